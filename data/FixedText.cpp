@@ -1,0 +1,33 @@
+// Blank trimming that leaves other white space alone.
+#include "data/FixedText.h"
+
+namespace corvana {
+
+QString trimBlanksRight(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.left(end).toString();
+}
+
+QString trimBlanksLeft(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == u' ')
+        ++start;
+    return text.mid(start).toString();
+}
+
+QString trimBlanks(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start).toString();
+}
+
+} // namespace corvana

@@ -1,0 +1,32 @@
+// Finding records by key and keeping parties and short lists in order.
+// Positions count from 1; each finder has its own "none" answer.
+#pragma once
+
+#include "data/CompanyData.h"
+#include "data/RunState.h"
+
+namespace corvana {
+
+// First account whose trimmed number equals the trimmed key (case-sensitive); 0 when none.
+int FindAccount(const CompanyData& company, const QString& number);
+// Last customer whose trimmed, upper-cased name matches; -1 when none.
+int FindCustomer(const CompanyData& company, const QString& name);
+// Last vendor whose trimmed, upper-cased name matches; -1 when none.
+int FindVendor(const CompanyData& company, const QString& name);
+// First employee whose number has the same numeric value; 0 when none.
+int FindEmployee(const CompanyData& company, const QString& number);
+// First stock item whose trimmed stock number matches exactly; 0 when none.
+int FindInventoryItem(const CompanyData& company, const QString& stockNumber);
+
+// The subsidiary-ledger label of a controlling-account line: account becomes
+// "AR/" + name, the purchases code + separator + name, or "?"; the name is cut
+// before its first "(".
+void MakeSubsidiaryLabel(const CompanyData& company, const RunState& run, QString& account, QString& name);
+
+// Sorts PickList(1..n) ascending by character code, moving PickListOrder along; stable.
+void SortPickList(RunState& run, int n);
+// Customers and vendors in order of their upper-cased names; Code stays at its position.
+void SortCustomers(CompanyData& company);
+void SortVendors(CompanyData& company);
+
+} // namespace corvana

@@ -1,0 +1,281 @@
+// Money arithmetic, rounding and the text forms of amounts.
+#include "data/Money.h"
+
+#include <cmath>
+#include <limits>
+
+namespace corvana {
+
+namespace {
+
+// Divides with the quotient rounded half to even.
+int64_t divRoundEven(__int128 num, __int128 den)
+{
+    if (den == 0)
+        return 0;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    __int128 q = num / den;
+    __int128 r = num % den;
+    if (r < 0) {
+        r = -r;
+    }
+    const __int128 twice = r * 2;
+    if (twice > den || (twice == den && (q % 2 != 0))) {
+        q += (num < 0) ? -1 : 1;
+    }
+    if (q > INT64_MAX)
+        return INT64_MAX;
+    if (q < INT64_MIN)
+        return INT64_MIN;
+    return static_cast<int64_t>(q);
+}
+
+int64_t clamp128(__int128 v)
+{
+    if (v > INT64_MAX)
+        return INT64_MAX;
+    if (v < INT64_MIN)
+        return INT64_MIN;
+    return static_cast<int64_t>(v);
+}
+
+struct Scanned {
+    bool negative = false;
+    bool anyDigit = false;
+    __int128 value = 0; // in ten-thousandths, already rounded
+    bool overflow = false;
+    qsizetype consumed = 0;
+};
+
+// Reads a decimal number from the start of text: optional sign, digits, one
+// ".", digits. Fraction digits beyond the fourth round half away from zero.
+Scanned scanDecimal(QStringView text, qsizetype pos)
+{
+    Scanned s;
+    qsizetype i = pos;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        s.negative = text[i] == u'-';
+        ++i;
+    }
+    __int128 whole = 0;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
+        s.anyDigit = true;
+        whole = whole * 10 + (text[i].unicode() - u'0');
+        if (whole > (__int128)INT64_MAX)
+            s.overflow = true;
+        if (s.overflow)
+            whole = (__int128)INT64_MAX + 1;
+        ++i;
+    }
+    int64_t frac = 0;
+    int fracDigits = 0;
+    bool roundUp = false;
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
+            s.anyDigit = true;
+            const int d = text[i].unicode() - u'0';
+            if (fracDigits < 4) {
+                frac = frac * 10 + d;
+            } else if (fracDigits == 4) {
+                roundUp = d >= 5;
+            }
+            ++fracDigits;
+            ++i;
+        }
+    }
+    while (fracDigits < 4) {
+        frac *= 10;
+        ++fracDigits;
+    }
+    __int128 v = whole * Money::Scale + frac + (roundUp ? 1 : 0);
+    if (v > (__int128)INT64_MAX)
+        s.overflow = true;
+    s.value = s.negative ? -v : v;
+    s.consumed = i - pos;
+    return s;
+}
+
+} // namespace
+
+std::optional<Money> Money::fromDouble(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const long double scaled = static_cast<long double>(value) * Scale;
+    if (scaled > static_cast<long double>(INT64_MAX) || scaled < static_cast<long double>(INT64_MIN))
+        return std::nullopt;
+    const long double r = std::nearbyint(scaled); // default rounding: halves to even
+    return fromRaw(static_cast<int64_t>(r));
+}
+
+std::optional<Money> Money::parse(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const Scanned s = scanDecimal(text, 0);
+    if (!s.anyDigit || s.overflow || s.consumed != text.size())
+        return std::nullopt;
+    return fromRaw(static_cast<int64_t>(s.value));
+}
+
+QString Money::toString(int decimals) const
+{
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals > 4)
+        decimals = 4;
+    int64_t div = 1;
+    for (int i = decimals; i < 4; ++i)
+        div *= 10;
+    __int128 mag = m_raw < 0 ? -(__int128)m_raw : (__int128)m_raw;
+    mag = (mag + div / 2) / div; // halves away from zero
+    __int128 unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const auto whole = static_cast<unsigned long long>(mag / unit);
+    const auto frac = static_cast<unsigned long long>(mag % unit);
+    QString out;
+    if (m_raw < 0 && mag != 0)
+        out += u'-';
+    out += QString::number(whole);
+    if (decimals > 0)
+        out += u'.' + QString::number(frac).rightJustified(decimals, u'0');
+    return out;
+}
+
+QString Money::toPlainString() const
+{
+    QString s = toString(4);
+    if (s.contains(u'.')) {
+        while (s.endsWith(u'0'))
+            s.chop(1);
+        if (s.endsWith(u'.'))
+            s.chop(1);
+    }
+    return s;
+}
+
+std::optional<Money> Money::checkedAdd(Money a, Money b)
+{
+    int64_t r;
+    if (__builtin_add_overflow(a.m_raw, b.m_raw, &r))
+        return std::nullopt;
+    return fromRaw(r);
+}
+
+std::optional<Money> Money::checkedMul(Money a, int64_t n)
+{
+    int64_t r;
+    if (__builtin_mul_overflow(a.m_raw, n, &r))
+        return std::nullopt;
+    return fromRaw(r);
+}
+
+Money Money::times(int64_t n) const
+{
+    return fromRaw(clamp128((__int128)m_raw * n));
+}
+
+Money Money::times(Money other) const
+{
+    return fromRaw(divRoundEven((__int128)m_raw * other.m_raw, Scale));
+}
+
+Money Money::dividedBy(int64_t n) const
+{
+    return fromRaw(divRoundEven(m_raw, n));
+}
+
+Money Money::dividedBy(Money other) const
+{
+    return fromRaw(divRoundEven((__int128)m_raw * Scale, other.m_raw));
+}
+
+int64_t Money::satAdd(int64_t a, int64_t b)
+{
+    int64_t r;
+    if (__builtin_add_overflow(a, b, &r))
+        return b > 0 ? INT64_MAX : INT64_MIN;
+    return r;
+}
+
+int64_t Money::satSub(int64_t a, int64_t b)
+{
+    int64_t r;
+    if (__builtin_sub_overflow(a, b, &r))
+        return b < 0 ? INT64_MAX : INT64_MIN;
+    return r;
+}
+
+Money RoundMoney(Money value)
+{
+    const int64_t raw = value.raw();
+    __int128 mag = raw < 0 ? -(__int128)raw : (__int128)raw;
+    mag = (mag + 50) / 100 * 100;
+    return Money::fromRaw(clamp128(raw < 0 ? -mag : mag));
+}
+
+double Round4(double value)
+{
+    const double sign = value < 0 ? -1.0 : (value > 0 ? 1.0 : 0.0);
+    return sign * std::trunc((std::fabs(value) + 0.00005) * 10000.0) / 10000.0;
+}
+
+double ValText(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    qsizetype start = i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    bool seenPoint = false;
+    bool anyDigit = false;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c.unicode() >= u'0' && c.unicode() <= u'9') {
+            anyDigit = true;
+        } else if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (!anyDigit)
+        return 0.0;
+    return text.mid(start, i - start).toString().toDouble();
+}
+
+Money MoneyFromText(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const Scanned s = scanDecimal(text, i);
+    if (!s.anyDigit)
+        return Money();
+    return Money::fromRaw(clamp128(s.value));
+}
+
+QString FormatMoney(Money amount, int width)
+{
+    if (width <= 0)
+        return QString();
+    if (amount.isZero())
+        return QString(width, u' ');
+    const QString formatted = amount.toString(2);
+    const QString padded = QString(width, u' ') + formatted;
+    return padded.right(width);
+}
+
+QString FormatMoney(const QString& amountText, int width)
+{
+    return FormatMoney(MoneyFromText(amountText), width);
+}
+
+} // namespace corvana

@@ -1,0 +1,68 @@
+// The run's shared variables: what windows hand each other during one run of
+// the program. Nothing here is saved with the company.
+#pragma once
+
+#include "data/Money.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace corvana {
+
+inline constexpr int PickListSize = 50;
+inline constexpr int ReportSlots = 16;
+inline constexpr int PayKinds = 11; // pay kinds 0 to 10; 10 is net pay
+
+// Month, quarter and year totals of one pay kind (filled by CalcPayrollTotals).
+struct PayrollPeriodTotals {
+    Money Month;
+    Money Quarter;
+    Money Year;
+};
+
+struct RunState {
+    QString AppTitle;
+    QString ProgramFolder;
+    QString DateSeparator = QStringLiteral("/");
+    std::array<int, 13> DaysInMonth{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+    int DataChanged = 0; // -1 after a change
+    int NeedsSaveAs = -1; // -1: Save refuses until Save As
+    int CompanyLoaded = 0; // -1 once a company is open
+    QString DataFilePath;
+    QString OpenedAt;
+    int ResetMinutes = 0;
+    QString TempFolder;
+
+    int ReportCode = 0;
+    int ReportBuilt = 0;
+    int ReportFamily = 0;
+    int PrintTarget = 0;
+    int CheckOrigin = 0;
+    int PickedAccount = 0;
+    int PickedDocument = 0;
+    std::array<QString, ReportSlots + 1> ReportText{};
+    std::array<Money, ReportSlots + 1> ReportValues{};
+    std::array<PayrollPeriodTotals, PayKinds> PayrollTotals{};
+    std::array<int, 5> JournalUnavailable{}; // 0 to 4
+    QString PurchasesJournalCode;
+    int JournalPosted = 0;
+    int JournalReload = 0;
+    int EmployeesChanged = 0;
+    int InventoryChanged = 0;
+    int CheckReturnRow = 0;
+    QString SearchText;
+    int FindGridRows = 0;
+    int FindGridCols = 0;
+    std::array<QString, PickListSize + 1> PickList{};
+    std::array<int, PickListSize + 1> PickListOrder{};
+    std::array<double, 64> MacrsRates{};
+    int RatioCancelled = 0;
+    QStringList AboutLines;
+    QString ProgramFileDate;
+    QString StartupCommandLine;
+    QString FileNameLabel; // the main window's file-name label
+};
+
+} // namespace corvana

@@ -1,0 +1,175 @@
+// Message boxes, prompts, file dialogs, clock, beep and locale on Qt.
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace corvana {
+
+MsgAnswer QtMessageService::show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
+    QMessageBox::StandardButtons set;
+    QMessageBox::StandardButton escape = QMessageBox::Cancel;
+    switch (buttons) {
+    case MsgButtons::Ok:
+        set = QMessageBox::Ok;
+        escape = QMessageBox::Ok;
+        break;
+    case MsgButtons::OkCancel:
+        set = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
+    case MsgButtons::AbortRetryIgnore:
+        set = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        escape = QMessageBox::Abort;
+        break;
+    case MsgButtons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    case MsgButtons::YesNo:
+        set = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::No;
+        break;
+    case MsgButtons::RetryCancel:
+        set = QMessageBox::Retry | QMessageBox::Cancel;
+        break;
+    }
+    box.setStandardButtons(set);
+    box.setEscapeButton(escape);
+    const int answer = box.exec();
+    switch (answer) {
+    case QMessageBox::Ok:
+        return MsgAnswer::Ok;
+    case QMessageBox::Abort:
+        return MsgAnswer::Abort;
+    case QMessageBox::Retry:
+        return MsgAnswer::Retry;
+    case QMessageBox::Ignore:
+        return MsgAnswer::Ignore;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    default:
+        return MsgAnswer::Cancel;
+    }
+}
+
+bool QtInputService::getText(const QString& caption, const QString& prompt, QString& value)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = answer;
+    return ok;
+}
+
+namespace {
+QFileDialog* makeDialog(const FileDialogRequest& request)
+{
+    auto* dialog = new QFileDialog(QApplication::activeWindow(), request.caption, request.initialFolder);
+    dialog->setNameFilters(request.filters);
+    if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
+        dialog->selectNameFilter(request.filters.at(request.filterIndex));
+    if (!request.fileName.isEmpty())
+        dialog->selectFile(request.fileName);
+    return dialog;
+}
+} // namespace
+
+QString QtFileDialogService::openFile(const FileDialogRequest& request)
+{
+    std::unique_ptr<QFileDialog> dialog(makeDialog(request));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().first();
+}
+
+QString QtFileDialogService::saveFile(const FileDialogRequest& request)
+{
+    std::unique_ptr<QFileDialog> dialog(makeDialog(request));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!request.confirmOverwrite)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().first();
+}
+
+QDateTime QtClockService::now() const { return QDateTime::currentDateTime(); }
+
+void QtBeepService::beep() { QApplication::beep(); }
+
+QString separatorOfDateFormat(const QString& format)
+{
+    for (const QChar c : format) {
+        if (!c.isLetter() && c != u'\'' && c != u' ')
+            return QString(c);
+    }
+    return QStringLiteral("/");
+}
+
+QString QtLocaleService::dateSeparator() const
+{
+    return separatorOfDateFormat(QLocale().dateFormat(QLocale::ShortFormat));
+}
+
+QString QtClipboardService::text() const { return QApplication::clipboard()->text(); }
+
+void QtClipboardService::setText(const QString& text) { QApplication::clipboard()->setText(text); }
+
+QStringList QtPrinterService::fontFamilies() const { return QFontDatabase::families(); }
+
+bool QtPrinterService::showPrintSetup()
+{
+    static QPrinter printer;
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QtServices::QtServices()
+{
+    Services s = installedServices();
+    s.messages = &m_messages;
+    s.input = &m_input;
+    s.fileDialogs = &m_files;
+    s.clock = &m_clock;
+    s.beeper = &m_beep;
+    s.locale = &m_locale;
+    s.clipboard = &m_clipboard;
+    s.printer = &m_printer;
+    m_previous = installServices(s);
+}
+
+QtServices::~QtServices() { installServices(m_previous); }
+
+} // namespace corvana

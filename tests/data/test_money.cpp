@@ -1,0 +1,104 @@
+// Money: exact sums, rounding to cents and rates, reading through text, formatting.
+#include "data/Money.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+Money m(const char* text) { return *Money::parse(QString::fromLatin1(text)); }
+} // namespace
+
+TEST(Money, ParseIsExactAndStrict)
+{
+    EXPECT_EQ(m("12.5").raw(), 125000);
+    EXPECT_EQ(m("-0.0001").raw(), -1);
+    EXPECT_EQ(m(".25").raw(), 2500);
+    EXPECT_EQ(m("1.00005").raw(), 10001); // fifth decimal rounds half away from zero
+    EXPECT_FALSE(Money::parse(u"12a").has_value());
+    EXPECT_FALSE(Money::parse(u"").has_value());
+    EXPECT_FALSE(Money::parse(u"1,000").has_value());
+    EXPECT_FALSE(Money::parse(u"99999999999999999999").has_value());
+}
+
+TEST(Money, SumsAreExactWhereDoublesDrift)
+{
+    Money total;
+    for (int i = 0; i < 1000; ++i)
+        total += m("0.1");
+    EXPECT_EQ(total, Money::fromUnits(100));
+    EXPECT_EQ((m("0.1") + m("0.2")).toString(4), QStringLiteral("0.3000"));
+}
+
+TEST(Money, OverflowSaturatesOrIsReported)
+{
+    const Money big = Money::fromRaw(INT64_MAX - 5);
+    EXPECT_EQ((big + m("1")).raw(), INT64_MAX);
+    EXPECT_FALSE(Money::checkedAdd(big, m("1")).has_value());
+    EXPECT_TRUE(Money::checkedAdd(big, Money::fromRaw(5)).has_value());
+    EXPECT_FALSE(Money::checkedMul(big, 2).has_value());
+}
+
+TEST(Money, ProductsAndQuotientsKeepFourDecimalsHalfEven)
+{
+    EXPECT_EQ(m("2.5").times(m("1.5")), m("3.75"));
+    EXPECT_EQ(m("0.0001").times(m("0.5")), Money()); // 0.00005 -> even (0)
+    EXPECT_EQ(m("0.0003").times(m("0.5")), m("0.0002")); // 0.00015 -> even (0.0002)
+    EXPECT_EQ(m("10").dividedBy(3), m("3.3333"));
+    EXPECT_EQ(m("10").dividedBy(0), Money());
+    EXPECT_EQ(m("1").dividedBy(m("8")), m("0.125"));
+}
+
+struct RoundCase {
+    const char* in;
+    const char* out;
+};
+
+TEST(Money, RoundMoneyHalvesAwayFromZero)
+{
+    const RoundCase cases[] = {
+        {"2.345", "2.35"},  {"-2.345", "-2.35"}, {"2.3449", "2.34"}, {"0.005", "0.01"},
+        {"-0.005", "-0.01"}, {"0.0049", "0"},     {"1.2", "1.2"},     {"-7.4951", "-7.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundMoney(m(c.in)), m(c.out)) << c.in;
+}
+
+TEST(Money, Round4AddsBeforeScaling)
+{
+    EXPECT_DOUBLE_EQ(Round4(0.12345), 0.1235);
+    EXPECT_DOUBLE_EQ(Round4(-0.12345), -0.1235);
+    EXPECT_DOUBLE_EQ(Round4(0.33333333), 0.3333);
+    EXPECT_DOUBLE_EQ(Round4(0.0), 0.0);
+    EXPECT_DOUBLE_EQ(Round4(2.0 / 3.0), 0.6667);
+}
+
+TEST(Money, ReadingThroughText)
+{
+    EXPECT_DOUBLE_EQ(ValText(u"  12.5abc"), 12.5);
+    EXPECT_DOUBLE_EQ(ValText(u"-3"), -3.0);
+    EXPECT_DOUBLE_EQ(ValText(u"abc"), 0.0);
+    EXPECT_DOUBLE_EQ(ValText(u""), 0.0);
+    EXPECT_DOUBLE_EQ(ValText(u"--"), 0.0);
+    EXPECT_DOUBLE_EQ(ValText(u"1.2.3"), 1.2);
+    EXPECT_EQ(MoneyFromText(u" 1234.5 "), m("1234.5"));
+    EXPECT_EQ(MoneyFromText(u"x"), Money());
+}
+
+struct FormatCase {
+    const char* text;
+    int width;
+    const char* expected;
+};
+
+TEST(Money, FormatMoneyRightJustifiesAndCutsOnTheLeft)
+{
+    const FormatCase cases[] = {
+        {"1234.5", 10, "   1234.50"}, {"0", 10, "          "},       {"0.00", 8, "        "},
+        {"-5", 8, "   -5.00"},        {"123456.78", 8, "23456.78"},   {"0.005", 6, "  0.01"},
+        {"-0.125", 7, "  -0.13"},     {"abc", 4, "    "},           {"7", 20, "                7.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatMoney(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected))
+            << c.text << " in " << c.width;
+}
