@@ -1,0 +1,52 @@
+// The journal store: all journals in one list of lines kept in date order,
+// the lines of one entry together under one entry number, each line posted to
+// the account, customer and vendor balances as it is stored.
+#pragma once
+
+#include "data/CompanyData.h"
+#include "data/RunState.h"
+
+#include <QList>
+
+namespace corvana {
+
+// One line of an entry as a window or a generator hands it to the store.
+struct EntryLineInput {
+    QString AccountNumber;
+    QString Name; // vendor or customer of a payable or receivable line; blank otherwise
+    Money Debit;
+    Money Credit;
+};
+
+struct JournalEntryInput {
+    int JournalCode = JournalGeneral;
+    QString Date; // display date mm/dd/yy with the date separator
+    QString Reference;
+    QList<EntryLineInput> Lines;
+};
+
+enum class StoreResult {
+    Stored,
+    JournalFull, // the entry would pass the 616-line limit: nothing changed
+    UnknownAccount, // a line names an account not in the chart: nothing changed
+};
+
+// Stores the entry's lines as one entry in date order and posts them. With
+// replacing, the entry numbered entryNo is taken out (its postings reversed)
+// and the new lines stand in its place. Refused entries change nothing.
+StoreResult StoreJournalEntry(CompanyData& company, RunState& run, const JournalEntryInput& entry, bool replacing,
+                              int entryNo);
+// Reverses and removes an entry, cleaning the check lists; answers the index
+// its first line had (0 when there was no such entry).
+int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo);
+// Adds sign x amount of each of the entry's lines to the balances (sign +1 or -1).
+void PostJournalEntry(CompanyData& company, int sign, int entryNo);
+// Highest entry number + 1, or 1.
+int GetNextEntryNumber(const CompanyData& company);
+// The proposed date and reference of a journal's next entry.
+void ProposeNextReference(const CompanyData& company, const RunState& run, int journalCode, QString& date,
+                          QString& reference);
+// Adds n to the number at the end of the reference.
+void IncrementReference(QString& reference, int n);
+
+} // namespace corvana
