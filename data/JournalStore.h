@@ -39,8 +39,11 @@ StoreResult StoreJournalEntry(CompanyData& company, RunState& run, const Journal
 // Reverses and removes an entry, cleaning the check lists; answers the index
 // its first line had (0 when there was no such entry).
 int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo);
-// Adds sign x amount of each of the entry's lines to the balances (sign +1 or -1).
-void PostJournalEntry(CompanyData& company, int sign, int entryNo);
+// Adds sign x amount of each of the entry's lines to the account balances,
+// and to the customer or vendor named on a receivable or payable line (the
+// last case-insensitive match). A line whose account is not in the chart is
+// passed over. Sets DataChanged when a line was posted.
+void PostJournalEntry(CompanyData& company, RunState& run, int sign, int entryNo);
 // Highest entry number + 1, or 1.
 int GetNextEntryNumber(const CompanyData& company);
 // The proposed date and reference of a journal's next entry.

@@ -1,0 +1,191 @@
+// Stock effects of documents and the rebuilt inventory-transaction list.
+#include "data/InventoryEffects.h"
+
+#include "data/Dates.h"
+#include "data/Lookups.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace corvana {
+
+namespace {
+
+// 16-bit quantities: a sum that does not fit leaves the field as it was.
+void addQuantity(Integer& field, long delta)
+{
+    const long sum = static_cast<long>(field) + delta;
+    if (sum >= std::numeric_limits<Integer>::min() && sum <= std::numeric_limits<Integer>::max())
+        field = static_cast<Integer>(sum);
+}
+
+// Money updates that would leave the currency range leave the field as it was.
+void addAmount(Money& field, Money price, long quantity, int sign)
+{
+    const std::optional<Money> value = Money::checkedMul(price, quantity);
+    if (!value)
+        return;
+    const std::optional<Money> delta = Money::checkedMul(*value, sign);
+    if (!delta)
+        return;
+    if (const std::optional<Money> sum = Money::checkedAdd(field, *delta))
+        field = *sum;
+}
+
+int lineCountOf(const Document& doc)
+{
+    return std::clamp<int>(doc.LineCount, 0, MaxDocumentLines);
+}
+
+// A document's display date as yyyymmdd, year completed the way SplitDate does.
+QString storedDateOf(const Document& doc)
+{
+    QString month;
+    QString day;
+    QString year;
+    SplitDate(doc.Date.str(), month, day, year);
+    return year + month + day;
+}
+
+struct Candidate {
+    QString StockNumber;
+    QString Reference;
+    QString Date;
+    Integer QuantitySold = 0;
+    Money UnitPrice;
+    Integer QuantityOrdered = 0;
+    Integer QuantityReceived = 0;
+    Money UnitCost;
+};
+
+void insertByDate(CompanyData& company, const Candidate& c)
+{
+    if (trimBlanks(c.StockNumber).isEmpty())
+        return;
+    int& count = company.InventoryTransactionCount;
+    if (count >= MaxInventoryTransactions)
+        return;
+
+    InventoryTransaction t;
+    t.StockNumber = c.StockNumber;
+    t.Reference = c.Reference;
+    t.Date = c.Date;
+    t.QuantitySold = c.QuantitySold;
+    t.UnitPrice = c.UnitPrice;
+    t.QuantityOrdered = c.QuantityOrdered;
+    t.QuantityReceived = c.QuantityReceived;
+    t.UnitCost = c.UnitCost;
+    t.FromFile = false;
+
+    auto& list = company.InventoryTransactions;
+    // Entries of the same date keep the order in which they were added.
+    int p = count + 1;
+    for (int i = 1; i <= count; ++i) {
+        if (list[i].Date.str() > t.Date.str()) {
+            p = i;
+            break;
+        }
+    }
+    for (int i = count; i >= p; --i)
+        list[i + 1] = list[i];
+    list[p] = t;
+    ++count;
+}
+
+} // namespace
+
+void ApplyDocumentToInventory(CompanyData& company, RunState& run, int document, int sign, DocumentKind kind)
+{
+    if (document <= 0 || document > MaxDocuments)
+        return;
+    const Document& doc = company.documents(kind)[document];
+    for (int line = 1; line <= lineCountOf(doc); ++line) {
+        const DocumentLine& dl = doc.Lines[line];
+        const int pos = FindInventoryItem(company, dl.Item);
+        if (pos <= 0)
+            continue;
+        InventoryItem& item = company.InventoryItems[pos];
+        const long q = dl.Quantity;
+        const long qs = q * sign;
+        switch (kind) {
+        case DocSalesInvoice:
+            addQuantity(item.OnHand, -qs);
+            addQuantity(item.QuantitySold, qs);
+            addAmount(item.SalesAmount, dl.Price, q, sign);
+            break;
+        case DocPurchaseOrder:
+            addQuantity(item.OnOrder, qs);
+            break;
+        case DocPurchaseInvoice:
+            addQuantity(item.OnHand, qs);
+            // A returned quantity was never on order.
+            if (q > 0)
+                addQuantity(item.OnOrder, -qs);
+            if (!dl.Price.isZero())
+                item.LastCost = dl.Price;
+            break;
+        }
+    }
+    run.DataChanged = -1;
+}
+
+void RebuildInventoryTransactions(CompanyData& company)
+{
+    // The saved transactions are the ones marked as read from the file: an
+    // earlier rebuild may have sorted generated ones ahead of them.
+    auto& list = company.InventoryTransactions;
+    int kept = 0;
+    for (int i = 1; i <= company.InventoryTransactionCount; ++i) {
+        if (list[i].FromFile) {
+            ++kept;
+            if (kept != i)
+                list[kept] = list[i];
+        }
+    }
+    company.InventoryTransactionCount = kept;
+
+    for (int d = 1; d <= std::min(company.SalesInvoiceCount, MaxDocuments); ++d) {
+        const Document& doc = company.SalesInvoices[d];
+        const QString date = storedDateOf(doc);
+        for (int line = 1; line <= lineCountOf(doc); ++line) {
+            const DocumentLine& dl = doc.Lines[line];
+            Candidate c;
+            c.StockNumber = dl.Item;
+            c.Reference = doc.Number;
+            c.Date = date;
+            c.QuantitySold = dl.Quantity;
+            c.UnitPrice = dl.Price;
+            insertByDate(company, c);
+        }
+    }
+    for (int d = 1; d <= std::min(company.PurchaseInvoiceCount, MaxDocuments); ++d) {
+        const Document& doc = company.PurchaseInvoices[d];
+        const QString date = storedDateOf(doc);
+        for (int line = 1; line <= lineCountOf(doc); ++line) {
+            const DocumentLine& dl = doc.Lines[line];
+            Candidate c;
+            c.StockNumber = trimBlanks(dl.Item);
+            c.Reference = doc.Number;
+            c.Date = date;
+            c.QuantityReceived = dl.Quantity;
+            c.UnitCost = dl.Price;
+            insertByDate(company, c);
+        }
+    }
+    for (int d = 1; d <= std::min(company.PurchaseOrderCount, MaxDocuments); ++d) {
+        const Document& doc = company.PurchaseOrders[d];
+        const QString date = storedDateOf(doc);
+        for (int line = 1; line <= lineCountOf(doc); ++line) {
+            const DocumentLine& dl = doc.Lines[line];
+            Candidate c;
+            c.StockNumber = dl.Item;
+            c.Reference = doc.Number;
+            c.Date = date;
+            c.QuantityOrdered = dl.Quantity;
+            insertByDate(company, c);
+        }
+    }
+}
+
+} // namespace corvana

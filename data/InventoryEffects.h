@@ -1,0 +1,21 @@
+// Stock effects of business documents, and the inventory-transaction history
+// rebuilt from the documents around the transactions that came with the file.
+#pragma once
+
+#include "data/CompanyData.h"
+#include "data/RunState.h"
+
+namespace corvana {
+
+// Applies (sign +1) or takes back (sign -1) the lines of one recorded document
+// on the stock items they name. document is the document's position in the
+// table of its kind (1 to 50); a position outside the table does nothing. Sets
+// DataChanged when a document was applied.
+void ApplyDocumentToInventory(CompanyData& company, RunState& run, int document, int sign, DocumentKind kind);
+
+// Drops every generated transaction, keeps the ones marked FromFile in their
+// order, and inserts one transaction per document line in date order (up to
+// the 400-entry limit). SavedInventoryTransactionCount is left as it is.
+void RebuildInventoryTransactions(CompanyData& company);
+
+} // namespace corvana

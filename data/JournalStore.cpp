@@ -1,0 +1,301 @@
+// The journal store: inserting, replacing and deleting entries in the one
+// date-ordered list of journal lines, with every account, customer and vendor
+// balance kept current as lines come and go.
+#include "data/JournalStore.h"
+
+#include "data/Dates.h"
+#include "data/Lookups.h"
+#include "data/Money.h"
+
+#include <limits>
+
+namespace corvana {
+
+namespace {
+
+constexpr int MaxEntryNumber = std::numeric_limits<Integer>::max();
+
+// mm/dd/yy to yyyymmdd; years 00 to 49 are 20xx, 50 to 99 are 19xx.
+QString storedDateOf(const QString& display)
+{
+    const QString month = display.left(2).rightJustified(2, u'0');
+    const QString day = display.mid(3, 2).rightJustified(2, u'0');
+    int year = static_cast<int>(ValText(display.right(2))) + 1900;
+    if (year < 1950)
+        year += 100;
+    return QString::number(year) + month + day;
+}
+
+// The key under which a check line and a reference meet: the first six
+// characters, blanks trimmed, upper-cased. The check lines carry no more of
+// the reference than that, so a longer check number must match on it too.
+QString checkKey(const QString& text)
+{
+    return trimBlanks(text.left(6)).toUpper();
+}
+
+void postLine(CompanyData& company, RunState& run, const JournalLine& line, int sign)
+{
+    const int account = FindAccount(company, line.AccountNumber.str());
+    if (account <= 0)
+        return;
+    run.DataChanged = -1;
+    const Money amount = line.Amount.times(static_cast<int64_t>(sign));
+    company.Accounts[account].Balance += amount;
+    if (line.Name.isBlank())
+        return;
+    const QString number = line.AccountNumber.trimmed();
+    if (number == trimBlanks(company.Setup.RequiredAccounts[RaAccountsReceivable]) && company.CustomerCount > 0) {
+        const int customer = FindCustomer(company, line.Name.str());
+        if (customer > 0)
+            company.Customers[customer].Balance += amount;
+    }
+    if (number == trimBlanks(company.Setup.RequiredAccounts[RaAccountsPayable]) && company.VendorCount > 0) {
+        const int vendor = FindVendor(company, line.Name.str());
+        if (vendor > 0)
+            company.Vendors[vendor].Balance += amount;
+    }
+}
+
+// The lines in use of a check list: up to the first entry that is blank, or
+// all of them when none is.
+int usedCheckLines(const std::array<QString, MaxCheckLines + 1>& list)
+{
+    for (int i = 1; i <= MaxCheckLines; ++i) {
+        if (trimBlanks(list[i]).isEmpty())
+            return i - 1;
+    }
+    return MaxCheckLines;
+}
+
+// Takes the marked lines out of a check list, closing the gaps; answers how
+// many of the removed lines stood at or before `countedUpTo`.
+int removeCheckLines(std::array<QString, MaxCheckLines + 1>& list, int used, const QStringList& keys,
+                     int countedUpTo)
+{
+    int removedCounted = 0;
+    int out = 0;
+    for (int i = 1; i <= used; ++i) {
+        if (keys.contains(checkKey(list[i]))) {
+            if (i <= countedUpTo)
+                ++removedCounted;
+            continue;
+        }
+        ++out;
+        if (out != i)
+            list[out] = list[i];
+    }
+    for (int i = out + 1; i <= used; ++i)
+        list[i].clear();
+    return removedCounted;
+}
+
+} // namespace
+
+StoreResult StoreJournalEntry(CompanyData& company, RunState& run, const JournalEntryInput& entry, bool replacing,
+                              int entryNo)
+{
+    // Refuse before touching anything, so a refused entry leaves the books as they were.
+    for (const EntryLineInput& line : entry.Lines) {
+        if (FindAccount(company, line.AccountNumber) <= 0)
+            return StoreResult::UnknownAccount;
+    }
+    int oldLines = 0;
+    if (replacing) {
+        for (int i = 1; i <= company.JournalLineCount; ++i) {
+            if (company.JournalLines[i].EntryNumber == entryNo)
+                ++oldLines;
+        }
+    }
+    const int lineCount = static_cast<int>(entry.Lines.size());
+    if (company.JournalLineCount - oldLines + lineCount > MaxJournalLines)
+        return StoreResult::JournalFull;
+
+    const QString date = storedDateOf(entry.Date);
+    int number = entryNo;
+    int pos = 0;
+    if (replacing)
+        pos = DeleteJournalEntry(company, run, entryNo);
+
+    auto& lines = company.JournalLines;
+    int& count = company.JournalLineCount;
+    int p = 0;
+    if (count == 0) {
+        p = 1;
+        number = 1;
+    } else if (replacing && pos > 0
+               && ((pos <= count && lines[pos].Date.str() == date) || (pos > 1 && lines[pos - 1].Date.str() == date))) {
+        p = pos; // back to its place
+    } else if (date >= lines[count].Date.str()) {
+        p = count + 1;
+    } else {
+        p = count + 1;
+        for (int i = 1; i <= count; ++i) {
+            if (lines[i].Date.str() > date) {
+                p = i;
+                break;
+            }
+        }
+    }
+
+    for (int i = count; i >= p; --i)
+        lines[i + lineCount] = lines[i];
+    for (int k = 0; k < lineCount; ++k) {
+        const EntryLineInput& in = entry.Lines[k];
+        JournalLine& line = lines[p + k];
+        line.Journal = static_cast<Integer>(entry.JournalCode);
+        line.EntryNumber = static_cast<Integer>(number);
+        line.Date = date;
+        line.Reference = entry.Reference;
+        line.AccountNumber = in.AccountNumber;
+        line.Name = in.Name;
+        line.Amount = in.Debit - in.Credit;
+    }
+    count += lineCount;
+
+    // Only the lines just stored are posted: should the number already be in
+    // use, the lines that carried it before are posted already.
+    for (int k = 0; k < lineCount; ++k)
+        postLine(company, run, lines[p + k], +1);
+    run.DataChanged = -1;
+    return StoreResult::Stored;
+}
+
+int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo)
+{
+    auto& lines = company.JournalLines;
+    int& count = company.JournalLineCount;
+    int position = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (lines[i].EntryNumber == entryNo) {
+            position = i;
+            break;
+        }
+    }
+    if (position == 0)
+        return 0;
+
+    PostJournalEntry(company, run, -1, entryNo);
+
+    // Checks written by the entry leave both bank-reconciliation lists.
+    const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);
+    QStringList keys;
+    if (!cash.isEmpty()) {
+        for (int i = position; i <= count; ++i) {
+            const JournalLine& line = lines[i];
+            if (line.EntryNumber == entryNo && line.AccountNumber.trimmed() == cash) {
+                const QString key = checkKey(line.Reference.str());
+                if (!keys.contains(key))
+                    keys.append(key);
+            }
+        }
+    }
+    if (!keys.isEmpty()) {
+        BankRecData& bank = company.BankRec;
+        removeCheckLines(bank.OutstandingChecks, usedCheckLines(bank.OutstandingChecks), keys, 0);
+        const int removedSaved =
+            removeCheckLines(bank.JournalChecks, usedCheckLines(bank.JournalChecks), keys, bank.JournalCheckCount);
+        bank.JournalCheckCount = std::max(0, bank.JournalCheckCount - removedSaved);
+    }
+
+    // Every line of the entry goes, wherever it stands, so the journal keeps
+    // exactly the lines whose postings remain.
+    int out = position - 1;
+    for (int i = position; i <= count; ++i) {
+        if (lines[i].EntryNumber == entryNo)
+            continue;
+        ++out;
+        if (out != i)
+            lines[out] = lines[i];
+    }
+    count = out;
+    return position;
+}
+
+void PostJournalEntry(CompanyData& company, RunState& run, int sign, int entryNo)
+{
+    for (int i = 1; i <= company.JournalLineCount; ++i) {
+        const JournalLine& line = company.JournalLines[i];
+        if (line.EntryNumber == entryNo)
+            postLine(company, run, line, sign);
+    }
+}
+
+int GetNextEntryNumber(const CompanyData& company)
+{
+    int highest = 0;
+    for (int i = 1; i <= company.JournalLineCount; ++i)
+        highest = std::max<int>(highest, company.JournalLines[i].EntryNumber);
+    if (highest < MaxEntryNumber)
+        return highest + 1;
+    // The numbers have run up to the 16-bit limit: the lowest free one keeps
+    // a new entry apart from the others.
+    for (int candidate = 1; candidate <= MaxEntryNumber; ++candidate) {
+        bool used = false;
+        for (int i = 1; i <= company.JournalLineCount && !used; ++i)
+            used = company.JournalLines[i].EntryNumber == candidate;
+        if (!used)
+            return candidate;
+    }
+    return MaxEntryNumber;
+}
+
+void ProposeNextReference(const CompanyData& company, const RunState& run, int journalCode, QString& date,
+                          QString& reference)
+{
+    int journal = 0;
+    if (journalCode == 0 || journalCode == JournalGeneral || journalCode == JournalAccountingEquation)
+        journal = JournalGeneral;
+    else if (journalCode >= 4 && journalCode <= 8)
+        journal = journalCode;
+
+    date.clear();
+    reference.clear();
+    qint64 best = 0;
+    for (int i = 1; i <= company.JournalLineCount; ++i) {
+        const JournalLine& line = company.JournalLines[i];
+        if (line.Journal != journal)
+            continue;
+        const QString ref = line.Reference.trimmed();
+        if (journal == JournalGeneral) {
+            reference = ref;
+        } else {
+            QString digits;
+            for (const QChar c : ref) {
+                if (c >= u'0' && c <= u'9')
+                    digits += c;
+            }
+            const qint64 value = digits.toLongLong();
+            if (value > best) {
+                best = value;
+                reference = ref;
+            }
+        }
+        date = line.Date.str();
+    }
+    if (!date.isEmpty())
+        date = storedToDisplay(date, run.DateSeparator);
+    else
+        date = company.RunDate;
+    if (journalCode > 1)
+        IncrementReference(reference, 1);
+}
+
+void IncrementReference(QString& reference, int n)
+{
+    if (reference.isEmpty())
+        return;
+    const QString t = trimBlanksRight(reference);
+    qsizetype start = t.size();
+    while (start > 0 && t[start - 1] >= u'0' && t[start - 1] <= u'9')
+        --start;
+    if (start == t.size())
+        return;
+    bool ok = false;
+    const qint64 value = QStringView(t).mid(start).toLongLong(&ok);
+    if (!ok || value == 0)
+        return;
+    reference = (t.left(start) + QString::number(value + n)).left(8);
+}
+
+} // namespace corvana
