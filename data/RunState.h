@@ -57,12 +57,14 @@ struct RunState {
     int FindGridCols = 0;
     std::array<QString, PickListSize + 1> PickList{};
     std::array<int, PickListSize + 1> PickListOrder{};
-    std::array<double, 64> MacrsRates{};
+    // MACRS rates as fractions: [year of recovery 1 to 8][0 five-year, 1 seven-year property].
+    std::array<std::array<Money, 2>, 9> MacrsRates{};
     int RatioCancelled = 0;
     QStringList AboutLines;
     QString ProgramFileDate;
     QString StartupCommandLine;
     QString FileNameLabel; // the main window's file-name label
+    QString StudentNameLabel; // the main window's user-name label
 };
 
 } // namespace corvana

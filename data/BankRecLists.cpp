@@ -1,0 +1,145 @@
+// Check lines derived from the journal for the bank reconciliation.
+#include "data/BankRecLists.h"
+
+#include "data/Lookups.h"
+#include "data/Money.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace corvana {
+
+namespace {
+
+using CheckList = std::array<QString, MaxCheckLines + 1>;
+
+// Lines 1 up to, not including, the first entirely blank one.
+QStringList linesInUse(const CheckList& list)
+{
+    QStringList out;
+    for (int i = 1; i <= MaxCheckLines; ++i) {
+        if (trimBlanks(list[i]).isEmpty())
+            break;
+        out.append(list[i]);
+    }
+    return out;
+}
+
+QString fitted(const QString& text, int width)
+{
+    return text.size() >= width ? text.left(width) : text + QString(width - text.size(), u' ');
+}
+
+// The reference an outstanding line starts with: its text before the first
+// blank after the first character; none when it holds no such blank.
+std::optional<QString> outstandingReference(const QString& line)
+{
+    const qsizetype blank = line.indexOf(u' ', 1);
+    if (blank < 0)
+        return std::nullopt;
+    return trimBlanks(line.left(blank)).toUpper();
+}
+
+// The check line of the entry one of whose lines credits cash.
+QString checkLineOfEntry(const CompanyData& company, int entryNo, const QString& cash, const QString& reference)
+{
+    Money amount;
+    QString payee;
+    int largestAccount = 0;
+    Money largest;
+    for (int i = 1; i <= company.JournalLineCount; ++i) {
+        const JournalLine& line = company.JournalLines[i];
+        if (line.EntryNumber != entryNo)
+            continue;
+        const bool isCash = line.AccountNumber.trimmed() == cash;
+        if (isCash)
+            amount = line.Amount.abs();
+        if (!line.Name.isBlank())
+            payee = line.Name.str();
+        if (!isCash && line.Amount > largest) {
+            largest = line.Amount;
+            largestAccount = FindAccount(company, line.AccountNumber.str());
+        }
+    }
+    if (payee.isEmpty() && largestAccount > 0)
+        payee = company.Accounts[largestAccount].Title.str();
+    return makeCheckLine(reference, payee, amount);
+}
+
+} // namespace
+
+QString makeCheckLine(const QString& reference, const QString& payee, Money amount)
+{
+    return fitted(reference.left(6).toUpper(), 6) + fitted(payee, 25) + FormatMoney(amount, 8);
+}
+
+BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)
+{
+    run.JournalPosted = 0;
+    BankRecData& bank = company.BankRec;
+    BankRecLists lists;
+    lists.Outstanding = linesInUse(bank.OutstandingChecks);
+
+    const bool rebuild = mode == BankRecRebuild;
+    if (rebuild) {
+        for (QString& line : bank.JournalChecks)
+            line.clear();
+        bank.JournalCheckCount = 0;
+    }
+
+    QStringList outstandingRefs;
+    for (const QString& line : lists.Outstanding) {
+        if (const auto ref = outstandingReference(line))
+            outstandingRefs.append(*ref);
+    }
+
+    int lastStored = 0;
+    const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);
+    for (int i = 1; i <= company.JournalLineCount && !cash.isEmpty(); ++i) {
+        const JournalLine& line = company.JournalLines[i];
+        if (line.Journal != JournalGeneral && line.Journal != JournalCashPayments)
+            continue;
+        if (line.AccountNumber.trimmed() != cash || !line.Amount.isNegative())
+            continue;
+        const QString reference = line.Reference.str();
+        if (reference.startsWith(u'M') || reference.startsWith(u'm'))
+            continue;
+
+        const QString checkLine = checkLineOfEntry(company, line.EntryNumber, cash, reference);
+        const QString key = trimBlanks(checkLine.left(6));
+        bool known = false;
+        for (int k = 1; k <= MaxCheckLines && !known; ++k) {
+            const QString& existing = bank.JournalChecks[k];
+            if (trimBlanks(existing).isEmpty())
+                break;
+            known = trimBlanks(existing.left(6)).toUpper() == key;
+        }
+        if (known || outstandingRefs.contains(key))
+            continue;
+        for (int slot = 1; slot <= MaxCheckLines; ++slot) {
+            if (bank.JournalChecks[slot].isEmpty()) {
+                bank.JournalChecks[slot] = checkLine;
+                lastStored = slot;
+                break;
+            }
+        }
+    }
+
+    if (rebuild) {
+        bank.JournalCheckCount = lastStored;
+        return lists;
+    }
+
+    for (const QString& line : linesInUse(bank.JournalChecks)) {
+        // A line whose first five characters are blank has been hidden by the user.
+        if (!trimBlanks(line.left(5)).isEmpty())
+            lists.Payments.append(line);
+    }
+    // The payments list box keeps its lines sorted, without regard to case.
+    std::stable_sort(lists.Payments.begin(), lists.Payments.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return lists;
+}
+
+} // namespace corvana

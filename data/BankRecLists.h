@@ -1,0 +1,36 @@
+// The check lists of the bank reconciliation: the checks found in the journal
+// (kept in JournalChecks so they outlive a purge) and the outstanding list, as
+// the lines the reconciliation's two list boxes show.
+#pragma once
+
+#include "data/CompanyData.h"
+#include "data/RunState.h"
+
+#include <QStringList>
+
+namespace corvana {
+
+enum BankRecListMode : int {
+    BankRecRebuild = -1, // JournalChecks rebuilt from the journal, its count set
+    BankRecRefresh = 0, // new checks appended, both lists refilled
+};
+
+// What the payments and outstanding list boxes show. Payments is empty after a
+// rebuild; after a refresh it is sorted the way the list box sorts its lines.
+struct BankRecLists {
+    QStringList Payments;
+    QStringList Outstanding;
+};
+
+// Width of a check line: reference (6), payee (25), amount (8).
+inline constexpr int CheckLineWidth = 39;
+
+// A check line: the reference's first six characters upper-cased, the payee in
+// 25 characters and the amount formatted in 8.
+QString makeCheckLine(const QString& reference, const QString& payee, Money amount);
+
+// Finds the checks written in the general and cash-payments journals and
+// carries them into JournalChecks; clears JournalPosted.
+BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode);
+
+} // namespace corvana

@@ -1,0 +1,92 @@
+// Payroll period totals from the payroll-transaction table.
+#include "data/PayrollTotals.h"
+
+#include "data/Money.h"
+
+#include <cmath>
+
+namespace corvana {
+
+namespace {
+
+void addTransaction(RunState& run, Money PayrollPeriodTotals::*period, const PayrollTransaction& t)
+{
+    auto& totals = run.PayrollTotals;
+    totals[PayGross].*period += t.GrossPay;
+    totals[PayFederalTax].*period += t.FederalTax;
+    totals[PayStateTax].*period += t.StateTax;
+    totals[PaySocialSecurityTax].*period += t.SocialSecurityTax;
+    totals[PayMedicareTax].*period += t.MedicareTax;
+    totals[PayCityTax].*period += t.CityTax;
+    totals[PayDeduction1].*period += t.Deduction1;
+    totals[PayDeduction2].*period += t.Deduction2;
+    totals[PayDeduction3].*period += t.Deduction3;
+    totals[PayEmployeeSutaTax].*period += t.EmployeeSutaTax;
+}
+
+// Calendar quarter 1 to 4 of a month number; 0 for a month outside 1 to 12.
+int quarterOf(double month)
+{
+    if (month < 1 || month > 12 || month != std::floor(month))
+        return 0;
+    return (static_cast<int>(month) - 1) / 3 + 1;
+}
+
+} // namespace
+
+CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int employee, bool lastDateOnly)
+{
+    CurrentPayInfo info;
+    run.PayrollTotals = {};
+
+    const int transactionCount = std::min(company.PayrollTransactionCount, MaxPayrollTransactions);
+    QString referenceDate;
+    QString referenceMonth;
+    if (transactionCount > 0) {
+        // The last transaction by position, whatever its date.
+        referenceDate = company.PayrollTransactions[transactionCount].Date.str();
+        referenceMonth = referenceDate.left(2);
+    }
+    const int referenceQuarter = quarterOf(ValText(referenceMonth));
+
+    int first = employee;
+    int last = employee;
+    if (employee == AllEmployees) {
+        first = 1;
+        last = company.EmployeeCount;
+    } else if (employee < 1 || employee > company.EmployeeCount) {
+        last = 0;
+        first = 1;
+    }
+    last = std::min(last, MaxEmployees);
+
+    for (int e = first; e <= last; ++e) {
+        const double number = ValText(company.Employees[e].Number.str());
+        for (int i = 1; i <= transactionCount; ++i) {
+            const PayrollTransaction& t = company.PayrollTransactions[i];
+            if (std::nearbyint(ValText(t.EmployeeNumber.str())) != number)
+                continue;
+            addTransaction(run, &PayrollPeriodTotals::Year, t);
+            const QString month = t.Date.str().left(2);
+            if (month == referenceMonth && (!lastDateOnly || t.Date.str() == referenceDate)) {
+                info.CheckNumber = t.CheckNumber.str();
+                info.PayDate = t.Date.str();
+                info.Hours = {t.RegularHours, t.OvertimeHours, t.DoubleTimeHours};
+                addTransaction(run, &PayrollPeriodTotals::Month, t);
+            }
+            const int quarter = quarterOf(ValText(month));
+            if (quarter != 0 && quarter == referenceQuarter)
+                addTransaction(run, &PayrollPeriodTotals::Quarter, t);
+        }
+    }
+
+    for (auto period : {&PayrollPeriodTotals::Month, &PayrollPeriodTotals::Quarter, &PayrollPeriodTotals::Year}) {
+        Money net = run.PayrollTotals[PayGross].*period;
+        for (int kind = PayFederalTax; kind <= PayEmployeeSutaTax; ++kind)
+            net -= run.PayrollTotals[kind].*period;
+        run.PayrollTotals[PayNet].*period = net;
+    }
+    return info;
+}
+
+} // namespace corvana
