@@ -1,0 +1,245 @@
+// The registry of windows by name.
+#include "shell/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace corvana {
+
+WindowRegistry::WindowRegistry(QMdiArea* mdiArea, QWidget* mainWindow, QObject* parent)
+    : QObject(parent), m_mdi(mdiArea), m_mainWindow(mainWindow)
+{
+}
+
+WindowRegistry::~WindowRegistry()
+{
+    // The windows themselves belong to the main window and go with it.
+    for (auto it = m_loaded.begin(); it != m_loaded.end(); ++it) {
+        if (it->frame)
+            it->frame->removeEventFilter(this);
+        if (it->widget)
+            it->widget->removeEventFilter(this);
+    }
+}
+
+void WindowRegistry::registerWindow(const QString& name, Factory factory, WindowKind kind)
+{
+    m_registrations.insert(name, Registration{std::move(factory), kind});
+}
+
+void WindowRegistry::unregisterWindow(const QString& name) { m_registrations.remove(name); }
+
+bool WindowRegistry::isRegistered(const QString& name) const
+{
+    return m_registrations.contains(name) || m_loaded.contains(name);
+}
+
+QWidget* WindowRegistry::find(const QString& name) const
+{
+    const auto it = m_loaded.constFind(name);
+    if (it == m_loaded.cend() || !it->widget)
+        return nullptr;
+    return it->widget.data();
+}
+
+bool WindowRegistry::isShown(const QString& name) const
+{
+    const auto it = m_loaded.constFind(name);
+    if (it == m_loaded.cend() || !it->widget)
+        return false;
+    if (it->frame)
+        return it->frame->isVisible();
+    return it->widget->isVisible();
+}
+
+QMdiSubWindow* WindowRegistry::frameOf(const QString& name) const
+{
+    const auto it = m_loaded.constFind(name);
+    if (it == m_loaded.cend() || !it->widget)
+        return nullptr;
+    return it->frame.data();
+}
+
+QWidget* WindowRegistry::load(const QString& name)
+{
+    if (QWidget* open = find(name))
+        return open;
+    const auto reg = m_registrations.constFind(name);
+    if (reg == m_registrations.cend() || !reg->factory)
+        return nullptr;
+    QWidget* widget = reg->factory(reg->kind == WindowKind::TopLevel ? m_mainWindow : nullptr);
+    if (!widget)
+        return nullptr;
+    track(name, widget, reg->kind);
+    return widget;
+}
+
+void WindowRegistry::adopt(const QString& name, QWidget* window, WindowKind kind)
+{
+    if (!window)
+        return;
+    if (find(name) == window)
+        return;
+    forget(name);
+    track(name, window, kind);
+}
+
+void WindowRegistry::track(const QString& name, QWidget* widget, WindowKind kind)
+{
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(name);
+    Loaded entry;
+    entry.widget = widget;
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    if (kind == WindowKind::Child && m_mdi) {
+        QMdiSubWindow* frame = m_mdi->addSubWindow(widget);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->setObjectName(name + QStringLiteral("Frame"));
+        frame->installEventFilter(this);
+        entry.frame = frame;
+        // The frame hides with the window it holds.
+        frame->hide();
+    } else {
+        widget->installEventFilter(this);
+    }
+    m_loaded.insert(name, entry);
+    // A window deleted by its owner drops out of the registry.
+    connect(widget, &QObject::destroyed, this, [this, name, widget] {
+        const auto it = m_loaded.constFind(name);
+        if (it != m_loaded.cend() && (it->widget.isNull() || it->widget.data() == widget))
+            forget(name);
+    });
+    emit windowLoaded(name);
+}
+
+void WindowRegistry::forget(const QString& name)
+{
+    const auto it = m_loaded.find(name);
+    if (it == m_loaded.end())
+        return;
+    if (it->frame)
+        it->frame->removeEventFilter(this);
+    if (it->widget)
+        it->widget->removeEventFilter(this);
+    m_loaded.erase(it);
+    emit windowClosed(name);
+}
+
+QWidget* WindowRegistry::show(const QString& name)
+{
+    QWidget* widget = load(name);
+    if (!widget)
+        return nullptr;
+    Loaded& entry = m_loaded[name];
+    entry.closeRequested = false;
+    if (entry.frame) {
+        QMdiSubWindow* frame = entry.frame;
+        if (frame->isMinimized() || frame->isMaximized())
+            frame->showNormal();
+        else
+            frame->show();
+        widget->show();
+        frame->raise();
+        if (m_mdi)
+            m_mdi->setActiveSubWindow(frame);
+    } else {
+        if (widget->isMinimized() || widget->isMaximized())
+            widget->showNormal();
+        else
+            widget->show();
+        widget->raise();
+        widget->activateWindow();
+    }
+    return widget;
+}
+
+bool WindowRegistry::close(const QString& name)
+{
+    const auto it = m_loaded.find(name);
+    if (it == m_loaded.end())
+        return true;
+    if (!it->widget) {
+        forget(name);
+        return true;
+    }
+    it->closeRequested = true;
+    bool closed = false;
+    if (it->frame) {
+        closed = it->frame->close();
+    } else {
+        closed = it->widget->close();
+    }
+    if (closed) {
+        forget(name);
+        return true;
+    }
+    const auto again = m_loaded.find(name);
+    if (again != m_loaded.end())
+        again->closeRequested = false;
+    return !m_loaded.contains(name);
+}
+
+void WindowRegistry::closeInOrder(const QStringList& names)
+{
+    for (const QString& name : names)
+        close(name);
+}
+
+QStringList WindowRegistry::loadedNames() const
+{
+    QStringList names;
+    for (auto it = m_loaded.cbegin(); it != m_loaded.cend(); ++it) {
+        if (it->widget)
+            names.append(it.key());
+    }
+    names.sort();
+    return names;
+}
+
+bool WindowRegistry::relayPrint(const QString& name)
+{
+    QWidget* widget = find(name);
+    auto* target = dynamic_cast<PrintRelayTarget*>(widget);
+    if (!target)
+        return false;
+    target->printFromMenu();
+    return true;
+}
+
+QString WindowRegistry::nameOfWatched(QObject* watched) const
+{
+    for (auto it = m_loaded.cbegin(); it != m_loaded.cend(); ++it) {
+        if (it->frame.data() == watched || (!it->frame && it->widget.data() == watched))
+            return it.key();
+    }
+    return {};
+}
+
+bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window closed by the user (its close box, its own Close button) is
+    // unloaded: Qt hides it right after its closing was accepted, and deletes
+    // it later. The registry forgets it at that hide, so that nothing finds a
+    // window that is on its way out.
+    if (event->type() == QEvent::Close) {
+        const QString name = nameOfWatched(watched);
+        if (!name.isEmpty())
+            m_loaded[name].closeRequested = true;
+    } else if (event->type() == QEvent::Hide) {
+        const QString name = nameOfWatched(watched);
+        if (!name.isEmpty() && m_loaded[name].closeRequested) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->testAttribute(Qt::WA_DeleteOnClose))
+                forget(name);
+        }
+    } else if (event->type() == QEvent::Show) {
+        const QString name = nameOfWatched(watched);
+        if (!name.isEmpty())
+            m_loaded[name].closeRequested = false;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace corvana

@@ -1,0 +1,112 @@
+// The main window's registry of windows: every work window and small window
+// of the program is opened, found, brought up and closed here by its name
+// (frmTrans, frmPrint, frmQcard, ...). A window of a later subsystem plugs in
+// by registering a factory under its name; commands that name a window which
+// nobody has registered simply find nothing to open or close.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace corvana {
+
+// Where a registered window lives.
+enum class WindowKind {
+    Child, // a child window inside the main window's MDI area
+    TopLevel, // a window of its own (the splash window, the problem instructions)
+};
+
+// A window that File > Print can ask to print what it shows (the report window
+// and the graph window implement it; the main window finds them by name).
+class PrintRelayTarget {
+public:
+    virtual ~PrintRelayTarget() = default;
+    // Prints exactly as the window's own Print button does.
+    virtual void printFromMenu() = 0;
+};
+
+class WindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    // Makes (loads) the window. The parent is the main window for top-level
+    // windows and nullptr for child windows (the registry puts them into the
+    // MDI area). The factory must not show the window.
+    using Factory = std::function<QWidget*(QWidget* parent)>;
+
+    WindowRegistry(QMdiArea* mdiArea, QWidget* mainWindow, QObject* parent = nullptr);
+    ~WindowRegistry() override;
+
+    // Registers (or replaces) the factory of a window name.
+    void registerWindow(const QString& name, Factory factory, WindowKind kind = WindowKind::Child);
+    void unregisterWindow(const QString& name);
+    bool isRegistered(const QString& name) const;
+
+    // The loaded window of that name, or nullptr when it is not loaded.
+    QWidget* find(const QString& name) const;
+    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
+    // Loaded and shown.
+    bool isShown(const QString& name) const;
+    // The MDI frame around a loaded child window, or nullptr.
+    QMdiSubWindow* frameOf(const QString& name) const;
+
+    // Loads the window without showing it (a reference to one of its controls
+    // does this). Answers the window; nullptr when the name is not registered.
+    QWidget* load(const QString& name);
+    // Loads when needed, shows it not modal in its normal state, brings it to
+    // the front and activates it. An open window is only brought up.
+    // Answers the window; nullptr when the name is not registered.
+    QWidget* show(const QString& name);
+    // Unloads the window (its own closing runs and may ask questions).
+    // Closing a window that is not loaded does nothing. Answers true when the
+    // window is gone afterwards.
+    bool close(const QString& name);
+    // Closes the named windows one after another, in the order given.
+    void closeInOrder(const QStringList& names);
+
+    // Takes an already made window under a name, as if the factory had made it.
+    void adopt(const QString& name, QWidget* window, WindowKind kind = WindowKind::Child);
+
+    // Names of the loaded windows.
+    QStringList loadedNames() const;
+
+    // Asks the named window to print (File > Print); false when it is not
+    // loaded or cannot print.
+    bool relayPrint(const QString& name);
+
+signals:
+    void windowLoaded(const QString& name);
+    void windowClosed(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Registration {
+        Factory factory;
+        WindowKind kind = WindowKind::Child;
+    };
+    struct Loaded {
+        QPointer<QWidget> widget;
+        QPointer<QMdiSubWindow> frame; // child windows only
+        bool closeRequested = false;
+    };
+
+    void track(const QString& name, QWidget* widget, WindowKind kind);
+    void forget(const QString& name);
+    QString nameOfWatched(QObject* watched) const;
+
+    QMdiArea* m_mdi;
+    QWidget* m_mainWindow;
+    QHash<QString, Registration> m_registrations;
+    QHash<QString, Loaded> m_loaded;
+};
+
+} // namespace corvana
