@@ -1,0 +1,100 @@
+// The opening-balance author tool's conversion.
+#include "shell/OpeningBalance.h"
+
+#include <algorithm>
+
+namespace corvana {
+
+namespace {
+
+// Replaces characters from position `from` (0-based) with `with`, as far as the text reaches.
+QString overwrite(QString text, int from, const QString& with)
+{
+    for (int i = 0; i < with.size() && from + i < text.size(); ++i)
+        text[from + i] = with[i];
+    return text;
+}
+
+template <int N>
+void overwrite(FixedText<N>& field, int from, const QString& with)
+{
+    field = overwrite(field.str(), from, with);
+}
+
+bool hasDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
+} // namespace
+
+OpeningBalanceOptions openingBalanceOptions(const CompanyData& company)
+{
+    OpeningBalanceOptions options;
+    const qsizetype slash = company.ProblemHelpRef.indexOf(u'/');
+    if (!trimBlanks(company.ProblemHelpRef).isEmpty() && slash >= 3) {
+        options.HelpFileName = company.ProblemHelpRef.left(slash);
+        options.HelpTopic = company.ProblemHelpRef.mid(slash + 1);
+    }
+    options.Url = company.InstructionPage;
+    options.KeyFile = company.KeyFile;
+    options.ClosingKeyFile = company.ClosingKeyFile;
+    options.Hints = company.InstructionPageHasHints != 0;
+    return options;
+}
+
+void convertToOpeningBalance(CompanyData& company, const OpeningBalanceOptions& options)
+{
+    company.InstructionPageHasHints = options.Hints ? Yes : No;
+    company.Setup.PayrollOnly = options.PayrollOnly ? 1 : 0;
+    company.KeyFile = options.KeyFile;
+    company.ClosingKeyFile = options.ClosingKeyFile;
+    company.SavedFilePath.clear();
+
+    if (options.DateDash) {
+        const QString dashes = QStringLiteral("--");
+        company.RunDate = overwrite(company.RunDate, 6, dashes);
+        // A closing date that was never set ("  /  /  ") has no year to hide.
+        if (hasDigit(company.ClosingDate))
+            company.ClosingDate = overwrite(company.ClosingDate, 6, dashes);
+        for (int i = 1; i <= company.JournalLineCount; ++i)
+            overwrite(company.JournalLines[i].Date, 0, QStringLiteral("19--"));
+        for (int i = 1; i <= company.InventoryTransactionCount; ++i)
+            overwrite(company.InventoryTransactions[i].Date, 0, QStringLiteral("19--"));
+        for (int i = 1; i <= company.PayrollTransactionCount; ++i)
+            overwrite(company.PayrollTransactions[i].Date, 6, dashes);
+        for (DocumentKind kind : {DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice}) {
+            auto& documents = company.documents(kind);
+            const int count = std::min(company.documentCount(kind), MaxDocuments);
+            for (int d = 1; d <= count; ++d)
+                overwrite(documents[d].Date, 6, dashes);
+        }
+    }
+
+    company.UserName = QStringLiteral("?");
+
+    const QString helpFile = trimBlanks(options.HelpFileName);
+    if (helpFile.isEmpty()) {
+        company.ProblemHelpRef.clear();
+    } else {
+        const QString name = helpFile.right(4).toUpper() == QLatin1String(".HLP") ? helpFile.chopped(4) : helpFile;
+        company.ProblemHelpRef = name + u'/' + trimBlanks(options.HelpTopic);
+    }
+
+    if (options.Purge) {
+        for (int a = 1; a <= company.AccountCount; ++a)
+            company.Accounts[a].BeginningBalance = company.Accounts[a].Balance;
+        for (int v = 1; v <= company.VendorCount; ++v)
+            company.Vendors[v].BeginningBalance = company.Vendors[v].Balance;
+        for (int c = 1; c <= company.CustomerCount; ++c)
+            company.Customers[c].BeginningBalance = company.Customers[c].Balance;
+        company.JournalLineCount = 0;
+    }
+
+    company.InstructionPage = options.Url;
+    if (!trimBlanks(options.Url).isEmpty() && options.Url.right(4).toUpper() != QLatin1String(".HTM"))
+        company.InstructionPage += QStringLiteral(".htm");
+    company.MinutesWorked = 0;
+}
+
+} // namespace corvana
