@@ -1,0 +1,122 @@
+// Check lines found in the journal for the bank reconciliation.
+#include "JournalFixture.h"
+
+#include "data/BankRecLists.h"
+
+using namespace corvana;
+using namespace corvana::testing;
+
+namespace {
+
+struct BankRecTest : BooksFixture {
+    BankRecTest() { addVendor(u"Acme Supply"_s); }
+    int payment(int journal, const QString& reference, int64_t cents, const QString& account = u"2100"_s,
+                const QString& name = u"Acme Supply"_s, const QString& date = u"03/01/08"_s)
+    {
+        return store(entry(journal, date, reference, {debit(account, cents, name), credit(u"1100"_s, cents)}));
+    }
+    static QString pad(const QString& text, int width) { return text.leftJustified(width, u' ', true); }
+};
+
+TEST_F(BankRecTest, CheckLineLayout)
+{
+    payment(JournalCashPayments, u"1234"_s, 25000);
+    payment(JournalGeneral, u"ck77"_s, 1999, u"6100"_s, QString());
+    // The payee is the largest debit's account title when no line names a party.
+    store(entry(JournalGeneral, u"03/02/08"_s, u"CK78"_s,
+                {debit(u"6200"_s, 300), debit(u"6100"_s, 700), debit(u"1500"_s, 700), credit(u"1100"_s, 1700)}));
+    const BankRecLists lists = FillBankRecLists(c, run, BankRecRefresh);
+    ASSERT_EQ(lists.Payments.size(), 3);
+    EXPECT_EQ(lists.Payments[0], u"1234  "_s + pad(u"Acme Supply"_s, 25) + u"  250.00"_s);
+    EXPECT_EQ(lists.Payments[1], u"CK77  "_s + pad(u"Rent Expense"_s, 25) + u"   19.99"_s);
+    EXPECT_EQ(lists.Payments[2], u"CK78  "_s + pad(u"Rent Expense"_s, 25) + u"   17.00"_s);
+    for (const QString& line : lists.Payments)
+        EXPECT_EQ(line.size(), CheckLineWidth);
+
+    EXPECT_EQ(makeCheckLine(u"CHK1234567"_s, u"A payee name longer than twenty-five"_s, Money::fromCents(12345678)),
+              u"CHK123A payee name longer than 23456.78"_s);
+}
+
+TEST_F(BankRecTest, OnlyChecksOfTheGeneralAndCashPaymentsJournals)
+{
+    payment(JournalCashPayments, u"101"_s, 100);
+    payment(JournalCashPayments, u"m102"_s, 100);  // a memo, never a check
+    payment(JournalGeneral, u"M103"_s, 100);
+    payment(JournalGeneral, u"104"_s, 100);
+    for (int journal : {JournalAccountingEquation, JournalPurchases, JournalSales, JournalCashReceipts})
+        payment(journal, u"2%1"_s.arg(journal), 100);
+    store(entry(JournalGeneral, u"03/01/08"_s, u"105"_s, {debit(u"1100"_s, 100), credit(u"3100"_s, 100)})); // deposit
+    payment(JournalCashPayments, u"101"_s, 500); // the same check posted again
+    const BankRecLists lists = FillBankRecLists(c, run, BankRecRefresh);
+    QStringList refs;
+    for (const QString& line : lists.Payments)
+        refs.append(line.left(6).trimmed());
+    EXPECT_EQ(refs, (QStringList{u"101"_s, u"104"_s}));
+    EXPECT_TRUE(lists.Payments[0].endsWith(u"  1.00"_s)); // the first entry's amount
+}
+
+TEST_F(BankRecTest, OutstandingChecksAreNotListedAgain)
+{
+    c.BankRec.OutstandingChecks[1] = u"ck201 Acme Supply"_s;
+    c.BankRec.OutstandingChecks[2] = u"202020Acme Supply        5.00"_s; // no blank after its reference
+    c.BankRec.OutstandingChecks[3] = u"203"_s; // no blank at all
+    c.BankRec.OutstandingChecks[5] = u"204 after the first blank line"_s;
+    for (const QString& ref : {u"CK201"_s, u"202020"_s, u"203"_s, u"204"_s})
+        payment(JournalCashPayments, ref, 100);
+    const BankRecLists lists = FillBankRecLists(c, run, BankRecRefresh);
+    QStringList refs;
+    for (const QString& line : lists.Payments)
+        refs.append(line.left(6).trimmed());
+    EXPECT_EQ(refs, (QStringList{u"202020"_s, u"203"_s, u"204"_s}));
+    EXPECT_EQ(lists.Outstanding, (QStringList{u"ck201 Acme Supply"_s, u"202020Acme Supply        5.00"_s, u"203"_s}));
+}
+
+TEST_F(BankRecTest, RebuildAndRefresh)
+{
+    BankRecData& bank = c.BankRec;
+    bank.JournalChecks[1] = u"OLD1  hidden or not, a rebuild drops it"_s;
+    bank.JournalCheckCount = 1;
+    payment(JournalCashPayments, u"301"_s, 100, u"2100"_s, u"Acme Supply"_s, u"03/05/08"_s);
+    payment(JournalCashPayments, u"300"_s, 100, u"2100"_s, u"Acme Supply"_s, u"03/06/08"_s);
+    payment(JournalCashPayments, u"300"_s, 100, u"2100"_s, u"Acme Supply"_s, u"03/07/08"_s);
+    run.JournalPosted = -1;
+
+    const BankRecLists rebuilt = FillBankRecLists(c, run, BankRecRebuild);
+    EXPECT_TRUE(rebuilt.Payments.isEmpty());
+    EXPECT_EQ(bank.JournalCheckCount, 2);
+    EXPECT_TRUE(bank.JournalChecks[1].startsWith(u"301   "_s));
+    EXPECT_TRUE(bank.JournalChecks[2].startsWith(u"300   "_s));
+    EXPECT_TRUE(bank.JournalChecks[3].isEmpty());
+    EXPECT_EQ(run.JournalPosted, 0);
+
+    // A refresh appends new checks beyond the saved count, leaves hidden lines
+    // out and sorts what it shows.
+    payment(JournalGeneral, u"299"_s, 100);
+    bank.JournalChecks[3] = u"     hidden by the user"_s;
+    const BankRecLists refreshed = FillBankRecLists(c, run, BankRecRefresh);
+    EXPECT_EQ(bank.JournalCheckCount, 2);
+    EXPECT_TRUE(bank.JournalChecks[4].startsWith(u"299   "_s));
+    ASSERT_EQ(refreshed.Payments.size(), 3);
+    EXPECT_TRUE(refreshed.Payments[0].startsWith(u"299"_s));
+    EXPECT_TRUE(refreshed.Payments[1].startsWith(u"300"_s));
+    EXPECT_TRUE(refreshed.Payments[2].startsWith(u"301"_s));
+
+    // With the journal purged the saved checks remain.
+    c.JournalLineCount = 0;
+    EXPECT_EQ(FillBankRecLists(c, run, BankRecRefresh).Payments, refreshed.Payments);
+}
+
+TEST_F(BankRecTest, DeletingAnEntryTakesItsListedCheckAway)
+{
+    const int first = payment(JournalCashPayments, u"CK5001"_s, 100);
+    payment(JournalCashPayments, u"CK5002"_s, 100);
+    FillBankRecLists(c, run, BankRecRebuild);
+    ASSERT_EQ(c.BankRec.JournalCheckCount, 2);
+    DeleteJournalEntry(c, run, first);
+    EXPECT_EQ(c.BankRec.JournalCheckCount, 1);
+    const BankRecLists lists = FillBankRecLists(c, run, BankRecRefresh);
+    ASSERT_EQ(lists.Payments.size(), 1);
+    EXPECT_TRUE(lists.Payments[0].startsWith(u"CK5002"_s));
+}
+
+} // namespace
