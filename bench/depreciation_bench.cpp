@@ -7,7 +7,8 @@
 
 using namespace corvana;
 
-namespace {
+namespace
+{
 
 void fillAssets(CompanyData& c)
 {
@@ -40,6 +41,9 @@ void BM_DepreciationOf50Assets(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * MaxFixedAssets);
 }
-BENCHMARK(BM_DepreciationOf50Assets)->Arg(DepreciationScheduleMode)->Arg(DepreciationMonthMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DepreciationOf50Assets)
+    ->Arg(DepreciationScheduleMode)
+    ->Arg(DepreciationMonthMode)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,11 +7,12 @@
 
 using namespace corvana;
 
-namespace {
+namespace
+{
 
 void setUpChart(CompanyData& c)
 {
-    const char* numbers[] = {"1100", "1200", "2100", "3100", "4100", "6100"};
+    const char* numbers[] = { "1100", "1200", "2100", "3100", "4100", "6100" };
     for (const char* n : numbers)
         c.Accounts[++c.AccountCount].Number = QString::fromLatin1(n);
     c.Customers[++c.CustomerCount].Name = QStringLiteral("Baker Co");
@@ -36,11 +37,11 @@ void BM_Store616LinesOneEntryAtATime(benchmark::State& state)
         e.Reference = QStringLiteral("CK%1").arg(i);
         const Money amount = Money::fromCents(100 + i);
         if (i % 3 == 0)
-            e.Lines = {{QStringLiteral("1200"), QStringLiteral("Baker Co"), amount, Money()},
-                       {QStringLiteral("4100"), QString(), Money(), amount}};
+            e.Lines = { { QStringLiteral("1200"), QStringLiteral("Baker Co"), amount, Money() },
+                { QStringLiteral("4100"), QString(), Money(), amount } };
         else
-            e.Lines = {{QStringLiteral("2100"), QStringLiteral("Acme Supply"), amount, Money()},
-                       {QStringLiteral("1100"), QString(), Money(), amount}};
+            e.Lines = { { QStringLiteral("2100"), QStringLiteral("Acme Supply"), amount, Money() },
+                { QStringLiteral("1100"), QString(), Money(), amount } };
         entries.append(e);
     }
     for (auto _ : state) {

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <optional>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 using CheckList = std::array<QString, MaxCheckLines + 1>;
 
@@ -136,9 +138,8 @@ BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)
             lists.Payments.append(line);
     }
     // The payments list box keeps its lines sorted, without regard to case.
-    std::stable_sort(lists.Payments.begin(), lists.Payments.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(lists.Payments.begin(), lists.Payments.end(),
+        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     return lists;
 }
 

@@ -8,7 +8,8 @@
 
 #include <QStringList>
 
-namespace corvana {
+namespace corvana
+{
 
 enum BankRecListMode : int {
     BankRecRebuild = -1, // JournalChecks rebuilt from the journal, its count set

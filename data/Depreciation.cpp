@@ -9,9 +9,11 @@
 
 #include <cmath>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 // A double turned into currency, to the nearest ten-thousandth; a value out of
 // range (or a division by zero from a damaged date) counts as 0.
@@ -36,15 +38,15 @@ YearMonth splitDisplayDate(const QString& date)
     QString day;
     QString year;
     SplitDate(date, month, day, year);
-    return {static_cast<int>(ValText(month)), year.toInt()};
+    return { static_cast<int>(ValText(month)), year.toInt() };
 }
 
 } // namespace
 
 void LoadMacrsRates(RunState& run)
 {
-    static constexpr int64_t fiveYear[9] = {0, 2000, 3200, 1920, 1152, 1152, 576, 0, 0};
-    static constexpr int64_t sevenYear[9] = {0, 1429, 2449, 1749, 1249, 893, 892, 893, 446};
+    static constexpr int64_t fiveYear[9] = { 0, 2000, 3200, 1920, 1152, 1152, 576, 0, 0 };
+    static constexpr int64_t sevenYear[9] = { 0, 1429, 2449, 1749, 1249, 893, 892, 893, 446 };
     for (int row = 0; row <= 8; ++row) {
         run.MacrsRates[row][0] = Money::fromRaw(fiveYear[row]);
         run.MacrsRates[row][1] = Money::fromRaw(sevenYear[row]);
@@ -52,7 +54,7 @@ void LoadMacrsRates(RunState& run)
 }
 
 void CalcDepreciation(const CompanyData& company, RunState& run, int asset, int allYears, Money& period,
-                      Money& accumulated, Money& bookValue, int mode, DepreciationSchedule& schedule)
+    Money& accumulated, Money& bookValue, int mode, DepreciationSchedule& schedule)
 {
     schedule.clear();
     if (asset < 1 || asset > MaxFixedAssets)
@@ -195,7 +197,8 @@ void CalcDepreciation(const CompanyData& company, RunState& run, int asset, int 
         }
 
         if (mode == DepreciationScheduleMode && std::fabs(d) >= 0.01) {
-            schedule.append({QString::number(y), scheduleAmount(cur(d)), scheduleAmount(accum), scheduleAmount(book)});
+            schedule.append(
+                { QString::number(y), scheduleAmount(cur(d)), scheduleAmount(accum), scheduleAmount(book) });
             if (allYears != -1)
                 break;
         }

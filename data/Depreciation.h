@@ -8,7 +8,8 @@
 
 #include <QList>
 
-namespace corvana {
+namespace corvana
+{
 
 // One year of a schedule, each amount already formatted in width 10.
 struct DepreciationRow {
@@ -36,6 +37,6 @@ void LoadMacrsRates(RunState& run);
 // the last year. schedule is emptied in every mode. A useful life below 1 or
 // a method outside 0 to 3 gives no depreciation.
 void CalcDepreciation(const CompanyData& company, RunState& run, int asset, int allYears, Money& period,
-                      Money& accumulated, Money& bookValue, int mode, DepreciationSchedule& schedule);
+    Money& accumulated, Money& bookValue, int mode, DepreciationSchedule& schedule);
 
 } // namespace corvana

@@ -8,9 +8,11 @@
 #include <limits>
 #include <optional>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 // 16-bit quantities: a sum that does not fit leaves the field as it was.
 void addQuantity(Integer& field, long delta)

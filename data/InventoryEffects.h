@@ -5,7 +5,8 @@
 #include "data/CompanyData.h"
 #include "data/RunState.h"
 
-namespace corvana {
+namespace corvana
+{
 
 // Applies (sign +1) or takes back (sign -1) the lines of one recorded document
 // on the stock items they name. document is the document's position in the

@@ -9,9 +9,11 @@
 
 #include <limits>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 constexpr int MaxEntryNumber = std::numeric_limits<Integer>::max();
 
@@ -70,8 +72,7 @@ int usedCheckLines(const std::array<QString, MaxCheckLines + 1>& list)
 
 // Takes the marked lines out of a check list, closing the gaps; answers how
 // many of the removed lines stood at or before `countedUpTo`.
-int removeCheckLines(std::array<QString, MaxCheckLines + 1>& list, int used, const QStringList& keys,
-                     int countedUpTo)
+int removeCheckLines(std::array<QString, MaxCheckLines + 1>& list, int used, const QStringList& keys, int countedUpTo)
 {
     int removedCounted = 0;
     int out = 0;
@@ -92,8 +93,8 @@ int removeCheckLines(std::array<QString, MaxCheckLines + 1>& list, int used, con
 
 } // namespace
 
-StoreResult StoreJournalEntry(CompanyData& company, RunState& run, const JournalEntryInput& entry, bool replacing,
-                              int entryNo)
+StoreResult StoreJournalEntry(
+    CompanyData& company, RunState& run, const JournalEntryInput& entry, bool replacing, int entryNo)
 {
     // Refuse before touching anything, so a refused entry leaves the books as they were.
     for (const EntryLineInput& line : entry.Lines) {
@@ -124,7 +125,7 @@ StoreResult StoreJournalEntry(CompanyData& company, RunState& run, const Journal
         p = 1;
         number = 1;
     } else if (replacing && pos > 0
-               && ((pos <= count && lines[pos].Date.str() == date) || (pos > 1 && lines[pos - 1].Date.str() == date))) {
+        && ((pos <= count && lines[pos].Date.str() == date) || (pos > 1 && lines[pos - 1].Date.str() == date))) {
         p = pos; // back to its place
     } else if (date >= lines[count].Date.str()) {
         p = count + 1;
@@ -193,8 +194,8 @@ int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo)
     if (!keys.isEmpty()) {
         BankRecData& bank = company.BankRec;
         removeCheckLines(bank.OutstandingChecks, usedCheckLines(bank.OutstandingChecks), keys, 0);
-        const int removedSaved =
-            removeCheckLines(bank.JournalChecks, usedCheckLines(bank.JournalChecks), keys, bank.JournalCheckCount);
+        const int removedSaved
+            = removeCheckLines(bank.JournalChecks, usedCheckLines(bank.JournalChecks), keys, bank.JournalCheckCount);
         bank.JournalCheckCount = std::max(0, bank.JournalCheckCount - removedSaved);
     }
 
@@ -240,8 +241,8 @@ int GetNextEntryNumber(const CompanyData& company)
     return MaxEntryNumber;
 }
 
-void ProposeNextReference(const CompanyData& company, const RunState& run, int journalCode, QString& date,
-                          QString& reference)
+void ProposeNextReference(
+    const CompanyData& company, const RunState& run, int journalCode, QString& date, QString& reference)
 {
     int journal = 0;
     if (journalCode == 0 || journalCode == JournalGeneral || journalCode == JournalAccountingEquation)

@@ -8,7 +8,8 @@
 
 #include <QList>
 
-namespace corvana {
+namespace corvana
+{
 
 // One line of an entry as a window or a generator hands it to the store.
 struct EntryLineInput {
@@ -31,25 +32,35 @@ enum class StoreResult {
     UnknownAccount, // a line names an account not in the chart: nothing changed
 };
 
-// Stores the entry's lines as one entry in date order and posts them. With
-// replacing, the entry numbered entryNo is taken out (its postings reversed)
-// and the new lines stand in its place. Refused entries change nothing.
-StoreResult StoreJournalEntry(CompanyData& company, RunState& run, const JournalEntryInput& entry, bool replacing,
-                              int entryNo);
-// Reverses and removes an entry, cleaning the check lists; answers the index
-// its first line had (0 when there was no such entry).
+// Stores the entry's lines as one entry under entryNo (1 when the journal is
+// otherwise empty) after every line of its date, and posts them. With
+// replacing, the entry numbered entryNo is taken out first (its postings
+// reversed) and the new lines go back to its place when their date allows.
+// An entry that would pass 616 lines or names an account not in the chart is
+// refused whole and changes nothing. Sets DataChanged when stored.
+StoreResult StoreJournalEntry(
+    CompanyData& company, RunState& run, const JournalEntryInput& entry, bool replacing, int entryNo);
+// Reverses and removes every line of an entry, and takes its checks off the
+// outstanding and journal check lists (matched on the reference's first six
+// characters, as check lines carry them); answers the index its first line
+// had, or 0 when no line carries entryNo (nothing changes then).
 int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo);
 // Adds sign x amount of each of the entry's lines to the account balances,
 // and to the customer or vendor named on a receivable or payable line (the
 // last case-insensitive match). A line whose account is not in the chart is
 // passed over. Sets DataChanged when a line was posted.
 void PostJournalEntry(CompanyData& company, RunState& run, int sign, int entryNo);
-// Highest entry number + 1, or 1.
+// Highest entry number + 1, or 1; once the numbers reach the 16-bit limit,
+// the lowest number no line carries.
 int GetNextEntryNumber(const CompanyData& company);
-// The proposed date and reference of a journal's next entry.
-void ProposeNextReference(const CompanyData& company, const RunState& run, int journalCode, QString& date,
-                          QString& reference);
-// Adds n to the number at the end of the reference.
+// The proposed date and reference of a journal's next entry: the date of its
+// last line (or the run date) and its last reference (general journal) or the
+// reference with the highest number (special journals), incremented.
+void ProposeNextReference(
+    const CompanyData& company, const RunState& run, int journalCode, QString& date, QString& reference);
+// Adds n to the number at the end of the reference (CK105 -> CK106, M0012 ->
+// M13), keeping at most 8 characters; a reference without a trailing number,
+// or whose number is 0, stays as it is.
 void IncrementReference(QString& reference, int n);
 
 } // namespace corvana

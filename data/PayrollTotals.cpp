@@ -5,9 +5,11 @@
 
 #include <cmath>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 void addTransaction(RunState& run, Money PayrollPeriodTotals::*period, const PayrollTransaction& t)
 {
@@ -71,7 +73,7 @@ CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int 
             if (month == referenceMonth && (!lastDateOnly || t.Date.str() == referenceDate)) {
                 info.CheckNumber = t.CheckNumber.str();
                 info.PayDate = t.Date.str();
-                info.Hours = {t.RegularHours, t.OvertimeHours, t.DoubleTimeHours};
+                info.Hours = { t.RegularHours, t.OvertimeHours, t.DoubleTimeHours };
                 addTransaction(run, &PayrollPeriodTotals::Month, t);
             }
             const int quarter = quarterOf(ValText(month));
@@ -80,7 +82,7 @@ CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int 
         }
     }
 
-    for (auto period : {&PayrollPeriodTotals::Month, &PayrollPeriodTotals::Quarter, &PayrollPeriodTotals::Year}) {
+    for (auto period : { &PayrollPeriodTotals::Month, &PayrollPeriodTotals::Quarter, &PayrollPeriodTotals::Year }) {
         Money net = run.PayrollTotals[PayGross].*period;
         for (int kind = PayFederalTax; kind <= PayEmployeeSutaTax; ++kind)
             net -= run.PayrollTotals[kind].*period;

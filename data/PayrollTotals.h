@@ -7,7 +7,8 @@
 
 #include <array>
 
-namespace corvana {
+namespace corvana
+{
 
 // Pay kinds of RunState::PayrollTotals.
 enum PayTotalKind : int {
@@ -33,7 +34,7 @@ inline constexpr int AllEmployees = -99;
 struct CurrentPayInfo {
     QString CheckNumber;
     QString PayDate;
-    std::array<Money, 3> Hours{}; // regular, overtime, double time
+    std::array<Money, 3> Hours {}; // regular, overtime, double time
 };
 
 // Fills run.PayrollTotals for the employee at `employee` (1 to EmployeeCount)

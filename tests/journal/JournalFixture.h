@@ -17,22 +17,22 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 QT_END_NAMESPACE
 
-namespace corvana::testing {
+namespace corvana::testing
+{
 
 using namespace Qt::StringLiterals;
 
 inline EntryLineInput debit(const QString& account, int64_t cents, const QString& name = QString())
 {
-    return {account, name, Money::fromCents(cents), Money()};
+    return { account, name, Money::fromCents(cents), Money() };
 }
 inline EntryLineInput credit(const QString& account, int64_t cents, const QString& name = QString())
 {
-    return {account, name, Money(), Money::fromCents(cents)};
+    return { account, name, Money(), Money::fromCents(cents) };
 }
-inline JournalEntryInput entry(int journal, const QString& date, const QString& reference,
-                               QList<EntryLineInput> lines)
+inline JournalEntryInput entry(int journal, const QString& date, const QString& reference, QList<EntryLineInput> lines)
 {
-    return {journal, date, reference, std::move(lines)};
+    return { journal, date, reference, std::move(lines) };
 }
 
 struct BooksFixture : ::testing::Test {
@@ -43,10 +43,14 @@ struct BooksFixture : ::testing::Test {
     BooksFixture()
     {
         const QList<std::pair<QString, QString>> chart = {
-            {u"1100"_s, u"Cash"_s},           {u"1200"_s, u"Accounts Receivable"_s},
-            {u"1500"_s, u"Equipment"_s},      {u"2100"_s, u"Accounts Payable"_s},
-            {u"3100"_s, u"Capital"_s},        {u"4100"_s, u"Sales"_s},
-            {u"6100"_s, u"Rent Expense"_s},   {u"6200"_s, u"Supplies Expense"_s},
+            { u"1100"_s, u"Cash"_s },
+            { u"1200"_s, u"Accounts Receivable"_s },
+            { u"1500"_s, u"Equipment"_s },
+            { u"2100"_s, u"Accounts Payable"_s },
+            { u"3100"_s, u"Capital"_s },
+            { u"4100"_s, u"Sales"_s },
+            { u"6100"_s, u"Rent Expense"_s },
+            { u"6200"_s, u"Supplies Expense"_s },
         };
         for (const auto& [number, title] : chart)
             addAccount(number, title);
@@ -92,7 +96,7 @@ struct BooksFixture : ::testing::Test {
     // A two-line entry: debit rent, credit cash.
     int storeSimple(const QString& date, const QString& reference, int64_t cents = 10000)
     {
-        return store(entry(JournalGeneral, date, reference, {debit(u"6100"_s, cents), credit(u"1100"_s, cents)}));
+        return store(entry(JournalGeneral, date, reference, { debit(u"6100"_s, cents), credit(u"1100"_s, cents) }));
     }
     // Entry numbers of the journal lines in list order.
     QList<int> entryOrder() const
@@ -104,7 +108,7 @@ struct BooksFixture : ::testing::Test {
     }
     // Places a raw line in the journal, as a data file would.
     void putLine(int journal, int entryNo, const QString& date, const QString& reference, const QString& account,
-                 int64_t cents, const QString& name = QString())
+        int64_t cents, const QString& name = QString())
     {
         JournalLine& l = c.JournalLines[++c.JournalLineCount];
         l.Journal = static_cast<Integer>(journal);

@@ -6,14 +6,15 @@
 using namespace corvana;
 using namespace corvana::testing;
 
-namespace {
+namespace
+{
 
 struct BankRecTest : BooksFixture {
     BankRecTest() { addVendor(u"Acme Supply"_s); }
     int payment(int journal, const QString& reference, int64_t cents, const QString& account = u"2100"_s,
-                const QString& name = u"Acme Supply"_s, const QString& date = u"03/01/08"_s)
+        const QString& name = u"Acme Supply"_s, const QString& date = u"03/01/08"_s)
     {
-        return store(entry(journal, date, reference, {debit(account, cents, name), credit(u"1100"_s, cents)}));
+        return store(entry(journal, date, reference, { debit(account, cents, name), credit(u"1100"_s, cents) }));
     }
     static QString pad(const QString& text, int width) { return text.leftJustified(width, u' ', true); }
 };
@@ -24,7 +25,7 @@ TEST_F(BankRecTest, CheckLineLayout)
     payment(JournalGeneral, u"ck77"_s, 1999, u"6100"_s, QString());
     // The payee is the largest debit's account title when no line names a party.
     store(entry(JournalGeneral, u"03/02/08"_s, u"CK78"_s,
-                {debit(u"6200"_s, 300), debit(u"6100"_s, 700), debit(u"1500"_s, 700), credit(u"1100"_s, 1700)}));
+        { debit(u"6200"_s, 300), debit(u"6100"_s, 700), debit(u"1500"_s, 700), credit(u"1100"_s, 1700) }));
     const BankRecLists lists = FillBankRecLists(c, run, BankRecRefresh);
     ASSERT_EQ(lists.Payments.size(), 3);
     EXPECT_EQ(lists.Payments[0], u"1234  "_s + pad(u"Acme Supply"_s, 25) + u"  250.00"_s);
@@ -34,24 +35,24 @@ TEST_F(BankRecTest, CheckLineLayout)
         EXPECT_EQ(line.size(), CheckLineWidth);
 
     EXPECT_EQ(makeCheckLine(u"CHK1234567"_s, u"A payee name longer than twenty-five"_s, Money::fromCents(12345678)),
-              u"CHK123A payee name longer than 23456.78"_s);
+        u"CHK123A payee name longer than 23456.78"_s);
 }
 
 TEST_F(BankRecTest, OnlyChecksOfTheGeneralAndCashPaymentsJournals)
 {
     payment(JournalCashPayments, u"101"_s, 100);
-    payment(JournalCashPayments, u"m102"_s, 100);  // a memo, never a check
+    payment(JournalCashPayments, u"m102"_s, 100); // a memo, never a check
     payment(JournalGeneral, u"M103"_s, 100);
     payment(JournalGeneral, u"104"_s, 100);
-    for (int journal : {JournalAccountingEquation, JournalPurchases, JournalSales, JournalCashReceipts})
+    for (int journal : { JournalAccountingEquation, JournalPurchases, JournalSales, JournalCashReceipts })
         payment(journal, u"2%1"_s.arg(journal), 100);
-    store(entry(JournalGeneral, u"03/01/08"_s, u"105"_s, {debit(u"1100"_s, 100), credit(u"3100"_s, 100)})); // deposit
+    store(entry(JournalGeneral, u"03/01/08"_s, u"105"_s, { debit(u"1100"_s, 100), credit(u"3100"_s, 100) })); // deposit
     payment(JournalCashPayments, u"101"_s, 500); // the same check posted again
     const BankRecLists lists = FillBankRecLists(c, run, BankRecRefresh);
     QStringList refs;
     for (const QString& line : lists.Payments)
         refs.append(line.left(6).trimmed());
-    EXPECT_EQ(refs, (QStringList{u"101"_s, u"104"_s}));
+    EXPECT_EQ(refs, (QStringList { u"101"_s, u"104"_s }));
     EXPECT_TRUE(lists.Payments[0].endsWith(u"  1.00"_s)); // the first entry's amount
 }
 
@@ -61,14 +62,15 @@ TEST_F(BankRecTest, OutstandingChecksAreNotListedAgain)
     c.BankRec.OutstandingChecks[2] = u"202020Acme Supply        5.00"_s; // no blank after its reference
     c.BankRec.OutstandingChecks[3] = u"203"_s; // no blank at all
     c.BankRec.OutstandingChecks[5] = u"204 after the first blank line"_s;
-    for (const QString& ref : {u"CK201"_s, u"202020"_s, u"203"_s, u"204"_s})
+    for (const QString& ref : { u"CK201"_s, u"202020"_s, u"203"_s, u"204"_s })
         payment(JournalCashPayments, ref, 100);
     const BankRecLists lists = FillBankRecLists(c, run, BankRecRefresh);
     QStringList refs;
     for (const QString& line : lists.Payments)
         refs.append(line.left(6).trimmed());
-    EXPECT_EQ(refs, (QStringList{u"202020"_s, u"203"_s, u"204"_s}));
-    EXPECT_EQ(lists.Outstanding, (QStringList{u"ck201 Acme Supply"_s, u"202020Acme Supply        5.00"_s, u"203"_s}));
+    EXPECT_EQ(refs, (QStringList { u"202020"_s, u"203"_s, u"204"_s }));
+    EXPECT_EQ(
+        lists.Outstanding, (QStringList { u"ck201 Acme Supply"_s, u"202020Acme Supply        5.00"_s, u"203"_s }));
 }
 
 TEST_F(BankRecTest, RebuildAndRefresh)

@@ -9,7 +9,8 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct InventoryTest : ::testing::Test {
     std::unique_ptr<AppState> state = makeAppState();
@@ -76,15 +77,13 @@ TEST_F(InventoryTest, EachDocumentKindMovesItsColumns)
         int64_t sales, lastCost;
     } cases[] = {
         // Starting from A: on hand 50, on order 10, sold 5, sales 20.00, last cost 7.00.
-        {DocSalesInvoice, 3, 1250, +1, 47, 10, 8, 5750, 700},
-        {DocSalesInvoice, 3, 1250, -1, 53, 10, 2, -1750, 700},
-        {DocSalesInvoice, -2, 1000, +1, 52, 10, 3, 0, 700}, // a return
-        {DocPurchaseOrder, 4, 600, +1, 50, 14, 5, 2000, 700},
-        {DocPurchaseOrder, 4, 600, -1, 50, 6, 5, 2000, 700},
-        {DocPurchaseInvoice, 4, 650, +1, 54, 6, 5, 2000, 650},
-        {DocPurchaseInvoice, 4, 650, -1, 46, 14, 5, 2000, 650}, // reversal keeps the invoice's cost
-        {DocPurchaseInvoice, -2, 800, +1, 48, 10, 5, 2000, 800}, // a return never touches on order
-        {DocPurchaseInvoice, 4, 0, +1, 54, 6, 5, 2000, 700},     // no price: last cost stays
+        { DocSalesInvoice, 3, 1250, +1, 47, 10, 8, 5750, 700 }, { DocSalesInvoice, 3, 1250, -1, 53, 10, 2, -1750, 700 },
+        { DocSalesInvoice, -2, 1000, +1, 52, 10, 3, 0, 700 }, // a return
+        { DocPurchaseOrder, 4, 600, +1, 50, 14, 5, 2000, 700 }, { DocPurchaseOrder, 4, 600, -1, 50, 6, 5, 2000, 700 },
+        { DocPurchaseInvoice, 4, 650, +1, 54, 6, 5, 2000, 650 },
+        { DocPurchaseInvoice, 4, 650, -1, 46, 14, 5, 2000, 650 }, // reversal keeps the invoice's cost
+        { DocPurchaseInvoice, -2, 800, +1, 48, 10, 5, 2000, 800 }, // a return never touches on order
+        { DocPurchaseInvoice, 4, 0, +1, 54, 6, 5, 2000, 700 }, // no price: last cost stays
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << tc.kind << " q " << tc.quantity << " sign " << tc.sign);
@@ -133,7 +132,7 @@ TEST_F(InventoryTest, PositionOutsideTheTableDoesNothing)
 {
     Document& d = addDocument(DocSalesInvoice, u"S1"_s, u"03/01/08"_s);
     addLine(d, u"A"_s, 3, 100);
-    for (int position : {0, -1, MaxDocuments + 1}) {
+    for (int position : { 0, -1, MaxDocuments + 1 }) {
         ApplyDocumentToInventory(c, run, position, +1, DocSalesInvoice);
         EXPECT_EQ(c.InventoryItems[1].OnHand, 50);
         EXPECT_EQ(run.DataChanged, 0);
@@ -157,8 +156,7 @@ TEST_F(InventoryTest, RebuildOrdersByDateThenSavedSalesPurchaseInvoiceOrder)
     addLine(before, u"B"_s, 1, 900);
 
     RebuildInventoryTransactions(c);
-    EXPECT_EQ(references(),
-              (QStringList{u"S0"_s, u"SAVED1"_s, u"S1"_s, u"PI1"_s, u"PO1"_s, u"S5"_s, u"SAVED2"_s}));
+    EXPECT_EQ(references(), (QStringList { u"S0"_s, u"SAVED1"_s, u"S1"_s, u"PI1"_s, u"PO1"_s, u"S5"_s, u"SAVED2"_s }));
     EXPECT_EQ(c.SavedInventoryTransactionCount, 2);
 
     const InventoryTransaction& sale = c.InventoryTransactions[6];
@@ -182,7 +180,7 @@ TEST_F(InventoryTest, RebuildOrdersByDateThenSavedSalesPurchaseInvoiceOrder)
     // generated ones sorted, and regenerates the rest.
     c.SalesInvoiceCount = 0;
     RebuildInventoryTransactions(c);
-    EXPECT_EQ(references(), (QStringList{u"SAVED1"_s, u"PI1"_s, u"PO1"_s, u"SAVED2"_s}));
+    EXPECT_EQ(references(), (QStringList { u"SAVED1"_s, u"PI1"_s, u"PO1"_s, u"SAVED2"_s }));
     int fromFile = 0;
     for (int i = 1; i <= c.InventoryTransactionCount; ++i)
         fromFile += c.InventoryTransactions[i].FromFile ? 1 : 0;

@@ -10,19 +10,20 @@
 using namespace corvana;
 using namespace corvana::testing;
 
-namespace {
+namespace
+{
 
 struct Snapshot {
-    std::array<Money, MaxAccounts + 1> accounts{};
-    std::array<Money, MaxCustomers + 1> customers{};
-    std::array<Money, MaxVendors + 1> vendors{};
+    std::array<Money, MaxAccounts + 1> accounts {};
+    std::array<Money, MaxCustomers + 1> customers {};
+    std::array<Money, MaxVendors + 1> vendors {};
     bool operator==(const Snapshot&) const = default;
 };
 
 struct JournalProperty : BooksFixture {
-    std::mt19937 rng{20080315};
-    QStringList customerNames = {u"Baker Co"_s, u"Jones"_s, u"Smith"_s, u"SMITH"_s};
-    QStringList vendorNames = {u"Acme Supply"_s, u"Office World"_s};
+    std::mt19937 rng { 20080315 };
+    QStringList customerNames = { u"Baker Co"_s, u"Jones"_s, u"Smith"_s, u"SMITH"_s };
+    QStringList vendorNames = { u"Acme Supply"_s, u"Office World"_s };
 
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 
@@ -136,8 +137,7 @@ TEST_F(JournalProperty, StoreReplaceAndDeleteKeepTheBooksExact)
                 const int victim = stored[pick(0, static_cast<int>(stored.size()) - 1)];
                 ASSERT_EQ(StoreJournalEntry(c, run, randomEntry(), true, victim), StoreResult::Stored);
             } else {
-                ASSERT_EQ(StoreJournalEntry(c, run, randomEntry(), false, GetNextEntryNumber(c)),
-                          StoreResult::Stored);
+                ASSERT_EQ(StoreJournalEntry(c, run, randomEntry(), false, GetNextEntryNumber(c)), StoreResult::Stored);
             }
             expectBooksConsistent(opening);
             if (HasFailure())

@@ -10,7 +10,8 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct PayrollTotalsTest : ::testing::Test {
     std::unique_ptr<AppState> state = makeAppState();
@@ -54,7 +55,7 @@ TEST_F(PayrollTotalsTest, NoTransactionsGivesZeros)
     const CurrentPayInfo info = CalcPayrollTotals(c, run, 1, false);
     EXPECT_TRUE(info.CheckNumber.isEmpty());
     EXPECT_TRUE(info.PayDate.isEmpty());
-    EXPECT_EQ(info.Hours, (std::array<Money, 3>{}));
+    EXPECT_EQ(info.Hours, (std::array<Money, 3> {}));
     for (const PayrollPeriodTotals& t : run.PayrollTotals) {
         EXPECT_EQ(t.Month, Money());
         EXPECT_EQ(t.Quarter, Money());
@@ -67,8 +68,8 @@ TEST_F(PayrollTotalsTest, MonthQuarterAndYearFollowTheLastTransaction)
     addEmployee(u"007"_s);
     addEmployee(u"008"_s);
     addPay(u"7"_s, u"101"_s, u"01/15/08"_s, 1000);
-    addPay(u"7"_s, u"102"_s, u"05/15/08"_s, 1100);  // second quarter: year only
-    addPay(u"8"_s, u"103"_s, u"07/01/08"_s, 5000);  // another employee
+    addPay(u"7"_s, u"102"_s, u"05/15/08"_s, 1100); // second quarter: year only
+    addPay(u"8"_s, u"103"_s, u"07/01/08"_s, 5000); // another employee
     addPay(u"7"_s, u"104"_s, u"07/03/08"_s, 1200);
     addPay(u"7"_s, u"105"_s, u"07/17/08"_s, 1300);
     addPay(u"08"_s, u"106"_s, u"07/17/08"_s, 6000);
@@ -79,12 +80,9 @@ TEST_F(PayrollTotalsTest, MonthQuarterAndYearFollowTheLastTransaction)
         int64_t month, quarter, year;
         QString check;
     } cases[] = {
-        {1, false, 2500, 2500, 4600, u"105 "_s},
-        {1, true, 1300, 2500, 4600, u"105 "_s},
-        {2, false, 11000, 11000, 11000, u"106 "_s},
-        {AllEmployees, false, 13500, 13500, 15600, u"106 "_s},
-        {AllEmployees, true, 7300, 13500, 15600, u"106 "_s},
-        {3, false, 0, 0, 0, QString()}, // no such employee
+        { 1, false, 2500, 2500, 4600, u"105 "_s }, { 1, true, 1300, 2500, 4600, u"105 "_s },
+        { 2, false, 11000, 11000, 11000, u"106 "_s }, { AllEmployees, false, 13500, 13500, 15600, u"106 "_s },
+        { AllEmployees, true, 7300, 13500, 15600, u"106 "_s }, { 3, false, 0, 0, 0, QString() }, // no such employee
     };
     for (const Case& tc : cases) {
         const CurrentPayInfo info = CalcPayrollTotals(c, run, tc.employee, tc.lastDateOnly);
@@ -97,7 +95,7 @@ TEST_F(PayrollTotalsTest, MonthQuarterAndYearFollowTheLastTransaction)
 
     const CurrentPayInfo info = CalcPayrollTotals(c, run, 1, false);
     EXPECT_EQ(info.PayDate, u"07/17/08"_s);
-    EXPECT_EQ(info.Hours, (std::array<Money, 3>{Money::fromUnits(130), Money::fromUnits(2), Money::fromUnits(1)}));
+    EXPECT_EQ(info.Hours, (std::array<Money, 3> { Money::fromUnits(130), Money::fromUnits(2), Money::fromUnits(1) }));
 }
 
 TEST_F(PayrollTotalsTest, NetPayIsGrossLessEveryWithholding)
