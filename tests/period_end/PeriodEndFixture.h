@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <ostream>
 #include <memory>
 #include <optional>
+
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace corvana::testing {
 
