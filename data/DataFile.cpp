@@ -1,0 +1,409 @@
+// Opening and saving data files around the reader and the writer: loading
+// the bytes, the outcome of a reading, the atomic save with its retries, the
+// minutes worked, the extension rules and the instruction page's copies.
+#include "data/DataFile.h"
+
+#include "data/DataFileCodec.h"
+#include "data/Defaults.h"
+#include "data/FileErrors.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace corvana {
+
+namespace {
+
+DataFileHooks& installedHooks()
+{
+    static DataFileHooks hooks;
+    return hooks;
+}
+
+// No data file of this program comes near this size; a larger file is not one.
+constexpr qint64 LargestDataFile = 64 * 1024 * 1024;
+
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+
+// The folder of a path, "" when it names none.
+QString folderOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath();
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a);
+    const QFileInfo ib(b);
+    const QString ca = ia.canonicalFilePath();
+    const QString cb = ib.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
+}
+
+// The file's bytes, or the table's number of why they could not be read.
+std::optional<QByteArray> loadFile(const QString& path, int& errorNumber)
+{
+    if (path.isEmpty()) {
+        errorNumber = ErrBadFileNameOrNumber;
+        return std::nullopt;
+    }
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        errorNumber = ErrPathFileAccess;
+        return std::nullopt;
+    }
+    if (!info.exists() && !QFileInfo(info.absolutePath()).isDir()) {
+        errorNumber = ErrPathNotFound;
+        return std::nullopt;
+    }
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        errorNumber = fileErrorNumberFromErrno(errno ? errno : ENOENT, true);
+        return std::nullopt;
+    }
+    if (file.size() > LargestDataFile) {
+        errorNumber = ErrInputPastEnd;
+        return std::nullopt;
+    }
+    errno = 0;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        errorNumber = fileErrorNumberFromErrno(errno ? errno : EIO, true);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+struct WriteFailure {
+    int number = 0;
+    int osError = 0;
+};
+
+// Writes the bytes beside the old file and puts them in its place only when
+// all of them are written; the old file stays whole on any failure.
+std::optional<WriteFailure> writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    const auto fail = [](int err) { return WriteFailure{fileErrorNumberFromErrno(err, false), err}; };
+    if (path.isEmpty())
+        return WriteFailure{ErrBadFileNameOrNumber, EINVAL};
+    const QFileInfo info(path);
+    if (info.exists()) {
+        if (info.isDir())
+            return fail(EISDIR);
+        // A device or pipe must not be replaced by a plain file.
+        if (!info.isFile())
+            return fail(EACCES);
+        // A protected file stays protected, even where the folder would allow replacing it.
+        const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
+                              | QFileDevice::WriteOther;
+        if (!(info.permissions() & writable))
+            return fail(EACCES);
+    }
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int err = errno;
+        if (err == 0 && QFileInfo(path).isDir())
+            return fail(EISDIR);
+        return fail(err ? err : EACCES);
+    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const int err = errno ? errno : EIO;
+        file.cancelWriting();
+        return fail(err);
+    }
+    // Flushing before the commit catches a write that failed in the buffer,
+    // which the commit alone would let through.
+    errno = 0;
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const int err = errno ? errno : EIO;
+        file.cancelWriting();
+        return fail(err);
+    }
+    errno = 0;
+    if (!file.commit()) {
+        const int err = errno ? errno : EIO;
+        return fail(err);
+    }
+    return std::nullopt;
+}
+
+// Leaves the program as after Close: no company, no file, Save refused.
+void dropCompany(CompanyData& company, RunState& run, const DataFileHooks& hooks)
+{
+    ClearAllData(company, run);
+    run.DataFilePath.clear();
+    run.NeedsSaveAs = -1;
+    run.CompanyLoaded = 0;
+    run.DataChanged = 0;
+    run.FileNameLabel.clear();
+    run.StudentNameLabel.clear();
+    if (hooks.applyPayrollOnly)
+        hooks.applyPayrollOnly(company.Setup.PayrollOnly == 1);
+    call(hooks.updateMenus);
+    call(hooks.setMainCaption);
+}
+
+void copyInstructionPageAfterOpening(CompanyData& company, RunState& run, const QString& path,
+                                     const DataFileHooks& hooks)
+{
+    const QString page = trimBlanks(company.InstructionPage);
+    if (page.size() <= 1)
+        return;
+    const QString temp = trimBlanks(run.TempFolder);
+    const QString folder = folderOf(path);
+    // Without the private temporary folder there is nowhere the page may go;
+    // a copy onto itself would only destroy it.
+    if (temp.isEmpty() || sameFolder(temp, folder))
+        return;
+    bool copied = false;
+    if (isPlainInstructionPage(page)) {
+        const QString source = QDir(folder).filePath(page);
+        const QString target = QDir(temp).filePath(page);
+        if (QFileInfo(source).isFile()) {
+            QFile::remove(target);
+            copied = QFile::copy(source, target);
+        }
+    }
+    if (!copied) {
+        showMessage(run.AppTitle,
+                    QStringLiteral("Unable to copy html file: ") + company.InstructionPage
+                        + QStringLiteral(" associated with ") + path,
+                    MsgIcon::Warning);
+        return;
+    }
+    call(hooks.showBrowserHint);
+}
+
+void copyInstructionPageAfterSaving(const CompanyData& company, const RunState& run, const QString& path)
+{
+    const QString page = trimBlanks(company.InstructionPage);
+    const QString temp = trimBlanks(run.TempFolder);
+    if (page.size() <= 1 || temp.isEmpty() || !isPlainInstructionPage(page))
+        return;
+    const QString folder = folderOf(path);
+    if (sameFolder(temp, folder))
+        return;
+    const QString source = QDir(temp).filePath(page);
+    const QString target = QDir(folder).filePath(page);
+    if (!QFileInfo(source).isFile())
+        return;
+    // Any failure here is ignored: the data file itself is saved.
+    QFile::remove(target);
+    QFile::copy(source, target);
+}
+
+} // namespace
+
+DataFileHooks installDataFileHooks(const DataFileHooks& hooks)
+{
+    DataFileHooks previous = installedHooks();
+    installedHooks() = hooks;
+    return previous;
+}
+
+const DataFileHooks& dataFileHooks() { return installedHooks(); }
+
+DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& path, const DataFileHooks* hooksIn)
+{
+    const DataFileHooks hooks = hooksIn ? *hooksIn : dataFileHooks();
+    const auto busy = [&hooks](bool on) {
+        if (hooks.setBusy)
+            hooks.setBusy(on);
+    };
+
+    // All bytes first: a file that cannot be read leaves everything as it was.
+    int errorNumber = 0;
+    const std::optional<QByteArray> bytes = loadFile(path, errorNumber);
+    if (!bytes) {
+        call(hooks.closeFileHint);
+        ReportFileError(errorNumber, company, run, &hooks);
+        return DataFileOpenResult::NotFound;
+    }
+
+    busy(true);
+    // The reading works on a copy, so that a damaged file leaves nothing half read behind.
+    auto scratch = std::make_unique<CompanyData>(company);
+    DataFileReadInfo info;
+    const DataFileOpenResult result = readDataFile(*bytes, path, *scratch, run, hooks, &info);
+
+    switch (result) {
+    case DataFileOpenResult::Incompatible:
+        dropCompany(company, run, hooks);
+        busy(false);
+        showMessage(run.AppTitle, QStringLiteral("Incompatible file format."), MsgIcon::Warning);
+        path.clear();
+        return result;
+    case DataFileOpenResult::Damaged:
+        dropCompany(company, run, hooks);
+        busy(false);
+        ReportFileError(ErrInputPastEnd, company, run, &hooks);
+        path.clear();
+        return result;
+    case DataFileOpenResult::NameRefused:
+        company = std::move(*scratch);
+        run.DataFilePath = path;
+        run.CompanyLoaded = -1;
+        run.NeedsSaveAs = -1;
+        if (hooks.enableSaveAs)
+            hooks.enableSaveAs();
+        busy(false);
+        showMessage(run.AppTitle, QStringLiteral("File was not opened because a user name was not provided."),
+                    MsgIcon::Warning);
+        call(hooks.updateMenus);
+        return result;
+    default:
+        break;
+    }
+
+    company = std::move(*scratch);
+    run.DataFilePath = path;
+    run.CompanyLoaded = -1;
+    run.DataChanged = 0;
+    run.OpenedAt = currentDateTimeText();
+
+    if (hooks.applyPayrollOnly)
+        hooks.applyPayrollOnly(company.Setup.PayrollOnly == 1);
+    call(hooks.updateMenus);
+    busy(false);
+    run.FileNameLabel = fileNameLabelOf(path);
+    run.StudentNameLabel = company.UserName;
+    call(hooks.setMainCaption);
+    if (hooks.enableSaveAs)
+        hooks.enableSaveAs();
+    if (company.ProblemHelpRef.contains(u'/') && info.nameAsked)
+        showMessage(run.AppTitle, QString::fromUtf16(SpecialHelpNotice), MsgIcon::Warning);
+    if (!company.ProblemText.isEmpty())
+        call(hooks.showProblemInstructions);
+    copyInstructionPageAfterOpening(company, run, path, hooks);
+    return result;
+}
+
+bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const DataFileHooks* hooksIn)
+{
+    const DataFileHooks hooks = hooksIn ? *hooksIn : dataFileHooks();
+    const auto busy = [&hooks](bool on) {
+        if (hooks.setBusy)
+            hooks.setBusy(on);
+    };
+    busy(true);
+    for (;;) {
+        if (trimBlanks(run.OpenedAt).isEmpty())
+            run.OpenedAt = currentDateTimeText();
+        const qint64 total =
+            static_cast<qint64>(company.MinutesWorked) + minutesSince(run.OpenedAt, clock().now());
+        const Long minutes = static_cast<Long>(std::clamp<qint64>(total, std::numeric_limits<Long>::min(),
+                                                                   std::numeric_limits<Long>::max()));
+        call(hooks.closeProblemInstructions);
+        applySaveExtensionRules(path);
+        if (trimBlanks(company.UserName) != u"?")
+            company.SavedFilePath = path;
+        company.UserName = trimBlanks(company.UserName);
+        // A name that cannot be stored is refused before anything is written.
+        const std::optional<QString> storedName = encodeUserName(company.UserName);
+        if (!storedName) {
+            busy(false);
+            showMessage(run.AppTitle,
+                        unlistedFileErrorText(ErrInvalidArgument, fileErrorDescription(ErrInvalidArgument, 0)),
+                        MsgIcon::Information);
+            return false;
+        }
+        const QByteArray bytes = writeDataFileBytes(company, run, minutes, *storedName);
+        const std::optional<WriteFailure> failure = writeAtomically(path, bytes);
+        if (!failure)
+            break;
+        const int answer = ReportFileError(failure->number, company, run, &hooks);
+        if (answer == static_cast<int>(FileErrorAnswer::Retry)) {
+            busy(true);
+            continue;
+        }
+        if (answer == static_cast<int>(FileErrorAnswer::NotAFileError)) {
+            showMessage(run.AppTitle,
+                        unlistedFileErrorText(failure->number,
+                                              fileErrorDescription(failure->number, failure->osError)),
+                        MsgIcon::Information);
+        }
+        busy(false);
+        return false;
+    }
+    run.DataFilePath = path;
+    run.DataChanged = 0;
+    run.NeedsSaveAs = 0;
+    call(hooks.updateMenus);
+    if (hooks.enableSaveAs)
+        hooks.enableSaveAs();
+    run.FileNameLabel = fileNameLabelOf(path);
+    call(hooks.setMainCaption);
+    copyInstructionPageAfterSaving(company, run, path);
+    busy(false);
+    return true;
+}
+
+void applySaveExtensionRules(QString& path)
+{
+    const QString upper = path.toUpper();
+    if (upper.endsWith(u".#QZ") || upper.endsWith(u".QZ3"))
+        path.chop(4);
+    if (path.toUpper().endsWith(u".QZ"))
+        path.chop(3);
+    if (!path.contains(u'.'))
+        path += QStringLiteral(".qz4");
+}
+
+QString dateTimeText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+QString currentDateTimeText() { return dateTimeText(clock().now()); }
+
+Long minutesSince(const QString& openedAt, const QDateTime& now)
+{
+    QDateTime opened = QDateTime::fromString(trimBlanks(openedAt), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!opened.isValid())
+        return 0;
+    // Minute boundaries passed: both times cut to their minute first.
+    opened.setTime(QTime(opened.time().hour(), opened.time().minute()));
+    QDateTime current = now;
+    current.setTime(QTime(current.time().hour(), current.time().minute()));
+    const qint64 minutes = opened.secsTo(current) / 60;
+    if (minutes <= 0)
+        return 0;
+    return static_cast<Long>(std::min<qint64>(minutes, std::numeric_limits<Long>::max()));
+}
+
+QString fileNameLabelOf(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1).toUpper();
+}
+
+bool isPlainInstructionPage(const QString& page)
+{
+    if (page.isEmpty() || page.contains(u'/') || page.contains(u'\\') || page.contains(u':')
+        || page.contains(QStringLiteral("..")))
+        return false;
+    for (QChar ch : page) {
+        if (ch.unicode() < 32)
+            return false;
+    }
+    const QString lower = page.toLower();
+    return lower.endsWith(u".htm") || lower.endsWith(u".html");
+}
+
+} // namespace corvana

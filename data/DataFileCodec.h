@@ -1,0 +1,126 @@
+// The items of a data file: Windows-1252 bytes to text and back, the item
+// reader (quoted and unquoted items, line ends as item ends) and the item
+// writer (one group per CRLF line), number forms that ignore the locale, and
+// the scrambling of the user's name. The program and the checker share them.
+#pragma once
+
+#include "data/CompanyData.h"
+#include "data/FixedText.h"
+#include "data/Money.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <stdexcept>
+
+namespace corvana {
+
+// Each character of the stored user name is the name's character plus this
+// addend, one byte each. The reader, the writer and the checker use this one
+// value: a plain printable name taken back by it gives codes below 20, which
+// is how a name typed into the file by hand is recognised.
+inline constexpr int UserNameAddend = 128;
+
+// What a stored name becomes when its decoding meets a code below 20.
+inline constexpr char16_t AlteredUserName[] = u"Altered Name";
+
+// Windows-1252: every byte maps to one character; the five bytes the code page
+// leaves undefined (81, 8D, 8F, 90, 9D) map to the control characters of the
+// same value, so every byte read is written back unchanged.
+QChar windows1252ToChar(unsigned char byte);
+// The byte of a character, or -1 when Windows-1252 has none for it.
+int windows1252Byte(QChar ch);
+QString decodeWindows1252(const QByteArray& bytes);
+// Characters without a byte become "?" (counted in *replaced when given).
+QByteArray encodeWindows1252(QStringView text, int* replaced = nullptr);
+
+// The stored form of a (trimmed) user name: each character's byte plus the
+// addend. Nothing when a character has no byte or its byte plus the addend
+// does not fit in one byte.
+std::optional<QString> encodeUserName(const QString& name);
+// The name back from its stored form; "Altered Name" when a code below 20 appears.
+QString decodeUserName(const QString& stored);
+// Whether a name typed by the user can be stored: printable ASCII only
+// (codes 32 to 126), so that it encodes and decodes back to itself.
+bool isEncodableUserName(const QString& name);
+
+// Plain decimal numbers ("-12.5", ".25", "3", "1.5E-05"); no locale, no
+// group separators, no infinities. Nothing for anything else.
+std::optional<double> parsePlainNumber(QStringView text);
+// A real as the file writes it: plain decimal, at most 15 significant digits, no exponent.
+QString formatReal(double value);
+
+// A data file that cannot be read as far as its layout requires.
+class DataFileDamaged : public std::runtime_error {
+public:
+    explicit DataFileDamaged(const char* what) : std::runtime_error(what) {}
+};
+
+// Reads items one after another. A line end ends an item like a comma; an
+// empty line is one empty item; a quoted item runs to the next double quote,
+// commas and line ends included. CRLF, LF alone and CR alone end lines.
+// Every read past the end, and every number that is not one, throws DataFileDamaged.
+class ItemReader {
+public:
+    explicit ItemReader(QString text) : m_text(std::move(text)) {}
+
+    // True once every character has been consumed.
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    QString text();
+    template <int N>
+    FixedText<N> fixed()
+    {
+        return FixedText<N>(text());
+    }
+    // A 16-bit whole number ("#TRUE#" reads -1, "#FALSE#" 0); empty gives 0.
+    int integer();
+    // A 32-bit whole number; empty gives 0.
+    Long longInteger();
+    Money money();
+    double real();
+    // "#TRUE#", "#FALSE#", a number (true when not 0) or empty (false).
+    bool truth();
+    // The leading numeric part of the text, to the nearest whole number of
+    // the type; anything not numeric gives 0.
+    int integerThroughText();
+    Long longThroughText();
+    void skip(int items);
+
+    qsizetype position() const { return m_pos; }
+
+private:
+    QString next();
+    QString m_text;
+    qsizetype m_pos = 0;
+};
+
+// Writes items, a comma between items of one line, CRLF after each line.
+class ItemWriter {
+public:
+    void text(const QString& value);
+    template <int N>
+    void fixed(const FixedText<N>& value)
+    {
+        text(value.str());
+    }
+    void integer(int value);
+    void longInteger(qint64 value);
+    void money(Money value);
+    void real(double value);
+    void truth(bool value);
+    // An item with nothing in it.
+    void empty();
+    void endLine();
+
+    const QString& content() const { return m_out; }
+    QByteArray bytes() const { return encodeWindows1252(m_out); }
+
+private:
+    void separate();
+    QString m_out;
+    bool m_lineHasItem = false;
+};
+
+} // namespace corvana

@@ -1,0 +1,752 @@
+// Reading a data file of any version from 1 to 8 into a company, in the
+// order of its sections, with the conversions older versions need.
+#include "data/DataFile.h"
+
+#include "data/DataFileCodec.h"
+#include "data/Dates.h"
+#include "data/Defaults.h"
+#include "data/InventoryEffects.h"
+#include "data/Lookups.h"
+#include "data/OldVersions.h"
+#include "data/SpecialJournals.h"
+#include "platform/Services.h"
+
+namespace corvana {
+
+namespace {
+
+inline constexpr int MaxOutstandingChecksRead = MaxCheckLines - 1; // n + 1 lines must fit
+
+QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
+
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+
+// The plain prompt used when the main window supplies none.
+bool plainUserNamePrompt(RunState& run, QString& name)
+{
+    run.ResetMinutes = -1;
+    for (;;) {
+        QString typed = name;
+        if (!input().getText(QStringLiteral("User Name"), QStringLiteral("User Name:"), typed))
+            return false;
+        typed = typed.left(21);
+        if (trimBlanks(typed).isEmpty()) {
+            showMessage(run.AppTitle, QStringLiteral("A user name is required."), MsgIcon::Warning);
+            continue;
+        }
+        if (!isEncodableUserName(typed)) {
+            showMessage(run.AppTitle,
+                        QStringLiteral("A user name may hold only letters, digits, blanks and the signs of the keyboard."),
+                        MsgIcon::Warning);
+            continue;
+        }
+        name = typed;
+        return true;
+    }
+}
+
+class Reader {
+public:
+    Reader(ItemReader& in, CompanyData& c, RunState& run, const DataFileHooks& hooks)
+        : in(in), c(c), s(c.Setup), run(run), hooks(hooks)
+    {
+        const QDate today = clock().today();
+        yearOfToday = today.year() % 100;
+        todayYear = twoDigits(yearOfToday);
+    }
+
+    ItemReader& in;
+    CompanyData& c;
+    CompanySetup& s;
+    RunState& run;
+    const DataFileHooks& hooks;
+    QString version;
+    QString v; // the version's first character
+    int yearOfToday = 0;
+    QString todayYear;
+
+    bool vAbove(char16_t ch) const { return !v.isEmpty() && v.at(0).unicode() > ch; }
+    bool vAtLeast(char16_t ch) const { return !v.isEmpty() && v.at(0).unicode() >= ch; }
+    bool vBelow(char16_t ch) const { return !vAtLeast(ch); }
+    bool vIs(char16_t ch) const { return v.size() == 1 && v.at(0).unicode() == ch; }
+
+    int count(int limit)
+    {
+        const int n = in.integer();
+        if (n < 0 || n > limit)
+            throw DataFileDamaged("count outside its table");
+        return n;
+    }
+
+    QString date()
+    {
+        QString d = in.text();
+        LocalizeDateText(d, run.DateSeparator);
+        return d;
+    }
+
+    // A document date whose year was left as "--" takes this year's.
+    QString documentDate()
+    {
+        QString d = date();
+        if (d.size() >= 8 && d.endsWith(u"--"))
+            d = d.left(6) + todayYear;
+        return d;
+    }
+
+    void readSetupAndRanges()
+    {
+        s.OrganizationCode = in.integer();
+        s.BusinessTypeCode = in.integer();
+        s.DepartmentCount = in.integer();
+        s.AccountingSystemCode = in.integer();
+        c.ProblemCode = in.integer();
+        c.ProblemHelpRef = in.text();
+        c.JournalTab = in.integer();
+        for (int i = 1; i <= ClassesUsed; ++i) {
+            s.ClassRanges[i][1] = in.text();
+            s.ClassRanges[i][2] = in.text();
+        }
+        for (int i = 1; i <= 2; ++i) {
+            s.ExtendedRanges[i][1] = in.text();
+            s.ExtendedRanges[i][2] = in.text();
+        }
+        for (int i = 1; i <= SubtotalsShown; ++i) {
+            for (int k = 1; k <= 3; ++k)
+                s.Subtotals[i][k] = in.text();
+        }
+        for (int i = 1; i <= RequiredAccountCount; ++i)
+            s.RequiredAccounts[i] = in.text();
+        for (int i = 1; i <= 3; ++i)
+            s.AppropriationAccounts[i] = in.text();
+    }
+
+    void readAccounts()
+    {
+        const int n = count(MaxAccounts);
+        const bool withBudget = vIs(u'2') || vAtLeast(u'4');
+        for (int i = 1; i <= n; ++i) {
+            Account& a = c.Accounts[i];
+            a = Account();
+            a.Number = in.text();
+            a.Title = in.text();
+            a.Department = in.text();
+            a.BeginningBalance = in.money();
+            a.Balance = in.money();
+            a.PreClosingBalance = in.money();
+            if (withBudget)
+                a.Budget = in.money();
+        }
+        c.AccountCount = n;
+    }
+
+    template <typename Party, std::size_t N>
+    int readParties(std::array<Party, N>& parties, int limit)
+    {
+        const int n = count(limit);
+        for (int i = 1; i <= n; ++i) {
+            Party& p = parties[i];
+            p = Party();
+            p.Code = in.text();
+            p.Name = in.text();
+            p.BeginningBalance = in.money();
+            p.Balance = in.money();
+        }
+        return n;
+    }
+
+    void readJournal()
+    {
+        const int n = count(MaxJournalLines);
+        int openingEntry = 501;
+        const QString century = yearOfToday < 60 ? QStringLiteral("20") : QStringLiteral("19");
+        for (int i = 1; i <= n; ++i) {
+            JournalLine& line = c.JournalLines[i];
+            line = JournalLine();
+            line.Journal = in.integer();
+            line.EntryNumber = in.integer();
+            line.Date = in.text();
+            line.Reference = in.text();
+            line.Name = in.text();
+            line.AccountNumber = in.text();
+            line.Amount = in.money();
+            if (vBelow(u'3') && line.Journal == JournalOpeningBalance) {
+                // Each opening-balance line of the old files becomes an entry of its own.
+                line.EntryNumber = static_cast<Integer>(openingEntry++);
+                line.Journal = JournalGeneral;
+            }
+            if (line.Date.str().mid(2, 2) == u"--")
+                line.Date = century + todayYear + line.Date.str().right(4);
+            if (vBelow(u'3'))
+                replacePartyCodeInJournalName(c, line);
+        }
+        c.JournalLineCount = n;
+    }
+
+    void readEmployees()
+    {
+        const int n = count(MaxEmployees);
+        for (int i = 1; i <= n; ++i) {
+            Employee& e = c.Employees[i];
+            // A version 3 file has no second line; its fields start empty
+            // rather than keep those of the company read before.
+            e = Employee();
+            e.Number = in.text();
+            e.Name = in.text();
+            e.SocialSecurityNumber = in.text();
+            e.MaritalStatus = in.integer();
+            e.PayPeriods = in.integer();
+            e.Allowances = in.integer();
+            e.AccountNumber = in.text();
+            if (vAtLeast(u'4')) {
+                e.Address = in.text();
+                e.CityStateZip = in.text();
+                e.Salary = in.money();
+                e.HourlyRate = in.money();
+                e.PieceRate = in.money();
+                e.CommissionPercent = in.money();
+            }
+        }
+        c.EmployeeCount = n;
+    }
+
+    void readFixedAssets()
+    {
+        const int n = count(MaxFixedAssets);
+        for (int i = 1; i <= n; ++i) {
+            FixedAsset& a = c.FixedAssets[i];
+            a = FixedAsset();
+            a.Number = in.text();
+            a.Name = in.text();
+            a.DateAcquired = date();
+            a.Method = in.integer();
+            a.UsefulLife = in.integer();
+            a.OriginalCost = in.money();
+            a.SalvageValue = in.money();
+            a.AccumDeprAccount = in.text();
+            a.DeprExpenseAccount = in.text();
+        }
+        c.FixedAssetCount = n;
+    }
+
+    void readPayroll()
+    {
+        const int n = count(MaxPayrollTransactions);
+        for (int i = 1; i <= n; ++i) {
+            PayrollTransaction& t = c.PayrollTransactions[i];
+            t = PayrollTransaction();
+            t.EmployeeNumber = in.text();
+            t.CheckNumber = in.text();
+            QString d = date();
+            if (d.size() >= 8 && d.endsWith(u"--"))
+                d = d.left(6) + c.RunDate.right(2);
+            t.Date = d;
+            t.GrossPay = in.money();
+            t.FederalTax = in.money();
+            t.StateTax = in.money();
+            t.SocialSecurityTax = in.money();
+            t.MedicareTax = in.money();
+            t.Deduction1 = in.money();
+            t.Deduction2 = in.money();
+            t.Deduction3 = in.money();
+            t.Salary = in.money();
+            t.RegularHours = in.money();
+            t.OvertimeHours = in.money();
+            t.DoubleTimeHours = in.money();
+            t.EmployeeSutaTax = in.money();
+            if (vAtLeast(u'5'))
+                t.CityTax = in.money();
+        }
+        c.PayrollTransactionCount = n;
+    }
+
+    void readBankRec()
+    {
+        for (int i = 0; i < BankRecAmountsUsed; ++i)
+            c.BankRec.BankRecAmounts[i] = in.text();
+        const int n = count(MaxOutstandingChecksRead);
+        for (int i = 1; i <= n + 1; ++i)
+            c.BankRec.OutstandingChecks[i] = in.text();
+    }
+
+    void blankInventory()
+    {
+        for (int i = 1; i <= MaxInventoryItems; ++i) {
+            InventoryItem& item = c.InventoryItems[i];
+            item.StockNumber.clear();
+            item.Description.clear();
+            item.Unit.clear();
+            item.RetailPrice = Money();
+        }
+        for (int i = 1; i <= MaxInventoryTransactions; ++i) {
+            c.InventoryTransactions[i].StockNumber.clear();
+            c.InventoryTransactions[i].Date.clear();
+            c.InventoryTransactions[i].FromFile = false;
+        }
+        c.InventoryItemCount = 0;
+        c.InventoryTransactionCount = 0;
+    }
+
+    void readInventory()
+    {
+        const int items = count(MaxInventoryItems);
+        for (int i = 1; i <= items; ++i) {
+            InventoryItem& item = c.InventoryItems[i];
+            item = InventoryItem();
+            item.StockNumber = in.text();
+            item.Description = in.text();
+            item.Unit = in.text();
+            item.ReorderPoint = in.integer();
+            item.RetailPrice = in.money();
+            item.OnHand = in.integer();
+            item.OnOrder = in.integer();
+            item.QuantitySold = in.integer();
+            item.SalesAmount = in.money();
+            item.OpeningUnitCost = in.money();
+            item.LastCost = in.money();
+            item.OpeningQuantity = in.money();
+        }
+        c.InventoryItemCount = items;
+        const int n = count(MaxInventoryTransactions);
+        for (int i = 1; i <= n; ++i) {
+            InventoryTransaction& t = c.InventoryTransactions[i];
+            t = InventoryTransaction();
+            t.StockNumber = in.text();
+            t.Reference = in.text();
+            t.Date = in.text();
+            t.QuantitySold = in.integer();
+            t.UnitPrice = in.money();
+            t.QuantityOrdered = in.integer();
+            t.QuantityReceived = in.integer();
+            t.UnitCost = in.money();
+            t.Date = QStringLiteral("1990") + t.Date.str().right(4);
+            const qsizetype bang = t.Reference.indexOf(u'!');
+            if (bang >= 0)
+                t.Reference = t.Reference.left(bang);
+            t.FromFile = true;
+        }
+        c.InventoryTransactionCount = n;
+    }
+
+    // Section 24 is there only when the file goes on. A version 4 file may end
+    // anywhere in it (it is then taken as ending there); in later versions the
+    // sections after it must follow, so a short one is damage.
+    void readJournalChecks()
+    {
+        if (in.atEnd())
+            return;
+        const int n = in.integerThroughText();
+        if (n < 0 || n > MaxCheckLines)
+            throw DataFileDamaged("count outside its table");
+        for (int i = 1; i <= n; ++i) {
+            if (in.atEnd() && vBelow(u'5')) {
+                c.BankRec.JournalCheckCount = i - 1;
+                return;
+            }
+            c.BankRec.JournalChecks[i] = in.text();
+        }
+        c.BankRec.JournalCheckCount = n;
+    }
+
+    void readSpecialJournals()
+    {
+        for (int j = 0; j < SpecialJournalCount; ++j) {
+            SpecialJournal& sj = s.SpecialJournals[j];
+            sj.IncludeGeneralColumns = in.integer();
+            sj.OffsetAccount = in.text();
+            sj.OffsetHeading1 = in.text();
+            sj.OffsetHeading2 = in.text();
+            sj.OffsetSide = in.integer();
+            sj.ColumnCount = count(MaxSpecialColumns);
+            for (int k = 1; k <= sj.ColumnCount; ++k) {
+                SpecialColumn& col = sj.Columns[k];
+                col.Heading1 = in.text();
+                col.Heading2 = in.text();
+                col.AccountNumber = in.text();
+                col.Side = in.integer();
+            }
+        }
+    }
+
+    void readPayrollTaxes()
+    {
+        for (int i = 1; i <= 3; ++i)
+            s.DeductionNames[i] = in.text();
+        in.skip(1);
+        s.FeatureFixedAssets = in.integer();
+        s.FeaturePayroll = in.integer();
+        s.FeatureInventory = in.integer();
+        s.FeatureBudgets = in.integer();
+        c.JournalTab = in.integer();
+        c.OtherActivitiesTab = in.integer();
+        c.MaintenanceTab = in.integer();
+        c.DrillTab = in.integer();
+        for (int t = 1; t <= 4; ++t) {
+            for (int k = 1; k <= TaxBracketRows; ++k) {
+                s.FederalWithholding[k][t] = in.real();
+                s.StateWithholding[k][t] = in.real();
+            }
+        }
+        for (int i = 1; i <= 11; ++i)
+            s.PayrollRates[i] = in.real();
+    }
+
+    void readDocumentLines(Document& doc, bool accountLast)
+    {
+        for (int k = 1; k <= doc.LineCount; ++k) {
+            DocumentLine& line = doc.Lines[k];
+            if (!accountLast)
+                line.AccountNumber = in.text();
+            line.Item = in.text();
+            line.Quantity = in.integer();
+            line.Price = in.money();
+            if (accountLast)
+                line.AccountNumber = in.text();
+        }
+    }
+
+    void readOldSalesInvoices()
+    {
+        const int n = count(MaxDocuments);
+        for (int i = 1; i <= n; ++i) {
+            Document& doc = c.SalesInvoices[i];
+            doc = Document();
+            doc.Number = in.text();
+            doc.Date = documentDate();
+            doc.TaxPercent = in.money();
+            doc.Customer = in.text();
+            doc.Terms = in.text();
+            const FixedText<6> account = in.text();
+            for (int k = 1; k <= MaxDocumentLines; ++k)
+                doc.Lines[k].AccountNumber = account;
+            int filled = 0;
+            for (int k = 1; k <= 5; ++k) {
+                DocumentLine& line = doc.Lines[k];
+                line.Item = in.text();
+                line.Quantity = in.integer();
+                line.Price = in.money();
+                if (!trimBlanks(line.Item).isEmpty())
+                    ++filled;
+            }
+            doc.LineCount = static_cast<Integer>(filled);
+        }
+        c.SalesInvoiceCount = n;
+        c.PurchaseOrderCount = 0;
+        c.PurchaseInvoiceCount = 0;
+    }
+
+    void readDocuments()
+    {
+        int n = count(MaxDocuments);
+        for (int i = 1; i <= n; ++i) {
+            Document& doc = c.SalesInvoices[i];
+            doc = Document();
+            doc.Number = in.text();
+            doc.Date = documentDate();
+            doc.TaxPercent = in.money();
+            doc.Customer = in.text();
+            doc.Terms = in.text();
+            doc.LineCount = static_cast<Integer>(count(MaxDocumentLines));
+            readDocumentLines(doc, true);
+        }
+        c.SalesInvoiceCount = n;
+        n = count(MaxDocuments);
+        for (int i = 1; i <= n; ++i) {
+            Document& doc = c.PurchaseOrders[i];
+            doc = Document();
+            doc.Number = in.text();
+            doc.Date = documentDate();
+            doc.Vendor = in.text();
+            doc.Terms = in.text();
+            doc.LineCount = static_cast<Integer>(count(MaxDocumentLines));
+            readDocumentLines(doc, false);
+        }
+        c.PurchaseOrderCount = n;
+        n = count(MaxDocuments);
+        for (int i = 1; i <= n; ++i) {
+            Document& doc = c.PurchaseInvoices[i];
+            doc = Document();
+            doc.Number = in.text();
+            doc.PONumber = in.text();
+            doc.Date = documentDate();
+            doc.Vendor = in.text();
+            doc.Terms = in.text();
+            doc.LineCount = static_cast<Integer>(count(MaxDocumentLines));
+            readDocumentLines(doc, false);
+        }
+        c.PurchaseInvoiceCount = n;
+    }
+
+    static QString keyName(QString name)
+    {
+        if (name.size() <= 2)
+            return QString();
+        const qsizetype at = name.indexOf(QStringLiteral("qz4"));
+        if (at >= 0)
+            name.replace(at, 3, QStringLiteral("ky4"));
+        return name;
+    }
+
+    void readTrailer(bool nameAsked, int nameCode)
+    {
+        s.PayrollAccounts[12] = in.text();
+        s.PayrollRates[12] = in.real();
+        s.EmployeeSutaAccount = in.text();
+        if (trimBlanks(s.EmployeeSutaAccount).isEmpty() || s.EmployeeSutaAccount.startsWith(u'\r')) {
+            s.EmployeeSutaAccount.clear();
+            s.PayrollRates[12] = 0.0;
+        }
+        c.TransactionSummary = in.truth();
+        c.InstructionsTop = in.longThroughText();
+        c.InstructionsHeight = in.longThroughText();
+        c.InstructionsLeft = in.longThroughText();
+        c.InstructionsWidth = in.longThroughText();
+        c.GeneralJournalOnly = in.integerThroughText();
+        if (QString::compare(version, QStringLiteral("5.0")) <= 0) {
+            in.skip(1);
+            return;
+        }
+        c.MinutesWorked = in.longInteger();
+        run.ResetMinutes = 0;
+        c.InstructionPage = in.text();
+        s.FeatureDrills = in.integer();
+        const QString marker = in.text();
+        // A name typed during this reading is plain; a "?" is never decoded.
+        if (marker == u"1" && !nameAsked && nameCode != u'?' && nameCode != u'?' + UserNameAddend)
+            c.UserName = decodeUserName(c.UserName);
+        c.InstructionPageHasHints = in.truth() ? Yes : No;
+        s.PayrollOnly = in.integer();
+        s.CostingMethodCode = in.integer();
+        if (s.CostingMethodCode == 0)
+            s.CostingMethodCode = AverageCost;
+        c.KeyFile = keyName(in.text());
+        c.SavedFilePath = in.text();
+        if (c.SavedFilePath.size() <= 2)
+            c.SavedFilePath.clear();
+        c.ClosingKeyFile = keyName(in.text());
+        in.skip(2);
+    }
+
+    void readTail()
+    {
+        if (!in.atEnd() && c.ProblemCode == 15) {
+            for (int i = 1; i <= c.PurchaseInvoiceCount; ++i)
+                c.PurchaseInvoices[i].Freight = in.money();
+        }
+        QString text;
+        while (!in.atEnd())
+            text += in.text() + QStringLiteral("\r\n");
+        c.ProblemText = text.size() < 64 ? QString() : text;
+    }
+};
+
+} // namespace
+
+DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& c, RunState& run,
+                                const DataFileHooks& hooks, DataFileReadInfo* info)
+{
+    DataFileReadInfo local;
+    DataFileReadInfo& out = info ? *info : local;
+    out = DataFileReadInfo();
+    const auto busy = [&hooks](bool on) {
+        if (hooks.setBusy)
+            hooks.setBusy(on);
+    };
+
+    call(hooks.closeFileHint);
+    c.InstructionPage.clear();
+    c.Setup.PrintAPChecks = 0;
+    c.Setup.PrintPayrollChecks = 0;
+    c.ProblemText.clear();
+    const QString extension = path.right(4).toUpper();
+
+    ClearAllData(c, run);
+    for (int i = 1; i < BankRecAmountsUsed; ++i)
+        c.BankRec.BankRecAmounts[i].clear();
+    for (QString& line : c.BankRec.JournalChecks)
+        line.clear();
+    for (QString& line : c.BankRec.OutstandingChecks)
+        line.clear();
+    // The lists describe the company that was open; this file brings its own.
+    c.BankRec.JournalCheckCount = 0;
+    c.SavedInventoryTransactionCount = 0;
+    for (InventoryTransaction& t : c.InventoryTransactions)
+        t.FromFile = false;
+    call(hooks.closeProblemInstructions);
+    call(hooks.closeExplorer);
+    ApplyFeatureDefaults(c, QString());
+
+    ItemReader in(decodeWindows1252(bytes));
+    Reader r(in, c, run, hooks);
+    CompanySetup& s = c.Setup;
+    try {
+        // The version line.
+        r.version = in.text();
+        if (r.version == u"4.1")
+            r.version = QStringLiteral("5.0");
+        r.v = r.version.left(1);
+        out.version = r.version;
+        if (r.vAbove(u'8') || r.vBelow(u'1')
+            || (r.vBelow(u'4') && (extension == u".%QZ" || extension == u".@QZ")))
+            return DataFileOpenResult::Incompatible;
+
+        // The header and the student's name.
+        c.RunDate = r.date();
+        c.ClosingDate = r.date();
+        c.UserName = in.text();
+        c.CompanyName = in.text();
+        c.ProblemName = in.text();
+        const QString keptRunDate = c.RunDate;
+        const QString keptClosingDate = c.ClosingDate;
+        const QString keptUserName = c.UserName;
+        const QString keptCompanyName = c.CompanyName;
+        const QString keptProblemName = c.ProblemName;
+        s.PayrollOnly = c.CompanyName == u"Vantrell Paint Company" ? 1 : 0;
+        if (r.vAbove(u'3')) {
+            s.PrintAPChecks = in.integer();
+            s.PrintPayrollChecks = in.integer();
+        }
+        QString name = c.UserName;
+        int nameCode = 0;
+        const QString trimmedName = trimBlanks(name);
+        if (trimmedName.size() == 1) {
+            nameCode = windows1252Byte(trimmedName.at(0));
+            if (nameCode > UserNameAddend)
+                name = QChar(static_cast<char16_t>(nameCode - UserNameAddend));
+        }
+        if (trimBlanks(name) == u"?" || trimBlanks(c.UserName).isEmpty()) {
+            run.NeedsSaveAs = -1;
+            c.UserName.clear();
+            out.nameAsked = true;
+            busy(false);
+            QString typed;
+            const bool given = hooks.promptUserName ? hooks.promptUserName(typed) : plainUserNamePrompt(run, typed);
+            if (!given) {
+                c.RunDate = keptRunDate;
+                c.ClosingDate = keptClosingDate;
+                c.UserName = keptUserName;
+                c.CompanyName = keptCompanyName;
+                c.ProblemName = keptProblemName;
+                return DataFileOpenResult::NameRefused;
+            }
+            c.UserName = typed;
+        } else {
+            run.NeedsSaveAs = 0;
+        }
+        busy(true);
+
+        // Years left as "--" in a problem file.
+        if (c.RunDate.endsWith(u"--"))
+            c.RunDate = c.RunDate.left(6) + r.todayYear;
+        if (c.ClosingDate.endsWith(u"--")) {
+            int y = r.yearOfToday - 1;
+            if (y < 0)
+                y = 99;
+            c.ClosingDate = c.ClosingDate.left(6) + twoDigits(y);
+        }
+
+        r.readSetupAndRanges();
+        r.readAccounts();
+        BuildDefaultSpecialJournals(c, run);
+        c.VendorCount = r.readParties(c.Vendors, MaxVendors);
+        c.CustomerCount = r.readParties(c.Customers, MaxCustomers);
+        if (r.vBelow(u'4'))
+            appendPartyCodesToNames(c);
+        r.readJournal();
+
+        c.TotalRevenueBudget = Money();
+        c.CostOfSalesBudget = Money();
+        if (r.vIs(u'2') || r.vAtLeast(u'4')) {
+            in.skip(1);
+            c.TotalRevenueBudget = in.money();
+            c.CostOfSalesBudget = in.money();
+        }
+        if (r.vBelow(u'3'))
+            in.skip(16);
+        else if (QString::compare(r.version, QStringLiteral("4.1")) < 0)
+            in.skip(42);
+
+        if (r.vAtLeast(u'3')) {
+            r.readEmployees();
+            for (int i = 1; i <= 10; ++i)
+                s.PayrollAccounts[i] = in.text();
+            if (r.vAtLeast(u'4'))
+                s.PayrollAccounts[11] = in.text();
+            r.readFixedAssets();
+            if (r.vAtLeast(u'4')) {
+                r.readPayroll();
+                r.readBankRec();
+            }
+            r.blankInventory();
+            if (r.vAtLeast(u'4')) {
+                r.readInventory();
+                call(hooks.closeAccountMaintenance);
+                c.SavedInventoryTransactionCount = c.InventoryTransactionCount;
+                run.DataChanged = -1;
+                r.readJournalChecks();
+            }
+        }
+
+        if (r.vBelow(u'5')) {
+            // Old files carry no feature switches: those of the tables that hold records are on.
+            ApplyFeatureDefaults(c, r.version);
+            rebuildOldSalesInvoices(c, run);
+            remapOldJournalTab(c);
+        } else {
+            r.readSpecialJournals();
+            r.readPayrollTaxes();
+            if (r.vIs(u'5'))
+                r.readOldSalesInvoices();
+            else
+                r.readDocuments();
+            r.readTrailer(out.nameAsked, nameCode);
+            r.readTail();
+        }
+        // A student named in this reading starts the problem's minutes afresh.
+        if (out.nameAsked)
+            c.MinutesWorked = 0;
+    } catch (const DataFileDamaged& damage) {
+        out.damage = QString::fromLatin1(damage.what());
+        out.damageOffset = in.position();
+        return DataFileOpenResult::Damaged;
+    }
+
+    run.DataChanged = 0;
+    SortCustomers(c);
+    SortVendors(c);
+    RebuildInventoryTransactions(c);
+    return DataFileOpenResult::Opened;
+}
+
+void ApplyFeatureDefaults(CompanyData& company, const QString& version)
+{
+    CompanySetup& s = company.Setup;
+    s.FeatureFixedAssets = 1;
+    s.FeaturePayroll = 1;
+    s.FeatureInventory = 1;
+    s.FeatureBudgets = 1;
+    if (trimBlanks(s.DeductionNames[1]).isEmpty()) {
+        s.DeductionNames[1] = QStringLiteral("Deduction One");
+        s.DeductionNames[2] = QStringLiteral("Deduction Two");
+        s.DeductionNames[3] = QStringLiteral("Deduction Three");
+    }
+    if (QString::compare(version, QStringLiteral("4.0")) > 0)
+        return;
+    if (company.EmployeeCount == 0)
+        s.FeaturePayroll = 0;
+    if (company.FixedAssetCount == 0)
+        s.FeatureFixedAssets = 0;
+    if (company.InventoryItemCount == 0)
+        s.FeatureInventory = 0;
+    float budgets = 0.0f;
+    for (int i = 1; i <= company.AccountCount; ++i)
+        budgets += static_cast<float>(company.Accounts[i].Budget.toDouble());
+    if (budgets == 0.0f)
+        s.FeatureBudgets = 0;
+}
+
+} // namespace corvana

@@ -1,0 +1,144 @@
+// What files of versions 1 to 5 store differently from the current layout.
+#include "data/OldVersions.h"
+
+#include "data/Lookups.h"
+
+#include <cmath>
+
+namespace corvana {
+
+namespace {
+
+template <typename Party, std::size_t N>
+void appendCodes(std::array<Party, N>& parties, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        Party& p = parties[i];
+        if (p.Name.str().contains(u'(') || ValText(p.Code.str()) == 0.0)
+            continue;
+        p.Name = trimBlanks(p.Name.str()) + QStringLiteral(" (") + trimBlanks(p.Code.str()) + u')';
+    }
+}
+
+} // namespace
+
+void appendPartyCodesToNames(CompanyData& company)
+{
+    appendCodes(company.Vendors, company.VendorCount);
+    appendCodes(company.Customers, company.CustomerCount);
+}
+
+void replacePartyCodeInJournalName(const CompanyData& company, JournalLine& line)
+{
+    if (trimBlanksRight(line.Name.str()).isEmpty())
+        return;
+    const double code = ValText(line.Name.str());
+    if (line.AccountNumber.trimmed() == trimBlanks(company.Setup.RequiredAccounts[RaAccountsReceivable])) {
+        for (int i = 1; i <= company.CustomerCount; ++i) {
+            if (ValText(company.Customers[i].Code.str()) == code) {
+                line.Name = company.Customers[i].Name.str();
+                return;
+            }
+        }
+        return;
+    }
+    for (int i = 1; i <= company.VendorCount; ++i) {
+        if (ValText(company.Vendors[i].Code.str()) == code) {
+            line.Name = company.Vendors[i].Name.str().left(30);
+            return;
+        }
+    }
+}
+
+std::optional<Money> oldSalesTaxPercent(Money taxAmount, Money runningTotal)
+{
+    const double a = std::fabs(taxAmount.toDouble());
+    const double base = std::fabs(runningTotal.toDouble()) - a;
+    if (base == 0.0)
+        return std::nullopt;
+    const double p = (std::fabs(a / base) + 0.00005) * 100.0;
+    const double whole = std::floor(p);
+    const double f = p - whole;
+    double percent;
+    if (f < 0.1)
+        percent = whole;
+    else if (f > 0.1 && f < 0.3)
+        percent = whole + 0.25;
+    else if (f >= 0.3 && f < 0.6)
+        percent = whole + 0.5;
+    else if (f >= 0.6 && f < 0.9)
+        percent = whole + 0.75;
+    else if (f > 0.9)
+        percent = whole + 1.0;
+    else
+        return std::nullopt;
+    return Money::fromDouble(percent);
+}
+
+void rebuildOldSalesInvoices(CompanyData& company, const RunState& run)
+{
+    const CompanySetup& s = company.Setup;
+    const QString receivable = trimBlanks(s.RequiredAccounts[RaAccountsReceivable]);
+    const QString revenueFrom = s.ClassRanges[ClassRevenue][1];
+    const QString revenueTo = s.ClassRanges[ClassRevenue][2];
+    company.SalesInvoiceCount = 0;
+    for (int i = 1; i <= company.InventoryTransactionCount; ++i) {
+        const InventoryTransaction& t = company.InventoryTransactions[i];
+        const QString ref = trimBlanks(t.Reference);
+        if (ref.isEmpty() || ref == u"0")
+            continue;
+        bool known = false;
+        for (int k = 1; k <= company.SalesInvoiceCount && !known; ++k)
+            known = trimBlanks(company.SalesInvoices[k].Number) == ref;
+        if (known || company.SalesInvoiceCount >= MaxDocuments)
+            continue;
+        Document& doc = company.SalesInvoices[++company.SalesInvoiceCount];
+        doc = Document();
+        doc.Number = t.Reference;
+        const QString& d = t.Date.str();
+        doc.Date = d.mid(4, 2) + run.DateSeparator + d.mid(6, 2) + run.DateSeparator + d.mid(2, 2);
+
+        Money running;
+        for (int j = 1; j <= company.JournalLineCount; ++j) {
+            const JournalLine& line = company.JournalLines[j];
+            if (line.Journal != JournalSales || line.Reference.trimmed() != ref)
+                continue;
+            const QString account = line.AccountNumber.trimmed();
+            if (account == receivable) {
+                doc.Customer = line.Name.str();
+                running = line.Amount;
+            }
+            const int found = FindAccount(company, line.AccountNumber.str());
+            if (found <= 0)
+                continue;
+            if (company.Accounts[found].Title.str().toUpper().contains(u"SALES TAX")) {
+                if (!running.isZero()) {
+                    if (const auto percent = oldSalesTaxPercent(line.Amount, running))
+                        doc.TaxPercent = *percent;
+                }
+                running += line.Amount;
+            }
+            if (QString::compare(account, revenueFrom) >= 0 && QString::compare(account, revenueTo) <= 0)
+                doc.Lines[1].AccountNumber = account;
+        }
+        // One line per transaction of the invoice, as far as an invoice has lines.
+        int k = 0;
+        for (int j = i; j <= company.InventoryTransactionCount && k < MaxDocumentLines; ++j) {
+            const InventoryTransaction& tj = company.InventoryTransactions[j];
+            if (trimBlanks(tj.Reference) != ref)
+                break;
+            DocumentLine& line = doc.Lines[++k];
+            line.Item = tj.StockNumber.str();
+            line.Quantity = tj.QuantitySold;
+            line.Price = tj.UnitPrice;
+        }
+        doc.LineCount = 0;
+    }
+}
+
+void remapOldJournalTab(CompanyData& company)
+{
+    company.JournalTab = company.JournalTab > 3 ? company.JournalTab - 3 : 0;
+}
+
+} // namespace corvana

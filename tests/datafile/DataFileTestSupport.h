@@ -1,0 +1,50 @@
+// Helpers of the data-file tests: recorded window hooks, a temporary folder,
+// the fixtures and a company with every table filled to a few records.
+#pragma once
+
+#include "data/AppState.h"
+#include "data/DataFile.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+namespace corvana::testing {
+
+// Hooks that record their calls by name and answer the name prompt from a script.
+struct RecordedHooks {
+    QStringList calls;
+    std::optional<QString> nameAnswer; // nothing: the prompt is cancelled
+    int prompts = 0;
+    DataFileHooks hooks();
+};
+
+QString fixturePath(const QString& name);
+QByteArray fixtureBytes(const QString& name);
+
+// Writes bytes to a file of the given name in dir; answers its path.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+// A company with every table filled to a few records, in the form a reading
+// gives back (sorted parties, transactions of 1990, decoded name, ...).
+std::unique_ptr<AppState> filledCompany();
+
+// Reads bytes into a fresh state the way OpenDataFile does, without a file.
+struct ReadBack {
+    std::unique_ptr<AppState> state = makeAppState();
+    DataFileOpenResult result = DataFileOpenResult::Damaged;
+    DataFileReadInfo info;
+};
+ReadBack readBytes(const QByteArray& bytes, const QString& path = QStringLiteral("test.qz4"),
+                   const DataFileHooks& hooks = {});
+
+// The bytes a save of the company would write (minutes as stored, name encoded).
+QByteArray bytesOf(const CompanyData& company, const RunState& run);
+
+// Every stored field of a and b the same (the generated stock transactions aside).
+void expectSameCompany(const CompanyData& a, const CompanyData& b);
+
+} // namespace corvana::testing

@@ -1,0 +1,202 @@
+// The item codec: reading items, the code page, number forms, the stored
+// user name, and the small rules of paths and minutes.
+#include "data/DataFile.h"
+#include "data/DataFileCodec.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+QStringList allItems(const QString& text)
+{
+    ItemReader in(text);
+    QStringList items;
+    while (!in.atEnd())
+        items.append(in.text());
+    return items;
+}
+
+} // namespace
+
+TEST(ItemReader, SplitsItemsAsTheFormatSays)
+{
+    struct Case {
+        QString text;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {u"\"a\",\"b\"\r\n3\r\n"_qs, {u"a"_qs, u"b"_qs, u"3"_qs}},
+        // Line ends alone, LF or CRLF, end an item like a comma.
+        {u"1\n2\r\n3"_qs, {u"1"_qs, u"2"_qs, u"3"_qs}},
+        // An empty line is one empty item; so is nothing before a comma.
+        {u"\r\n,5,6\r\n\r\n"_qs, {QString(), QString(), u"5"_qs, u"6"_qs, QString()}},
+        // Quoted items keep commas, blanks and line breaks.
+        {u"\"a, b \r\nc\",x\r\n"_qs, {u"a, b \r\nc"_qs, u"x"_qs}},
+        // Unquoted items lose the blanks around them.
+        {u"  plain text  ,  7 \r\n"_qs, {u"plain text"_qs, u"7"_qs}},
+        // Blanks before an opening quote, and anything after the closing one, are not part of it.
+        {u"  \"q\"junk,next"_qs, {u"q"_qs, u"next"_qs}},
+        // A quote never closed runs to the end of the file.
+        {u"\"open\r\nrest"_qs, {u"open\r\nrest"_qs}},
+        {u"a,\r\nb"_qs, {u"a"_qs, QString(), u"b"_qs}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(allItems(c.text), c.items) << c.text.toStdString();
+}
+
+TEST(ItemReader, ReadsNumbersAndRefusesWhatIsNone)
+{
+    ItemReader in(u"-32768,32767,,\"12\",4.5,5.5,#TRUE#,-12.3456,.25,1.5E-05,100000,#FALSE#,7"_qs);
+    EXPECT_EQ(in.integer(), -32768);
+    EXPECT_EQ(in.integer(), 32767);
+    EXPECT_EQ(in.integer(), 0);
+    EXPECT_EQ(in.integer(), 12);
+    EXPECT_EQ(in.integer(), 4); // halves go to even, as a conversion to a whole number does
+    EXPECT_EQ(in.integer(), 6);
+    EXPECT_EQ(in.integer(), -1);
+    EXPECT_EQ(in.money(), Money::fromRaw(-123456));
+    EXPECT_EQ(in.money(), Money::fromRaw(2500));
+    EXPECT_DOUBLE_EQ(in.real(), 1.5e-05);
+    EXPECT_EQ(in.longInteger(), 100000);
+    EXPECT_FALSE(in.truth());
+    EXPECT_TRUE(in.truth());
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_THROW(in.text(), DataFileDamaged);
+
+    const char* notNumbers[] = {"12abc", "\"1,5\"", "--3", "inf", "nan", "1e", "0x10", "32768", "-32769"};
+    for (const char* item : notNumbers) {
+        ItemReader bad(QString::fromLatin1(item) + QStringLiteral("\r\n"));
+        EXPECT_THROW(bad.integer(), DataFileDamaged) << item;
+    }
+    ItemReader amount(u"12.3.4"_qs);
+    EXPECT_THROW(amount.money(), DataFileDamaged);
+    ItemReader truth(u"yes"_qs);
+    EXPECT_THROW(truth.truth(), DataFileDamaged);
+}
+
+TEST(ItemReader, ReadsThroughTextToTheLeadingNumber)
+{
+    ItemReader in(u"\"1200\",  -45.6xyz,abc,,2.5,\"99999999999\""_qs);
+    EXPECT_EQ(in.longThroughText(), 1200);
+    EXPECT_EQ(in.longThroughText(), -46);
+    EXPECT_EQ(in.integerThroughText(), 0);
+    EXPECT_EQ(in.integerThroughText(), 0);
+    EXPECT_EQ(in.integerThroughText(), 2);
+    EXPECT_THROW(in.longThroughText(), DataFileDamaged);
+}
+
+TEST(ItemWriter, WritesOneGroupPerLine)
+{
+    ItemWriter out;
+    out.text(u"a"_qs);
+    out.fixed(FixedText<6>(u"1100"_qs));
+    out.integer(-3);
+    out.money(Money::fromRaw(-5));
+    out.money(Money::fromCents(1250));
+    out.endLine();
+    out.empty();
+    out.money(Money());
+    out.endLine();
+    out.empty();
+    out.endLine();
+    out.truth(true);
+    out.real(0.0145);
+    out.text(u"say \"hi\""_qs);
+    out.endLine();
+    EXPECT_EQ(out.content(), u"\"a\",\"1100  \",-3,-0.0005,12.5\r\n,0\r\n\r\n#TRUE#,0.0145,\"say 'hi'\"\r\n"_qs);
+}
+
+TEST(Reals, AreWrittenPlainWithFifteenDigitsAtMost)
+{
+    EXPECT_EQ(formatReal(38.6), u"38.6"_qs);
+    EXPECT_EQ(formatReal(9999999), u"9999999"_qs);
+    EXPECT_EQ(formatReal(0.00001), u"0.00001"_qs);
+    EXPECT_EQ(formatReal(-1.5e-7), u"-0.00000015"_qs);
+    EXPECT_EQ(formatReal(1e20), u"100000000000000000000"_qs);
+    EXPECT_EQ(formatReal(0.1 + 0.2), u"0.3"_qs);
+    for (double v : {0.743, 0.062, 89700.0, 1e-9, 123456.789012345, -42.0}) {
+        const auto back = parsePlainNumber(formatReal(v));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(formatReal(*back), formatReal(v));
+    }
+}
+
+TEST(CodePage, EveryByteSurvivesAndTheUndefinedOnesMapToThemselves)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = decodeWindows1252(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(encodeWindows1252(text), all);
+    EXPECT_EQ(text.at(0x80), QChar(0x20AC));
+    EXPECT_EQ(text.at(0xE9), QChar(0xE9));
+    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_EQ(text.at(b).unicode(), b) << b;
+    int replaced = 0;
+    EXPECT_EQ(encodeWindows1252(u"a\u4E2Db"_qs, &replaced), QByteArray("a?b"));
+    EXPECT_EQ(replaced, 1);
+}
+
+TEST(UserName, IsStoredWithTheAddendAndRecognisedWhenAltered)
+{
+    const auto stored = encodeUserName(u"Ann Lee"_qs);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(encodeWindows1252(*stored), QByteArray("\xC1\xEE\xEE\xA0\xCC\xE5\xE5"));
+    EXPECT_EQ(decodeUserName(*stored), u"Ann Lee"_qs);
+    EXPECT_EQ(encodeWindows1252(*encodeUserName(u"?"_qs)), QByteArray("\xBF"));
+    // A name typed into the file in plain text decodes to codes below 20.
+    EXPECT_EQ(decodeUserName(u"Ann Lee"_qs), u"Altered Name"_qs);
+    EXPECT_EQ(decodeUserName(QString()), QString());
+    // Characters whose byte plus the addend passes 255 cannot be stored.
+    EXPECT_FALSE(encodeUserName(u"Jos\u00E9"_qs).has_value());
+    EXPECT_FALSE(encodeUserName(u"\u4E2D"_qs).has_value());
+    EXPECT_TRUE(isEncodableUserName(u"O'Brien-Smith, Jr."_qs));
+    EXPECT_FALSE(isEncodableUserName(u"Jos\u00E9"_qs));
+    EXPECT_FALSE(isEncodableUserName(u"tab\there"_qs));
+}
+
+TEST(SavePath, ExtensionRules)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/w/prob1.QZ3", "/w/prob1.qz4"},    {"/w/prob1.qz3", "/w/prob1.qz4"}, {"/w/Prob1.#qz", "/w/Prob1.qz4"},
+        {"/w/prob1.Qz", "/w/prob1.qz4"},     {"/w/prob1", "/w/prob1.qz4"},     {"/w/prob1.QZ4", "/w/prob1.QZ4"},
+        {"/w/prob1.txt", "/w/prob1.txt"},    {"/w.d/prob1", "/w.d/prob1"},     {"/w/a.QZ3.QZ", "/w/a.QZ3"},
+    };
+    for (const auto& [in, expected] : cases) {
+        QString path = QString::fromLatin1(in);
+        applySaveExtensionRules(path);
+        EXPECT_EQ(path, QString::fromLatin1(expected)) << in;
+    }
+}
+
+TEST(MinutesWorked, CountClockMinutesBegun)
+{
+    const QDateTime opened(QDate(2008, 3, 15), QTime(10, 29, 59));
+    const QString text = dateTimeText(opened);
+    EXPECT_EQ(minutesSince(text, QDateTime(QDate(2008, 3, 15), QTime(10, 30, 0))), 1);
+    EXPECT_EQ(minutesSince(text, QDateTime(QDate(2008, 3, 15), QTime(10, 29, 59))), 0);
+    EXPECT_EQ(minutesSince(text, QDateTime(QDate(2008, 3, 15), QTime(11, 29, 1))), 60);
+    EXPECT_EQ(minutesSince(text, QDateTime(QDate(2008, 3, 16), QTime(10, 29, 0))), 1440);
+    EXPECT_EQ(minutesSince(text, QDateTime(QDate(2008, 3, 14), QTime(10, 0))), 0);
+    EXPECT_EQ(minutesSince(u"not a time"_qs, QDateTime(QDate(2008, 3, 14), QTime(10, 0))), 0);
+}
+
+TEST(InstructionPage, OnlyPlainPageNamesAreCopied)
+{
+    for (const char* ok : {"prob8.htm", "Demonstration.HTM", "my page.html"})
+        EXPECT_TRUE(isPlainInstructionPage(QString::fromLatin1(ok))) << ok;
+    for (const char* bad : {"../prob8.htm", "sub/prob8.htm", "sub\\prob8.htm", "/etc/passwd", "prob8.exe",
+                            "C:prob8.htm", "a..htm", "prob8.htm.sh", ""})
+        EXPECT_FALSE(isPlainInstructionPage(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(FileNameLabel, IsTheLastPartInCapitals)
+{
+    EXPECT_EQ(fileNameLabelOf(u"/home/ann/p1.qz4"_qs), u"P1.QZ4"_qs);
+    EXPECT_EQ(fileNameLabelOf(u"C:\\work\\p1.qz4"_qs), u"P1.QZ4"_qs);
+    EXPECT_EQ(fileNameLabelOf(u"p1.qz4"_qs), u"P1.QZ4"_qs);
+}
