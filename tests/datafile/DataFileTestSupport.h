@@ -6,10 +6,15 @@
 #include "data/DataFile.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <ostream>
+
+// Readable texts in the tests' failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace corvana::testing {
 
