@@ -111,9 +111,9 @@ std::optional<WriteFailure> writeAtomically(const QString& path, const QByteArra
         if (!info.isFile())
             return fail(EACCES);
         // A protected file stays protected, even where the folder would allow replacing it.
-        const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
-                              | QFileDevice::WriteOther;
-        if (!(info.permissions() & writable))
+        // (The mode bits are asked too, as the superuser may write anything.)
+        const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (!(info.permissions() & writable) || !info.isWritable())
             return fail(EACCES);
     }
     QSaveFile file(path);

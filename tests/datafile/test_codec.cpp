@@ -1,5 +1,7 @@
 // The item codec: reading items, the code page, number forms, the stored
 // user name, and the small rules of paths and minutes.
+#include "tests/datafile/DataFileTestSupport.h"
+
 #include "data/DataFile.h"
 #include "data/DataFileCodec.h"
 
