@@ -1,25 +1,45 @@
 // corvana: the accounting program. One company per data file.
 #include "data/AppState.h"
-#include "data/Defaults.h"
+#include "platform/QtHelp.h"
+#include "platform/QtLauncher.h"
 #include "platform/QtServices.h"
 #include "shell/MainForm.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    corvana::QtServices services;
-    auto state = corvana::makeAppState();
-    state->run.AppTitle = QStringLiteral("Corvana Accounting");
-    state->run.ProgramFolder = QCoreApplication::applicationDirPath();
-    const QString separator = corvana::localeService().dateSeparator();
-    state->run.DateSeparator = separator.isEmpty() ? QStringLiteral("/") : separator;
-    corvana::SetDefaultTaxTables(state->company);
-    corvana::ClearAllData(state->company, state->run);
+    // The main window decides when the program ends (it may refuse to close).
+    app.setQuitOnLastWindowClosed(false);
 
-    corvana::MainForm mainForm(*state);
-    services.messageService().setParent(&mainForm);
-    mainForm.show();
-    return app.exec();
+    auto state = corvana::makeAppState();
+    corvana::QtServices services;
+    corvana::QtLauncherService launcher;
+    corvana::QtHelpService help([&state] { return state->run.ProgramFolder + QStringLiteral("/help"); });
+    corvana::Services installed = corvana::installedServices();
+    installed.launcher = &launcher;
+    installed.help = &help;
+    const corvana::Services previous = corvana::installServices(installed);
+
+    // The command line is one optional data-file path.
+    const QString commandLine = QCoreApplication::arguments().mid(1).join(u' ');
+
+    int result = 0;
+    {
+        corvana::MainForm mainForm(*state);
+        services.messageService().setParent(&mainForm);
+        QObject::connect(&mainForm, &corvana::MainForm::shutDown, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        mainForm.startUp(commandLine);
+        mainForm.show();
+        // For the start-up benchmark: end as soon as the main window has been shown.
+        if (qEnvironmentVariableIsSet("CORVANA_EXIT_WHEN_SHOWN"))
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        result = app.exec();
+        services.messageService().setParent(nullptr);
+    }
+    corvana::installServices(previous);
+    return result;
 }

@@ -1,23 +1,175 @@
-// The main window: an MDI frame that holds the work windows.
+// The main window: an MDI frame with the menu bar and the tool bar, from which
+// the program starts and ends, files are opened and saved, and every work
+// window is opened through the window registry.
 #pragma once
 
 #include "data/AppState.h"
+#include "data/DataFile.h"
+#include "data/MenuState.h"
+#include "data/PrintFontHelp.h"
+#include "shell/FileCommands.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
 
+class QAction;
+class QLabel;
 class QMdiArea;
+class QMenu;
+class QToolBar;
 
 namespace corvana {
+
+class WindowRegistry;
+class frmUser;
 
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainForm(AppState& state, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // Start-up, in its order: shared values, menus, about text, tax tables,
+    // print font, the empty company, a data file named on the command line,
+    // caption and menus. programFolder empty: the running program's folder.
+    void startUp(const QString& commandLine, const QString& programFolder = QString());
+
+    AppState& state() { return m_state; }
+    WindowRegistry& registry() { return *m_registry; }
     QMdiArea* mdiArea() const { return m_mdi; }
+    QToolBar* toolBar() const { return m_toolBar; }
+    // A menu item, menu title or tool-bar button by its control name
+    // (itmSave, mnuEdit, ToolBarOpen, ...); nullptr for an unknown name.
+    QAction* action(const QString& name) const;
+    QStringList actionNames() const;
+
+    MenuState& menuState() { return m_menus; }
+    // Shows the menu state on the actions, the tool bar and the caption.
+    void applyMenuState();
+    // UpdateMenus over the company and run, then shown.
+    void updateMenus();
+    // SetMainCaption, then shown.
+    void setMainCaption();
+    // Enables or disables one control and shows it at once.
+    void setControlEnabled(const QString& name, bool enabled);
+
+    PrintFont& printFont() { return m_printFont; }
+    CommonDialogMemory& dialogMemory() { return m_dialog; }
+    FileCommands& fileCommands() { return *m_fileCommands; }
+    const DataFileHooks& hooks() const { return m_hooks; }
+
+    // The user-name dialog (UserNamePrompt): the caller sets ReportCode to -1
+    // first; OK leaves it 0 with UserName set.
+    void userNamePrompt();
+    frmUser* userDialog() const;
+
+    // Close All Windows: every work window and dialog but the explorer, the
+    // problem instructions, the document form and the hidden dialogs.
+    void closeAllWindows();
+
+    // The About command: the about-text window unless the program was
+    // started with a data file and this is the first time.
+    void ShowAboutOnce();
+
+    // The font dialog of Change Printer Font; tests replace it. Answers false
+    // when cancelled.
+    std::function<bool(PrintFont& font, QWidget* parent)> fontDialog;
+
+    // Which control the Edit commands work on: the focus of the active child window.
+    QWidget* activeControl() const;
+
+    // The first activation shows the splash window, later ones unload it.
+    void activated();
+    int activationCount() const { return m_activations; }
+
+public slots:
+    // File
+    void fileNew();
+    void fileOpen();
+    void fileClose();
+    void fileSave();
+    void fileSaveAs();
+    void filePrint();
+    void filePrintSetup();
+    void fileFont();
+    void fileExit();
+    // Tool-bar Save and Save As give the focus back afterwards.
+    void toolBarSave();
+    void toolBarSaveAs();
+    // Edit
+    void editMenuOpened();
+    void editCut();
+    void editCopy();
+    void editPaste();
+    void editFind();
+    void editFindNext();
+    // Data
+    void openDrills();
+    void openSystemSetup();
+    void openTools();
+    void openAccounts();
+    void openJournal();
+    void openOtherActivities();
+    // Reports
+    void openReports();
+    void openGraphs();
+    void openExplorer();
+    // Options
+    void runChecker();
+    void runCalculator();
+    // Internet
+    void openBrowser();
+    // Help
+    void helpContents();
+    void problemInstructions();
+    void toggleSummary(bool checked);
+    void toggleToolTips(bool checked);
+
+signals:
+    // The main window has unloaded: the program ends.
+    void shutDown();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class Host;
+
+    void buildMenus();
+    void buildToolBar();
+    void registerOwnWindows();
+    void installHooks();
+    QAction* addItem(QMenu* menu, const QString& name, void (MainForm::*slot)(), const QString& shortcut = {});
+    QAction* addButton(const QString& name, void (MainForm::*slot)());
+    void rebuildWindowMenu();
+    // The open-command frame: close the conflicting windows, show, bring up.
+    QWidget* openWorkWindow(const QString& name, const QStringList& closeFirst, bool disablePrintFirst);
+    // The user-name step of Journal Entries and Planning Tools: false when cancelled.
+    bool askUserNameIfBlank();
+    void restoreWorkspaceBackground();
+    void readAboutText();
+
     AppState& m_state;
     QMdiArea* m_mdi;
+    QToolBar* m_toolBar = nullptr;
+    WindowRegistry* m_registry;
+    MenuState m_menus;
+    QHash<QString, QAction*> m_actions;
+    QMenu* m_windowMenu = nullptr;
+    PrintFont m_printFont;
+    CommonDialogMemory m_dialog;
+    std::unique_ptr<Host> m_host;
+    std::unique_ptr<FileCommands> m_fileCommands;
+    DataFileHooks m_hooks;
+    DataFileHooks m_previousHooks;
+    QPointer<frmUser> m_userDialog;
+    int m_activations = 0;
+    bool m_shutDownAccepted = false;
 };
 
 } // namespace corvana

@@ -49,9 +49,10 @@ bool WindowRegistry::isShown(const QString& name) const
     const auto it = m_loaded.constFind(name);
     if (it == m_loaded.cend() || !it->widget)
         return false;
-    if (it->frame)
-        return it->frame->isVisible();
-    return it->widget->isVisible();
+    // Shown by the program, whether or not the main window is on the screen yet.
+    if (it->frame && it->frame->isHidden())
+        return false;
+    return !it->widget->isHidden();
 }
 
 QMdiSubWindow* WindowRegistry::frameOf(const QString& name) const

@@ -52,7 +52,7 @@ public:
     // The loaded window of that name, or nullptr when it is not loaded.
     QWidget* find(const QString& name) const;
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
-    // Loaded and shown.
+    // Loaded and shown (not hidden), also while the main window is not on the screen.
     bool isShown(const QString& name) const;
     // The MDI frame around a loaded child window, or nullptr.
     QMdiSubWindow* frameOf(const QString& name) const;

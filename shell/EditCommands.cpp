@@ -1,0 +1,121 @@
+// The Edit menu's clipboard commands.
+#include "shell/EditCommands.h"
+
+#include "platform/GridAccess.h"
+#include "platform/Services.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace corvana {
+
+EditTarget editTargetOf(QWidget* focus)
+{
+    if (!focus)
+        return {};
+    // A grid, or an editor inside a grid, is the grid.
+    for (QWidget* w = focus; w && !qobject_cast<QMdiSubWindow*>(w); w = w->parentWidget()) {
+        if (auto* grid = dynamic_cast<GridAccess*>(w))
+            return EditTarget{EditTargetKind::Grid, w, grid};
+        if (w->isWindow())
+            break;
+    }
+    QWidget* parent = focus->parentWidget();
+    const bool inside = parent && (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent));
+    if (!inside && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
+                    qobject_cast<QPlainTextEdit*>(focus)))
+        return EditTarget{EditTargetKind::TextBox, focus, nullptr};
+    return EditTarget{EditTargetKind::Other, focus, nullptr};
+}
+
+EditMenuEnabled editMenuStateFor(EditTargetKind kind)
+{
+    switch (kind) {
+    case EditTargetKind::Grid:
+    case EditTargetKind::TextBox:
+        return {true, true, true};
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+QString selectionOf(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->selectedText();
+    QString text;
+    if (auto* edit = qobject_cast<QTextEdit*>(box))
+        text = edit->textCursor().selectedText();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        text = plain->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+void removeSelection(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        if (line->hasSelectedText())
+            line->del();
+    } else if (auto* edit = qobject_cast<QTextEdit*>(box)) {
+        edit->textCursor().removeSelectedText();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        plain->textCursor().removeSelectedText();
+    }
+}
+
+void replaceAll(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else if (auto* edit = qobject_cast<QTextEdit*>(box))
+        edit->setPlainText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        plain->setPlainText(text);
+}
+
+} // namespace
+
+void editCopy(const EditTarget& target)
+{
+    clipboard().setText(QString());
+    if (target.kind == EditTargetKind::TextBox) {
+        clipboard().setText(selectionOf(target.widget));
+    } else if (target.kind == EditTargetKind::Grid) {
+        GridAccess& grid = *target.grid;
+        clipboard().setText(grid.cellText(grid.activeColumn(), grid.activeRow()));
+    }
+}
+
+void editCut(const EditTarget& target)
+{
+    editCopy(target);
+    if (target.kind == EditTargetKind::TextBox) {
+        removeSelection(target.widget);
+    } else if (target.kind == EditTargetKind::Grid) {
+        GridAccess& grid = *target.grid;
+        // A locked cell is the program's, not the user's: it is copied, never changed.
+        if (!grid.isCellLocked(grid.activeColumn(), grid.activeRow()))
+            grid.setCellText(grid.activeColumn(), grid.activeRow(), QString());
+    }
+}
+
+void editPaste(const EditTarget& target)
+{
+    const QString text = clipboard().text();
+    if (target.kind == EditTargetKind::TextBox) {
+        replaceAll(target.widget, text);
+    } else if (target.kind == EditTargetKind::Grid) {
+        GridAccess& grid = *target.grid;
+        if (!grid.isCellLocked(grid.activeColumn(), grid.activeRow()))
+            grid.setCellText(grid.activeColumn(), grid.activeRow(), text);
+    }
+}
+
+} // namespace corvana

@@ -1,0 +1,273 @@
+// New, Open, Close, Save, Save As, Exit and the save-first prompt.
+#include "shell/FileCommands.h"
+
+#include "data/DataFile.h"
+#include "data/Defaults.h"
+#include "data/FixedText.h"
+#include "data/SpecialJournals.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace corvana {
+
+namespace {
+
+const QString SaveFirstQuestion = QStringLiteral("Save current file first?");
+const QString UseSaveAs = QStringLiteral("Use the Save As menu item to save your data file.");
+const QString NotNamed =
+    QStringLiteral("The current file has not been named.  Use the Save As command to save your file.");
+
+const QStringList OpenFilters{QStringLiteral("QZ Files (*.QZ4 *.QZ3 *.#QZ *.QZ *.PX8 *.qz4 *.qz3 *.#qz *.qz *.px8)"),
+                              QStringLiteral("All Files (*)")};
+const QStringList SaveFilters{QStringLiteral("QZ Files (*.QZ4 *.QZ3 *.QZ *.PX8 *.qz4 *.qz3 *.qz *.px8)"),
+                              QStringLiteral("All Files (*)")};
+
+MsgAnswer ask(const QString& title, const QString& text)
+{
+    return showMessage(title, text, MsgIcon::Question, MsgButtons::YesNoCancel);
+}
+
+} // namespace
+
+QString FileCommandHost::tempFolder() const
+{
+    QString folder = QDir::tempPath();
+    if (folder.size() <= 1)
+        return {};
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+void FileCommandHost::setCurrentFolder(const QString& folder) { QDir::setCurrent(folder); }
+
+QString folderOfPath(const QString& path)
+{
+    const QString normal = QDir::fromNativeSeparators(path);
+    const qsizetype slash = normal.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+FileCommands::FileCommands(AppState& state, MenuState& menus, CommonDialogMemory& dialog, FileCommandHost& host)
+    : m_state(state), m_menus(menus), m_dialog(dialog), m_host(host)
+{
+}
+
+void FileCommands::refreshCaption()
+{
+    SetMainCaption(m_state.run, m_menus);
+    m_host.menusChanged();
+}
+
+void FileCommands::QuerySaveFirst(int& style)
+{
+    RunState& run = m_state.run;
+    run.ReportCode = 0;
+    const MsgAnswer answer = ask(run.AppTitle, SaveFirstQuestion);
+    if (answer == MsgAnswer::Yes) {
+        if (run.NeedsSaveAs != 0) {
+            style = SaveAsNeeded;
+            return;
+        }
+        if (!trimBlanks(m_dialog.FileName).isEmpty()) {
+            // The dialog keeps the name as chosen; the writer may change the
+            // extension of the file it writes.
+            QString path = m_dialog.FileName;
+            m_host.saveDataFile(path);
+            // A save that failed or was given up must not let the caller drop
+            // the company: the user asked for it to be kept.
+            if (run.DataChanged != 0)
+                run.ReportCode = -1;
+            return;
+        }
+        run.ReportCode = -1;
+        showMessage(run.AppTitle, NotNamed, MsgIcon::Warning, MsgButtons::Ok);
+        return;
+    }
+    if (answer == MsgAnswer::No)
+        return;
+    run.ReportCode = -1;
+}
+
+bool FileCommands::saveFirstBeforeDropping()
+{
+    RunState& run = m_state.run;
+    if (run.DataChanged == 0)
+        return true;
+    int style = SaveFirstStyle;
+    QuerySaveFirst(style);
+    if (style == SaveAsNeeded) {
+        showMessage(run.AppTitle, UseSaveAs, MsgIcon::Warning, MsgButtons::Ok);
+        return false;
+    }
+    return run.ReportCode != -1;
+}
+
+void FileCommands::New()
+{
+    RunState& run = m_state.run;
+    CompanyData& company = m_state.company;
+    if (!saveFirstBeforeDropping())
+        return;
+    run.ReportCode = -1;
+    const QString keptName = company.UserName;
+    company.UserName.clear();
+    m_host.userNamePrompt();
+    if (run.ReportCode == -1) {
+        company.UserName = keptName;
+        return;
+    }
+    run.CompanyLoaded = -1;
+    run.OpenedAt = currentDateTimeText();
+    m_host.closeAllWindows();
+    run.StudentNameLabel = company.UserName;
+    for (const char* control :
+         {"itmSaveAs", "itmAccounts", "itmSystemSetup", "ToolBarSaveAs", "ToolBarCustom", "ToolBarAccounts"})
+        m_menus.setEnabled(QString::fromLatin1(control), true);
+    m_dialog.FileName.clear();
+    run.DataChanged = 0;
+    ClearAllData(company, run);
+    SetMainCaption(run, m_menus);
+    BuildDefaultSpecialJournals(company, run);
+    run.NeedsSaveAs = -1;
+    UpdateMenus(company, run, m_menus);
+    m_host.menusChanged();
+}
+
+void FileCommands::Open()
+{
+    RunState& run = m_state.run;
+    run.TempFolder = m_host.tempFolder();
+    if (trimBlanks(m_dialog.InitDir).toUpper() != trimBlanks(run.ProgramFolder).toUpper())
+        m_host.showWindow(HintWindow);
+    if (!saveFirstBeforeDropping()) {
+        m_host.closeWindow(HintWindow);
+        return;
+    }
+    m_host.setWaitCursor(true);
+    m_host.closeAllWindows();
+    for (;;) {
+        run.ReportCode = 0;
+        FileDialogRequest request;
+        request.caption = QStringLiteral("Open");
+        request.filters = OpenFilters;
+        request.filterIndex = 0;
+        request.mustExist = false;
+        request.confirmOverwrite = false;
+        request.initialFolder = m_dialog.InitDir;
+        request.fileName = m_dialog.FileName;
+        m_host.setWaitCursor(false);
+        const QString chosen = fileDialogs().openFile(request);
+        if (chosen.isEmpty()) {
+            m_host.closeWindow(HintWindow);
+            return;
+        }
+        m_dialog.FileName = chosen;
+        // Typing "Home" as the file name goes back to the program folder,
+        // where the opening-balance files lie.
+        const QString typed = QFileInfo(QDir::fromNativeSeparators(chosen)).fileName();
+        if (typed.compare(QStringLiteral("home"), Qt::CaseInsensitive) == 0) {
+            m_host.setCurrentFolder(run.ProgramFolder);
+            m_dialog.InitDir = run.ProgramFolder;
+            m_dialog.FileName.clear();
+            m_host.closeWindow(HintWindow);
+            continue;
+        }
+        QString name = chosen;
+        m_host.openDataFile(name);
+        m_dialog.InitDir = folderOfPath(chosen);
+        return;
+    }
+}
+
+void FileCommands::Close()
+{
+    RunState& run = m_state.run;
+    CompanyData& company = m_state.company;
+    if (!saveFirstBeforeDropping())
+        return;
+    run.DataChanged = 0;
+    run.CompanyLoaded = 0;
+    m_host.closeAllWindows();
+    run.StudentNameLabel.clear();
+    ClearAllData(company, run);
+    SetMainCaption(run, m_menus);
+    run.NeedsSaveAs = -1;
+    run.DataFilePath.clear();
+    for (const char* control : {"itmAccounts", "itmSystemSetup", "ToolBarCustom", "ToolBarAccounts"})
+        m_menus.setEnabled(QString::fromLatin1(control), false);
+    UpdateMenus(company, run, m_menus);
+    m_host.menusChanged();
+}
+
+void FileCommands::Save()
+{
+    m_state.run.ReportCode = 0;
+    if (m_dialog.FileName.isEmpty())
+        return;
+    QString path = m_dialog.FileName;
+    m_host.saveDataFile(path);
+}
+
+void FileCommands::SaveAs()
+{
+    RunState& run = m_state.run;
+    m_host.closeWindow(InstructionsWindow);
+    run.ReportCode = 0;
+    refreshCaption();
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Save As");
+    request.filters = SaveFilters;
+    request.filterIndex = 0;
+    request.mustExist = false;
+    request.confirmOverwrite = true;
+    request.initialFolder = m_dialog.InitDir;
+    request.fileName = m_dialog.FileName;
+    const QString chosen = fileDialogs().saveFile(request);
+    if (!chosen.isEmpty()) {
+        // The dialog keeps the name as chosen; the writer may change the
+        // extension of the file it writes.
+        m_dialog.FileName = chosen;
+        QString path = chosen;
+        m_host.saveDataFile(path);
+        m_dialog.InitDir = folderOfPath(chosen);
+    }
+    if (!trimBlanks(m_state.company.ProblemText).isEmpty())
+        m_host.showWindow(InstructionsWindow);
+}
+
+void FileCommands::Exit()
+{
+    if (!saveFirstBeforeDropping())
+        return;
+    m_host.closeAllWindows();
+    m_state.run.DataChanged = 0;
+    m_host.endProgram();
+}
+
+bool FileCommands::ShutDown()
+{
+    RunState& run = m_state.run;
+    m_menus.setEnabled(QStringLiteral("itmPrint"), false);
+    m_host.menusChanged();
+    m_host.closeWindow(QStringLiteral("frmPrint"));
+    if (run.DataChanged != 0) {
+        int style = SaveFirstStyle;
+        QuerySaveFirst(style);
+        if (style == SaveAsNeeded) {
+            SaveAs();
+            // Only a company that was saved, or that the user chose to drop,
+            // lets the program end.
+            if (run.DataChanged != 0)
+                return false;
+        }
+        if (run.ReportCode == -1)
+            return false;
+    }
+    m_host.closeAllWindows();
+    return true;
+}
+
+} // namespace corvana

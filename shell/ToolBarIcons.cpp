@@ -1,0 +1,341 @@
+// Tool-bar pictures.
+#include "shell/ToolBarIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <cmath>
+
+namespace corvana {
+
+namespace {
+
+constexpr int S = 32; // drawn at 32 x 32, shown smaller where needed
+
+void folder(QPainter& p)
+{
+    p.setPen(QPen(QColor(120, 90, 10), 1.2));
+    p.setBrush(QColor(240, 200, 80));
+    QPainterPath back;
+    back.moveTo(3, 9);
+    back.lineTo(12, 9);
+    back.lineTo(14, 12);
+    back.lineTo(28, 12);
+    back.lineTo(28, 26);
+    back.lineTo(3, 26);
+    back.closeSubpath();
+    p.drawPath(back);
+    p.setBrush(QColor(250, 222, 120));
+    QPainterPath front;
+    front.moveTo(3, 26);
+    front.lineTo(7, 15);
+    front.lineTo(31, 15);
+    front.lineTo(28, 26);
+    front.closeSubpath();
+    p.drawPath(front);
+}
+
+void floppy(QPainter& p, const QColor& body)
+{
+    p.setPen(QPen(QColor(20, 30, 70), 1.2));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
+    p.setBrush(QColor(230, 230, 235));
+    p.drawRect(QRectF(9, 4, 14, 9));
+    p.setBrush(QColor(40, 40, 60));
+    p.drawRect(QRectF(18, 5.5, 3, 6));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 17, 16, 11));
+    p.setPen(QPen(QColor(150, 150, 170), 1));
+    for (int y = 20; y <= 26; y += 3)
+        p.drawLine(10, y, 22, y);
+}
+
+void pencil(QPainter& p)
+{
+    p.save();
+    p.translate(24, 22);
+    p.rotate(-45);
+    p.setPen(QPen(QColor(90, 50, 0), 1));
+    p.setBrush(QColor(250, 190, 40));
+    p.drawRect(QRectF(-3, -12, 6, 14));
+    p.setBrush(QColor(240, 210, 170));
+    QPolygonF tip;
+    tip << QPointF(-3, 2) << QPointF(3, 2) << QPointF(0, 7);
+    p.drawPolygon(tip);
+    p.restore();
+}
+
+void exitDoor(QPainter& p)
+{
+    p.setPen(QPen(QColor(70, 40, 20), 1.2));
+    p.setBrush(QColor(170, 110, 60));
+    p.drawRect(QRectF(5, 3, 14, 26));
+    p.setBrush(QColor(230, 200, 80));
+    p.drawEllipse(QPointF(16, 17), 1.4, 1.4);
+    p.setPen(QPen(QColor(200, 30, 30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(17, 16), QPointF(29, 16));
+    p.drawLine(QPointF(24, 11), QPointF(29, 16));
+    p.drawLine(QPointF(24, 21), QPointF(29, 16));
+}
+
+void target(QPainter& p)
+{
+    const QColor rings[] = {QColor(200, 30, 30), Qt::white, QColor(200, 30, 30), Qt::white, QColor(200, 30, 30)};
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(rings[i]);
+        const double r = 13 - i * 2.6;
+        p.drawEllipse(QPointF(15, 17), r, r);
+    }
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.drawLine(QPointF(15, 17), QPointF(29, 3));
+    p.setPen(QPen(QColor(30, 120, 30), 2));
+    p.drawLine(QPointF(26, 3), QPointF(29, 3));
+    p.drawLine(QPointF(29, 3), QPointF(29, 6));
+}
+
+void gear(QPainter& p)
+{
+    p.setPen(QPen(QColor(40, 50, 70), 1.2));
+    p.setBrush(QColor(150, 160, 180));
+    QPainterPath path;
+    const QPointF c(16, 16);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * M_PI / 8;
+        const double r = (i % 2 == 0) ? 13 : 10;
+        const QPointF q(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (i == 0)
+            path.moveTo(q);
+        else
+            path.lineTo(q);
+    }
+    path.closeSubpath();
+    p.drawPath(path);
+    p.setBrush(QColor(235, 235, 240));
+    p.drawEllipse(c, 4.5, 4.5);
+}
+
+void tools(QPainter& p)
+{
+    // A coin stack and a rising line: the planners.
+    p.setPen(QPen(QColor(120, 90, 0), 1));
+    p.setBrush(QColor(240, 200, 60));
+    for (int i = 0; i < 4; ++i)
+        p.drawEllipse(QRectF(3, 24 - i * 4, 14, 6));
+    p.setPen(QPen(QColor(20, 120, 40), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF line;
+    line << QPointF(15, 24) << QPointF(20, 17) << QPointF(24, 19) << QPointF(29, 6);
+    p.drawPolyline(line);
+    p.drawLine(QPointF(25, 6), QPointF(29, 6));
+    p.drawLine(QPointF(29, 6), QPointF(29, 10));
+}
+
+void cards(QPainter& p)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    for (int i = 2; i >= 0; --i) {
+        p.setBrush(i == 0 ? QColor(255, 255, 240) : QColor(235, 225, 190));
+        p.drawRect(QRectF(3 + i * 3, 8 - i * 3, 20, 18));
+    }
+    p.setPen(QPen(QColor(200, 40, 40), 1));
+    p.drawLine(5, 12, 21, 12);
+    p.setPen(QPen(QColor(70, 90, 160), 1));
+    for (int y = 16; y <= 23; y += 3)
+        p.drawLine(5, y, 21, y);
+}
+
+void book(QPainter& p)
+{
+    p.setPen(QPen(QColor(30, 40, 90), 1.2));
+    p.setBrush(QColor(250, 250, 245));
+    QPainterPath left;
+    left.moveTo(16, 8);
+    left.cubicTo(11, 5, 6, 5, 2, 7);
+    left.lineTo(2, 26);
+    left.cubicTo(6, 24, 11, 24, 16, 27);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(16, 8);
+    right.cubicTo(21, 5, 26, 5, 30, 7);
+    right.lineTo(30, 26);
+    right.cubicTo(26, 24, 21, 24, 16, 27);
+    right.closeSubpath();
+    p.drawPath(left);
+    p.drawPath(right);
+    p.setPen(QPen(QColor(120, 130, 170), 1));
+    for (int y = 11; y <= 22; y += 3) {
+        p.drawLine(5, y, 13, y + 1);
+        p.drawLine(19, y + 1, 27, y);
+    }
+    p.setPen(QPen(QColor(30, 100, 40), 1));
+    p.drawLine(24, 4, 24, 14);
+}
+
+void bank(QPainter& p)
+{
+    p.setPen(QPen(QColor(60, 50, 30), 1));
+    p.setBrush(QColor(215, 205, 180));
+    QPolygonF roof;
+    roof << QPointF(2, 11) << QPointF(16, 3) << QPointF(30, 11);
+    p.drawPolygon(roof);
+    p.drawRect(QRectF(3, 25, 26, 4));
+    for (int x = 5; x <= 25; x += 5)
+        p.drawRect(QRectF(x, 12, 3, 13));
+}
+
+void calculator(QPainter& p)
+{
+    p.setPen(QPen(QColor(30, 30, 30), 1.2));
+    p.setBrush(QColor(70, 75, 90));
+    p.drawRoundedRect(QRectF(6, 2, 20, 28), 2, 2);
+    p.setBrush(QColor(190, 220, 180));
+    p.drawRect(QRectF(9, 5, 14, 6));
+    p.setPen(Qt::NoPen);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            p.setBrush(c == 2 && r == 3 ? QColor(230, 120, 40) : QColor(225, 225, 230));
+            p.drawRect(QRectF(9 + c * 5, 14 + r * 4, 3.5, 3));
+        }
+    }
+}
+
+void report(QPainter& p)
+{
+    p.setPen(QPen(QColor(50, 50, 60), 1.2));
+    p.setBrush(Qt::white);
+    QPolygonF page;
+    page << QPointF(6, 2) << QPointF(21, 2) << QPointF(27, 8) << QPointF(27, 30) << QPointF(6, 30);
+    p.drawPolygon(page);
+    p.drawLine(QPointF(21, 2), QPointF(21, 8));
+    p.drawLine(QPointF(21, 8), QPointF(27, 8));
+    p.setPen(QPen(QColor(30, 60, 150), 1.5));
+    p.drawLine(9, 8, 18, 8);
+    p.setPen(QPen(QColor(120, 120, 130), 1));
+    for (int y = 12; y <= 26; y += 3) {
+        p.drawLine(9, y, 17, y);
+        p.drawLine(20, y, 24, y);
+    }
+    p.setPen(QPen(QColor(30, 30, 30), 1));
+    p.drawLine(20, 27, 24, 27);
+}
+
+void graph(QPainter& p)
+{
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.drawLine(4, 3, 4, 28);
+    p.drawLine(4, 28, 30, 28);
+    const QColor colours[] = {QColor(50, 90, 200), QColor(220, 60, 50), QColor(40, 160, 70), QColor(240, 180, 30)};
+    const int heights[] = {10, 18, 13, 22};
+    p.setPen(QPen(QColor(30, 30, 30), 0.8));
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(colours[i]);
+        p.drawRect(QRectF(7 + i * 6, 28 - heights[i], 4.5, heights[i]));
+    }
+}
+
+void tree(QPainter& p)
+{
+    p.setPen(QPen(QColor(80, 80, 80), 1.2));
+    p.drawLine(8, 8, 8, 26);
+    p.drawLine(8, 16, 16, 16);
+    p.drawLine(8, 26, 16, 26);
+    p.drawLine(16, 16, 16, 21);
+    p.drawLine(16, 21, 22, 21);
+    p.setBrush(QColor(240, 200, 80));
+    p.setPen(QPen(QColor(120, 90, 10), 1));
+    p.drawRect(QRectF(3, 3, 10, 7));
+    p.drawRect(QRectF(14, 13, 10, 6));
+    p.setBrush(QColor(120, 170, 240));
+    p.setPen(QPen(QColor(30, 60, 130), 1));
+    p.drawRect(QRectF(21, 18, 9, 6));
+    p.drawRect(QRectF(14, 23, 9, 6));
+}
+
+void globe(QPainter& p)
+{
+    p.setPen(QPen(QColor(20, 60, 120), 1.2));
+    p.setBrush(QColor(110, 170, 230));
+    p.drawEllipse(QPointF(16, 16), 13, 13);
+    p.setBrush(QColor(70, 160, 80));
+    p.setPen(Qt::NoPen);
+    QPainterPath land;
+    land.moveTo(9, 8);
+    land.cubicTo(14, 6, 16, 10, 13, 14);
+    land.cubicTo(11, 17, 14, 21, 11, 25);
+    land.cubicTo(7, 22, 5, 14, 9, 8);
+    p.drawPath(land);
+    QPainterPath land2;
+    land2.moveTo(19, 12);
+    land2.cubicTo(24, 10, 27, 14, 26, 19);
+    land2.cubicTo(23, 22, 20, 19, 19, 12);
+    p.drawPath(land2);
+    p.setPen(QPen(QColor(20, 60, 120), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(16, 16), 6, 13);
+    p.drawLine(3, 16, 29, 16);
+}
+
+void check(QPainter& p)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4, 6, 22, 22));
+    p.setPen(QPen(QColor(20, 140, 40), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF tick;
+    tick << QPointF(8, 16) << QPointF(14, 23) << QPointF(29, 4);
+    p.drawPolyline(tick);
+}
+
+} // namespace
+
+QIcon toolBarIcon(const QString& buttonName)
+{
+    QPixmap pixmap(S, S);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QString& n = buttonName;
+    if (n == QLatin1String("ToolBarOpen")) {
+        folder(p);
+    } else if (n == QLatin1String("ToolBarSave")) {
+        floppy(p, QColor(50, 80, 170));
+    } else if (n == QLatin1String("ToolBarSaveAs")) {
+        floppy(p, QColor(50, 80, 170));
+        pencil(p);
+    } else if (n == QLatin1String("ToolBarExit")) {
+        exitDoor(p);
+    } else if (n == QLatin1String("ToolBarDrill")) {
+        target(p);
+    } else if (n == QLatin1String("ToolBarCustom")) {
+        gear(p);
+    } else if (n == QLatin1String("ToolBarTools")) {
+        tools(p);
+    } else if (n == QLatin1String("ToolBarAccounts")) {
+        cards(p);
+    } else if (n == QLatin1String("ToolBarJournal")) {
+        book(p);
+    } else if (n == QLatin1String("toolBarTrans")) {
+        bank(p);
+    } else if (n == QLatin1String("ToolBarCalc")) {
+        calculator(p);
+    } else if (n == QLatin1String("ToolBarReport")) {
+        report(p);
+    } else if (n == QLatin1String("ToolBarGraph")) {
+        graph(p);
+    } else if (n == QLatin1String("toolbarExplore")) {
+        tree(p);
+    } else if (n == QLatin1String("toolbarBrowser")) {
+        globe(p);
+    } else if (n == QLatin1String("toolBarDorvel")) {
+        check(p);
+    } else {
+        p.setPen(Qt::gray);
+        p.drawRect(4, 4, 24, 24);
+    }
+    p.end();
+    QIcon icon(pixmap);
+    return icon;
+}
+
+} // namespace corvana

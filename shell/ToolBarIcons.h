@@ -1,0 +1,13 @@
+// The pictures of the tool-bar buttons, drawn with QPainter so that the
+// program needs no picture files for them.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace corvana {
+
+// The picture of a tool-bar button by its control name; a plain square for an unknown name.
+QIcon toolBarIcon(const QString& buttonName);
+
+} // namespace corvana

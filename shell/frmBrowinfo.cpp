@@ -1,0 +1,48 @@
+// The browser hint window.
+#include "shell/frmBrowinfo.h"
+
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace corvana {
+
+QString frmBrowinfo::infoText()
+{
+    return QStringLiteral("Click on the Browser Toolbar button to view instructions and/or additional information "
+                          "for the currently loaded file.");
+}
+
+frmBrowinfo::frmBrowinfo(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmBrowinfo"));
+    setWindowTitle(QStringLiteral("Information"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 192));
+    setPalette(p);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignHCenter);
+    auto* text = new QLabel(infoText(), this);
+    text->setObjectName(QStringLiteral("Label1"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignHCenter);
+    QFont bold = text->font();
+    bold.setBold(true);
+    text->setFont(bold);
+    QPalette blue = text->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    text->setPalette(blue);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(icon);
+    layout->addWidget(text, 1);
+    setFixedSize(twipsToPixels(2430) + 40, twipsToPixels(1845) + 20);
+}
+
+} // namespace corvana

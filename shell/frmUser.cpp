@@ -1,0 +1,139 @@
+// The user-name dialog.
+#include "shell/frmUser.h"
+
+#include "data/AppState.h"
+#include "data/DataFileCodec.h"
+#include "data/FixedText.h"
+#include "data/PrintFontHelp.h"
+#include "platform/Services.h"
+#include "shell/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace corvana {
+
+namespace {
+constexpr int UserNameHelpContext = 900;
+constexpr int MaxUserNameLength = 21;
+} // namespace
+
+frmUser::frmUser(AppState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_state(state), m_lblUser(new QLabel(QStringLiteral("User Name:"), this)), m_txtUser(new QLineEdit(this)),
+      m_cmdOk(new QPushButton(QStringLiteral("OK"), this)), m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      m_cmdHelp(new QPushButton(QStringLiteral("&Help"), this))
+{
+    setObjectName(QStringLiteral("frmUser"));
+    setWindowTitle(QStringLiteral("User Name"));
+    setModal(true);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    setFixedSize(twipsToPixels(4260), twipsToPixels(3390));
+
+    m_lblUser->setObjectName(QStringLiteral("lblUser"));
+    m_lblUser->setFrameShape(QFrame::Box);
+    m_lblUser->setAutoFillBackground(true);
+    QPalette yellow = m_lblUser->palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 192));
+    m_lblUser->setPalette(yellow);
+    m_lblUser->setGeometry(twipsToPixels(360), twipsToPixels(600), twipsToPixels(1095), twipsToPixels(255) + 2);
+
+    m_txtUser->setObjectName(QStringLiteral("txtUser"));
+    m_txtUser->setMaxLength(MaxUserNameLength);
+    m_txtUser->setGeometry(twipsToPixels(360), twipsToPixels(840), twipsToPixels(3300), twipsToPixels(285) + 4);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(8, twipsToPixels(3390) - 56, twipsToPixels(4260) - 16, 4);
+
+    const int buttonWidth = 76;
+    const int top = twipsToPixels(3390) - 40;
+    int left = (width() - 3 * buttonWidth - 16) / 2;
+    for (QPushButton* b : {m_cmdOk, m_cmdCancel, m_cmdHelp}) {
+        b->setGeometry(left, top, buttonWidth, 28);
+        left += buttonWidth + 8;
+    }
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    m_cmdOk->setDefault(true);
+    m_cmdOk->setAutoDefault(true);
+    m_cmdCancel->setAutoDefault(false);
+    m_cmdHelp->setAutoDefault(false);
+    connect(m_cmdOk, &QPushButton::clicked, this, &frmUser::ok);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmUser::cancel);
+    connect(m_cmdHelp, &QPushButton::clicked, this, &frmUser::help);
+}
+
+QString frmUser::refusalOf(const QString& typed)
+{
+    if (trimBlanks(typed).isEmpty())
+        return QStringLiteral("A user name is required.");
+    if (!isEncodableUserName(typed))
+        return QStringLiteral("A user name may hold only letters, digits, blanks and the punctuation marks of "
+                              "an ordinary keyboard.  Please type it again without other characters.");
+    return {};
+}
+
+void frmUser::showEvent(QShowEvent* event)
+{
+    // Each activation starts from the name in memory.
+    m_txtUser->setText(m_state.company.UserName);
+    m_txtUser->setFocus();
+    QDialog::showEvent(event);
+}
+
+void frmUser::ok()
+{
+    const QString typed = m_txtUser->text();
+    const QString refusal = refusalOf(typed);
+    if (!refusal.isEmpty()) {
+        showMessage(m_state.run.AppTitle, refusal, MsgIcon::Warning, MsgButtons::Ok);
+        m_txtUser->setFocus();
+        return;
+    }
+    m_state.company.UserName = typed;
+    m_state.run.ReportCode = 0;
+    // A confirmed name starts the minutes of the next file read afresh (and,
+    // for the first prompt of the dialog, the minutes in memory).
+    m_state.run.ResetMinutes = -1;
+    if (m_loadResetPending) {
+        m_state.company.MinutesWorked = 0;
+        m_loadResetPending = false;
+    }
+    QDialog::done(QDialog::Accepted);
+}
+
+void frmUser::cancel()
+{
+    m_state.run.ReportCode = -1;
+    QDialog::done(QDialog::Rejected);
+}
+
+void frmUser::reject()
+{
+    // Escape is Cancel.
+    cancel();
+}
+
+void frmUser::help()
+{
+    ShowHelp(UserNameHelpContext);
+    m_txtUser->setFocus();
+}
+
+void frmUser::closeEvent(QCloseEvent* event)
+{
+    // Closed from its frame: unloaded, and the caller's ReportCode stays as it set it.
+    event->accept();
+    QDialog::done(QDialog::Rejected);
+    deleteLater();
+}
+
+} // namespace corvana

@@ -1,0 +1,599 @@
+// The real main window, offscreen: the work-window commands and Close All
+// Windows with test windows registered under the later windows' names, File >
+// Print, the Edit menu over a text box, a grid and neither, Find and Find
+// Next, and the outside programs through a fake launcher.
+#include "ShellTestSupport.h"
+
+#include "data/DataFile.h"
+#include "shell/frmQcard.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolBar>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A report window that prints when File > Print asks it to.
+class PrintingWindow : public LoggingWindow, public PrintRelayTarget {
+public:
+    PrintingWindow(const QString& name, QStringList* log, int* prints) : LoggingWindow(name, log), m_prints(prints) {}
+    void printFromMenu() override { ++*m_prints; }
+
+private:
+    int* m_prints;
+};
+
+const QStringList LaterWindows{
+    u"frmBrowinfo"_s, u"frmTrans"_s,  u"frmAcctMaint"_s, u"frmRepBut"_s, u"frmGraph"_s, u"frmPrint"_s,
+    u"frmW2"_s,       u"frmState"_s,  u"frmSched"_s,     u"frmRatio"_s,  u"frmJReport"_s, u"frmSelInv"_s,
+    u"frmTools"_s,    u"frmGRIt"_s,   u"frmCheck"_s,     u"frmPost"_s,   u"frmDrills"_s, u"frmSysSetup"_s,
+    u"frmOTrans"_s,   u"frmTrSum"_s,  u"frmExplore"_s,   u"frmInvPrt"_s};
+
+} // namespace
+
+class TestMainCommands : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QStringList m_closed;
+    int m_prints = 0;
+
+    MainForm& form() { return *m_form; }
+    RunState& run() { return m_state->run; }
+    CompanyData& company() { return m_state->company; }
+
+    void registerAll()
+    {
+        for (const QString& name : LaterWindows) {
+            if (name == u"frmBrowinfo"_s)
+                continue; // the main window's own
+            if (name == u"frmPrint"_s || name == u"frmGRIt"_s) {
+                form().registry().registerWindow(name, [this, name](QWidget*) {
+                    return new PrintingWindow(name, &m_closed, &m_prints);
+                });
+                continue;
+            }
+            registerLoggingWindow(form(), name, &m_closed);
+        }
+    }
+
+    void openAll(const QStringList& names)
+    {
+        for (const QString& name : names)
+            QVERIFY2(form().registry().show(name), qPrintable(name));
+        m_closed.clear();
+    }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = makeAppState();
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->startUp(QString(), m_folder->path());
+        m_closed.clear();
+        m_prints = 0;
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+        m_folder.reset();
+    }
+
+    void commandsOfUnbuiltWindowsDoNothing()
+    {
+        company().UserName.clear();
+        form().openJournal();
+        form().openAccounts();
+        form().openSystemSetup();
+        QVERIFY(form().mdiArea()->subWindowList().isEmpty());
+        QVERIFY(!form().userDialog()); // no name asked for a window that does not exist
+    }
+
+    void closeAllWindowsKeepsItsKeepList()
+    {
+        registerAll();
+        openAll(LaterWindows);
+        form().registry().show(u"frmQcard"_s);
+        form().setControlEnabled(u"itmPrint"_s, true);
+        form().closeAllWindows();
+        QStringList expected = LaterWindows;
+        expected.removeAll(u"frmBrowinfo"_s); // not a logging window
+        expected.removeAll(u"frmExplore"_s);
+        expected.removeAll(u"frmInvPrt"_s);
+        QCOMPARE(m_closed, expected);
+        QCOMPARE(form().registry().loadedNames(),
+                 (QStringList{u"frmExplore"_s, u"frmInvPrt"_s, u"frmQcard"_s}));
+        QVERIFY(!form().action(u"itmPrint"_s)->isEnabled());
+        // A second run changes nothing.
+        m_closed.clear();
+        form().closeAllWindows();
+        QVERIFY(m_closed.isEmpty());
+    }
+
+    void openCommandsCloseTheirConflicts_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("closes");
+        QTest::addColumn<bool>("printOff");
+        QTest::newRow("drills") << u"itmDrills"_s << u"frmDrills"_s
+                                << QStringList{u"frmSysSetup"_s, u"frmPrint"_s} << true;
+        QTest::newRow("customize") << u"itmSystemSetup"_s << u"frmSysSetup"_s
+                                   << QStringList{u"frmTrans"_s,  u"frmAcctMaint"_s, u"frmRepBut"_s, u"frmGraph"_s,
+                                                  u"frmPrint"_s,  u"frmW2"_s,        u"frmState"_s,  u"frmSched"_s,
+                                                  u"frmRatio"_s,  u"frmJReport"_s,   u"frmSelInv"_s, u"frmTools"_s,
+                                                  u"frmGRIt"_s,   u"frmCheck"_s,     u"frmDrills"_s, u"frmOTrans"_s,
+                                                  u"frmPost"_s}
+                                   << true;
+        QTest::newRow("tools") << u"itmTools"_s << u"frmTools"_s << QStringList{u"frmPrint"_s, u"frmRepBut"_s}
+                               << true;
+        QTest::newRow("accounts") << u"itmAccounts"_s << u"frmAcctMaint"_s
+                                  << QStringList{u"frmSysSetup"_s, u"frmPrint"_s, u"frmRepBut"_s} << false;
+        QTest::newRow("journal") << u"itmJournalEntries"_s << u"frmTrans"_s
+                                 << QStringList{u"frmPrint"_s, u"frmSysSetup"_s} << true;
+        QTest::newRow("other") << u"itmOTrans"_s << u"frmOTrans"_s << QStringList{u"frmPrint"_s, u"frmSysSetup"_s}
+                               << true;
+        QTest::newRow("reports") << u"itmReports"_s << u"frmRepBut"_s
+                                 << QStringList{u"frmSysSetup"_s, u"frmPrint"_s} << true;
+        QTest::newRow("graphs") << u"itmGraph"_s << u"frmGraph"_s << QStringList{u"frmPrint"_s, u"frmGRIt"_s}
+                                << true;
+        QTest::newRow("explore") << u"itmExplore"_s << u"frmExplore"_s << QStringList{} << false;
+    }
+    void openCommandsCloseTheirConflicts()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(QStringList, closes);
+        QFETCH(bool, printOff);
+        registerAll();
+        company().UserName = u"Ann"_s;
+        QStringList others = LaterWindows;
+        others.removeAll(window);
+        others.removeAll(u"frmBrowinfo"_s);
+        openAll(others);
+        form().setControlEnabled(u"itmPrint"_s, true);
+        QAction* action = form().action(item);
+        QVERIFY(action);
+        action->setEnabled(true);
+        action->trigger();
+        QCOMPARE(m_closed, closes);
+        QVERIFY(form().registry().isShown(window));
+        QCOMPARE(form().mdiArea()->activeSubWindow(), form().registry().frameOf(window));
+        QCOMPARE(form().action(u"itmPrint"_s)->isEnabled(), !printOff);
+    }
+
+    void journalWithABlankNameCancelledOpensNothing()
+    {
+        registerAll();
+        company().UserName.clear();
+        openAll({u"frmPrint"_s});
+        answerUserDialog(form(), {std::nullopt});
+        form().openJournal();
+        QVERIFY(m_closed.isEmpty());
+        QVERIFY(form().registry().isShown(u"frmPrint"_s)); // the report window stays
+        QVERIFY(!form().registry().isLoaded(u"frmTrans"_s));
+
+        // Given a name: the caption label and Save As follow.
+        answerUserDialog(form(), {u"Dee"_s});
+        form().openJournal();
+        QVERIFY(form().registry().isShown(u"frmTrans"_s));
+        QCOMPARE(run().StudentNameLabel, u"Dee"_s);
+        QVERIFY(form().action(u"itmSaveAs"_s)->isEnabled());
+        QVERIFY(form().action(u"ToolBarSaveAs"_s)->isEnabled());
+    }
+
+    void planningToolsCancelledHasClosedTheReportWindowAlready()
+    {
+        registerAll();
+        company().UserName = u"  "_s;
+        openAll({u"frmPrint"_s, u"frmRepBut"_s});
+        answerUserDialog(form(), {std::nullopt});
+        form().openTools();
+        QCOMPARE(m_closed, (QStringList{u"frmPrint"_s, u"frmRepBut"_s}));
+        QVERIFY(!form().registry().isLoaded(u"frmTools"_s));
+    }
+
+    void focusAfterOpening_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("row");
+        QTest::newRow("accounts: after the last") << 0 << u"grdGLAccounts"_s << 13;
+        QTest::newRow("vendors: the first") << 1 << u"grdAPAccounts"_s << 1;
+        QTest::newRow("customers") << 2 << u"grdArAccounts"_s << 6;
+        QTest::newRow("assets") << 3 << u"grdFixed"_s << 3;
+        QTest::newRow("employees") << 4 << u"grdPayroll"_s << 4;
+        QTest::newRow("stock: the first") << 5 << u"grdInvent"_s << 1;
+    }
+    void focusAfterOpening()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, grid);
+        QFETCH(int, row);
+        company().AccountCount = 12;
+        company().CustomerCount = 5;
+        company().FixedAssetCount = 2;
+        company().EmployeeCount = 3;
+        company().PayrollTransactionCount = 9;
+        company().MaintenanceTab = tab;
+        registerLoggingWindow(form(), u"frmAcctMaint"_s, &m_closed, [](QWidget* w) {
+            auto* layout = new QVBoxLayout(w);
+            for (const char* name :
+                 {"grdGLAccounts", "grdAPAccounts", "grdArAccounts", "grdFixed", "grdPayroll", "grdInvent"}) {
+                auto* g = new TestGrid(5, 20, w);
+                g->setObjectName(QString::fromLatin1(name));
+                g->setActiveCell(3, 7);
+                layout->addWidget(g);
+            }
+        });
+        form().show();
+        form().openAccounts();
+        QWidget* window = form().registry().find(u"frmAcctMaint"_s);
+        auto* target = window->findChild<TestGrid*>(grid);
+        QVERIFY(target);
+        QCOMPARE(target->activeColumn(), 1);
+        QCOMPARE(target->activeRow(), row);
+        QCOMPARE(window->focusWidget(), target);
+    }
+
+    void drillsFocusByTheirTab()
+    {
+        registerLoggingWindow(form(), u"frmDrills"_s, &m_closed, [](QWidget* w) {
+            auto* layout = new QVBoxLayout(w);
+            auto* combo = new QLineEdit(w);
+            combo->setObjectName(u"cmbSelectAccount"_s);
+            auto* grid = new TestGrid(4, 4, w);
+            grid->setObjectName(u"grdEquation"_s);
+            grid->setActiveCell(3, 3);
+            layout->addWidget(combo);
+            layout->addWidget(grid);
+        });
+        form().show();
+        company().DrillTab = 1;
+        form().openDrills();
+        QWidget* window = form().registry().find(u"frmDrills"_s);
+        auto* grid = window->findChild<TestGrid*>(u"grdEquation"_s);
+        QCOMPARE(grid->activeRow(), 1);
+        QCOMPARE(grid->activeColumn(), 1);
+        QCOMPARE(window->focusWidget(), grid);
+        company().DrillTab = 0;
+        form().openDrills();
+        QCOMPARE(window->focusWidget(), window->findChild<QWidget*>(u"cmbSelectAccount"_s));
+        company().DrillTab = 2; // any other page: the focus stays where it is
+        form().openDrills();
+        QCOMPARE(window->focusWidget(), window->findChild<QWidget*>(u"cmbSelectAccount"_s));
+    }
+
+    void printGoesToTheTargetWindow()
+    {
+        registerAll();
+        run().PrintTarget = 0;
+        form().filePrint();
+        QCOMPARE(m_prints, 0);
+        form().registry().show(u"frmPrint"_s);
+        run().PrintTarget = 1;
+        form().filePrint();
+        QCOMPARE(m_prints, 1);
+        run().PrintTarget = 2; // the graph window is not open: nothing
+        form().filePrint();
+        QCOMPARE(m_prints, 1);
+        form().registry().show(u"frmGRIt"_s);
+        form().filePrint();
+        QCOMPARE(m_prints, 2);
+    }
+
+    void printSetupAndFont()
+    {
+        m_services->printer.families = {u"Arial"_s, u"Times New Roman"_s};
+        form().filePrintSetup();
+        QCOMPARE(m_services->printer.setupShown, 1);
+        QCOMPARE(form().printFont().name, u"Times New Roman"_s);
+        form().fontDialog = [](PrintFont& font, QWidget*) {
+            font.name = u"Courier New"_s;
+            font.size = 10;
+            return true;
+        };
+        form().fileFont();
+        QCOMPARE(form().printFont().name, u"Courier New"_s);
+        form().fontDialog = [](PrintFont& font, QWidget*) {
+            font.name = u"Nothing"_s;
+            return false;
+        };
+        form().fileFont();
+        QCOMPARE(form().printFont().name, u"Courier New"_s); // Cancel changes nothing
+    }
+
+    void helpAndCheckItems()
+    {
+        form().action(u"itmHelpContents"_s)->trigger();
+        QCOMPARE(m_services->help.contexts, QList<int>{5});
+        QAction* summary = form().action(u"itmSummary"_s);
+        summary->trigger();
+        QVERIFY(company().TransactionSummary);
+        QCOMPARE(run().DataChanged, 0);
+        QAction* tips = form().action(u"itmToolTips"_s);
+        tips->trigger();
+        QVERIFY(!tips->isChecked());
+        QVERIFY(!form().menuState().at(u"itmToolTips"_s).checked);
+    }
+
+    void editMenuFollowsTheFocusedControl()
+    {
+        TestGrid* grid = nullptr;
+        QLineEdit* text = nullptr;
+        QCheckBox* check = nullptr;
+        registerLoggingWindow(form(), u"frmOTrans"_s, &m_closed, [&](QWidget* w) {
+            auto* layout = new QVBoxLayout(w);
+            text = new QLineEdit(w);
+            grid = new TestGrid(3, 3, w);
+            check = new QCheckBox(u"x"_s, w);
+            layout->addWidget(text);
+            layout->addWidget(grid);
+            layout->addWidget(check);
+        });
+        form().show();
+        auto states = [this] {
+            form().editMenuOpened();
+            return QList<bool>{form().action(u"itmCut"_s)->isEnabled(), form().action(u"itmCopyNorm"_s)->isEnabled(),
+                               form().action(u"itmPaste"_s)->isEnabled()};
+        };
+        QCOMPARE(states(), (QList<bool>{false, false, false})); // no child window
+        form().registry().show(u"frmOTrans"_s);
+        text->setFocus();
+        QCOMPARE(states(), (QList<bool>{true, true, true}));
+        grid->setFocus();
+        QCOMPARE(states(), (QList<bool>{true, true, true}));
+        check->setFocus();
+        QCOMPARE(states(), (QList<bool>{false, false, false}));
+
+        // Text box: Copy the selection, Cut removes it, Paste replaces the whole text.
+        text->setText(u"Cash in Bank"_s);
+        text->setSelection(0, 4);
+        text->setFocus();
+        form().editCopy();
+        QCOMPARE(m_services->clipboard.value, u"Cash"_s);
+        text->setSelection(4, 8);
+        form().editCut();
+        QCOMPARE(m_services->clipboard.value, u" in Bank"_s);
+        QCOMPARE(text->text(), u"Cash"_s);
+        m_services->clipboard.value = u"Sales"_s;
+        text->setSelection(0, 2);
+        form().editPaste();
+        QCOMPARE(text->text(), u"Sales"_s);
+        text->deselect();
+        form().editCopy();
+        QCOMPARE(m_services->clipboard.value, QString()); // nothing selected: empty text
+
+        // Grid: the active cell.
+        grid->setRow(2, {u"a"_s, u"500.00"_s, u"c"_s});
+        grid->setActiveCell(2, 2);
+        grid->setFocus();
+        form().editCut();
+        QCOMPARE(m_services->clipboard.value, u"500.00"_s);
+        QCOMPARE(grid->cellText(2, 2), QString());
+        m_services->clipboard.value = u"1\t2\n3"_s;
+        form().editPaste();
+        QCOMPARE(grid->cellText(2, 2), u"1\t2\n3"_s); // into the active cell alone
+        QCOMPARE(grid->cellText(3, 2), u"c"_s);
+        grid->lock(2, 2);
+        form().editCut();
+        QCOMPARE(grid->cellText(2, 2), u"1\t2\n3"_s); // a locked cell is copied, not changed
+
+        // Neither: the clipboard is emptied and stays empty.
+        check->setFocus();
+        m_services->clipboard.value = u"left over"_s;
+        form().editCopy();
+        QCOMPARE(m_services->clipboard.value, QString());
+    }
+
+    void findAndFindNextInTheJournal()
+    {
+        TestGrid* grid = nullptr;
+        QFrame* frame = nullptr;
+        QLineEdit* findText = nullptr;
+        registerLoggingWindow(form(), u"frmTrans"_s, &m_closed, [&](QWidget* w) {
+            w->resize(600, 400);
+            grid = new TestGrid(6, 10, w);
+            grid->setObjectName(u"grdSpecial"_s);
+            grid->setGeometry(0, 0, 400, 300);
+            frame = new QFrame(w);
+            frame->setObjectName(u"frFind"_s);
+            frame->hide();
+            findText = new QLineEdit(frame);
+            findText->setObjectName(u"txtFind"_s);
+        });
+        company().UserName = u"Ann"_s;
+        form().show();
+        form().openJournal();
+        grid->setRow(1, {u"01/05/24"_s, u"M1"_s, u"1110"_s, u"500.00"_s});
+        grid->setRow(2, {u"01/06/24"_s, u"M2"_s, u"1110"_s, u"75.00"_s});
+        grid->setRow(3, {u"01/07/24"_s, u"M3"_s, u"1110"_s, u"500.00"_s});
+        run().FindGridRows = 3;
+        run().FindGridCols = 6;
+
+        form().editFind();
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->pos(), QPoint(133, 40));
+        QCOMPARE(form().registry().find(u"frmTrans"_s)->focusWidget(), findText);
+        frame->move(5, 5);
+        form().editFind();
+        QCOMPARE(frame->pos(), QPoint(133, 40)); // every time
+
+        // The journal's OK stored "500"; Find Next goes on from the row after the active one.
+        findText->setText(u"500"_s);
+        run().SearchText = u"500"_s;
+        grid->setActiveCell(4, 1);
+        form().editFindNext();
+        QCOMPARE(grid->activeRow(), 3);
+        QCOMPARE(grid->activeColumn(), 4);
+        form().editFindNext(); // wraps to row 1
+        QCOMPARE(grid->activeRow(), 1);
+        // The box changed without OK: still the stored text.
+        findText->setText(u"M2"_s);
+        form().editFindNext();
+        QCOMPARE(grid->activeRow(), 3);
+        // The box emptied by hand: nothing.
+        findText->clear();
+        form().editFindNext();
+        QCOMPARE(grid->activeRow(), 3);
+        QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
+    void checkerGetsTheKeyAndTheOpenFile()
+    {
+        // A company saved to a path with a blank in it.
+        const QString folder = m_folder->path() + u"/my work"_s;
+        QDir().mkpath(folder);
+        QString path = folder + u"/p3.qz4"_s;
+        company().UserName = u"Ann"_s;
+        company().KeyFile = u"p3.ky4"_s;
+        company().ClosingKeyFile = u"p3c.ky4"_s;
+        run().CompanyLoaded = -1;
+        QVERIFY(SaveDataFile(company(), run(), path));
+        form().updateMenus();
+        QVERIFY(form().action(u"toolBarDorvel"_s)->isVisible());
+        QVERIFY(form().action(u"toolBarDorvel"_s)->isEnabled());
+        run().DataChanged = -1;
+
+        form().action(u"toolBarDorvel"_s)->trigger();
+        QCOMPARE(run().DataChanged, 0); // saved first
+        QCOMPARE(m_services->launcher.started.size(), 1);
+        QCOMPARE(m_services->launcher.started[0].program, m_folder->path() + u"/dorvel"_s);
+        QCOMPARE(m_services->launcher.started[0].arguments, QStringList{u"p3.ky4|"_s + path});
+
+        // After closing entries the closing key, when its name is long enough.
+        company().JournalLineCount = 1;
+        company().JournalLines[1].Reference = u"Clo.Ent."_s;
+        form().runChecker();
+        QCOMPARE(m_services->launcher.started[1].arguments, QStringList{u"p3c.ky4|"_s + path});
+        company().ClosingKeyFile = u"p3c"_s;
+        form().runChecker();
+        QCOMPARE(m_services->launcher.started[2].arguments, QStringList{u"p3.ky4|"_s + path});
+
+        // A key that is not a plain file name is refused.
+        company().KeyFile = u"../x.ky4"_s;
+        form().runChecker();
+        QCOMPARE(m_services->launcher.started.size(), 3);
+        QCOMPARE(m_services->messages.shown.size(), 1);
+    }
+
+    void calculatorStartsOnceOrSaysItIsMissing()
+    {
+        form().runCalculator();
+        QCOMPARE(m_services->messages.texts(),
+                 QStringList{u"The Windows calculator has not been installed on this computer."_s});
+        QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::None);
+        m_services->launcher.onPath = {u"galculator"_s, u"xcalc"_s};
+        form().action(u"ToolBarCalc"_s)->trigger();
+        form().action(u"itmCalculator"_s)->trigger();
+        QCOMPARE(m_services->launcher.started.size(), 1);
+        QCOMPARE(m_services->launcher.started[0].program, u"/usr/bin/galculator"_s);
+        QCOMPARE(m_services->messages.shown.size(), 1);
+    }
+
+    void browserOpensTheRightPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("temp");
+        QTest::addColumn<QString>("opened"); // relative to the program folder when it starts with "@"
+        QTest::newRow("none: the home page") << QString() << u"/tmp/t/"_s << u"@/qzhome.htm"_s;
+        QTest::newRow("the demonstration") << u"Demonstration.HTM"_s << u"/tmp/t/"_s << u"@/Demonstration.HTM"_s;
+        QTest::newRow("a problem's page") << u"p3.htm"_s << u"/tmp/t/"_s << u"/tmp/t/p3.htm"_s;
+        QTest::newRow("not a page") << u"p3.exe"_s << u"/tmp/t/"_s << QString();
+        QTest::newRow("a path") << u"../../etc/p.htm"_s << u"/tmp/t/"_s << QString();
+    }
+    void browserOpensTheRightPage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, temp);
+        QFETCH(QString, opened);
+        company().InstructionPage = page;
+        run().TempFolder = temp;
+        form().registry().show(u"frmBrowinfo"_s);
+        form().action(u"toolbarBrowser"_s)->trigger();
+        if (opened.startsWith(u'@'))
+            opened = m_folder->path() + opened.mid(1);
+        QCOMPARE(m_services->launcher.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(m_services->messages.shown.size(), opened.isEmpty() ? 1 : 0);
+        QVERIFY(!form().registry().isLoaded(u"frmBrowinfo"_s));
+    }
+
+    void problemInstructionsShowHelpAndText()
+    {
+        const QString dataFolder = m_folder->path() + u"/p"_s;
+        QDir().mkpath(dataFolder);
+        writeLines(dataFolder + u"/p3help.htm"_s, {u"<html><a name=\"Topic two\"></a></html>"_s});
+        run().DataFilePath = dataFolder + u"/p3.qz4"_s;
+        company().ProblemHelpRef = u"p3help/Topic two"_s;
+        company().ProblemText = QString(80, u'x');
+        company().InstructionsTop = 0; // none remembered: the design place
+        form().updateMenus();
+        QVERIFY(form().action(u"itmProbInstructions"_s)->isEnabled());
+        form().action(u"itmProbInstructions"_s)->trigger();
+        QCOMPARE(m_services->help.keywords, QStringList{dataFolder + u"/p3help.htm|Topic two"_s});
+        auto* card = qobject_cast<frmQcard*>(form().registry().find(u"frmQcard"_s));
+        QVERIFY(card && card->isVisible());
+        QCOMPARE(card->textBox()->toPlainText(), company().ProblemText);
+        QVERIFY(card->staysOnTop());
+        card->keepOnTop()->setChecked(false);
+        QVERIFY(!card->staysOnTop());
+        // Resizing remembers the place in the company.
+        card->setGeometry(100, 120, 500, 200);
+        QTRY_COMPARE(company().InstructionsWidth, 7500);
+        QCOMPARE(company().InstructionsLeft, 1500);
+        QCOMPARE(company().InstructionsTop, 1800);
+
+        // A reference without a file name part, or a page that does not exist: only the text.
+        m_services->help.keywords.clear();
+        company().ProblemHelpRef = u"nothing/Topic"_s;
+        form().problemInstructions();
+        QVERIFY(m_services->help.keywords.isEmpty());
+    }
+
+    void toolBarFollowsTheMenuState()
+    {
+        company().Setup.FeatureDrills = 1;
+        company().AccountCount = 2;
+        run().CompanyLoaded = -1;
+        form().updateMenus();
+        QVERIFY(form().action(u"ToolBarDrill"_s)->isVisible());
+        QVERIFY(form().action(u"ToolBarDrill"_s)->isEnabled());
+        QCOMPARE(form().toolBar()->actions().at(4)->objectName(), u"ToolBarDrill"_s);
+        company().Setup.FeatureDrills = 0;
+        form().updateMenus();
+        QVERIFY(!form().action(u"ToolBarDrill"_s)->isVisible());
+        QVERIFY(!form().action(u"itmDrills"_s)->isVisible());
+        QCOMPARE(form().action(u"toolBarTrans"_s)->toolTip(), u"Bank reconciliation"_s);
+        // A payroll-only problem relabels Other and hides Explore and Browser.
+        form().hooks().applyPayrollOnly(true);
+        QCOMPARE(form().action(u"toolBarTrans"_s)->text(), u"Payroll"_s);
+        QCOMPARE(form().action(u"itmOTrans"_s)->text(), u"Payroll Transactions"_s);
+        QVERIFY(!form().action(u"toolbarBrowser"_s)->isVisible());
+        form().hooks().applyPayrollOnly(false);
+        QCOMPARE(form().action(u"toolBarTrans"_s)->text(), u"Other"_s);
+        QVERIFY(form().action(u"toolbarExplore"_s)->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainCommands)
+#include "test_main_commands.moc"

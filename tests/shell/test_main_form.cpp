@@ -1,0 +1,409 @@
+// The real main window, offscreen: start-up with and without a data file,
+// the about and splash windows, the user-name dialog and the File commands
+// through the save-first prompt, with scripted answers.
+#include "ShellTestSupport.h"
+
+#include "data/DataFile.h"
+#include "data/Defaults.h"
+#include "shell/frmCopyr.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString Title = u"Corvana Accounting"_s;
+const QString SaveFirst = u"Save current file first?"_s;
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    QString programFolder() const { return m_folder->path(); }
+    QString pathIn(const QString& name) const { return m_folder->path() + u'/' + name; }
+
+    MainForm& start(const QString& commandLine = {})
+    {
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->startUp(commandLine, programFolder());
+        return *m_form;
+    }
+
+    // A named company with one account, saved as a data file.
+    QString writeCompanyFile(const QString& name, const QString& user = u"Ann"_s)
+    {
+        auto state = makeAppState();
+        state->run.AppTitle = Title;
+        ClearAllData(state->company, state->run);
+        state->company.UserName = user;
+        state->company.CompanyName = u"Harbor Supply"_s;
+        state->company.AccountCount = 1;
+        state->company.Accounts[1].Number = u"1110"_s;
+        state->company.Accounts[1].Title = u"Cash"_s;
+        QString path = pathIn(name);
+        const bool written = SaveDataFile(state->company, state->run, path);
+        if (!written)
+            qWarning("could not write %s", qPrintable(path));
+        return path;
+    }
+
+    QStringList shownTexts() const { return m_services->messages.texts(); }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_services->locale.separator = u"."_s;
+        m_state = makeAppState();
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        QStringList about;
+        for (int i = 0; i < 19; ++i)
+            about.append(u"line %1"_s.arg(i));
+        about[18].clear();
+        writeLines(pathIn(u"about.txt"_s), about);
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+        m_folder.reset();
+    }
+
+    void startWithoutAFile()
+    {
+        MainForm& form = start();
+        const RunState& run = m_state->run;
+        QCOMPARE(form.windowTitle(), Title);
+        QCOMPARE(run.AppTitle, Title);
+        QCOMPARE(run.NeedsSaveAs, -1);
+        QCOMPARE(run.DateSeparator, u"."_s);
+        QCOMPARE(run.ProgramFolder, programFolder());
+        QCOMPARE(form.dialogMemory().InitDir, programFolder());
+        QCOMPARE(m_state->company.AccountCount, 0);
+        QCOMPARE(m_state->company.JournalLineCount, 0);
+        QCOMPARE(run.DaysInMonth[2], 28);
+        QVERIFY(run.DataFilePath.isEmpty());
+        // Menus and buttons: every control of the design has its action.
+        const MenuState design = designMenuState();
+        for (const QString& name : design.controls.keys())
+            QVERIFY2(form.action(name), qPrintable(name));
+        QCOMPARE(form.action(u"itmAboutCorvana"_s)->text(), u"&About Corvana Accounting"_s);
+        QCOMPARE(form.action(u"ToolBarOpen"_s)->toolTip(), u"Open an accounting file"_s);
+        QCOMPARE(form.action(u"ToolBarExit"_s)->toolTip(), u"End accounting system"_s);
+        QCOMPARE(form.action(u"toolbarExplore"_s)->toolTip(), u"Explore Pelliton system"_s);
+        QCOMPARE(form.action(u"itmSave"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+        QVERIFY(form.action(u"itmSummary"_s)->isVisible());
+        QVERIFY(!form.action(u"itmSummary"_s)->isChecked());
+        QVERIFY(form.action(u"itmToolTips"_s)->isChecked());
+        for (const char* off : {"itmPrint", "itmSave", "ToolBarSave", "itmSaveAs", "ToolBarSaveAs", "itmAccounts",
+                                "ToolBarAccounts", "itmSystemSetup", "ToolBarCustom", "itmDepAdj", "itmClose",
+                                "mnuEdit", "mnuReports", "ToolBarJournal"})
+            QVERIFY2(!form.action(QString::fromLatin1(off))->isEnabled(), off);
+        for (const char* on : {"itmNew", "itmOpen", "ToolBarOpen", "ToolBarExit", "ToolBarCalc", "ToolBarTools"})
+            QVERIFY2(form.action(QString::fromLatin1(on))->isEnabled(), on);
+        // The drills feature is off: its button is hidden and Custom follows Exit.
+        QStringList order;
+        for (QAction* a : form.toolBar()->actions())
+            if (a->isVisible())
+                order.append(a->objectName());
+        QCOMPARE(order.mid(0, 6), (QStringList{u"ToolBarOpen"_s, u"ToolBarSave"_s, u"ToolBarSaveAs"_s,
+                                              u"ToolBarExit"_s, u"ToolBarCustom"_s, u"ToolBarTools"_s}));
+        QVERIFY(!order.contains(u"toolBarDorvel"_s));
+        // The splash window is loaded, not shown; the workspace is grey meanwhile.
+        QVERIFY(form.registry().isLoaded(u"frmAbout"_s));
+        QVERIFY(!form.registry().isShown(u"frmAbout"_s));
+        QCOMPARE(form.mdiArea()->background().color(), QColor(128, 128, 128));
+        QCOMPARE(m_printFontSize(form), 12.0);
+    }
+
+    void aboutShowsTheTextAndItsLastLine()
+    {
+        MainForm& form = start();
+        form.ShowAboutOnce();
+        auto* about = qobject_cast<frmCopyr*>(form.registry().find(u"frmCopyr"_s));
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->lineText(1), u"line 1"_s);
+        QCOMPARE(about->lineText(17), u"line 17"_s);
+        QVERIFY(about->lineText(0).isEmpty());
+        QCOMPARE(about->lineText(18), u"Last Modified "_s); // no program file in the test folder
+        about->findChild<QPushButton*>(u"Command1"_s)->click();
+        QVERIFY(!about->isVisible());
+        QVERIFY(form.registry().isLoaded(u"frmCopyr"_s)); // hidden, still loaded
+    }
+
+    void aboutTextFiles_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("line18");
+        QTest::addColumn<QString>("line12");
+        QTest::newRow("missing") << 0 << u"Last Modified "_s << QString();
+        QTest::newRow("ten lines repeat the tenth") << 10 << u"text 9"_s << u"text 9"_s;
+        QTest::newRow("a 19th line is kept") << 19 << u"text 18"_s << u"text 12"_s;
+    }
+    void aboutTextFiles()
+    {
+        QFETCH(int, lines);
+        QFETCH(QString, line18);
+        QFETCH(QString, line12);
+        QFile::remove(pathIn(u"about.txt"_s));
+        QStringList text;
+        for (int i = 0; i < lines; ++i)
+            text.append(u"text %1"_s.arg(i));
+        if (lines)
+            writeLines(pathIn(u"about.txt"_s), text);
+        MainForm& form = start();
+        form.ShowAboutOnce();
+        auto* about = qobject_cast<frmCopyr*>(form.registry().find(u"frmCopyr"_s));
+        QVERIFY(about);
+        QCOMPARE(about->lineText(18), line18);
+        QCOMPARE(about->lineText(12), line12);
+    }
+
+    void splashOnFirstActivationOnly()
+    {
+        MainForm& form = start();
+        form.activated();
+        QVERIFY(form.registry().isShown(u"frmAbout"_s));
+        QCOMPARE(form.registry().find(u"frmAbout"_s)->windowTitle(), Title);
+        form.activated();
+        QVERIFY(!form.registry().isLoaded(u"frmAbout"_s));
+        QVERIFY(form.mdiArea()->background().color() != QColor(128, 128, 128));
+        form.activated();
+        QVERIFY(!form.registry().isLoaded(u"frmAbout"_s));
+    }
+
+    void startWithADataFile()
+    {
+        const QString path = writeCompanyFile(u"p1.qz4"_s);
+        MainForm& form = start(path);
+        const RunState& run = m_state->run;
+        QCOMPARE(run.DataFilePath, path);
+        QCOMPARE(m_state->company.CompanyName, u"Harbor Supply"_s);
+        QCOMPARE(m_state->company.AccountCount, 1);
+        QCOMPARE(run.CompanyLoaded, -1);
+        QCOMPARE(run.NeedsSaveAs, 0);
+        QCOMPARE(form.windowTitle(), Title); // the title alone until the next caption refresh
+        QCOMPARE(run.StudentNameLabel, u"Ann"_s);
+        QCOMPARE(run.FileNameLabel, u"P1.QZ4"_s);
+        QVERIFY(form.action(u"itmSave"_s)->isEnabled());
+        QVERIFY(form.action(u"ToolBarJournal"_s)->isEnabled());
+        // The first About after a start with a file shows nothing, the next one the window.
+        form.ShowAboutOnce();
+        QVERIFY(!form.registry().isShown(u"frmCopyr"_s));
+        form.ShowAboutOnce();
+        QVERIFY(form.registry().isShown(u"frmCopyr"_s));
+
+        // Save writes back to the file the program was started with.
+        m_state->company.CompanyName = u"Harbor Supply Two"_s;
+        m_state->run.DataChanged = -1;
+        form.action(u"itmSave"_s)->trigger();
+        QCOMPARE(m_state->run.DataChanged, 0);
+        QCOMPARE(form.windowTitle(), Title + u" (Ann -- P1.QZ4)"_s);
+        auto check = makeAppState();
+        QString again = path;
+        QCOMPARE(OpenDataFile(check->company, check->run, again), DataFileOpenResult::Opened);
+        QCOMPARE(check->company.CompanyName, u"Harbor Supply Two"_s);
+    }
+
+    void newAsksTheNameAndRefusesBadNames()
+    {
+        MainForm& form = start();
+        m_state->company.MinutesWorked = 30;
+        answerUserDialog(form, {u"   "_s, u"Zo\u00eb"_s, u"  Bea "_s});
+        form.action(u"itmNew"_s)->trigger();
+        QCOMPARE(shownTexts().size(), 2);
+        QCOMPARE(shownTexts().at(0), u"A user name is required."_s);
+        QVERIFY(shownTexts().at(1).startsWith(u"A user name may hold only"_s));
+        QCOMPARE(m_services->messages.shown.at(0).icon, MsgIcon::Warning);
+        QCOMPARE(m_state->company.UserName, u"  Bea "_s); // as typed
+        QCOMPARE(m_state->run.CompanyLoaded, -1);
+        QCOMPARE(m_state->run.ResetMinutes, -1);
+        QCOMPARE(m_state->company.MinutesWorked, 0);
+        QVERIFY(form.action(u"itmSaveAs"_s)->isEnabled());
+        QVERIFY(form.action(u"ToolBarCustom"_s)->isEnabled());
+        QVERIFY(!form.action(u"itmSave"_s)->isEnabled());
+        QCOMPARE(form.userDialog()->textBox()->maxLength(), 21);
+
+        // A second prompt cancelled: the name, the minutes and the reset flag stay.
+        m_state->company.MinutesWorked = 12;
+        m_state->run.ResetMinutes = 0;
+        answerUserDialog(form, {std::nullopt});
+        form.action(u"itmNew"_s)->trigger();
+        QCOMPARE(m_state->company.UserName, u"  Bea "_s);
+        QCOMPARE(m_state->company.MinutesWorked, 12);
+        QCOMPARE(m_state->run.ResetMinutes, 0);
+    }
+
+    void userDialogOpensWithTheNameAndHasHelp()
+    {
+        MainForm& form = start();
+        m_state->company.UserName = u"Cal"_s;
+        QString seen;
+        QTimer::singleShot(0, &form, [&form, &seen] {
+            frmUser* dialog = form.userDialog();
+            seen = dialog->textBox()->text();
+            dialog->helpButton()->click();
+            dialog->cancelButton()->click();
+        });
+        m_state->run.ReportCode = -1;
+        form.userNamePrompt();
+        QCOMPARE(seen, u"Cal"_s);
+        QCOMPARE(m_services->help.contexts, QList<int>{900});
+        QCOMPARE(m_state->run.ReportCode, -1);
+    }
+
+    void saveAsThenCloseThenOpen()
+    {
+        MainForm& form = start();
+        answerUserDialog(form, {u"Ann"_s});
+        form.fileNew();
+        m_state->company.CompanyName = u"Lakeside Books"_s;
+        m_state->company.AccountCount = 1;
+        m_state->company.Accounts[1].Number = u"1110"_s;
+        m_state->company.Accounts[1].Title = u"Cash"_s;
+        m_state->run.DataChanged = -1;
+
+        // Save As with a name without extension: the file gets ".qz4".
+        m_services->files.answers.enqueue(pathIn(u"lakeside"_s));
+        form.action(u"ToolBarSaveAs"_s)->trigger();
+        QVERIFY(QFile::exists(pathIn(u"lakeside.qz4"_s)));
+        QCOMPARE(m_state->run.DataChanged, 0);
+        QCOMPARE(m_state->run.NeedsSaveAs, 0);
+        QCOMPARE(form.windowTitle(), Title + u" (Ann -- LAKESIDE.QZ4)"_s);
+        QVERIFY(form.action(u"itmSave"_s)->isEnabled());
+        QVERIFY(form.action(u"itmClose"_s)->isEnabled());
+
+        // Close with changes, answered Yes: saved first, then dropped.
+        m_state->company.CompanyName = u"Lakeside Books Ltd"_s;
+        m_state->run.DataChanged = -1;
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        form.fileClose();
+        QCOMPARE(shownTexts(), QStringList{SaveFirst});
+        QCOMPARE(m_state->run.CompanyLoaded, 0);
+        QCOMPARE(m_state->company.AccountCount, 0);
+        QVERIFY(!form.action(u"itmClose"_s)->isEnabled());
+        QVERIFY(!form.action(u"ToolBarJournal"_s)->isEnabled());
+
+        // Open proposes the file last chosen, in its folder, and reads it back.
+        m_services->files.answers.enqueue(pathIn(u"lakeside.qz4"_s));
+        form.fileOpen();
+        const FileDialogRequest& request = m_services->files.requests.last();
+        QCOMPARE(request.caption, u"Open"_s);
+        QCOMPARE(request.initialFolder, programFolder());
+        QCOMPARE(request.fileName, pathIn(u"lakeside"_s));
+        QCOMPARE(m_state->company.CompanyName, u"Lakeside Books Ltd"_s);
+        QCOMPARE(m_state->run.DataFilePath, pathIn(u"lakeside.qz4"_s));
+        QCOMPARE(form.windowTitle(), Title + u" (Ann -- LAKESIDE.QZ4)"_s);
+    }
+
+    void openHomeReturnsToTheProgramFolder()
+    {
+        MainForm& form = start();
+        const QString course = pathIn(u"course"_s);
+        QDir().mkpath(course);
+        form.dialogMemory().InitDir = course;
+        m_services->files.answers.enqueue(course + u"/home"_s);
+        form.fileOpen(); // the second dialog is cancelled
+        QCOMPARE(m_services->files.requests.size(), 2);
+        QCOMPARE(m_services->files.requests.at(1).initialFolder, programFolder());
+        QVERIFY(m_services->files.requests.at(1).fileName.isEmpty());
+        // The hint stood beside the dialog and has gone.
+        QVERIFY(!form.registry().isLoaded(u"frmFilMsg"_s));
+        QCOMPARE(QDir::cleanPath(QDir::currentPath()), QDir::cleanPath(programFolder()));
+    }
+
+    void openShowsTheHintOutsideTheProgramFolder()
+    {
+        MainForm& form = start();
+        form.show();
+        form.dialogMemory().InitDir = u"/tmp"_s;
+        bool hintUp = false;
+        // The dialog is a fake: look for the hint while it is "open".
+        struct Peek : FileDialogService {
+            MainForm* form;
+            bool* seen;
+            QString openFile(const FileDialogRequest&) override
+            {
+                *seen = form->registry().isShown(u"frmFilMsg"_s);
+                return {};
+            }
+            QString saveFile(const FileDialogRequest&) override { return {}; }
+        } peek;
+        peek.form = &form;
+        peek.seen = &hintUp;
+        Services s = installedServices();
+        s.fileDialogs = &peek;
+        const Services before = installServices(s);
+        form.fileOpen();
+        installServices(before);
+        QVERIFY(hintUp);
+        QVERIFY(!form.registry().isLoaded(u"frmFilMsg"_s));
+    }
+
+    void shutDownAskedAndCancelled()
+    {
+        MainForm& form = start();
+        form.show();
+        m_state->run.DataChanged = -1;
+        m_state->run.NeedsSaveAs = 0;
+        m_services->messages.answers.enqueue(MsgAnswer::Cancel);
+        QSignalSpy ended(&form, &MainForm::shutDown);
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(shownTexts(), QStringList{SaveFirst});
+
+        // Yes with a company that only Save As may save, and Save As cancelled: still running.
+        m_state->run.NeedsSaveAs = -1;
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        QVERIFY(!form.close());
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(m_services->files.requests.last().caption, u"Save As"_s);
+
+        // No: the program ends without saving.
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QVERIFY(form.close());
+        QCOMPARE(ended.size(), 1);
+    }
+
+    void exitWithUnsavedNewCompany()
+    {
+        MainForm& form = start();
+        form.show();
+        answerUserDialog(form, {u"Ann"_s});
+        form.fileNew();
+        m_state->run.DataChanged = -1;
+        QSignalSpy ended(&form, &MainForm::shutDown);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        form.action(u"ToolBarExit"_s)->trigger();
+        QCOMPARE(shownTexts(), (QStringList{SaveFirst, u"Use the Save As menu item to save your data file."_s}));
+        QCOMPARE(ended.size(), 0);
+        QVERIFY(form.isVisible());
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        form.fileExit();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(shownTexts().size(), 3); // one question more, none from the closing
+    }
+
+private:
+    static double m_printFontSize(MainForm& form) { return form.printFont().size; }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "test_main_form.moc"
