@@ -1,0 +1,191 @@
+// Inner parts of SpreadGrid: the cell store (a table model), the view that
+// hands keys, clicks and focus to the grid, the delegate that draws the typed
+// cells and makes their editors, and the drop-down calendar. Only SpreadGrid
+// uses them.
+#pragma once
+
+#include "platform/GridCellFormat.h"
+
+#include <QAbstractTableModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QValidator>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCalendarWidget;
+
+namespace corvana
+{
+class SpreadGrid;
+}
+
+namespace corvana::gridinternal
+{
+
+struct GridCell {
+    QString text;
+    quint16 format = 0;
+    bool locked = false;
+    qint16 listIndex = -1;
+    QRgb back = 0; // alpha 0: the grid's default
+    QRgb fore = 0;
+};
+
+// The cells, 1-based as the grid counts them, and the formats they share.
+class GridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
+    GridCell& cell(int column, int row) { return m_cells[static_cast<size_t>((row - 1) * m_cols + (column - 1))]; }
+    const GridCell& cell(int column, int row) const
+    {
+        return m_cells[static_cast<size_t>((row - 1) * m_cols + (column - 1))];
+    }
+    const CellFormat& format(quint16 index) const { return m_formats[index]; }
+    const CellFormat& formatOf(int column, int row) const { return m_formats[cell(column, row).format]; }
+    quint16 intern(const CellFormat& format);
+
+    void resize(int rows, int cols);
+    void insertGridRows(int row, int count);
+    void removeGridRows(int row, int count);
+
+    QString heading(int column) const;
+    void setHeading(int column, const QString& text);
+    QString rowLabel(int row) const;
+    void setRowLabel(int row, const QString& text);
+
+private:
+    void compactFormats();
+
+    int m_rows = 0;
+    int m_cols = 0;
+    std::vector<GridCell> m_cells;
+    std::vector<CellFormat> m_formats;
+    std::vector<std::optional<QString>> m_headings; // by column - 1
+    std::vector<std::optional<QString>> m_rowLabels; // by row - 1
+};
+
+// A heading row of a height the program sets.
+class GridHeader : public QHeaderView
+{
+    Q_OBJECT
+public:
+    GridHeader(Qt::Orientation orientation, QWidget* parent)
+        : QHeaderView(orientation, parent)
+    {
+    }
+    void setFixedExtent(int pixels)
+    {
+        m_extent = pixels;
+        updateGeometry();
+    }
+    int fixedExtent() const { return m_extent; }
+    QSize sizeHint() const override;
+
+private:
+    int m_extent = 0;
+};
+
+class GridView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit GridView(SpreadGrid* grid);
+    // Moves the focus to the control before or after the grid.
+    void passFocus(bool forward);
+    QModelIndex cellIndex(int column, int row) const { return model()->index(row - 1, column - 1); }
+    void forgetGrid() { m_grid = nullptr; }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SpreadGrid* m_grid;
+    bool m_passing = false;
+};
+
+// A validator from a plain rule.
+class RuleValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    RuleValidator(std::function<State(QStringView)> rule, QObject* parent)
+        : QValidator(parent)
+        , m_rule(std::move(rule))
+    {
+    }
+    State validate(QString& input, int&) const override { return m_rule(input); }
+
+private:
+    std::function<State(QStringView)> m_rule;
+};
+
+class GridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit GridDelegate(SpreadGrid* grid);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget*, const QModelIndex&) const override { }
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override { }
+    void updateEditorGeometry(
+        QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The editor made by the last createEditor.
+    QWidget* takeLastEditor()
+    {
+        QWidget* w = m_lastEditor;
+        m_lastEditor = nullptr;
+        return w;
+    }
+    void forgetGrid() { m_grid = nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SpreadGrid* m_grid;
+    mutable QWidget* m_lastEditor = nullptr;
+};
+
+// The drop-down calendar of a date cell.
+class DatePopup : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit DatePopup(QWidget* parent);
+    void popUp(const QPoint& globalTopLeft, const QDate& date);
+    QCalendarWidget* calendar() const { return m_calendar; }
+
+signals:
+    void picked(const QDate& date);
+
+private:
+    QCalendarWidget* m_calendar;
+};
+
+} // namespace corvana::gridinternal

@@ -1,0 +1,153 @@
+// NumericEdit: key-by-key checking and range keeping of a number box.
+#include "platform/NumericEdit.h"
+
+#include "platform/GridCellFormat.h"
+#include "platform/Services.h"
+
+#include <QKeyEvent>
+
+namespace corvana
+{
+
+namespace
+{
+
+class NumberValidator : public QValidator
+{
+public:
+    explicit NumberValidator(QObject* parent)
+        : QValidator(parent)
+    {
+    }
+    NumberRule rule;
+    State validate(QString& input, int&) const override { return checkNumberTyping(input, rule); }
+};
+
+} // namespace
+
+NumericEdit::NumericEdit(QWidget* parent)
+    : NumericEdit(Kind::Decimal, parent)
+{
+}
+
+NumericEdit::NumericEdit(Kind kind, QWidget* parent)
+    : QLineEdit(parent)
+    , m_kind(kind)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new NumberValidator(this));
+    applyRule();
+    connect(this, &QLineEdit::textChanged, this, &NumericEdit::changed);
+}
+
+void NumericEdit::applyRule()
+{
+    auto* v = static_cast<NumberValidator*>(const_cast<QValidator*>(validator()));
+    v->rule = NumberRule { decimals(), m_minimum, m_maximum };
+}
+
+void NumericEdit::setKind(Kind kind)
+{
+    m_kind = kind;
+    applyRule();
+}
+
+void NumericEdit::setDecimals(int places)
+{
+    m_decimals = qBound(0, places, 4);
+    applyRule();
+}
+
+void NumericEdit::setRange(Money minimum, Money maximum)
+{
+    m_minimum = qMin(minimum, maximum);
+    m_maximum = qMax(minimum, maximum);
+    applyRule();
+}
+
+Money NumericEdit::value() const
+{
+    return MoneyFromText(text());
+}
+
+void NumericEdit::setValue(Money value)
+{
+    setText(value.toString(decimals()));
+}
+
+qint64 NumericEdit::wholeValue() const
+{
+    return value().raw() / Money::Scale;
+}
+
+void NumericEdit::setValueText(const QString& text)
+{
+    setText(formatProgramNumber(text, decimals()));
+}
+
+void NumericEdit::setTextColor(const QColor& color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, color);
+    setPalette(pal);
+}
+
+void NumericEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier) && !isReadOnly()) {
+        QString candidate = text();
+        int pos = cursorPosition();
+        if (hasSelectedText()) {
+            pos = selectionStart();
+            candidate.remove(pos, selectedText().size());
+        }
+        candidate.insert(pos, typed);
+        if (checkNumberTyping(candidate, NumberRule { decimals(), m_minimum, m_maximum }) == QValidator::Invalid) {
+            beeper().beep();
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumericEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A message box taking the focus for a while is not the user leaving the box.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        finishEditing();
+    emit lostFocus();
+}
+
+void NumericEdit::finishEditing()
+{
+    const QString t = text().trimmed();
+    if (t.isEmpty() || t == u"-" || t == u"." || t == u"-.") {
+        if (!m_allowBlank || !t.isEmpty()) {
+            const Money zero = qBound(m_minimum, Money {}, m_maximum);
+            if (m_allowBlank)
+                setText(QString());
+            else
+                setValue(zero);
+        }
+        return;
+    }
+    Money v = MoneyFromText(t);
+    if (v < m_minimum || v > m_maximum) {
+        beeper().beep();
+        v = qBound(m_minimum, v, m_maximum);
+    }
+    const QString shown = v.toString(decimals());
+    if (shown != text())
+        setText(shown);
+}
+
+} // namespace corvana

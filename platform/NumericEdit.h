@@ -1,0 +1,73 @@
+// NumericEdit: a one-line box for one number, decimal (with places) or whole,
+// kept between a minimum and a maximum: the bank-reconciliation amounts and
+// the planners' inputs.
+//
+// Typing is checked key by key (a key no number of the box can take beeps and
+// is dropped); when the box loses the focus its text is shown in its places
+// and a value outside the range is brought to the nearer bound with a beep.
+// A blank box stays blank when blanks are allowed (the default) and reads as 0.
+// changed() follows every change of the text, the user's and the program's.
+#pragma once
+
+#include "data/Money.h"
+
+#include <QLineEdit>
+
+namespace corvana
+{
+
+class NumericEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    enum class Kind { Decimal, Whole };
+
+    explicit NumericEdit(QWidget* parent = nullptr);
+    explicit NumericEdit(Kind kind, QWidget* parent = nullptr);
+
+    void setKind(Kind kind);
+    Kind kind() const { return m_kind; }
+    // Places of a decimal box, 0 to 4 (2 by default).
+    void setDecimals(int places);
+    int decimals() const { return m_kind == Kind::Whole ? 0 : m_decimals; }
+    void setRange(Money minimum, Money maximum);
+    void setMinimum(Money minimum) { setRange(minimum, m_maximum); }
+    void setMaximum(Money maximum) { setRange(m_minimum, maximum); }
+    Money minimum() const { return m_minimum; }
+    Money maximum() const { return m_maximum; }
+    void setAllowBlank(bool allow) { m_allowBlank = allow; }
+    bool allowBlank() const { return m_allowBlank; }
+
+    // The value; a blank box gives 0. A program's value is shown in the box's
+    // places as it is (the range binds the user's typing).
+    Money value() const;
+    void setValue(Money value);
+    qint64 wholeValue() const;
+    // The text as the program reads and writes it ("" for a blank box); a
+    // written number is shown in the box's places.
+    QString valueText() const { return text(); }
+    void setValueText(const QString& text);
+    void setTextColor(const QColor& color);
+
+signals:
+    void changed();
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void applyRule();
+    void finishEditing();
+
+    Kind m_kind = Kind::Decimal;
+    int m_decimals = 2;
+    Money m_minimum = Money::fromCents(-999999999999);
+    Money m_maximum = Money::fromCents(999999999999);
+    bool m_allowBlank = true;
+};
+
+} // namespace corvana

@@ -1,0 +1,1730 @@
+// SpreadGrid: typed cells, block operations, the active cell with its edit
+// mode, and the events the work windows rely on.
+#include "platform/SpreadGrid.h"
+
+#include "data/Dates.h"
+#include "platform/GridInternals.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace corvana
+{
+
+using gridinternal::DatePopup;
+using gridinternal::GridCell;
+using gridinternal::GridDelegate;
+using gridinternal::GridHeader;
+using gridinternal::GridModel;
+using gridinternal::GridView;
+
+namespace
+{
+
+// Handlers may call back into the grid; a runaway chain of handlers that keep
+// moving the cursor is cut off instead of overflowing the stack.
+constexpr int MaxEventDepth = 48;
+
+class DepthGuard
+{
+public:
+    DepthGuard(QObject* owner, int& depth)
+        : m_owner(owner)
+        , m_depth(&depth)
+    {
+        ++*m_depth;
+    }
+    ~DepthGuard()
+    {
+        if (m_owner)
+            --*m_depth;
+    }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    bool tooDeep() const { return *m_depth > MaxEventDepth; }
+
+private:
+    QPointer<QObject> m_owner;
+    int* m_depth;
+};
+
+QRgb storedColor(const QColor& color)
+{
+    return color.isValid() ? (color.rgb() | 0xff000000u) : 0u;
+}
+
+// The window or work window a widget lives in: the focus moving to another of
+// these (a message box, a popup, another child window) is not the focus
+// leaving the grid.
+QWidget* focusScope(QWidget* w)
+{
+    while (w && !w->isWindow()) {
+        if (qobject_cast<QMdiSubWindow*>(w))
+            return w;
+        w = w->parentWidget();
+    }
+    return w;
+}
+
+QLineEdit* lineEditOf(QWidget* editor)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+bool isDigitCode(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+SpreadGrid::SpreadGrid(QWidget* parent)
+    : QWidget(parent)
+{
+    m_model = new GridModel(this);
+    m_view = new GridView(this);
+    m_delegate = new GridDelegate(this);
+    auto* header = new GridHeader(Qt::Horizontal, m_view);
+    m_view->setHorizontalHeader(header);
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(m_delegate);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setTabKeyNavigation(false);
+    m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setWordWrap(false);
+    m_view->setCornerButtonEnabled(false);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setMinimumSectionSize(4);
+    QHeaderView* rows = m_view->verticalHeader();
+    rows->setSectionsClickable(false);
+    rows->setHighlightSections(false);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(4);
+    rows->setDefaultSectionSize(fontMetrics().height() + 6);
+    rows->setDefaultAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_view);
+
+    m_datePopup = new DatePopup(this);
+    connect(m_datePopup, &DatePopup::picked, this, &SpreadGrid::datePicked);
+    connect(qApp, &QApplication::focusChanged, this, &SpreadGrid::handleFocusChanged);
+
+    m_model->resize(10, 5);
+    setActiveInternal(1, 1);
+}
+
+SpreadGrid::~SpreadGrid()
+{
+    // The view and the editors die first, while the grid they call back into
+    // is still whole.
+    disconnect(qApp, nullptr, this, nullptr);
+    m_view->forgetGrid();
+    m_delegate->forgetGrid();
+    delete m_view;
+    m_view = nullptr;
+}
+
+SpreadGrid* SpreadGrid::gridOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* grid = qobject_cast<SpreadGrid*>(w))
+            return grid;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Size
+
+int SpreadGrid::maxRows() const
+{
+    return m_model->rows();
+}
+int SpreadGrid::maxColumns() const
+{
+    return m_model->cols();
+}
+
+void SpreadGrid::setMaxRows(int rows)
+{
+    rows = qMax(0, rows);
+    ++m_generation;
+    if (rows == m_model->rows())
+        return;
+    if (m_session.open && m_session.row > rows)
+        discardSession();
+    m_model->resize(rows, m_model->cols());
+    if (rows > 0 && m_activeRow > rows)
+        setActiveInternal(m_activeCol, rows);
+    scheduleResume();
+}
+
+void SpreadGrid::setMaxColumns(int columns)
+{
+    columns = qMax(0, columns);
+    ++m_generation;
+    if (columns == m_model->cols())
+        return;
+    if (m_session.open && m_session.col > columns)
+        discardSession();
+    m_model->resize(m_model->rows(), columns);
+    if (columns > 0 && m_activeCol > columns)
+        setActiveInternal(columns, m_activeRow);
+    scheduleResume();
+}
+
+void SpreadGrid::insertRows(int row, int count)
+{
+    if (count <= 0 || row < 1 || row > maxRows() + 1)
+        return;
+    ++m_generation;
+    discardSession();
+    m_model->insertGridRows(row, count);
+    setActiveInternal(m_activeCol, qMin(m_activeRow, maxRows()));
+    scheduleResume();
+}
+
+void SpreadGrid::deleteRows(int row, int count)
+{
+    if (count <= 0 || row < 1 || row > maxRows())
+        return;
+    ++m_generation;
+    discardSession();
+    m_model->removeGridRows(row, count);
+    if (maxRows() > 0)
+        setActiveInternal(m_activeCol, qBound(1, m_activeRow, maxRows()));
+    scheduleResume();
+}
+
+bool SpreadGrid::validCell(int column, int row) const
+{
+    return column >= 1 && row >= 1 && column <= m_model->cols() && row <= m_model->rows();
+}
+
+bool SpreadGrid::editableCell(int column, int row) const
+{
+    if (!validCell(column, row))
+        return false;
+    const GridCell& c = m_model->cell(column, row);
+    const CellType t = m_model->format(c.format).type;
+    return !c.locked && t != CellType::CheckBox && t != CellType::Button;
+}
+
+void SpreadGrid::repaintCells()
+{
+    if (m_redraw && m_view)
+        m_view->viewport()->update();
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+
+QString SpreadGrid::cellText(int column, int row) const
+{
+    if (row == 0 && column >= 1 && column <= maxColumns())
+        return m_model->heading(column);
+    if (column == 0 && row >= 1 && row <= maxRows())
+        return m_model->rowLabel(row);
+    if (!validCell(column, row))
+        return QString();
+    // A cell being edited reads as what the user has typed so far, so that a
+    // command started from a button that takes no focus sees it.
+    if (m_session.open && m_session.editor && m_session.userChanged && m_session.col == column
+        && m_session.row == row) {
+        if (const auto committed = committedText(editorText()))
+            return *committed;
+    }
+    return m_model->cell(column, row).text;
+}
+
+void SpreadGrid::setCellText(int column, int row, const QString& text)
+{
+    if (row == 0) {
+        m_model->setHeading(column, text);
+        return;
+    }
+    if (column == 0) {
+        m_model->setRowLabel(row, text);
+        return;
+    }
+    if (!validCell(column, row))
+        return;
+    GridCell& c = m_model->cell(column, row);
+    const CellFormat& f = m_model->format(c.format);
+    QString value = text;
+    if (f.type == CellType::Decimal)
+        value = formatProgramNumber(text, f.decimals);
+    else if (f.type == CellType::Integer)
+        value = formatProgramNumber(text, 0);
+    c.text = value;
+    if (f.type == CellType::List)
+        c.listIndex = static_cast<qint16>(f.items.indexOf(value));
+    if (m_session.open && m_session.editor && m_session.col == column && m_session.row == row) {
+        setEditorText(value);
+        m_session.baseline = value;
+        m_session.userChanged = false;
+    }
+    repaintCells();
+}
+
+// ---------------------------------------------------------------------------
+// Formats
+
+void SpreadGrid::setCellFormat(const GridRange& range, const CellFormat& format)
+{
+    CellFormat f = format;
+    f.decimals = qBound(0, f.decimals, 4);
+    if (f.type == CellType::Integer)
+        f.decimals = 0;
+    const quint16 index = m_model->intern(f);
+    const int c1 = range.col1 < 1 ? 1 : range.col1;
+    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 1 ? 1 : range.row1;
+    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    if (m_session.open && m_session.editor && m_session.col >= c1 && m_session.col <= c2 && m_session.row >= r1
+        && m_session.row <= r2)
+        discardSession();
+    const bool number = f.type == CellType::Decimal || f.type == CellType::Integer;
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c) {
+            GridCell& cell = m_model->cell(c, r);
+            cell.format = index;
+            if (number && !cell.text.isEmpty())
+                cell.text = formatProgramNumber(cell.text, f.decimals);
+            cell.listIndex = f.type == CellType::List ? static_cast<qint16>(f.items.indexOf(cell.text)) : -1;
+        }
+    }
+    repaintCells();
+    scheduleResume();
+}
+
+CellFormat SpreadGrid::cellFormat(int column, int row) const
+{
+    if (!validCell(column, row))
+        return {};
+    return m_model->formatOf(column, row);
+}
+
+CellType SpreadGrid::cellType(int column, int row) const
+{
+    return cellFormat(column, row).type;
+}
+
+void SpreadGrid::setAlignment(const GridRange& range, Qt::Alignment horizontal)
+{
+    const int c1 = range.col1 < 1 ? 1 : range.col1;
+    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 1 ? 1 : range.row1;
+    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    // Cells of a block mostly share a few formats: each is changed once.
+    std::vector<std::pair<quint16, quint16>> done;
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c) {
+            GridCell& cell = m_model->cell(c, r);
+            auto it = std::find_if(done.begin(), done.end(), [&](const auto& p) { return p.first == cell.format; });
+            if (it == done.end()) {
+                CellFormat f = m_model->format(cell.format);
+                f.alignment = horizontal & Qt::AlignHorizontal_Mask;
+                done.emplace_back(cell.format, m_model->intern(f));
+                it = done.end() - 1;
+            }
+            cell.format = it->second;
+        }
+    }
+    if (m_session.open && m_session.editor && validCell(m_session.col, m_session.row)) {
+        if (QLineEdit* line = lineEditOf(m_session.editor))
+            line->setAlignment(m_model->formatOf(m_session.col, m_session.row).alignment | Qt::AlignVCenter);
+    }
+    repaintCells();
+}
+
+void SpreadGrid::setListItems(int column, int row, const QStringList& items, bool editable)
+{
+    if (!validCell(column, row))
+        return;
+    CellFormat f = m_model->formatOf(column, row);
+    f.type = CellType::List;
+    f.items = items;
+    f.listEditable = editable;
+    setCellFormat(GridRange::cell(column, row), f);
+}
+
+int SpreadGrid::listIndex(int column, int row) const
+{
+    if (!validCell(column, row) || m_model->formatOf(column, row).type != CellType::List)
+        return -1;
+    if (m_session.open && m_session.editor && m_session.col == column && m_session.row == row) {
+        if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data())) {
+            const int i = combo->currentIndex();
+            return (i >= 0 && combo->currentText() == combo->itemText(i)) ? i : -1;
+        }
+    }
+    return m_model->cell(column, row).listIndex;
+}
+
+void SpreadGrid::setListIndex(int column, int row, int index)
+{
+    if (!validCell(column, row))
+        return;
+    const CellFormat& f = m_model->formatOf(column, row);
+    if (f.type != CellType::List)
+        return;
+    if (index < 0 || index >= f.items.size()) {
+        m_model->cell(column, row).listIndex = -1;
+        if (m_session.open && m_session.editor && m_session.col == column && m_session.row == row) {
+            if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data()))
+                combo->setCurrentIndex(-1);
+        }
+        return;
+    }
+    setCellText(column, row, f.items[index]);
+    m_model->cell(column, row).listIndex = static_cast<qint16>(index);
+    if (m_session.open && m_session.editor && m_session.col == column && m_session.row == row) {
+        if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data()))
+            combo->setCurrentIndex(index);
+    }
+}
+
+void SpreadGrid::setLocked(const GridRange& range, bool locked)
+{
+    const int c1 = range.col1 < 1 ? 1 : range.col1;
+    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 1 ? 1 : range.row1;
+    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    if (locked && m_session.open && m_session.editor && m_session.col >= c1 && m_session.col <= c2
+        && m_session.row >= r1 && m_session.row <= r2)
+        discardSession();
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c)
+            m_model->cell(c, r).locked = locked;
+    }
+    repaintCells();
+    if (!locked)
+        scheduleResume();
+}
+
+bool SpreadGrid::isCellLocked(int column, int row) const
+{
+    return validCell(column, row) && m_model->cell(column, row).locked;
+}
+
+void SpreadGrid::setBackColor(const GridRange& range, const QColor& color)
+{
+    const QRgb value = storedColor(color);
+    const int c1 = range.col1 < 1 ? 1 : range.col1;
+    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 1 ? 1 : range.row1;
+    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c)
+            m_model->cell(c, r).back = value;
+    }
+    repaintCells();
+}
+
+void SpreadGrid::setForeColor(const GridRange& range, const QColor& color)
+{
+    const QRgb value = storedColor(color);
+    const int c1 = range.col1 < 1 ? 1 : range.col1;
+    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 1 ? 1 : range.row1;
+    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c)
+            m_model->cell(c, r).fore = value;
+    }
+    repaintCells();
+}
+
+QColor SpreadGrid::backColor(int column, int row) const
+{
+    if (!validCell(column, row) || qAlpha(m_model->cell(column, row).back) == 0)
+        return {};
+    return QColor::fromRgb(m_model->cell(column, row).back);
+}
+
+QColor SpreadGrid::foreColor(int column, int row) const
+{
+    if (!validCell(column, row) || qAlpha(m_model->cell(column, row).fore) == 0)
+        return {};
+    return QColor::fromRgb(m_model->cell(column, row).fore);
+}
+
+void SpreadGrid::clearRange(const GridRange& range, ClearParts parts)
+{
+    const int c1 = range.col1 < 1 ? 1 : range.col1;
+    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 1 ? 1 : range.row1;
+    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    const bool sessionInside = m_session.open && m_session.editor && m_session.col >= c1 && m_session.col <= c2
+        && m_session.row >= r1 && m_session.row <= r2;
+    if (sessionInside && (parts & (ClearFormat | ClearLock)))
+        discardSession();
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c) {
+            GridCell& cell = m_model->cell(c, r);
+            if (parts & ClearText) {
+                cell.text.clear();
+                cell.listIndex = -1;
+            }
+            if (parts & ClearFormat)
+                cell.format = 0;
+            if (parts & ClearLock)
+                cell.locked = false;
+            if (parts & ClearColors) {
+                cell.back = 0;
+                cell.fore = 0;
+            }
+        }
+    }
+    if (sessionInside && m_session.open && (parts & ClearText)) {
+        setEditorText(QString());
+        m_session.baseline.clear();
+        m_session.userChanged = false;
+    }
+    repaintCells();
+    scheduleResume();
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+double SpreadGrid::charWidth() const
+{
+    const QFontMetricsF fm(font());
+    return qMax(1.0, fm.horizontalAdvance(u'0'));
+}
+
+double SpreadGrid::pointsToPixels(double points) const
+{
+    return points * logicalDpiY() / 72.0;
+}
+
+void SpreadGrid::setColumnWidth(int column, double characters)
+{
+    if (column < 1 || column > maxColumns())
+        return;
+    m_view->setColumnWidth(column - 1, qMax(2, qRound(characters * charWidth() + 6)));
+}
+
+double SpreadGrid::columnWidth(int column) const
+{
+    if (column < 1 || column > maxColumns())
+        return 0;
+    return (m_view->columnWidth(column - 1) - 6) / charWidth();
+}
+
+void SpreadGrid::setColumnHidden(int column, bool hidden)
+{
+    if (column < 1 || column > maxColumns())
+        return;
+    if (hidden && m_session.open && m_session.editor && m_session.col == column)
+        discardSession();
+    m_view->setColumnHidden(column - 1, hidden);
+}
+
+bool SpreadGrid::isColumnHidden(int column) const
+{
+    return column >= 1 && column <= maxColumns() && m_view->isColumnHidden(column - 1);
+}
+
+void SpreadGrid::setRowHeight(int row, double points)
+{
+    const int pixels = qMax(4, qRound(pointsToPixels(points)));
+    if (row == 0) {
+        static_cast<GridHeader*>(m_view->horizontalHeader())->setFixedExtent(pixels);
+        m_view->horizontalHeader()->setFixedHeight(pixels);
+        return;
+    }
+    if (row >= 1 && row <= maxRows())
+        m_view->setRowHeight(row - 1, pixels);
+}
+
+double SpreadGrid::rowHeight(int row) const
+{
+    const double perPoint = logicalDpiY() / 72.0;
+    if (row == 0)
+        return m_view->horizontalHeader()->height() / perPoint;
+    if (row >= 1 && row <= maxRows())
+        return m_view->rowHeight(row - 1) / perPoint;
+    return 0;
+}
+
+void SpreadGrid::setRowHeadersVisible(bool visible)
+{
+    m_view->verticalHeader()->setVisible(visible);
+}
+
+void SpreadGrid::setColumnHeadersVisible(bool visible)
+{
+    m_view->horizontalHeader()->setVisible(visible);
+}
+
+void SpreadGrid::setScrollBars(bool horizontal, bool vertical)
+{
+    m_view->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void SpreadGrid::setVisibleRows(int rows)
+{
+    m_visibleRows = qMax(1, rows);
+    int h = 2 * m_view->frameWidth() + m_visibleRows * m_view->verticalHeader()->defaultSectionSize();
+    if (m_view->horizontalHeader()->isVisible())
+        h += m_view->horizontalHeader()->sizeHint().height();
+    if (m_view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        int total = 0;
+        for (int c = 0; c < maxColumns(); ++c)
+            total += m_view->isColumnHidden(c) ? 0 : m_view->columnWidth(c);
+        if (total > m_view->viewport()->width() || m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+            h += m_view->horizontalScrollBar()->sizeHint().height();
+    }
+    // In a layout the height is kept through the size hint.
+    m_hintHeight = h;
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    updateGeometry();
+    resize(width(), h);
+}
+
+QSize SpreadGrid::sizeHint() const
+{
+    QSize s = QWidget::sizeHint();
+    if (m_hintWidth > 0)
+        s.setWidth(m_hintWidth);
+    if (m_hintHeight > 0)
+        s.setHeight(m_hintHeight);
+    return s;
+}
+
+int SpreadGrid::visibleRowCount() const
+{
+    const int top = m_view->rowAt(0);
+    if (top < 0)
+        return 0;
+    const int height = m_view->viewport()->height();
+    int count = 0;
+    for (int r = top; r < maxRows(); ++r) {
+        if (m_view->rowViewportPosition(r) + m_view->rowHeight(r) > height)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+int SpreadGrid::topRow() const
+{
+    const int top = m_view->rowAt(0);
+    return top < 0 ? 0 : top + 1;
+}
+
+void SpreadGrid::setTopRow(int row)
+{
+    if (row < 1 || row > maxRows())
+        return;
+    m_view->verticalScrollBar()->setValue(row - 1);
+}
+
+void SpreadGrid::showCell(int column, int row)
+{
+    if (validCell(column, row))
+        m_view->scrollTo(m_view->cellIndex(column, row));
+}
+
+void SpreadGrid::autoSize()
+{
+    int w = 2 * m_view->frameWidth();
+    if (m_view->verticalHeader()->isVisible())
+        w += m_view->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < maxColumns(); ++c)
+        w += m_view->isColumnHidden(c) ? 0 : m_view->columnWidth(c);
+    if (m_view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && visibleRowCount() < maxRows())
+        w += m_view->verticalScrollBar()->sizeHint().width();
+    m_hintWidth = w;
+    updateGeometry();
+    resize(w, height());
+}
+
+void SpreadGrid::setRedraw(bool on)
+{
+    if (on == m_redraw)
+        return;
+    m_redraw = on;
+    m_view->setUpdatesEnabled(on);
+    if (on)
+        m_view->viewport()->update();
+}
+
+// ---------------------------------------------------------------------------
+// The active cell and editing
+
+void SpreadGrid::setActiveInternal(int column, int row)
+{
+    m_activeCol = column;
+    m_activeRow = row;
+    m_view->selectionModel()->clearSelection();
+    const QModelIndex index = m_view->cellIndex(column, row);
+    if (index.isValid()) {
+        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        m_view->scrollTo(index);
+    }
+    repaintCells();
+}
+
+bool SpreadGrid::wantsEditing() const
+{
+    return m_editModeOn || (m_editModePermanent && m_hasFocus);
+}
+
+void SpreadGrid::setActiveCell(int column, int row)
+{
+    ++m_generation;
+    if (!validCell(column, row))
+        return;
+    if (column == m_activeCol && row == m_activeRow) {
+        showCell(column, row);
+        if (!m_session.open && wantsEditing())
+            startSession(false);
+        return;
+    }
+    const quint64 generation = m_generation;
+    QPointer<SpreadGrid> self(this);
+    if (m_session.open) {
+        endSession(EndReason::Program);
+        if (!self || generation != m_generation)
+            return;
+    }
+    setActiveInternal(column, row);
+    if (wantsEditing())
+        startSession(false);
+}
+
+void SpreadGrid::setEditMode(bool on)
+{
+    if (on) {
+        m_editModeOn = true;
+        if (!m_session.open)
+            startSession(false);
+        return;
+    }
+    m_editModeOn = false;
+    if (m_session.open)
+        endSession(EndReason::Program);
+}
+
+bool SpreadGrid::isEditing() const
+{
+    return m_session.open;
+}
+
+void SpreadGrid::setDateSeparator(const QString& separator)
+{
+    m_dateSeparator = separator;
+}
+
+void SpreadGrid::scheduleResume()
+{
+    if (m_session.open || !wantsEditing())
+        return;
+    QTimer::singleShot(0, this, &SpreadGrid::resumeEditing);
+}
+
+void SpreadGrid::resumeEditing()
+{
+    if (!m_session.open && wantsEditing() && m_eventDepth == 0)
+        startSession(false);
+}
+
+bool SpreadGrid::startSession(bool replace)
+{
+    if (m_session.open)
+        return m_session.col == m_activeCol && m_session.row == m_activeRow;
+    const int c = m_activeCol;
+    const int r = m_activeRow;
+    if (!editableCell(c, r))
+        return false;
+    DepthGuard depth(this, m_eventDepth);
+    if (depth.tooDeep())
+        return false;
+    QPointer<SpreadGrid> self(this);
+    m_session = Session {};
+    m_session.open = true;
+    m_session.col = c;
+    m_session.row = r;
+    emit editMode(c, r, 1, false);
+    if (!self)
+        return false;
+    if (!m_session.open || m_session.col != c || m_session.row != r || m_session.editor)
+        return m_session.open && m_session.col == m_activeCol && m_session.row == m_activeRow;
+    if (!editableCell(c, r) || c != m_activeCol || r != m_activeRow) {
+        // The handler locked the cell or made it a check box or button.
+        m_session = Session {};
+        emit editMode(c, r, 0, false);
+        return false;
+    }
+
+    const QModelIndex index = m_view->cellIndex(c, r);
+    m_view->openPersistentEditor(index);
+    QWidget* editor = m_delegate->takeLastEditor();
+    if (!editor)
+        return false;
+    m_session.editor = editor;
+    const GridCell& cell = m_model->cell(c, r);
+    m_session.baseline = cell.text;
+    // Editors stay out of the Tab chain: Tab is the grid's.
+    editor->setFocusPolicy(Qt::ClickFocus);
+    for (QWidget* child : editor->findChildren<QWidget*>()) {
+        child->setFocusPolicy(Qt::ClickFocus);
+        child->installEventFilter(m_delegate);
+    }
+    if (qAlpha(cell.back) != 0) {
+        QPalette pal = editor->palette();
+        pal.setColor(QPalette::Base, QColor::fromRgb(cell.back));
+        editor->setPalette(pal);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const CellFormat& f = m_model->format(cell.format);
+        int i = cell.listIndex;
+        if (i < 0 || i >= combo->count() || f.items.value(i) != cell.text)
+            i = combo->findText(cell.text, Qt::MatchExactly);
+        combo->setCurrentIndex(i);
+        if (combo->isEditable())
+            combo->setEditText(replace ? QString() : cell.text);
+        connect(combo, &QComboBox::activated, this, &SpreadGrid::editorTextEdited);
+        if (combo->lineEdit())
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this, &SpreadGrid::editorTextEdited);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(replace ? QString() : cell.text);
+        line->selectAll();
+        connect(line, &QLineEdit::textEdited, this, &SpreadGrid::editorTextEdited);
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        editor->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void SpreadGrid::editorTextEdited()
+{
+    if (m_session.open)
+        m_session.userChanged = true;
+}
+
+QString SpreadGrid::editorText() const
+{
+    QWidget* editor = m_session.editor;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line->inputMask().isEmpty() ? line->text() : line->displayText();
+    return validCell(m_session.col, m_session.row) ? m_model->cell(m_session.col, m_session.row).text : QString();
+}
+
+void SpreadGrid::setEditorText(const QString& text)
+{
+    QWidget* editor = m_session.editor;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const int i = combo->findText(text, Qt::MatchExactly);
+        combo->setCurrentIndex(i);
+        if (combo->isEditable())
+            combo->setEditText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(text);
+        line->selectAll();
+    }
+}
+
+std::optional<QString> SpreadGrid::committedText(const QString& typed) const
+{
+    if (!validCell(m_session.col, m_session.row))
+        return std::nullopt;
+    const CellFormat& f = m_model->formatOf(m_session.col, m_session.row);
+    switch (f.type) {
+    case CellType::Date:
+        return normalizeDate(typed, m_dateSeparator);
+    case CellType::Decimal:
+        return normalizeNumber(typed, NumberRule { f.decimals, f.minimum, f.maximum });
+    case CellType::Integer:
+        return normalizeNumber(typed, NumberRule { 0, f.minimum, f.maximum });
+    case CellType::Masked: {
+        // A mask is all or nothing: every "9" a digit, or no digit at all.
+        bool anyDigit = false;
+        bool complete = typed.size() == f.mask.size();
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const bool digit = typed[i].isDigit();
+            anyDigit = anyDigit || digit;
+            if (i < f.mask.size() && f.mask[i] == u'9' && !digit)
+                complete = false;
+        }
+        if (!anyDigit)
+            return QString();
+        if (!complete)
+            return std::nullopt;
+        return typed;
+    }
+    default:
+        return typed;
+    }
+}
+
+bool SpreadGrid::endSession(EndReason reason)
+{
+    if (!m_session.open)
+        return true;
+    const int c = m_session.col;
+    const int r = m_session.row;
+    bool changed = false;
+    QString newText;
+    int newListIndex = -1;
+    if (m_session.editor && m_session.userChanged && reason != EndReason::Cancel && validCell(c, r)) {
+        const auto committed = committedText(editorText());
+        if (!committed) {
+            if (reason == EndReason::UserMove) {
+                beeper().beep();
+                return false;
+            }
+            if (reason == EndReason::FocusLeft)
+                beeper().beep();
+        } else if (*committed != m_model->cell(c, r).text) {
+            changed = true;
+            newText = *committed;
+            if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data())) {
+                const int i = combo->currentIndex();
+                newListIndex = (i >= 0 && combo->itemText(i) == newText) ? i : -1;
+            } else if (m_model->formatOf(c, r).type == CellType::List) {
+                newListIndex = static_cast<int>(m_model->formatOf(c, r).items.indexOf(newText));
+            }
+        }
+    }
+    QWidget* editor = m_session.editor;
+    m_session = Session {};
+    if (editor) {
+        const QWidget* focus = QApplication::focusWidget();
+        const bool editorHadFocus = focus && (focus == editor || editor->isAncestorOf(focus));
+        if (editorHadFocus && reason != EndReason::FocusLeft)
+            m_view->setFocus(Qt::OtherFocusReason);
+        const QModelIndex index = m_view->cellIndex(c, r);
+        if (index.isValid() && m_view->indexWidget(index) == editor) {
+            m_view->closePersistentEditor(index);
+        } else {
+            editor->hide();
+            editor->deleteLater();
+        }
+    }
+    if (changed) {
+        GridCell& cell = m_model->cell(c, r);
+        cell.text = newText;
+        cell.listIndex = static_cast<qint16>(newListIndex);
+        repaintCells();
+    }
+    DepthGuard depth(this, m_eventDepth);
+    QPointer<SpreadGrid> self(this);
+    if (changed) {
+        emit change(c, r);
+        if (!self)
+            return false;
+    }
+    // A handler of change that started editing elsewhere has moved on; the
+    // end of this edit would now be reported out of order.
+    if (!m_session.open) {
+        emit editMode(c, r, 0, changed);
+        if (!self)
+            return false;
+    }
+    return true;
+}
+
+void SpreadGrid::discardSession()
+{
+    if (!m_session.open)
+        return;
+    const int c = m_session.col;
+    const int r = m_session.row;
+    QWidget* editor = m_session.editor;
+    m_session = Session {};
+    if (!editor)
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == editor || editor->isAncestorOf(focus)))
+        m_view->setFocus(Qt::OtherFocusReason);
+    const QModelIndex index = m_view->cellIndex(c, r);
+    if (index.isValid() && m_view->indexWidget(index) == editor) {
+        m_view->closePersistentEditor(index);
+    } else {
+        editor->hide();
+        editor->deleteLater();
+    }
+}
+
+bool SpreadGrid::userMove(int column, int row)
+{
+    if (!validCell(column, row))
+        return false;
+    const int c = m_activeCol;
+    const int r = m_activeRow;
+    if (column == c && row == r) {
+        if (!m_session.open && wantsEditing())
+            startSession(false);
+        return true;
+    }
+    DepthGuard depth(this, m_eventDepth);
+    if (depth.tooDeep())
+        return false;
+    QPointer<SpreadGrid> self(this);
+    const quint64 generation = m_generation;
+    if (m_session.open) {
+        if (!endSession(EndReason::UserMove))
+            return false;
+        if (!self || generation != m_generation)
+            return false;
+    }
+    bool cancel = false;
+    emit leaveCell(c, r, column, row, cancel);
+    if (!self || generation != m_generation)
+        return false;
+    if (cancel) {
+        if (wantsEditing())
+            startSession(false);
+        return false;
+    }
+    if (!validCell(column, row))
+        return false;
+    setActiveInternal(column, row);
+    if (row != r) {
+        emit enterRow(row, row == maxRows());
+        if (!self || generation != m_generation)
+            return false;
+    }
+    if (wantsEditing())
+        startSession(false);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+int SpreadGrid::nextVisibleColumn(int column, int step) const
+{
+    for (int c = column + step; c >= 1 && c <= maxColumns(); c += step) {
+        if (!m_view->isColumnHidden(c - 1))
+            return c;
+    }
+    return 0;
+}
+
+int SpreadGrid::firstVisibleColumn() const
+{
+    return nextVisibleColumn(0, 1);
+}
+
+int SpreadGrid::lastVisibleColumn() const
+{
+    return nextVisibleColumn(maxColumns() + 1, -1);
+}
+
+void SpreadGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Keys reach the grid itself only when its view and editors passed them on.
+    event->ignore();
+}
+
+SpreadGrid::KeyResult SpreadGrid::handleKeyPress(QKeyEvent* event, QWidget* fromEditor)
+{
+    if (m_forwarding)
+        return KeyResult::ToEditor;
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    QPointer<SpreadGrid> self(this);
+    DepthGuard depth(this, m_eventDepth);
+    if (depth.tooDeep())
+        return KeyResult::Consumed;
+    // A key for an editor the grid has since replaced is dropped.
+    const auto forEditor = [&]() {
+        if (fromEditor && m_session.editor
+            && (fromEditor == m_session.editor || m_session.editor->isAncestorOf(fromEditor)))
+            return KeyResult::ToEditor;
+        return KeyResult::Consumed;
+    };
+
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        if (mods & (Qt::ControlModifier | Qt::AltModifier))
+            return KeyResult::PassOn;
+        const bool forward = key == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+        if (!m_processTab) {
+            m_view->passFocus(forward);
+            return KeyResult::Consumed;
+        }
+        int ascii = 9;
+        emit keyPress(ascii);
+        if (!self || ascii == 0)
+            return KeyResult::Consumed;
+        tabMove(forward);
+        return KeyResult::Consumed;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        int ascii = 13;
+        emit keyPress(ascii);
+        if (!self || ascii == 0)
+            return KeyResult::Consumed;
+        return enterMove() ? KeyResult::Consumed : KeyResult::PassOn;
+    }
+    if (key == Qt::Key_Escape) {
+        int ascii = 27;
+        emit keyPress(ascii);
+        if (!self || ascii == 0)
+            return KeyResult::Consumed;
+        if (m_session.open) {
+            m_editModeOn = false;
+            endSession(EndReason::Cancel);
+            return KeyResult::Consumed;
+        }
+        return KeyResult::PassOn;
+    }
+    if (key == Qt::Key_F4 || (key == Qt::Key_Down && (mods & Qt::AltModifier))) {
+        if (openDropDown())
+            return KeyResult::Consumed;
+        return KeyResult::PassOn;
+    }
+    if (key == Qt::Key_F2) {
+        if (!m_session.open) {
+            m_editModeOn = true;
+            if (!startSession(false))
+                return KeyResult::Consumed;
+        }
+        m_session.caretMode = true;
+        if (QLineEdit* line = lineEditOf(m_session.editor)) {
+            line->deselect();
+            line->end(false);
+        }
+        return KeyResult::Consumed;
+    }
+    const bool caret = m_session.open && m_session.caretMode;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        moveBy(key, mods);
+        return KeyResult::Consumed;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (caret)
+            return forEditor();
+        moveBy(key, mods);
+        return KeyResult::Consumed;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if ((mods & Qt::ControlModifier) || !m_session.open) {
+            moveBy(key, mods);
+            return KeyResult::Consumed;
+        }
+        return forEditor();
+    default:
+        break;
+    }
+
+    const QString text = event->text();
+    const bool character
+        = !text.isEmpty() && !(mods & Qt::ControlModifier) && (text[0].isPrint() || key == Qt::Key_Backspace);
+    if (character) {
+        const int typed = key == Qt::Key_Backspace ? 8 : text[0].unicode();
+        int ascii = typed;
+        emit keyPress(ascii);
+        if (!self || ascii == 0)
+            return KeyResult::Consumed;
+        if (!validCell(m_activeCol, m_activeRow))
+            return KeyResult::Consumed;
+        const CellType type = cellType(m_activeCol, m_activeRow);
+        const bool locked = isCellLocked(m_activeCol, m_activeRow);
+        if (type == CellType::Date && !locked && (ascii == '+' || ascii == '=' || ascii == '-')) {
+            stepDate(ascii);
+            return KeyResult::Consumed;
+        }
+        if (type == CellType::CheckBox) {
+            if (ascii == ' ' && !locked)
+                toggleCheckBox();
+            return KeyResult::Consumed;
+        }
+        if (type == CellType::Button) {
+            if (ascii == ' ' && !locked)
+                clickButtonCell();
+            return KeyResult::Consumed;
+        }
+        if (locked)
+            return KeyResult::Consumed;
+        bool started = false;
+        if (!m_session.open) {
+            m_editModeOn = true;
+            if (!startSession(ascii != 8) || !self)
+                return KeyResult::Consumed;
+            started = true;
+        }
+        if (!m_session.editor)
+            return KeyResult::Consumed;
+        if (refusesTyping(ascii)) {
+            beeper().beep();
+            return KeyResult::Consumed;
+        }
+        if (!started && ascii == typed) {
+            const KeyResult r = forEditor();
+            if (r == KeyResult::ToEditor)
+                return r;
+            if (fromEditor)
+                return KeyResult::Consumed;
+        }
+        if (ascii == typed) {
+            deliverToEditor(event);
+        } else {
+            QKeyEvent replaced(QEvent::KeyPress, 0, mods, QString(QChar(ascii)));
+            deliverToEditor(&replaced);
+        }
+        return KeyResult::Consumed;
+    }
+    // Editing keys (Delete, Ctrl+A, Ctrl+C, ...) belong to the editor; other
+    // keys (F1, shortcuts) to the window.
+    if (m_session.open && fromEditor)
+        return forEditor();
+    return KeyResult::PassOn;
+}
+
+bool SpreadGrid::refusesTyping(int keyAscii) const
+{
+    if (keyAscii == 8)
+        return false;
+    QLineEdit* line = lineEditOf(m_session.editor);
+    if (!line)
+        return false;
+    if (!line->inputMask().isEmpty()) {
+        const CellFormat f = cellFormat(m_session.col, m_session.row);
+        return !isDigitCode(keyAscii) && !f.mask.contains(QChar(keyAscii));
+    }
+    QString candidate = line->text();
+    int pos = line->cursorPosition();
+    if (line->hasSelectedText()) {
+        pos = line->selectionStart();
+        candidate.remove(pos, line->selectedText().size());
+    }
+    candidate.insert(pos, QChar(keyAscii));
+    if (candidate.size() > line->maxLength())
+        return true;
+    if (const QValidator* v = line->validator()) {
+        int p = pos + 1;
+        return v->validate(candidate, p) == QValidator::Invalid;
+    }
+    return false;
+}
+
+bool SpreadGrid::deliverToEditor(QKeyEvent* event)
+{
+    QWidget* target = m_session.editor;
+    if (!target)
+        return false;
+    if (QWidget* proxy = target->focusProxy())
+        target = proxy;
+    m_forwarding = true;
+    QKeyEvent copy(QEvent::KeyPress, event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+        static_cast<quint16>(event->count()));
+    QCoreApplication::sendEvent(target, &copy);
+    m_forwarding = false;
+    return true;
+}
+
+void SpreadGrid::handleKeyRelease(QKeyEvent* event)
+{
+    if (event->isAutoRepeat() || m_forwarding)
+        return;
+    emit keyUp(event->key(), event->modifiers());
+}
+
+bool SpreadGrid::tabMove(bool forward)
+{
+    int column = nextVisibleColumn(m_activeCol, forward ? 1 : -1);
+    int row = m_activeRow;
+    if (column == 0) {
+        row += forward ? 1 : -1;
+        column = forward ? firstVisibleColumn() : lastVisibleColumn();
+        if (row < 1 || row > maxRows() || column == 0) {
+            QPointer<SpreadGrid> self(this);
+            const quint64 generation = m_generation;
+            emit advance(forward);
+            if (!self || generation != m_generation)
+                return false;
+            if (m_autoAdvance)
+                m_view->passFocus(forward);
+            return false;
+        }
+    }
+    return userMove(column, row);
+}
+
+bool SpreadGrid::enterMove()
+{
+    QPointer<SpreadGrid> self(this);
+    const auto commitAndStay = [&](bool resume) {
+        if (m_session.open && !endSession(EndReason::UserMove))
+            return;
+        if (!self)
+            return;
+        if (resume && wantsEditing())
+            startSession(false);
+    };
+    int column = m_activeCol;
+    int row = m_activeRow;
+    switch (m_enterAction) {
+    case EnterAction::None:
+        if (m_session.open && !endSession(EndReason::UserMove))
+            return true; // refused: the key stays with the cell
+        if (self)
+            m_editModeOn = false;
+        return false;
+    case EnterAction::Same:
+        m_editModeOn = false;
+        commitAndStay(false);
+        return true;
+    case EnterAction::Next:
+        tabMove(true);
+        return true;
+    case EnterAction::Previous:
+        tabMove(false);
+        return true;
+    case EnterAction::Up:
+        --row;
+        break;
+    case EnterAction::Down:
+        ++row;
+        break;
+    case EnterAction::Left:
+        column = nextVisibleColumn(column, -1);
+        break;
+    case EnterAction::Right:
+        column = nextVisibleColumn(column, 1);
+        break;
+    case EnterAction::NextRow:
+        ++row;
+        column = firstVisibleColumn();
+        break;
+    }
+    if (validCell(column, row))
+        userMove(column, row);
+    else
+        commitAndStay(true);
+    return true;
+}
+
+bool SpreadGrid::moveBy(int key, Qt::KeyboardModifiers mods)
+{
+    if (maxRows() == 0 || maxColumns() == 0)
+        return false;
+    const bool extend = mods & Qt::ShiftModifier;
+    // With Shift the far corner of the block moves and the active cell stays.
+    int column = m_activeCol;
+    int row = m_activeRow;
+    if (extend) {
+        const GridRange b = selectedBlock();
+        column = b.col1 == m_activeCol ? b.col2 : b.col1;
+        row = b.row1 == m_activeRow ? b.row2 : b.row1;
+    }
+    const int page = qMax(1, visibleRowCount() - 1);
+    switch (key) {
+    case Qt::Key_Up:
+        row = qMax(1, row - 1);
+        break;
+    case Qt::Key_Down:
+        row = qMin(maxRows(), row + 1);
+        break;
+    case Qt::Key_PageUp:
+        row = qMax(1, row - page);
+        break;
+    case Qt::Key_PageDown:
+        row = qMin(maxRows(), row + page);
+        break;
+    case Qt::Key_Left:
+        if (const int c = nextVisibleColumn(column, -1))
+            column = c;
+        break;
+    case Qt::Key_Right:
+        if (const int c = nextVisibleColumn(column, 1))
+            column = c;
+        break;
+    case Qt::Key_Home:
+        column = firstVisibleColumn();
+        if (mods & Qt::ControlModifier)
+            row = 1;
+        break;
+    case Qt::Key_End:
+        column = lastVisibleColumn();
+        if (mods & Qt::ControlModifier)
+            row = maxRows();
+        break;
+    default:
+        return false;
+    }
+    if (column < 1)
+        return false;
+    if (extend) {
+        setSelectedBlock(GridRange::block(m_activeCol, m_activeRow, column, row));
+        m_view->scrollTo(m_view->cellIndex(column, row));
+        return true;
+    }
+    if (column == m_activeCol && row == m_activeRow)
+        return false;
+    return userMove(column, row);
+}
+
+bool SpreadGrid::stepDate(int keyAscii)
+{
+    if (!m_session.open) {
+        m_editModeOn = true;
+        if (!startSession(false))
+            return false;
+    }
+    if (!m_session.editor)
+        return false;
+    const QString before = editorText();
+    QString date = before;
+    if (const auto normal = normalizeDate(date, m_dateSeparator); normal && !normal->isEmpty())
+        date = *normal;
+    if (keyAscii == '-')
+        DecrementDate(date, m_dateSeparator);
+    else
+        IncrementDate(date, m_dateSeparator);
+    if (date != before) {
+        setEditorText(date);
+        m_session.userChanged = true;
+    }
+    return true;
+}
+
+void SpreadGrid::toggleCheckBox()
+{
+    const int c = m_activeCol;
+    const int r = m_activeRow;
+    if (!validCell(c, r))
+        return;
+    GridCell& cell = m_model->cell(c, r);
+    const QString t = cell.text.trimmed();
+    const bool checked = !t.isEmpty() && t != u"0" && t.compare(u"false", Qt::CaseInsensitive) != 0;
+    cell.text = checked ? QStringLiteral("0") : QStringLiteral("1");
+    repaintCells();
+    QPointer<SpreadGrid> self(this);
+    emit change(c, r);
+    if (!self)
+        return;
+    emit buttonClicked(c, r, !checked);
+}
+
+void SpreadGrid::clickButtonCell()
+{
+    emit buttonClicked(m_activeCol, m_activeRow, false);
+}
+
+bool SpreadGrid::dropDown()
+{
+    return openDropDown();
+}
+
+bool SpreadGrid::openDropDown()
+{
+    const CellType type = cellType(m_activeCol, m_activeRow);
+    if ((type != CellType::Date && type != CellType::List) || !editableCell(m_activeCol, m_activeRow))
+        return false;
+    if (!m_session.open) {
+        m_editModeOn = true;
+        if (!startSession(false))
+            return false;
+    }
+    if (!m_session.editor)
+        return false;
+    if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data())) {
+        combo->showPopup();
+        return true;
+    }
+    QDate date = dateOfDisplay(editorText(), m_dateSeparator);
+    if (!date.isValid())
+        date = clock().today();
+    const QRect r = m_view->visualRect(m_view->cellIndex(m_activeCol, m_activeRow));
+    m_datePopup->popUp(m_view->viewport()->mapToGlobal(r.bottomLeft()), date);
+    return true;
+}
+
+void SpreadGrid::datePicked(const QDate& date)
+{
+    if (!m_session.open || !m_session.editor || cellType(m_session.col, m_session.row) != CellType::Date)
+        return;
+    setEditorText(displayDate(date.year(), date.month(), date.day(), m_dateSeparator));
+    m_session.userChanged = true;
+    m_session.editor->setFocus(Qt::PopupFocusReason);
+}
+
+bool SpreadGrid::pasteIntoActiveCell(const QString& text)
+{
+    if (!editableCell(m_activeCol, m_activeRow))
+        return false;
+    if (!m_session.open) {
+        m_editModeOn = true;
+        if (!startSession(false))
+            return false;
+    }
+    if (!m_session.editor)
+        return false;
+    if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data()); combo && !combo->isEditable()) {
+        const int i = combo->findText(text, Qt::MatchExactly);
+        if (i < 0 && !text.isEmpty())
+            return false;
+        combo->setCurrentIndex(i);
+    } else {
+        setEditorText(text);
+    }
+    m_session.userChanged = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Mouse and focus
+
+void SpreadGrid::handleMousePress(QMouseEvent* event)
+{
+    const QModelIndex index = m_view->indexAt(event->position().toPoint());
+    if (!index.isValid() || event->button() != Qt::LeftButton)
+        return;
+    const int column = index.column() + 1;
+    const int row = index.row() + 1;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        setSelectedBlock(GridRange::block(m_activeCol, m_activeRow, column, row));
+        return;
+    }
+    if (!userMove(column, row) || m_activeCol != column || m_activeRow != row)
+        return;
+    m_dragAnchor = QPoint(column, row);
+    m_dragging = true;
+    if (isCellLocked(column, row))
+        return;
+    const CellType type = cellType(column, row);
+    if (type == CellType::CheckBox) {
+        toggleCheckBox();
+    } else if (type == CellType::Button) {
+        clickButtonCell();
+    } else if (type == CellType::List) {
+        const QRect r = m_view->visualRect(index);
+        if (event->position().x() >= r.right() - 14)
+            openDropDown();
+    }
+}
+
+void SpreadGrid::handleMouseMove(QMouseEvent* event)
+{
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QModelIndex index = m_view->indexAt(event->position().toPoint());
+    if (!index.isValid())
+        return;
+    setSelectedBlock(GridRange::block(m_dragAnchor.x(), m_dragAnchor.y(), index.column() + 1, index.row() + 1));
+}
+
+void SpreadGrid::handleDoubleClick(QMouseEvent* event)
+{
+    const QModelIndex index = m_view->indexAt(event->position().toPoint());
+    if (!index.isValid() || index.column() + 1 != m_activeCol || index.row() + 1 != m_activeRow)
+        return;
+    if (!m_session.open) {
+        m_editModeOn = true;
+        if (!startSession(false))
+            return;
+    }
+    m_session.caretMode = true;
+    if (QLineEdit* line = lineEditOf(m_session.editor)) {
+        line->deselect();
+        line->end(false);
+    }
+}
+
+bool SpreadGrid::routeEditorEvent(QWidget* editor, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (handleKeyPress(key, editor)) {
+        case KeyResult::ToEditor:
+            return false;
+        case KeyResult::Consumed:
+            return true;
+        case KeyResult::PassOn:
+            if (QWidget* p = parentWidget()) {
+                std::unique_ptr<QEvent> copy(key->clone());
+                QCoreApplication::sendEvent(p, copy.get());
+            }
+            return true;
+        }
+        return true;
+    }
+    case QEvent::KeyRelease:
+        handleKeyRelease(static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (m_session.open)
+            m_session.caretMode = true;
+        return false;
+    case QEvent::FocusIn:
+        m_focusByMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
+{
+    if (!m_view)
+        return;
+    const bool inside = now && (now == this || isAncestorOf(now));
+    if (inside) {
+        if (!m_hasFocus) {
+            m_hasFocus = true;
+            onFocusEntered();
+        }
+        return;
+    }
+    if (!m_hasFocus || !now)
+        return;
+    // A message box, a popup or another work window took the focus for a while:
+    // the grid keeps its cell and its edit.
+    if (focusScope(now) != focusScope(this))
+        return;
+    m_hasFocus = false;
+    onFocusLeft();
+}
+
+void SpreadGrid::onFocusEntered()
+{
+    QPointer<SpreadGrid> self(this);
+    const bool byMouse = m_focusByMouse;
+    m_focusByMouse = false;
+    emit gotFocus();
+    if (!self || !m_hasFocus)
+        return;
+    if (m_session.open) {
+        if (m_session.editor && !m_session.editor->hasFocus())
+            m_session.editor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A click places the cursor itself; the edit starts on the clicked cell.
+    if (m_editModePermanent && !byMouse) {
+        m_editModeOn = true;
+        startSession(false);
+    }
+}
+
+void SpreadGrid::onFocusLeft()
+{
+    DepthGuard depth(this, m_eventDepth);
+    QPointer<SpreadGrid> self(this);
+    m_dragging = false;
+    if (m_session.open)
+        endSession(EndReason::FocusLeft);
+    if (!self)
+        return;
+    m_editModeOn = false;
+    if (m_hasFocus)
+        return; // a handler gave the focus back
+    bool cancel = false;
+    emit leaveCell(m_activeCol, m_activeRow, -1, -1, cancel);
+    if (!self || m_hasFocus)
+        return;
+    emit lostFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+
+GridRange SpreadGrid::selectedBlock() const
+{
+    const QItemSelection selection = m_view->selectionModel()->selection();
+    if (selection.isEmpty())
+        return GridRange::cell(m_activeCol, m_activeRow);
+    const QItemSelectionRange& r = selection.first();
+    return GridRange::block(r.left() + 1, r.top() + 1, r.right() + 1, r.bottom() + 1);
+}
+
+void SpreadGrid::setSelectedBlock(const GridRange& range)
+{
+    const int c1 = qBound(1, qMin(range.col1, range.col2), maxColumns());
+    const int c2 = qBound(1, qMax(range.col1, range.col2), maxColumns());
+    const int r1 = qBound(1, qMin(range.row1, range.row2), maxRows());
+    const int r2 = qBound(1, qMax(range.row1, range.row2), maxRows());
+    if (maxRows() == 0 || maxColumns() == 0)
+        return;
+    if (c1 == c2 && r1 == r2) {
+        m_view->selectionModel()->clearSelection();
+    } else {
+        const QItemSelection block(m_model->index(r1 - 1, c1 - 1), m_model->index(r2 - 1, c2 - 1));
+        m_view->selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+    }
+    repaintCells();
+}
+
+void SpreadGrid::clearSelection()
+{
+    m_view->selectionModel()->clearSelection();
+    repaintCells();
+}
+
+bool SpreadGrid::hasSelection() const
+{
+    const GridRange b = selectedBlock();
+    return b.col1 != b.col2 || b.row1 != b.row2;
+}
+
+QString SpreadGrid::selectedText() const
+{
+    const GridRange b = selectedBlock();
+    QStringList lines;
+    for (int r = b.row1; r <= b.row2; ++r) {
+        QStringList cells;
+        for (int c = b.col1; c <= b.col2; ++c)
+            cells << cellText(c, r);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+QRect SpreadGrid::cellRect(int column, int row) const
+{
+    if (!validCell(column, row))
+        return {};
+    return m_view->visualRect(m_view->cellIndex(column, row));
+}
+
+QWidget* SpreadGrid::cellArea() const
+{
+    return m_view->viewport();
+}
+
+QWidget* SpreadGrid::editorWidget() const
+{
+    return m_session.open ? m_session.editor.data() : nullptr;
+}
+
+} // namespace corvana

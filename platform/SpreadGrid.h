@@ -1,0 +1,306 @@
+// SpreadGrid: the editable spreadsheet grid with typed cells that the work
+// windows key their data into (journal, maintenance, documents, payroll,
+// customisation, planners, drills, the Posting Summary).
+//
+// Columns and rows count from 1; row 0 holds the column headings and column 0
+// the row labels. Cells are typed (CellFormat): text, date, decimal, integer,
+// masked, drop-down list, check box and button.
+//
+// Events (Qt signals; connect them directly, never queued, because some
+// carry an in/out argument):
+//   change(col, row)                       a user's edit of the cell was committed with a new text.
+//                                          Never raised by a program's write (setCellText, formats,
+//                                          clearing). A check box raises it as soon as it is toggled.
+//   editMode(col, row, mode, changeMade)   mode 1 when the cell starts being edited, 0 when editing
+//                                          ends; changeMade tells whether the edit changed the text.
+//   leaveCell(col, row, newCol, newRow, cancel)
+//                                          before the cursor moves to another cell; setting cancel
+//                                          keeps it where it is (and in edit mode). newCol and newRow
+//                                          are -1 when the focus leaves the grid (cancel is then
+//                                          ignored: the focus has already gone).
+//   enterRow(row, isLastRow)               after the cursor moved to another row.
+//   keyPress(keyAscii)                     a character key (printable, Backspace 8, Tab 9 while the
+//                                          grid processes Tab, Enter 13, Esc 27); set it to 0 to
+//                                          swallow the key or to another character to replace it.
+//   keyUp(key, modifiers)                  a key (Qt::Key) was released.
+//   advance(next)                          Tab (or Enter moving to the next cell) past the last cell,
+//                                          Shift+Tab before the first one.
+//   buttonClicked(col, row, buttonDown)    a button cell was clicked, or a check box toggled
+//                                          (buttonDown is then its new state).
+//   gotFocus(), lostFocus()                the focus entered or left the grid as a whole.
+//
+// Order of a user's move from cell A to cell B (Tab, Shift+Tab, arrows, Enter,
+// a click):
+//   1. when A is being edited: its text is checked by its type; a refused text
+//      beeps and the cursor stays (nothing is raised); otherwise change(A) when
+//      the text changed, then editMode(A, 0, changed);
+//   2. leaveCell(A, B, cancel); cancel keeps A (edit mode resumes on A);
+//   3. the cursor moves to B; enterRow(B.row) when the row differs;
+//   4. editMode(B, 1) when the grid is in edit mode and B is editable (not
+//      locked, not a check box or button).
+// A handler may write cells, change types, set the active cell or rebuild the
+// whole grid: the move then stops where the handler left the grid (the
+// program's choice wins) and the grid goes on from the state the handler left.
+// Typing a character first raises keyPress; when the key is not swallowed it
+// starts editing (editMode 1) with the cell emptied, so typing replaces the
+// text. "+", "=" and "-" in a date cell step the date (IncrementDate,
+// DecrementDate with dateSeparator()) and are swallowed unless a keyPress
+// handler swallowed them first. F4 or Alt+Down drops down a date cell's
+// calendar or a list cell's list.
+#pragma once
+
+#include "platform/GridAccess.h"
+#include "platform/GridCellFormat.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+namespace corvana
+{
+
+namespace gridinternal
+{
+class GridModel;
+class GridView;
+class GridDelegate;
+class DatePopup;
+} // namespace gridinternal
+
+class SpreadGrid : public QWidget, public GridAccess
+{
+    Q_OBJECT
+public:
+    // Where Enter moves the cursor. None ends editing and passes the key on
+    // (a dialog's default button then takes it); Same ends editing and stays.
+    enum class EnterAction { None, Same, Up, Down, Left, Right, Next, Previous, NextRow };
+
+    enum ClearPart { ClearText = 1, ClearFormat = 2, ClearLock = 4, ClearColors = 8, ClearAll = 15 };
+    Q_DECLARE_FLAGS(ClearParts, ClearPart)
+
+    explicit SpreadGrid(QWidget* parent = nullptr);
+    ~SpreadGrid() override;
+
+    // The grid that a widget belongs to (a cell editor inside it, or the grid
+    // itself), for the Edit commands that start from the focus widget.
+    static SpreadGrid* gridOf(QWidget* widget);
+
+    // Size. Existing cells keep their contents; new cells are default text cells.
+    void setMaxRows(int rows);
+    void setMaxColumns(int columns);
+    int maxRows() const override;
+    int maxColumns() const override;
+    // Inserts count empty rows before row (the rows below move down and the grid
+    // grows by count); deleteRows removes them (the grid shrinks).
+    void insertRows(int row, int count = 1);
+    void deleteRows(int row, int count = 1);
+
+    // Texts. Row 0 is the heading row, column 0 the row labels. A program's
+    // write raises no change event; a number cell shows a written number in its
+    // places; text limits bind the user's typing only.
+    QString cellText(int column, int row) const override;
+    void setCellText(int column, int row, const QString& text) override;
+
+    // Formats and block operations (every bound may be -1 for "all").
+    void setCellFormat(const GridRange& range, const CellFormat& format);
+    CellFormat cellFormat(int column, int row) const;
+    CellType cellType(int column, int row) const;
+    void setAlignment(const GridRange& range, Qt::Alignment horizontal);
+    // Replaces the entries of a list cell (the cell becomes a list cell).
+    void setListItems(int column, int row, const QStringList& items, bool editable = false);
+    // Position of the chosen entry of a list cell (0 = first), -1 for none.
+    int listIndex(int column, int row) const;
+    void setListIndex(int column, int row, int index);
+    void setLocked(const GridRange& range, bool locked);
+    bool isCellLocked(int column, int row) const override;
+    // An invalid colour puts back the grid's default; the getters answer an
+    // invalid colour for a cell that has the default.
+    void setBackColor(const GridRange& range, const QColor& color);
+    void setForeColor(const GridRange& range, const QColor& color);
+    QColor backColor(int column, int row) const;
+    QColor foreColor(int column, int row) const;
+    void clearRange(const GridRange& range, ClearParts parts = ClearAll);
+
+    // Layout. Column widths count characters of the grid's font; row heights
+    // are in points (row 0 is the heading row, whose text wraps).
+    void setColumnWidth(int column, double characters);
+    double columnWidth(int column) const;
+    void setColumnHidden(int column, bool hidden);
+    bool isColumnHidden(int column) const;
+    void setRowHeight(int row, double points);
+    double rowHeight(int row) const;
+    void setRowHeadersVisible(bool visible);
+    void setColumnHeadersVisible(bool visible);
+    void setScrollBars(bool horizontal, bool vertical);
+    // Makes the grid as high as rows rows need (heading and scroll bar included).
+    void setVisibleRows(int rows);
+    // Rows shown whole in the grid as it stands.
+    int visibleRowCount() const;
+    int topRow() const;
+    void setTopRow(int row);
+    void showCell(int column, int row);
+    // Makes the grid as wide as its visible columns need.
+    void autoSize();
+    // The size setVisibleRows and autoSize asked for, for layouts.
+    QSize sizeHint() const override;
+    // Suspends repainting while a program fills the grid.
+    void setRedraw(bool on);
+    bool redraw() const { return m_redraw; }
+
+    // The active cell (GridAccess). Setting it is a program's move: it raises
+    // no leaveCell or enterRow, ends a running edit (change and editMode 0 as
+    // for a user's move, a refused text being put back) and starts editing the
+    // new cell when the grid is in edit mode.
+    int activeColumn() const override { return m_activeCol; }
+    int activeRow() const override { return m_activeRow; }
+    void setActiveCell(int column, int row) override;
+    // Edit mode: on starts editing the active cell (editMode 1) and keeps
+    // editing on as the cursor moves; off ends it (editMode 0).
+    void setEditMode(bool on);
+    bool isEditing() const;
+    // With a permanent edit mode (the default) every cell the cursor enters
+    // while the grid has the focus is in edit mode.
+    void setEditModePermanent(bool on) { m_editModePermanent = on; }
+    bool editModePermanent() const { return m_editModePermanent; }
+    void setEnterAction(EnterAction action) { m_enterAction = action; }
+    EnterAction enterAction() const { return m_enterAction; }
+    // Tab and Shift+Tab move inside the grid (the default) or to the next control.
+    void setProcessTab(bool on) { m_processTab = on; }
+    bool processTab() const { return m_processTab; }
+    // After advance, the focus goes to the next or previous control.
+    void setAutoAdvance(bool on) { m_autoAdvance = on; }
+    bool autoAdvance() const { return m_autoAdvance; }
+    void setDateSeparator(const QString& separator);
+    QString dateSeparator() const { return m_dateSeparator; }
+    // Drops down the calendar of a date cell or the list of a list cell at the
+    // active cell, starting to edit it; false when the cell has none.
+    bool dropDown();
+    // The Edit menu's Paste and Cut: writes the text into the active cell as
+    // the user's edit (change follows when the edit is committed); false for a
+    // locked cell or one that is not edited as text.
+    bool pasteIntoActiveCell(const QString& text);
+
+    // Selection: one block of cells at most.
+    bool hasSelection() const override;
+    QString selectedText() const override;
+    // The selected block, or the active cell when there is no block.
+    GridRange selectedBlock() const;
+    void setSelectedBlock(const GridRange& range);
+    void clearSelection();
+
+    // For windows that place things beside a cell and for the tests: the cell's
+    // rectangle in cellArea() coordinates, the widget that shows the cells, and
+    // the editor of the cell being edited.
+    QRect cellRect(int column, int row) const;
+    QWidget* cellArea() const;
+    QWidget* editorWidget() const;
+
+signals:
+    void change(int column, int row);
+    void editMode(int column, int row, int mode, bool changeMade);
+    void leaveCell(int column, int row, int newColumn, int newRow, bool& cancel);
+    void enterRow(int row, bool isLastRow);
+    void keyPress(int& keyAscii);
+    void keyUp(int key, Qt::KeyboardModifiers modifiers);
+    void advance(bool next);
+    void buttonClicked(int column, int row, bool buttonDown);
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class gridinternal::GridView;
+    friend class gridinternal::GridDelegate;
+
+    enum class EndReason { UserMove, Program, FocusLeft, Cancel };
+    enum class KeyResult { Consumed, ToEditor, PassOn };
+    struct Session {
+        bool open = false;
+        int col = 0;
+        int row = 0;
+        QString baseline; // the cell's text when the editor opened
+        bool userChanged = false;
+        bool caretMode = false; // arrows move the caret instead of the cursor
+        QPointer<QWidget> editor;
+    };
+
+    bool validCell(int column, int row) const;
+    bool editableCell(int column, int row) const;
+    void repaintCells();
+    void scheduleResume();
+    void resumeEditing();
+    void onFocusEntered();
+    void onFocusLeft();
+    bool refusesTyping(int keyAscii) const;
+    void setActiveInternal(int column, int row);
+    bool wantsEditing() const;
+
+    // The event machinery; each returns false when the grid's state was taken
+    // over by a handler (or the grid is gone) and the caller must stop.
+    bool userMove(int column, int row);
+    bool startSession(bool replace);
+    bool endSession(EndReason reason);
+    void discardSession();
+    QString editorText() const;
+    void setEditorText(const QString& text);
+    std::optional<QString> committedText(const QString& typed) const;
+
+    // Called by the view and the editors.
+    // fromEditor is the editor the key went to, or nullptr when it went to the view.
+    KeyResult handleKeyPress(QKeyEvent* event, QWidget* fromEditor);
+    void handleKeyRelease(QKeyEvent* event);
+    void handleMousePress(QMouseEvent* event);
+    void handleMouseMove(QMouseEvent* event);
+    void handleDoubleClick(QMouseEvent* event);
+    void handleFocusChanged(QWidget* old, QWidget* now);
+    void editorTextEdited();
+    bool routeEditorEvent(QWidget* editor, QEvent* event);
+
+    bool moveBy(int key, Qt::KeyboardModifiers modifiers);
+    bool tabMove(bool forward);
+    bool enterMove();
+    bool stepDate(int keyAscii);
+    void toggleCheckBox();
+    void clickButtonCell();
+    bool deliverToEditor(QKeyEvent* event);
+    bool openDropDown();
+    void datePicked(const QDate& date);
+    int nextVisibleColumn(int column, int step) const;
+    int firstVisibleColumn() const;
+    int lastVisibleColumn() const;
+    double charWidth() const;
+    double pointsToPixels(double points) const;
+
+    gridinternal::GridModel* m_model = nullptr;
+    gridinternal::GridView* m_view = nullptr;
+    gridinternal::GridDelegate* m_delegate = nullptr;
+    gridinternal::DatePopup* m_datePopup = nullptr;
+
+    int m_activeCol = 1;
+    int m_activeRow = 1;
+    Session m_session;
+    bool m_editModeOn = false; // edit mode stays on across cells
+    bool m_editModePermanent = true;
+    EnterAction m_enterAction = EnterAction::Down;
+    bool m_processTab = true;
+    bool m_autoAdvance = true;
+    bool m_redraw = true;
+    bool m_hasFocus = false;
+    bool m_focusByMouse = false;
+    bool m_forwarding = false; // a key being handed to an editor by the grid itself
+    bool m_passingFocus = false; // Tab is taking the focus out on purpose
+    int m_visibleRows = 0;
+    int m_hintWidth = 0;
+    int m_hintHeight = 0;
+    QString m_dateSeparator = QStringLiteral("/");
+    quint64 m_generation = 0; // bumped by every program move or rebuild
+    int m_eventDepth = 0;
+    QPoint m_dragAnchor { -1, -1 };
+    bool m_dragging = false;
+};
+
+} // namespace corvana
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(corvana::SpreadGrid::ClearParts)

@@ -1,0 +1,190 @@
+// TabStrip: tabs with states and the activate/shown events, on a QTabWidget
+// whose bar hands every switch request to the strip instead of switching.
+#include "platform/TabStrip.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace corvana
+{
+
+class TabStrip::Bar : public QTabBar
+{
+public:
+    Bar(TabStrip* strip, QWidget* parent)
+        : QTabBar(parent)
+        , m_strip(strip)
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const int index = tabAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && index >= 0) {
+            m_strip->activate(index);
+            event->accept();
+            return;
+        }
+        QTabBar::mousePressEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+            const int next = m_strip->neighbour(m_strip->m_active, event->key() == Qt::Key_Right ? 1 : -1);
+            if (next >= 0)
+                m_strip->activate(next);
+            event->accept();
+            return;
+        }
+        event->ignore();
+    }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut) {
+            const auto* shortcut = static_cast<QShortcutEvent*>(event);
+            for (int i = 0; i < count(); ++i) {
+                if (QKeySequence::mnemonic(tabText(i)) == shortcut->key()) {
+                    m_strip->activate(i);
+                    return true;
+                }
+            }
+        }
+        return QTabBar::event(event);
+    }
+
+private:
+    TabStrip* m_strip;
+};
+
+class TabStrip::Pane : public QTabWidget
+{
+public:
+    Pane(QWidget* parent, Bar* bar)
+        : QTabWidget(parent)
+    {
+        setTabBar(bar);
+    }
+};
+
+TabStrip::TabStrip(QWidget* parent)
+    : QWidget(parent)
+{
+    m_bar = new Bar(this, nullptr);
+    m_pane = new Pane(this, m_bar);
+    m_bar->setUsesScrollButtons(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pane);
+}
+
+int TabStrip::addTab(const QString& caption)
+{
+    auto* page = new QWidget;
+    const int index = m_pane->addTab(page, caption);
+    m_states.push_back(TabState::Normal);
+    // The first tab is active from the start, as a strip always has one.
+    if (m_active < 0)
+        m_active = index;
+    syncBar();
+    return index;
+}
+
+int TabStrip::count() const
+{
+    return m_pane->count();
+}
+
+QWidget* TabStrip::page(int index) const
+{
+    return m_pane->widget(index);
+}
+
+QTabBar* TabStrip::tabBar() const
+{
+    return m_bar;
+}
+
+void TabStrip::setTabCaption(int index, const QString& caption)
+{
+    if (index >= 0 && index < count())
+        m_pane->setTabText(index, caption);
+}
+
+QString TabStrip::tabCaption(int index) const
+{
+    return m_pane->tabText(index);
+}
+
+TabStrip::TabState TabStrip::tabState(int index) const
+{
+    if (index < 0 || index >= count())
+        return TabState::Hidden;
+    return m_states[static_cast<size_t>(index)];
+}
+
+void TabStrip::setTabState(int index, TabState state)
+{
+    if (index < 0 || index >= count())
+        return;
+    m_states[static_cast<size_t>(index)] = state;
+    // The bar moves its current tab off a disabled or hidden one by itself;
+    // the strip decides that, so the bar is set back at once.
+    m_pane->setTabEnabled(index, state == TabState::Normal);
+    m_pane->setTabVisible(index, state != TabState::Hidden);
+    syncBar();
+    if (state == TabState::Hidden && index == m_active) {
+        for (int i = 0; i < count(); ++i) {
+            if (m_states[static_cast<size_t>(i)] == TabState::Normal) {
+                activate(i);
+                break;
+            }
+        }
+    }
+}
+
+bool TabStrip::setActiveTab(int index)
+{
+    return activate(index);
+}
+
+bool TabStrip::activate(int index)
+{
+    if (index < 0 || index >= count() || m_states[static_cast<size_t>(index)] != TabState::Normal)
+        return false;
+    if (index == m_active)
+        return true;
+    QPointer<TabStrip> self(this);
+    const quint64 generation = ++m_generation;
+    emit tabActivate(index);
+    if (!self || generation != m_generation)
+        return false;
+    m_active = index;
+    syncBar();
+    emit tabShown(index);
+    return true;
+}
+
+void TabStrip::syncBar()
+{
+    if (m_active < 0 || m_active >= count())
+        return;
+    if (m_pane->currentIndex() != m_active)
+        m_pane->setCurrentIndex(m_active);
+}
+
+int TabStrip::neighbour(int from, int step) const
+{
+    for (int i = from + step; i >= 0 && i < count(); i += step) {
+        if (m_states[static_cast<size_t>(i)] == TabState::Normal)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace corvana

@@ -1,0 +1,77 @@
+// TabStrip: the tab strip of the work windows (journal, other activities,
+// customisation, maintenance, planners, drills). Each tab has a caption with
+// an access key ("&General Journal"; "&&" shows one ampersand), a state and
+// a page that is shown only while its tab is active.
+//
+// Events (connect directly):
+//   tabActivate(tabToActivate)  before the strip switches to a tab;
+//   tabShown(index)             after it has switched.
+// A switch comes from a click on a tab, its access key, the arrow keys on the
+// strip or setActiveTab; a disabled or hidden tab refuses all of them. A
+// handler of tabActivate may switch the strip itself (the handler's choice
+// wins; every tab that becomes active gets its tabShown) or rebuild the page.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QTabBar;
+
+namespace corvana
+{
+
+class TabStrip : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class TabState { Normal, Disabled, Hidden };
+
+    explicit TabStrip(QWidget* parent = nullptr);
+
+    // Adds a tab with an empty page; answers its index (from 0).
+    int addTab(const QString& caption);
+    int count() const;
+    QWidget* page(int index) const;
+
+    void setTabCaption(int index, const QString& caption);
+    QString tabCaption(int index) const;
+    // A hidden tab takes no room on the strip; a disabled one is shown greyed.
+    // Hiding the active tab switches to the first normal tab (with events).
+    void setTabState(int index, TabState state);
+    TabState tabState(int index) const;
+
+    int activeTab() const { return m_active; }
+    // The program's switch: raises tabActivate and tabShown as a click does;
+    // false when the tab is disabled, hidden or not there. The active tab
+    // answers true and raises nothing.
+    bool setActiveTab(int index);
+
+    // The help topic of the strip (the window's F1 reads it).
+    void setHelpContextId(int context) { m_helpContext = context; }
+    int helpContextId() const { return m_helpContext; }
+
+    // The strip itself, for placing things beside a tab and for the tests.
+    QTabBar* tabBar() const;
+
+signals:
+    void tabActivate(int tabToActivate);
+    void tabShown(int index);
+
+private:
+    class Bar;
+    class Pane;
+    friend class Bar;
+
+    bool activate(int index);
+    void syncBar();
+    int neighbour(int from, int step) const;
+
+    Pane* m_pane = nullptr;
+    Bar* m_bar = nullptr;
+    std::vector<TabState> m_states;
+    int m_active = -1;
+    quint64 m_generation = 0;
+    int m_helpContext = 0;
+};
+
+} // namespace corvana

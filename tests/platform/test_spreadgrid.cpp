@@ -1,0 +1,747 @@
+// The spreadsheet grid driven as a user drives it: event order and arguments,
+// cancelled moves, user edits against program writes, the typed cells' input
+// rules, date keys and calendar, locks and colours, and rebuilds from inside
+// the grid's own events.
+#include "GridTestWindow.h"
+#include "platform/SpreadGrid.h"
+#include "tests/support/FakeServices.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace corvana;
+using namespace corvana::testing;
+
+class TestSpreadGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void userMovesRaiseEventsInOrder();
+    void focusEnteringByClickEditsTheClickedCell();
+    void cancelledLeaveKeepsTheCell();
+    void changeComesFromTheUserOnly();
+    void typedCellsAcceptAndRefuse_data();
+    void typedCellsAcceptAndRefuse();
+    void refusedTextKeepsTheCursor();
+    void listCellTakesItsEntries();
+    void checkBoxAndButtonCells();
+    void dateKeysStepAndAreSwallowed();
+    void keyPressCanSwallowAndReplace();
+    void f4DropsDownTheCalendar();
+    void lockedCellsAreNotEdited();
+    void coloursArePainted();
+    void tabAtTheEndAdvances();
+    void enterActions();
+    void handlersMayRebuildTheGrid();
+    void programMovesInsideHandlersWin();
+    void blockSelectionAndGridAccess();
+    void layoutInCharactersAndPoints();
+
+private:
+    corvana::fakes::FakeServices m_services;
+};
+
+void TestSpreadGrid::userMovesRaiseEventsInOrder()
+{
+    GridWindow w(3, 3);
+    EventRecorder rec(w.grid);
+    QVERIFY(w.open());
+
+    w.grid->setFocus(Qt::TabFocusReason);
+    QCOMPARE(rec.take(), QStringList({ u"GotFocus"_s, u"EditMode 1,1 1"_s }));
+
+    type(u"ab"_s);
+    QCOMPARE(rec.take(), QStringList({ u"KeyPress 97"_s, u"KeyPress 98"_s }));
+    QCOMPARE(rec.keyUps, 2);
+
+    key(Qt::Key_Tab);
+    QCOMPARE(rec.take(),
+        QStringList({ u"KeyPress 9"_s, u"Change 1,1"_s, u"EditMode 1,1 0 changed"_s, u"LeaveCell 1,1 > 2,1"_s,
+            u"EditMode 2,1 1"_s }));
+    QCOMPARE(w.grid->cellText(1, 1), u"ab"_s);
+
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(rec.take(),
+        QStringList({ u"KeyPress 9"_s, u"EditMode 2,1 0"_s, u"LeaveCell 2,1 > 1,1"_s, u"EditMode 1,1 1"_s }));
+
+    key(Qt::Key_Down);
+    QCOMPARE(rec.take(),
+        QStringList({ u"EditMode 1,1 0"_s, u"LeaveCell 1,1 > 1,2"_s, u"EnterRow 2"_s, u"EditMode 1,2 1"_s }));
+    key(Qt::Key_Right);
+    QCOMPARE(rec.take(), QStringList({ u"EditMode 1,2 0"_s, u"LeaveCell 1,2 > 2,2"_s, u"EditMode 2,2 1"_s }));
+    key(Qt::Key_Up);
+    QCOMPARE(rec.take(),
+        QStringList({ u"EditMode 2,2 0"_s, u"LeaveCell 2,2 > 2,1"_s, u"EnterRow 1"_s, u"EditMode 2,1 1"_s }));
+    key(Qt::Key_Left);
+    QCOMPARE(rec.take(), QStringList({ u"EditMode 2,1 0"_s, u"LeaveCell 2,1 > 1,1"_s, u"EditMode 1,1 1"_s }));
+    // Against the edge nothing moves and nothing is raised.
+    key(Qt::Key_Left);
+    QCOMPARE(rec.take(), QStringList());
+
+    // Typing replaces the text; Enter commits and goes down.
+    type(u"x"_s);
+    key(Qt::Key_Return);
+    QCOMPARE(rec.take(),
+        QStringList({ u"KeyPress 120"_s, u"KeyPress 13"_s, u"Change 1,1"_s, u"EditMode 1,1 0 changed"_s,
+            u"LeaveCell 1,1 > 1,2"_s, u"EnterRow 2"_s, u"EditMode 1,2 1"_s }));
+    QCOMPARE(w.grid->cellText(1, 1), u"x"_s);
+
+    click(w.grid, 3, 3);
+    QCOMPARE(rec.take(),
+        QStringList({ u"EditMode 1,2 0"_s, u"LeaveCell 1,2 > 3,3"_s, u"EnterRow 3"_s, u"EditMode 3,3 1"_s }));
+    QCOMPARE(w.grid->activeColumn(), 3);
+    QCOMPARE(w.grid->activeRow(), 3);
+
+    // The focus leaves for the button: the edit ends, then LeaveCell with -1, -1.
+    type(u"z"_s);
+    QTest::mouseClick(w.after, Qt::LeftButton);
+    QCOMPARE(rec.take(),
+        QStringList({ u"KeyPress 122"_s, u"Change 3,3"_s, u"EditMode 3,3 0 changed"_s, u"LeaveCell 3,3 > -1,-1"_s,
+            u"LostFocus"_s }));
+    QCOMPARE(w.grid->cellText(3, 3), u"z"_s);
+    QVERIFY(!w.grid->isEditing());
+}
+
+void TestSpreadGrid::focusEnteringByClickEditsTheClickedCell()
+{
+    GridWindow w(3, 3);
+    EventRecorder rec(w.grid);
+    QVERIFY(w.open());
+    click(w.grid, 2, 3);
+    QCOMPARE(
+        rec.take(), QStringList({ u"GotFocus"_s, u"LeaveCell 1,1 > 2,3"_s, u"EnterRow 3"_s, u"EditMode 2,3 1"_s }));
+    QVERIFY(w.grid->isEditing());
+    QVERIFY(w.grid->editorWidget()->hasFocus());
+}
+
+void TestSpreadGrid::cancelledLeaveKeepsTheCell()
+{
+    GridWindow w(3, 3);
+    EventRecorder rec(w.grid);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    rec.onLeave = [](int, int, int, int newRow, bool& cancel) { cancel = newRow != -1; };
+    type(u"keep"_s);
+    rec.take();
+
+    key(Qt::Key_Tab);
+    QCOMPARE(rec.take(),
+        QStringList({ u"KeyPress 9"_s, u"Change 1,1"_s, u"EditMode 1,1 0 changed"_s, u"LeaveCell 1,1 > 2,1"_s,
+            u"EditMode 1,1 1"_s }));
+    QCOMPARE(w.grid->activeColumn(), 1);
+    QCOMPARE(w.grid->activeRow(), 1);
+    QVERIFY(w.grid->isEditing());
+    QCOMPARE(w.grid->cellText(1, 1), u"keep"_s);
+
+    click(w.grid, 3, 2);
+    key(Qt::Key_Down);
+    QCOMPARE(w.grid->activeColumn(), 1);
+    QCOMPARE(w.grid->activeRow(), 1);
+    // Leaving the grid cannot be refused; the event still tells.
+    rec.take();
+    QTest::mouseClick(w.after, Qt::LeftButton);
+    QCOMPARE(rec.take(), QStringList({ u"EditMode 1,1 0"_s, u"LeaveCell 1,1 > -1,-1"_s, u"LostFocus"_s }));
+}
+
+void TestSpreadGrid::changeComesFromTheUserOnly()
+{
+    GridWindow w(3, 3);
+    EventRecorder rec(w.grid);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    rec.take();
+
+    // Program writes, on the cell being edited too, raise nothing.
+    w.grid->setCellText(1, 1, u"program"_s);
+    w.grid->setCellText(2, 2, u"other"_s);
+    w.grid->clearRange(GridRange::cell(2, 2), SpreadGrid::ClearText);
+    w.grid->setCellFormat(GridRange::cell(3, 3), CellFormat::decimal(2, Money {}, Money::fromUnits(10)));
+    QCOMPARE(rec.take(), QStringList());
+    QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), u"program"_s);
+
+    // Leaving the cell after the program's write is no change either.
+    key(Qt::Key_Tab);
+    QVERIFY(!rec.lines.contains(u"Change 1,1"_s));
+    QVERIFY(rec.lines.contains(u"EditMode 1,1 0"_s));
+    rec.take();
+
+    // Retyping the same text is no change; a different text is.
+    type(u"same"_s);
+    w.grid->setCellText(2, 1, u"same"_s);
+    key(Qt::Key_Tab);
+    QVERIFY(!rec.take().contains(u"Change 2,1"_s));
+    type(u"new"_s);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(rec.take().filter(u"Change"_s), QStringList({ u"Change 3,1"_s }));
+    QCOMPARE(w.grid->cellText(3, 1), u"new"_s);
+
+    // Esc throws the typing away.
+    type(u"gone"_s);
+    key(Qt::Key_Escape);
+    QCOMPARE(rec.take(),
+        QStringList({ u"KeyPress 103"_s, u"KeyPress 111"_s, u"KeyPress 110"_s, u"KeyPress 101"_s, u"KeyPress 27"_s,
+            u"EditMode 2,1 0"_s }));
+    QCOMPARE(w.grid->cellText(2, 1), u"same"_s);
+}
+
+void TestSpreadGrid::typedCellsAcceptAndRefuse_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("beeps");
+
+    enum { Dec = 0, DecMin10, Int, Mask, Text4, Date };
+    QTest::newRow("decimal shown in its places") << int(Dec) << u"392.5"_s << u"392.50"_s << 0;
+    QTest::newRow("decimal: a third place is refused") << int(Dec) << u"12.345"_s << u"12.34"_s << 1;
+    QTest::newRow("decimal: past the maximum is refused") << int(Dec) << u"15000"_s << u"1500.00"_s << 1;
+    QTest::newRow("decimal: no minus when the minimum is 0") << int(Dec) << u"-5"_s << u"5.00"_s << 1;
+    QTest::newRow("decimal: letters are refused") << int(Dec) << u"7a"_s << u"7.00"_s << 1;
+    QTest::newRow("decimal: negative within the minimum") << int(DecMin10) << u"-9.5"_s << u"-9.50"_s << 0;
+    QTest::newRow("decimal: below the minimum") << int(DecMin10) << u"-10.5"_s << u"-10.00"_s << 1;
+    QTest::newRow("integer") << int(Int) << u"-42"_s << u"-42"_s << 0;
+    QTest::newRow("integer: no point") << int(Int) << u"12.5"_s << u"125"_s << 1;
+    QTest::newRow("mask fills its literals") << int(Mask) << u"123456789"_s << u"123-45-6789"_s << 0;
+    QTest::newRow("mask: letters are refused") << int(Mask) << u"12x3456789"_s << u"123-45-6789"_s << 1;
+    QTest::newRow("text: the maximum length") << int(Text4) << u"abcdef"_s << u"abcd"_s << 2;
+    QTest::newRow("date completed") << int(Date) << u"1/5/08"_s << u"01/05/08"_s << 0;
+    QTest::newRow("date: digits alone") << int(Date) << u"123108"_s << u"12/31/08"_s << 0;
+    QTest::newRow("date: letters refused") << int(Date) << u"02/2x9/08"_s << u"02/29/08"_s << 1;
+}
+
+void TestSpreadGrid::typedCellsAcceptAndRefuse()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(int, beeps);
+
+    const CellFormat formats[] = {
+        CellFormat::decimal(2, Money {}, Money::fromUnits(1500)),
+        CellFormat::decimal(2, Money::fromUnits(-10), Money::fromUnits(100)),
+        CellFormat::integer(-999, 9999),
+        CellFormat::masked(u"999-99-9999"_s),
+        CellFormat::text(4),
+        CellFormat::date(),
+    };
+    GridWindow w(2, 2);
+    w.grid->setCellFormat(GridRange::columns(1, 1), formats[kind]);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    m_services.beep.count = 0;
+    type(typed);
+    QCOMPARE(m_services.beep.count, beeps);
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->activeColumn(), 2);
+    QCOMPARE(w.grid->cellText(1, 1), stored);
+}
+
+void TestSpreadGrid::refusedTextKeepsTheCursor()
+{
+    // A text that is not a value of its cell beeps on the move and keeps the
+    // cursor and the typing; Esc puts the old value back.
+    GridWindow w(3, 3);
+    EventRecorder rec(w.grid);
+    w.grid->setCellFormat(GridRange::cell(1, 1), CellFormat::decimal(2, Money::fromUnits(10), Money::fromUnits(100)));
+    w.grid->setCellFormat(GridRange::cell(1, 2), CellFormat::date());
+    w.grid->setCellFormat(GridRange::cell(2, 2), CellFormat::masked(u"999-99-9999"_s));
+    w.grid->setCellText(1, 1, u"50"_s);
+    QCOMPARE(w.grid->cellText(1, 1), u"50.00"_s);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+
+    struct Case {
+        int column, row;
+        QString typed;
+        QString kept;
+    };
+    const Case cases[] = {
+        { 1, 1, u"5"_s, u"50.00"_s }, // below the minimum of 10
+        { 1, 2, u"02/30/08"_s, u""_s }, // no such day
+        { 2, 2, u"123"_s, u""_s }, // a mask half filled
+    };
+    for (const Case& c : cases) {
+        w.grid->setActiveCell(c.column, c.row);
+        rec.take();
+        m_services.beep.count = 0;
+        type(c.typed);
+        key(Qt::Key_Down);
+        QVERIFY2(m_services.beep.count == 1, qPrintable(c.typed));
+        QCOMPARE(w.grid->activeColumn(), c.column);
+        QCOMPARE(w.grid->activeRow(), c.row);
+        QVERIFY(w.grid->isEditing());
+        QVERIFY(rec.take().filter(u"LeaveCell"_s).isEmpty());
+        key(Qt::Key_Escape);
+        QCOMPARE(w.grid->cellText(c.column, c.row), c.kept);
+    }
+}
+
+void TestSpreadGrid::listCellTakesItsEntries()
+{
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    const QStringList vendors { u"  "_s, u"Alpine Supply"_s, u"Birch Office"_s, u"Cobalt Freight"_s };
+    w.grid->setCellFormat(GridRange::columns(1, 1), CellFormat::listFromTabs(vendors.join(u'\t')));
+    w.grid->setCellText(1, 2, u"Cobalt Freight"_s);
+    QCOMPARE(w.grid->listIndex(1, 2), 3);
+    w.grid->setListIndex(1, 1, 1);
+    QCOMPARE(w.grid->cellText(1, 1), u"Alpine Supply"_s);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    auto* combo = qobject_cast<QComboBox*>(w.grid->editorWidget());
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), 1);
+    // A letter picks the entry that starts with it; free text is not taken.
+    type(u"b"_s);
+    QCOMPARE(combo->currentText(), u"Birch Office"_s);
+    type(u"q"_s);
+    QCOMPARE(combo->currentText(), u"Birch Office"_s);
+    rec.take();
+    key(Qt::Key_Tab);
+    QCOMPARE(rec.take().first(2), QStringList({ u"KeyPress 9"_s, u"Change 1,1"_s }));
+    QCOMPARE(w.grid->cellText(1, 1), u"Birch Office"_s);
+    QCOMPARE(w.grid->listIndex(1, 1), 2);
+
+    // An editable list also takes typed text.
+    w.grid->setListItems(2, 2, vendors, true);
+    w.grid->setActiveCell(2, 2);
+    type(u"Dune Co"_s);
+    key(Qt::Key_Up);
+    QCOMPARE(w.grid->cellText(2, 2), u"Dune Co"_s);
+    QCOMPARE(w.grid->listIndex(2, 2), -1);
+}
+
+void TestSpreadGrid::checkBoxAndButtonCells()
+{
+    GridWindow w(3, 2);
+    EventRecorder rec(w.grid);
+    w.grid->setCellFormat(GridRange::columns(1, 1), CellFormat::checkBox());
+    w.grid->setCellFormat(GridRange::columns(2, 2), CellFormat::button(u"Go"_s));
+    w.grid->setCellText(1, 2, u"1"_s);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    // Neither kind is edited as text.
+    QCOMPARE(rec.take(), QStringList({ u"GotFocus"_s }));
+    click(w.grid, 1, 1);
+    QCOMPARE(rec.take(), QStringList({ u"Change 1,1"_s, u"Button 1,1 1"_s }));
+    QCOMPARE(w.grid->cellText(1, 1), u"1"_s);
+    key(Qt::Key_Space);
+    QCOMPARE(rec.take(), QStringList({ u"KeyPress 32"_s, u"Change 1,1"_s, u"Button 1,1 0"_s }));
+    QCOMPARE(w.grid->cellText(1, 1), u"0"_s);
+    click(w.grid, 2, 2);
+    QCOMPARE(rec.take(), QStringList({ u"LeaveCell 1,1 > 2,2"_s, u"EnterRow 2"_s, u"Button 2,2 0"_s }));
+    QCOMPARE(w.grid->cellText(2, 2), QString());
+    // A program's tick is no change.
+    w.grid->setCellText(1, 1, u"1"_s);
+    QCOMPARE(rec.take(), QStringList());
+}
+
+void TestSpreadGrid::dateKeysStepAndAreSwallowed()
+{
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    w.grid->setCellFormat(GridRange::columns(1, 1), CellFormat::date());
+    w.grid->setCellText(1, 1, u"12/30/03"_s);
+    w.grid->setCellText(1, 2, u"01/01/08"_s);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    auto* editor = qobject_cast<QLineEdit*>(w.grid->editorWidget());
+    m_services.beep.count = 0;
+    type(u"+"_s);
+    QCOMPARE(editor->text(), u"12/31/03"_s);
+    type(u"="_s);
+    // December 31 goes round to December 1 with a beep.
+    QCOMPARE(editor->text(), u"12/01/03"_s);
+    QCOMPARE(m_services.beep.count, 1);
+    type(u"--"_s);
+    QCOMPARE(editor->text(), u"11/29/03"_s);
+    rec.take();
+    key(Qt::Key_Down);
+    QCOMPARE(rec.take().first(2), QStringList({ u"Change 1,1"_s, u"EditMode 1,1 0 changed"_s }));
+    QCOMPARE(w.grid->cellText(1, 1), u"11/29/03"_s);
+
+    // The grid's separator is used.
+    w.grid->setDateSeparator(u"."_s);
+    w.grid->setCellText(1, 2, u"02.28.08"_s);
+    type(u"+"_s);
+    QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), u"03.01.08"_s);
+    key(Qt::Key_Up);
+    QCOMPARE(w.grid->cellText(1, 2), u"03.01.08"_s);
+    // In other cells the keys are typed.
+    w.grid->setActiveCell(2, 1);
+    type(u"+-="_s);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(w.grid->cellText(2, 1), u"+-="_s);
+}
+
+void TestSpreadGrid::keyPressCanSwallowAndReplace()
+{
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    w.grid->setCellFormat(GridRange::columns(1, 1), CellFormat::date());
+    w.grid->setCellText(1, 1, u"05/05/08"_s);
+    // A window that steps dates itself swallows the key; the grid then does not.
+    rec.onKey = [&](int& k) {
+        if (k == '+') {
+            w.grid->setCellText(1, 1, u"07/04/08"_s);
+            k = 0;
+        } else if (k == 'a') {
+            k = 'A';
+        } else if (k == 'x') {
+            k = 0;
+        }
+    };
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    type(u"+"_s);
+    QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), u"07/04/08"_s);
+    rec.take();
+    key(Qt::Key_Tab);
+    // The window's write was a program write: no change.
+    QVERIFY(!rec.take().contains(u"Change 1,1"_s));
+    QCOMPARE(w.grid->cellText(1, 1), u"07/04/08"_s);
+    type(u"axa"_s);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(w.grid->cellText(2, 1), u"AA"_s);
+}
+
+void TestSpreadGrid::f4DropsDownTheCalendar()
+{
+    GridWindow w(2, 2);
+    w.grid->setCellFormat(GridRange::columns(1, 1), CellFormat::date());
+    w.grid->setCellText(1, 1, u"03/15/08"_s);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    key(Qt::Key_F4);
+    auto* calendar = w.grid->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(2008, 3, 15));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), u"03/16/08"_s);
+    QVERIFY(w.grid->editorWidget()->hasFocus());
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->cellText(1, 1), u"03/16/08"_s);
+
+    // The call opens it too; a blank cell starts on today.
+    w.grid->setActiveCell(1, 2);
+    QVERIFY(w.grid->dropDown());
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), m_services.clock.today());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+    // A cell that is no date cell has no calendar.
+    w.grid->setActiveCell(2, 2);
+    QVERIFY(!w.grid->dropDown());
+}
+
+void TestSpreadGrid::lockedCellsAreNotEdited()
+{
+    GridWindow w(3, 2);
+    EventRecorder rec(w.grid);
+    w.grid->setCellText(2, 1, u"total"_s);
+    w.grid->setLocked(GridRange::columns(2, 2), true);
+    QVERIFY(w.grid->isCellLocked(2, 2));
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    rec.take();
+    key(Qt::Key_Tab);
+    QCOMPARE(rec.take(), QStringList({ u"KeyPress 9"_s, u"EditMode 1,1 0"_s, u"LeaveCell 1,1 > 2,1"_s }));
+    QVERIFY(!w.grid->isEditing());
+    type(u"x"_s);
+    key(Qt::Key_Delete);
+    QCOMPARE(w.grid->cellText(2, 1), u"total"_s);
+    QVERIFY(!w.grid->pasteIntoActiveCell(u"pasted"_s));
+    // Edit mode stays on across the locked cell.
+    key(Qt::Key_Tab);
+    QVERIFY(w.grid->isEditing());
+    QCOMPARE(w.grid->activeColumn(), 3);
+    // Unlocking gives the cell back to the user.
+    w.grid->setLocked(GridRange::cell(2, 1), false);
+    w.grid->setActiveCell(2, 1);
+    QVERIFY(w.grid->isEditing());
+}
+
+void TestSpreadGrid::coloursArePainted()
+{
+    GridWindow w(3, 3);
+    const QColor cyan(128, 255, 255);
+    const QColor grey(95, 95, 95);
+    w.grid->setBackColor(GridRange::rows(2, 2), cyan);
+    w.grid->setForeColor(GridRange::cell(3, 3), grey);
+    QCOMPARE(w.grid->backColor(1, 2), cyan);
+    QCOMPARE(w.grid->foreColor(3, 3), grey);
+    QVERIFY(!w.grid->backColor(1, 1).isValid());
+    QVERIFY(w.open());
+    const QImage image = w.grid->cellArea()->grab().toImage();
+    const QRect cell = w.grid->cellRect(2, 2);
+    QCOMPARE(QColor(image.pixel(cell.center())), cyan);
+    QVERIFY(QColor(image.pixel(w.grid->cellRect(2, 3).center())) != cyan);
+    // Clearing the colours gives the default back.
+    w.grid->clearRange(GridRange::rows(2, 2), SpreadGrid::ClearColors);
+    QVERIFY(!w.grid->backColor(1, 2).isValid());
+}
+
+void TestSpreadGrid::tabAtTheEndAdvances()
+{
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    w.grid->setActiveCell(2, 2);
+    rec.take();
+    key(Qt::Key_Tab);
+    QCOMPARE(rec.take(),
+        QStringList(
+            { u"KeyPress 9"_s, u"Advance next"_s, u"EditMode 2,2 0"_s, u"LeaveCell 2,2 > -1,-1"_s, u"LostFocus"_s }));
+    QCOMPARE(QApplication::focusWidget(), w.after);
+
+    // Without auto-advance the cursor stays; Tab passes on when the grid does
+    // not process it.
+    w.grid->setAutoAdvance(false);
+    w.grid->setFocus();
+    rec.take();
+    key(Qt::Key_Tab);
+    QCOMPARE(rec.take(), QStringList({ u"KeyPress 9"_s, u"Advance next"_s }));
+    QVERIFY(w.grid->isEditing());
+    w.grid->setProcessTab(false);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.before);
+    QVERIFY(!rec.take().contains(u"KeyPress 9"_s));
+}
+
+void TestSpreadGrid::enterActions()
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* grid = new SpreadGrid(&dialog);
+    auto* ok = new QPushButton(u"OK"_s, &dialog);
+    layout->addWidget(grid);
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    grid->setMaxColumns(2);
+    grid->setMaxRows(2);
+    int okClicks = 0;
+    connect(ok, &QPushButton::clicked, &dialog, [&] { ++okClicks; });
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    grid->setFocus();
+
+    grid->setEnterAction(SpreadGrid::EnterAction::Next);
+    type(u"1"_s);
+    key(Qt::Key_Return);
+    QCOMPARE(grid->activeColumn(), 2);
+    QCOMPARE(grid->cellText(1, 1), u"1"_s);
+    grid->setEnterAction(SpreadGrid::EnterAction::Same);
+    type(u"2"_s);
+    key(Qt::Key_Enter);
+    QCOMPARE(grid->activeColumn(), 2);
+    QCOMPARE(grid->cellText(2, 1), u"2"_s);
+    QVERIFY(!grid->isEditing());
+    // None: the edit is committed and the dialog's default button takes Enter.
+    grid->setEnterAction(SpreadGrid::EnterAction::None);
+    type(u"3"_s);
+    QCOMPARE(okClicks, 0);
+    key(Qt::Key_Return);
+    QCOMPARE(grid->cellText(2, 1), u"3"_s);
+    QCOMPARE(okClicks, 1);
+}
+
+void TestSpreadGrid::handlersMayRebuildTheGrid()
+{
+    GridWindow w(3, 5);
+    EventRecorder rec(w.grid);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+
+    // LeaveCell rebuilds the grid smaller and places the cursor itself.
+    rec.onLeave = [&](int, int, int, int newRow, bool&) {
+        if (newRow != 2)
+            return;
+        w.grid->setMaxRows(0);
+        w.grid->setMaxRows(3);
+        w.grid->setCellFormat(GridRange::all(), CellFormat::decimal(2, Money {}, Money::fromUnits(100)));
+        w.grid->setCellText(1, 3, u"5"_s);
+        w.grid->setActiveCell(2, 3);
+    };
+    type(u"abc"_s);
+    key(Qt::Key_Down);
+    QCOMPARE(w.grid->maxRows(), 3);
+    QCOMPARE(w.grid->activeColumn(), 2);
+    QCOMPARE(w.grid->activeRow(), 3);
+    QVERIFY(w.grid->isEditing());
+    QVERIFY(w.grid->editorWidget()->hasFocus());
+    QCOMPARE(w.grid->cellText(1, 3), u"5.00"_s);
+    rec.onLeave = nullptr;
+
+    // EditMode turns the cell into a list before its editor opens.
+    connect(w.grid, &SpreadGrid::editMode, w.grid, [&](int c, int r, int mode, bool) {
+        if (mode == 1 && c == 3)
+            w.grid->setListItems(c, r, { u"  "_s, u"Vendor A"_s });
+    });
+    key(Qt::Key_Tab);
+    QVERIFY(qobject_cast<QComboBox*>(w.grid->editorWidget()));
+
+    // A key handler and a change handler that rebuild while the key is still
+    // on its way to the editor.
+    rec.onKey = [&](int& k) {
+        if (k == 'r') {
+            w.grid->setMaxRows(1);
+            w.grid->setMaxRows(4);
+            w.grid->clearRange(GridRange::all());
+        }
+    };
+    connect(w.grid, &SpreadGrid::change, w.grid, [&](int, int) {
+        w.grid->deleteRows(1, 2);
+        w.grid->insertRows(1, 3);
+    });
+    w.grid->setActiveCell(1, 1);
+    type(u"r7"_s);
+    QTest::qWait(20);
+    QCOMPARE(w.grid->maxRows(), 4);
+    QVERIFY(w.grid->isEditing());
+    type(u"8"_s);
+    key(Qt::Key_Down);
+    QCOMPARE(w.grid->maxRows(), 5);
+    QTest::qWait(20);
+    QVERIFY(w.grid->isEditing());
+    QCOMPARE(w.grid->activeColumn(), 1);
+    QVERIFY(w.grid->activeRow() >= 1 && w.grid->activeRow() <= w.grid->maxRows());
+}
+
+void TestSpreadGrid::programMovesInsideHandlersWin()
+{
+    // A handler of the end of editing puts the cursor back on a refused key,
+    // as the maintenance grids do with a duplicate number.
+    GridWindow w(3, 3);
+    EventRecorder rec(w.grid);
+    connect(w.grid, &SpreadGrid::editMode, w.grid, [&](int c, int r, int mode, bool) {
+        if (mode == 0 && c == 1 && w.grid->cellText(1, r) == u"dup"_s) {
+            w.grid->setCellText(1, r, QString());
+            w.grid->setActiveCell(1, r);
+            w.grid->setEditMode(true);
+        }
+    });
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    type(u"dup"_s);
+    rec.take();
+    key(Qt::Key_Tab);
+    QCOMPARE(rec.take(),
+        QStringList({ u"KeyPress 9"_s, u"Change 1,1"_s, u"EditMode 1,1 0 changed"_s, u"EditMode 1,1 1"_s }));
+    QCOMPARE(w.grid->activeColumn(), 1);
+    QVERIFY(w.grid->isEditing());
+    QCOMPARE(w.grid->cellText(1, 1), QString());
+
+    // A spare-row redirect from the start of editing: the cursor lands on the row above.
+    connect(w.grid, &SpreadGrid::editMode, w.grid, [&](int, int r, int, bool) {
+        if (r == 3) {
+            w.grid->setActiveCell(1, 2);
+            w.grid->setEditMode(true);
+        }
+    });
+    click(w.grid, 2, 3);
+    QCOMPARE(w.grid->activeColumn(), 1);
+    QCOMPARE(w.grid->activeRow(), 2);
+    QVERIFY(w.grid->isEditing());
+    QVERIFY(w.grid->editorWidget()->hasFocus());
+}
+
+void TestSpreadGrid::blockSelectionAndGridAccess()
+{
+    GridWindow w(3, 3);
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c)
+            w.grid->setCellText(c, r, u"%1%2"_s.arg(QChar(u'a' + c - 1)).arg(r));
+    }
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    const GridAccess& access = *w.grid;
+    QVERIFY(!access.hasSelection());
+    QCOMPARE(access.selectedText(), u"a1"_s);
+
+    // A drag selects a block; the active cell stays where the drag began.
+    QTest::mousePress(w.grid->cellArea(), Qt::LeftButton, {}, w.grid->cellRect(2, 1).center());
+    QMouseEvent move(QEvent::MouseMove, w.grid->cellRect(3, 2).center(),
+        w.grid->cellArea()->mapToGlobal(w.grid->cellRect(3, 2).center()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.grid->cellArea(), &move);
+    QTest::mouseRelease(w.grid->cellArea(), Qt::LeftButton, {}, w.grid->cellRect(3, 2).center());
+    QVERIFY(access.hasSelection());
+    QCOMPARE(access.selectedText(), u"b1\tc1\nb2\tc2"_s);
+    QCOMPARE(access.activeColumn(), 2);
+    QCOMPARE(access.activeRow(), 1);
+
+    // Shift+arrows grow the block from the active cell; a move drops it.
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(w.grid->selectedBlock(), GridRange::block(2, 1, 3, 3));
+    key(Qt::Key_Left);
+    QVERIFY(!access.hasSelection());
+
+    // The Edit menu finds the grid from the focus widget, the cell editor.
+    QCOMPARE(SpreadGrid::gridOf(QApplication::focusWidget()), w.grid);
+    // Paste is the user's edit; writing through the interface is the program's.
+    EventRecorder rec(w.grid);
+    QVERIFY(w.grid->pasteIntoActiveCell(u"pasted"_s));
+    key(Qt::Key_Down);
+    QVERIFY(rec.take().contains(u"Change 1,1"_s));
+    QCOMPARE(access.cellText(1, 1), u"pasted"_s);
+    GridAccess& writable = *w.grid;
+    writable.setCellText(1, 2, u"written"_s);
+    QVERIFY(rec.take().isEmpty());
+    QCOMPARE(access.cellText(1, 2), u"written"_s);
+    writable.setActiveCell(3, 3);
+    QCOMPARE(access.activeColumn(), 3);
+    QCOMPARE(access.maxColumns(), 3);
+    QCOMPARE(access.maxRows(), 3);
+}
+
+void TestSpreadGrid::layoutInCharactersAndPoints()
+{
+    GridWindow w(4, 30);
+    w.grid->setColumnWidth(1, 8);
+    w.grid->setColumnWidth(2, 25);
+    QVERIFY(qAbs(w.grid->columnWidth(2) - 25) < 0.2);
+    QVERIFY(w.grid->cellRect(2, 1).width() > 3 * w.grid->cellRect(1, 1).width() - 20);
+    w.grid->setRowHeight(0, 19.6);
+    w.grid->setCellText(3, 0, u"Acct.\nNo."_s);
+    QCOMPARE(w.grid->cellText(3, 0), u"Acct.\nNo."_s);
+    QCOMPARE(w.grid->cellText(4, 0), u"D"_s);
+    w.grid->setColumnHidden(3, true);
+    QVERIFY(w.open());
+    QVERIFY(qAbs(w.grid->rowHeight(0) - 19.6) < 1.0);
+
+    // Hidden columns are stepped over.
+    w.grid->setFocus();
+    w.grid->setActiveCell(2, 1);
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->activeColumn(), 4);
+
+    // Top row and visible rows.
+    w.grid->setVisibleRows(10);
+    QTest::qWait(10);
+    QCOMPARE(w.grid->visibleRowCount(), 10);
+    w.grid->setTopRow(12);
+    QCOMPARE(w.grid->topRow(), 12);
+    w.grid->autoSize();
+    QVERIFY(w.grid->width() > w.grid->cellRect(1, 1).width() + w.grid->cellRect(2, 1).width());
+
+    // Inserted rows push the cells down; deleted ones pull them up.
+    w.grid->setCellText(1, 5, u"five"_s);
+    w.grid->insertRows(2, 2);
+    QCOMPARE(w.grid->maxRows(), 32);
+    QCOMPARE(w.grid->cellText(1, 7), u"five"_s);
+    QCOMPARE(w.grid->cellText(1, 2), QString());
+    w.grid->deleteRows(2, 2);
+    QCOMPARE(w.grid->cellText(1, 5), u"five"_s);
+    QCOMPARE(w.grid->maxRows(), 30);
+}
+
+QTEST_MAIN(TestSpreadGrid)
+#include "test_spreadgrid.moc"
