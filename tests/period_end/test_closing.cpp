@@ -13,7 +13,7 @@ namespace {
 
 const QString Ref = u"Clo.Ent."_s;
 
-struct ClosingFixture : CompanyFixture {
+struct PeriodEndClosing : CompanyFixture {
     void SetUp() override
     {
         defaultRanges();
@@ -56,7 +56,7 @@ struct ClosingFixture : CompanyFixture {
 
 } // namespace
 
-TEST_F(ClosingFixture, SoleProprietorshipFourEntries)
+TEST_F(PeriodEndClosing, SoleProprietorshipFourEntries)
 {
     soleProprietorship();
     const PeriodEndResult result = generate();
@@ -87,7 +87,7 @@ TEST_F(ClosingFixture, SoleProprietorshipFourEntries)
     EXPECT_TRUE(closingRefusal(c).startsWith(u"Closing has already been performed.  If you have made"_s));
 }
 
-TEST_F(ClosingFixture, NoExpensesLeavesTheReservedRowEmpty)
+TEST_F(PeriodEndClosing, NoExpensesLeavesTheReservedRowEmpty)
 {
     soleProprietorship("-5000", "0");
     const PeriodEndResult result = generate();
@@ -104,7 +104,7 @@ TEST_F(ClosingFixture, NoExpensesLeavesTheReservedRowEmpty)
     EXPECT_EQ(balance(u"3100"_s), money("-14000"));
 }
 
-TEST_F(ClosingFixture, BreakEvenStillMakesZeroLines)
+TEST_F(PeriodEndClosing, BreakEvenStillMakesZeroLines)
 {
     soleProprietorship("-3000", "3000");
     const PeriodEndResult result = generate();
@@ -116,7 +116,7 @@ TEST_F(ClosingFixture, BreakEvenStillMakesZeroLines)
     expectClosed();
 }
 
-TEST_F(ClosingFixture, IncomeSummaryWithItsOwnBalanceIsCountedOnce)
+TEST_F(PeriodEndClosing, IncomeSummaryWithItsOwnBalanceIsCountedOnce)
 {
     soleProprietorship("-5000", "3000", "500");
     const PeriodEndResult result = generate();
@@ -128,7 +128,7 @@ TEST_F(ClosingFixture, IncomeSummaryWithItsOwnBalanceIsCountedOnce)
     EXPECT_EQ(balance(u"3100"_s), money("-10500"));
 }
 
-TEST_F(ClosingFixture, ZeroBalancesAndLongNumbersAreNotClosed)
+TEST_F(PeriodEndClosing, ZeroBalancesAndLongNumbersAreNotClosed)
 {
     soleProprietorship();
     addAccount(u"6200"_s, u"Insurance Expense"_s, "0");
@@ -142,7 +142,7 @@ TEST_F(ClosingFixture, ZeroBalancesAndLongNumbersAreNotClosed)
     EXPECT_EQ(result.Summary.Rows.size(), 8);
 }
 
-TEST_F(ClosingFixture, CorporationClosesDividendsAndStockDividends)
+TEST_F(PeriodEndClosing, CorporationClosesDividendsAndStockDividends)
 {
     c.Setup.OrganizationCode = Corporation;
     addAccount(u"3100"_s, u"Retained Earnings"_s, "-20000");
@@ -174,7 +174,7 @@ TEST_F(ClosingFixture, CorporationClosesDividendsAndStockDividends)
     EXPECT_EQ(balance(u"3100"_s), money("-21500.25"));
 }
 
-TEST_F(ClosingFixture, PartnersShareTheResultWithTheRoundingCentOnTheNextToLast)
+TEST_F(PeriodEndClosing, PartnersShareTheResultWithTheRoundingCentOnTheNextToLast)
 {
     struct Case {
         const char* name;
@@ -225,7 +225,7 @@ TEST_F(ClosingFixture, PartnersShareTheResultWithTheRoundingCentOnTheNextToLast)
     }
 }
 
-TEST_F(ClosingFixture, PartnerDrawingIsTheLaterAccountWithTheSameThreeLetters)
+TEST_F(PeriodEndClosing, PartnerDrawingIsTheLaterAccountWithTheSameThreeLetters)
 {
     c.Setup.OrganizationCode = PartnershipEqual;
     addAccount(u"3100"_s, u"Adams, Capital"_s, "-100");
@@ -243,7 +243,7 @@ TEST_F(ClosingFixture, PartnerDrawingIsTheLaterAccountWithTheSameThreeLetters)
     EXPECT_EQ(rows[9].Credit, money("20"));
 }
 
-TEST_F(ClosingFixture, PartnersWithoutMatchingAccountsLeaveAnUnbalancedRemainder)
+TEST_F(PeriodEndClosing, PartnersWithoutMatchingAccountsLeaveAnUnbalancedRemainder)
 {
     c.Setup.OrganizationCode = PartnershipEqual;
     addAccount(u"3100"_s, u"Adams, Capital"_s);
@@ -259,7 +259,7 @@ TEST_F(ClosingFixture, PartnersWithoutMatchingAccountsLeaveAnUnbalancedRemainder
     EXPECT_EQ(balance(u"3100"_s), Money());
 }
 
-TEST_F(ClosingFixture, UnequalPartnershipOnlyClosesIntoTheIncomeSummary)
+TEST_F(PeriodEndClosing, UnequalPartnershipOnlyClosesIntoTheIncomeSummary)
 {
     c.Setup.OrganizationCode = PartnershipUnequal;
     addAccount(u"3100"_s, u"Adams, Capital"_s);
@@ -277,7 +277,7 @@ TEST_F(ClosingFixture, UnequalPartnershipOnlyClosesIntoTheIncomeSummary)
     EXPECT_EQ(balance(u"3400"_s), money("-600"));
 }
 
-TEST_F(ClosingFixture, TwoDepartmentsMoveTheirSummariesIntoTheLastOne)
+TEST_F(PeriodEndClosing, TwoDepartmentsMoveTheirSummariesIntoTheLastOne)
 {
     c.Setup.OrganizationCode = SoleProprietorship;
     c.Setup.DepartmentCount = 2;
@@ -312,7 +312,7 @@ TEST_F(ClosingFixture, TwoDepartmentsMoveTheirSummariesIntoTheLastOne)
     EXPECT_EQ(balance(u"3100"_s), money("-2700"));
 }
 
-TEST_F(ClosingFixture, DatedByTheLastJournalLineWhenItIsLater)
+TEST_F(PeriodEndClosing, DatedByTheLastJournalLineWhenItIsLater)
 {
     run.DateSeparator = u"."_s;
     c.RunDate = u"12.31.08"_s;
@@ -324,7 +324,7 @@ TEST_F(ClosingFixture, DatedByTheLastJournalLineWhenItIsLater)
     EXPECT_EQ(c.ClosingDate, u"01.05.09"_s);
 }
 
-TEST_F(ClosingFixture, ChangesThatStandWithoutPosting)
+TEST_F(PeriodEndClosing, ChangesThatStandWithoutPosting)
 {
     soleProprietorship();
     c.InventoryItemCount = 1;
@@ -346,7 +346,7 @@ TEST_F(ClosingFixture, ChangesThatStandWithoutPosting)
     EXPECT_EQ(generateClosingEntries(c, run).Summary.Rows.size(), 8);
 }
 
-TEST_F(ClosingFixture, RefusalsAndWhatTheyLeaveChanged)
+TEST_F(PeriodEndClosing, RefusalsAndWhatTheyLeaveChanged)
 {
     const QString insufficient = u"Insufficient data to complete closing.  The problem could be an incomplete "
                                  "chart of accounts or incomplete Required Accounts setup."_s;
@@ -397,7 +397,7 @@ TEST_F(ClosingFixture, RefusalsAndWhatTheyLeaveChanged)
     EXPECT_EQ(c.Accounts[2].PreClosingBalance, Money());
 }
 
-TEST_F(ClosingFixture, NothingToClose)
+TEST_F(PeriodEndClosing, NothingToClose)
 {
     soleProprietorship("0", "0");
     c.Accounts[FindAccount(c, u"3200"_s)].Balance = Money();

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct DepreciationFixture : CompanyFixture {
+struct PeriodEndDepreciation : CompanyFixture {
     void SetUp() override
     {
         c.RunDate = u"06/30/07"_s;
@@ -40,7 +40,7 @@ struct DepreciationFixture : CompanyFixture {
 
 } // namespace
 
-TEST_F(DepreciationFixture, SharedAccountsGiveOneLineEachWithTheSums)
+TEST_F(PeriodEndDepreciation, SharedAccountsGiveOneLineEachWithTheSums)
 {
     addAsset(u"6100"_s, u"1590"_s); // 1800 a year, 150 a month
     addAsset(u"6100"_s, u"1590"_s, "6000", "0", 5, u"01/01/05"_s); // 1200 a year, 100 a month
@@ -61,7 +61,7 @@ TEST_F(DepreciationFixture, SharedAccountsGiveOneLineEachWithTheSums)
     EXPECT_TRUE(alreadyGenerated(c, run, u"Dep.Adj."_s, c.RunDate));
 }
 
-TEST_F(DepreciationFixture, YearlySystemsTakeTheYearsDepreciation)
+TEST_F(PeriodEndDepreciation, YearlySystemsTakeTheYearsDepreciation)
 {
     for (int system : {StandardFiscal, VoucherFiscal}) {
         c.Setup.AccountingSystemCode = system;
@@ -79,7 +79,7 @@ TEST_F(DepreciationFixture, YearlySystemsTakeTheYearsDepreciation)
     EXPECT_EQ(depreciationQuestion(c, run), u"Generate the monthly depreciation adjusting entries?"_s);
 }
 
-TEST_F(DepreciationFixture, AnAccountOnBothSidesNets)
+TEST_F(PeriodEndDepreciation, AnAccountOnBothSidesNets)
 {
     struct Case {
         const char* name;
@@ -108,7 +108,7 @@ TEST_F(DepreciationFixture, AnAccountOnBothSidesNets)
     }
 }
 
-TEST_F(DepreciationFixture, NothingToDepreciateWarnsOverTheOpenWindow)
+TEST_F(PeriodEndDepreciation, NothingToDepreciateWarnsOverTheOpenWindow)
 {
     // Same account on both sides: no line for itself.
     addAsset(u"6100"_s, u"6100"_s);
@@ -122,7 +122,7 @@ TEST_F(DepreciationFixture, NothingToDepreciateWarnsOverTheOpenWindow)
     EXPECT_EQ(result.Icon, MsgIcon::Warning);
 }
 
-TEST_F(DepreciationFixture, AlreadyGeneratedOnTheRunDateOnly)
+TEST_F(PeriodEndDepreciation, AlreadyGeneratedOnTheRunDateOnly)
 {
     addAsset(u"6100"_s, u"1590"_s);
     addJournalLine(u"20070629"_s, u"Dep.Adj."_s, u"6100"_s, "150", 1, JournalGeneral);
@@ -132,7 +132,7 @@ TEST_F(DepreciationFixture, AlreadyGeneratedOnTheRunDateOnly)
                                             "have already been generated.  Do again?"_s);
 }
 
-TEST_F(DepreciationFixture, AssetWithoutItsAccountsIsRefused)
+TEST_F(PeriodEndDepreciation, AssetWithoutItsAccountsIsRefused)
 {
     struct Case {
         QString expense;
@@ -163,7 +163,7 @@ TEST_F(DepreciationFixture, AssetWithoutItsAccountsIsRefused)
     EXPECT_TRUE(generateDepreciationEntries(c, run).ShowSummary);
 }
 
-TEST_F(DepreciationFixture, YearlyAmountsAreShownInCentsAndStillBalance)
+TEST_F(PeriodEndDepreciation, YearlyAmountsAreShownInCentsAndStillBalance)
 {
     c.Setup.AccountingSystemCode = StandardFiscal;
     // 10000 over 3 years from January: 3333.3333 a year.
@@ -183,7 +183,7 @@ TEST_F(DepreciationFixture, YearlyAmountsAreShownInCentsAndStillBalance)
     EXPECT_EQ(post(result.Summary).EntriesStored, 1);
 }
 
-TEST_F(DepreciationFixture, ManyAccountsAreNotCutAtElevenRows)
+TEST_F(PeriodEndDepreciation, ManyAccountsAreNotCutAtElevenRows)
 {
     for (int k = 0; k < 12; ++k) {
         const QString expense = QString::number(7000 + k);

@@ -25,7 +25,7 @@ struct Pay {
     const char* employeeSuta = "0";
 };
 
-struct PayrollFixture : CompanyFixture {
+struct PeriodEndPayroll : CompanyFixture {
     void SetUp() override
     {
         c.RunDate = u"12/31/08"_s;
@@ -103,7 +103,7 @@ struct PayrollFixture : CompanyFixture {
 
 } // namespace
 
-TEST_F(PayrollFixture, CurrentPayrollEntry)
+TEST_F(PeriodEndPayroll, CurrentPayrollEntry)
 {
     usualPayroll();
     EXPECT_EQ(payrollEntryQuestion(c, run), u"Generate the journal entry to record the current payroll?"_s);
@@ -129,7 +129,7 @@ TEST_F(PayrollFixture, CurrentPayrollEntry)
               u"Journal entry to record the current payroll has already been generated.  Do again?"_s);
 }
 
-TEST_F(PayrollFixture, EmployeeSutaAccountAndCityTax)
+TEST_F(PeriodEndPayroll, EmployeeSutaAccountAndCityTax)
 {
     usualPayroll();
     c.Setup.EmployeeSutaAccount = u"2170"_s;
@@ -147,7 +147,7 @@ TEST_F(PayrollFixture, EmployeeSutaAccountAndCityTax)
                 creditRow(u"2200"_s, credit25(u"Salaries Payable"_s), "2451.55"));
 }
 
-TEST_F(PayrollFixture, PayableThatIsAlsoASalaryAccountMerges)
+TEST_F(PeriodEndPayroll, PayableThatIsAlsoASalaryAccountMerges)
 {
     addEmployee(u"001"_s, u"Adams, Ann"_s, u"2160"_s);
     addEmployee(u"002"_s, u"Baker, Bob"_s, u"6120"_s);
@@ -160,7 +160,7 @@ TEST_F(PayrollFixture, PayableThatIsAlsoASalaryAccountMerges)
                 creditRow(u"2200"_s, credit25(u"Salaries Payable"_s), "450"));
 }
 
-TEST_F(PayrollFixture, SixteenAccountsFitTheSeventeenthIsRefused)
+TEST_F(PeriodEndPayroll, SixteenAccountsFitTheSeventeenthIsRefused)
 {
     // 10 payables in use + 6 salary accounts = 16.
     for (int e = 1; e <= 7; ++e) {
@@ -185,7 +185,7 @@ TEST_F(PayrollFixture, SixteenAccountsFitTheSeventeenthIsRefused)
     EXPECT_EQ(result.Icon, MsgIcon::Warning);
 }
 
-TEST_F(PayrollFixture, AmountsWithoutAnAccountAreRefused)
+TEST_F(PeriodEndPayroll, AmountsWithoutAnAccountAreRefused)
 {
     struct Case {
         const char* name;
@@ -222,7 +222,7 @@ TEST_F(PayrollFixture, AmountsWithoutAnAccountAreRefused)
     }
 }
 
-TEST_F(PayrollFixture, PayrollAccountsAreCheckedFirst)
+TEST_F(PeriodEndPayroll, PayrollAccountsAreCheckedFirst)
 {
     const QString entryMessage = u"Required Accounts window contains missing or invalid account numbers."_s;
     const QString taxMessage = u"Required Accounts contains missing or invalid account numbers."_s;
@@ -252,7 +252,7 @@ TEST_F(PayrollFixture, PayrollAccountsAreCheckedFirst)
     EXPECT_EQ(generatePayrollTaxes(c, run).Message, taxMessage);
 }
 
-TEST_F(PayrollFixture, NoPayOnTheCurrentDate)
+TEST_F(PeriodEndPayroll, NoPayOnTheCurrentDate)
 {
     addEmployee(u"001"_s, u"Adams, Ann"_s, u"6120"_s);
     addPay(u"9"_s, u"04/30/08"_s, {"100", "10"}); // an employee no longer on file
@@ -267,7 +267,7 @@ TEST_F(PayrollFixture, NoPayOnTheCurrentDate)
     EXPECT_EQ(currentPayDate(c), u"12/31/08"_s);
 }
 
-TEST_F(PayrollFixture, EmployerTaxesWithTheWageBaseLimits)
+TEST_F(PeriodEndPayroll, EmployerTaxesWithTheWageBaseLimits)
 {
     // Federal and state limit 7000: prior 6500 + 1000 adds 500; prior exactly
     // 7000 adds nothing; prior 2000 adds the whole 1000; a year reaching
@@ -301,7 +301,7 @@ TEST_F(PayrollFixture, EmployerTaxesWithTheWageBaseLimits)
                                           "generated.  Do again?"_s);
 }
 
-TEST_F(PayrollFixture, EmployerTaxRowsByAccountsAndZeroTaxes)
+TEST_F(PeriodEndPayroll, EmployerTaxRowsByAccountsAndZeroTaxes)
 {
     addEmployee(u"001"_s, u"Adams"_s, u"6120"_s);
     addPay(u"1"_s, u"06/30/08"_s, {"1234.56"});

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct PostFixture : CompanyFixture {
+struct PeriodEndPost : CompanyFixture {
     void SetUp() override
     {
         addAccount(u"1100"_s, u"Cash"_s);
@@ -31,7 +31,7 @@ struct GroupCase {
 
 } // namespace
 
-TEST_F(PostFixture, BalancedRunsBecomeEntries)
+TEST_F(PeriodEndPost, BalancedRunsBecomeEntries)
 {
     const QList<GroupCase> cases{
         {"one entry of three lines",
@@ -70,7 +70,7 @@ TEST_F(PostFixture, BalancedRunsBecomeEntries)
     }
 }
 
-TEST_F(PostFixture, StoredLinesAreGeneralWithTheLabelsDateAndReference)
+TEST_F(PeriodEndPost, StoredLinesAreGeneralWithTheLabelsDateAndReference)
 {
     c.JournalTab = 3;
     postLines({{u"5100"_s, u"100"_s, {}}, {u"1100"_s, {}, u"100"_s}, {u"5100"_s, u"5"_s, {}}, {u"2100"_s, {}, u"5"_s}});
@@ -89,7 +89,7 @@ TEST_F(PostFixture, StoredLinesAreGeneralWithTheLabelsDateAndReference)
     EXPECT_EQ(run.JournalReload, -1);
 }
 
-TEST_F(PostFixture, EmptyGridStoresNothingButFlagsTheJournal)
+TEST_F(PeriodEndPost, EmptyGridStoresNothingButFlagsTheJournal)
 {
     c.JournalTab = 2;
     const PostOutcome outcome = postLines({});
@@ -100,7 +100,7 @@ TEST_F(PostFixture, EmptyGridStoresNothingButFlagsTheJournal)
     EXPECT_EQ(run.JournalReload, -1);
 }
 
-TEST_F(PostFixture, RefusesBeforeStoringWhenTheJournalWouldOverflow)
+TEST_F(PeriodEndPost, RefusesBeforeStoringWhenTheJournalWouldOverflow)
 {
     for (int i = 0; i < 613; ++i)
         addJournalLine(u"20080101"_s, u"X"_s, u"1100"_s, "0", 1);
@@ -121,7 +121,7 @@ TEST_F(PostFixture, RefusesBeforeStoringWhenTheJournalWouldOverflow)
     EXPECT_EQ(c.JournalLineCount, 615);
 }
 
-TEST_F(PostFixture, RefusesAnAccountThatIsNotInTheChart)
+TEST_F(PeriodEndPost, RefusesAnAccountThatIsNotInTheChart)
 {
     const PostOutcome outcome = postLines(
         {{u"5100"_s, u"1"_s, {}}, {u"1100"_s, {}, u"1"_s}, {u"9999"_s, u"2"_s, {}}, {u"1100"_s, {}, u"2"_s}});
@@ -130,7 +130,7 @@ TEST_F(PostFixture, RefusesAnAccountThatIsNotInTheChart)
     EXPECT_EQ(c.JournalLineCount, 0);
 }
 
-TEST_F(PostFixture, AlreadyGeneratedMatchesReferenceAndDisplayDate)
+TEST_F(PeriodEndPost, AlreadyGeneratedMatchesReferenceAndDisplayDate)
 {
     run.DateSeparator = u"-"_s;
     addJournalLine(u"20081231"_s, u"Dep.Adj."_s, u"5100"_s, "1", 1, JournalCashPayments);

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct PurgeFixture : CompanyFixture {
+struct PeriodEndPurge : CompanyFixture {
     void SetUp() override
     {
         c.Setup.RequiredAccounts[RaCash] = u"1100"_s;
@@ -93,7 +93,7 @@ struct PurgeFixture : CompanyFixture {
 
 } // namespace
 
-TEST_F(PurgeFixture, JournalPurgeCarriesBalancesForward)
+TEST_F(PeriodEndPurge, JournalPurgeCarriesBalancesForward)
 {
     run.DataChanged = 0;
     purgeJournalEntries(c, run);
@@ -117,7 +117,7 @@ TEST_F(PurgeFixture, JournalPurgeCarriesBalancesForward)
     EXPECT_EQ(c.BankRec.JournalCheckCount, 0);
 }
 
-TEST_F(PurgeFixture, RetainedChecksOutliveTheJournal)
+TEST_F(PeriodEndPurge, RetainedChecksOutliveTheJournal)
 {
     retainJournalChecks(c, run);
     purgeJournalEntries(c, run);
@@ -125,7 +125,7 @@ TEST_F(PurgeFixture, RetainedChecksOutliveTheJournal)
     EXPECT_TRUE(c.BankRec.JournalChecks[1].startsWith(u"101   Acme"_s));
 }
 
-TEST_F(PurgeFixture, FreightProblemKeepsItsPurchaseInvoices)
+TEST_F(PeriodEndPurge, FreightProblemKeepsItsPurchaseInvoices)
 {
     c.ProblemCode = FreightProblemCode;
     purgeJournalEntries(c, run);
@@ -135,7 +135,7 @@ TEST_F(PurgeFixture, FreightProblemKeepsItsPurchaseInvoices)
     EXPECT_EQ(c.PurchaseInvoices[1].Number, u"N2"_s);
 }
 
-TEST_F(PurgeFixture, StockIsValuedByItsLatestReceipts)
+TEST_F(PeriodEndPurge, StockIsValuedByItsLatestReceipts)
 {
     c.SalesInvoiceCount = c.PurchaseOrderCount = c.PurchaseInvoiceCount = 0;
     struct Case {
@@ -184,7 +184,7 @@ TEST_F(PurgeFixture, StockIsValuedByItsLatestReceipts)
     EXPECT_EQ(run.DataChanged, -1);
 }
 
-TEST_F(PurgeFixture, ReceiptsOnDocumentsCountBeforeTheyAreCleared)
+TEST_F(PeriodEndPurge, ReceiptsOnDocumentsCountBeforeTheyAreCleared)
 {
     addItem(u"A1"_s, 6, "1.00");
     addReceipt(u"A1"_s, u"20081101"_s, 10, "1.00");
@@ -195,7 +195,7 @@ TEST_F(PurgeFixture, ReceiptsOnDocumentsCountBeforeTheyAreCleared)
     EXPECT_EQ(c.InventoryItems[1].OpeningUnitCost, money("1.67")); // (8 + 2) / 6
 }
 
-TEST_F(PurgeFixture, PayrollPurgeKeepsEmployeesAndSetUp)
+TEST_F(PeriodEndPurge, PayrollPurgeKeepsEmployeesAndSetUp)
 {
     c.Setup.PayrollAccounts[1] = u"2110"_s;
     c.Setup.PayrollRates[1] = 0.062;
@@ -208,7 +208,7 @@ TEST_F(PurgeFixture, PayrollPurgeKeepsEmployeesAndSetUp)
     EXPECT_EQ(run.DataChanged, -1);
 }
 
-TEST_F(PurgeFixture, OpeningBalanceWindowOpensOnTheCompany)
+TEST_F(PeriodEndPurge, OpeningBalanceWindowOpensOnTheCompany)
 {
     struct Case {
         QString reference;
@@ -234,7 +234,7 @@ TEST_F(PurgeFixture, OpeningBalanceWindowOpensOnTheCompany)
     EXPECT_FALSE(options.Purge || options.DateDash || options.PayrollOnly);
 }
 
-TEST_F(PurgeFixture, OpeningBalanceConversion)
+TEST_F(PeriodEndPurge, OpeningBalanceConversion)
 {
     c.RunDate = u"06/30/24"_s;
     c.ClosingDate = u"  /  /  "_s;
@@ -284,7 +284,7 @@ TEST_F(PurgeFixture, OpeningBalanceConversion)
     EXPECT_EQ(c.BankRec.JournalCheckCount, 0);
 }
 
-TEST_F(PurgeFixture, OpeningBalanceKeepsWhatIsNotAsked)
+TEST_F(PeriodEndPurge, OpeningBalanceKeepsWhatIsNotAsked)
 {
     c.RunDate = u"06/30/24"_s;
     c.ClosingDate = u"12/31/23"_s;
