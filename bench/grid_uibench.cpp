@@ -23,8 +23,9 @@ QApplication& application()
     static char* argv[] = { name, nullptr };
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit Qt's own statics are already gone.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // A journal's worth of cell texts: dates, references, accounts and amounts.
