@@ -64,7 +64,8 @@ std::optional<QByteArray> loadFile(const QString& path, int& errorNumber)
         return std::nullopt;
     }
     const QFileInfo info(path);
-    if (info.isDir()) {
+    // A folder, a device or a pipe is no data file, and reading one might never end.
+    if (info.exists() && !info.isFile()) {
         errorNumber = ErrPathFileAccess;
         return std::nullopt;
     }

@@ -565,6 +565,8 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
     const QString extension = path.right(4).toUpper();
 
     ClearAllData(c, run);
+    // The caption no longer names the file being replaced.
+    call(hooks.setMainCaption);
     for (int i = 1; i < BankRecAmountsUsed; ++i)
         c.BankRec.BankRecAmounts[i].clear();
     for (QString& line : c.BankRec.JournalChecks)

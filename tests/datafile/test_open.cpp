@@ -11,6 +11,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace corvana;
 using namespace corvana::testing;
 
@@ -105,7 +107,7 @@ TEST(OpenProblemFile, AsksTheNameCompletesTheYearsAndShowsTheProblem)
     EXPECT_EQ(services.messages.shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(readFile(QDir(temp.path()).filePath(u"prob8.htm"_qs)), QByteArray("<html>instructions</html>"));
     const QStringList expectedOrder = {
-        u"closeFileHint"_qs,   u"closeProblemInstructions"_qs, u"closeExplorer"_qs,  u"promptUserName"_qs,
+        u"closeFileHint"_qs,   u"setMainCaption"_qs, u"closeProblemInstructions"_qs, u"closeExplorer"_qs,  u"promptUserName"_qs,
         u"closeAccountMaintenance"_qs, u"notPayrollOnly"_qs,  u"updateMenus"_qs,              u"setMainCaption"_qs, u"enableSaveAs"_qs,
         u"showProblemInstructions"_qs, u"showBrowserHint"_qs,
     };
@@ -196,7 +198,8 @@ TEST(OpenProblemFile, ARefusedNameLeavesTheHeaderOfAnEmptyCompany)
     EXPECT_EQ(o.state->run.NeedsSaveAs, -1);
     EXPECT_EQ(o.state->run.CompanyLoaded, -1);
     EXPECT_TRUE(o.recorded.calls.contains(u"updateMenus"_qs));
-    EXPECT_FALSE(o.recorded.calls.contains(u"setMainCaption"_qs));
+    EXPECT_EQ(o.recorded.calls.count(u"setMainCaption"_qs), 1); // only as the old company is cleared
+    EXPECT_EQ(o.state->run.FileNameLabel, QString());
 }
 
 TEST(OpenStudentFile, AStoredNameInPlainTextIsAltered)
@@ -305,10 +308,14 @@ TEST(DamagedFile, AForeignOrUnknownVersionIsIncompatible)
 TEST(UnreadableFile, ReportsWhyAndChangesNothing)
 {
     QTemporaryDir dir;
+    const QString pipe = dir.filePath(u"pipe.qz4"_qs);
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0666), 0);
     const std::pair<QString, int> cases[] = {
         {dir.filePath(u"missing.qz4"_qs), ErrFileNotFound},
         {dir.filePath(u"no-folder/missing.qz4"_qs), ErrPathNotFound},
         {dir.path(), ErrPathFileAccess},
+        {QStringLiteral("/dev/zero"), ErrPathFileAccess},
+        {pipe, ErrPathFileAccess},
         {QString(), ErrBadFileNameOrNumber},
     };
     for (const auto& [path, number] : cases) {
