@@ -10,7 +10,8 @@
 
 using namespace corvana;
 
-namespace {
+namespace
+{
 
 std::unique_ptr<AppState> fullCompany()
 {
@@ -31,12 +32,12 @@ std::unique_ptr<AppState> fullCompany()
     }
     c.VendorCount = MaxVendors;
     for (int i = 1; i <= MaxVendors; ++i)
-        c.Vendors[i] = {QString::number(i), QStringLiteral("Vendor %1").arg(i, 3, 10, QChar(u'0')), Money(),
-                        Money::fromCents(-500 * i)};
+        c.Vendors[i] = { QString::number(i), QStringLiteral("Vendor %1").arg(i, 3, 10, QChar(u'0')), Money(),
+            Money::fromCents(-500 * i) };
     c.CustomerCount = MaxCustomers;
     for (int i = 1; i <= MaxCustomers; ++i)
-        c.Customers[i] = {QString::number(i), QStringLiteral("Customer %1").arg(i, 3, 10, QChar(u'0')), Money(),
-                          Money::fromCents(700 * i)};
+        c.Customers[i] = { QString::number(i), QStringLiteral("Customer %1").arg(i, 3, 10, QChar(u'0')), Money(),
+            Money::fromCents(700 * i) };
     c.JournalLineCount = MaxJournalLines;
     for (int i = 1; i <= MaxJournalLines; ++i) {
         JournalLine& l = c.JournalLines[i];
@@ -95,10 +96,10 @@ std::unique_ptr<AppState> fullCompany()
     for (int j = 0; j < SpecialJournalCount; ++j) {
         c.Setup.SpecialJournals[j].ColumnCount = MaxSpecialColumns;
         for (int k = 1; k <= MaxSpecialColumns; ++k)
-            c.Setup.SpecialJournals[j].Columns[k] = {QStringLiteral("Head"), QStringLiteral("Debit"),
-                                                     QString::number(5000 + k), 1};
+            c.Setup.SpecialJournals[j].Columns[k]
+                = { QStringLiteral("Head"), QStringLiteral("Debit"), QString::number(5000 + k), 1 };
     }
-    for (DocumentKind kind : {DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice}) {
+    for (DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice }) {
         c.documentCount(kind) = MaxDocuments;
         for (int i = 1; i <= MaxDocuments; ++i) {
             Document& d = c.documents(kind)[i];
@@ -108,7 +109,7 @@ std::unique_ptr<AppState> fullCompany()
             d.Vendor = QStringLiteral("Vendor 001");
             d.LineCount = MaxDocumentLines;
             for (int k = 1; k <= MaxDocumentLines; ++k)
-                d.Lines[k] = {QStringLiteral("4100"), QString::number(10000 + k), 1, Money::fromCents(1250)};
+                d.Lines[k] = { QStringLiteral("4100"), QString::number(10000 + k), 1, Money::fromCents(1250) };
             d.Freight = Money::fromCents(1500);
         }
     }
@@ -135,8 +136,8 @@ void BM_ReadFullCompany(benchmark::State& st)
     const QByteArray bytes = fullBytes(*fullCompany());
     auto target = makeAppState();
     for (auto _ : st) {
-        const DataFileOpenResult result = readDataFile(bytes, QStringLiteral("full.qz4"), target->company,
-                                                       target->run, DataFileHooks());
+        const DataFileOpenResult result
+            = readDataFile(bytes, QStringLiteral("full.qz4"), target->company, target->run, DataFileHooks());
         if (result != DataFileOpenResult::Opened)
             st.SkipWithError("the full company did not read back");
     }

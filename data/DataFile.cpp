@@ -19,9 +19,11 @@
 #include <memory>
 #include <optional>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 DataFileHooks& installedHooks()
 {
@@ -101,9 +103,9 @@ struct WriteFailure {
 // all of them are written; the old file stays whole on any failure.
 std::optional<WriteFailure> writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    const auto fail = [](int err) { return WriteFailure{fileErrorNumberFromErrno(err, false), err}; };
+    const auto fail = [](int err) { return WriteFailure { fileErrorNumberFromErrno(err, false), err }; };
     if (path.isEmpty())
-        return WriteFailure{ErrBadFileNameOrNumber, EINVAL};
+        return WriteFailure { ErrBadFileNameOrNumber, EINVAL };
     const QFileInfo info(path);
     if (info.exists()) {
         if (info.isDir())
@@ -163,8 +165,8 @@ void dropCompany(CompanyData& company, RunState& run, const DataFileHooks& hooks
     call(hooks.setMainCaption);
 }
 
-void copyInstructionPageAfterOpening(CompanyData& company, RunState& run, const QString& path,
-                                     const DataFileHooks& hooks)
+void copyInstructionPageAfterOpening(
+    CompanyData& company, RunState& run, const QString& path, const DataFileHooks& hooks)
 {
     const QString page = trimBlanks(company.InstructionPage);
     if (page.size() <= 1)
@@ -186,9 +188,9 @@ void copyInstructionPageAfterOpening(CompanyData& company, RunState& run, const 
     }
     if (!copied) {
         showMessage(run.AppTitle,
-                    QStringLiteral("Unable to copy html file: ") + company.InstructionPage
-                        + QStringLiteral(" associated with ") + path,
-                    MsgIcon::Warning);
+            QStringLiteral("Unable to copy html file: ") + company.InstructionPage + QStringLiteral(" associated with ")
+                + path,
+            MsgIcon::Warning);
         return;
     }
     call(hooks.showBrowserHint);
@@ -221,7 +223,10 @@ DataFileHooks installDataFileHooks(const DataFileHooks& hooks)
     return previous;
 }
 
-const DataFileHooks& dataFileHooks() { return installedHooks(); }
+const DataFileHooks& dataFileHooks()
+{
+    return installedHooks();
+}
 
 DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& path, const DataFileHooks* hooksIn)
 {
@@ -268,7 +273,7 @@ DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& pa
             hooks.enableSaveAs();
         busy(false);
         showMessage(run.AppTitle, QStringLiteral("File was not opened because a user name was not provided."),
-                    MsgIcon::Warning);
+            MsgIcon::Warning);
         call(hooks.updateMenus);
         return result;
     default:
@@ -309,10 +314,9 @@ bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const Data
     for (;;) {
         if (trimBlanks(run.OpenedAt).isEmpty())
             run.OpenedAt = currentDateTimeText();
-        const qint64 total =
-            static_cast<qint64>(company.MinutesWorked) + minutesSince(run.OpenedAt, clock().now());
-        const Long minutes = static_cast<Long>(std::clamp<qint64>(total, std::numeric_limits<Long>::min(),
-                                                                   std::numeric_limits<Long>::max()));
+        const qint64 total = static_cast<qint64>(company.MinutesWorked) + minutesSince(run.OpenedAt, clock().now());
+        const Long minutes = static_cast<Long>(
+            std::clamp<qint64>(total, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max()));
         call(hooks.closeProblemInstructions);
         applySaveExtensionRules(path);
         if (trimBlanks(company.UserName) != u"?")
@@ -323,8 +327,8 @@ bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const Data
         if (!storedName) {
             busy(false);
             showMessage(run.AppTitle,
-                        unlistedFileErrorText(ErrInvalidArgument, fileErrorDescription(ErrInvalidArgument, 0)),
-                        MsgIcon::Information);
+                unlistedFileErrorText(ErrInvalidArgument, fileErrorDescription(ErrInvalidArgument, 0)),
+                MsgIcon::Information);
             return false;
         }
         const QByteArray bytes = writeDataFileBytes(company, run, minutes, *storedName);
@@ -338,9 +342,8 @@ bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const Data
         }
         if (answer == static_cast<int>(FileErrorAnswer::NotAFileError)) {
             showMessage(run.AppTitle,
-                        unlistedFileErrorText(failure->number,
-                                              fileErrorDescription(failure->number, failure->osError)),
-                        MsgIcon::Information);
+                unlistedFileErrorText(failure->number, fileErrorDescription(failure->number, failure->osError)),
+                MsgIcon::Information);
         }
         busy(false);
         return false;
@@ -369,9 +372,15 @@ void applySaveExtensionRules(QString& path)
         path += QStringLiteral(".qz4");
 }
 
-QString dateTimeText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString dateTimeText(const QDateTime& when)
+{
+    return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
-QString currentDateTimeText() { return dateTimeText(clock().now()); }
+QString currentDateTimeText()
+{
+    return dateTimeText(clock().now());
+}
 
 Long minutesSince(const QString& openedAt, const QDateTime& now)
 {

@@ -12,7 +12,8 @@
 #include <QString>
 #include <functional>
 
-namespace corvana {
+namespace corvana
+{
 
 // What the reader and the writer do to the main window and its other windows.
 // The main window installs these at start-up (installDataFileHooks); every
@@ -65,8 +66,8 @@ enum class DataFileOpenResult {
 // Replaces the open company by the company of the data file at path (any
 // version 1 to 8). After an incompatible or damaged file path is empty.
 // Passing hooks overrides the installed ones for this call.
-DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& path,
-                                const DataFileHooks* hooks = nullptr);
+DataFileOpenResult OpenDataFile(
+    CompanyData& company, RunState& run, QString& path, const DataFileHooks* hooks = nullptr);
 
 // Writes the company as a version "8.0" file. The extension rules change path
 // in place. The old file is replaced only by a complete new one; a failure is
@@ -87,13 +88,13 @@ struct DataFileReadInfo {
 // the hooks of the reading steps, the name prompt included, and sets
 // run.NeedsSaveAs from the name check, but shows no message; the caller
 // handles the outcome.
-DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& company,
-                                RunState& run, const DataFileHooks& hooks, DataFileReadInfo* info = nullptr);
+DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& company, RunState& run,
+    const DataFileHooks& hooks, DataFileReadInfo* info = nullptr);
 
 // The bytes of a version "8.0" file: minutesWorked is trailer item 10 and
 // storedUserName the already encoded name.
-QByteArray writeDataFileBytes(const CompanyData& company, const RunState& run, Long minutesWorked,
-                              const QString& storedUserName);
+QByteArray writeDataFileBytes(
+    const CompanyData& company, const RunState& run, Long minutesWorked, const QString& storedUserName);
 
 // The feature switches and deduction-name defaults of a file that carries
 // none: every feature on; for a version up to "4.0" (an empty one included)
@@ -119,9 +120,9 @@ QString fileNameLabelOf(const QString& path);
 bool isPlainInstructionPage(const QString& page);
 
 // The notice of a problem file with a special help file.
-inline constexpr char16_t SpecialHelpNotice[] =
-    u"This file has a special Help file associated with it that offers additional instructions for "
-    u"completing this problem.  This help can be accessed by choosing the Problem Instructions item from "
-    u"the Help menu.";
+inline constexpr char16_t SpecialHelpNotice[]
+    = u"This file has a special Help file associated with it that offers additional instructions for "
+      u"completing this problem.  This help can be accessed by choosing the Problem Instructions item from "
+      u"the Help menu.";
 
 } // namespace corvana

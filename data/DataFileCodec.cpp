@@ -7,18 +7,52 @@
 #include <cmath>
 #include <limits>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 // Characters of bytes 80 to 9F; the undefined ones are their own value.
 constexpr std::array<char16_t, 32> HighControlBlock = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
 };
 
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
 
 // Nearest whole number, halves to even, as a conversion to a whole type does.
 std::optional<qint64> nearestWhole(double value, qint64 low, qint64 high)
@@ -31,7 +65,10 @@ std::optional<qint64> nearestWhole(double value, qint64 low, qint64 high)
     return static_cast<qint64>(r);
 }
 
-[[noreturn]] void damaged(const char* what) { throw DataFileDamaged(what); }
+[[noreturn]] void damaged(const char* what)
+{
+    throw DataFileDamaged(what);
+}
 
 } // namespace
 
@@ -230,7 +267,10 @@ QString ItemReader::next()
     return value;
 }
 
-QString ItemReader::text() { return next(); }
+QString ItemReader::text()
+{
+    return next();
+}
 
 int ItemReader::integer()
 {
@@ -310,8 +350,8 @@ bool ItemReader::truth()
 
 int ItemReader::integerThroughText()
 {
-    const auto whole = nearestWhole(ValText(next()), std::numeric_limits<Integer>::min(),
-                                    std::numeric_limits<Integer>::max());
+    const auto whole
+        = nearestWhole(ValText(next()), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
     if (!whole)
         damaged("number out of range");
     return static_cast<int>(*whole);
@@ -319,8 +359,8 @@ int ItemReader::integerThroughText()
 
 Long ItemReader::longThroughText()
 {
-    const auto whole =
-        nearestWhole(ValText(next()), std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
+    const auto whole
+        = nearestWhole(ValText(next()), std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
     if (!whole)
         damaged("number out of range");
     return static_cast<Long>(*whole);
@@ -387,7 +427,10 @@ void ItemWriter::truth(bool value)
     m_out.append(value ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"));
 }
 
-void ItemWriter::empty() { separate(); }
+void ItemWriter::empty()
+{
+    separate();
+}
 
 void ItemWriter::endLine()
 {

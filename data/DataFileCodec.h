@@ -14,7 +14,8 @@
 #include <optional>
 #include <stdexcept>
 
-namespace corvana {
+namespace corvana
+{
 
 // Each character of the stored user name is the name's character plus this
 // addend, one byte each. The reader, the writer and the checker use this one
@@ -52,28 +53,32 @@ std::optional<double> parsePlainNumber(QStringView text);
 QString formatReal(double value);
 
 // A data file that cannot be read as far as its layout requires.
-class DataFileDamaged : public std::runtime_error {
+class DataFileDamaged : public std::runtime_error
+{
 public:
-    explicit DataFileDamaged(const char* what) : std::runtime_error(what) {}
+    explicit DataFileDamaged(const char* what)
+        : std::runtime_error(what)
+    {
+    }
 };
 
 // Reads items one after another. A line end ends an item like a comma; an
 // empty line is one empty item; a quoted item runs to the next double quote,
 // commas and line ends included. CRLF, LF alone and CR alone end lines.
 // Every read past the end, and every number that is not one, throws DataFileDamaged.
-class ItemReader {
+class ItemReader
+{
 public:
-    explicit ItemReader(QString text) : m_text(std::move(text)) {}
+    explicit ItemReader(QString text)
+        : m_text(std::move(text))
+    {
+    }
 
     // True once every character has been consumed.
     bool atEnd() const { return m_pos >= m_text.size(); }
 
     QString text();
-    template <int N>
-    FixedText<N> fixed()
-    {
-        return FixedText<N>(text());
-    }
+    template <int N> FixedText<N> fixed() { return FixedText<N>(text()); }
     // A 16-bit whole number ("#TRUE#" reads -1, "#FALSE#" 0); empty gives 0.
     int integer();
     // A 32-bit whole number; empty gives 0.
@@ -97,14 +102,11 @@ private:
 };
 
 // Writes items, a comma between items of one line, CRLF after each line.
-class ItemWriter {
+class ItemWriter
+{
 public:
     void text(const QString& value);
-    template <int N>
-    void fixed(const FixedText<N>& value)
-    {
-        text(value.str());
-    }
+    template <int N> void fixed(const FixedText<N>& value) { text(value.str()); }
     void integer(int value);
     void longInteger(qint64 value);
     void money(Money value);

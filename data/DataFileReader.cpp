@@ -11,13 +11,18 @@
 #include "data/SpecialJournals.h"
 #include "platform/Services.h"
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 inline constexpr int MaxOutstandingChecksRead = MaxCheckLines - 1; // n + 1 lines must fit
 
-QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
 
 void call(const std::function<void()>& f)
 {
@@ -40,8 +45,8 @@ bool plainUserNamePrompt(RunState& run, QString& name)
         }
         if (!isEncodableUserName(typed)) {
             showMessage(run.AppTitle,
-                        QStringLiteral("A user name may hold only letters, digits, blanks and the signs of the keyboard."),
-                        MsgIcon::Warning);
+                QStringLiteral("A user name may hold only letters, digits, blanks and the signs of the keyboard."),
+                MsgIcon::Warning);
             continue;
         }
         name = typed;
@@ -49,10 +54,15 @@ bool plainUserNamePrompt(RunState& run, QString& name)
     }
 }
 
-class Reader {
+class Reader
+{
 public:
     Reader(ItemReader& in, CompanyData& c, RunState& run, const DataFileHooks& hooks)
-        : in(in), c(c), s(c.Setup), run(run), hooks(hooks)
+        : in(in)
+        , c(c)
+        , s(c.Setup)
+        , run(run)
+        , hooks(hooks)
     {
         const QDate today = clock().today();
         yearOfToday = today.year() % 100;
@@ -144,8 +154,7 @@ public:
         c.AccountCount = n;
     }
 
-    template <typename Party, std::size_t N>
-    int readParties(std::array<Party, N>& parties, int limit)
+    template <typename Party, std::size_t N> int readParties(std::array<Party, N>& parties, int limit)
     {
         const int n = count(limit);
         for (int i = 1; i <= n; ++i) {
@@ -547,7 +556,7 @@ public:
 } // namespace
 
 DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& c, RunState& run,
-                                const DataFileHooks& hooks, DataFileReadInfo* info)
+    const DataFileHooks& hooks, DataFileReadInfo* info)
 {
     DataFileReadInfo local;
     DataFileReadInfo& out = info ? *info : local;
@@ -592,8 +601,7 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
             r.version = QStringLiteral("5.0");
         r.v = r.version.left(1);
         out.version = r.version;
-        if (r.vAbove(u'8') || r.vBelow(u'1')
-            || (r.vBelow(u'4') && (extension == u".%QZ" || extension == u".@QZ")))
+        if (r.vAbove(u'8') || r.vBelow(u'1') || (r.vBelow(u'4') && (extension == u".%QZ" || extension == u".@QZ")))
             return DataFileOpenResult::Incompatible;
 
         // The header and the student's name.

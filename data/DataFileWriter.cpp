@@ -7,13 +7,21 @@
 
 #include <algorithm>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
-class Writer {
+class Writer
+{
 public:
-    Writer(const CompanyData& c, const RunState& run) : c(c), s(c.Setup), run(run) {}
+    Writer(const CompanyData& c, const RunState& run)
+        : c(c)
+        , s(c.Setup)
+        , run(run)
+    {
+    }
 
     ItemWriter out;
     const CompanyData& c;
@@ -188,11 +196,11 @@ public:
             out.fixed(t.EmployeeNumber);
             out.fixed(t.CheckNumber);
             out.fixed(FixedText<8>(fileDate(t.Date.str())));
-            for (Money m : {t.GrossPay, t.FederalTax, t.StateTax, t.SocialSecurityTax, t.MedicareTax, t.Deduction1,
-                            t.Deduction2, t.Deduction3})
+            for (Money m : { t.GrossPay, t.FederalTax, t.StateTax, t.SocialSecurityTax, t.MedicareTax, t.Deduction1,
+                     t.Deduction2, t.Deduction3 })
                 out.money(m);
             out.endLine();
-            for (Money m : {t.Salary, t.RegularHours, t.OvertimeHours, t.DoubleTimeHours, t.EmployeeSutaTax})
+            for (Money m : { t.Salary, t.RegularHours, t.OvertimeHours, t.DoubleTimeHours, t.EmployeeSutaTax })
                 out.money(m);
             out.endLine();
             moneyLine(t.CityTax);
@@ -212,8 +220,8 @@ public:
         for (int i = 1; i <= n; ++i)
             textLine(c.BankRec.OutstandingChecks[i]);
         textLine(n + 1 <= MaxCheckLines && trimBlanks(c.BankRec.OutstandingChecks[n + 1]).isEmpty()
-                     ? c.BankRec.OutstandingChecks[n + 1]
-                     : QString());
+                ? c.BankRec.OutstandingChecks[n + 1]
+                : QString());
 
         const int items = bounded(c.InventoryItemCount, MaxInventoryItems);
         integerLine(items);
@@ -405,8 +413,8 @@ public:
 
 } // namespace
 
-QByteArray writeDataFileBytes(const CompanyData& company, const RunState& run, Long minutesWorked,
-                              const QString& storedUserName)
+QByteArray writeDataFileBytes(
+    const CompanyData& company, const RunState& run, Long minutesWorked, const QString& storedUserName)
 {
     Writer w(company, run);
     w.header(storedUserName);

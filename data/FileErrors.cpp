@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 struct FileErrorEntry {
     int numbers[2];
@@ -19,23 +21,23 @@ struct FileErrorEntry {
 
 // In the order the table is searched.
 const FileErrorEntry FileErrorTable[] = {
-    {{68, 68}, u"Device is unavailable.", true},
-    {{53, 53}, u"File could not be found.", false},
-    {{52, 64}, u"File name is illegal.", false},
-    {{76, 76},
-     u"If you are trying to Check your file against the answer key, you may need to save your data file before "
-     u"attempting to check it.",
-     false},
-    {{75, 75}, u"Path/File access error.  You may be trying to overwrite a protected file.", false},
-    {{61, 61}, u"Disk is full.", true},
-    {{62, 62}, u"Data file is not an accounting file or data file is corrupted.", false},
-    {{57, 57}, u"Device I/O error.", true},
-    {{58, 58}, u"File already exists.", false},
-    {{70, 70},
-     u"Disk/directory is write-protected or sharing violation has occurred.  The problem may be that this file is "
-     u"already being accessed by another Windows program.",
-     true},
-    {{71, 71}, u"Disk is not ready.", true},
+    { { 68, 68 }, u"Device is unavailable.", true },
+    { { 53, 53 }, u"File could not be found.", false },
+    { { 52, 64 }, u"File name is illegal.", false },
+    { { 76, 76 },
+        u"If you are trying to Check your file against the answer key, you may need to save your data file before "
+        u"attempting to check it.",
+        false },
+    { { 75, 75 }, u"Path/File access error.  You may be trying to overwrite a protected file.", false },
+    { { 61, 61 }, u"Disk is full.", true },
+    { { 62, 62 }, u"Data file is not an accounting file or data file is corrupted.", false },
+    { { 57, 57 }, u"Device I/O error.", true },
+    { { 58, 58 }, u"File already exists.", false },
+    { { 70, 70 },
+        u"Disk/directory is write-protected or sharing violation has occurred.  The problem may be that this file is "
+        u"already being accessed by another Windows program.",
+        true },
+    { { 71, 71 }, u"Disk is not ready.", true },
 };
 
 const FileErrorEntry* findEntry(int errorNumber)
@@ -46,7 +48,6 @@ const FileErrorEntry* findEntry(int errorNumber)
     }
     return nullptr;
 }
-
 
 } // namespace
 
@@ -81,7 +82,7 @@ int ReportFileError(int errorNumber, CompanyData& company, RunState& run, const 
         company.JournalLineCount = 0;
     }
     const MsgAnswer answer = showMessage(run.AppTitle, QString::fromUtf16(e->message), MsgIcon::Warning,
-                                         e->retry ? MsgButtons::RetryCancel : MsgButtons::Ok);
+        e->retry ? MsgButtons::RetryCancel : MsgButtons::Ok);
     setBusy(false);
     if (!run.FileNameLabel.toUpper().startsWith(u"PX")) {
         run.FileNameLabel.clear();
@@ -132,7 +133,10 @@ int fileErrorNumberFromErrno(int err, bool reading)
     }
 }
 
-QString osErrorDescription(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString osErrorDescription(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 QString fileErrorDescription(int errorNumber, int osError)
 {
@@ -146,7 +150,7 @@ QString fileErrorDescription(int errorNumber, int osError)
 QString unlistedFileErrorText(int errorNumber, const QString& description)
 {
     return QStringLiteral("Error ") + QString::number(errorNumber) + u' ' + description
-           + QStringLiteral(" has occurred.");
+        + QStringLiteral(" has occurred.");
 }
 
 } // namespace corvana

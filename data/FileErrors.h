@@ -8,7 +8,8 @@
 
 #include <QString>
 
-namespace corvana {
+namespace corvana
+{
 
 struct DataFileHooks;
 

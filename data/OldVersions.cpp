@@ -5,12 +5,13 @@
 
 #include <cmath>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
-template <typename Party, std::size_t N>
-void appendCodes(std::array<Party, N>& parties, int count)
+template <typename Party, std::size_t N> void appendCodes(std::array<Party, N>& parties, int count)
 {
     for (int i = 1; i <= count; ++i) {
         Party& p = parties[i];

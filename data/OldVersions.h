@@ -8,7 +8,8 @@
 
 #include <optional>
 
-namespace corvana {
+namespace corvana
+{
 
 // Versions below 4: a party whose name holds no "(" and whose code is a
 // number other than 0 gets " (code)" after its trimmed name, cut to the width.

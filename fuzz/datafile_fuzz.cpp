@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto storedName = encodeUserName(trimBlanks(state->company.UserName));
     if (!storedName)
         return 0; // a plain name of an old file that cannot be stored: the save refuses it
-    const QByteArray written =
-        writeDataFileBytes(state->company, state->run, state->company.MinutesWorked, *storedName);
+    const QByteArray written
+        = writeDataFileBytes(state->company, state->run, state->company.MinutesWorked, *storedName);
     *again = *pristine;
     if (readDataFile(written, path, again->company, again->run, hooks) != DataFileOpenResult::Opened)
         std::abort(); // the writer wrote what the reader cannot read

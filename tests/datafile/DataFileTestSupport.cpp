@@ -8,7 +8,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace corvana::testing {
+namespace corvana::testing
+{
 
 DataFileHooks RecordedHooks::hooks()
 {
@@ -38,9 +39,15 @@ DataFileHooks RecordedHooks::hooks()
     return h;
 }
 
-QString fixturePath(const QString& name) { return QStringLiteral(CORVANA_DATAFILE_FIXTURES "/") + name; }
+QString fixturePath(const QString& name)
+{
+    return QStringLiteral(CORVANA_DATAFILE_FIXTURES "/") + name;
+}
 
-QByteArray fixtureBytes(const QString& name) { return readFile(fixturePath(name)); }
+QByteArray fixtureBytes(const QString& name)
+{
+    return readFile(fixturePath(name));
+}
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -83,9 +90,9 @@ std::unique_ptr<AppState> filledCompany()
     c.ProblemCode = 15;
     c.ProblemHelpRef = QStringLiteral("prob12/Getting started");
     c.JournalTab = 3;
-    s.Subtotals[1] = {QString(), QStringLiteral("1100"), QStringLiteral("1399"), QStringLiteral("Current Assets")};
-    s.Subtotals[10] = {QString(), QStringLiteral("6000"), QStringLiteral("6999"), QStringLiteral("Operating")};
-    const char* required[] = {"1100", "1200", "1300", "1310", "", "2100", "3100", "3200", "", "3300", "3310", ""};
+    s.Subtotals[1] = { QString(), QStringLiteral("1100"), QStringLiteral("1399"), QStringLiteral("Current Assets") };
+    s.Subtotals[10] = { QString(), QStringLiteral("6000"), QStringLiteral("6999"), QStringLiteral("Operating") };
+    const char* required[] = { "1100", "1200", "1300", "1310", "", "2100", "3100", "3200", "", "3300", "3310", "" };
     for (int i = 1; i <= RequiredAccountCount; ++i)
         s.RequiredAccounts[i] = QString::fromLatin1(required[i - 1]);
     s.AppropriationAccounts[1] = QStringLiteral("3150");
@@ -97,14 +104,14 @@ std::unique_ptr<AppState> filledCompany()
         int64_t begin, balance, pre, budget;
     };
     const A accounts[] = {
-        {"1100", "Cash", " ", 100000, 512550, 0, 0},
-        {"1200", "Accounts Receivable", " ", 0, 107000, 0, 0},
-        {"1300", "Merchandise Inventory", "1", 50000, 50000, 0, 0},
-        {"2100", "Accounts Payable", " ", -25000, -33000, 0, 0},
-        {"2300", "Sales Tax Payable", " ", 0, -7000, 0, 0},
-        {"3100", "Retained Earnings", " ", -125000, -125000, -120000, 0},
-        {"4100", "Sales", "2", 0, -100000, 0, -900000},
-        {"5100", "Cost of Merchandise Sold", "2", 0, 60000, 0, 540000},
+        { "1100", "Cash", " ", 100000, 512550, 0, 0 },
+        { "1200", "Accounts Receivable", " ", 0, 107000, 0, 0 },
+        { "1300", "Merchandise Inventory", "1", 50000, 50000, 0, 0 },
+        { "2100", "Accounts Payable", " ", -25000, -33000, 0, 0 },
+        { "2300", "Sales Tax Payable", " ", 0, -7000, 0, 0 },
+        { "3100", "Retained Earnings", " ", -125000, -125000, -120000, 0 },
+        { "4100", "Sales", "2", 0, -100000, 0, -900000 },
+        { "5100", "Cost of Merchandise Sold", "2", 0, 60000, 0, 540000 },
     };
     c.AccountCount = 8;
     for (int i = 1; i <= c.AccountCount; ++i) {
@@ -119,12 +126,14 @@ std::unique_ptr<AppState> filledCompany()
         t.Budget = Money::fromCents(a.budget);
     }
     c.VendorCount = 2;
-    c.Vendors[1] = {QStringLiteral("V1"), QStringLiteral("Brook Mills"), Money::fromCents(-25000), Money::fromCents(-33000)};
-    c.Vendors[2] = {QStringLiteral("V2"), QStringLiteral("Cedar & Sons, \u00C9tablis"), Money(), Money()};
+    c.Vendors[1]
+        = { QStringLiteral("V1"), QStringLiteral("Brook Mills"), Money::fromCents(-25000), Money::fromCents(-33000) };
+    c.Vendors[2] = { QStringLiteral("V2"), QStringLiteral("Cedar & Sons, \u00C9tablis"), Money(), Money() };
     c.CustomerCount = 3;
-    c.Customers[1] = {QStringLiteral("C1"), QStringLiteral("Anchor Cafe"), Money(), Money::fromCents(107000)};
-    c.Customers[2] = {QStringLiteral("C2"), QStringLiteral("bayside inn"), Money(), Money()};
-    c.Customers[3] = {QStringLiteral("C3"), QStringLiteral("Zenith \u20AC Ltd"), Money::fromCents(500), Money::fromCents(500)};
+    c.Customers[1] = { QStringLiteral("C1"), QStringLiteral("Anchor Cafe"), Money(), Money::fromCents(107000) };
+    c.Customers[2] = { QStringLiteral("C2"), QStringLiteral("bayside inn"), Money(), Money() };
+    c.Customers[3]
+        = { QStringLiteral("C3"), QStringLiteral("Zenith \u20AC Ltd"), Money::fromCents(500), Money::fromCents(500) };
 
     struct L {
         int journal, entry;
@@ -135,11 +144,11 @@ std::unique_ptr<AppState> filledCompany()
         int64_t cents;
     };
     const L lines[] = {
-        {JournalSales, 1, "20080305", "S101", "Anchor Cafe", "1200", 107000},
-        {JournalSales, 1, "20080305", "S101", "", "4100", -100000},
-        {JournalSales, 1, "20080305", "S101", "", "2300", -7000},
-        {JournalCashPayments, 2, "20080310", "C55", "Brook Mills", "2100", 25000},
-        {JournalCashPayments, 2, "20080310", "C55", "", "1100", -25000},
+        { JournalSales, 1, "20080305", "S101", "Anchor Cafe", "1200", 107000 },
+        { JournalSales, 1, "20080305", "S101", "", "4100", -100000 },
+        { JournalSales, 1, "20080305", "S101", "", "2300", -7000 },
+        { JournalCashPayments, 2, "20080310", "C55", "Brook Mills", "2100", 25000 },
+        { JournalCashPayments, 2, "20080310", "C55", "", "1100", -25000 },
     };
     c.JournalLineCount = 5;
     for (int i = 1; i <= c.JournalLineCount; ++i) {
@@ -176,11 +185,10 @@ std::unique_ptr<AppState> filledCompany()
     for (int i = 1; i <= PayrollAccountCount; ++i)
         s.PayrollAccounts[i] = QString::number(2100 + i * 10);
     c.FixedAssetCount = 2;
-    c.FixedAssets[1] = {QStringLiteral("1"), QStringLiteral("Delivery Van"), QStringLiteral("01/15/06"), StraightLine,
-                        5, Money::fromCents(2500000), Money::fromCents(300000), QStringLiteral("1510"),
-                        QStringLiteral("6500")};
-    c.FixedAssets[2] = {QStringLiteral("2"), QStringLiteral("Shelving"), QStringLiteral("07/01/07"), Macrs, 7,
-                        Money::fromCents(480000), Money(), QStringLiteral("1520"), QStringLiteral("6510")};
+    c.FixedAssets[1] = { QStringLiteral("1"), QStringLiteral("Delivery Van"), QStringLiteral("01/15/06"), StraightLine,
+        5, Money::fromCents(2500000), Money::fromCents(300000), QStringLiteral("1510"), QStringLiteral("6500") };
+    c.FixedAssets[2] = { QStringLiteral("2"), QStringLiteral("Shelving"), QStringLiteral("07/01/07"), Macrs, 7,
+        Money::fromCents(480000), Money(), QStringLiteral("1520"), QStringLiteral("6510") };
     c.PayrollTransactionCount = 2;
     for (int i = 1; i <= 2; ++i) {
         PayrollTransaction& t = c.PayrollTransactions[i];
@@ -252,10 +260,11 @@ std::unique_ptr<AppState> filledCompany()
         sj.OffsetSide = j ? 1 : 0;
         sj.ColumnCount = j;
         for (int k = 1; k <= j; ++k)
-            sj.Columns[k] = {QStringLiteral("Col%1").arg(k), QStringLiteral("Credit"),
-                             QString::number(4000 + k * 100), -1};
+            sj.Columns[k]
+                = { QStringLiteral("Col%1").arg(k), QStringLiteral("Credit"), QString::number(4000 + k * 100), -1 };
     }
-    s.DeductionNames = {QString(), QStringLiteral("Union Dues"), QStringLiteral("Health Plan"), QStringLiteral("Savings")};
+    s.DeductionNames
+        = { QString(), QStringLiteral("Union Dues"), QStringLiteral("Health Plan"), QStringLiteral("Savings") };
     s.FeatureFixedAssets = 1;
     s.FeaturePayroll = 1;
     s.FeatureInventory = 1;
@@ -278,8 +287,8 @@ std::unique_ptr<AppState> filledCompany()
         d.Terms = QStringLiteral("2/10, n/30");
         d.LineCount = static_cast<Integer>(i);
         for (int k = 1; k <= i; ++k)
-            d.Lines[k] = {QStringLiteral("4100"), QStringLiteral("A10%1").arg(k), static_cast<Integer>(k * 2),
-                          Money::fromCents(1250)};
+            d.Lines[k] = { QStringLiteral("4100"), QStringLiteral("A10%1").arg(k), static_cast<Integer>(k * 2),
+                Money::fromCents(1250) };
     }
     c.PurchaseOrderCount = 1;
     c.PurchaseOrders[1].Number = QStringLiteral("PO-7");
@@ -287,7 +296,7 @@ std::unique_ptr<AppState> filledCompany()
     c.PurchaseOrders[1].Vendor = QStringLiteral("Brook Mills");
     c.PurchaseOrders[1].Terms = QStringLiteral("n/30");
     c.PurchaseOrders[1].LineCount = 1;
-    c.PurchaseOrders[1].Lines[1] = {QStringLiteral("5100"), QStringLiteral("A101"), 10, Money::fromCents(800)};
+    c.PurchaseOrders[1].Lines[1] = { QStringLiteral("5100"), QStringLiteral("A101"), 10, Money::fromCents(800) };
     c.PurchaseInvoiceCount = 2;
     for (int i = 1; i <= 2; ++i) {
         Document& d = c.PurchaseInvoices[i];
@@ -298,7 +307,7 @@ std::unique_ptr<AppState> filledCompany()
         d.Terms = QStringLiteral("n/30");
         d.Freight = Money::fromCents(1500 * i);
         d.LineCount = 1;
-        d.Lines[1] = {QStringLiteral("5100"), QStringLiteral("Free text line %1").arg(i), -1, Money::fromCents(825)};
+        d.Lines[1] = { QStringLiteral("5100"), QStringLiteral("Free text line %1").arg(i), -1, Money::fromCents(825) };
     }
 
     s.PayrollAccounts[12] = QStringLiteral("2225");
@@ -439,12 +448,12 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
         EXPECT_EQ(x.EmployeeNumber.str(), y.EmployeeNumber.str()) << i;
         EXPECT_EQ(x.CheckNumber.str(), y.CheckNumber.str()) << i;
         EXPECT_EQ(x.Date.str(), y.Date.str()) << i;
-        const Money mx[] = {x.GrossPay, x.FederalTax, x.StateTax, x.SocialSecurityTax, x.MedicareTax,
-                            x.Deduction1, x.Deduction2, x.Deduction3, x.Salary, x.RegularHours,
-                            x.OvertimeHours, x.DoubleTimeHours, x.EmployeeSutaTax, x.CityTax};
-        const Money my[] = {y.GrossPay, y.FederalTax, y.StateTax, y.SocialSecurityTax, y.MedicareTax,
-                            y.Deduction1, y.Deduction2, y.Deduction3, y.Salary, y.RegularHours,
-                            y.OvertimeHours, y.DoubleTimeHours, y.EmployeeSutaTax, y.CityTax};
+        const Money mx[] = { x.GrossPay, x.FederalTax, x.StateTax, x.SocialSecurityTax, x.MedicareTax, x.Deduction1,
+            x.Deduction2, x.Deduction3, x.Salary, x.RegularHours, x.OvertimeHours, x.DoubleTimeHours, x.EmployeeSutaTax,
+            x.CityTax };
+        const Money my[] = { y.GrossPay, y.FederalTax, y.StateTax, y.SocialSecurityTax, y.MedicareTax, y.Deduction1,
+            y.Deduction2, y.Deduction3, y.Salary, y.RegularHours, y.OvertimeHours, y.DoubleTimeHours, y.EmployeeSutaTax,
+            y.CityTax };
         for (int k = 0; k < 14; ++k)
             EXPECT_EQ(mx[k], my[k]) << "payroll " << i << " amount " << k;
     }
@@ -530,7 +539,7 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
     }
     SAME(Setup.PayrollRates);
 
-    for (DocumentKind kind : {DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice}) {
+    for (DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice }) {
         ASSERT_EQ(a.documentCount(kind), b.documentCount(kind)) << "kind " << kind;
         for (int i = 1; i <= a.documentCount(kind); ++i) {
             const Document& x = a.documents(kind)[i];

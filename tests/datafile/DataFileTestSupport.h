@@ -14,9 +14,13 @@
 #include <ostream>
 
 // Readable texts in the tests' failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
-namespace corvana::testing {
+namespace corvana::testing
+{
 
 // Hooks that record their calls by name and answer the name prompt from a script.
 struct RecordedHooks {
@@ -43,8 +47,8 @@ struct ReadBack {
     DataFileOpenResult result = DataFileOpenResult::Damaged;
     DataFileReadInfo info;
 };
-ReadBack readBytes(const QByteArray& bytes, const QString& path = QStringLiteral("test.qz4"),
-                   const DataFileHooks& hooks = {});
+ReadBack readBytes(
+    const QByteArray& bytes, const QString& path = QStringLiteral("test.qz4"), const DataFileHooks& hooks = {});
 
 // The bytes a save of the company would write (minutes as stored, name encoded).
 QByteArray bytesOf(const CompanyData& company, const RunState& run);

@@ -10,7 +10,8 @@
 
 using namespace corvana;
 
-namespace {
+namespace
+{
 
 QStringList allItems(const QString& text)
 {
@@ -30,20 +31,20 @@ TEST(ItemReader, SplitsItemsAsTheFormatSays)
         QStringList items;
     };
     const Case cases[] = {
-        {u"\"a\",\"b\"\r\n3\r\n"_qs, {u"a"_qs, u"b"_qs, u"3"_qs}},
+        { u"\"a\",\"b\"\r\n3\r\n"_qs, { u"a"_qs, u"b"_qs, u"3"_qs } },
         // Line ends alone, LF or CRLF, end an item like a comma.
-        {u"1\n2\r\n3"_qs, {u"1"_qs, u"2"_qs, u"3"_qs}},
+        { u"1\n2\r\n3"_qs, { u"1"_qs, u"2"_qs, u"3"_qs } },
         // An empty line is one empty item; so is nothing before a comma.
-        {u"\r\n,5,6\r\n\r\n"_qs, {QString(), QString(), u"5"_qs, u"6"_qs, QString()}},
+        { u"\r\n,5,6\r\n\r\n"_qs, { QString(), QString(), u"5"_qs, u"6"_qs, QString() } },
         // Quoted items keep commas, blanks and line breaks.
-        {u"\"a, b \r\nc\",x\r\n"_qs, {u"a, b \r\nc"_qs, u"x"_qs}},
+        { u"\"a, b \r\nc\",x\r\n"_qs, { u"a, b \r\nc"_qs, u"x"_qs } },
         // Unquoted items lose the blanks around them.
-        {u"  plain text  ,  7 \r\n"_qs, {u"plain text"_qs, u"7"_qs}},
+        { u"  plain text  ,  7 \r\n"_qs, { u"plain text"_qs, u"7"_qs } },
         // Blanks before an opening quote, and anything after the closing one, are not part of it.
-        {u"  \"q\"junk,next"_qs, {u"q"_qs, u"next"_qs}},
+        { u"  \"q\"junk,next"_qs, { u"q"_qs, u"next"_qs } },
         // A quote never closed runs to the end of the file.
-        {u"\"open\r\nrest"_qs, {u"open\r\nrest"_qs}},
-        {u"a,\r\nb"_qs, {u"a"_qs, QString(), u"b"_qs}},
+        { u"\"open\r\nrest"_qs, { u"open\r\nrest"_qs } },
+        { u"a,\r\nb"_qs, { u"a"_qs, QString(), u"b"_qs } },
     };
     for (const Case& c : cases)
         EXPECT_EQ(allItems(c.text), c.items) << c.text.toStdString();
@@ -68,7 +69,7 @@ TEST(ItemReader, ReadsNumbersAndRefusesWhatIsNone)
     EXPECT_TRUE(in.atEnd());
     EXPECT_THROW(in.text(), DataFileDamaged);
 
-    const char* notNumbers[] = {"12abc", "\"1,5\"", "--3", "inf", "nan", "1e", "0x10", "32768", "-32769"};
+    const char* notNumbers[] = { "12abc", "\"1,5\"", "--3", "inf", "nan", "1e", "0x10", "32768", "-32769" };
     for (const char* item : notNumbers) {
         ItemReader bad(QString::fromLatin1(item) + QStringLiteral("\r\n"));
         EXPECT_THROW(bad.integer(), DataFileDamaged) << item;
@@ -119,7 +120,7 @@ TEST(Reals, AreWrittenPlainWithFifteenDigitsAtMost)
     EXPECT_EQ(formatReal(-1.5e-7), u"-0.00000015"_qs);
     EXPECT_EQ(formatReal(1e20), u"100000000000000000000"_qs);
     EXPECT_EQ(formatReal(0.1 + 0.2), u"0.3"_qs);
-    for (double v : {0.743, 0.062, 89700.0, 1e-9, 123456.789012345, -42.0}) {
+    for (double v : { 0.743, 0.062, 89700.0, 1e-9, 123456.789012345, -42.0 }) {
         const auto back = parsePlainNumber(formatReal(v));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(formatReal(*back), formatReal(v));
@@ -136,7 +137,7 @@ TEST(CodePage, EveryByteSurvivesAndTheUndefinedOnesMapToThemselves)
     EXPECT_EQ(encodeWindows1252(text), all);
     EXPECT_EQ(text.at(0x80), QChar(0x20AC));
     EXPECT_EQ(text.at(0xE9), QChar(0xE9));
-    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+    for (int b : { 0x81, 0x8D, 0x8F, 0x90, 0x9D })
         EXPECT_EQ(text.at(b).unicode(), b) << b;
     int replaced = 0;
     EXPECT_EQ(encodeWindows1252(u"a\u4E2Db"_qs, &replaced), QByteArray("a?b"));
@@ -164,9 +165,15 @@ TEST(UserName, IsStoredWithTheAddendAndRecognisedWhenAltered)
 TEST(SavePath, ExtensionRules)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/w/prob1.QZ3", "/w/prob1.qz4"},    {"/w/prob1.qz3", "/w/prob1.qz4"}, {"/w/Prob1.#qz", "/w/Prob1.qz4"},
-        {"/w/prob1.Qz", "/w/prob1.qz4"},     {"/w/prob1", "/w/prob1.qz4"},     {"/w/prob1.QZ4", "/w/prob1.QZ4"},
-        {"/w/prob1.txt", "/w/prob1.txt"},    {"/w.d/prob1", "/w.d/prob1"},     {"/w/a.QZ3.QZ", "/w/a.QZ3"},
+        { "/w/prob1.QZ3", "/w/prob1.qz4" },
+        { "/w/prob1.qz3", "/w/prob1.qz4" },
+        { "/w/Prob1.#qz", "/w/Prob1.qz4" },
+        { "/w/prob1.Qz", "/w/prob1.qz4" },
+        { "/w/prob1", "/w/prob1.qz4" },
+        { "/w/prob1.QZ4", "/w/prob1.QZ4" },
+        { "/w/prob1.txt", "/w/prob1.txt" },
+        { "/w.d/prob1", "/w.d/prob1" },
+        { "/w/a.QZ3.QZ", "/w/a.QZ3" },
     };
     for (const auto& [in, expected] : cases) {
         QString path = QString::fromLatin1(in);
@@ -189,10 +196,10 @@ TEST(MinutesWorked, CountClockMinutesBegun)
 
 TEST(InstructionPage, OnlyPlainPageNamesAreCopied)
 {
-    for (const char* ok : {"prob8.htm", "Demonstration.HTM", "my page.html"})
+    for (const char* ok : { "prob8.htm", "Demonstration.HTM", "my page.html" })
         EXPECT_TRUE(isPlainInstructionPage(QString::fromLatin1(ok))) << ok;
-    for (const char* bad : {"../prob8.htm", "sub/prob8.htm", "sub\\prob8.htm", "/etc/passwd", "prob8.exe",
-                            "C:prob8.htm", "a..htm", "prob8.htm.sh", ""})
+    for (const char* bad : { "../prob8.htm", "sub/prob8.htm", "sub\\prob8.htm", "/etc/passwd", "prob8.exe",
+             "C:prob8.htm", "a..htm", "prob8.htm.sh", "" })
         EXPECT_FALSE(isPlainInstructionPage(QString::fromLatin1(bad))) << bad;
 }
 

@@ -19,26 +19,28 @@ TEST(ReportFileError, ShowsTheTableEntryAndAnswersRetryOrAbandon)
         bool retry;
     };
     const Case cases[] = {
-        {68, u"Device is unavailable.", true},
-        {53, u"File could not be found.", false},
-        {52, u"File name is illegal.", false},
-        {64, u"File name is illegal.", false},
-        {76, u"If you are trying to Check your file against the answer key, you may need to save your data file "
-             u"before attempting to check it.",
-         false},
-        {75, u"Path/File access error.  You may be trying to overwrite a protected file.", false},
-        {61, u"Disk is full.", true},
-        {62, u"Data file is not an accounting file or data file is corrupted.", false},
-        {57, u"Device I/O error.", true},
-        {58, u"File already exists.", false},
-        {70, u"Disk/directory is write-protected or sharing violation has occurred.  The problem may be that this "
-             u"file is already being accessed by another Windows program.",
-         true},
-        {71, u"Disk is not ready.", true},
+        { 68, u"Device is unavailable.", true },
+        { 53, u"File could not be found.", false },
+        { 52, u"File name is illegal.", false },
+        { 64, u"File name is illegal.", false },
+        { 76,
+            u"If you are trying to Check your file against the answer key, you may need to save your data file "
+            u"before attempting to check it.",
+            false },
+        { 75, u"Path/File access error.  You may be trying to overwrite a protected file.", false },
+        { 61, u"Disk is full.", true },
+        { 62, u"Data file is not an accounting file or data file is corrupted.", false },
+        { 57, u"Device I/O error.", true },
+        { 58, u"File already exists.", false },
+        { 70,
+            u"Disk/directory is write-protected or sharing violation has occurred.  The problem may be that this "
+            u"file is already being accessed by another Windows program.",
+            true },
+        { 71, u"Disk is not ready.", true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        for (MsgAnswer answer : {MsgAnswer::Retry, MsgAnswer::Cancel, MsgAnswer::Ok}) {
+        for (MsgAnswer answer : { MsgAnswer::Retry, MsgAnswer::Cancel, MsgAnswer::Ok }) {
             fakes::FakeServices services;
             services.messages.answers.enqueue(answer);
             auto state = makeAppState();
@@ -64,12 +66,12 @@ TEST(ReportFileError, ANumberOutsideTheTableShowsNothing)
     EXPECT_TRUE(services.messages.shown.isEmpty());
     EXPECT_EQ(state->run.FileNameLabel, u"P1.QZ4"_qs);
     EXPECT_EQ(unlistedFileErrorText(5, fileErrorDescription(5, 0)),
-              u"Error 5 Invalid procedure call or argument has occurred."_qs);
+        u"Error 5 Invalid procedure call or argument has occurred."_qs);
 }
 
 TEST(ReportFileError, AfterTheBoxTheCaptionNamesNoFileButAPracticeFile)
 {
-    for (const char* label : {"P1.QZ4", "px8.qz4"}) {
+    for (const char* label : { "P1.QZ4", "px8.qz4" }) {
         fakes::FakeServices services;
         auto state = filledCompany();
         RecordedHooks recorded;
@@ -98,10 +100,25 @@ TEST(ReportFileError, ACorruptedFileDropsTheChartPartiesAndJournal)
 TEST(FileErrorNumbers, OperatingSystemErrorsMapOntoTheTable)
 {
     const std::tuple<int, bool, int> cases[] = {
-        {ENOENT, false, 76}, {ENOENT, true, 53},  {ENOTDIR, false, 76}, {EACCES, false, 75}, {EPERM, false, 75},
-        {EISDIR, false, 75}, {EROFS, false, 70},  {EBUSY, false, 70},   {ETXTBSY, false, 70}, {ENOSPC, false, 61},
-        {EDQUOT, false, 61}, {EFBIG, false, 61},  {EIO, false, 57},     {ENAMETOOLONG, false, 52},
-        {EINVAL, false, 52}, {EEXIST, false, 58}, {ENXIO, false, 68},   {EMFILE, false, 67},  {ELOOP, false, 75},
+        { ENOENT, false, 76 },
+        { ENOENT, true, 53 },
+        { ENOTDIR, false, 76 },
+        { EACCES, false, 75 },
+        { EPERM, false, 75 },
+        { EISDIR, false, 75 },
+        { EROFS, false, 70 },
+        { EBUSY, false, 70 },
+        { ETXTBSY, false, 70 },
+        { ENOSPC, false, 61 },
+        { EDQUOT, false, 61 },
+        { EFBIG, false, 61 },
+        { EIO, false, 57 },
+        { ENAMETOOLONG, false, 52 },
+        { EINVAL, false, 52 },
+        { EEXIST, false, 58 },
+        { ENXIO, false, 68 },
+        { EMFILE, false, 67 },
+        { ELOOP, false, 75 },
     };
     for (const auto& [err, reading, number] : cases)
         EXPECT_EQ(fileErrorNumberFromErrno(err, reading), number) << err << (reading ? " reading" : " writing");

@@ -16,7 +16,8 @@
 using namespace corvana;
 using namespace corvana::testing;
 
-namespace {
+namespace
+{
 
 const QString DamagedText = QStringLiteral("Data file is not an accounting file or data file is corrupted.");
 
@@ -93,7 +94,8 @@ TEST(OpenProblemFile, AsksTheNameCompletesTheYearsAndShowsTheProblem)
     EXPECT_EQ(c.KeyFile, u"prob8.ky4"_qs);
     EXPECT_EQ(c.InstructionPageHasHints, Yes);
     EXPECT_EQ(c.Setup.CostingMethodCode, Fifo);
-    EXPECT_TRUE(c.ProblemText.startsWith(u"Record the opening entry, then the March transactions listed in the\r\n"_qs));
+    EXPECT_TRUE(
+        c.ProblemText.startsWith(u"Record the opening entry, then the March transactions listed in the\r\n"_qs));
 
     EXPECT_EQ(run.NeedsSaveAs, -1);
     EXPECT_EQ(run.CompanyLoaded, -1);
@@ -103,13 +105,22 @@ TEST(OpenProblemFile, AsksTheNameCompletesTheYearsAndShowsTheProblem)
     EXPECT_EQ(run.FileNameLabel, u"PROBLEM8.QZ4"_qs);
     EXPECT_EQ(run.StudentNameLabel, u"Lee Student"_qs);
 
-    EXPECT_EQ(services.messages.texts(), QStringList{QString::fromUtf16(SpecialHelpNotice)});
+    EXPECT_EQ(services.messages.texts(), QStringList { QString::fromUtf16(SpecialHelpNotice) });
     EXPECT_EQ(services.messages.shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(readFile(QDir(temp.path()).filePath(u"prob8.htm"_qs)), QByteArray("<html>instructions</html>"));
     const QStringList expectedOrder = {
-        u"closeFileHint"_qs,   u"setMainCaption"_qs, u"closeProblemInstructions"_qs, u"closeExplorer"_qs,  u"promptUserName"_qs,
-        u"closeAccountMaintenance"_qs, u"notPayrollOnly"_qs,  u"updateMenus"_qs,              u"setMainCaption"_qs, u"enableSaveAs"_qs,
-        u"showProblemInstructions"_qs, u"showBrowserHint"_qs,
+        u"closeFileHint"_qs,
+        u"setMainCaption"_qs,
+        u"closeProblemInstructions"_qs,
+        u"closeExplorer"_qs,
+        u"promptUserName"_qs,
+        u"closeAccountMaintenance"_qs,
+        u"notPayrollOnly"_qs,
+        u"updateMenus"_qs,
+        u"setMainCaption"_qs,
+        u"enableSaveAs"_qs,
+        u"showProblemInstructions"_qs,
+        u"showBrowserHint"_qs,
     };
     QStringList calls = o.recorded.calls;
     calls.removeAll(u"busy"_qs);
@@ -142,7 +153,7 @@ TEST(OpenProblemFile, TheDateSeparatorIsPutBack)
     ReadBack back;
     back.state->run.DateSeparator = QStringLiteral("-");
     back.result = readDataFile(fixtureBytes(u"problem8.qz4"_qs), u"p.qz4"_qs, back.state->company, back.state->run,
-                               recorded.hooks(), &back.info);
+        recorded.hooks(), &back.info);
     ASSERT_EQ(back.result, DataFileOpenResult::Opened);
     EXPECT_EQ(back.state->company.RunDate, u"03-01-08"_qs);
     EXPECT_EQ(back.state->company.SalesInvoices[1].Date.str(), u"03-05-08"_qs);
@@ -165,7 +176,7 @@ TEST(OpenProblemFile, ABlankStoredNameTypedByTheStudentIsNotDecoded)
 TEST(OpenProblemFile, ThePlainPromptGoesThroughTheInputService)
 {
     fakes::FakeServices services;
-    for (const QString& answer : {u"   "_qs, u"Jos\u00E9"_qs, u"  Lee  "_qs})
+    for (const QString& answer : { u"   "_qs, u"Jos\u00E9"_qs, u"  Lee  "_qs })
         services.input.answers.enqueue(answer);
     ReadBack back = readBytes(fixtureBytes(u"problem8.qz4"_qs));
     ASSERT_EQ(back.result, DataFileOpenResult::Opened);
@@ -186,8 +197,8 @@ TEST(OpenProblemFile, ARefusedNameLeavesTheHeaderOfAnEmptyCompany)
     o.open(path);
     EXPECT_EQ(o.result, DataFileOpenResult::NameRefused);
     const CompanyData& c = o.state->company;
-    EXPECT_EQ(services.messages.texts(),
-              QStringList{u"File was not opened because a user name was not provided."_qs});
+    EXPECT_EQ(
+        services.messages.texts(), QStringList { u"File was not opened because a user name was not provided."_qs });
     EXPECT_EQ(c.AccountCount, 0);
     EXPECT_EQ(c.JournalLineCount, 0);
     EXPECT_EQ(c.CompanyName, u"Eighth Co"_qs);
@@ -257,19 +268,20 @@ TEST(DamagedFile, LeavesNoCompanyAndNoPath)
         };
     };
     const Case cases[] = {
-        {"truncated in the accounts", [](QByteArray b) { return b.left(b.indexOf("\"4100  \"")); }},
-        {"truncated in the trailer", [](QByteArray b) { return b.left(b.indexOf("\"prob12.htm\"")); }},
-        {"truncated in the freight", [](QByteArray b) { return b.left(b.indexOf("15\r\n30\r\n") + 4); }},
-        {"empty", [](QByteArray) { return QByteArray(); }},
-        {"too many accounts", replaceFirst("\r\n8\r\n\"1100  \"", "\r\n121\r\n\"1100  \"")},
-        {"a negative count", replaceFirst("\r\n8\r\n\"1100  \"", "\r\n-1\r\n\"1100  \"")},
-        {"a document of 11 lines", replaceFirst("\"2/10, n/30\",1", "\"2/10, n/30\",11")},
-        {"a journal of 21 columns", replaceFirst("\"Debit\"\r\n1\r\n1\r\n\"Col1\"", "\"Debit\"\r\n1\r\n21\r\n\"Col1\"")},
-        {"an amount that is none", replaceFirst(",5125.5,", ",51x25.5,")},
-        {"a count that is none", replaceFirst("\r\n8\r\n\"1100  \"", "\r\neight\r\n\"1100  \"")},
-        {"too many outstanding checks", replaceFirst("\"5,300.00\"\r\n2\r\n", "\"5,300.00\"\r\n616\r\n")},
-        {"too many journal checks", replaceFirst("\r\n2\r\n\"  C55", "\r\n617\r\n\"  C55")},
-        {"a truth that is none", replaceFirst("#TRUE#\r\n1200", "maybe\r\n1200")},
+        { "truncated in the accounts", [](QByteArray b) { return b.left(b.indexOf("\"4100  \"")); } },
+        { "truncated in the trailer", [](QByteArray b) { return b.left(b.indexOf("\"prob12.htm\"")); } },
+        { "truncated in the freight", [](QByteArray b) { return b.left(b.indexOf("15\r\n30\r\n") + 4); } },
+        { "empty", [](QByteArray) { return QByteArray(); } },
+        { "too many accounts", replaceFirst("\r\n8\r\n\"1100  \"", "\r\n121\r\n\"1100  \"") },
+        { "a negative count", replaceFirst("\r\n8\r\n\"1100  \"", "\r\n-1\r\n\"1100  \"") },
+        { "a document of 11 lines", replaceFirst("\"2/10, n/30\",1", "\"2/10, n/30\",11") },
+        { "a journal of 21 columns",
+            replaceFirst("\"Debit\"\r\n1\r\n1\r\n\"Col1\"", "\"Debit\"\r\n1\r\n21\r\n\"Col1\"") },
+        { "an amount that is none", replaceFirst(",5125.5,", ",51x25.5,") },
+        { "a count that is none", replaceFirst("\r\n8\r\n\"1100  \"", "\r\neight\r\n\"1100  \"") },
+        { "too many outstanding checks", replaceFirst("\"5,300.00\"\r\n2\r\n", "\"5,300.00\"\r\n616\r\n") },
+        { "too many journal checks", replaceFirst("\r\n2\r\n\"  C55", "\r\n617\r\n\"  C55") },
+        { "a truth that is none", replaceFirst("#TRUE#\r\n1200", "maybe\r\n1200") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,7 +292,7 @@ TEST(DamagedFile, LeavesNoCompanyAndNoPath)
         const QByteArray good = bytesOf(o.state->company, o.state->run);
         o.open(writeFile(dir, u"bad.qz4"_qs, c.damage(good)));
         EXPECT_EQ(o.result, DataFileOpenResult::Damaged);
-        EXPECT_EQ(services.messages.texts(), QStringList{DamagedText});
+        EXPECT_EQ(services.messages.texts(), QStringList { DamagedText });
         ASSERT_FALSE(services.messages.shown.isEmpty());
         EXPECT_EQ(services.messages.shown[0].caption, u"Corvana"_qs);
         EXPECT_EQ(services.messages.shown[0].icon, MsgIcon::Warning);
@@ -290,7 +302,7 @@ TEST(DamagedFile, LeavesNoCompanyAndNoPath)
 
 TEST(DamagedFile, AForeignOrUnknownVersionIsIncompatible)
 {
-    const char* versions[] = {"\"9.0\"", "\"0.9\"", "\"\"", "\r\n", "\x89PNG\r\n\x1A\n", "Hello, world"};
+    const char* versions[] = { "\"9.0\"", "\"0.9\"", "\"\"", "\r\n", "\x89PNG\r\n\x1A\n", "Hello, world" };
     for (const char* first : versions) {
         SCOPED_TRACE(first);
         fakes::FakeServices services;
@@ -300,7 +312,7 @@ TEST(DamagedFile, AForeignOrUnknownVersionIsIncompatible)
         bytes.replace(0, bytes.indexOf("\r\n"), first);
         o.open(writeFile(dir, u"odd.qz4"_qs, bytes));
         EXPECT_EQ(o.result, DataFileOpenResult::Incompatible);
-        EXPECT_EQ(services.messages.texts(), QStringList{u"Incompatible file format."_qs});
+        EXPECT_EQ(services.messages.texts(), QStringList { u"Incompatible file format."_qs });
         expectDropped(o);
     }
 }
@@ -311,12 +323,12 @@ TEST(UnreadableFile, ReportsWhyAndChangesNothing)
     const QString pipe = dir.filePath(u"pipe.qz4"_qs);
     ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0666), 0);
     const std::pair<QString, int> cases[] = {
-        {dir.filePath(u"missing.qz4"_qs), ErrFileNotFound},
-        {dir.filePath(u"no-folder/missing.qz4"_qs), ErrPathNotFound},
-        {dir.path(), ErrPathFileAccess},
-        {QStringLiteral("/dev/zero"), ErrPathFileAccess},
-        {pipe, ErrPathFileAccess},
-        {QString(), ErrBadFileNameOrNumber},
+        { dir.filePath(u"missing.qz4"_qs), ErrFileNotFound },
+        { dir.filePath(u"no-folder/missing.qz4"_qs), ErrPathNotFound },
+        { dir.path(), ErrPathFileAccess },
+        { QStringLiteral("/dev/zero"), ErrPathFileAccess },
+        { pipe, ErrPathFileAccess },
+        { QString(), ErrBadFileNameOrNumber },
     };
     for (const auto& [path, number] : cases) {
         SCOPED_TRACE(path.toStdString());
@@ -325,7 +337,7 @@ TEST(UnreadableFile, ReportsWhyAndChangesNothing)
         const QByteArray before = bytesOf(o.state->company, o.state->run);
         o.open(path);
         EXPECT_EQ(o.result, DataFileOpenResult::NotFound);
-        EXPECT_EQ(services.messages.texts(), QStringList{fileErrorMessage(number)});
+        EXPECT_EQ(services.messages.texts(), QStringList { fileErrorMessage(number) });
         EXPECT_EQ(bytesOf(o.state->company, o.state->run), before);
         EXPECT_EQ(o.state->run.DataFilePath, u"/old/good.qz4"_qs);
         EXPECT_EQ(o.state->run.DataChanged, -1);
@@ -344,12 +356,9 @@ TEST(InstructionPage, IsCopiedOnlyAsAPlainNameAndNeverOntoItself)
         bool copied;
     };
     const Case cases[] = {
-        {"prob8.htm", false, false, true},
-        {"../prob8.htm", false, true, false},
-        {"prob8.exe", false, true, false},
-        {"absent.htm", false, true, false},
-        {"prob8.htm", true, false, false},
-        {"x", false, false, false}, // a name of one character means none
+        { "prob8.htm", false, false, true }, { "../prob8.htm", false, true, false },
+        { "prob8.exe", false, true, false }, { "absent.htm", false, true, false }, { "prob8.htm", true, false, false },
+        { "x", false, false, false }, // a name of one character means none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -362,8 +371,8 @@ TEST(InstructionPage, IsCopiedOnlyAsAPlainNameAndNeverOntoItself)
         o.state->run.TempFolder = c.tempIsDataFolder ? dir.path() + u'/' : temp.path();
         o.open(path);
         ASSERT_EQ(o.result, DataFileOpenResult::Opened);
-        const QString failure = u"Unable to copy html file: "_qs + QString::fromLatin1(c.page)
-                                + u" associated with "_qs + path;
+        const QString failure
+            = u"Unable to copy html file: "_qs + QString::fromLatin1(c.page) + u" associated with "_qs + path;
         EXPECT_EQ(services.messages.texts().contains(failure), c.failureShown);
         EXPECT_EQ(QFile::exists(QDir(temp.path()).filePath(u"prob8.htm"_qs)), c.copied);
         EXPECT_EQ(o.recorded.calls.contains(u"showBrowserHint"_qs), c.copied);

@@ -11,7 +11,8 @@
 using namespace corvana;
 using namespace corvana::testing;
 
-namespace {
+namespace
+{
 
 QStringList linesOf(const QByteArray& bytes)
 {
@@ -30,8 +31,8 @@ TEST(RoundTrip, EveryFieldComesBackAndTheSecondWriteIsIdentical)
     const QByteArray first = bytesOf(original->company, original->run);
 
     ReadBack back = readBytes(first);
-    ASSERT_EQ(back.result, DataFileOpenResult::Opened) << back.info.damage.toStdString() << " at "
-                                                       << back.info.damageOffset;
+    ASSERT_EQ(back.result, DataFileOpenResult::Opened)
+        << back.info.damage.toStdString() << " at " << back.info.damageOffset;
     EXPECT_EQ(back.info.version, u"8.0"_qs);
     EXPECT_FALSE(back.info.nameAsked);
     expectSameCompany(original->company, back.state->company);
@@ -137,11 +138,12 @@ TEST(Layout, FieldsAndSectionsStandWhereTheCheckerExpectsThem)
     EXPECT_EQ(lines[vendors + 1], u"\"V1 \",\"Brook Mills                    \",-250,-330"_qs);
     const int journal = vendors + 3 + 4;
     EXPECT_EQ(lines[journal], u"5"_qs);
-    EXPECT_EQ(lines[journal + 2],
-              u"6,1,\"20080305\",\"S101    \",\"                              \",\"4100  \",-1000"_qs);
+    EXPECT_EQ(
+        lines[journal + 2], u"6,1,\"20080305\",\"S101    \",\"                              \",\"4100  \",-1000"_qs);
     EXPECT_EQ(lines[journal + 6], u",9000,5400"_qs);
     const QString text = lines.join(u'\n');
-    EXPECT_TRUE(text.contains(u"\"1  \",\"Delivery Van             \",\"01/15/06\",0,5,25000,3000,\"1510  \",\"6500  \""_qs));
+    EXPECT_TRUE(
+        text.contains(u"\"1  \",\"Delivery Van             \",\"01/15/06\",0,5,25000,3000,\"1510  \",\"6500  \""_qs));
     EXPECT_TRUE(text.contains(u"\n\n1,1,1,0\n3,2,4,1\n"_qs)); // the empty item, switches and tabs of section 26
     EXPECT_TRUE(text.contains(u"\n\"1\"\n#TRUE#\n0\n1\n\"prob12.ky4\"\n"_qs)); // marker, hints, payroll-only, costing
     EXPECT_TRUE(text.contains(u"\n\" \"\n\" \"\n15\n30\n\"Record the March"_qs)); // freight after the trailer

@@ -27,7 +27,7 @@ TEST(SampleCompany, OpensInBalanceWithoutAskingAndSavesBackUnchanged)
     EXPECT_GE(c.VendorCount, 2);
     EXPECT_GE(c.CustomerCount, 2);
     EXPECT_GE(c.JournalLineCount, 24);
-    for (int ra : {RaCash, RaAccountsReceivable, RaAccountsPayable, RaCapital, RaIncomeSummary})
+    for (int ra : { RaCash, RaAccountsReceivable, RaAccountsPayable, RaCapital, RaIncomeSummary })
         EXPECT_FALSE(c.Setup.RequiredAccounts[ra].isEmpty()) << ra;
     EXPECT_FALSE(c.Setup.ClassRanges[1][1].isEmpty());
 

@@ -19,7 +19,8 @@
 using namespace corvana;
 using namespace corvana::testing;
 
-namespace {
+namespace
+{
 
 struct Saving {
     std::unique_ptr<AppState> state = filledCompany();
@@ -52,7 +53,8 @@ struct Saving {
 };
 
 // Files may not grow past a few bytes while this lives (the process's file-size limit).
-class FileSizeLimit {
+class FileSizeLimit
+{
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -70,7 +72,7 @@ public:
     }
 
 private:
-    rlimit m_old{};
+    rlimit m_old {};
     void (*m_oldHandler)(int) = nullptr;
 };
 
@@ -101,9 +103,9 @@ TEST(Save, WritesTheFileAndRemembersWhereTheStudentSaved)
     QStringList calls = s.recorded.calls;
     calls.removeAll(u"busy"_qs);
     calls.removeAll(u"idle"_qs);
-    EXPECT_EQ(calls, (QStringList{u"closeProblemInstructions"_qs, u"updateMenus"_qs, u"enableSaveAs"_qs,
-                                  u"setMainCaption"_qs}));
-    EXPECT_EQ(entriesOf(dir), QStringList{u"work.qz4"_qs}); // nothing left beside it
+    EXPECT_EQ(calls,
+        (QStringList { u"closeProblemInstructions"_qs, u"updateMenus"_qs, u"enableSaveAs"_qs, u"setMainCaption"_qs }));
+    EXPECT_EQ(entriesOf(dir), QStringList { u"work.qz4"_qs }); // nothing left beside it
 
     // What was saved opens to the same company.
     auto opened = makeAppState();
@@ -156,7 +158,8 @@ TEST(Save, ANameThatCannotBeStoredIsRefusedBeforeAnythingIsWritten)
     s.state->company.UserName = QStringLiteral("Jos\u00E9");
     s.save(dir.filePath(u"n.qz4"_qs));
     EXPECT_FALSE(s.saved);
-    EXPECT_EQ(services.messages.texts(), QStringList{u"Error 5 Invalid procedure call or argument has occurred."_qs});
+    EXPECT_EQ(
+        services.messages.texts(), QStringList { u"Error 5 Invalid procedure call or argument has occurred."_qs });
     EXPECT_EQ(services.messages.shown[0].icon, MsgIcon::Information);
     EXPECT_TRUE(entriesOf(dir).isEmpty());
     EXPECT_EQ(s.state->run.DataChanged, -1);
@@ -174,12 +177,12 @@ TEST(SaveFailure, EachFailingOperationGivesItsMessageAndKeepsTheOldFile)
     QDir(dir.path()).mkdir(u"folder.qz4"_qs);
 
     const std::pair<QString, int> cases[] = {
-        {dir.filePath(u"no-such-folder/a.qz4"_qs), ErrPathNotFound},
-        {blocker + u"/a.qz4"_qs, ErrPathNotFound},
-        {protectedFile, ErrPathFileAccess},
-        {pipe, ErrPathFileAccess},
-        {dir.filePath(u"folder.qz4"_qs), ErrPathFileAccess},
-        {dir.filePath(QString(300, u'x') + u".qz4"_qs), ErrBadFileNameOrNumber},
+        { dir.filePath(u"no-such-folder/a.qz4"_qs), ErrPathNotFound },
+        { blocker + u"/a.qz4"_qs, ErrPathNotFound },
+        { protectedFile, ErrPathFileAccess },
+        { pipe, ErrPathFileAccess },
+        { dir.filePath(u"folder.qz4"_qs), ErrPathFileAccess },
+        { dir.filePath(QString(300, u'x') + u".qz4"_qs), ErrBadFileNameOrNumber },
     };
     for (const auto& [target, number] : cases) {
         SCOPED_TRACE(target.toStdString());
@@ -187,7 +190,7 @@ TEST(SaveFailure, EachFailingOperationGivesItsMessageAndKeepsTheOldFile)
         Saving s;
         s.save(target);
         EXPECT_FALSE(s.saved);
-        EXPECT_EQ(services.messages.texts(), QStringList{fileErrorMessage(number)});
+        EXPECT_EQ(services.messages.texts(), QStringList { fileErrorMessage(number) });
         EXPECT_EQ(services.messages.shown[0].caption, u"Corvana"_qs);
         EXPECT_EQ(s.state->run.DataChanged, -1);
         EXPECT_EQ(s.state->run.NeedsSaveAs, -1);
@@ -197,7 +200,7 @@ TEST(SaveFailure, EachFailingOperationGivesItsMessageAndKeepsTheOldFile)
     }
     EXPECT_EQ(readFile(protectedFile), QByteArray("OLD CONTENT"));
     EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
-    EXPECT_EQ(entriesOf(dir), (QStringList{u"folder.qz4"_qs, u"pipe.qz4"_qs, u"plain-file"_qs, u"protected.qz4"_qs}))
+    EXPECT_EQ(entriesOf(dir), (QStringList { u"folder.qz4"_qs, u"pipe.qz4"_qs, u"plain-file"_qs, u"protected.qz4"_qs }))
         << entriesOf(dir).join(u',').toStdString(); // no half-written file left anywhere
 }
 
@@ -213,13 +216,13 @@ TEST(SaveFailure, AReadOnlyFolderIsAnAccessError)
     Saving s;
     s.save(locked + u"/a.qz4"_qs);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(services.messages.texts(), QStringList{fileErrorMessage(ErrPathFileAccess)});
+    EXPECT_EQ(services.messages.texts(), QStringList { fileErrorMessage(ErrPathFileAccess) });
 }
 
 TEST(SaveFailure, AFullDiskOffersRetryAsOftenAsTheUserWantsAndKeepsTheOldFile)
 {
     fakes::FakeServices services;
-    for (MsgAnswer answer : {MsgAnswer::Retry, MsgAnswer::Retry, MsgAnswer::Cancel})
+    for (MsgAnswer answer : { MsgAnswer::Retry, MsgAnswer::Retry, MsgAnswer::Cancel })
         services.messages.answers.enqueue(answer);
     QTemporaryDir dir;
     const QString target = writeFile(dir, u"full.qz4"_qs, "OLD CONTENT");
@@ -232,13 +235,15 @@ TEST(SaveFailure, AFullDiskOffersRetryAsOftenAsTheUserWantsAndKeepsTheOldFile)
     EXPECT_EQ(services.messages.texts(), QStringList(3, fileErrorMessage(ErrDiskFull)));
     EXPECT_EQ(services.messages.shown[0].buttons, MsgButtons::RetryCancel);
     EXPECT_EQ(readFile(target), QByteArray("OLD CONTENT"));
-    EXPECT_EQ(entriesOf(dir), QStringList{u"full.qz4"_qs});
+    EXPECT_EQ(entriesOf(dir), QStringList { u"full.qz4"_qs });
     EXPECT_EQ(s.state->run.DataChanged, -1);
 }
 
-namespace {
+namespace
+{
 // Frees the disk when its box is shown, then answers Retry.
-class FreeingDisk : public MessageService {
+class FreeingDisk : public MessageService
+{
 public:
     FileSizeLimit* limit = nullptr;
     QStringList texts;
@@ -267,7 +272,7 @@ TEST(SaveFailure, ARetryThatSucceedsSavesAndNamesTheFileAgain)
         s.save(target);
     }
     EXPECT_TRUE(s.saved);
-    EXPECT_EQ(freeing.texts, QStringList{fileErrorMessage(ErrDiskFull)});
+    EXPECT_EQ(freeing.texts, QStringList { fileErrorMessage(ErrDiskFull) });
     EXPECT_EQ(s.state->run.FileNameLabel, u"RETRY.QZ4"_qs);
     EXPECT_EQ(s.state->run.DataChanged, 0);
     EXPECT_EQ(readFile(target), bytesOf(s.state->company, s.state->run));

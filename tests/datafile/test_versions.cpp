@@ -9,7 +9,8 @@
 using namespace corvana;
 using namespace corvana::testing;
 
-namespace {
+namespace
+{
 
 ReadBack readFixture(const QString& name, const DataFileHooks& hooks = {})
 {
@@ -81,8 +82,8 @@ TEST(Version3, EmployeesAssetsAndPartyNames)
     auto state = makeAppState();
     state->company.Employees[1].Address = QStringLiteral("left from the company before");
     ReadBack back;
-    back.result = readDataFile(fixtureBytes(u"v3.qz3"_qs), fixturePath(u"v3.qz3"_qs), state->company, state->run,
-                               {}, &back.info);
+    back.result = readDataFile(
+        fixtureBytes(u"v3.qz3"_qs), fixturePath(u"v3.qz3"_qs), state->company, state->run, {}, &back.info);
     ASSERT_EQ(back.result, DataFileOpenResult::Opened) << back.info.damage.toStdString();
     const CompanyData& c = state->company;
     EXPECT_EQ(c.Setup.OrganizationCode, Corporation);
@@ -116,7 +117,7 @@ TEST(Version3, EmployeesAssetsAndPartyNames)
 TEST(Version3, IsRefusedUnderAnExtensionOfLaterVersions)
 {
     fakes::FakeServices services;
-    for (const char* name : {"old.%QZ", "old.@qz"}) {
+    for (const char* name : { "old.%QZ", "old.@qz" }) {
         ReadBack back = readBytes(fixtureBytes(u"v3.qz3"_qs), QString::fromLatin1(name));
         EXPECT_EQ(back.result, DataFileOpenResult::Incompatible) << name;
     }
@@ -249,8 +250,9 @@ TEST(Version5, OlderInvoicesShortTrailerAndPlainProblemText)
     EXPECT_EQ(c.KeyFile, u"earlier.ky4"_qs);
     EXPECT_EQ(c.Setup.CostingMethodCode, AverageCost);
     EXPECT_EQ(c.Setup.FeatureDrills, 0);
-    EXPECT_EQ(c.ProblemText, u"This problem asks you to record the sales of October\r\nthen post them\r\n"
-                             u"and prepare a trial balance\r\nchecking every total twice.\r\n"_qs);
+    EXPECT_EQ(c.ProblemText,
+        u"This problem asks you to record the sales of October\r\nthen post them\r\n"
+        u"and prepare a trial balance\r\nchecking every total twice.\r\n"_qs);
 }
 
 TEST(Version41, ReadsExactlyAsVersion5)
