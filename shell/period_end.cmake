@@ -11,4 +11,6 @@ target_sources(corvana_core PRIVATE
 )
 target_sources(corvana_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PeriodEndCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/PeriodEndCommands.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmPost.cpp ${CMAKE_CURRENT_LIST_DIR}/frmPost.h
+  ${CMAKE_CURRENT_LIST_DIR}/frmMakeOb.cpp ${CMAKE_CURRENT_LIST_DIR}/frmMakeOb.h
 )

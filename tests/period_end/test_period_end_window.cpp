@@ -1,0 +1,227 @@
+// The period-end commands from the main window's menu to the Posting Summary
+// and its Post: questions, stored entries, the journal's refresh flags; and
+// the opening-balance tool's window.
+#include "data/AppState.h"
+#include "data/Lookups.h"
+#include "platform/SpreadGrid.h"
+#include "shell/MainForm.h"
+#include "shell/WindowRegistry.h"
+#include "shell/frmMakeOb.h"
+#include "shell/frmPost.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvana;
+using namespace Qt::StringLiterals;
+
+class TestPeriodEndWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+
+    CompanyData& company() { return m_state->company; }
+
+    void addAccount(const QString& number, const QString& title)
+    {
+        Account& a = company().Accounts[++company().AccountCount];
+        a.Number = number;
+        a.Title = title;
+    }
+
+    // One straight-line asset of 150.00 a month at the run date.
+    void depreciatingCompany()
+    {
+        CompanyData& c = company();
+        c.RunDate = u"06/30/07"_s;
+        c.Setup.AccountingSystemCode = StandardMonthYear;
+        c.Setup.FeatureFixedAssets = 1;
+        addAccount(u"1590"_s, u"Accum. Depr.--Equipment"_s);
+        addAccount(u"6100"_s, u"Depr. Expense--Equipment"_s);
+        FixedAsset& asset = c.FixedAssets[++c.FixedAssetCount];
+        asset.Number = u"001"_s;
+        asset.Name = u"Equipment"_s;
+        asset.DateAcquired = u"04/01/05"_s;
+        asset.Method = StraightLine;
+        asset.UsefulLife = 5;
+        asset.OriginalCost = Money::fromUnits(10000);
+        asset.SalvageValue = Money::fromUnits(1000);
+        asset.DeprExpenseAccount = u"6100"_s;
+        asset.AccumDeprAccount = u"1590"_s;
+    }
+
+    frmPost* postingSummary() { return qobject_cast<frmPost*>(m_form->registry().find(u"frmPost"_s)); }
+
+    void runCommand(const QString& item)
+    {
+        QAction* action = m_form->action(item);
+        QVERIFY(action);
+        m_form->setControlEnabled(item, true);
+        action->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = makeAppState();
+        m_state->run.AppTitle = u"Corvana"_s;
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->show();
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+    }
+
+    void depreciationCommandFillsTheSummaryAndPosts()
+    {
+        depreciatingCompany();
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        runCommand(u"itmDepAdj"_s);
+        QCOMPARE(m_services->messages.texts(), QStringList{u"Generate the monthly depreciation adjusting entries?"_s});
+        QCOMPARE(m_services->messages.shown.first().caption, u"Corvana"_s);
+
+        frmPost* window = postingSummary();
+        QVERIFY(window);
+        QVERIFY(m_form->registry().isShown(u"frmPost"_s));
+        QCOMPARE(window->windowTitle(), u"Depreciation Adjusting Entries"_s);
+        QCOMPARE(window->lblTranDate->text(), u"06/30/07"_s);
+        QCOMPARE(window->lblTranRef->text(), u"Dep.Adj."_s);
+        SpreadGrid* grid = window->grdPost;
+        QCOMPARE(grid->maxRows(), 2);
+        QCOMPARE(grid->cellText(1, 0), u"Acct. #"_s);
+        QCOMPARE(grid->cellText(1, 1), u"6100"_s);
+        QCOMPARE(grid->cellText(2, 1), u"Depr. Expense--Equipment "_s);
+        QCOMPARE(grid->cellText(3, 1), u"150.00"_s);
+        QCOMPARE(grid->cellText(4, 1), QString());
+        QCOMPARE(grid->cellText(1, 2), u"1590"_s);
+        QCOMPARE(grid->cellText(4, 2), u"150.00"_s);
+        QVERIFY(grid->isCellLocked(3, 1));
+
+        company().JournalTab = 3;
+        m_state->run.JournalReload = 0;
+        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+
+        const CompanyData& c = company();
+        QCOMPARE(c.JournalLineCount, 2);
+        for (int i = 1; i <= 2; ++i) {
+            QCOMPARE(int(c.JournalLines[i].Journal), int(JournalGeneral));
+            QCOMPARE(c.JournalLines[i].EntryNumber, c.JournalLines[1].EntryNumber);
+            QCOMPARE(c.JournalLines[i].Reference.str(), u"Dep.Adj."_s);
+            QCOMPARE(c.JournalLines[i].Date.str(), u"20070630"_s);
+        }
+        QCOMPARE(c.Accounts[FindAccount(c, u"6100"_s)].Balance, Money::fromUnits(150));
+        QCOMPARE(c.Accounts[FindAccount(c, u"1590"_s)].Balance, Money::fromUnits(-150));
+        QCOMPARE(c.JournalTab, 0);
+        QCOMPARE(m_state->run.JournalReload, -1);
+        QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
+
+        // Run again on the same date: the question says so.
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        runCommand(u"itmDepAdj"_s);
+        QCOMPARE(m_services->messages.texts().last(),
+                 u"Journal entries to record the monthly depreciation adjusting entries have already been "
+                 "generated.  Do again?"_s);
+        QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
+    }
+
+    void cancelAndUnbalancedPostStoreNothing()
+    {
+        depreciatingCompany();
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        runCommand(u"itmDepAdj"_s);
+        QVERIFY(postingSummary());
+        QTest::mouseClick(postingSummary()->cmdCancel, Qt::LeftButton);
+        QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
+        QCOMPARE(company().JournalLineCount, 0);
+
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        runCommand(u"itmDepAdj"_s);
+        frmPost* window = postingSummary();
+        QVERIFY(window);
+        window->grdPost->setCellText(4, 2, u"149.99"_s);
+        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+        QCOMPARE(company().JournalLineCount, 0);
+        QCOMPARE(m_services->messages.texts().last(),
+                 u"The remaining lines were not posted because their debits and credits are not equal."_s);
+        QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
+    }
+
+    void closingCommandClosesTheWorkWindowsFirst()
+    {
+        CompanyData& c = company();
+        c.RunDate = u"12/31/08"_s;
+        c.Setup.OrganizationCode = SoleProprietorship;
+        addAccount(u"3100"_s, u"Capital"_s);
+        addAccount(u"3200"_s, u"Drawing"_s);
+        addAccount(u"3300"_s, u"Income Summary"_s);
+        addAccount(u"4100"_s, u"Sales"_s);
+        c.Accounts[4].Balance = Money::fromUnits(-500);
+        c.Accounts[1].Balance = Money::fromUnits(500);
+        c.Setup.RequiredAccounts[RaCapital] = u"3100"_s;
+        c.Setup.RequiredAccounts[RaDrawing] = u"3200"_s;
+        c.Setup.RequiredAccounts[RaIncomeSummary] = u"3300"_s;
+
+        // An earlier Posting Summary is closed before the new one is filled.
+        m_form->registry().show(u"frmPost"_s);
+        QPointer<QWidget> earlier = postingSummary();
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        runCommand(u"itmClosingEntries"_s);
+        QCOMPARE(m_services->messages.texts(), QStringList{u"Generate closing journal entries?"_s});
+        frmPost* window = postingSummary();
+        QVERIFY(window);
+        QVERIFY(window != earlier.data());
+        QCOMPARE(window->windowTitle(), u"Closing Entries"_s);
+        QCOMPARE(window->grdPost->maxRows(), 5);
+        QCOMPARE(window->grdPost->cellText(2, 2), u"   Income Summary           "_s);
+        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+        QCOMPARE(c.Accounts[4].Balance, Money());
+        QCOMPARE(c.Accounts[1].Balance, Money());
+
+        // Posted closing entries refuse another run before any question.
+        runCommand(u"itmClosingEntries"_s);
+        QVERIFY(m_services->messages.texts().last().startsWith(u"Closing has already been performed."_s));
+        QCOMPARE(m_services->messages.shown.last().icon, MsgIcon::Warning);
+        QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
+    }
+
+    void openingBalanceToolConverts()
+    {
+        CompanyData& c = company();
+        c.ProblemHelpRef = u"Prob12/Intro"_s;
+        c.InstructionPageHasHints = -1;
+        c.UserName = u"Pat"_s;
+        c.RunDate = u"06/30/24"_s;
+        QWidget* opened = m_form->registry().show(u"frmMakeOb"_s);
+        auto* window = qobject_cast<frmMakeOb*>(opened);
+        QVERIFY(window);
+        QCOMPARE(window->txtHelpFileName->text(), u"Prob12"_s);
+        QCOMPARE(window->txtHelpTopic->text(), u"Intro"_s);
+        QVERIFY(window->chkHints->isChecked());
+        QVERIFY(!window->chkPurge->isChecked());
+        window->chkDateDash->setChecked(true);
+        window->txtURL->setText(u"prob12"_s);
+        QTest::mouseClick(window->cmdOK, Qt::LeftButton);
+        QCOMPARE(c.UserName, u"?"_s);
+        QCOMPARE(c.RunDate, u"06/30/--"_s);
+        QCOMPARE(c.InstructionPage, u"prob12.htm"_s);
+        QVERIFY(m_services->messages.texts().last().startsWith(
+            u"Current file has been converted to opening balance file.  At this point"_s));
+        QVERIFY(!m_form->registry().isLoaded(u"frmMakeOb"_s));
+    }
+};
+
+QTEST_MAIN(TestPeriodEndWindow)
+#include "test_period_end_window.moc"
