@@ -1,0 +1,93 @@
+// Start-up of corvana as a whole process, to its first shown main window:
+// without a data file and with one on the command line. The program is
+// started offscreen with CORVANA_EXIT_WHEN_SHOWN, which ends it as soon as the
+// main window has been shown, so each iteration is one complete start.
+#include "data/AppState.h"
+#include "data/DataFile.h"
+#include "data/Defaults.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// corvana lies in the build's bin folder, beside this benchmark's folder.
+QString corvanaProgram()
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QFileInfo(self).absoluteDir().absoluteFilePath(QStringLiteral("../bin/corvana"));
+}
+
+// A company with a chart, customers, vendors and a journal, saved as a data file.
+QString sampleFile(const QTemporaryDir& folder)
+{
+    auto state = corvana::makeAppState();
+    corvana::CompanyData& c = state->company;
+    corvana::ClearAllData(c, state->run);
+    c.UserName = QStringLiteral("Bench");
+    c.CompanyName = QStringLiteral("Start-up Bench Company");
+    c.AccountCount = 60;
+    for (int i = 1; i <= c.AccountCount; ++i) {
+        c.Accounts[i].Number = QString::number(1000 + i * 10);
+        c.Accounts[i].Title = QStringLiteral("Account %1").arg(i);
+    }
+    c.CustomerCount = 40;
+    c.VendorCount = 40;
+    for (int i = 1; i <= 40; ++i) {
+        c.Customers[i].Name = QStringLiteral("Customer %1").arg(i, 3, 10, QLatin1Char('0'));
+        c.Vendors[i].Name = QStringLiteral("Vendor %1").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    c.JournalLineCount = 400;
+    for (int i = 1; i <= c.JournalLineCount; ++i) {
+        corvana::JournalLine& line = c.JournalLines[i];
+        line.Journal = corvana::JournalGeneral;
+        line.EntryNumber = static_cast<corvana::Integer>((i + 1) / 2);
+        line.Date = QStringLiteral("20080315");
+        line.Reference = QStringLiteral("M%1").arg((i + 1) / 2);
+        line.AccountNumber = c.Accounts[1 + i % c.AccountCount].Number.trimmed();
+        line.Amount = corvana::Money::fromCents(i % 2 ? 12345 : -12345);
+    }
+    QString path = folder.filePath(QStringLiteral("bench.qz4"));
+    corvana::SaveDataFile(c, state->run, path);
+    return path;
+}
+
+void runOnce(benchmark::State& state, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("CORVANA_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+    const QString program = corvanaProgram();
+    if (!QFileInfo(program).isExecutable()) {
+        state.SkipWithError("corvana has not been built beside the benchmarks");
+        return;
+    }
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            state.SkipWithError("corvana did not start and end cleanly");
+            return;
+        }
+    }
+}
+
+void StartupWithoutDataFile(benchmark::State& state) { runOnce(state, {}); }
+
+void StartupWithDataFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = sampleFile(folder);
+    runOnce(state, {path});
+}
+
+} // namespace
+
+BENCHMARK(StartupWithoutDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StartupWithDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
