@@ -7,9 +7,11 @@
 
 #include <QStringList>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 struct ClosingLine {
     QString Account; // as stored in the chart (six characters); empty for the reserved line
@@ -18,8 +20,8 @@ struct ClosingLine {
 
 bool isGeneralIncomeSummaryTitle(const Account& account)
 {
-    static const QStringList titles{QStringLiteral("INCOME SUMMARY"), QStringLiteral("INCOME SUMMARY--GENERAL"),
-                                    QStringLiteral("INC. SUM.--GENERAL"), QStringLiteral("INC. SUMMARY--GENERAL")};
+    static const QStringList titles { QStringLiteral("INCOME SUMMARY"), QStringLiteral("INCOME SUMMARY--GENERAL"),
+        QStringLiteral("INC. SUM.--GENERAL"), QStringLiteral("INC. SUMMARY--GENERAL") };
     return titles.contains(account.Title.trimmed().toUpper());
 }
 
@@ -84,8 +86,8 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
     // Ranges that were never set (a new company) read as the defaults would give
     // them; a blank From would make every account temporary.
     const QString firstTemporary = trimBlanks(setup.ClassRanges[ClassAssets][1]).isEmpty()
-                                       ? QStringLiteral("4000")
-                                       : trimBlanks(setup.ClassRanges[ClassRevenue][1]);
+        ? QStringLiteral("4000")
+        : trimBlanks(setup.ClassRanges[ClassRevenue][1]);
     auto isTemporary = [&](int a) { return company.Accounts[a].Number.trimmed() >= firstTemporary; };
 
     // Survey of the chart.
@@ -98,7 +100,7 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
     int partners = 0;
     for (int a = 1; a <= company.AccountCount; ++a) {
         const Account& account = company.Accounts[a];
-        for (int r : {RaIncomeSummary3, RaIncomeSummary2, RaIncomeSummary}) {
+        for (int r : { RaIncomeSummary3, RaIncomeSummary2, RaIncomeSummary }) {
             if (!trimBlanks(required[r]).isEmpty() && numberIs(account, required[r])) {
                 s += account.Balance;
                 incomeSummary = a;
@@ -140,25 +142,25 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
         const Money balance = company.Accounts[a].Balance;
         if (isTemporary(a) && balance.isNegative()) {
             total += balance;
-            lines.append({numberOf(a), -balance});
+            lines.append({ numberOf(a), -balance });
         }
     }
     if (!total.isZero())
-        lines.append({summaryNumber, total});
+        lines.append({ summaryNumber, total });
 
     // Temporary accounts with a debit balance; the income-summary line goes first.
     total = Money();
     const qsizetype reserved = lines.size();
-    lines.append({QString(), Money()});
+    lines.append({ QString(), Money() });
     for (int a = 1; a <= company.AccountCount; ++a) {
         const Money balance = company.Accounts[a].Balance;
         if (isTemporary(a) && balance > Money()) {
             total += balance;
-            lines.append({numberOf(a), -balance});
+            lines.append({ numberOf(a), -balance });
         }
     }
     if (!total.isZero())
-        lines[reserved] = {summaryNumber, total};
+        lines[reserved] = { summaryNumber, total };
 
     // Departmental income summaries into the one that receives the closing lines.
     if (setup.DepartmentCount < 2) {
@@ -167,15 +169,15 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
         QList<ClosingLine> departmental;
         Money departments;
         for (int a = 1; a <= company.AccountCount; ++a) {
-            for (int r : {RaIncomeSummary3, RaIncomeSummary2, RaIncomeSummary}) {
+            for (int r : { RaIncomeSummary3, RaIncomeSummary2, RaIncomeSummary }) {
                 if (!trimBlanks(required[r]).isEmpty() && numberIs(company.Accounts[a], required[r])) {
-                    departmental.append({numberOf(a), -company.Accounts[a].Balance});
+                    departmental.append({ numberOf(a), -company.Accounts[a].Balance });
                     departments += company.Accounts[a].Balance;
                 }
             }
         }
         if (!departmental.isEmpty()) {
-            departmental.append({summaryNumber, departments});
+            departmental.append({ summaryNumber, departments });
             for (const ClosingLine& line : departmental)
                 if (line.Amount > Money())
                     lines.append(line);
@@ -187,11 +189,11 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
 
     // Income summary into equity.
     if (soleOrCorporation) {
-        lines.append({summaryNumber, -s});
-        lines.append({numberOf(capital), s});
+        lines.append({ summaryNumber, -s });
+        lines.append({ numberOf(capital), s });
     } else if (organisation == PartnershipEqual) {
         const Money share = RoundMoney(Money::fromDouble(s.toDouble() / partners).value_or(Money()));
-        lines.append({summaryNumber, -s});
+        lines.append({ summaryNumber, -s });
         Money remainder = -s;
         const Money nearlyZero = Money::fromCents(5);
         for (int a = 1; a <= company.AccountCount; ++a) {
@@ -199,7 +201,7 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
                 continue;
             remainder += share;
             const Money amount = (remainder + share).abs() < nearlyZero ? -remainder : share;
-            lines.append({numberOf(a), amount});
+            lines.append({ numberOf(a), amount });
         }
     }
 
@@ -207,8 +209,8 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
     if (soleOrCorporation) {
         const Money balance = company.Accounts[drawing].Balance;
         if (!balance.isZero()) {
-            lines.append({numberOf(capital), balance});
-            lines.append({numberOf(drawing), -balance});
+            lines.append({ numberOf(capital), balance });
+            lines.append({ numberOf(drawing), -balance });
         }
     } else if (organisation == PartnershipEqual) {
         for (int a = 1; a <= company.AccountCount; ++a) {
@@ -218,8 +220,8 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
             for (int d = a + 1; d <= company.AccountCount; ++d) {
                 if (titleOf(d).startsWith(prefix)) {
                     const Money balance = company.Accounts[d].Balance;
-                    lines.append({numberOf(a), balance});
-                    lines.append({numberOf(d), -balance});
+                    lines.append({ numberOf(a), balance });
+                    lines.append({ numberOf(d), -balance });
                     break;
                 }
             }
@@ -227,8 +229,8 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
     }
     if (organisation == Corporation && stockDividends > 0) {
         const Money balance = company.Accounts[stockDividends].Balance;
-        lines.append({numberOf(capital), balance});
-        lines.append({numberOf(stockDividends), -balance});
+        lines.append({ numberOf(capital), balance });
+        lines.append({ numberOf(stockDividends), -balance });
     }
 
     for (int i = 1; i <= company.InventoryItemCount; ++i) {

@@ -5,7 +5,8 @@
 
 #include "shell/PeriodEnd.h"
 
-namespace corvana {
+namespace corvana
+{
 
 inline const QString ClosingReference = QStringLiteral("Clo.Ent.");
 inline const QString ClosingCaption = QStringLiteral("Closing Entries");

@@ -6,7 +6,8 @@
 
 #include <array>
 
-namespace corvana {
+namespace corvana
+{
 
 bool depreciatesMonthly(const CompanyData& company)
 {
@@ -24,14 +25,15 @@ QString depreciationQuestion(const CompanyData& company, const RunState& run)
     return QStringLiteral("Generate the %1 depreciation adjusting entries?").arg(period);
 }
 
-namespace {
+namespace
+{
 
 // Why an asset's depreciation has nowhere to go, or an empty text.
 QString missingAccount(const CompanyData& company, const FixedAsset& asset)
 {
     const QString name = asset.Name.trimmed().isEmpty()
-                             ? asset.Number.trimmed()
-                             : asset.Number.trimmed() + QStringLiteral(" (") + asset.Name.trimmed() + u')';
+        ? asset.Number.trimmed()
+        : asset.Number.trimmed() + QStringLiteral(" (") + asset.Name.trimmed() + u')';
     auto check = [&](const FixedText<6>& account, const QString& what) -> QString {
         if (account.isBlank())
             return QStringLiteral("Plant asset %1 has no %2 account.").arg(name, what);
@@ -49,7 +51,7 @@ QString missingAccount(const CompanyData& company, const FixedAsset& asset)
 // Adds each asset's amount to its two accounts' totals.
 std::array<Money, MaxAccounts + 1> accountTotals(const CompanyData& company, const QList<Money>& amounts)
 {
-    std::array<Money, MaxAccounts + 1> totals{};
+    std::array<Money, MaxAccounts + 1> totals {};
     for (int f = 1; f <= company.FixedAssetCount; ++f) {
         const FixedAsset& asset = company.FixedAssets[f];
         const Money d = amounts[f - 1];
@@ -110,16 +112,16 @@ PeriodEndResult generateDepreciationEntries(const CompanyData& company, RunState
     for (int a = 1; a <= company.AccountCount; ++a) {
         if (totals[a] > Money())
             summary.Rows.append(
-                {company.Accounts[a].Number.trimmed(), company.Accounts[a].Title.str(), totals[a], std::nullopt});
+                { company.Accounts[a].Number.trimmed(), company.Accounts[a].Title.str(), totals[a], std::nullopt });
     }
     for (int a = 1; a <= company.AccountCount; ++a) {
         if (totals[a].isNegative())
             summary.Rows.append(
-                {company.Accounts[a].Number.trimmed(), company.Accounts[a].Title.str(), std::nullopt, -totals[a]});
+                { company.Accounts[a].Number.trimmed(), company.Accounts[a].Title.str(), std::nullopt, -totals[a] });
     }
     if (summary.Rows.isEmpty()) {
-        result.Message =
-            QStringLiteral("No depreciation entries generated based on current run date ") + company.RunDate;
+        result.Message
+            = QStringLiteral("No depreciation entries generated based on current run date ") + company.RunDate;
         result.Icon = MsgIcon::Warning;
     }
     return result;

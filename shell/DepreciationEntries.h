@@ -4,7 +4,8 @@
 
 #include "shell/PeriodEnd.h"
 
-namespace corvana {
+namespace corvana
+{
 
 inline const QString DepreciationReference = QStringLiteral("Dep.Adj.");
 inline const QString DepreciationCaption = QStringLiteral("Depreciation Adjusting Entries");

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 // Replaces characters from position `from` (0-based) with `with`, as far as the text reaches.
 QString overwrite(QString text, int from, const QString& with)
@@ -15,8 +17,7 @@ QString overwrite(QString text, int from, const QString& with)
     return text;
 }
 
-template <int N>
-void overwrite(FixedText<N>& field, int from, const QString& with)
+template <int N> void overwrite(FixedText<N>& field, int from, const QString& with)
 {
     field = overwrite(field.str(), from, with);
 }
@@ -63,7 +64,7 @@ void convertToOpeningBalance(CompanyData& company, const OpeningBalanceOptions& 
             overwrite(company.InventoryTransactions[i].Date, 0, QStringLiteral("19--"));
         for (int i = 1; i <= company.PayrollTransactionCount; ++i)
             overwrite(company.PayrollTransactions[i].Date, 6, dashes);
-        for (DocumentKind kind : {DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice}) {
+        for (DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice }) {
             auto& documents = company.documents(kind);
             const int count = std::min(company.documentCount(kind), MaxDocuments);
             for (int d = 1; d <= count; ++d)

@@ -5,7 +5,8 @@
 #include "data/CompanyData.h"
 #include "data/RunState.h"
 
-namespace corvana {
+namespace corvana
+{
 
 // What the Make Opening Balance File window shows and the author sets.
 struct OpeningBalanceOptions {

@@ -6,7 +6,8 @@
 
 #include <array>
 
-namespace corvana {
+namespace corvana
+{
 
 QString payrollEntryQuestion(const CompanyData& company, const RunState& run)
 {
@@ -15,23 +16,14 @@ QString payrollEntryQuestion(const CompanyData& company, const RunState& run)
     return QStringLiteral("Generate the journal entry to record the current payroll?");
 }
 
-namespace {
+namespace
+{
 
 // The payroll accounts in the order of the pay kinds 1 to 10, with the two
 // that are only checked (payroll tax expense, federal unemployment) at 9 and 11.
-constexpr std::array<int, 13> PositionAccounts{0,
-                                               PaFederalTaxPayable,
-                                               PaStateTaxPayable,
-                                               PaSocialSecurityPayable,
-                                               PaMedicarePayable,
-                                               PaCityTaxPayable,
-                                               PaDeduction1Payable,
-                                               PaDeduction2Payable,
-                                               PaDeduction3Payable,
-                                               PaPayrollTaxExpense,
-                                               PaStateUnemploymentPayable,
-                                               PaFederalUnemploymentPayable,
-                                               PaSalariesPayable};
+constexpr std::array<int, 13> PositionAccounts { 0, PaFederalTaxPayable, PaStateTaxPayable, PaSocialSecurityPayable,
+    PaMedicarePayable, PaCityTaxPayable, PaDeduction1Payable, PaDeduction2Payable, PaDeduction3Payable,
+    PaPayrollTaxExpense, PaStateUnemploymentPayable, PaFederalUnemploymentPayable, PaSalariesPayable };
 
 struct Slot {
     QString Account;
@@ -40,7 +32,8 @@ struct Slot {
 
 // The entry's lines merged by account. A line that cannot be placed is an
 // error the caller reports, never an amount put on another account's line.
-class MergedLines {
+class MergedLines
+{
 public:
     // Empty when placed; otherwise why not.
     QString add(const CompanyData& company, const QString& account, Money amount, int side, const QString& what)
@@ -63,7 +56,7 @@ public:
             return QStringLiteral("The entry needs more than %1 accounts: account %2 for the %3 does not fit.")
                 .arg(PayrollEntrySlots)
                 .arg(key, what);
-        m_slots.append({account, amount.times(static_cast<int64_t>(side))});
+        m_slots.append({ account, amount.times(static_cast<int64_t>(side)) });
         return QString();
     }
     const QList<Slot>& entryLines() const { return m_slots; }
@@ -93,24 +86,23 @@ PeriodEndResult generatePayrollEntry(const CompanyData& company, RunState& run)
     const QString payDate = currentPayDate(company);
     const QString cannot = QStringLiteral("  No payroll entry was generated.");
     MergedLines lines;
-    std::array<Money, PayKinds> totals{};
+    std::array<Money, PayKinds> totals {};
     for (int e = 1; e <= company.EmployeeCount; ++e) {
         const Employee& employee = company.Employees[e];
         CalcPayrollTotals(company, run, e, true);
-        const QString what =
-            QStringLiteral("gross pay of employee %1 %2").arg(employee.Number.trimmed(), employee.Name.trimmed());
-        const QString problem = lines.add(company, employee.AccountNumber.trimmed(),
-                                          run.PayrollTotals[PayGross].Month, +1, what);
+        const QString what
+            = QStringLiteral("gross pay of employee %1 %2").arg(employee.Number.trimmed(), employee.Name.trimmed());
+        const QString problem
+            = lines.add(company, employee.AccountNumber.trimmed(), run.PayrollTotals[PayGross].Month, +1, what);
         if (!problem.isEmpty())
             return refusal(problem + cannot);
         for (int k = PayFederalTax; k <= PayNet; ++k)
             totals[k] += run.PayrollTotals[k].Month;
     }
 
-    static const std::array<const char*, PayKinds> kindNames{
-        "",      "federal income tax",   "state income tax", "social security tax", "Medicare tax",
-        "city tax", "deduction 1",        "deduction 2",      "deduction 3",         "state unemployment tax",
-        "net pay"};
+    static const std::array<const char*, PayKinds> kindNames { "", "federal income tax", "state income tax",
+        "social security tax", "Medicare tax", "city tax", "deduction 1", "deduction 2", "deduction 3",
+        "state unemployment tax", "net pay" };
     auto credit = [&](int kind, const QString& account) {
         return lines.add(company, account, totals[kind], -1, QString::fromLatin1(kindNames[kind]));
     };
@@ -119,10 +111,10 @@ PeriodEndResult generatePayrollEntry(const CompanyData& company, RunState& run)
         if (!problem.isEmpty())
             return refusal(problem + cannot);
     }
-    const QString sutaAccount =
-        trimBlanks(setup.EmployeeSutaAccount).isEmpty() ? trimBlanks(accounts[10]) : setup.EmployeeSutaAccount;
-    for (const auto& [kind, account] : {std::pair{int(PayEmployeeSutaTax), sutaAccount},
-                                        std::pair{int(PayNet), trimBlanks(accounts[12])}}) {
+    const QString sutaAccount
+        = trimBlanks(setup.EmployeeSutaAccount).isEmpty() ? trimBlanks(accounts[10]) : setup.EmployeeSutaAccount;
+    for (const auto& [kind, account] :
+        { std::pair { int(PayEmployeeSutaTax), sutaAccount }, std::pair { int(PayNet), trimBlanks(accounts[12]) } }) {
         const QString problem = credit(kind, account);
         if (!problem.isEmpty())
             return refusal(problem + cannot);
@@ -135,9 +127,9 @@ PeriodEndResult generatePayrollEntry(const CompanyData& company, RunState& run)
         const QString title = accountTitle(company, slot.Account);
         run.PickedAccount = FindAccount(company, slot.Account);
         if (slot.Amount > Money())
-            summary.Rows.append({slot.Account, title, slot.Amount, std::nullopt});
+            summary.Rows.append({ slot.Account, title, slot.Amount, std::nullopt });
         else
-            summary.Rows.append({slot.Account, QStringLiteral("   ") + title, std::nullopt, -slot.Amount});
+            summary.Rows.append({ slot.Account, QStringLiteral("   ") + title, std::nullopt, -slot.Amount });
     }
     if (summary.Rows.isEmpty()) {
         result.Message = QStringLiteral("No payroll entries found!");

@@ -5,7 +5,8 @@
 
 #include "shell/PeriodEnd.h"
 
-namespace corvana {
+namespace corvana
+{
 
 inline const QString PayrollReference = QStringLiteral("Payroll");
 inline const QString PayrollCaption = QStringLiteral("Current Payroll Journal Entries");

@@ -4,7 +4,8 @@
 #include "data/Lookups.h"
 #include "data/PayrollTotals.h"
 
-namespace corvana {
+namespace corvana
+{
 
 QString payrollTaxQuestion(const CompanyData& company, const RunState& run)
 {
@@ -14,12 +15,19 @@ QString payrollTaxQuestion(const CompanyData& company, const RunState& run)
     return QStringLiteral("Generate the journal entry to record the employer's payroll taxes?");
 }
 
-namespace {
+namespace
+{
 
-Money toMoney(double value) { return Money::fromDouble(value).value_or(Money()); }
+Money toMoney(double value)
+{
+    return Money::fromDouble(value).value_or(Money());
+}
 
 // A tax on its wages, rounded to cents once for the whole company.
-Money tax(Money wages, double rate) { return RoundMoney(toMoney(wages.toDouble() * rate)); }
+Money tax(Money wages, double rate)
+{
+    return RoundMoney(toMoney(wages.toDouble() * rate));
+}
 
 // A zero amount leaves its cell blank.
 std::optional<Money> cell(Money amount)
@@ -43,9 +51,9 @@ PeriodEndResult generatePayrollTaxes(const CompanyData& company, RunState& run)
 
     // Taxable wages: only the part of each employee's wages under the limit.
     enum { Futa, Suta, SocialSecurity, Medicare };
-    const std::array<double, 4> limits{rates[RateFederalUnemploymentLimit], rates[RateStateUnemploymentLimit],
-                                       rates[RateSocialSecurityLimit], rates[RateMedicareLimit]};
-    std::array<Money, 4> wages{};
+    const std::array<double, 4> limits { rates[RateFederalUnemploymentLimit], rates[RateStateUnemploymentLimit],
+        rates[RateSocialSecurityLimit], rates[RateMedicareLimit] };
+    std::array<Money, 4> wages {};
     for (int e = 1; e <= company.EmployeeCount; ++e) {
         CalcPayrollTotals(company, run, e, true);
         const Money current = run.PayrollTotals[PayGross].Month;
@@ -62,7 +70,7 @@ PeriodEndResult generatePayrollTaxes(const CompanyData& company, RunState& run)
     const Money suta = tax(wages[Suta], rates[RateStateUnemployment]);
 
     auto row = [&](int account, std::optional<Money> debit, std::optional<Money> credit) {
-        return PostingRow{accounts[account], accountTitle(company, accounts[account]), debit, credit};
+        return PostingRow { accounts[account], accountTitle(company, accounts[account]), debit, credit };
     };
     QList<PostingRow> credits;
     Money socialAndMedicare;
@@ -74,7 +82,7 @@ PeriodEndResult generatePayrollTaxes(const CompanyData& company, RunState& run)
         socialAndMedicare = social + medicare;
     } else {
         socialAndMedicare = RoundMoney(toMoney(wages[SocialSecurity].toDouble() * rates[RateSocialSecurity]
-                                               + wages[Medicare].toDouble() * rates[RateMedicare]));
+            + wages[Medicare].toDouble() * rates[RateMedicare]));
         credits.append(row(PaSocialSecurityPayable, std::nullopt, cell(socialAndMedicare)));
     }
     if (!suta.isZero())

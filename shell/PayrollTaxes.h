@@ -4,7 +4,8 @@
 
 #include "shell/PeriodEnd.h"
 
-namespace corvana {
+namespace corvana
+{
 
 inline const QString PayrollTaxReference = QStringLiteral("Pay. Tax");
 inline const QString PayrollTaxCaption = QStringLiteral("Payroll Taxes Journal Entries");

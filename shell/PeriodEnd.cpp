@@ -5,7 +5,8 @@
 #include "data/JournalStore.h"
 #include "data/Lookups.h"
 
-namespace corvana {
+namespace corvana
+{
 
 PeriodEndResult refusal(const QString& message, MsgIcon icon)
 {
@@ -15,13 +16,12 @@ PeriodEndResult refusal(const QString& message, MsgIcon icon)
     return result;
 }
 
-bool alreadyGenerated(const CompanyData& company, const RunState& run, const QString& reference,
-                      const QString& displayDate)
+bool alreadyGenerated(
+    const CompanyData& company, const RunState& run, const QString& reference, const QString& displayDate)
 {
     for (int i = 1; i <= company.JournalLineCount; ++i) {
         const JournalLine& line = company.JournalLines[i];
-        if (line.Reference.trimmed() == reference
-            && storedToDisplay(line.Date.str(), run.DateSeparator) == displayDate)
+        if (line.Reference.trimmed() == reference && storedToDisplay(line.Date.str(), run.DateSeparator) == displayDate)
             return true;
     }
     return false;
@@ -50,12 +50,12 @@ QList<PostingLineText> postingLineTexts(const QList<PostingRow>& rows)
     QList<PostingLineText> lines;
     lines.reserve(rows.size());
     for (const PostingRow& row : rows)
-        lines.append({row.Account, postingAmountText(row.Debit), postingAmountText(row.Credit)});
+        lines.append({ row.Account, postingAmountText(row.Debit), postingAmountText(row.Credit) });
     return lines;
 }
 
 PostOutcome postSummaryLines(CompanyData& company, RunState& run, const QList<PostingLineText>& lines,
-                             const QString& date, const QString& reference)
+    const QString& date, const QString& reference)
 {
     // Group first, store afterwards: a refusal must leave the journal untouched.
     QList<QList<EntryLineInput>> entries;

@@ -11,7 +11,8 @@
 #include <QString>
 #include <optional>
 
-namespace corvana {
+namespace corvana
+{
 
 inline const QString PostingSummaryCaption = QStringLiteral("Posting Summary");
 
@@ -45,8 +46,8 @@ PeriodEndResult refusal(const QString& message, MsgIcon icon = MsgIcon::Warning)
 
 // True when a journal line carries the trimmed reference and, in display form,
 // the given date: the generator has run for this date before.
-bool alreadyGenerated(const CompanyData& company, const RunState& run, const QString& reference,
-                      const QString& displayDate);
+bool alreadyGenerated(
+    const CompanyData& company, const RunState& run, const QString& reference, const QString& displayDate);
 
 // The date of the current pay: that of the last payroll transaction on file, or
 // the run date when there is none.
@@ -75,8 +76,8 @@ struct PostOutcome {
     MsgIcon Icon = MsgIcon::None;
 };
 
-inline const QString UnbalancedRemainderMessage =
-    QStringLiteral("The remaining lines were not posted because their debits and credits are not equal.");
+inline const QString UnbalancedRemainderMessage
+    = QStringLiteral("The remaining lines were not posted because their debits and credits are not equal.");
 
 // Post of the Posting Summary window: each run of consecutive rows with an
 // account whose amounts bring the running total back to zero becomes one
@@ -84,6 +85,6 @@ inline const QString UnbalancedRemainderMessage =
 // the entries would pass the journal's capacity or name an account that is
 // not in the chart.
 PostOutcome postSummaryLines(CompanyData& company, RunState& run, const QList<PostingLineText>& lines,
-                             const QString& date, const QString& reference);
+    const QString& date, const QString& reference);
 
 } // namespace corvana

@@ -14,12 +14,15 @@
 #include <QAction>
 #include <QGuiApplication>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 // The hourglass pointer for the rest of a command.
-class WaitCursor {
+class WaitCursor
+{
 public:
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
@@ -27,7 +30,10 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-const QString& title(const PeriodEndHost& host) { return host.state->run.AppTitle; }
+const QString& title(const PeriodEndHost& host)
+{
+    return host.state->run.AppTitle;
+}
 
 bool confirm(const PeriodEndHost& host, const QString& question)
 {
@@ -155,12 +161,10 @@ PeriodEndHost periodEndHost(MainForm& mainForm)
     host.state = &mainForm.state();
     host.closeAllWindows = [&mainForm] { mainForm.closeAllWindows(); };
     host.closeWindow = [&mainForm](const QString& name) { mainForm.registry().close(name); };
-    host.showPostingSummary = [&mainForm] {
-        return qobject_cast<frmPost*>(mainForm.registry().show(QStringLiteral("frmPost")));
-    };
-    host.setControlEnabled = [&mainForm](const QString& name, bool enabled) {
-        mainForm.setControlEnabled(name, enabled);
-    };
+    host.showPostingSummary
+        = [&mainForm] { return qobject_cast<frmPost*>(mainForm.registry().show(QStringLiteral("frmPost"))); };
+    host.setControlEnabled
+        = [&mainForm](const QString& name, bool enabled) { mainForm.setControlEnabled(name, enabled); };
     return host;
 }
 
@@ -173,11 +177,14 @@ void installPeriodEndCommands(MainForm& mainForm)
         return new frmMakeOb(mainForm.state(), [&mainForm](const QString& name) { mainForm.registry().close(name); });
     });
 
-    const std::initializer_list<std::pair<const char*, void (*)(PeriodEndHost&)>> commands{
-        {"itmClosingEntries", &runClosingEntries},    {"itmDepAdj", &runDepreciationEntries},
-        {"itmCurrentPay", &runCurrentPayrollEntry},   {"itmPayrollTax", &runPayrollTaxes},
-        {"itmPurgeJournalEntries", &runPurgeJournalEntries}, {"ItmPurgeInvoice", &runPurgeInvoices},
-        {"itmPurgePay", &runPurgePayroll},
+    const std::initializer_list<std::pair<const char*, void (*)(PeriodEndHost&)>> commands {
+        { "itmClosingEntries", &runClosingEntries },
+        { "itmDepAdj", &runDepreciationEntries },
+        { "itmCurrentPay", &runCurrentPayrollEntry },
+        { "itmPayrollTax", &runPayrollTaxes },
+        { "itmPurgeJournalEntries", &runPurgeJournalEntries },
+        { "ItmPurgeInvoice", &runPurgeInvoices },
+        { "itmPurgePay", &runPurgePayroll },
     };
     for (const auto& [name, command] : commands) {
         QAction* action = mainForm.action(QString::fromLatin1(name));

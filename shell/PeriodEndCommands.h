@@ -9,7 +9,8 @@
 #include <QString>
 #include <functional>
 
-namespace corvana {
+namespace corvana
+{
 
 class MainForm;
 class frmPost;

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 void clearLineItems(Document& document)
 {
@@ -102,8 +104,7 @@ void purgeInvoicesAndPurchaseOrders(CompanyData& company, RunState& run)
             counted += q;
         }
         if (counted > 0) {
-            item.OpeningUnitCost =
-                RoundMoney(Money::fromDouble(cost.toDouble() / counted).value_or(item.LastCost));
+            item.OpeningUnitCost = RoundMoney(Money::fromDouble(cost.toDouble() / counted).value_or(item.LastCost));
             item.OpeningQuantity = Money::fromUnits(counted);
         }
     }

@@ -6,17 +6,18 @@
 #include "data/CompanyData.h"
 #include "data/RunState.h"
 
-namespace corvana {
+namespace corvana
+{
 
 inline const QString PurgeJournalQuestion = QStringLiteral("Purge journal entries?");
 inline const QString RetainChecksQuestion = QStringLiteral("Retain check transactions for bank reconciliation?");
 inline const QString PurgeJournalDone = QStringLiteral("All journal entries have been purged.");
 inline const QString PurgeInvoicesQuestion = QStringLiteral("Purge invoice and purchase order transactions?");
 inline const QString PurgeInvoicesDone = QStringLiteral("All invoices and purchase orders have been purged.");
-inline const QString PurgePayrollQuestion =
-    QStringLiteral("Purge payroll transactions and clear payroll for year-end?");
-inline const QString PurgePayrollDone =
-    QStringLiteral("The payroll accumulators have been cleared and all payroll transactions purged.");
+inline const QString PurgePayrollQuestion
+    = QStringLiteral("Purge payroll transactions and clear payroll for year-end?");
+inline const QString PurgePayrollDone
+    = QStringLiteral("The payroll accumulators have been cleared and all payroll transactions purged.");
 
 // The problem under which purchase invoices carry freight and survive the journal purge.
 inline constexpr int FreightProblemCode = 15;

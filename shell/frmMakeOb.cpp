@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 constexpr int HelpContext = 1240;
 
@@ -40,7 +42,9 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
 } // namespace
 
 frmMakeOb::frmMakeOb(AppState& state, std::function<void(const QString&)> closeWindow, QWidget* parent)
-    : QWidget(parent), m_state(state), m_closeWindow(std::move(closeWindow))
+    : QWidget(parent)
+    , m_state(state)
+    , m_closeWindow(std::move(closeWindow))
 {
     setObjectName(QStringLiteral("frmMakeOb"));
     setWindowTitle(QStringLiteral("Make Opening Balance File"));
@@ -132,7 +136,10 @@ void frmMakeOb::cmdCancel_Click()
     closeCustomisation();
 }
 
-void frmMakeOb::cmdHelp_Click() { ShowHelp(HelpContext); }
+void frmMakeOb::cmdHelp_Click()
+{
+    ShowHelp(HelpContext);
+}
 
 bool frmMakeOb::event(QEvent* event)
 {

@@ -12,14 +12,16 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-namespace corvana {
+namespace corvana
+{
 
-class frmMakeOb : public QWidget {
+class frmMakeOb : public QWidget
+{
     Q_OBJECT
 public:
     // closeWindow closes another window by its name (the customisation window).
-    explicit frmMakeOb(AppState& state, std::function<void(const QString&)> closeWindow = {},
-                       QWidget* parent = nullptr);
+    explicit frmMakeOb(
+        AppState& state, std::function<void(const QString&)> closeWindow = {}, QWidget* parent = nullptr);
 
     // The fields as they stand.
     OpeningBalanceOptions options() const;

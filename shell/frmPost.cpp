@@ -12,16 +12,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 enum Column { ColAccount = 1, ColTitle = 2, ColDebit = 3, ColCredit = 4 };
 constexpr int HelpContext = 1020;
 
 } // namespace
 
-frmPost::frmPost(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
+frmPost::frmPost(AppState& state, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
 {
     setObjectName(QStringLiteral("frmPost"));
     setWindowTitle(PostingSummaryCaption);
@@ -33,9 +37,9 @@ frmPost::frmPost(AppState& state, QWidget* parent) : QWidget(parent), m_state(st
     grdPost->setObjectName(QStringLiteral("grdPost"));
     grdPost->setMaxColumns(4);
     grdPost->setMaxRows(0);
-    const QStringList headings{QStringLiteral("Acct. #"), QStringLiteral("Account Title"), QStringLiteral("Debit"),
-                               QStringLiteral("Credit")};
-    const std::array<double, 4> widths{8, 25, 10, 10};
+    const QStringList headings { QStringLiteral("Acct. #"), QStringLiteral("Account Title"), QStringLiteral("Debit"),
+        QStringLiteral("Credit") };
+    const std::array<double, 4> widths { 8, 25, 10, 10 };
     for (int c = ColAccount; c <= ColCredit; ++c) {
         grdPost->setColumnWidth(c, widths[c - 1]);
         grdPost->setCellText(c, 0, headings[c - 1]);
@@ -82,7 +86,7 @@ void frmPost::fill(const PostingSummary& summary)
         const int last = static_cast<int>(summary.Rows.size());
         // The amounts keep every digit they have: the cells only show them in cents.
         grdPost->setCellFormat(GridRange::block(ColDebit, 1, ColCredit, last),
-                               CellFormat::decimal(2, Money(), Money::fromCents(999999999999)));
+            CellFormat::decimal(2, Money(), Money::fromCents(999999999999)));
         for (int r = 1; r <= last; ++r) {
             const PostingRow& row = summary.Rows[r - 1];
             grdPost->setCellText(ColAccount, r, row.Account);
@@ -102,15 +106,15 @@ QList<PostingLineText> frmPost::gridLines() const
 {
     QList<PostingLineText> lines;
     for (int r = 1; r <= grdPost->maxRows(); ++r)
-        lines.append({grdPost->cellText(ColAccount, r), grdPost->cellText(ColDebit, r),
-                      grdPost->cellText(ColCredit, r)});
+        lines.append(
+            { grdPost->cellText(ColAccount, r), grdPost->cellText(ColDebit, r), grdPost->cellText(ColCredit, r) });
     return lines;
 }
 
 void frmPost::cmdPost_Click()
 {
-    const PostOutcome outcome =
-        postSummaryLines(m_state.company, m_state.run, gridLines(), lblTranDate->text(), lblTranRef->text());
+    const PostOutcome outcome
+        = postSummaryLines(m_state.company, m_state.run, gridLines(), lblTranDate->text(), lblTranRef->text());
     if (outcome.Stored) {
         unload();
         if (outcome.EntriesStored > 0)
@@ -120,9 +124,15 @@ void frmPost::cmdPost_Click()
         showMessage(m_state.run.AppTitle, outcome.Message, outcome.Icon);
 }
 
-void frmPost::cmdCancel_Click() { unload(); }
+void frmPost::cmdCancel_Click()
+{
+    unload();
+}
 
-void frmPost::cmdHelp_Click() { ShowHelp(HelpContext); }
+void frmPost::cmdHelp_Click()
+{
+    ShowHelp(HelpContext);
+}
 
 void frmPost::keyPressEvent(QKeyEvent* event)
 {

@@ -10,11 +10,13 @@
 class QLabel;
 class QPushButton;
 
-namespace corvana {
+namespace corvana
+{
 
 class SpreadGrid;
 
-class frmPost : public QWidget {
+class frmPost : public QWidget
+{
     Q_OBJECT
 public:
     explicit frmPost(AppState& state, QWidget* parent = nullptr);

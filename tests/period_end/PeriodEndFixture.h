@@ -10,27 +10,43 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <ostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 // Readable failures for texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
-namespace corvana::testing {
+namespace corvana::testing
+{
 
-inline Money money(const char* text) { return *Money::parse(QString::fromLatin1(text)); }
-inline QString padded(const QString& text, int width) { return text.leftJustified(width, u' ', true); }
-inline QString title25(const QString& text) { return padded(text, 25); }
-inline QString credit25(const QString& text) { return QStringLiteral("   ") + padded(text, 25); }
+inline Money money(const char* text)
+{
+    return *Money::parse(QString::fromLatin1(text));
+}
+inline QString padded(const QString& text, int width)
+{
+    return text.leftJustified(width, u' ', true);
+}
+inline QString title25(const QString& text)
+{
+    return padded(text, 25);
+}
+inline QString credit25(const QString& text)
+{
+    return QStringLiteral("   ") + padded(text, 25);
+}
 
 inline PostingRow debitRow(const QString& account, const QString& title, const char* amount)
 {
-    return {account, title, money(amount), std::nullopt};
+    return { account, title, money(amount), std::nullopt };
 }
 inline PostingRow creditRow(const QString& account, const QString& title, const char* amount)
 {
-    return {account, title, std::nullopt, money(amount)};
+    return { account, title, std::nullopt, money(amount) };
 }
 
 inline std::string describe(const PostingRow& row)
@@ -49,10 +65,10 @@ inline std::string describe(const QList<PostingRow>& rows)
     return out;
 }
 
-#define EXPECT_ROWS(actual, ...)                                                                                  \
-    do {                                                                                                          \
-        const QList<::corvana::PostingRow> expectedRows{__VA_ARGS__};                                             \
-        EXPECT_EQ(::corvana::testing::describe(actual), ::corvana::testing::describe(expectedRows));              \
+#define EXPECT_ROWS(actual, ...)                                                                                       \
+    do {                                                                                                               \
+        const QList<::corvana::PostingRow> expectedRows { __VA_ARGS__ };                                               \
+        EXPECT_EQ(::corvana::testing::describe(actual), ::corvana::testing::describe(expectedRows));                   \
     } while (0)
 
 struct CompanyFixture : ::testing::Test {
@@ -71,8 +87,8 @@ struct CompanyFixture : ::testing::Test {
     }
     Money balance(const QString& number) const { return c.Accounts[FindAccount(c, number)].Balance; }
     void setRequired(int which, const QString& number) { c.Setup.RequiredAccounts[which] = number; }
-    void addJournalLine(const QString& storedDate, const QString& reference, const QString& account,
-                        const char* amount, int entry = 0, int journal = JournalGeneral)
+    void addJournalLine(const QString& storedDate, const QString& reference, const QString& account, const char* amount,
+        int entry = 0, int journal = JournalGeneral)
     {
         JournalLine& line = c.JournalLines[++c.JournalLineCount];
         line.Journal = static_cast<Integer>(journal);

@@ -9,7 +9,8 @@ using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString Ref = u"Clo.Ent."_s;
 
@@ -21,8 +22,8 @@ struct PeriodEndClosing : CompanyFixture {
         c.Setup.DepartmentCount = 1;
     }
     // The sole proprietorship of the textbook example.
-    void soleProprietorship(const char* revenue = "-5000", const char* expense = "3000",
-                            const char* summaryBalance = "0")
+    void soleProprietorship(
+        const char* revenue = "-5000", const char* expense = "3000", const char* summaryBalance = "0")
     {
         c.Setup.OrganizationCode = SoleProprietorship;
         addAccount(u"1100"_s, u"Cash"_s, "11000");
@@ -65,15 +66,14 @@ TEST_F(PeriodEndClosing, SoleProprietorshipFourEntries)
     EXPECT_EQ(result.Summary.Caption, u"Closing Entries"_s);
     EXPECT_EQ(result.Summary.Reference, Ref);
     EXPECT_EQ(result.Summary.Date, u"12/31/08"_s);
-    EXPECT_ROWS(result.Summary.Rows,
-                debitRow(u"4100  "_s, title25(u"Sales"_s), "5000"),
-                creditRow(u"3300  "_s, credit25(u"Income Summary"_s), "5000"),
-                debitRow(u"3300  "_s, title25(u"Income Summary"_s), "3000"),
-                creditRow(u"6100  "_s, credit25(u"Rent Expense"_s), "3000"),
-                debitRow(u"3300  "_s, title25(u"Income Summary"_s), "2000"),
-                creditRow(u"3100  "_s, credit25(u"Owner, Capital"_s), "2000"),
-                debitRow(u"3100  "_s, title25(u"Owner, Capital"_s), "1000"),
-                creditRow(u"3200  "_s, credit25(u"Owner, Drawing"_s), "1000"));
+    EXPECT_ROWS(result.Summary.Rows, debitRow(u"4100  "_s, title25(u"Sales"_s), "5000"),
+        creditRow(u"3300  "_s, credit25(u"Income Summary"_s), "5000"),
+        debitRow(u"3300  "_s, title25(u"Income Summary"_s), "3000"),
+        creditRow(u"6100  "_s, credit25(u"Rent Expense"_s), "3000"),
+        debitRow(u"3300  "_s, title25(u"Income Summary"_s), "2000"),
+        creditRow(u"3100  "_s, credit25(u"Owner, Capital"_s), "2000"),
+        debitRow(u"3100  "_s, title25(u"Owner, Capital"_s), "1000"),
+        creditRow(u"3200  "_s, credit25(u"Owner, Drawing"_s), "1000"));
 
     const PostOutcome outcome = post(result.Summary);
     EXPECT_EQ(outcome.EntriesStored, 4);
@@ -91,14 +91,12 @@ TEST_F(PeriodEndClosing, NoExpensesLeavesTheReservedRowEmpty)
 {
     soleProprietorship("-5000", "0");
     const PeriodEndResult result = generate();
-    EXPECT_ROWS(result.Summary.Rows,
-                debitRow(u"4100  "_s, title25(u"Sales"_s), "5000"),
-                creditRow(u"3300  "_s, credit25(u"Income Summary"_s), "5000"),
-                creditRow(QString(), QString(), "0"),
-                debitRow(u"3300  "_s, title25(u"Income Summary"_s), "5000"),
-                creditRow(u"3100  "_s, credit25(u"Owner, Capital"_s), "5000"),
-                debitRow(u"3100  "_s, title25(u"Owner, Capital"_s), "1000"),
-                creditRow(u"3200  "_s, credit25(u"Owner, Drawing"_s), "1000"));
+    EXPECT_ROWS(result.Summary.Rows, debitRow(u"4100  "_s, title25(u"Sales"_s), "5000"),
+        creditRow(u"3300  "_s, credit25(u"Income Summary"_s), "5000"), creditRow(QString(), QString(), "0"),
+        debitRow(u"3300  "_s, title25(u"Income Summary"_s), "5000"),
+        creditRow(u"3100  "_s, credit25(u"Owner, Capital"_s), "5000"),
+        debitRow(u"3100  "_s, title25(u"Owner, Capital"_s), "1000"),
+        creditRow(u"3200  "_s, credit25(u"Owner, Drawing"_s), "1000"));
     EXPECT_EQ(post(result.Summary).EntriesStored, 3);
     expectClosed();
     EXPECT_EQ(balance(u"3100"_s), money("-14000"));
@@ -157,18 +155,17 @@ TEST_F(PeriodEndClosing, CorporationClosesDividendsAndStockDividends)
     setRequired(RaStockDividends, u"3250"_s);
     setRequired(RaIncomeSummary, u"3300"_s);
     const PeriodEndResult result = generate();
-    EXPECT_ROWS(result.Summary.Rows,
-                debitRow(u"4100  "_s, title25(u"Sales"_s), "9000.55"),
-                creditRow(u"3300  "_s, credit25(u"Income Summary"_s), "9000.55"),
-                debitRow(u"3300  "_s, title25(u"Income Summary"_s), "5000.30"),
-                creditRow(u"5100  "_s, credit25(u"Cost of Goods Sold"_s), "4000.10"),
-                creditRow(u"6100  "_s, credit25(u"Wages Expense"_s), "1000.20"),
-                debitRow(u"3300  "_s, title25(u"Income Summary"_s), "4000.25"),
-                creditRow(u"3100  "_s, credit25(u"Retained Earnings"_s), "4000.25"),
-                debitRow(u"3100  "_s, title25(u"Retained Earnings"_s), "2500"),
-                creditRow(u"3200  "_s, credit25(u"Dividends"_s), "2500"),
-                creditRow(u"3100  "_s, credit25(u"Retained Earnings"_s), "0"),
-                creditRow(u"3250  "_s, credit25(u"Stock Dividends"_s), "0"));
+    EXPECT_ROWS(result.Summary.Rows, debitRow(u"4100  "_s, title25(u"Sales"_s), "9000.55"),
+        creditRow(u"3300  "_s, credit25(u"Income Summary"_s), "9000.55"),
+        debitRow(u"3300  "_s, title25(u"Income Summary"_s), "5000.30"),
+        creditRow(u"5100  "_s, credit25(u"Cost of Goods Sold"_s), "4000.10"),
+        creditRow(u"6100  "_s, credit25(u"Wages Expense"_s), "1000.20"),
+        debitRow(u"3300  "_s, title25(u"Income Summary"_s), "4000.25"),
+        creditRow(u"3100  "_s, credit25(u"Retained Earnings"_s), "4000.25"),
+        debitRow(u"3100  "_s, title25(u"Retained Earnings"_s), "2500"),
+        creditRow(u"3200  "_s, credit25(u"Dividends"_s), "2500"),
+        creditRow(u"3100  "_s, credit25(u"Retained Earnings"_s), "0"),
+        creditRow(u"3250  "_s, credit25(u"Stock Dividends"_s), "0"));
     post(result.Summary);
     expectClosed();
     EXPECT_EQ(balance(u"3100"_s), money("-21500.25"));
@@ -182,7 +179,8 @@ TEST_F(PeriodEndClosing, PartnersShareTheResultWithTheRoundingCentOnTheNextToLas
         const char* expense;
         bool income;
     };
-    for (const Case& k : {Case{"net income", "-3000", "2000", true}, Case{"net loss", "-1000", "2000", false}}) {
+    for (const Case& k :
+        { Case { "net income", "-3000", "2000", true }, Case { "net loss", "-1000", "2000", false } }) {
         SCOPED_TRACE(k.name);
         c = CompanyData();
         SetUp();
@@ -268,11 +266,9 @@ TEST_F(PeriodEndClosing, UnequalPartnershipOnlyClosesIntoTheIncomeSummary)
     addAccount(u"4100"_s, u"Fees"_s, "-1000");
     addAccount(u"6100"_s, u"Rent"_s, "400");
     const PeriodEndResult result = generate();
-    EXPECT_ROWS(result.Summary.Rows,
-                debitRow(u"4100  "_s, title25(u"Fees"_s), "1000"),
-                creditRow(u"3400  "_s, credit25(u"Income Summary"_s), "1000"),
-                debitRow(u"3400  "_s, title25(u"Income Summary"_s), "400"),
-                creditRow(u"6100  "_s, credit25(u"Rent"_s), "400"));
+    EXPECT_ROWS(result.Summary.Rows, debitRow(u"4100  "_s, title25(u"Fees"_s), "1000"),
+        creditRow(u"3400  "_s, credit25(u"Income Summary"_s), "1000"),
+        debitRow(u"3400  "_s, title25(u"Income Summary"_s), "400"), creditRow(u"6100  "_s, credit25(u"Rent"_s), "400"));
     post(result.Summary);
     EXPECT_EQ(balance(u"3400"_s), money("-600"));
 }
@@ -294,17 +290,16 @@ TEST_F(PeriodEndClosing, TwoDepartmentsMoveTheirSummariesIntoTheLastOne)
     setRequired(RaIncomeSummary, u"3300"_s);
     setRequired(RaIncomeSummary2, u"3310"_s);
     const PeriodEndResult result = generate();
-    EXPECT_ROWS(result.Summary.Rows,
-                debitRow(u"4100  "_s, title25(u"Sales--Dept. 1"_s), "3000"),
-                debitRow(u"4200  "_s, title25(u"Sales--Dept. 2"_s), "2000"),
-                creditRow(u"3320  "_s, credit25(u"Income Summary--General"_s), "5000"),
-                debitRow(u"3320  "_s, title25(u"Income Summary--General"_s), "3000"),
-                creditRow(u"6100  "_s, credit25(u"Expenses"_s), "3000"),
-                debitRow(u"3310  "_s, title25(u"Inc. Sum.--Dept. 2"_s), "100"),
-                debitRow(u"3320  "_s, title25(u"Income Summary--General"_s), "300"),
-                creditRow(u"3300  "_s, credit25(u"Inc. Sum.--Dept. 1"_s), "400"),
-                debitRow(u"3320  "_s, title25(u"Income Summary--General"_s), "1700"),
-                creditRow(u"3100  "_s, credit25(u"Owner, Capital"_s), "1700"));
+    EXPECT_ROWS(result.Summary.Rows, debitRow(u"4100  "_s, title25(u"Sales--Dept. 1"_s), "3000"),
+        debitRow(u"4200  "_s, title25(u"Sales--Dept. 2"_s), "2000"),
+        creditRow(u"3320  "_s, credit25(u"Income Summary--General"_s), "5000"),
+        debitRow(u"3320  "_s, title25(u"Income Summary--General"_s), "3000"),
+        creditRow(u"6100  "_s, credit25(u"Expenses"_s), "3000"),
+        debitRow(u"3310  "_s, title25(u"Inc. Sum.--Dept. 2"_s), "100"),
+        debitRow(u"3320  "_s, title25(u"Income Summary--General"_s), "300"),
+        creditRow(u"3300  "_s, credit25(u"Inc. Sum.--Dept. 1"_s), "400"),
+        debitRow(u"3320  "_s, title25(u"Income Summary--General"_s), "1700"),
+        creditRow(u"3100  "_s, credit25(u"Owner, Capital"_s), "1700"));
     EXPECT_EQ(post(result.Summary).EntriesStored, 4);
     expectClosed();
     EXPECT_EQ(balance(u"3300"_s), Money());
@@ -361,9 +356,9 @@ TEST_F(PeriodEndClosing, RefusalsAndWhatTheyLeaveChanged)
     setRequired(RaCapital, u"3100"_s);
     addJournalLine(u"20081231"_s, u"Clo.Ent."_s, u"1100"_s, "0");
     EXPECT_EQ(closingRefusal(c),
-              u"Closing has already been performed.  If you have made corrections to the previous year's data and "
-              "wish to close again, go to the General Journal and delete the previously generated closing "
-              "entries."_s);
+        u"Closing has already been performed.  If you have made corrections to the previous year's data and "
+        "wish to close again, go to the General Journal and delete the previously generated closing "
+        "entries."_s);
     c.JournalLines[1].Reference = u"Clo.Ent"_s;
     EXPECT_TRUE(closingRefusal(c).isEmpty());
 

@@ -9,7 +9,8 @@ using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct PeriodEndDepreciation : CompanyFixture {
     void SetUp() override
@@ -23,7 +24,7 @@ struct PeriodEndDepreciation : CompanyFixture {
     }
     // Straight line; the cost, salvage, life and acquisition date as given.
     void addAsset(const QString& expense, const QString& accumulated, const char* cost = "10000",
-                  const char* salvage = "1000", int life = 5, const QString& acquired = u"04/01/05"_s)
+        const char* salvage = "1000", int life = 5, const QString& acquired = u"04/01/05"_s)
     {
         FixedAsset& asset = c.FixedAssets[++c.FixedAssetCount];
         asset.Number = QString::number(c.FixedAssetCount).rightJustified(3, u'0');
@@ -52,7 +53,7 @@ TEST_F(PeriodEndDepreciation, SharedAccountsGiveOneLineEachWithTheSums)
     EXPECT_EQ(result.Summary.Reference, u"Dep.Adj."_s);
     // Credit titles stay as stored, not indented.
     EXPECT_ROWS(result.Summary.Rows, debitRow(u"6100"_s, title25(u"Depr. Expense--Equipment"_s), "250"),
-                creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "250"));
+        creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "250"));
 
     const PostOutcome outcome = post(result.Summary);
     EXPECT_EQ(outcome.EntriesStored, 1);
@@ -63,7 +64,7 @@ TEST_F(PeriodEndDepreciation, SharedAccountsGiveOneLineEachWithTheSums)
 
 TEST_F(PeriodEndDepreciation, YearlySystemsTakeTheYearsDepreciation)
 {
-    for (int system : {StandardFiscal, VoucherFiscal}) {
+    for (int system : { StandardFiscal, VoucherFiscal }) {
         c.Setup.AccountingSystemCode = system;
         c.FixedAssetCount = 0;
         addAsset(u"6100"_s, u"1590"_s);
@@ -71,9 +72,9 @@ TEST_F(PeriodEndDepreciation, YearlySystemsTakeTheYearsDepreciation)
         EXPECT_EQ(depreciationQuestion(c, run), u"Generate the yearly depreciation adjusting entries?"_s);
         const PeriodEndResult result = generateDepreciationEntries(c, run);
         EXPECT_ROWS(result.Summary.Rows, debitRow(u"6100"_s, title25(u"Depr. Expense--Equipment"_s), "1800"),
-                    debitRow(u"6150"_s, title25(u"Depr. Expense--Truck"_s), "1200"),
-                    creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "1800"),
-                    creditRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "1200"));
+            debitRow(u"6150"_s, title25(u"Depr. Expense--Truck"_s), "1200"),
+            creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "1800"),
+            creditRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "1200"));
     }
     c.Setup.AccountingSystemCode = VoucherMonthYear;
     EXPECT_EQ(depreciationQuestion(c, run), u"Generate the monthly depreciation adjusting entries?"_s);
@@ -86,18 +87,18 @@ TEST_F(PeriodEndDepreciation, AnAccountOnBothSidesNets)
         const char* secondCost; // the asset that credits 6100
         QList<PostingRow> rows;
     };
-    const QList<Case> cases{
-        {"more expense than credit", "6000",
-         {debitRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "100"),
-          debitRow(u"6100"_s, title25(u"Depr. Expense--Equipment"_s), "50"),
-          creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "150")}},
-        {"more credit than expense", "12000",
-         {debitRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "200"),
-          creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "150"),
-          creditRow(u"6100"_s, title25(u"Depr. Expense--Equipment"_s), "50")}},
-        {"nothing left", "9000",
-         {debitRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "150"),
-          creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "150")}},
+    const QList<Case> cases {
+        { "more expense than credit", "6000",
+            { debitRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "100"),
+                debitRow(u"6100"_s, title25(u"Depr. Expense--Equipment"_s), "50"),
+                creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "150") } },
+        { "more credit than expense", "12000",
+            { debitRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "200"),
+                creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "150"),
+                creditRow(u"6100"_s, title25(u"Depr. Expense--Equipment"_s), "50") } },
+        { "nothing left", "9000",
+            { debitRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "150"),
+                creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "150") } },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -128,8 +129,9 @@ TEST_F(PeriodEndDepreciation, AlreadyGeneratedOnTheRunDateOnly)
     addJournalLine(u"20070629"_s, u"Dep.Adj."_s, u"6100"_s, "150", 1, JournalGeneral);
     EXPECT_EQ(depreciationQuestion(c, run), u"Generate the monthly depreciation adjusting entries?"_s);
     addJournalLine(u"20070630"_s, u"Dep.Adj."_s, u"6100"_s, "150", 2, JournalCashPayments);
-    EXPECT_EQ(depreciationQuestion(c, run), u"Journal entries to record the monthly depreciation adjusting entries "
-                                            "have already been generated.  Do again?"_s);
+    EXPECT_EQ(depreciationQuestion(c, run),
+        u"Journal entries to record the monthly depreciation adjusting entries "
+        "have already been generated.  Do again?"_s);
 }
 
 TEST_F(PeriodEndDepreciation, AssetWithoutItsAccountsIsRefused)
@@ -139,13 +141,13 @@ TEST_F(PeriodEndDepreciation, AssetWithoutItsAccountsIsRefused)
         QString accumulated;
         QString message;
     };
-    const QList<Case> cases{
-        {u"6999"_s, u"1590"_s,
-         u"The depreciation expense account 6999 of plant asset 002 (Asset 2) is not in the chart of accounts.  "
-         "No depreciation entries were generated."_s},
-        {u"6100"_s, u""_s,
-         u"Plant asset 002 (Asset 2) has no accumulated depreciation account.  No depreciation entries were "
-         "generated."_s},
+    const QList<Case> cases {
+        { u"6999"_s, u"1590"_s,
+            u"The depreciation expense account 6999 of plant asset 002 (Asset 2) is not in the chart of accounts.  "
+            "No depreciation entries were generated."_s },
+        { u"6100"_s, u""_s,
+            u"Plant asset 002 (Asset 2) has no accumulated depreciation account.  No depreciation entries were "
+            "generated."_s },
     };
     for (const Case& k : cases) {
         c.FixedAssetCount = 0;
@@ -170,16 +172,16 @@ TEST_F(PeriodEndDepreciation, YearlyAmountsAreShownInCentsAndStillBalance)
     addAsset(u"6100"_s, u"1590"_s, "10000", "0", 3, u"01/01/06"_s);
     addAsset(u"6100"_s, u"1590"_s, "10000", "0", 3, u"01/01/06"_s);
     EXPECT_ROWS(generateDepreciationEntries(c, run).Summary.Rows,
-                debitRow(u"6100"_s, title25(u"Depr. Expense--Equipment"_s), "6666.67"),
-                creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "6666.67"));
+        debitRow(u"6100"_s, title25(u"Depr. Expense--Equipment"_s), "6666.67"),
+        creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "6666.67"));
 
     // Sharing only the expense account: rounding each total would leave the
     // entry a cent out, so each asset's amount is rounded instead.
     c.FixedAssets[2].AccumDeprAccount = u"1595"_s;
     const PeriodEndResult result = generateDepreciationEntries(c, run);
     EXPECT_ROWS(result.Summary.Rows, debitRow(u"6100"_s, title25(u"Depr. Expense--Equipment"_s), "6666.66"),
-                creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "3333.33"),
-                creditRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "3333.33"));
+        creditRow(u"1590"_s, title25(u"Accum. Depr.--Equipment"_s), "3333.33"),
+        creditRow(u"1595"_s, title25(u"Accum. Depr.--Truck"_s), "3333.33"));
     EXPECT_EQ(post(result.Summary).EntriesStored, 1);
 }
 

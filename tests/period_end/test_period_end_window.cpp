@@ -20,7 +20,8 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-class TestPeriodEndWindow : public QObject {
+class TestPeriodEndWindow : public QObject
+{
     Q_OBJECT
 
 private:
@@ -90,7 +91,8 @@ private slots:
         depreciatingCompany();
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         runCommand(u"itmDepAdj"_s);
-        QCOMPARE(m_services->messages.texts(), QStringList{u"Generate the monthly depreciation adjusting entries?"_s});
+        QCOMPARE(
+            m_services->messages.texts(), QStringList { u"Generate the monthly depreciation adjusting entries?"_s });
         QCOMPARE(m_services->messages.shown.first().caption, u"Corvana"_s);
 
         frmPost* window = postingSummary();
@@ -132,8 +134,8 @@ private slots:
         m_services->messages.answers.enqueue(MsgAnswer::No);
         runCommand(u"itmDepAdj"_s);
         QCOMPARE(m_services->messages.texts().last(),
-                 u"Journal entries to record the monthly depreciation adjusting entries have already been "
-                 "generated.  Do again?"_s);
+            u"Journal entries to record the monthly depreciation adjusting entries have already been "
+            "generated.  Do again?"_s);
         QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
     }
 
@@ -155,7 +157,7 @@ private slots:
         QTest::mouseClick(window->cmdPost, Qt::LeftButton);
         QCOMPARE(company().JournalLineCount, 0);
         QCOMPARE(m_services->messages.texts().last(),
-                 u"The remaining lines were not posted because their debits and credits are not equal."_s);
+            u"The remaining lines were not posted because their debits and credits are not equal."_s);
         QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
     }
 
@@ -179,7 +181,7 @@ private slots:
         QPointer<QWidget> earlier = postingSummary();
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         runCommand(u"itmClosingEntries"_s);
-        QCOMPARE(m_services->messages.texts(), QStringList{u"Generate closing journal entries?"_s});
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Generate closing journal entries?"_s });
         frmPost* window = postingSummary();
         QVERIFY(window);
         QVERIFY(window != earlier.data());

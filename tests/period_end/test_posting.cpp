@@ -7,7 +7,8 @@ using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct PeriodEndPost : CompanyFixture {
     void SetUp() override
@@ -33,26 +34,23 @@ struct GroupCase {
 
 TEST_F(PeriodEndPost, BalancedRunsBecomeEntries)
 {
-    const QList<GroupCase> cases{
-        {"one entry of three lines",
-         {{u"5100"_s, u"100.00"_s, {}}, {u"1100"_s, {}, u"60.00"_s}, {u"2100"_s, {}, u"40.00"_s}},
-         {{u"5100 100.00"_s, u"1100 -60.00"_s, u"2100 -40.00"_s}},
-         0},
-        {"two entries of two lines",
-         {{u"5100"_s, u"100"_s, {}}, {u"1100"_s, {}, u"100"_s}, {u"5100"_s, u"50"_s, {}}, {u"2100"_s, {}, u"50"_s}},
-         {{u"5100 100.00"_s, u"1100 -100.00"_s}, {u"5100 50.00"_s, u"2100 -50.00"_s}},
-         0},
-        {"a first row without amounts is an entry of its own",
-         {{u"5100"_s, {}, {}}, {u"5100"_s, u"10"_s, {}}, {u"1100"_s, {}, u"10"_s}},
-         {{u"5100 0.00"_s}, {u"5100 10.00"_s, u"1100 -10.00"_s}},
-         0},
-        {"an unbalanced pair stores nothing", {{u"5100"_s, u"100.00"_s, {}}, {u"1100"_s, {}, u"99.99"_s}}, {}, 2},
-        {"a row without an account is skipped, so its run never balances",
-         {{u"5100"_s, u"100"_s, {}}, {u"  "_s, {}, u"100"_s}, {u"1100"_s, {}, u"40"_s}},
-         {},
-         2},
-        {"amounts keep every digit", {{u"5100"_s, u" 12345678.5"_s, {}}, {u"1100"_s, {}, u"12345678.50"_s}},
-         {{u"5100 12345678.50"_s, u"1100 -12345678.50"_s}}, 0},
+    const QList<GroupCase> cases {
+        { "one entry of three lines",
+            { { u"5100"_s, u"100.00"_s, {} }, { u"1100"_s, {}, u"60.00"_s }, { u"2100"_s, {}, u"40.00"_s } },
+            { { u"5100 100.00"_s, u"1100 -60.00"_s, u"2100 -40.00"_s } }, 0 },
+        { "two entries of two lines",
+            { { u"5100"_s, u"100"_s, {} }, { u"1100"_s, {}, u"100"_s }, { u"5100"_s, u"50"_s, {} },
+                { u"2100"_s, {}, u"50"_s } },
+            { { u"5100 100.00"_s, u"1100 -100.00"_s }, { u"5100 50.00"_s, u"2100 -50.00"_s } }, 0 },
+        { "a first row without amounts is an entry of its own",
+            { { u"5100"_s, {}, {} }, { u"5100"_s, u"10"_s, {} }, { u"1100"_s, {}, u"10"_s } },
+            { { u"5100 0.00"_s }, { u"5100 10.00"_s, u"1100 -10.00"_s } }, 0 },
+        { "an unbalanced pair stores nothing", { { u"5100"_s, u"100.00"_s, {} }, { u"1100"_s, {}, u"99.99"_s } }, {},
+            2 },
+        { "a row without an account is skipped, so its run never balances",
+            { { u"5100"_s, u"100"_s, {} }, { u"  "_s, {}, u"100"_s }, { u"1100"_s, {}, u"40"_s } }, {}, 2 },
+        { "amounts keep every digit", { { u"5100"_s, u" 12345678.5"_s, {} }, { u"1100"_s, {}, u"12345678.50"_s } },
+            { { u"5100 12345678.50"_s, u"1100 -12345678.50"_s } }, 0 },
     };
     for (const GroupCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -73,7 +71,8 @@ TEST_F(PeriodEndPost, BalancedRunsBecomeEntries)
 TEST_F(PeriodEndPost, StoredLinesAreGeneralWithTheLabelsDateAndReference)
 {
     c.JournalTab = 3;
-    postLines({{u"5100"_s, u"100"_s, {}}, {u"1100"_s, {}, u"100"_s}, {u"5100"_s, u"5"_s, {}}, {u"2100"_s, {}, u"5"_s}});
+    postLines({ { u"5100"_s, u"100"_s, {} }, { u"1100"_s, {}, u"100"_s }, { u"5100"_s, u"5"_s, {} },
+        { u"2100"_s, {}, u"5"_s } });
     ASSERT_EQ(c.JournalLineCount, 4);
     for (int i = 1; i <= 4; ++i) {
         const JournalLine& line = c.JournalLines[i];
@@ -107,16 +106,17 @@ TEST_F(PeriodEndPost, RefusesBeforeStoringWhenTheJournalWouldOverflow)
     c.JournalTab = 2;
     // The first entry fits (615), the second would not (617): neither is stored.
     const PostOutcome outcome = postLines(
-        {{u"5100"_s, u"1"_s, {}}, {u"1100"_s, {}, u"1"_s}, {u"5100"_s, u"2"_s, {}}, {u"1100"_s, {}, u"2"_s}});
+        { { u"5100"_s, u"1"_s, {} }, { u"1100"_s, {}, u"1"_s }, { u"5100"_s, u"2"_s, {} }, { u"1100"_s, {}, u"2"_s } });
     EXPECT_FALSE(outcome.Stored);
-    EXPECT_EQ(outcome.Message, u"The journal file is full.  These entries need 4 lines and 3 are free.  "
-                               "Nothing was posted."_s);
+    EXPECT_EQ(outcome.Message,
+        u"The journal file is full.  These entries need 4 lines and 3 are free.  "
+        "Nothing was posted."_s);
     EXPECT_EQ(outcome.Icon, MsgIcon::Warning);
     EXPECT_EQ(c.JournalLineCount, 613);
     EXPECT_EQ(balance(u"5100"_s), Money());
     EXPECT_EQ(c.JournalTab, 2);
 
-    const PostOutcome fits = postLines({{u"5100"_s, u"1"_s, {}}, {u"1100"_s, {}, u"1"_s}});
+    const PostOutcome fits = postLines({ { u"5100"_s, u"1"_s, {} }, { u"1100"_s, {}, u"1"_s } });
     EXPECT_TRUE(fits.Stored);
     EXPECT_EQ(c.JournalLineCount, 615);
 }
@@ -124,7 +124,7 @@ TEST_F(PeriodEndPost, RefusesBeforeStoringWhenTheJournalWouldOverflow)
 TEST_F(PeriodEndPost, RefusesAnAccountThatIsNotInTheChart)
 {
     const PostOutcome outcome = postLines(
-        {{u"5100"_s, u"1"_s, {}}, {u"1100"_s, {}, u"1"_s}, {u"9999"_s, u"2"_s, {}}, {u"1100"_s, {}, u"2"_s}});
+        { { u"5100"_s, u"1"_s, {} }, { u"1100"_s, {}, u"1"_s }, { u"9999"_s, u"2"_s, {} }, { u"1100"_s, {}, u"2"_s } });
     EXPECT_FALSE(outcome.Stored);
     EXPECT_EQ(outcome.Message, u"Account 9999 is not in the chart of accounts.  Nothing was posted."_s);
     EXPECT_EQ(c.JournalLineCount, 0);

@@ -9,7 +9,8 @@ using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct PeriodEndPurge : CompanyFixture {
     void SetUp() override
@@ -37,7 +38,7 @@ struct PeriodEndPurge : CompanyFixture {
     }
     void addDocuments()
     {
-        for (DocumentKind kind : {DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice}) {
+        for (DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice }) {
             Document& d = c.documents(kind)[1];
             d.Number = u"N%1"_s.arg(int(kind));
             d.PONumber = u"PO1"_s;
@@ -145,12 +146,12 @@ TEST_F(PeriodEndPurge, StockIsValuedByItsLatestReceipts)
         const char* quantity;
         const char* unitCost;
     };
-    const QList<Case> cases{
-        {"no receipts", 5, {}, "5", "9.99"},
-        {"latest receipts first", 10, {{8, "2.00"}, {5, "3.00"}}, "10", "2.5"},
-        {"receipts short of the stock", 10, {{4, "2.00"}}, "4", "2"},
-        {"nothing on hand", 0, {{4, "2.00"}}, "0", "9.99"},
-        {"rounded to cents", 3, {{2, "3.00"}, {1, "4.00"}}, "3", "3.33"},
+    const QList<Case> cases {
+        { "no receipts", 5, {}, "5", "9.99" },
+        { "latest receipts first", 10, { { 8, "2.00" }, { 5, "3.00" } }, "10", "2.5" },
+        { "receipts short of the stock", 10, { { 4, "2.00" } }, "4", "2" },
+        { "nothing on hand", 0, { { 4, "2.00" } }, "0", "9.99" },
+        { "rounded to cents", 3, { { 2, "3.00" }, { 1, "4.00" } }, "3", "3.33" },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -215,8 +216,9 @@ TEST_F(PeriodEndPurge, OpeningBalanceWindowOpensOnTheCompany)
         QString file;
         QString topic;
     };
-    for (const Case& k : {Case{u"Prob12/Topic 3"_s, u"Prob12"_s, u"Topic 3"_s}, Case{u"Pro/x"_s, u"Pro"_s, u"x"_s},
-                          Case{u"Pr/x"_s, u""_s, u""_s}, Case{u"   "_s, u""_s, u""_s}}) {
+    for (const Case& k :
+        { Case { u"Prob12/Topic 3"_s, u"Prob12"_s, u"Topic 3"_s }, Case { u"Pro/x"_s, u"Pro"_s, u"x"_s },
+            Case { u"Pr/x"_s, u""_s, u""_s }, Case { u"   "_s, u""_s, u""_s } }) {
         c.ProblemHelpRef = k.reference;
         const OpeningBalanceOptions options = openingBalanceOptions(c);
         EXPECT_EQ(options.HelpFileName, k.file);
