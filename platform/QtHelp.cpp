@@ -68,14 +68,13 @@ void QtHelpService::showPage(const QString& path, const QString& anchor)
         layout->addWidget(m_browser);
         m_window->resize(640, 520);
     }
-    m_browser->setSearchPaths({QFileInfo(path).absolutePath(), m_folder()});
-    QUrl url = QUrl::fromLocalFile(path);
-    m_browser->setSource(url);
-    if (!anchor.isEmpty())
-        m_browser->scrollToAnchor(anchor);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    m_browser->setSearchPaths({QFileInfo(path).absolutePath(), m_folder()});
+    m_browser->setSource(QUrl::fromLocalFile(path));
+    if (!anchor.isEmpty())
+        m_browser->scrollToAnchor(anchor);
 }
 
 QWidget* QtHelpService::window() const { return m_window.data(); }

@@ -356,6 +356,29 @@ private slots:
         QVERIFY(!form.registry().isLoaded(u"frmFilMsg"_s));
     }
 
+    void openingAProblemFileAsksTheName()
+    {
+        const QString problem = writeCompanyFile(u"p2.qz4"_s, u"?"_s);
+        MainForm& form = start();
+        // Cancelled: the file is not opened.
+        answerUserDialog(form, {std::nullopt});
+        m_services->files.answers.enqueue(problem);
+        form.fileOpen();
+        QCOMPARE(shownTexts(), QStringList{u"File was not opened because a user name was not provided."_s});
+        QVERIFY(!form.action(u"itmSave"_s)->isEnabled());
+
+        // Named: read, and only Save As may save it, so the problem file stays as it was.
+        answerUserDialog(form, {u"Eve"_s});
+        m_services->files.answers.enqueue(problem);
+        form.fileOpen();
+        QCOMPARE(m_state->company.UserName, u"Eve"_s);
+        QCOMPARE(m_state->company.CompanyName, u"Harbor Supply"_s);
+        QCOMPARE(m_state->run.NeedsSaveAs, -1);
+        QVERIFY(!form.action(u"itmSave"_s)->isEnabled());
+        QVERIFY(form.action(u"itmSaveAs"_s)->isEnabled());
+        QCOMPARE(form.windowTitle(), Title + u" (Eve -- P2.QZ4)"_s);
+    }
+
     void shutDownAskedAndCancelled()
     {
         MainForm& form = start();

@@ -1,0 +1,77 @@
+// The help window over our HTML help, and the launcher on QProcess.
+#include "platform/QtHelp.h"
+#include "platform/QtLauncher.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+using namespace corvana;
+using namespace Qt::StringLiterals;
+
+namespace {
+void write(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+} // namespace
+
+class TestPlatformServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contextsOpenTheirPagesOrTheContents()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.path();
+        write(path + u"/topics.map"_s, "# comment\n5 index.htm\n900 username.htm\n20 missing.htm\n30 ../../etc/passwd\n");
+        write(path + u"/index.htm"_s, "<h1>Contents</h1>");
+        write(path + u"/username.htm"_s, "<h1>User name</h1>");
+        QtHelpService help([path] { return path; });
+        QCOMPARE(help.pageForContext(900), path + u"/username.htm"_s);
+        QCOMPARE(help.pageForContext(20), path + u"/index.htm"_s); // the page is missing
+        QCOMPARE(help.pageForContext(30), path + u"/index.htm"_s); // not a plain page name
+        QCOMPARE(help.pageForContext(4242), path + u"/index.htm"_s);
+        help.showContext(900);
+        QVERIFY(help.window() && help.window()->isVisible());
+        QCOMPARE(help.currentSource(), path + u"/username.htm"_s);
+        QVERIFY(help.window()->findChild<QTextBrowser*>()->toPlainText().contains(u"User name"_s));
+    }
+
+    void keywordOpensThePageAtItsAnchor()
+    {
+        QTemporaryDir folder;
+        const QString page = folder.path() + u"/p3help.htm"_s;
+        QByteArray body = "<html><body><p>top</p>";
+        for (int i = 0; i < 200; ++i)
+            body += "<p>filler</p>";
+        body += "<a name=\"Topic two\"></a><p>The second topic</p></body></html>";
+        write(page, body);
+        QtHelpService help([&folder] { return folder.path(); });
+        help.showKeyword(page, u"Topic two"_s);
+        QCOMPARE(help.currentSource(), page);
+        auto* browser = help.window()->findChild<QTextBrowser*>();
+        QVERIFY(browser->toPlainText().contains(u"The second topic"_s));
+        QTRY_VERIFY(browser->verticalScrollBar()->value() > 0); // scrolled down to the topic
+    }
+
+    void launcherFindsStartsAndWatchesPrograms()
+    {
+        QtLauncherService launcher;
+        QVERIFY(launcher.findProgram(u"surely-no-such-program-here"_s).isEmpty());
+        const QString sleep = launcher.findProgram(u"sleep"_s);
+        QVERIFY(!sleep.isEmpty());
+        QVERIFY(!launcher.isRunning(sleep));
+        QVERIFY(launcher.startDetached(sleep, {u"2"_s}));
+        QVERIFY(launcher.isRunning(sleep));
+        QVERIFY(!launcher.startDetached(u"/surely/not/a/program"_s, {}));
+        QVERIFY(!launcher.openDocument(u"/surely/not/a/page.htm"_s));
+    }
+};
+
+QTEST_MAIN(TestPlatformServices)
+#include "test_platform_services.moc"
