@@ -199,6 +199,46 @@ private slots:
         QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
     }
 
+    void purgeCommandsAskCloseAndReport()
+    {
+        CompanyData& c = company();
+        addAccount(u"1100"_s, u"Cash"_s);
+        c.Accounts[1].Balance = Money::fromUnits(40);
+        c.JournalLineCount = 1;
+        c.JournalLines[1].AccountNumber = u"1100"_s;
+        c.SalesInvoiceCount = 1;
+        c.PayrollTransactionCount = 2;
+        m_form->registry().registerWindow(u"frmOTrans"_s, [](QWidget*) { return new QWidget; });
+
+        // Journal purge: two questions, then the work windows close.
+        m_form->registry().show(u"frmOTrans"_s);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        runCommand(u"itmPurgeJournalEntries"_s);
+        QCOMPARE(m_services->messages.texts(),
+            (QStringList { u"Purge journal entries?"_s, u"Retain check transactions for bank reconciliation?"_s,
+                u"All journal entries have been purged."_s }));
+        QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Question);
+        QCOMPARE(m_services->messages.shown[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(m_services->messages.shown[2].icon, MsgIcon::None);
+        QCOMPARE(c.JournalLineCount, 0);
+        QCOMPARE(c.SalesInvoiceCount, 0);
+        QCOMPARE(c.Accounts[1].BeginningBalance, Money::fromUnits(40));
+        QVERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
+
+        // Payroll purge answered No still closes Other Activities.
+        m_form->registry().show(u"frmOTrans"_s);
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        runCommand(u"itmPurgePay"_s);
+        QVERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
+        QCOMPARE(c.PayrollTransactionCount, 2);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        runCommand(u"itmPurgePay"_s);
+        QCOMPARE(c.PayrollTransactionCount, 0);
+        QCOMPARE(m_services->messages.texts().last(),
+            u"The payroll accumulators have been cleared and all payroll transactions purged."_s);
+    }
+
     void openingBalanceToolConverts()
     {
         CompanyData& c = company();
