@@ -432,14 +432,23 @@ public:
             const FixedText<6> account = in.text();
             for (int k = 1; k <= MaxDocumentLines; ++k)
                 doc.Lines[k].AccountNumber = account;
+            // The old invoice always had five lines, some of them blank. The
+            // filled ones close up, so that the line count covers every one
+            // of them: a filled line behind a blank one would otherwise lie
+            // beyond the count, unseen and dropped by the next save.
             int filled = 0;
             for (int k = 1; k <= 5; ++k) {
-                DocumentLine& line = doc.Lines[k];
+                DocumentLine line;
+                line.AccountNumber = account;
                 line.Item = in.text();
                 line.Quantity = in.integer();
                 line.Price = in.money();
                 if (!trimBlanks(line.Item).isEmpty())
-                    ++filled;
+                    doc.Lines[++filled] = line;
+            }
+            for (int k = filled + 1; k <= 5; ++k) {
+                doc.Lines[k] = DocumentLine();
+                doc.Lines[k].AccountNumber = account;
             }
             doc.LineCount = static_cast<Integer>(filled);
         }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the data-file fuzz target with clang in its own build folder and runs
 # it for 60 seconds (CORVANA_FUZZ_SECONDS to change), seeded with the data-file
-# fixtures. Exits non-zero on a crash, a hang or a sanitizer report.
+# fixtures and the sample company. Exits non-zero on a crash, a hang or a
+# sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-fuzz
@@ -20,7 +21,7 @@ cmake --build "$build" -j"$jobs" --target datafile_fuzz
 
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-cp tests/datafile/fixtures/* "$corpus"/
+cp tests/datafile/fixtures/* assets/samples/*.qz4 "$corpus"/
 mkdir -p "$build/fuzz-artifacts"
 
 echo "Fuzzing the data-file reader for ${seconds} seconds."

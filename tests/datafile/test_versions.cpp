@@ -232,10 +232,13 @@ TEST(Version5, OlderInvoicesShortTrailerAndPlainProblemText)
     const Document& inv = c.SalesInvoices[1];
     EXPECT_EQ(inv.Date.str(), u"10/20/08"_qs); // the dashed year is this year's
     EXPECT_EQ(inv.TaxPercent, Money::fromCents(650));
-    EXPECT_EQ(inv.LineCount, 4); // the blank third line is counted out but not closed up
-    EXPECT_EQ(inv.Lines[3].Item, QString());
-    EXPECT_EQ(inv.Lines[4].Item, u"B202"_qs);
-    EXPECT_EQ(inv.Lines[5].Price, Money::fromUnits(1));
+    // The blank third line is counted out and the filled ones close up, so
+    // that the fifth is not left beyond the count.
+    EXPECT_EQ(inv.LineCount, 4);
+    EXPECT_EQ(inv.Lines[3].Item, u"B202"_qs);
+    EXPECT_EQ(inv.Lines[4].Item, u"B203"_qs);
+    EXPECT_EQ(inv.Lines[4].Price, Money::fromUnits(1));
+    EXPECT_EQ(inv.Lines[5].Item, QString());
     for (int k = 1; k <= MaxDocumentLines; ++k)
         EXPECT_EQ(inv.Lines[k].AccountNumber.trimmed(), u"4100"_qs) << k;
     EXPECT_EQ(c.PurchaseOrderCount, 0);
