@@ -6,6 +6,7 @@
 #include "data/DataFileCodec.h"
 #include "tests/support/FakeServices.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -184,4 +185,19 @@ TEST(Layout, AFullOutstandingCheckListKeepsRoomForItsClosingBlank)
     ASSERT_EQ(back.result, DataFileOpenResult::Opened);
     EXPECT_EQ(back.state->company.BankRec.OutstandingChecks[615], u"check 615"_qs);
     EXPECT_EQ(back.state->company.BankRec.OutstandingChecks[616], QString());
+}
+
+TEST(RoundTrip, NumbersIgnoreTheLocale)
+{
+    fakes::FakeServices services;
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto original = filledCompany();
+    const QByteArray bytes = bytesOf(original->company, original->run);
+    ReadBack back = readBytes(bytes);
+    QLocale::setDefault(previous);
+    EXPECT_TRUE(bytes.contains(",1000,5125.5,0\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n0.0145\r\n"));
+    ASSERT_EQ(back.result, DataFileOpenResult::Opened);
+    expectSameCompany(original->company, back.state->company);
 }
