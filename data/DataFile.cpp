@@ -242,7 +242,7 @@ DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& pa
     if (!bytes) {
         call(hooks.closeFileHint);
         ReportFileError(errorNumber, company, run, &hooks);
-        return DataFileOpenResult::NotFound;
+        return DataFileOpenResult::Unreadable;
     }
 
     busy(true);

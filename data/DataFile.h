@@ -57,14 +57,21 @@ const DataFileHooks& dataFileHooks();
 
 enum class DataFileOpenResult {
     Opened,
-    NotFound, // could not be read at all: the message is shown, nothing changed
+    Unreadable, // could not be read at all (missing, protected, not a file): its message shown, nothing changed
     Incompatible, // "Incompatible file format.": left as after Close
     NameRefused, // the name prompt was cancelled: empty company with the header values
     Damaged, // "Data file is not an accounting file ...": left as after Close
 };
 
 // Replaces the open company by the company of the data file at path (any
-// version 1 to 8). After an incompatible or damaged file path is empty.
+// version 1 to 8). The file is read whole first and into a copy of the
+// company, so that nothing half read is ever left in use:
+// - Opened: the company of the file; DataFilePath is path, NeedsSaveAs is -1
+//   when the student's name was asked (a problem file), else 0.
+// - NameRefused: the empty company with the file's header values,
+//   DataFilePath path and NeedsSaveAs -1.
+// - Incompatible, Damaged: as after Close (empty company, no DataFilePath,
+//   NeedsSaveAs -1, CompanyLoaded 0) and path is empty.
 // Passing hooks overrides the installed ones for this call.
 DataFileOpenResult OpenDataFile(
     CompanyData& company, RunState& run, QString& path, const DataFileHooks* hooks = nullptr);

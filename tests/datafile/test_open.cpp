@@ -336,7 +336,7 @@ TEST(UnreadableFile, ReportsWhyAndChangesNothing)
         Opening o;
         const QByteArray before = bytesOf(o.state->company, o.state->run);
         o.open(path);
-        EXPECT_EQ(o.result, DataFileOpenResult::NotFound);
+        EXPECT_EQ(o.result, DataFileOpenResult::Unreadable);
         EXPECT_EQ(services.messages.texts(), QStringList { fileErrorMessage(number) });
         EXPECT_EQ(bytesOf(o.state->company, o.state->run), before);
         EXPECT_EQ(o.state->run.DataFilePath, u"/old/good.qz4"_qs);
