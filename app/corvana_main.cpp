@@ -34,6 +34,9 @@ int main(int argc, char* argv[])
                          Qt::QueuedConnection);
         mainForm.startUp(commandLine);
         mainForm.show();
+        // Ask for the activation at once: the first activation brings up the
+        // splash window, also where no window manager hands it out.
+        mainForm.activateWindow();
         // For the start-up benchmark: end as soon as the main window has been shown.
         if (qEnvironmentVariableIsSet("CORVANA_EXIT_WHEN_SHOWN"))
             QTimer::singleShot(0, &app, &QCoreApplication::quit);

@@ -528,10 +528,9 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
 #endif
     const QFileInfo programInfo(programFile);
     run.ProgramFileDate.clear();
-    if (programInfo.exists()) {
-        const QString stamp = QLocale::system().toString(programInfo.lastModified(), QLocale::ShortFormat);
-        run.ProgramFileDate = stamp.left(stamp.indexOf(u' ') < 0 ? stamp.size() : stamp.indexOf(u' '));
-    }
+    // The date alone, in the system's short date form.
+    if (programInfo.exists())
+        run.ProgramFileDate = QLocale::system().toString(programInfo.lastModified().date(), QLocale::ShortFormat);
     if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
         folder.chop(1);
     run.ProgramFolder = folder;

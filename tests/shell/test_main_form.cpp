@@ -9,6 +9,8 @@
 #include "tests/support/FakeServices.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSignalSpy>
@@ -145,6 +147,17 @@ private slots:
         about->findChild<QPushButton*>(u"Command1"_s)->click();
         QVERIFY(!about->isVisible());
         QVERIFY(form.registry().isLoaded(u"frmCopyr"_s)); // hidden, still loaded
+    }
+
+    void lastLineTellsTheProgramFilesDate()
+    {
+        writeLines(pathIn(u"corvana"_s), {u"program"_s});
+        const QDate date = QFileInfo(pathIn(u"corvana"_s)).lastModified().date();
+        MainForm& form = start();
+        form.ShowAboutOnce();
+        auto* about = qobject_cast<frmCopyr*>(form.registry().find(u"frmCopyr"_s));
+        QVERIFY(about);
+        QCOMPARE(about->lineText(18), u"Last Modified "_s + QLocale::system().toString(date, QLocale::ShortFormat));
     }
 
     void aboutTextFiles_data()
