@@ -99,15 +99,15 @@ quint16 GridModel::intern(const CellFormat& format)
         if (m_formats[i] == format)
             return static_cast<quint16>(i);
     }
-    // Windows that swap list entries cell by cell leave formats nobody uses.
-    if (m_formats.size() >= 4096)
-        compactFormats();
     m_formats.push_back(format);
     return static_cast<quint16>(m_formats.size() - 1);
 }
 
 void GridModel::compactFormats()
 {
+    // Windows that swap list entries cell by cell leave formats nobody uses.
+    if (m_formats.size() < 4096)
+        return;
     std::vector<int> remap(m_formats.size(), -1);
     remap[0] = 0;
     for (const GridCell& c : m_cells)

@@ -58,6 +58,9 @@ public:
     const CellFormat& format(quint16 index) const { return m_formats[index]; }
     const CellFormat& formatOf(int column, int row) const { return m_formats[cell(column, row).format]; }
     quint16 intern(const CellFormat& format);
+    // Drops formats no cell uses once there are many; indices change, so it
+    // runs before an operation takes any.
+    void compactFormats();
 
     void resize(int rows, int cols);
     void insertGridRows(int row, int count);
@@ -69,8 +72,6 @@ public:
     void setRowLabel(int row, const QString& text);
 
 private:
-    void compactFormats();
-
     int m_rows = 0;
     int m_cols = 0;
     std::vector<GridCell> m_cells;

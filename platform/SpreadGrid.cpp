@@ -177,8 +177,7 @@ void SpreadGrid::setMaxRows(int rows)
     if (m_session.open && m_session.row > rows)
         discardSession();
     m_model->resize(rows, m_model->cols());
-    if (rows > 0 && m_activeRow > rows)
-        setActiveInternal(m_activeCol, rows);
+    syncActive();
     scheduleResume();
 }
 
@@ -191,8 +190,7 @@ void SpreadGrid::setMaxColumns(int columns)
     if (m_session.open && m_session.col > columns)
         discardSession();
     m_model->resize(m_model->rows(), columns);
-    if (columns > 0 && m_activeCol > columns)
-        setActiveInternal(columns, m_activeRow);
+    syncActive();
     scheduleResume();
 }
 
@@ -203,7 +201,7 @@ void SpreadGrid::insertRows(int row, int count)
     ++m_generation;
     discardSession();
     m_model->insertGridRows(row, count);
-    setActiveInternal(m_activeCol, qMin(m_activeRow, maxRows()));
+    syncActive();
     scheduleResume();
 }
 
@@ -214,9 +212,16 @@ void SpreadGrid::deleteRows(int row, int count)
     ++m_generation;
     discardSession();
     m_model->removeGridRows(row, count);
-    if (maxRows() > 0)
-        setActiveInternal(m_activeCol, qBound(1, m_activeRow, maxRows()));
+    syncActive();
     scheduleResume();
+}
+
+// After the grid changed size the active cell keeps its number, brought inside
+// the grid, and the view's current cell follows it.
+void SpreadGrid::syncActive()
+{
+    if (maxRows() > 0 && maxColumns() > 0)
+        setActiveInternal(qBound(1, m_activeCol, maxColumns()), qBound(1, m_activeRow, maxRows()));
 }
 
 bool SpreadGrid::validCell(int column, int row) const
@@ -299,6 +304,7 @@ void SpreadGrid::setCellFormat(const GridRange& range, const CellFormat& format)
     f.decimals = qBound(0, f.decimals, 4);
     if (f.type == CellType::Integer)
         f.decimals = 0;
+    m_model->compactFormats();
     const quint16 index = m_model->intern(f);
     const int c1 = range.col1 < 1 ? 1 : range.col1;
     const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
@@ -339,6 +345,7 @@ void SpreadGrid::setAlignment(const GridRange& range, Qt::Alignment horizontal)
     const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
     const int r1 = range.row1 < 1 ? 1 : range.row1;
     const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    m_model->compactFormats();
     // Cells of a block mostly share a few formats: each is changed once.
     std::vector<std::pair<quint16, quint16>> done;
     for (int r = r1; r <= r2; ++r) {
@@ -793,11 +800,13 @@ bool SpreadGrid::startSession(bool replace)
     m_session.editor = editor;
     const GridCell& cell = m_model->cell(c, r);
     m_session.baseline = cell.text;
-    // Editors stay out of the Tab chain: Tab is the grid's.
+    // Editors stay out of the Tab chain: Tab is the grid's. A list's own text
+    // box sees the keys first, so it is watched too (its drop-down list is not:
+    // keys there choose an entry).
     editor->setFocusPolicy(Qt::ClickFocus);
-    for (QWidget* child : editor->findChildren<QWidget*>()) {
-        child->setFocusPolicy(Qt::ClickFocus);
-        child->installEventFilter(m_delegate);
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit()) {
+        combo->lineEdit()->setFocusPolicy(Qt::ClickFocus);
+        combo->lineEdit()->installEventFilter(m_delegate);
     }
     if (qAlpha(cell.back) != 0) {
         QPalette pal = editor->palette();

@@ -235,6 +235,7 @@ private:
     void onFocusLeft();
     bool refusesTyping(int keyAscii) const;
     void setActiveInternal(int column, int row);
+    void syncActive();
     bool wantsEditing() const;
 
     // The event machinery; each returns false when the grid's state was taken

@@ -6,6 +6,7 @@
 #include "platform/SpreadGrid.h"
 #include "tests/support/FakeServices.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
@@ -306,6 +307,18 @@ void TestSpreadGrid::listCellTakesItsEntries()
     QCOMPARE(w.grid->cellText(1, 1), u"Birch Office"_s);
     QCOMPARE(w.grid->listIndex(1, 1), 2);
 
+    // F4 drops the list down; the keys then choose in it.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    combo = qobject_cast<QComboBox*>(w.grid->editorWidget());
+    key(Qt::Key_F4);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), u"Cobalt Freight"_s);
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->cellText(1, 1), u"Cobalt Freight"_s);
+
     // An editable list also takes typed text.
     w.grid->setListItems(2, 2, vendors, true);
     w.grid->setActiveCell(2, 2);
@@ -313,6 +326,17 @@ void TestSpreadGrid::listCellTakesItsEntries()
     key(Qt::Key_Up);
     QCOMPARE(w.grid->cellText(2, 2), u"Dune Co"_s);
     QCOMPARE(w.grid->listIndex(2, 2), -1);
+
+    // A window that gives one cell a new list on every edit leaves thousands of
+    // formats behind; the ones still in use survive their clearing out.
+    w.grid->setCellFormat(GridRange::cell(2, 1), CellFormat::decimal(3, Money {}, Money::fromUnits(5)));
+    for (int i = 0; i < 4200; ++i)
+        w.grid->setListItems(1, 2, { u"item %1"_s.arg(i) });
+    QCOMPARE(w.grid->cellFormat(1, 2).items, QStringList({ u"item 4199"_s }));
+    QCOMPARE(w.grid->cellFormat(1, 1).items, vendors);
+    QCOMPARE(w.grid->cellFormat(2, 1).decimals, 3);
+    QCOMPARE(w.grid->cellType(2, 2), CellType::List);
+    QVERIFY(w.grid->cellFormat(2, 2).listEditable);
 }
 
 void TestSpreadGrid::checkBoxAndButtonCells()
