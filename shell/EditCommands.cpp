@@ -2,6 +2,7 @@
 #include "shell/EditCommands.h"
 
 #include "platform/GridAccess.h"
+#include "platform/SpreadGrid.h"
 #include "platform/Services.h"
 
 #include <QAbstractSpinBox>
@@ -18,6 +19,8 @@ EditTarget editTargetOf(QWidget* focus)
     if (!focus)
         return {};
     // A grid, or an editor inside a grid, is the grid.
+    if (SpreadGrid* spread = SpreadGrid::gridOf(focus))
+        return EditTarget{EditTargetKind::Grid, spread, spread};
     for (QWidget* w = focus; w && !qobject_cast<QMdiSubWindow*>(w); w = w->parentWidget()) {
         if (auto* grid = dynamic_cast<GridAccess*>(w))
             return EditTarget{EditTargetKind::Grid, w, grid};
@@ -80,6 +83,20 @@ void replaceAll(QWidget* box, const QString& text)
         plain->setPlainText(text);
 }
 
+// Our grid takes the text as the user's edit, so that its window sees the
+// change; another grid gets it written. A locked cell is the program's, not
+// the user's: it is copied, never changed.
+void writeActiveCell(const EditTarget& target, const QString& text)
+{
+    if (auto* spread = qobject_cast<SpreadGrid*>(target.widget)) {
+        spread->pasteIntoActiveCell(text);
+        return;
+    }
+    GridAccess& grid = *target.grid;
+    if (!grid.isCellLocked(grid.activeColumn(), grid.activeRow()))
+        grid.setCellText(grid.activeColumn(), grid.activeRow(), text);
+}
+
 } // namespace
 
 void editCopy(const EditTarget& target)
@@ -99,10 +116,7 @@ void editCut(const EditTarget& target)
     if (target.kind == EditTargetKind::TextBox) {
         removeSelection(target.widget);
     } else if (target.kind == EditTargetKind::Grid) {
-        GridAccess& grid = *target.grid;
-        // A locked cell is the program's, not the user's: it is copied, never changed.
-        if (!grid.isCellLocked(grid.activeColumn(), grid.activeRow()))
-            grid.setCellText(grid.activeColumn(), grid.activeRow(), QString());
+        writeActiveCell(target, QString());
     }
 }
 
@@ -112,9 +126,7 @@ void editPaste(const EditTarget& target)
     if (target.kind == EditTargetKind::TextBox) {
         replaceAll(target.widget, text);
     } else if (target.kind == EditTargetKind::Grid) {
-        GridAccess& grid = *target.grid;
-        if (!grid.isCellLocked(grid.activeColumn(), grid.activeRow()))
-            grid.setCellText(grid.activeColumn(), grid.activeRow(), text);
+        writeActiveCell(target, text);
     }
 }
 

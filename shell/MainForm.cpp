@@ -8,6 +8,7 @@
 #include "data/FixedText.h"
 #include "platform/GridAccess.h"
 #include "platform/Services.h"
+#include "platform/SpreadGrid.h"
 #include "shell/EditCommands.h"
 #include "shell/OutsidePrograms.h"
 #include "shell/ToolBarIcons.h"
@@ -87,15 +88,13 @@ QWidget* findControl(QWidget* window, const QStringList& names)
     return nullptr;
 }
 
-// Puts the grid's active cell into edit mode: a grid that offers the slot
-// editActiveCell() does it its own way; an item view edits its current index.
+// Puts the grid's active cell into edit mode.
 void startEditing(QWidget* grid)
 {
-    if (grid->metaObject()->indexOfMethod("editActiveCell()") >= 0) {
-        QMetaObject::invokeMethod(grid, "editActiveCell");
-    } else if (auto* view = qobject_cast<QAbstractItemView*>(grid)) {
+    if (auto* spread = qobject_cast<SpreadGrid*>(grid))
+        spread->setEditMode(true);
+    else if (auto* view = qobject_cast<QAbstractItemView*>(grid))
         view->edit(view->currentIndex());
-    }
 }
 
 bool isToolBarButton(const QString& name) { return toolBarButtonNames().contains(name); }

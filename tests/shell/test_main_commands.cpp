@@ -5,6 +5,8 @@
 #include "ShellTestSupport.h"
 
 #include "data/DataFile.h"
+#include "platform/SpreadGrid.h"
+#include "shell/EditCommands.h"
 #include "shell/frmQcard.h"
 #include "tests/support/FakeServices.h"
 
@@ -256,6 +258,31 @@ private slots:
         QCOMPARE(window->focusWidget(), target);
     }
 
+    void accountsPutOurGridIntoEditMode()
+    {
+        SpreadGrid* grid = nullptr;
+        registerLoggingWindow(form(), u"frmAcctMaint"_s, &m_closed, [&](QWidget* w) {
+            auto* layout = new QVBoxLayout(w);
+            grid = new SpreadGrid(w);
+            grid->setObjectName(u"grdGLAccounts"_s);
+            grid->setEditModePermanent(false); // only the command starts editing
+            grid->setMaxColumns(4);
+            grid->setMaxRows(10);
+            layout->addWidget(grid);
+        });
+        company().AccountCount = 2;
+        company().MaintenanceTab = 0;
+        form().show();
+        QApplication::setActiveWindow(&form());
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        form().registry().close(u"frmAbout"_s);
+        QApplication::setActiveWindow(&form());
+        form().openAccounts();
+        QCOMPARE(grid->activeRow(), 3);
+        QCOMPARE(grid->activeColumn(), 1);
+        QTRY_VERIFY(grid->isEditing());
+    }
+
     void drillsFocusByTheirTab()
     {
         registerLoggingWindow(form(), u"frmDrills"_s, &m_closed, [](QWidget* w) {
@@ -404,6 +431,51 @@ private slots:
         m_services->clipboard.value = u"left over"_s;
         form().editCopy();
         QCOMPARE(m_services->clipboard.value, QString());
+    }
+
+    void editCommandsOnOurGrid()
+    {
+        SpreadGrid* grid = nullptr;
+        registerLoggingWindow(form(), u"frmOTrans"_s, &m_closed, [&](QWidget* w) {
+            auto* layout = new QVBoxLayout(w);
+            grid = new SpreadGrid(w);
+            grid->setMaxColumns(3);
+            grid->setMaxRows(3);
+            grid->setCellText(2, 1, u"500.00"_s);
+            grid->setCellText(3, 1, u"total"_s);
+            grid->setLocked(GridRange::cell(3, 1), true);
+            layout->addWidget(grid);
+        });
+        form().show();
+        QApplication::setActiveWindow(&form());
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        form().registry().close(u"frmAbout"_s);
+        QApplication::setActiveWindow(&form());
+        form().registry().show(u"frmOTrans"_s);
+        QList<QPair<int, int>> changes;
+        connect(grid, &SpreadGrid::change, this, [&changes](int c, int r) { changes.append({c, r}); });
+        grid->setFocus();
+        grid->setActiveCell(2, 1);
+        QTRY_VERIFY(grid->isEditing());
+        // The cell's editor has the focus: it counts as the grid.
+        QVERIFY(grid->editorWidget());
+        QCOMPARE(editTargetOf(grid->editorWidget()).kind, EditTargetKind::Grid);
+        form().editMenuOpened();
+        QVERIFY(form().action(u"itmPaste"_s)->isEnabled());
+        QVERIFY(form().action(u"itmCut"_s)->isEnabled());
+        form().editCopy();
+        QCOMPARE(m_services->clipboard.value, u"500.00"_s);
+        // Paste is the user's edit: the window hears of the change.
+        m_services->clipboard.value = u"75.25"_s;
+        form().editPaste();
+        grid->setActiveCell(1, 2);
+        QCOMPARE(grid->cellText(2, 1), u"75.25"_s);
+        QVERIFY(changes.contains(qMakePair(2, 1)));
+        // A locked cell is copied, never changed.
+        grid->setActiveCell(3, 1);
+        form().editCut();
+        QCOMPARE(m_services->clipboard.value, u"total"_s);
+        QCOMPARE(grid->cellText(3, 1), u"total"_s);
     }
 
     void findAndFindNextInTheJournal()
