@@ -81,12 +81,22 @@ TabStrip::TabStrip(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pane);
+    // Any other way the pane switches by itself (Ctrl+Tab, Ctrl+Page Down) is
+    // turned back and made a request to the strip.
+    connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
+        if (m_syncing || index < 0 || index == m_active)
+            return;
+        syncBar();
+        activate(index);
+    });
 }
 
 int TabStrip::addTab(const QString& caption)
 {
     auto* page = new QWidget;
+    m_syncing = true;
     const int index = m_pane->addTab(page, caption);
+    m_syncing = false;
     m_states.push_back(TabState::Normal);
     // The first tab is active from the start, as a strip always has one.
     if (m_active < 0)
@@ -135,8 +145,10 @@ void TabStrip::setTabState(int index, TabState state)
     m_states[static_cast<size_t>(index)] = state;
     // The bar moves its current tab off a disabled or hidden one by itself;
     // the strip decides that, so the bar is set back at once.
+    m_syncing = true;
     m_pane->setTabEnabled(index, state == TabState::Normal);
     m_pane->setTabVisible(index, state != TabState::Hidden);
+    m_syncing = false;
     syncBar();
     if (state == TabState::Hidden && index == m_active) {
         for (int i = 0; i < count(); ++i) {
@@ -174,8 +186,11 @@ void TabStrip::syncBar()
 {
     if (m_active < 0 || m_active >= count())
         return;
-    if (m_pane->currentIndex() != m_active)
+    if (m_pane->currentIndex() != m_active) {
+        m_syncing = true;
         m_pane->setCurrentIndex(m_active);
+        m_syncing = false;
+    }
 }
 
 int TabStrip::neighbour(int from, int step) const

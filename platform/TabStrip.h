@@ -70,6 +70,7 @@ private:
     Bar* m_bar = nullptr;
     std::vector<TabState> m_states;
     int m_active = -1;
+    bool m_syncing = false; // the strip itself is moving the bar
     quint64 m_generation = 0;
     int m_helpContext = 0;
 };

@@ -131,6 +131,14 @@ void TestControls::disabledAndHiddenTabsRefuse()
     QCOMPARE(w.take(), QStringList());
     QCOMPARE(w.tabs->activeTab(), 1);
 
+    // The pane's own Ctrl+Tab goes through the strip: round past the
+    // disabled and hidden tabs, with the events.
+    QTest::keyClick(w.tabs->page(1), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w.take(), QStringList({ u"Activate 0"_s, u"Shown 0"_s }));
+    QTest::keyClick(w.tabs->page(0), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.take(), QStringList({ u"Activate 1"_s, u"Shown 1"_s }));
+    QCOMPARE(w.tabs->activeTab(), 1);
+
     // The active tab may be disabled: it stays active, greyed.
     w.tabs->setTabState(1, TabStrip::TabState::Disabled);
     QCOMPARE(w.tabs->activeTab(), 1);
