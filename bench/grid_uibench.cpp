@@ -10,8 +10,7 @@
 
 using namespace corvana;
 
-namespace
-{
+namespace {
 
 constexpr int Rows = 626;
 constexpr int Columns = 27;

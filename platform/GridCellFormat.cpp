@@ -5,8 +5,7 @@
 
 #include <QDate>
 
-namespace corvana
-{
+namespace corvana {
 
 CellFormat CellFormat::text(int maxLength, Qt::Alignment alignment)
 {
@@ -86,8 +85,7 @@ CellFormat CellFormat::button(const QString& caption)
     return f;
 }
 
-namespace
-{
+namespace {
 
 bool isDigit(QChar c)
 {
@@ -191,8 +189,7 @@ QValidator::State checkDateTyping(QStringView text, const QString& separator)
     return normalizeDate(text, separator) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
-namespace
-{
+namespace {
 
 bool allDigits(QStringView s)
 {

@@ -11,8 +11,7 @@
 #include <QValidator>
 #include <optional>
 
-namespace corvana
-{
+namespace corvana {
 
 enum class CellType { Text, Date, Decimal, Integer, Masked, List, CheckBox, Button };
 

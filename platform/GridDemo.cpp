@@ -10,8 +10,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-namespace corvana
-{
+namespace corvana {
 
 GridDemo::GridDemo(QWidget* parent)
     : QWidget(parent)

@@ -9,15 +9,13 @@
 
 class QPlainTextEdit;
 
-namespace corvana
-{
+namespace corvana {
 
 class NumericEdit;
 class SpreadGrid;
 class TabStrip;
 
-class GridDemo : public QWidget
-{
+class GridDemo : public QWidget {
     Q_OBJECT
 public:
     // Columns of the demonstration grid.

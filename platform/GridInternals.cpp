@@ -12,11 +12,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace corvana::gridinternal
-{
+namespace corvana::gridinternal {
 
-namespace
-{
+namespace {
 
 QString columnLetters(int column)
 {

@@ -18,13 +18,11 @@
 
 class QCalendarWidget;
 
-namespace corvana
-{
+namespace corvana {
 class SpreadGrid;
 }
 
-namespace corvana::gridinternal
-{
+namespace corvana::gridinternal {
 
 struct GridCell {
     QString text;
@@ -36,8 +34,7 @@ struct GridCell {
 };
 
 // The cells, 1-based as the grid counts them, and the formats they share.
-class GridModel : public QAbstractTableModel
-{
+class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit GridModel(QObject* parent);
@@ -81,8 +78,7 @@ private:
 };
 
 // A heading row of a height the program sets.
-class GridHeader : public QHeaderView
-{
+class GridHeader : public QHeaderView {
     Q_OBJECT
 public:
     GridHeader(Qt::Orientation orientation, QWidget* parent)
@@ -101,8 +97,7 @@ private:
     int m_extent = 0;
 };
 
-class GridView : public QTableView
-{
+class GridView : public QTableView {
     Q_OBJECT
 public:
     explicit GridView(SpreadGrid* grid);
@@ -129,8 +124,7 @@ private:
 };
 
 // A validator from a plain rule.
-class RuleValidator : public QValidator
-{
+class RuleValidator : public QValidator {
     Q_OBJECT
 public:
     RuleValidator(std::function<State(QStringView)> rule, QObject* parent)
@@ -144,8 +138,7 @@ private:
     std::function<State(QStringView)> m_rule;
 };
 
-class GridDelegate : public QStyledItemDelegate
-{
+class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit GridDelegate(SpreadGrid* grid);
@@ -174,8 +167,7 @@ private:
 };
 
 // The drop-down calendar of a date cell.
-class DatePopup : public QFrame
-{
+class DatePopup : public QFrame {
     Q_OBJECT
 public:
     explicit DatePopup(QWidget* parent);

@@ -16,8 +16,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace corvana
-{
+namespace corvana {
 
 using gridinternal::DatePopup;
 using gridinternal::GridCell;
@@ -26,15 +25,13 @@ using gridinternal::GridHeader;
 using gridinternal::GridModel;
 using gridinternal::GridView;
 
-namespace
-{
+namespace {
 
 // Handlers may call back into the grid; a runaway chain of handlers that keep
 // moving the cursor is cut off instead of overflowing the stack.
 constexpr int MaxEventDepth = 48;
 
-class DepthGuard
-{
+class DepthGuard {
 public:
     DepthGuard(QObject* owner, int& depth)
         : m_owner(owner)

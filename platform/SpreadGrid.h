@@ -56,19 +56,16 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace corvana
-{
+namespace corvana {
 
-namespace gridinternal
-{
+namespace gridinternal {
 class GridModel;
 class GridView;
 class GridDelegate;
 class DatePopup;
 } // namespace gridinternal
 
-class SpreadGrid : public QWidget, public GridAccess
-{
+class SpreadGrid : public QWidget, public GridAccess {
     Q_OBJECT
 public:
     // Where Enter moves the cursor. None ends editing and passes the key on

@@ -9,11 +9,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace corvana
-{
+namespace corvana {
 
-class TabStrip::Bar : public QTabBar
-{
+class TabStrip::Bar : public QTabBar {
 public:
     Bar(TabStrip* strip, QWidget* parent)
         : QTabBar(parent)
@@ -62,8 +60,7 @@ private:
     TabStrip* m_strip;
 };
 
-class TabStrip::Pane : public QTabWidget
-{
+class TabStrip::Pane : public QTabWidget {
 public:
     Pane(QWidget* parent, Bar* bar)
         : QTabWidget(parent)

@@ -13,8 +13,7 @@ using namespace Qt::StringLiterals;
 using namespace corvana;
 using namespace corvana::testing;
 
-namespace
-{
+namespace {
 
 struct TabWindow : QWidget {
     TabWindow()
@@ -57,8 +56,7 @@ bool activate(QWidget* w)
 
 } // namespace
 
-class TestControls : public QObject
-{
+class TestControls : public QObject {
     Q_OBJECT
 
 private slots:

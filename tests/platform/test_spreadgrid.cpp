@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 using namespace corvana;
 using namespace corvana::testing;
 
-class TestSpreadGrid : public QObject
-{
+class TestSpreadGrid : public QObject {
     Q_OBJECT
 
 private slots:
