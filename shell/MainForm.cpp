@@ -306,18 +306,24 @@ QAction* MainForm::addButton(const QString& name, void (MainForm::*slot)())
         connect(action, &QAction::triggered, this, slot);
     m_toolBar->addAction(action);
     m_actions.insert(name, action);
-    if (QWidget* button = m_toolBar->widgetForAction(action)) {
-        button->setObjectName(name + QStringLiteral("Button"));
-        button->setFixedSize(twipsToPixels(design.width) + 10, twipsToPixels(855));
-        QFont caption(QStringLiteral("Serif"));
-        caption.setStyleHint(QFont::Serif);
-        caption.setPointSizeF(name == QLatin1String("ToolBarSaveAs") || name == QLatin1String("toolbarBrowser")
-                                  ? 6.75
-                                  : 8.25);
-        button->setFont(caption);
-        button->installEventFilter(this);
-    }
+    setUpButton(action);
     return action;
+}
+
+void MainForm::setUpButton(QAction* action)
+{
+    QWidget* button = m_toolBar->widgetForAction(action);
+    if (!button)
+        return;
+    const QString name = action->objectName();
+    button->setObjectName(name + QStringLiteral("Button"));
+    button->setFixedSize(twipsToPixels(m_menus.at(name).width) + 10, twipsToPixels(855));
+    QFont caption(QStringLiteral("Serif"));
+    caption.setStyleHint(QFont::Serif);
+    caption.setPointSizeF(name == QLatin1String("ToolBarSaveAs") || name == QLatin1String("toolbarBrowser") ? 6.75
+                                                                                                          : 8.25);
+    button->setFont(caption);
+    button->installEventFilter(this);
 }
 
 void MainForm::buildToolBar()
@@ -472,8 +478,10 @@ void MainForm::applyMenuState()
             ordered.append(m_actions.value(name));
         for (QAction* a : ordered)
             m_toolBar->removeAction(a);
-        for (QAction* a : ordered)
+        for (QAction* a : ordered) {
             m_toolBar->addAction(a);
+            setUpButton(a); // the tool bar made a new button for it
+        }
     }
     if (windowTitle() != m_menus.mainCaption)
         setWindowTitle(m_menus.mainCaption);

@@ -146,6 +146,7 @@ private:
     void installHooks();
     QAction* addItem(QMenu* menu, const QString& name, void (MainForm::*slot)(), const QString& shortcut = {});
     QAction* addButton(const QString& name, void (MainForm::*slot)());
+    void setUpButton(QAction* action);
     void rebuildWindowMenu();
     // The open-command frame: close the conflicting windows, show, bring up.
     QWidget* openWorkWindow(const QString& name, const QStringList& closeFirst, bool disablePrintFirst);

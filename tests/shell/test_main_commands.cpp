@@ -19,7 +19,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QHelpEvent>
 #include <QToolBar>
+#include <QToolTip>
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -358,10 +360,23 @@ private slots:
         summary->trigger();
         QVERIFY(company().TransactionSummary);
         QCOMPARE(run().DataChanged, 0);
+        // Display Tool Tips off keeps the tool-bar buttons quiet.
+        form().show();
+        QWidget* button = form().toolBar()->widgetForAction(form().action(u"ToolBarCalc"_s));
+        auto hover = [button] {
+            QToolTip::hideText();
+            const bool hidden = QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+            Q_UNUSED(hidden);
+            QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(button, &event);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(hover(), u"Call up on-screen calculator"_s);
         QAction* tips = form().action(u"itmToolTips"_s);
         tips->trigger();
         QVERIFY(!tips->isChecked());
         QVERIFY(!form().menuState().at(u"itmToolTips"_s).checked);
+        QCOMPARE(hover(), QString());
     }
 
     void editMenuFollowsTheFocusedControl()
