@@ -30,8 +30,7 @@ int main(int argc, char* argv[])
     {
         corvana::MainForm mainForm(*state);
         services.messageService().setParent(&mainForm);
-        QObject::connect(&mainForm, &corvana::MainForm::shutDown, &app, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
+        QObject::connect(&mainForm, &corvana::MainForm::shutDown, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         mainForm.startUp(commandLine);
         mainForm.show();
         // Ask for the activation at once: the first activation brings up the

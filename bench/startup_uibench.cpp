@@ -14,7 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 // corvana lies in the build's bin folder, beside this benchmark's folder.
 QString corvanaProgram()
@@ -78,13 +79,16 @@ void runOnce(benchmark::State& state, const QStringList& arguments)
     }
 }
 
-void StartupWithoutDataFile(benchmark::State& state) { runOnce(state, {}); }
+void StartupWithoutDataFile(benchmark::State& state)
+{
+    runOnce(state, {});
+}
 
 void StartupWithDataFile(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = sampleFile(folder);
-    runOnce(state, {path});
+    runOnce(state, { path });
 }
 
 } // namespace

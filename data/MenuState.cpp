@@ -5,11 +5,12 @@
 
 #include <algorithm>
 
-namespace corvana {
+namespace corvana
+{
 
 const ControlState& MenuState::at(const QString& name) const
 {
-    static const ControlState unknown{QString(), false, false, false, false, QString(), -1, 0};
+    static const ControlState unknown { QString(), false, false, false, false, QString(), -1, 0 };
     const auto it = controls.constFind(name);
     return it == controls.cend() ? unknown : *it;
 }
@@ -17,25 +18,36 @@ const ControlState& MenuState::at(const QString& name) const
 QStringList MenuState::toolBarOrder() const
 {
     QStringList names = toolBarButtonNames();
-    std::stable_sort(names.begin(), names.end(),
-                     [this](const QString& a, const QString& b) { return at(a).left < at(b).left; });
+    std::stable_sort(
+        names.begin(), names.end(), [this](const QString& a, const QString& b) { return at(a).left < at(b).left; });
     return names;
 }
 
 const QStringList& toolBarButtonNames()
 {
-    static const QStringList names{
-        QStringLiteral("ToolBarOpen"),    QStringLiteral("ToolBarSave"),     QStringLiteral("ToolBarSaveAs"),
-        QStringLiteral("ToolBarExit"),    QStringLiteral("ToolBarDrill"),    QStringLiteral("ToolBarCustom"),
-        QStringLiteral("ToolBarTools"),   QStringLiteral("ToolBarAccounts"), QStringLiteral("ToolBarJournal"),
-        QStringLiteral("toolBarTrans"),   QStringLiteral("ToolBarCalc"),     QStringLiteral("ToolBarReport"),
-        QStringLiteral("ToolBarGraph"),   QStringLiteral("toolbarExplore"),  QStringLiteral("toolbarBrowser"),
+    static const QStringList names {
+        QStringLiteral("ToolBarOpen"),
+        QStringLiteral("ToolBarSave"),
+        QStringLiteral("ToolBarSaveAs"),
+        QStringLiteral("ToolBarExit"),
+        QStringLiteral("ToolBarDrill"),
+        QStringLiteral("ToolBarCustom"),
+        QStringLiteral("ToolBarTools"),
+        QStringLiteral("ToolBarAccounts"),
+        QStringLiteral("ToolBarJournal"),
+        QStringLiteral("toolBarTrans"),
+        QStringLiteral("ToolBarCalc"),
+        QStringLiteral("ToolBarReport"),
+        QStringLiteral("ToolBarGraph"),
+        QStringLiteral("toolbarExplore"),
+        QStringLiteral("toolbarBrowser"),
         QStringLiteral("toolBarDorvel"),
     };
     return names;
 }
 
-namespace {
+namespace
+{
 
 struct ItemDesign {
     const char* name;
@@ -44,53 +56,53 @@ struct ItemDesign {
 
 // Captions of the menu titles and items as the main window shows them.
 constexpr ItemDesign menuItems[] = {
-    {"mnuFile", "&File"},
-    {"itmNew", "&New"},
-    {"itmOpen", "&Open"},
-    {"itmClose", "&Close"},
-    {"itmSave", "&Save"},
-    {"itmSaveAs", "Save &As"},
-    {"itmPrint", "&Print"},
-    {"itmPrintSetup", "Pr&int Setup"},
-    {"itmFont", "Change Printer &Font"},
-    {"itmExit", "E&xit"},
-    {"mnuEdit", "&Edit"},
-    {"itmCut", "C&ut"},
-    {"itmCopyNorm", "&Copy"},
-    {"itmPaste", "&Paste"},
-    {"itmFind", "&Find"},
-    {"itmFindNext", "Find &Next"},
-    {"mnuData", "D&ata"},
-    {"itmDrills", "Accounting &Drills"},
-    {"itmSystemSetup", "Customize Accounting S&ystem"},
-    {"itmTools", "&Planning Tools"},
-    {"itmAccounts", "&Maintain Accounts"},
-    {"itmJournalEntries", "&Journal Entries"},
-    {"itmOTrans", "Other &Activities"},
-    {"mnuOptions", "O&ptions"},
-    {"itmDepAdj", "&Depreciation Adjusting Entries"},
-    {"itmCurrentPay", "&Current Payroll Journal Entry"},
-    {"itmPayrollTax", "&Employer's Payroll Taxes "},
-    {"itmClosingEntries", "Generate Closing &Journal Entries"},
-    {"itmPurgeJournalEntries", "&Purge Journal Entries"},
-    {"ItmPurgeInvoice", "Purge In&voices and Purchase Orders"},
-    {"itmPurgePay", "Purge Payroll Transactions (Year-End)"},
-    {"itmCalculator", "C&alculator"},
-    {"itmCheck", "Student Solution Checker"},
-    {"mnuReports", "&Reports"},
-    {"itmReports", "Report &Selection"},
-    {"itmGraph", "&Graph Selection"},
-    {"itmExplore", "&Explore Accounting System"},
-    {"mnuInternet", "&Internet"},
-    {"itmBrowser", "&Web Browser"},
-    {"mnuWindow", "&Window"},
-    {"itmCloseAllWindows", "&Close All Windows"},
-    {"mnuHelp", "He&lp"},
-    {"itmHelpContents", "&Help Contents and Index"},
-    {"itmProbInstructions", "&Problem Instructions"},
-    {"itmAboutCorvana", "&About "},
-    {"itmToolTips", "&Display Tool Tips"},
-    {"itmSummary", "&Transaction Summary"},
+    { "mnuFile", "&File" },
+    { "itmNew", "&New" },
+    { "itmOpen", "&Open" },
+    { "itmClose", "&Close" },
+    { "itmSave", "&Save" },
+    { "itmSaveAs", "Save &As" },
+    { "itmPrint", "&Print" },
+    { "itmPrintSetup", "Pr&int Setup" },
+    { "itmFont", "Change Printer &Font" },
+    { "itmExit", "E&xit" },
+    { "mnuEdit", "&Edit" },
+    { "itmCut", "C&ut" },
+    { "itmCopyNorm", "&Copy" },
+    { "itmPaste", "&Paste" },
+    { "itmFind", "&Find" },
+    { "itmFindNext", "Find &Next" },
+    { "mnuData", "D&ata" },
+    { "itmDrills", "Accounting &Drills" },
+    { "itmSystemSetup", "Customize Accounting S&ystem" },
+    { "itmTools", "&Planning Tools" },
+    { "itmAccounts", "&Maintain Accounts" },
+    { "itmJournalEntries", "&Journal Entries" },
+    { "itmOTrans", "Other &Activities" },
+    { "mnuOptions", "O&ptions" },
+    { "itmDepAdj", "&Depreciation Adjusting Entries" },
+    { "itmCurrentPay", "&Current Payroll Journal Entry" },
+    { "itmPayrollTax", "&Employer's Payroll Taxes " },
+    { "itmClosingEntries", "Generate Closing &Journal Entries" },
+    { "itmPurgeJournalEntries", "&Purge Journal Entries" },
+    { "ItmPurgeInvoice", "Purge In&voices and Purchase Orders" },
+    { "itmPurgePay", "Purge Payroll Transactions (Year-End)" },
+    { "itmCalculator", "C&alculator" },
+    { "itmCheck", "Student Solution Checker" },
+    { "mnuReports", "&Reports" },
+    { "itmReports", "Report &Selection" },
+    { "itmGraph", "&Graph Selection" },
+    { "itmExplore", "&Explore Accounting System" },
+    { "mnuInternet", "&Internet" },
+    { "itmBrowser", "&Web Browser" },
+    { "mnuWindow", "&Window" },
+    { "itmCloseAllWindows", "&Close All Windows" },
+    { "mnuHelp", "He&lp" },
+    { "itmHelpContents", "&Help Contents and Index" },
+    { "itmProbInstructions", "&Problem Instructions" },
+    { "itmAboutCorvana", "&About " },
+    { "itmToolTips", "&Display Tool Tips" },
+    { "itmSummary", "&Transaction Summary" },
 };
 
 struct ButtonDesign {
@@ -102,23 +114,23 @@ struct ButtonDesign {
 };
 
 constexpr ButtonDesign buttons[] = {
-    {"ToolBarOpen", "Open", 0, 615, ""},
-    {"ToolBarSave", "Save", 600, 615, "Save with the current file name"},
-    {"ToolBarSaveAs", "Save As", 1200, 625, "Save data with a new file name"},
-    {"ToolBarExit", "Exit", 1800, 615, ""},
-    {"ToolBarDrill", "Drills", 2400, 615, "Accounting drills "},
-    {"ToolBarCustom", "Custom", 3000, 615, "Customize the accounting system"},
-    {"ToolBarTools", "Tools", 3600, 615,
-     "Planning tools (College Planner, Savings Planner, Loan Planner, Retirement Planner, and Notes & Interest)"},
-    {"ToolBarAccounts", "Accts.", 4200, 615, ""},
-    {"ToolBarJournal", "Journal", 4800, 615, "Key journal entries"},
-    {"toolBarTrans", "Other", 5400, 615, ""},
-    {"ToolBarCalc", "Calc.", 6000, 615, "Call up on-screen calculator"},
-    {"ToolBarReport", "Reports", 6600, 615, "Accounting reports"},
-    {"ToolBarGraph", "Graphs", 7200, 615, "Accounting graphs"},
-    {"toolbarExplore", "Explore", 7800, 615, ""},
-    {"toolbarBrowser", "Browser", 8400, 615, "Activate web browser"},
-    {"toolBarDorvel", "Check", 9000, 615, "Student solution checker."},
+    { "ToolBarOpen", "Open", 0, 615, "" },
+    { "ToolBarSave", "Save", 600, 615, "Save with the current file name" },
+    { "ToolBarSaveAs", "Save As", 1200, 625, "Save data with a new file name" },
+    { "ToolBarExit", "Exit", 1800, 615, "" },
+    { "ToolBarDrill", "Drills", 2400, 615, "Accounting drills " },
+    { "ToolBarCustom", "Custom", 3000, 615, "Customize the accounting system" },
+    { "ToolBarTools", "Tools", 3600, 615,
+        "Planning tools (College Planner, Savings Planner, Loan Planner, Retirement Planner, and Notes & Interest)" },
+    { "ToolBarAccounts", "Accts.", 4200, 615, "" },
+    { "ToolBarJournal", "Journal", 4800, 615, "Key journal entries" },
+    { "toolBarTrans", "Other", 5400, 615, "" },
+    { "ToolBarCalc", "Calc.", 6000, 615, "Call up on-screen calculator" },
+    { "ToolBarReport", "Reports", 6600, 615, "Accounting reports" },
+    { "ToolBarGraph", "Graphs", 7200, 615, "Accounting graphs" },
+    { "toolbarExplore", "Explore", 7800, 615, "" },
+    { "toolbarBrowser", "Browser", 8400, 615, "Activate web browser" },
+    { "toolBarDorvel", "Check", 9000, 615, "Student solution checker." },
 };
 
 // Offsets from the Exit button of the buttons right of Drills, while the
@@ -128,13 +140,24 @@ struct Offset {
     int fromExit;
 };
 constexpr Offset offsetsWithDrills[] = {
-    {"ToolBarCustom", 1200},  {"ToolBarTools", 1800},   {"ToolBarAccounts", 2400}, {"ToolBarJournal", 3000},
-    {"toolBarTrans", 3600},   {"ToolBarCalc", 4200},    {"ToolBarReport", 4800},   {"ToolBarGraph", 5400},
-    {"toolbarExplore", 6000}, {"toolbarBrowser", 6600}, {"toolBarDorvel", 7200},
+    { "ToolBarCustom", 1200 },
+    { "ToolBarTools", 1800 },
+    { "ToolBarAccounts", 2400 },
+    { "ToolBarJournal", 3000 },
+    { "toolBarTrans", 3600 },
+    { "ToolBarCalc", 4200 },
+    { "ToolBarReport", 4800 },
+    { "ToolBarGraph", 5400 },
+    { "toolbarExplore", 6000 },
+    { "toolbarBrowser", 6600 },
+    { "toolBarDorvel", 7200 },
 };
 constexpr int ButtonStep = 600;
 
-QString name(const char* text) { return QString::fromLatin1(text); }
+QString name(const char* text)
+{
+    return QString::fromLatin1(text);
+}
 
 } // namespace
 
@@ -150,7 +173,7 @@ MenuState designMenuState()
         state.width = b.width;
         state.toolTip = QString::fromUtf8(b.toolTip);
     }
-    for (const char* disabled : {"itmSave", "itmSaveAs", "itmFind", "itmFindNext"})
+    for (const char* disabled : { "itmSave", "itmSaveAs", "itmFind", "itmFindNext" })
         menus.setEnabled(name(disabled), false);
     menus.setVisible(QStringLiteral("itmSummary"), false);
     menus[QStringLiteral("itmSummary")].checkable = true;
@@ -204,17 +227,16 @@ void UpdateMenus(CompanyData& company, const RunState& run, MenuState& menus)
     enable("itmClose", !trimBlanks(run.DataFilePath).isEmpty());
     // 6
     const bool loaded = run.CompanyLoaded != 0;
-    for (const char* control : {"itmOTrans", "itmAccounts", "itmSystemSetup", "ToolBarCustom", "ToolBarAccounts",
-                                "mnuEdit", "itmClosingEntries", "toolBarTrans", "ToolBarDrill", "ToolBarJournal",
-                                "ToolBarSaveAs"})
+    for (const char* control : { "itmOTrans", "itmAccounts", "itmSystemSetup", "ToolBarCustom", "ToolBarAccounts",
+             "mnuEdit", "itmClosingEntries", "toolBarTrans", "ToolBarDrill", "ToolBarJournal", "ToolBarSaveAs" })
         enable(control, loaded);
     // 7
     enable("itmProbInstructions", company.ProblemHelpRef.contains(u'/') || !company.ProblemText.isEmpty());
     // 8: decides the journal, drills and closing controls again, by the chart.
     const bool hasAccounts = company.AccountCount != 0;
     for (const char* control :
-         {"ToolBarJournal", "itmDrills", "itmJournalEntries", "itmClosingEntries", "itmPurgeJournalEntries",
-          "mnuReports", "itmReports", "itmGraph", "ToolBarReport", "ToolBarGraph", "ToolBarDrill", "toolbarExplore"})
+        { "ToolBarJournal", "itmDrills", "itmJournalEntries", "itmClosingEntries", "itmPurgeJournalEntries",
+            "mnuReports", "itmReports", "itmGraph", "ToolBarReport", "ToolBarGraph", "ToolBarDrill", "toolbarExplore" })
         enable(control, hasAccounts);
     // 9
     enable("ToolBarSave", run.NeedsSaveAs == 0);
@@ -253,8 +275,8 @@ void UpdateMenus(CompanyData& company, const RunState& run, MenuState& menus)
 
 void SetMainCaption(const RunState& run, MenuState& menus)
 {
-    menus.mainCaption = run.AppTitle + QStringLiteral(" (") + run.StudentNameLabel + QStringLiteral(" -- ") +
-                        run.FileNameLabel + QStringLiteral(")");
+    menus.mainCaption = run.AppTitle + QStringLiteral(" (") + run.StudentNameLabel + QStringLiteral(" -- ")
+        + run.FileNameLabel + QStringLiteral(")");
 }
 
 } // namespace corvana

@@ -12,7 +12,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvana {
+namespace corvana
+{
 
 // One menu item, menu title or tool-bar button.
 struct ControlState {
@@ -28,7 +29,8 @@ struct ControlState {
     friend bool operator==(const ControlState&, const ControlState&) = default;
 };
 
-class MenuState {
+class MenuState
+{
 public:
     // Every control of the main window by its name (itmSave, ToolBarOpen, mnuEdit, ...).
     QMap<QString, ControlState> controls;

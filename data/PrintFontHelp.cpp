@@ -9,7 +9,8 @@
 
 #include <cmath>
 
-namespace corvana {
+namespace corvana
+{
 
 PrintFont choosePrinterFont(const QStringList& printerFonts)
 {
@@ -18,9 +19,17 @@ PrintFont choosePrinterFont(const QStringList& printerFonts)
         double sizeAfter; // 0: the size is not set after this candidate's search
     };
     static constexpr Candidate candidates[] = {
-        {"Times New Roman", 12}, {"17CPI", 0},    {"17 CPI", 0},   {"16.67 PITCH", 0},
-        {"20 PITCH", 0},         {"12 PITCH", 0}, {"16 PITCH", 0}, {"12CPI", 0},
-        {"16 CPI", 0},           {"Ms Sans Serif", 9.75},          {"Courier", 12},
+        { "Times New Roman", 12 },
+        { "17CPI", 0 },
+        { "17 CPI", 0 },
+        { "16.67 PITCH", 0 },
+        { "20 PITCH", 0 },
+        { "12 PITCH", 0 },
+        { "16 PITCH", 0 },
+        { "12CPI", 0 },
+        { "16 CPI", 0 },
+        { "Ms Sans Serif", 9.75 },
+        { "Courier", 12 },
     };
     PrintFont font;
     QString fontName;
@@ -57,12 +66,19 @@ void ShowPrintSetup(PrintFont& font)
     SetPrinterFont(font);
 }
 
-void ShowHelp(int contextId) { help().showContext(contextId); }
+void ShowHelp(int contextId)
+{
+    help().showContext(contextId);
+}
 
-namespace {
+namespace
+{
 
 // The number a text starts with, read as the books read numbers through text.
-double leadingNumber(const QString& text) { return ValText(text); }
+double leadingNumber(const QString& text)
+{
+    return ValText(text);
+}
 
 bool matchesInRow(const CompanyData& company, const RunState& run, const GridAccess& grid, int row, int& column)
 {
@@ -110,7 +126,7 @@ FindResult FindInJournalGrid(const CompanyData& company, RunState& run, GridAcce
             int column = 0;
             if (matchesInRow(company, run, grid, row, column)) {
                 grid.setActiveCell(column, row);
-                return FindResult{true, row, column};
+                return FindResult { true, row, column };
             }
             ++row;
         }

@@ -9,7 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvana {
+namespace corvana
+{
 
 class GridAccess;
 

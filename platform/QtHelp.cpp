@@ -9,11 +9,18 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace corvana {
+namespace corvana
+{
 
-QtHelpService::QtHelpService(std::function<QString()> folder) : m_folder(std::move(folder)) {}
+QtHelpService::QtHelpService(std::function<QString()> folder)
+    : m_folder(std::move(folder))
+{
+}
 
-QtHelpService::~QtHelpService() { delete m_window.data(); }
+QtHelpService::~QtHelpService()
+{
+    delete m_window.data();
+}
 
 QHash<int, QString> QtHelpService::readMap() const
 {
@@ -31,7 +38,8 @@ QHash<int, QString> QtHelpService::readMap() const
         const int context = parts.value(0).toInt(&ok);
         const QString page = parts.value(1);
         // Only plain page names in the help folder.
-        if (ok && !page.isEmpty() && !page.contains(u'/') && !page.contains(u'\\') && !page.contains(QStringLiteral("..")))
+        if (ok && !page.isEmpty() && !page.contains(u'/') && !page.contains(u'\\')
+            && !page.contains(QStringLiteral("..")))
             map.insert(context, page);
     }
     return map;
@@ -46,7 +54,10 @@ QString QtHelpService::pageForContext(int context) const
     return folder + u'/' + QString::fromLatin1(ContentsPage);
 }
 
-void QtHelpService::showContext(int context) { showPage(pageForContext(context), QString()); }
+void QtHelpService::showContext(int context)
+{
+    showPage(pageForContext(context), QString());
+}
 
 void QtHelpService::showKeyword(const QString& helpFile, const QString& keyword)
 {
@@ -71,13 +82,16 @@ void QtHelpService::showPage(const QString& path, const QString& anchor)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    m_browser->setSearchPaths({QFileInfo(path).absolutePath(), m_folder()});
+    m_browser->setSearchPaths({ QFileInfo(path).absolutePath(), m_folder() });
     m_browser->setSource(QUrl::fromLocalFile(path));
     if (!anchor.isEmpty())
         m_browser->scrollToAnchor(anchor);
 }
 
-QWidget* QtHelpService::window() const { return m_window.data(); }
+QWidget* QtHelpService::window() const
+{
+    return m_window.data();
+}
 
 QString QtHelpService::currentSource() const
 {

@@ -12,9 +12,11 @@
 class QTextBrowser;
 class QWidget;
 
-namespace corvana {
+namespace corvana
+{
 
-class QtHelpService : public HelpService {
+class QtHelpService : public HelpService
+{
 public:
     // folder: where the help pages and the map lie; asked at each call, so
     // that the program folder can be settled after the service is installed.

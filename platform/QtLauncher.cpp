@@ -12,7 +12,8 @@
 #include <csignal>
 #endif
 
-namespace corvana {
+namespace corvana
+{
 
 bool QtLauncherService::startDetached(const QString& program, const QStringList& arguments)
 {
@@ -43,6 +44,9 @@ bool QtLauncherService::openDocument(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-QString QtLauncherService::findProgram(const QString& name) const { return QStandardPaths::findExecutable(name); }
+QString QtLauncherService::findProgram(const QString& name) const
+{
+    return QStandardPaths::findExecutable(name);
+}
 
 } // namespace corvana

@@ -7,9 +7,11 @@
 
 #include <QHash>
 
-namespace corvana {
+namespace corvana
+{
 
-class QtLauncherService : public LauncherService {
+class QtLauncherService : public LauncherService
+{
 public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
     // True while the program we last started under this name has not ended.

@@ -2,8 +2,8 @@
 #include "shell/EditCommands.h"
 
 #include "platform/GridAccess.h"
-#include "platform/SpreadGrid.h"
 #include "platform/Services.h"
+#include "platform/SpreadGrid.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -12,7 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace corvana {
+namespace corvana
+{
 
 EditTarget editTargetOf(QWidget* focus)
 {
@@ -20,19 +21,19 @@ EditTarget editTargetOf(QWidget* focus)
         return {};
     // A grid, or an editor inside a grid, is the grid.
     if (SpreadGrid* spread = SpreadGrid::gridOf(focus))
-        return EditTarget{EditTargetKind::Grid, spread, spread};
+        return EditTarget { EditTargetKind::Grid, spread, spread };
     for (QWidget* w = focus; w && !qobject_cast<QMdiSubWindow*>(w); w = w->parentWidget()) {
         if (auto* grid = dynamic_cast<GridAccess*>(w))
-            return EditTarget{EditTargetKind::Grid, w, grid};
+            return EditTarget { EditTargetKind::Grid, w, grid };
         if (w->isWindow())
             break;
     }
     QWidget* parent = focus->parentWidget();
     const bool inside = parent && (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent));
-    if (!inside && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
-                    qobject_cast<QPlainTextEdit*>(focus)))
-        return EditTarget{EditTargetKind::TextBox, focus, nullptr};
-    return EditTarget{EditTargetKind::Other, focus, nullptr};
+    if (!inside
+        && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus)))
+        return EditTarget { EditTargetKind::TextBox, focus, nullptr };
+    return EditTarget { EditTargetKind::Other, focus, nullptr };
 }
 
 EditMenuEnabled editMenuStateFor(EditTargetKind kind)
@@ -40,13 +41,14 @@ EditMenuEnabled editMenuStateFor(EditTargetKind kind)
     switch (kind) {
     case EditTargetKind::Grid:
     case EditTargetKind::TextBox:
-        return {true, true, true};
+        return { true, true, true };
     default:
         return {};
     }
 }
 
-namespace {
+namespace
+{
 
 QString selectionOf(QWidget* box)
 {

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace corvana {
+namespace corvana
+{
 
 class GridAccess;
 

@@ -10,19 +10,21 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 const QString SaveFirstQuestion = QStringLiteral("Save current file first?");
 const QString UseSaveAs = QStringLiteral("Use the Save As menu item to save your data file.");
-const QString NotNamed =
-    QStringLiteral("The current file has not been named.  Use the Save As command to save your file.");
+const QString NotNamed
+    = QStringLiteral("The current file has not been named.  Use the Save As command to save your file.");
 
-const QStringList OpenFilters{QStringLiteral("QZ Files (*.QZ4 *.QZ3 *.#QZ *.QZ *.PX8 *.qz4 *.qz3 *.#qz *.qz *.px8)"),
-                              QStringLiteral("All Files (*)")};
-const QStringList SaveFilters{QStringLiteral("QZ Files (*.QZ4 *.QZ3 *.QZ *.PX8 *.qz4 *.qz3 *.qz *.px8)"),
-                              QStringLiteral("All Files (*)")};
+const QStringList OpenFilters { QStringLiteral("QZ Files (*.QZ4 *.QZ3 *.#QZ *.QZ *.PX8 *.qz4 *.qz3 *.#qz *.qz *.px8)"),
+    QStringLiteral("All Files (*)") };
+const QStringList SaveFilters { QStringLiteral("QZ Files (*.QZ4 *.QZ3 *.QZ *.PX8 *.qz4 *.qz3 *.qz *.px8)"),
+    QStringLiteral("All Files (*)") };
 
 MsgAnswer ask(const QString& title, const QString& text)
 {
@@ -41,7 +43,10 @@ QString FileCommandHost::tempFolder() const
     return folder;
 }
 
-void FileCommandHost::setCurrentFolder(const QString& folder) { QDir::setCurrent(folder); }
+void FileCommandHost::setCurrentFolder(const QString& folder)
+{
+    QDir::setCurrent(folder);
+}
 
 QString folderOfPath(const QString& path)
 {
@@ -51,7 +56,10 @@ QString folderOfPath(const QString& path)
 }
 
 FileCommands::FileCommands(AppState& state, MenuState& menus, CommonDialogMemory& dialog, FileCommandHost& host)
-    : m_state(state), m_menus(menus), m_dialog(dialog), m_host(host)
+    : m_state(state)
+    , m_menus(menus)
+    , m_dialog(dialog)
+    , m_host(host)
 {
 }
 
@@ -124,7 +132,7 @@ void FileCommands::New()
     m_host.closeAllWindows();
     run.StudentNameLabel = company.UserName;
     for (const char* control :
-         {"itmSaveAs", "itmAccounts", "itmSystemSetup", "ToolBarSaveAs", "ToolBarCustom", "ToolBarAccounts"})
+        { "itmSaveAs", "itmAccounts", "itmSystemSetup", "ToolBarSaveAs", "ToolBarCustom", "ToolBarAccounts" })
         m_menus.setEnabled(QString::fromLatin1(control), true);
     m_dialog.FileName.clear();
     run.DataChanged = 0;
@@ -196,7 +204,7 @@ void FileCommands::Close()
     SetMainCaption(run, m_menus);
     run.NeedsSaveAs = -1;
     run.DataFilePath.clear();
-    for (const char* control : {"itmAccounts", "itmSystemSetup", "ToolBarCustom", "ToolBarAccounts"})
+    for (const char* control : { "itmAccounts", "itmSystemSetup", "ToolBarCustom", "ToolBarAccounts" })
         m_menus.setEnabled(QString::fromLatin1(control), false);
     UpdateMenus(company, run, m_menus);
     m_host.menusChanged();

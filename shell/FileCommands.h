@@ -10,7 +10,8 @@
 
 #include <QString>
 
-namespace corvana {
+namespace corvana
+{
 
 // What the main window's one common dialog remembers between commands.
 struct CommonDialogMemory {
@@ -23,7 +24,8 @@ inline constexpr int SaveFirstStyle = 35;
 // QuerySaveFirst's answer in the style: Yes, but only Save As may save.
 inline constexpr int SaveAsNeeded = -10;
 
-class FileCommandHost {
+class FileCommandHost
+{
 public:
     virtual ~FileCommandHost() = default;
     // Close All Windows.
@@ -46,7 +48,8 @@ public:
     virtual void setCurrentFolder(const QString& folder);
 };
 
-class FileCommands {
+class FileCommands
+{
 public:
     FileCommands(AppState& state, MenuState& menus, CommonDialogMemory& dialog, FileCommandHost& host);
 

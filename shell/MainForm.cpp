@@ -42,34 +42,34 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 const QString ProductTitle = QStringLiteral("Corvana Accounting");
 
 // Close All Windows, in its order; File > Print is switched off after the first group.
-const QStringList CloseAllFirst{QStringLiteral("frmBrowinfo"), QStringLiteral("frmTrans"),
-                                QStringLiteral("frmAcctMaint"), QStringLiteral("frmRepBut"),
-                                QStringLiteral("frmGraph")};
-const QStringList CloseAllThen{
-    QStringLiteral("frmPrint"), QStringLiteral("frmW2"),      QStringLiteral("frmState"), QStringLiteral("frmSched"),
-    QStringLiteral("frmRatio"), QStringLiteral("frmJReport"), QStringLiteral("frmSelInv"), QStringLiteral("frmTools"),
-    QStringLiteral("frmGRIt"),  QStringLiteral("frmCheck"),   QStringLiteral("frmPost"),  QStringLiteral("frmAbout"),
-    QStringLiteral("frmDrills"), QStringLiteral("frmSysSetup"), QStringLiteral("frmOTrans"), QStringLiteral("frmTrSum")};
+const QStringList CloseAllFirst { QStringLiteral("frmBrowinfo"), QStringLiteral("frmTrans"),
+    QStringLiteral("frmAcctMaint"), QStringLiteral("frmRepBut"), QStringLiteral("frmGraph") };
+const QStringList CloseAllThen { QStringLiteral("frmPrint"), QStringLiteral("frmW2"), QStringLiteral("frmState"),
+    QStringLiteral("frmSched"), QStringLiteral("frmRatio"), QStringLiteral("frmJReport"), QStringLiteral("frmSelInv"),
+    QStringLiteral("frmTools"), QStringLiteral("frmGRIt"), QStringLiteral("frmCheck"), QStringLiteral("frmPost"),
+    QStringLiteral("frmAbout"), QStringLiteral("frmDrills"), QStringLiteral("frmSysSetup"), QStringLiteral("frmOTrans"),
+    QStringLiteral("frmTrSum") };
 
 // What Customize Accounting System closes before it opens.
-const QStringList SystemSetupCloses{
-    QStringLiteral("frmTrans"),  QStringLiteral("frmAcctMaint"), QStringLiteral("frmRepBut"),
-    QStringLiteral("frmGraph"),  QStringLiteral("frmPrint"),     QStringLiteral("frmW2"),
-    QStringLiteral("frmState"),  QStringLiteral("frmSched"),     QStringLiteral("frmRatio"),
-    QStringLiteral("frmJReport"), QStringLiteral("frmSelInv"),   QStringLiteral("frmTools"),
-    QStringLiteral("frmGRIt"),   QStringLiteral("frmCheck"),     QStringLiteral("frmDrills"),
-    QStringLiteral("frmOTrans"), QStringLiteral("frmPost")};
+const QStringList SystemSetupCloses { QStringLiteral("frmTrans"), QStringLiteral("frmAcctMaint"),
+    QStringLiteral("frmRepBut"), QStringLiteral("frmGraph"), QStringLiteral("frmPrint"), QStringLiteral("frmW2"),
+    QStringLiteral("frmState"), QStringLiteral("frmSched"), QStringLiteral("frmRatio"), QStringLiteral("frmJReport"),
+    QStringLiteral("frmSelInv"), QStringLiteral("frmTools"), QStringLiteral("frmGRIt"), QStringLiteral("frmCheck"),
+    QStringLiteral("frmDrills"), QStringLiteral("frmOTrans"), QStringLiteral("frmPost") };
 
 constexpr int HelpContents = 5;
 
-class WaitCursor {
+class WaitCursor
+{
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -97,14 +97,21 @@ void startEditing(QWidget* grid)
         view->edit(view->currentIndex());
 }
 
-bool isToolBarButton(const QString& name) { return toolBarButtonNames().contains(name); }
+bool isToolBarButton(const QString& name)
+{
+    return toolBarButtonNames().contains(name);
+}
 
 } // namespace
 
 // The main window as the file commands see it.
-class MainForm::Host : public FileCommandHost {
+class MainForm::Host : public FileCommandHost
+{
 public:
-    explicit Host(MainForm& form) : m_form(form) {}
+    explicit Host(MainForm& form)
+        : m_form(form)
+    {
+    }
     void closeAllWindows() override { m_form.closeAllWindows(); }
     void userNamePrompt() override { m_form.userNamePrompt(); }
     void showWindow(const QString& name) override
@@ -144,8 +151,12 @@ private:
 };
 
 MainForm::MainForm(AppState& state, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_mdi(new QMdiArea(this)), m_registry(new WindowRegistry(m_mdi, this, this)),
-      m_menus(designMenuState()), m_host(std::make_unique<Host>(*this))
+    : QMainWindow(parent)
+    , m_state(state)
+    , m_mdi(new QMdiArea(this))
+    , m_registry(new WindowRegistry(m_mdi, this, this))
+    , m_menus(designMenuState())
+    , m_host(std::make_unique<Host>(*this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setCentralWidget(m_mdi);
@@ -320,8 +331,8 @@ void MainForm::setUpButton(QAction* action)
     button->setFixedSize(twipsToPixels(m_menus.at(name).width) + 10, twipsToPixels(855));
     QFont caption(QStringLiteral("Serif"));
     caption.setStyleHint(QFont::Serif);
-    caption.setPointSizeF(name == QLatin1String("ToolBarSaveAs") || name == QLatin1String("toolbarBrowser") ? 6.75
-                                                                                                          : 8.25);
+    caption.setPointSizeF(
+        name == QLatin1String("ToolBarSaveAs") || name == QLatin1String("toolbarBrowser") ? 6.75 : 8.25);
     button->setFont(caption);
     button->installEventFilter(this);
 }
@@ -360,8 +371,8 @@ void MainForm::registerOwnWindows()
     m_registry->registerWindow(
         QStringLiteral("frmAbout"),
         [this](QWidget* parent) {
-            auto* splash = new frmAbout(m_state.run.AppTitle,
-                                        m_state.run.ProgramFolder + QStringLiteral("/Corvana_Splash.png"), parent);
+            auto* splash = new frmAbout(
+                m_state.run.AppTitle, m_state.run.ProgramFolder + QStringLiteral("/Corvana_Splash.png"), parent);
             connect(splash, &frmAbout::released, this, &MainForm::restoreWorkspaceBackground);
             return splash;
         },
@@ -391,7 +402,7 @@ void MainForm::registerOwnWindows()
             frame->adjustSize();
             // Toward the lower right, kept inside the workspace.
             frame->move(qMax(0, area.width() - frame->width() - twipsToPixels(100)),
-                        qMax(0, area.height() - frame->height() - twipsToPixels(1980)));
+                qMax(0, area.height() - frame->height() - twipsToPixels(1980)));
         }
     });
 }
@@ -419,10 +430,11 @@ void MainForm::installHooks()
         applyMenuState();
     };
     m_hooks.applyPayrollOnly = [this](bool payrollOnly) {
-        m_menus[QStringLiteral("toolBarTrans")].caption = payrollOnly ? QStringLiteral("Payroll") : QStringLiteral("Other");
-        m_menus[QStringLiteral("itmOTrans")].caption =
-            payrollOnly ? QStringLiteral("Payroll Transactions") : QStringLiteral("Other &Activities");
-        for (const char* control : {"toolbarExplore", "toolbarBrowser", "itmExplore"})
+        m_menus[QStringLiteral("toolBarTrans")].caption
+            = payrollOnly ? QStringLiteral("Payroll") : QStringLiteral("Other");
+        m_menus[QStringLiteral("itmOTrans")].caption
+            = payrollOnly ? QStringLiteral("Payroll Transactions") : QStringLiteral("Other &Activities");
+        for (const char* control : { "toolbarExplore", "toolbarBrowser", "itmExplore" })
             m_menus.setVisible(QString::fromLatin1(control), !payrollOnly);
         applyMenuState();
     };
@@ -433,7 +445,10 @@ void MainForm::installHooks()
     m_previousHooks = installDataFileHooks(m_hooks);
 }
 
-QAction* MainForm::action(const QString& name) const { return m_actions.value(name, nullptr); }
+QAction* MainForm::action(const QString& name) const
+{
+    return m_actions.value(name, nullptr);
+}
 
 QStringList MainForm::actionNames() const
 {
@@ -524,7 +539,7 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     // 4: grey while the splash window is up.
     m_mdi->setBackground(QColor(128, 128, 128));
     // 5
-    for (const char* control : {"itmPrint", "ToolBarAccounts", "itmAccounts", "itmSystemSetup", "ToolBarCustom"})
+    for (const char* control : { "itmPrint", "ToolBarAccounts", "itmAccounts", "itmSystemSetup", "ToolBarCustom" })
         m_menus.setEnabled(QString::fromLatin1(control), false);
     // 6 to 8
     QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
@@ -564,7 +579,7 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     run.NeedsSaveAs = -1;
     ClearAllData(company, run);
     setMainCaption();
-    run.DaysInMonth = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    run.DaysInMonth = { 0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     // 22
     if (!trimBlanks(commandLine).isEmpty()) {
         QString path = commandLine;
@@ -575,7 +590,7 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
             m_dialog.FileName = run.DataFilePath;
     }
     // 23
-    for (const char* control : {"itmDepAdj", "itmPayrollTax", "itmCurrentPay"})
+    for (const char* control : { "itmDepAdj", "itmPayrollTax", "itmCurrentPay" })
         m_menus.setEnabled(QString::fromLatin1(control), false);
     // 24, 25
     m_menus.mainCaption = run.AppTitle;
@@ -592,7 +607,10 @@ void MainForm::activated()
         m_registry->close(QStringLiteral("frmAbout"));
 }
 
-void MainForm::restoreWorkspaceBackground() { m_mdi->setBackground(m_mdi->palette().brush(QPalette::Dark)); }
+void MainForm::restoreWorkspaceBackground()
+{
+    m_mdi->setBackground(m_mdi->palette().brush(QPalette::Dark));
+}
 
 void MainForm::changeEvent(QEvent* event)
 {
@@ -604,8 +622,8 @@ void MainForm::changeEvent(QEvent* event)
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Display Tool Tips off keeps the tool-bar buttons quiet.
-    if (event->type() == QEvent::ToolTip && !m_menus.at(QStringLiteral("itmToolTips")).checked &&
-        qobject_cast<QToolButton*>(watched))
+    if (event->type() == QEvent::ToolTip && !m_menus.at(QStringLiteral("itmToolTips")).checked
+        && qobject_cast<QToolButton*>(watched))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -636,7 +654,10 @@ void MainForm::userNamePrompt()
     m_userDialog->exec();
 }
 
-frmUser* MainForm::userDialog() const { return m_userDialog.data(); }
+frmUser* MainForm::userDialog() const
+{
+    return m_userDialog.data();
+}
 
 void MainForm::closeAllWindows()
 {
@@ -687,8 +708,8 @@ void MainForm::rebuildWindowMenu()
             m_windowMenu->addSeparator();
             first = false;
         }
-        QAction* a = m_windowMenu->addAction(frame->windowTitle().isEmpty() ? frame->widget()->objectName()
-                                                                            : frame->windowTitle());
+        QAction* a = m_windowMenu->addAction(
+            frame->windowTitle().isEmpty() ? frame->widget()->objectName() : frame->windowTitle());
         a->setCheckable(true);
         a->setChecked(frame == m_mdi->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, frame] {
@@ -700,12 +721,30 @@ void MainForm::rebuildWindowMenu()
 
 // ---- File
 
-void MainForm::fileNew() { m_fileCommands->New(); }
-void MainForm::fileOpen() { m_fileCommands->Open(); }
-void MainForm::fileClose() { m_fileCommands->Close(); }
-void MainForm::fileSave() { m_fileCommands->Save(); }
-void MainForm::fileSaveAs() { m_fileCommands->SaveAs(); }
-void MainForm::fileExit() { m_fileCommands->Exit(); }
+void MainForm::fileNew()
+{
+    m_fileCommands->New();
+}
+void MainForm::fileOpen()
+{
+    m_fileCommands->Open();
+}
+void MainForm::fileClose()
+{
+    m_fileCommands->Close();
+}
+void MainForm::fileSave()
+{
+    m_fileCommands->Save();
+}
+void MainForm::fileSaveAs()
+{
+    m_fileCommands->SaveAs();
+}
+void MainForm::fileExit()
+{
+    m_fileCommands->Exit();
+}
 
 void MainForm::toolBarSave()
 {
@@ -737,7 +776,10 @@ void MainForm::filePrint()
     }
 }
 
-void MainForm::filePrintSetup() { ShowPrintSetup(m_printFont); }
+void MainForm::filePrintSetup()
+{
+    ShowPrintSetup(m_printFont);
+}
 
 void MainForm::fileFont()
 {
@@ -758,9 +800,18 @@ void MainForm::editMenuOpened()
     setControlEnabled(QStringLiteral("itmPaste"), state.paste);
 }
 
-void MainForm::editCut() { corvana::editCut(editTargetOf(activeControl())); }
-void MainForm::editCopy() { corvana::editCopy(editTargetOf(activeControl())); }
-void MainForm::editPaste() { corvana::editPaste(editTargetOf(activeControl())); }
+void MainForm::editCut()
+{
+    corvana::editCut(editTargetOf(activeControl()));
+}
+void MainForm::editCopy()
+{
+    corvana::editCopy(editTargetOf(activeControl()));
+}
+void MainForm::editPaste()
+{
+    corvana::editPaste(editTargetOf(activeControl()));
+}
 
 void MainForm::editFind()
 {
@@ -819,14 +870,14 @@ void MainForm::openDrills()
     const QString name = QStringLiteral("frmDrills");
     if (!m_registry->isRegistered(name))
         return;
-    QWidget* window = openWorkWindow(name, {QStringLiteral("frmSysSetup"), QStringLiteral("frmPrint")}, true);
+    QWidget* window = openWorkWindow(name, { QStringLiteral("frmSysSetup"), QStringLiteral("frmPrint") }, true);
     if (!window)
         return;
     if (m_state.company.DrillTab == 0) {
-        if (QWidget* combo = findControl(window, {QStringLiteral("cmbSelectAccount")}))
+        if (QWidget* combo = findControl(window, { QStringLiteral("cmbSelectAccount") }))
             combo->setFocus();
     } else if (m_state.company.DrillTab == 1) {
-        QWidget* gridWidget = findControl(window, {QStringLiteral("grdEquation")});
+        QWidget* gridWidget = findControl(window, { QStringLiteral("grdEquation") });
         if (auto* grid = dynamic_cast<GridAccess*>(gridWidget)) {
             grid->setActiveCell(1, 1);
             gridWidget->setFocus();
@@ -860,8 +911,8 @@ void MainForm::openTools()
         return;
     const WaitCursor wait;
     QWidget* window = m_registry->show(name);
-    if (QWidget* first = findControl(window, {QStringLiteral("optColCalc_0"), QStringLiteral("optColCalc0"),
-                                              QStringLiteral("optColCalc")}))
+    if (QWidget* first = findControl(
+            window, { QStringLiteral("optColCalc_0"), QStringLiteral("optColCalc0"), QStringLiteral("optColCalc") }))
         first->setFocus();
 }
 
@@ -872,7 +923,7 @@ void MainForm::openAccounts()
         return;
     const WaitCursor wait;
     QWidget* window = openWorkWindow(
-        name, {QStringLiteral("frmSysSetup"), QStringLiteral("frmPrint"), QStringLiteral("frmRepBut")}, false);
+        name, { QStringLiteral("frmSysSetup"), QStringLiteral("frmPrint"), QStringLiteral("frmRepBut") }, false);
     if (!window)
         return;
     const CompanyData& c = m_state.company;
@@ -880,13 +931,13 @@ void MainForm::openAccounts()
         const char* grid;
         int row;
     };
-    const Page pages[] = {{"grdGLAccounts", c.AccountCount + 1}, {"grdAPAccounts", 1},
-                          {"grdArAccounts", c.CustomerCount + 1}, {"grdFixed", c.FixedAssetCount + 1},
-                          {"grdPayroll", c.EmployeeCount + 1},    {"grdInvent", 1}};
+    const Page pages[]
+        = { { "grdGLAccounts", c.AccountCount + 1 }, { "grdAPAccounts", 1 }, { "grdArAccounts", c.CustomerCount + 1 },
+              { "grdFixed", c.FixedAssetCount + 1 }, { "grdPayroll", c.EmployeeCount + 1 }, { "grdInvent", 1 } };
     const int tab = c.MaintenanceTab;
     if (tab < 0 || tab > 5)
         return;
-    QWidget* gridWidget = findControl(window, {QString::fromLatin1(pages[tab].grid)});
+    QWidget* gridWidget = findControl(window, { QString::fromLatin1(pages[tab].grid) });
     auto* grid = dynamic_cast<GridAccess*>(gridWidget);
     if (!grid)
         return;
@@ -922,7 +973,7 @@ void MainForm::openOtherActivities()
     if (!m_registry->isRegistered(name))
         return;
     const WaitCursor wait;
-    openWorkWindow(name, {QStringLiteral("frmPrint"), QStringLiteral("frmSysSetup")}, true);
+    openWorkWindow(name, { QStringLiteral("frmPrint"), QStringLiteral("frmSysSetup") }, true);
 }
 
 void MainForm::openReports()
@@ -931,7 +982,7 @@ void MainForm::openReports()
     if (!m_registry->isRegistered(name))
         return;
     const WaitCursor wait;
-    openWorkWindow(name, {QStringLiteral("frmSysSetup"), QStringLiteral("frmPrint")}, true);
+    openWorkWindow(name, { QStringLiteral("frmSysSetup"), QStringLiteral("frmPrint") }, true);
 }
 
 void MainForm::openGraphs()
@@ -940,7 +991,7 @@ void MainForm::openGraphs()
     if (!m_registry->isRegistered(name))
         return;
     const WaitCursor wait;
-    openWorkWindow(name, {QStringLiteral("frmPrint"), QStringLiteral("frmGRIt")}, true);
+    openWorkWindow(name, { QStringLiteral("frmPrint"), QStringLiteral("frmGRIt") }, true);
 }
 
 void MainForm::openExplorer()
@@ -981,7 +1032,10 @@ void MainForm::openBrowser()
 
 // ---- Help
 
-void MainForm::helpContents() { ShowHelp(HelpContents); }
+void MainForm::helpContents()
+{
+    ShowHelp(HelpContents);
+}
 
 void MainForm::problemInstructions()
 {
@@ -998,6 +1052,9 @@ void MainForm::toggleSummary(bool checked)
     m_menus[QStringLiteral("itmSummary")].checked = checked;
 }
 
-void MainForm::toggleToolTips(bool checked) { m_menus[QStringLiteral("itmToolTips")].checked = checked; }
+void MainForm::toggleToolTips(bool checked)
+{
+    m_menus[QStringLiteral("itmToolTips")].checked = checked;
+}
 
 } // namespace corvana

@@ -21,12 +21,14 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 
-namespace corvana {
+namespace corvana
+{
 
 class WindowRegistry;
 class frmUser;
 
-class MainForm : public QMainWindow {
+class MainForm : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit MainForm(AppState& state, QWidget* parent = nullptr);

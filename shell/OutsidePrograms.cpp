@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace corvana {
+namespace corvana
+{
 
 bool isPlainFileName(const QString& name)
 {
@@ -20,8 +21,19 @@ bool isPlainFileName(const QString& name)
         if (u < 0x20 || u == 0x7F)
             return false;
         switch (u) {
-        case u'/': case u'\\': case u':': case u'*': case u'?': case u'"': case u'<': case u'>': case u'|':
-        case u'$': case u'`': case u';': case u'&':
+        case u'/':
+        case u'\\':
+        case u':':
+        case u'*':
+        case u'?':
+        case u'"':
+        case u'<':
+        case u'>':
+        case u'|':
+        case u'$':
+        case u'`':
+        case u';':
+        case u'&':
             return false;
         default:
             break;
@@ -52,18 +64,19 @@ CheckerLaunch checkerLaunch(const QString& programFolder, const QString& key, co
 #else
     const QString program = programFolder + QStringLiteral("/dorvel");
 #endif
-    return CheckerLaunch{program, {key + u'|' + dataFilePath}};
+    return CheckerLaunch { program, { key + u'|' + dataFilePath } };
 }
 
 const QStringList& calculatorPrograms()
 {
-    static const QStringList names{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-                                   QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
-                                   QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
+    static const QStringList names { QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+        QStringLiteral("galculator"), QStringLiteral("mate-calc"), QStringLiteral("qalculate-gtk"),
+        QStringLiteral("xcalc") };
     return names;
 }
 
-namespace {
+namespace
+{
 bool isHtmlPage(const QString& name)
 {
     const QString lower = name.toLower();
@@ -104,10 +117,10 @@ ProblemHelp problemHelp(const CompanyData& company, const RunState& run)
         folders.append(normal.left(normal.lastIndexOf(u'/')));
     folders.append(run.ProgramFolder);
     for (const QString& folder : folders) {
-        for (const char* extension : {".htm", ".html"}) {
+        for (const char* extension : { ".htm", ".html" }) {
             const QString candidate = folder + u'/' + name + QString::fromLatin1(extension);
             if (QFileInfo(candidate).isFile())
-                return ProblemHelp{candidate, keyword};
+                return ProblemHelp { candidate, keyword };
         }
     }
     return {};
@@ -118,9 +131,9 @@ bool startChecker(const CompanyData& company, const RunState& run)
     const QString key = checkerKey(company);
     if (!isPlainFileName(key)) {
         showMessage(run.AppTitle,
-                    QStringLiteral("The answer key named in this file is not a plain file name, so the solution "
-                                   "checker was not started."),
-                    MsgIcon::Warning, MsgButtons::Ok);
+            QStringLiteral("The answer key named in this file is not a plain file name, so the solution "
+                           "checker was not started."),
+            MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
     const CheckerLaunch launch = checkerLaunch(run.ProgramFolder, key, run.DataFilePath);
@@ -149,9 +162,9 @@ bool openBrowserPage(const CompanyData& company, const RunState& run, const QStr
     const QString page = browserPage(company, run, currentFolder);
     if (page.isEmpty()) {
         showMessage(run.AppTitle,
-                    QStringLiteral("The instruction page named in this file is not a plain .htm or .html file name, "
-                                   "so it was not opened."),
-                    MsgIcon::Warning, MsgButtons::Ok);
+            QStringLiteral("The instruction page named in this file is not a plain .htm or .html file name, "
+                           "so it was not opened."),
+            MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
     return launcher().openDocument(page);

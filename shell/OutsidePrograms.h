@@ -10,7 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvana {
+namespace corvana
+{
 
 // A name from a data file that may be used as a file name: no folder parts,
 // no "..", no characters that mean something to a shell or a path.
@@ -30,7 +31,8 @@ CheckerLaunch checkerLaunch(const QString& programFolder, const QString& key, co
 
 // The desktop calculators looked for on the path, in order.
 const QStringList& calculatorPrograms();
-inline const QString CalculatorMissing = QStringLiteral("The Windows calculator has not been installed on this computer.");
+inline const QString CalculatorMissing
+    = QStringLiteral("The Windows calculator has not been installed on this computer.");
 
 // The page the browser opens: the local home page when the problem names
 // none, the demonstration page from the program folder, otherwise the copy in

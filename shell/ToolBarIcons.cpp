@@ -6,9 +6,11 @@
 #include <QPixmap>
 #include <cmath>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 constexpr int S = 32; // drawn at 32 x 32, shown smaller where needed
 
@@ -81,7 +83,7 @@ void exitDoor(QPainter& p)
 
 void target(QPainter& p)
 {
-    const QColor rings[] = {QColor(200, 30, 30), Qt::white, QColor(200, 30, 30), Qt::white, QColor(200, 30, 30)};
+    const QColor rings[] = { QColor(200, 30, 30), Qt::white, QColor(200, 30, 30), Qt::white, QColor(200, 30, 30) };
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 5; ++i) {
         p.setBrush(rings[i]);
@@ -225,8 +227,8 @@ void graph(QPainter& p)
     p.setPen(QPen(QColor(40, 40, 40), 1.5));
     p.drawLine(4, 3, 4, 28);
     p.drawLine(4, 28, 30, 28);
-    const QColor colours[] = {QColor(50, 90, 200), QColor(220, 60, 50), QColor(40, 160, 70), QColor(240, 180, 30)};
-    const int heights[] = {10, 18, 13, 22};
+    const QColor colours[] = { QColor(50, 90, 200), QColor(220, 60, 50), QColor(40, 160, 70), QColor(240, 180, 30) };
+    const int heights[] = { 10, 18, 13, 22 };
     p.setPen(QPen(QColor(30, 30, 30), 0.8));
     for (int i = 0; i < 4; ++i) {
         p.setBrush(colours[i]);

@@ -5,7 +5,8 @@
 #include <QIcon>
 #include <QString>
 
-namespace corvana {
+namespace corvana
+{
 
 // The picture of a tool-bar button by its control name; a plain square for an unknown name.
 QIcon toolBarIcon(const QString& buttonName);

@@ -6,10 +6,13 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-namespace corvana {
+namespace corvana
+{
 
 WindowRegistry::WindowRegistry(QMdiArea* mdiArea, QWidget* mainWindow, QObject* parent)
-    : QObject(parent), m_mdi(mdiArea), m_mainWindow(mainWindow)
+    : QObject(parent)
+    , m_mdi(mdiArea)
+    , m_mainWindow(mainWindow)
 {
 }
 
@@ -26,10 +29,13 @@ WindowRegistry::~WindowRegistry()
 
 void WindowRegistry::registerWindow(const QString& name, Factory factory, WindowKind kind)
 {
-    m_registrations.insert(name, Registration{std::move(factory), kind});
+    m_registrations.insert(name, Registration { std::move(factory), kind });
 }
 
-void WindowRegistry::unregisterWindow(const QString& name) { m_registrations.remove(name); }
+void WindowRegistry::unregisterWindow(const QString& name)
+{
+    m_registrations.remove(name);
+}
 
 bool WindowRegistry::isRegistered(const QString& name) const
 {

@@ -16,7 +16,8 @@ class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
-namespace corvana {
+namespace corvana
+{
 
 // Where a registered window lives.
 enum class WindowKind {
@@ -26,14 +27,16 @@ enum class WindowKind {
 
 // A window that File > Print can ask to print what it shows (the report window
 // and the graph window implement it; the main window finds them by name).
-class PrintRelayTarget {
+class PrintRelayTarget
+{
 public:
     virtual ~PrintRelayTarget() = default;
     // Prints exactly as the window's own Print button does.
     virtual void printFromMenu() = 0;
 };
 
-class WindowRegistry : public QObject {
+class WindowRegistry : public QObject
+{
     Q_OBJECT
 public:
     // Makes (loads) the window. The parent is the main window for top-level

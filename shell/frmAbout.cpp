@@ -10,11 +10,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace corvana {
+namespace corvana
+{
 
 frmAbout::frmAbout(const QString& title, const QString& picturePath, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_picture(new QLabel(this)),
-      m_command1(new QPushButton(this))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
+    , m_picture(new QLabel(this))
+    , m_command1(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(title);
@@ -47,9 +49,15 @@ frmAbout::frmAbout(const QString& title, const QString& picturePath, QWidget* pa
     }
 }
 
-void frmAbout::mousePressEvent(QMouseEvent*) { close(); }
+void frmAbout::mousePressEvent(QMouseEvent*)
+{
+    close();
+}
 
-void frmAbout::keyPressEvent(QKeyEvent*) { close(); }
+void frmAbout::keyPressEvent(QKeyEvent*)
+{
+    close();
+}
 
 void frmAbout::changeEvent(QEvent* event)
 {

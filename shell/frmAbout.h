@@ -7,9 +7,11 @@
 
 class QPushButton;
 
-namespace corvana {
+namespace corvana
+{
 
-class frmAbout : public QWidget {
+class frmAbout : public QWidget
+{
     Q_OBJECT
 public:
     // picturePath: the splash picture beside the program.

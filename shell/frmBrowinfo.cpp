@@ -8,7 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace corvana {
+namespace corvana
+{
 
 QString frmBrowinfo::infoText()
 {
@@ -16,7 +17,8 @@ QString frmBrowinfo::infoText()
                           "for the currently loaded file.");
 }
 
-frmBrowinfo::frmBrowinfo(QWidget* parent) : QWidget(parent)
+frmBrowinfo::frmBrowinfo(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmBrowinfo"));
     setWindowTitle(QStringLiteral("Information"));

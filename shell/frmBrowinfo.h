@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
-namespace corvana {
+namespace corvana
+{
 
-class frmBrowinfo : public QWidget {
+class frmBrowinfo : public QWidget
+{
     Q_OBJECT
 public:
     explicit frmBrowinfo(QWidget* parent = nullptr);

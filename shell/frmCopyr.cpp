@@ -13,7 +13,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-namespace corvana {
+namespace corvana
+{
 
 QStringList readAboutLines(const QString& path)
 {
@@ -31,8 +32,9 @@ QStringList readAboutLines(const QString& path)
 }
 
 frmCopyr::frmCopyr(RunState& run, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_run(run), m_close(new QPushButton(QStringLiteral("&Close"), this))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_run(run)
+    , m_close(new QPushButton(QStringLiteral("&Close"), this))
 {
     setObjectName(QStringLiteral("frmCopyr"));
     setWindowTitle(run.AppTitle);
@@ -73,7 +75,10 @@ frmCopyr::frmCopyr(RunState& run, QWidget* parent)
     }
 }
 
-QString frmCopyr::lineText(int i) const { return i >= 0 && i < m_lines.size() ? m_lines[i]->text() : QString(); }
+QString frmCopyr::lineText(int i) const
+{
+    return i >= 0 && i < m_lines.size() ? m_lines[i]->text() : QString();
+}
 
 void frmCopyr::fillLines()
 {
@@ -92,7 +97,10 @@ void frmCopyr::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void frmCopyr::mousePressEvent(QMouseEvent*) { hide(); }
+void frmCopyr::mousePressEvent(QMouseEvent*)
+{
+    hide();
+}
 
 bool frmCopyr::eventFilter(QObject* watched, QEvent* event)
 {

@@ -9,11 +9,13 @@
 class QLabel;
 class QPushButton;
 
-namespace corvana {
+namespace corvana
+{
 
 struct RunState;
 
-class frmCopyr : public QDialog {
+class frmCopyr : public QDialog
+{
     Q_OBJECT
 public:
     explicit frmCopyr(RunState& run, QWidget* parent = nullptr);

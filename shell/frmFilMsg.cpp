@@ -7,7 +7,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-namespace corvana {
+namespace corvana
+{
 
 QString frmFilMsg::hintText()
 {
@@ -15,7 +16,8 @@ QString frmFilMsg::hintText()
                           "keying a file name of \"Home\" and clicking on the Open button.");
 }
 
-frmFilMsg::frmFilMsg(QWidget* parent) : QFrame(parent)
+frmFilMsg::frmFilMsg(QWidget* parent)
+    : QFrame(parent)
 {
     setObjectName(QStringLiteral("frmFilMsg"));
     setFrameShape(QFrame::Box);

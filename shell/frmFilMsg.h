@@ -4,9 +4,11 @@
 
 #include <QFrame>
 
-namespace corvana {
+namespace corvana
+{
 
-class frmFilMsg : public QFrame {
+class frmFilMsg : public QFrame
+{
     Q_OBJECT
 public:
     explicit frmFilMsg(QWidget* parent = nullptr);

@@ -10,11 +10,14 @@
 #include <QResizeEvent>
 #include <cmath>
 
-namespace corvana {
+namespace corvana
+{
 
 frmQcard::frmQcard(CompanyData& company, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_company(company), m_chkProb(new QCheckBox(this)),
-      m_txtProb(new QPlainTextEdit(this))
+    : QWidget(parent, Qt::Window)
+    , m_company(company)
+    , m_chkProb(new QCheckBox(this))
+    , m_txtProb(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("frmQcard"));
     setWindowTitle(QStringLiteral("Problem Instructions"));
@@ -48,7 +51,7 @@ frmQcard::frmQcard(CompanyData& company, QWidget* parent)
     setGeometry(twipsToPixels(2970), twipsToPixels(1185), twipsToPixels(6015), twipsToPixels(1725));
     if (company.InstructionsTop > 0 && company.InstructionsLeft > 0)
         setGeometry(twipsToPixels(company.InstructionsLeft), twipsToPixels(company.InstructionsTop),
-                    twipsToPixels(company.InstructionsWidth), twipsToPixels(company.InstructionsHeight));
+            twipsToPixels(company.InstructionsWidth), twipsToPixels(company.InstructionsHeight));
     setStaysOnTop(true);
 
     connect(m_chkProb, &QCheckBox::toggled, this, [this](bool on) {
@@ -58,7 +61,10 @@ frmQcard::frmQcard(CompanyData& company, QWidget* parent)
     });
 }
 
-bool frmQcard::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+bool frmQcard::staysOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 void frmQcard::setStaysOnTop(bool on)
 {

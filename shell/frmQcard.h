@@ -8,11 +8,13 @@
 class QCheckBox;
 class QPlainTextEdit;
 
-namespace corvana {
+namespace corvana
+{
 
 struct CompanyData;
 
-class frmQcard : public QWidget {
+class frmQcard : public QWidget
+{
     Q_OBJECT
 public:
     explicit frmQcard(CompanyData& company, QWidget* parent = nullptr);

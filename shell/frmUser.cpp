@@ -14,18 +14,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 constexpr int UserNameHelpContext = 900;
 constexpr int MaxUserNameLength = 21;
 } // namespace
 
 frmUser::frmUser(AppState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_state(state), m_lblUser(new QLabel(QStringLiteral("User Name:"), this)), m_txtUser(new QLineEdit(this)),
-      m_cmdOk(new QPushButton(QStringLiteral("OK"), this)), m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)),
-      m_cmdHelp(new QPushButton(QStringLiteral("&Help"), this))
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_lblUser(new QLabel(QStringLiteral("User Name:"), this))
+    , m_txtUser(new QLineEdit(this))
+    , m_cmdOk(new QPushButton(QStringLiteral("OK"), this))
+    , m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_cmdHelp(new QPushButton(QStringLiteral("&Help"), this))
 {
     setObjectName(QStringLiteral("frmUser"));
     setWindowTitle(QStringLiteral("User Name"));
@@ -55,7 +60,7 @@ frmUser::frmUser(AppState& state, QWidget* parent)
     const int buttonWidth = 76;
     const int top = twipsToPixels(3390) - 40;
     int left = (width() - 3 * buttonWidth - 16) / 2;
-    for (QPushButton* b : {m_cmdOk, m_cmdCancel, m_cmdHelp}) {
+    for (QPushButton* b : { m_cmdOk, m_cmdCancel, m_cmdHelp }) {
         b->setGeometry(left, top, buttonWidth, 28);
         left += buttonWidth + 8;
     }

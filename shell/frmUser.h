@@ -10,11 +10,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace corvana {
+namespace corvana
+{
 
 struct AppState;
 
-class frmUser : public QDialog {
+class frmUser : public QDialog
+{
     Q_OBJECT
 public:
     explicit frmUser(AppState& state, QWidget* parent = nullptr);

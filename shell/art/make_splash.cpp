@@ -49,12 +49,13 @@ int main(int argc, char* argv[])
     small.setPointSize(9);
     p.setFont(small);
     p.setPen(QColor(30, 40, 90));
-    const char* debits[] = {"5,000.00", "1,250.00", "  840.00"};
-    const char* credits[] = {"  600.00", "2,100.00"};
+    const char* debits[] = { "5,000.00", "1,250.00", "  840.00" };
+    const char* credits[] = { "  600.00", "2,100.00" };
     for (int i = 0; i < 3; ++i)
         p.drawText(QRectF(30, 54 + i * 16, 62, 16), Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(debits[i]));
     for (int i = 0; i < 2; ++i)
-        p.drawText(QRectF(100, 54 + i * 16, 62, 16), Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(credits[i]));
+        p.drawText(
+            QRectF(100, 54 + i * 16, 62, 16), Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(credits[i]));
     p.setPen(QPen(QColor(20, 30, 60), 1.2));
     p.drawLine(40, 150, 90, 150);
     p.drawLine(108, 150, 160, 150);
@@ -81,14 +82,14 @@ int main(int argc, char* argv[])
     p.setFont(body);
     p.setPen(QColor(200, 215, 240));
     p.drawText(QRectF(274, 180, 320, 60), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("Double-entry bookkeeping for students: journals, ledgers, payroll, reports."));
+        QStringLiteral("Double-entry bookkeeping for students: journals, ledgers, payroll, reports."));
     p.setPen(QColor(140, 160, 200));
     QFont hint(QStringLiteral("Sans"));
     hint.setPointSize(9);
     hint.setItalic(true);
     p.setFont(hint);
     p.drawText(QRectF(274, 320, 320, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Click or press any key to continue"));
+        QStringLiteral("Click or press any key to continue"));
     p.end();
     return image.save(out) ? 0 : 1;
 }

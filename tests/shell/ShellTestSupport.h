@@ -18,13 +18,17 @@
 #include <QWidget>
 #include <optional>
 
-namespace corvana::testing {
+namespace corvana::testing
+{
 
 // A grid of texts that the Edit commands and the journal search can work on.
-class TestGrid : public QWidget, public GridAccess {
+class TestGrid : public QWidget, public GridAccess
+{
 public:
     explicit TestGrid(int columns, int rows, QWidget* parent = nullptr)
-        : QWidget(parent), m_columns(columns), m_cells(rows, QStringList(columns))
+        : QWidget(parent)
+        , m_columns(columns)
+        , m_cells(rows, QStringList(columns))
     {
         setFocusPolicy(Qt::StrongFocus);
         setMinimumSize(200, 100);
@@ -49,7 +53,7 @@ public:
         if (row >= 1 && row <= m_cells.size() && column >= 1 && column <= m_columns)
             m_cells[row - 1][column - 1] = text;
     }
-    bool isCellLocked(int column, int row) const override { return m_locked.contains({column, row}); }
+    bool isCellLocked(int column, int row) const override { return m_locked.contains({ column, row }); }
     bool hasSelection() const override { return false; }
     QString selectedText() const override { return cellText(m_col, m_row); }
 
@@ -58,7 +62,7 @@ public:
         for (int c = 0; c < texts.size(); ++c)
             setCellText(c + 1, row, texts[c]);
     }
-    void lock(int column, int row) { m_locked.append({column, row}); }
+    void lock(int column, int row) { m_locked.append({ column, row }); }
 
 private:
     int m_columns;
@@ -69,9 +73,12 @@ private:
 };
 
 // A work window that notes its closing in a shared log.
-class LoggingWindow : public QWidget {
+class LoggingWindow : public QWidget
+{
 public:
-    LoggingWindow(const QString& name, QStringList* log) : m_name(name), m_log(log)
+    LoggingWindow(const QString& name, QStringList* log)
+        : m_name(name)
+        , m_log(log)
     {
         setObjectName(name);
         setWindowTitle(name);
@@ -91,8 +98,8 @@ private:
     QStringList* m_log;
 };
 
-inline void registerLoggingWindow(MainForm& form, const QString& name, QStringList* log,
-                                  std::function<void(QWidget*)> fill = {})
+inline void registerLoggingWindow(
+    MainForm& form, const QString& name, QStringList* log, std::function<void(QWidget*)> fill = {})
 {
     form.registry().registerWindow(name, [name, log, fill](QWidget* parent) {
         auto* w = new LoggingWindow(name, log);

@@ -10,17 +10,22 @@
 
 using namespace corvana;
 
-namespace {
+namespace
+{
 
 const QString SaveFirst = QStringLiteral("Save current file first?");
 const QString UseSaveAs = QStringLiteral("Use the Save As menu item to save your data file.");
-const QString NotNamed =
-    QStringLiteral("The current file has not been named.  Use the Save As command to save your file.");
+const QString NotNamed
+    = QStringLiteral("The current file has not been named.  Use the Save As command to save your file.");
 
 // The main window as the commands see it, recording what they asked of it.
-class FakeHost : public FileCommandHost {
+class FakeHost : public FileCommandHost
+{
 public:
-    explicit FakeHost(AppState& state) : m_state(state) {}
+    explicit FakeHost(AppState& state)
+        : m_state(state)
+    {
+    }
 
     QStringList log; // every call in order
     QStringList shown;
@@ -58,8 +63,8 @@ public:
         closed.append(name);
         log.append(QStringLiteral("close ") + name);
     }
-    void menusChanged() override {}
-    void setWaitCursor(bool) override {}
+    void menusChanged() override { }
+    void setWaitCursor(bool) override { }
     void openDataFile(QString& path) override
     {
         opens.append(path);
@@ -90,14 +95,15 @@ private:
     AppState& m_state;
 };
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public ::testing::Test
+{
 protected:
     fakes::FakeServices services;
     std::unique_ptr<AppState> state = makeAppState();
     MenuState menus = designMenuState();
     CommonDialogMemory dialog;
-    FakeHost host{*state};
-    FileCommands commands{*state, menus, dialog, host};
+    FakeHost host { *state };
+    FileCommands commands { *state, menus, dialog, host };
 
     void SetUp() override
     {
@@ -144,12 +150,13 @@ TEST_F(FileCommandsTest, SaveFirstAnswers)
     };
     const QString file = QStringLiteral("/home/ann/p1.qz4");
     const QList<Case> cases = {
-        {"yes, saved to the dialog's file", MsgAnswer::Yes, 0, file, false, 0, SaveFirstStyle, {file}, {SaveFirst}},
-        {"yes, only Save As may save", MsgAnswer::Yes, -1, file, false, 0, SaveAsNeeded, {}, {SaveFirst}},
-        {"yes, no file name", MsgAnswer::Yes, 0, QString(), false, -1, SaveFirstStyle, {}, {SaveFirst, NotNamed}},
-        {"yes, the save fails: stop", MsgAnswer::Yes, 0, file, true, -1, SaveFirstStyle, {file}, {SaveFirst}},
-        {"no", MsgAnswer::No, 0, file, false, 0, SaveFirstStyle, {}, {SaveFirst}},
-        {"cancel", MsgAnswer::Cancel, 0, file, false, -1, SaveFirstStyle, {}, {SaveFirst}},
+        { "yes, saved to the dialog's file", MsgAnswer::Yes, 0, file, false, 0, SaveFirstStyle, { file },
+            { SaveFirst } },
+        { "yes, only Save As may save", MsgAnswer::Yes, -1, file, false, 0, SaveAsNeeded, {}, { SaveFirst } },
+        { "yes, no file name", MsgAnswer::Yes, 0, QString(), false, -1, SaveFirstStyle, {}, { SaveFirst, NotNamed } },
+        { "yes, the save fails: stop", MsgAnswer::Yes, 0, file, true, -1, SaveFirstStyle, { file }, { SaveFirst } },
+        { "no", MsgAnswer::No, 0, file, false, 0, SaveFirstStyle, {}, { SaveFirst } },
+        { "cancel", MsgAnswer::Cancel, 0, file, false, -1, SaveFirstStyle, {}, { SaveFirst } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +167,7 @@ TEST_F(FileCommandsTest, SaveFirstAnswers)
         state->run.ReportCode = 99;
         dialog.FileName = c.fileName;
         host.saveFails = c.saveFails;
-        answer({c.answer});
+        answer({ c.answer });
         int style = SaveFirstStyle;
         commands.QuerySaveFirst(style);
         EXPECT_EQ(state->run.ReportCode, c.reportCode);
@@ -185,22 +192,22 @@ TEST_F(FileCommandsTest, CommandsThatDropTheCompanyStopAtTheSaveFirstPrompt)
         std::function<void(FileCommands&)> run;
     };
     const QList<Command> droppers = {
-        {"New", [](FileCommands& c) { c.New(); }},
-        {"Open", [](FileCommands& c) { c.Open(); }},
-        {"Close", [](FileCommands& c) { c.Close(); }},
-        {"Exit", [](FileCommands& c) { c.Exit(); }},
+        { "New", [](FileCommands& c) { c.New(); } },
+        { "Open", [](FileCommands& c) { c.Open(); } },
+        { "Close", [](FileCommands& c) { c.Close(); } },
+        { "Exit", [](FileCommands& c) { c.Exit(); } },
     };
     for (const Command& command : droppers) {
-        for (const bool cancel : {false, true}) {
+        for (const bool cancel : { false, true }) {
             SCOPED_TRACE(std::string(command.name) + (cancel ? " cancel" : " yes, needs Save As"));
             changedNamedCompany();
             state->run.NeedsSaveAs = cancel ? 0 : -1;
             services.messages.shown.clear();
             host.log.clear();
             host.closeAll = 0;
-            answer({cancel ? MsgAnswer::Cancel : MsgAnswer::Yes});
+            answer({ cancel ? MsgAnswer::Cancel : MsgAnswer::Yes });
             command.run(commands);
-            QStringList expected{SaveFirst};
+            QStringList expected { SaveFirst };
             if (!cancel)
                 expected.append(UseSaveAs);
             EXPECT_EQ(services.messages.texts(), expected);
@@ -218,7 +225,7 @@ TEST_F(FileCommandsTest, CommandsThatDropTheCompanyStopAtTheSaveFirstPrompt)
 TEST_F(FileCommandsTest, NewAsksTheNameAndStartsAnEmptyCompany)
 {
     changedNamedCompany();
-    answer({MsgAnswer::No});
+    answer({ MsgAnswer::No });
     host.nameAnswer = QStringLiteral(" Bea ");
     commands.New();
     const RunState& run = state->run;
@@ -263,8 +270,8 @@ TEST_F(FileCommandsTest, OpenShowsTheHintOutsideTheProgramFolderAndCancelCloses)
 {
     dialog.InitDir = QStringLiteral("/home/ann");
     commands.Open(); // the dialog is cancelled (no scripted answer)
-    EXPECT_EQ(host.shown, QStringList{FileCommands::HintWindow});
-    EXPECT_EQ(host.closed, QStringList{FileCommands::HintWindow});
+    EXPECT_EQ(host.shown, QStringList { FileCommands::HintWindow });
+    EXPECT_EQ(host.closed, QStringList { FileCommands::HintWindow });
     EXPECT_TRUE(host.opens.isEmpty());
     EXPECT_EQ(state->run.TempFolder, QStringLiteral("/tmp/corvana-test/"));
     ASSERT_EQ(services.files.requests.size(), 1);
@@ -294,7 +301,7 @@ TEST_F(FileCommandsTest, OpenHomeGoesBackToTheProgramFolder)
     EXPECT_EQ(services.files.requests[1].initialFolder, QStringLiteral("/opt/corvana"));
     EXPECT_TRUE(services.files.requests[1].fileName.isEmpty());
     EXPECT_EQ(host.folderMadeCurrent, QStringLiteral("/opt/corvana"));
-    EXPECT_EQ(host.opens, QStringList{QStringLiteral("/opt/corvana/p2.qz4")});
+    EXPECT_EQ(host.opens, QStringList { QStringLiteral("/opt/corvana/p2.qz4") });
     EXPECT_EQ(dialog.InitDir, QStringLiteral("/opt/corvana"));
     // The next Open proposes the file just opened.
     EXPECT_EQ(dialog.FileName, QStringLiteral("/opt/corvana/p2.qz4"));
@@ -302,11 +309,11 @@ TEST_F(FileCommandsTest, OpenHomeGoesBackToTheProgramFolder)
 
 TEST_F(FileCommandsTest, OpenPathsUnderHomeOpenNormally)
 {
-    for (const QString& path : {QStringLiteral("/home/ann/homework/p1.qz4"), QStringLiteral("/home/home.qz4")}) {
+    for (const QString& path : { QStringLiteral("/home/ann/homework/p1.qz4"), QStringLiteral("/home/home.qz4") }) {
         host.opens.clear();
         services.files.answers.enqueue(path);
         commands.Open();
-        EXPECT_EQ(host.opens, QStringList{path});
+        EXPECT_EQ(host.opens, QStringList { path });
         EXPECT_EQ(dialog.InitDir, path.left(path.lastIndexOf(u'/')));
     }
     EXPECT_TRUE(host.folderMadeCurrent.isEmpty());
@@ -316,14 +323,14 @@ TEST_F(FileCommandsTest, OpenClosesTheWorkWindowsBeforeTheDialog)
 {
     services.files.answers.enqueue(QStringLiteral("/opt/corvana/p2.qz4"));
     commands.Open();
-    EXPECT_EQ(host.log, (QStringList{"closeAll", "open /opt/corvana/p2.qz4"}));
+    EXPECT_EQ(host.log, (QStringList { "closeAll", "open /opt/corvana/p2.qz4" }));
 }
 
 TEST_F(FileCommandsTest, CloseDropsTheCompanyAndTheFile)
 {
     changedNamedCompany();
     state->run.StudentNameLabel = QStringLiteral("Ann");
-    answer({MsgAnswer::No});
+    answer({ MsgAnswer::No });
     commands.Close();
     const RunState& run = state->run;
     EXPECT_EQ(run.CompanyLoaded, 0);
@@ -335,7 +342,8 @@ TEST_F(FileCommandsTest, CloseDropsTheCompanyAndTheFile)
     EXPECT_EQ(state->company.UserName, QStringLiteral("Ann")); // the name belongs to the problem
     EXPECT_EQ(dialog.FileName, QStringLiteral("/home/ann/p1.qz4"));
     EXPECT_EQ(host.closeAll, 1);
-    for (const char* off : {"itmAccounts", "itmSystemSetup", "ToolBarCustom", "ToolBarAccounts", "itmClose", "itmSave"})
+    for (const char* off :
+        { "itmAccounts", "itmSystemSetup", "ToolBarCustom", "ToolBarAccounts", "itmClose", "itmSave" })
         EXPECT_FALSE(menus.isEnabled(QString::fromLatin1(off))) << off;
 }
 
@@ -345,7 +353,7 @@ TEST_F(FileCommandsTest, SaveWritesToTheRememberedFileOrDoesNothing)
     EXPECT_TRUE(host.saves.isEmpty());
     dialog.FileName = QStringLiteral("/home/ann/p1.qz");
     commands.Save();
-    EXPECT_EQ(host.saves, QStringList{QStringLiteral("/home/ann/p1.qz")});
+    EXPECT_EQ(host.saves, QStringList { QStringLiteral("/home/ann/p1.qz") });
     EXPECT_TRUE(services.messages.shown.isEmpty());
 }
 
@@ -355,7 +363,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheChosenFileAndBringsTheInstructionsBack)
     dialog.InitDir = QStringLiteral("/home/ann");
     services.files.answers.enqueue(QStringLiteral("/home/ann/work/p1"));
     commands.SaveAs();
-    EXPECT_EQ(host.log, (QStringList{"close frmQcard", "save /home/ann/work/p1", "show frmQcard"}));
+    EXPECT_EQ(host.log, (QStringList { "close frmQcard", "save /home/ann/work/p1", "show frmQcard" }));
     EXPECT_EQ(dialog.InitDir, QStringLiteral("/home/ann/work"));
     EXPECT_EQ(dialog.FileName, QStringLiteral("/home/ann/work/p1"));
     ASSERT_EQ(services.files.requests.size(), 1);
@@ -366,13 +374,13 @@ TEST_F(FileCommandsTest, SaveAsWritesTheChosenFileAndBringsTheInstructionsBack)
     // Cancelled: nothing written, the instructions come back all the same.
     host.log.clear();
     commands.SaveAs();
-    EXPECT_EQ(host.log, (QStringList{"close frmQcard", "show frmQcard"}));
+    EXPECT_EQ(host.log, (QStringList { "close frmQcard", "show frmQcard" }));
 }
 
 TEST_F(FileCommandsTest, ExitAfterNoEndsWithoutASecondPrompt)
 {
     changedNamedCompany();
-    answer({MsgAnswer::No});
+    answer({ MsgAnswer::No });
     commands.Exit();
     EXPECT_TRUE(host.ended);
     EXPECT_EQ(state->run.DataChanged, 0);
@@ -392,13 +400,13 @@ TEST_F(FileCommandsTest, ShutDownEndsOnlyWhenSavedOrDropped)
         bool ends;
     };
     const QList<Case> cases = {
-        {"cancel", MsgAnswer::Cancel, 0, {}, false, false},
-        {"no", MsgAnswer::No, 0, {}, false, true},
-        {"yes, saved", MsgAnswer::Yes, 0, {}, false, true},
-        {"yes, the save fails", MsgAnswer::Yes, 0, {}, true, false},
-        {"yes, Save As cancelled", MsgAnswer::Yes, -1, {}, false, false},
-        {"yes, Save As fails", MsgAnswer::Yes, -1, QStringLiteral("/home/ann/p1.qz4"), true, false},
-        {"yes, Save As written", MsgAnswer::Yes, -1, QStringLiteral("/home/ann/p1.qz4"), false, true},
+        { "cancel", MsgAnswer::Cancel, 0, {}, false, false },
+        { "no", MsgAnswer::No, 0, {}, false, true },
+        { "yes, saved", MsgAnswer::Yes, 0, {}, false, true },
+        { "yes, the save fails", MsgAnswer::Yes, 0, {}, true, false },
+        { "yes, Save As cancelled", MsgAnswer::Yes, -1, {}, false, false },
+        { "yes, Save As fails", MsgAnswer::Yes, -1, QStringLiteral("/home/ann/p1.qz4"), true, false },
+        { "yes, Save As written", MsgAnswer::Yes, -1, QStringLiteral("/home/ann/p1.qz4"), false, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,7 +418,7 @@ TEST_F(FileCommandsTest, ShutDownEndsOnlyWhenSavedOrDropped)
         services.files.answers.clear();
         if (!c.saveAsChoice.isEmpty())
             services.files.answers.enqueue(c.saveAsChoice);
-        answer({c.answer});
+        answer({ c.answer });
         EXPECT_EQ(commands.ShutDown(), c.ends);
         EXPECT_EQ(host.closeAll, c.ends ? 1 : 0);
         EXPECT_TRUE(host.closed.contains(QStringLiteral("frmPrint")));

@@ -13,13 +13,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QHelpEvent>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -27,27 +27,33 @@ using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // A report window that prints when File > Print asks it to.
-class PrintingWindow : public LoggingWindow, public PrintRelayTarget {
+class PrintingWindow : public LoggingWindow, public PrintRelayTarget
+{
 public:
-    PrintingWindow(const QString& name, QStringList* log, int* prints) : LoggingWindow(name, log), m_prints(prints) {}
+    PrintingWindow(const QString& name, QStringList* log, int* prints)
+        : LoggingWindow(name, log)
+        , m_prints(prints)
+    {
+    }
     void printFromMenu() override { ++*m_prints; }
 
 private:
     int* m_prints;
 };
 
-const QStringList LaterWindows{
-    u"frmBrowinfo"_s, u"frmTrans"_s,  u"frmAcctMaint"_s, u"frmRepBut"_s, u"frmGraph"_s, u"frmPrint"_s,
-    u"frmW2"_s,       u"frmState"_s,  u"frmSched"_s,     u"frmRatio"_s,  u"frmJReport"_s, u"frmSelInv"_s,
-    u"frmTools"_s,    u"frmGRIt"_s,   u"frmCheck"_s,     u"frmPost"_s,   u"frmDrills"_s, u"frmSysSetup"_s,
-    u"frmOTrans"_s,   u"frmTrSum"_s,  u"frmExplore"_s,   u"frmInvPrt"_s};
+const QStringList LaterWindows { u"frmBrowinfo"_s, u"frmTrans"_s, u"frmAcctMaint"_s, u"frmRepBut"_s, u"frmGraph"_s,
+    u"frmPrint"_s, u"frmW2"_s, u"frmState"_s, u"frmSched"_s, u"frmRatio"_s, u"frmJReport"_s, u"frmSelInv"_s,
+    u"frmTools"_s, u"frmGRIt"_s, u"frmCheck"_s, u"frmPost"_s, u"frmDrills"_s, u"frmSysSetup"_s, u"frmOTrans"_s,
+    u"frmTrSum"_s, u"frmExplore"_s, u"frmInvPrt"_s };
 
 } // namespace
 
-class TestMainCommands : public QObject {
+class TestMainCommands : public QObject
+{
     Q_OBJECT
 
 private:
@@ -68,9 +74,8 @@ private:
             if (name == u"frmBrowinfo"_s)
                 continue; // the main window's own
             if (name == u"frmPrint"_s || name == u"frmGRIt"_s) {
-                form().registry().registerWindow(name, [this, name](QWidget*) {
-                    return new PrintingWindow(name, &m_closed, &m_prints);
-                });
+                form().registry().registerWindow(
+                    name, [this, name](QWidget*) { return new PrintingWindow(name, &m_closed, &m_prints); });
                 continue;
             }
             registerLoggingWindow(form(), name, &m_closed);
@@ -125,8 +130,7 @@ private slots:
         expected.removeAll(u"frmExplore"_s);
         expected.removeAll(u"frmInvPrt"_s);
         QCOMPARE(m_closed, expected);
-        QCOMPARE(form().registry().loadedNames(),
-                 (QStringList{u"frmExplore"_s, u"frmInvPrt"_s, u"frmQcard"_s}));
+        QCOMPARE(form().registry().loadedNames(), (QStringList { u"frmExplore"_s, u"frmInvPrt"_s, u"frmQcard"_s }));
         QVERIFY(!form().action(u"itmPrint"_s)->isEnabled());
         // A second run changes nothing.
         m_closed.clear();
@@ -140,28 +144,27 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("closes");
         QTest::addColumn<bool>("printOff");
-        QTest::newRow("drills") << u"itmDrills"_s << u"frmDrills"_s
-                                << QStringList{u"frmSysSetup"_s, u"frmPrint"_s} << true;
+        QTest::newRow("drills") << u"itmDrills"_s << u"frmDrills"_s << QStringList { u"frmSysSetup"_s, u"frmPrint"_s }
+                                << true;
         QTest::newRow("customize") << u"itmSystemSetup"_s << u"frmSysSetup"_s
-                                   << QStringList{u"frmTrans"_s,  u"frmAcctMaint"_s, u"frmRepBut"_s, u"frmGraph"_s,
-                                                  u"frmPrint"_s,  u"frmW2"_s,        u"frmState"_s,  u"frmSched"_s,
-                                                  u"frmRatio"_s,  u"frmJReport"_s,   u"frmSelInv"_s, u"frmTools"_s,
-                                                  u"frmGRIt"_s,   u"frmCheck"_s,     u"frmDrills"_s, u"frmOTrans"_s,
-                                                  u"frmPost"_s}
+                                   << QStringList { u"frmTrans"_s, u"frmAcctMaint"_s, u"frmRepBut"_s, u"frmGraph"_s,
+                                          u"frmPrint"_s, u"frmW2"_s, u"frmState"_s, u"frmSched"_s, u"frmRatio"_s,
+                                          u"frmJReport"_s, u"frmSelInv"_s, u"frmTools"_s, u"frmGRIt"_s, u"frmCheck"_s,
+                                          u"frmDrills"_s, u"frmOTrans"_s, u"frmPost"_s }
                                    << true;
-        QTest::newRow("tools") << u"itmTools"_s << u"frmTools"_s << QStringList{u"frmPrint"_s, u"frmRepBut"_s}
+        QTest::newRow("tools") << u"itmTools"_s << u"frmTools"_s << QStringList { u"frmPrint"_s, u"frmRepBut"_s }
                                << true;
         QTest::newRow("accounts") << u"itmAccounts"_s << u"frmAcctMaint"_s
-                                  << QStringList{u"frmSysSetup"_s, u"frmPrint"_s, u"frmRepBut"_s} << false;
+                                  << QStringList { u"frmSysSetup"_s, u"frmPrint"_s, u"frmRepBut"_s } << false;
         QTest::newRow("journal") << u"itmJournalEntries"_s << u"frmTrans"_s
-                                 << QStringList{u"frmPrint"_s, u"frmSysSetup"_s} << true;
-        QTest::newRow("other") << u"itmOTrans"_s << u"frmOTrans"_s << QStringList{u"frmPrint"_s, u"frmSysSetup"_s}
+                                 << QStringList { u"frmPrint"_s, u"frmSysSetup"_s } << true;
+        QTest::newRow("other") << u"itmOTrans"_s << u"frmOTrans"_s << QStringList { u"frmPrint"_s, u"frmSysSetup"_s }
                                << true;
-        QTest::newRow("reports") << u"itmReports"_s << u"frmRepBut"_s
-                                 << QStringList{u"frmSysSetup"_s, u"frmPrint"_s} << true;
-        QTest::newRow("graphs") << u"itmGraph"_s << u"frmGraph"_s << QStringList{u"frmPrint"_s, u"frmGRIt"_s}
+        QTest::newRow("reports") << u"itmReports"_s << u"frmRepBut"_s << QStringList { u"frmSysSetup"_s, u"frmPrint"_s }
+                                 << true;
+        QTest::newRow("graphs") << u"itmGraph"_s << u"frmGraph"_s << QStringList { u"frmPrint"_s, u"frmGRIt"_s }
                                 << true;
-        QTest::newRow("explore") << u"itmExplore"_s << u"frmExplore"_s << QStringList{} << false;
+        QTest::newRow("explore") << u"itmExplore"_s << u"frmExplore"_s << QStringList {} << false;
     }
     void openCommandsCloseTheirConflicts()
     {
@@ -190,15 +193,15 @@ private slots:
     {
         registerAll();
         company().UserName.clear();
-        openAll({u"frmPrint"_s});
-        answerUserDialog(form(), {std::nullopt});
+        openAll({ u"frmPrint"_s });
+        answerUserDialog(form(), { std::nullopt });
         form().openJournal();
         QVERIFY(m_closed.isEmpty());
         QVERIFY(form().registry().isShown(u"frmPrint"_s)); // the report window stays
         QVERIFY(!form().registry().isLoaded(u"frmTrans"_s));
 
         // Given a name: the caption label and Save As follow.
-        answerUserDialog(form(), {u"Dee"_s});
+        answerUserDialog(form(), { u"Dee"_s });
         form().openJournal();
         QVERIFY(form().registry().isShown(u"frmTrans"_s));
         QCOMPARE(run().StudentNameLabel, u"Dee"_s);
@@ -210,10 +213,10 @@ private slots:
     {
         registerAll();
         company().UserName = u"  "_s;
-        openAll({u"frmPrint"_s, u"frmRepBut"_s});
-        answerUserDialog(form(), {std::nullopt});
+        openAll({ u"frmPrint"_s, u"frmRepBut"_s });
+        answerUserDialog(form(), { std::nullopt });
         form().openTools();
-        QCOMPARE(m_closed, (QStringList{u"frmPrint"_s, u"frmRepBut"_s}));
+        QCOMPARE(m_closed, (QStringList { u"frmPrint"_s, u"frmRepBut"_s }));
         QVERIFY(!form().registry().isLoaded(u"frmTools"_s));
     }
 
@@ -243,7 +246,7 @@ private slots:
         registerLoggingWindow(form(), u"frmAcctMaint"_s, &m_closed, [](QWidget* w) {
             auto* layout = new QVBoxLayout(w);
             for (const char* name :
-                 {"grdGLAccounts", "grdAPAccounts", "grdArAccounts", "grdFixed", "grdPayroll", "grdInvent"}) {
+                { "grdGLAccounts", "grdAPAccounts", "grdArAccounts", "grdFixed", "grdPayroll", "grdInvent" }) {
                 auto* g = new TestGrid(5, 20, w);
                 g->setObjectName(QString::fromLatin1(name));
                 g->setActiveCell(3, 7);
@@ -333,7 +336,7 @@ private slots:
 
     void printSetupAndFont()
     {
-        m_services->printer.families = {u"Arial"_s, u"Times New Roman"_s};
+        m_services->printer.families = { u"Arial"_s, u"Times New Roman"_s };
         form().filePrintSetup();
         QCOMPARE(m_services->printer.setupShown, 1);
         QCOMPARE(form().printFont().name, u"Times New Roman"_s);
@@ -355,7 +358,7 @@ private slots:
     void helpAndCheckItems()
     {
         form().action(u"itmHelpContents"_s)->trigger();
-        QCOMPARE(m_services->help.contexts, QList<int>{5});
+        QCOMPARE(m_services->help.contexts, QList<int> { 5 });
         QAction* summary = form().action(u"itmSummary"_s);
         summary->trigger();
         QVERIFY(company().TransactionSummary);
@@ -396,17 +399,17 @@ private slots:
         form().show();
         auto states = [this] {
             form().editMenuOpened();
-            return QList<bool>{form().action(u"itmCut"_s)->isEnabled(), form().action(u"itmCopyNorm"_s)->isEnabled(),
-                               form().action(u"itmPaste"_s)->isEnabled()};
+            return QList<bool> { form().action(u"itmCut"_s)->isEnabled(), form().action(u"itmCopyNorm"_s)->isEnabled(),
+                form().action(u"itmPaste"_s)->isEnabled() };
         };
-        QCOMPARE(states(), (QList<bool>{false, false, false})); // no child window
+        QCOMPARE(states(), (QList<bool> { false, false, false })); // no child window
         form().registry().show(u"frmOTrans"_s);
         text->setFocus();
-        QCOMPARE(states(), (QList<bool>{true, true, true}));
+        QCOMPARE(states(), (QList<bool> { true, true, true }));
         grid->setFocus();
-        QCOMPARE(states(), (QList<bool>{true, true, true}));
+        QCOMPARE(states(), (QList<bool> { true, true, true }));
         check->setFocus();
-        QCOMPARE(states(), (QList<bool>{false, false, false}));
+        QCOMPARE(states(), (QList<bool> { false, false, false }));
 
         // Text box: Copy the selection, Cut removes it, Paste replaces the whole text.
         text->setText(u"Cash in Bank"_s);
@@ -427,7 +430,7 @@ private slots:
         QCOMPARE(m_services->clipboard.value, QString()); // nothing selected: empty text
 
         // Grid: the active cell.
-        grid->setRow(2, {u"a"_s, u"500.00"_s, u"c"_s});
+        grid->setRow(2, { u"a"_s, u"500.00"_s, u"c"_s });
         grid->setActiveCell(2, 2);
         grid->setFocus();
         form().editCut();
@@ -468,7 +471,7 @@ private slots:
         QApplication::setActiveWindow(&form());
         form().registry().show(u"frmOTrans"_s);
         QList<QPair<int, int>> changes;
-        connect(grid, &SpreadGrid::change, this, [&changes](int c, int r) { changes.append({c, r}); });
+        connect(grid, &SpreadGrid::change, this, [&changes](int c, int r) { changes.append({ c, r }); });
         grid->setFocus();
         grid->setActiveCell(2, 1);
         QTRY_VERIFY(grid->isEditing());
@@ -512,9 +515,9 @@ private slots:
         company().UserName = u"Ann"_s;
         form().show();
         form().openJournal();
-        grid->setRow(1, {u"01/05/24"_s, u"M1"_s, u"1110"_s, u"500.00"_s});
-        grid->setRow(2, {u"01/06/24"_s, u"M2"_s, u"1110"_s, u"75.00"_s});
-        grid->setRow(3, {u"01/07/24"_s, u"M3"_s, u"1110"_s, u"500.00"_s});
+        grid->setRow(1, { u"01/05/24"_s, u"M1"_s, u"1110"_s, u"500.00"_s });
+        grid->setRow(2, { u"01/06/24"_s, u"M2"_s, u"1110"_s, u"75.00"_s });
+        grid->setRow(3, { u"01/07/24"_s, u"M3"_s, u"1110"_s, u"500.00"_s });
         run().FindGridRows = 3;
         run().FindGridCols = 6;
 
@@ -566,16 +569,16 @@ private slots:
         QCOMPARE(run().DataChanged, 0); // saved first
         QCOMPARE(m_services->launcher.started.size(), 1);
         QCOMPARE(m_services->launcher.started[0].program, m_folder->path() + u"/dorvel"_s);
-        QCOMPARE(m_services->launcher.started[0].arguments, QStringList{u"p3.ky4|"_s + path});
+        QCOMPARE(m_services->launcher.started[0].arguments, QStringList { u"p3.ky4|"_s + path });
 
         // After closing entries the closing key, when its name is long enough.
         company().JournalLineCount = 1;
         company().JournalLines[1].Reference = u"Clo.Ent."_s;
         form().runChecker();
-        QCOMPARE(m_services->launcher.started[1].arguments, QStringList{u"p3c.ky4|"_s + path});
+        QCOMPARE(m_services->launcher.started[1].arguments, QStringList { u"p3c.ky4|"_s + path });
         company().ClosingKeyFile = u"p3c"_s;
         form().runChecker();
-        QCOMPARE(m_services->launcher.started[2].arguments, QStringList{u"p3.ky4|"_s + path});
+        QCOMPARE(m_services->launcher.started[2].arguments, QStringList { u"p3.ky4|"_s + path });
 
         // A key that is not a plain file name is refused.
         company().KeyFile = u"../x.ky4"_s;
@@ -588,9 +591,9 @@ private slots:
     {
         form().runCalculator();
         QCOMPARE(m_services->messages.texts(),
-                 QStringList{u"The Windows calculator has not been installed on this computer."_s});
+            QStringList { u"The Windows calculator has not been installed on this computer."_s });
         QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::None);
-        m_services->launcher.onPath = {u"galculator"_s, u"xcalc"_s};
+        m_services->launcher.onPath = { u"galculator"_s, u"xcalc"_s };
         form().action(u"ToolBarCalc"_s)->trigger();
         form().action(u"itmCalculator"_s)->trigger();
         QCOMPARE(m_services->launcher.started.size(), 1);
@@ -620,7 +623,7 @@ private slots:
         form().action(u"toolbarBrowser"_s)->trigger();
         if (opened.startsWith(u'@'))
             opened = m_folder->path() + opened.mid(1);
-        QCOMPARE(m_services->launcher.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(m_services->launcher.opened, opened.isEmpty() ? QStringList() : QStringList { opened });
         QCOMPARE(m_services->messages.shown.size(), opened.isEmpty() ? 1 : 0);
         QVERIFY(!form().registry().isLoaded(u"frmBrowinfo"_s));
     }
@@ -629,7 +632,7 @@ private slots:
     {
         const QString dataFolder = m_folder->path() + u"/p"_s;
         QDir().mkpath(dataFolder);
-        writeLines(dataFolder + u"/p3help.htm"_s, {u"<html><a name=\"Topic two\"></a></html>"_s});
+        writeLines(dataFolder + u"/p3help.htm"_s, { u"<html><a name=\"Topic two\"></a></html>"_s });
         run().DataFilePath = dataFolder + u"/p3.qz4"_s;
         company().ProblemHelpRef = u"p3help/Topic two"_s;
         company().ProblemText = QString(80, u'x');
@@ -637,7 +640,7 @@ private slots:
         form().updateMenus();
         QVERIFY(form().action(u"itmProbInstructions"_s)->isEnabled());
         form().action(u"itmProbInstructions"_s)->trigger();
-        QCOMPARE(m_services->help.keywords, QStringList{dataFolder + u"/p3help.htm|Topic two"_s});
+        QCOMPARE(m_services->help.keywords, QStringList { dataFolder + u"/p3help.htm|Topic two"_s });
         auto* card = qobject_cast<frmQcard*>(form().registry().find(u"frmQcard"_s));
         QVERIFY(card && card->isVisible());
         QCOMPARE(card->textBox()->toPlainText(), company().ProblemText);

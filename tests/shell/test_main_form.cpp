@@ -10,8 +10,8 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,12 +21,14 @@ using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 const QString Title = u"Corvana Accounting"_s;
 const QString SaveFirst = u"Save current file first?"_s;
 } // namespace
 
-class TestMainForm : public QObject {
+class TestMainForm : public QObject
+{
     Q_OBJECT
 
 private:
@@ -113,19 +115,20 @@ private slots:
         QVERIFY(form.action(u"itmSummary"_s)->isVisible());
         QVERIFY(!form.action(u"itmSummary"_s)->isChecked());
         QVERIFY(form.action(u"itmToolTips"_s)->isChecked());
-        for (const char* off : {"itmPrint", "itmSave", "ToolBarSave", "itmSaveAs", "ToolBarSaveAs", "itmAccounts",
-                                "ToolBarAccounts", "itmSystemSetup", "ToolBarCustom", "itmDepAdj", "itmClose",
-                                "mnuEdit", "mnuReports", "ToolBarJournal"})
+        for (const char* off :
+            { "itmPrint", "itmSave", "ToolBarSave", "itmSaveAs", "ToolBarSaveAs", "itmAccounts", "ToolBarAccounts",
+                "itmSystemSetup", "ToolBarCustom", "itmDepAdj", "itmClose", "mnuEdit", "mnuReports", "ToolBarJournal" })
             QVERIFY2(!form.action(QString::fromLatin1(off))->isEnabled(), off);
-        for (const char* on : {"itmNew", "itmOpen", "ToolBarOpen", "ToolBarExit", "ToolBarCalc", "ToolBarTools"})
+        for (const char* on : { "itmNew", "itmOpen", "ToolBarOpen", "ToolBarExit", "ToolBarCalc", "ToolBarTools" })
             QVERIFY2(form.action(QString::fromLatin1(on))->isEnabled(), on);
         // The drills feature is off: its button is hidden and Custom follows Exit.
         QStringList order;
         for (QAction* a : form.toolBar()->actions())
             if (a->isVisible())
                 order.append(a->objectName());
-        QCOMPARE(order.mid(0, 6), (QStringList{u"ToolBarOpen"_s, u"ToolBarSave"_s, u"ToolBarSaveAs"_s,
-                                              u"ToolBarExit"_s, u"ToolBarCustom"_s, u"ToolBarTools"_s}));
+        QCOMPARE(order.mid(0, 6),
+            (QStringList { u"ToolBarOpen"_s, u"ToolBarSave"_s, u"ToolBarSaveAs"_s, u"ToolBarExit"_s, u"ToolBarCustom"_s,
+                u"ToolBarTools"_s }));
         QVERIFY(!order.contains(u"toolBarDorvel"_s));
         // The splash window is loaded, not shown; the workspace is grey meanwhile.
         QVERIFY(form.registry().isLoaded(u"frmAbout"_s));
@@ -151,7 +154,7 @@ private slots:
 
     void lastLineTellsTheProgramFilesDate()
     {
-        writeLines(pathIn(u"corvana"_s), {u"program"_s});
+        writeLines(pathIn(u"corvana"_s), { u"program"_s });
         const QDate date = QFileInfo(pathIn(u"corvana"_s)).lastModified().date();
         MainForm& form = start();
         form.ShowAboutOnce();
@@ -238,7 +241,7 @@ private slots:
     {
         MainForm& form = start();
         m_state->company.MinutesWorked = 30;
-        answerUserDialog(form, {u"   "_s, u"Zo\u00eb"_s, u"  Bea "_s});
+        answerUserDialog(form, { u"   "_s, u"Zo\u00eb"_s, u"  Bea "_s });
         form.action(u"itmNew"_s)->trigger();
         QCOMPARE(shownTexts().size(), 2);
         QCOMPARE(shownTexts().at(0), u"A user name is required."_s);
@@ -256,7 +259,7 @@ private slots:
         // A second prompt cancelled: the name, the minutes and the reset flag stay.
         m_state->company.MinutesWorked = 12;
         m_state->run.ResetMinutes = 0;
-        answerUserDialog(form, {std::nullopt});
+        answerUserDialog(form, { std::nullopt });
         form.action(u"itmNew"_s)->trigger();
         QCOMPARE(m_state->company.UserName, u"  Bea "_s);
         QCOMPARE(m_state->company.MinutesWorked, 12);
@@ -277,14 +280,14 @@ private slots:
         m_state->run.ReportCode = -1;
         form.userNamePrompt();
         QCOMPARE(seen, u"Cal"_s);
-        QCOMPARE(m_services->help.contexts, QList<int>{900});
+        QCOMPARE(m_services->help.contexts, QList<int> { 900 });
         QCOMPARE(m_state->run.ReportCode, -1);
     }
 
     void saveAsThenCloseThenOpen()
     {
         MainForm& form = start();
-        answerUserDialog(form, {u"Ann"_s});
+        answerUserDialog(form, { u"Ann"_s });
         form.fileNew();
         m_state->company.CompanyName = u"Lakeside Books"_s;
         m_state->company.AccountCount = 1;
@@ -307,7 +310,7 @@ private slots:
         m_state->run.DataChanged = -1;
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         form.fileClose();
-        QCOMPARE(shownTexts(), QStringList{SaveFirst});
+        QCOMPARE(shownTexts(), QStringList { SaveFirst });
         QCOMPARE(m_state->run.CompanyLoaded, 0);
         QCOMPARE(m_state->company.AccountCount, 0);
         QVERIFY(!form.action(u"itmClose"_s)->isEnabled());
@@ -374,14 +377,14 @@ private slots:
         const QString problem = writeCompanyFile(u"p2.qz4"_s, u"?"_s);
         MainForm& form = start();
         // Cancelled: the file is not opened.
-        answerUserDialog(form, {std::nullopt});
+        answerUserDialog(form, { std::nullopt });
         m_services->files.answers.enqueue(problem);
         form.fileOpen();
-        QCOMPARE(shownTexts(), QStringList{u"File was not opened because a user name was not provided."_s});
+        QCOMPARE(shownTexts(), QStringList { u"File was not opened because a user name was not provided."_s });
         QVERIFY(!form.action(u"itmSave"_s)->isEnabled());
 
         // Named: read, and only Save As may save it, so the problem file stays as it was.
-        answerUserDialog(form, {u"Eve"_s});
+        answerUserDialog(form, { u"Eve"_s });
         m_services->files.answers.enqueue(problem);
         form.fileOpen();
         QCOMPARE(m_state->company.UserName, u"Eve"_s);
@@ -403,7 +406,7 @@ private slots:
         QVERIFY(!form.close());
         QVERIFY(form.isVisible());
         QCOMPARE(ended.size(), 0);
-        QCOMPARE(shownTexts(), QStringList{SaveFirst});
+        QCOMPARE(shownTexts(), QStringList { SaveFirst });
 
         // Yes with a company that only Save As may save, and Save As cancelled: still running.
         m_state->run.NeedsSaveAs = -1;
@@ -422,13 +425,13 @@ private slots:
     {
         MainForm& form = start();
         form.show();
-        answerUserDialog(form, {u"Ann"_s});
+        answerUserDialog(form, { u"Ann"_s });
         form.fileNew();
         m_state->run.DataChanged = -1;
         QSignalSpy ended(&form, &MainForm::shutDown);
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         form.action(u"ToolBarExit"_s)->trigger();
-        QCOMPARE(shownTexts(), (QStringList{SaveFirst, u"Use the Save As menu item to save your data file."_s}));
+        QCOMPARE(shownTexts(), (QStringList { SaveFirst, u"Use the Save As menu item to save your data file."_s }));
         QCOMPARE(ended.size(), 0);
         QVERIFY(form.isVisible());
         m_services->messages.answers.enqueue(MsgAnswer::No);

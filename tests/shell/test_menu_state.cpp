@@ -8,7 +8,8 @@
 
 using namespace corvana;
 
-namespace {
+namespace
+{
 
 struct World {
     CompanyData company;
@@ -34,7 +35,7 @@ void checkRow(const Row& row)
     SCOPED_TRACE(row.name);
     auto world = std::make_unique<World>();
     // As start-up leaves it before its first UpdateMenus.
-    for (const char* item : {"itmDepAdj", "itmPayrollTax", "itmCurrentPay"})
+    for (const char* item : { "itmDepAdj", "itmPayrollTax", "itmCurrentPay" })
         world->menus.setEnabled(QString::fromLatin1(item), false);
     row.arrange(*world);
     UpdateMenus(world->company, world->run, world->menus);
@@ -61,104 +62,100 @@ void loadedWithAccounts(World& w)
 TEST(MenuState, EveryRowOfTheStateTable)
 {
     const std::vector<Row> rows = {
-        {"nothing open: data commands off, Close and Save off",
-         [](World&) {},
-         {{"itmClose", false, {}},          {"itmSave", false, {}},          {"ToolBarSave", false, {}},
-          {"mnuEdit", false, {}},           {"itmDrills", false, false},     {"itmSystemSetup", false, {}},
-          {"itmAccounts", false, {}},       {"itmJournalEntries", false, {}}, {"itmOTrans", false, true},
-          {"itmClosingEntries", false, {}}, {"itmPurgeJournalEntries", false, {}},
-          {"itmPurgePay", false, false},    {"mnuReports", false, {}},       {"itmReports", false, {}},
-          {"itmGraph", false, {}},          {"itmProbInstructions", false, {}},
-          {"ToolBarSaveAs", false, {}},     {"ToolBarDrill", false, false},  {"ToolBarCustom", false, {}},
-          {"ToolBarAccounts", false, {}},   {"ToolBarJournal", false, {}},   {"toolBarTrans", false, true},
-          {"ToolBarReport", false, {}},     {"ToolBarGraph", false, {}},     {"toolbarExplore", false, {}},
-          {"itmCheck", {}, false},          {"toolBarDorvel", {}, false},    {"itmDepAdj", false, false},
-          {"itmCurrentPay", false, false},  {"itmPayrollTax", false, false},
-          // untouched by the refresh: as designed
-          {"ToolBarCalc", true, true},      {"ToolBarTools", true, true},    {"toolbarBrowser", true, true},
-          {"itmFind", false, true},         {"itmSummary", true, false}}},
-        {"a company with a file, accounts and Save allowed: everything on",
-         [](World& w) {
-             loadedWithAccounts(w);
-             w.run.NeedsSaveAs = 0;
-             w.run.DataFilePath = QStringLiteral("/tmp/p1.qz4");
-         },
-         {{"itmClose", true, {}},           {"itmSave", true, {}},           {"ToolBarSave", true, {}},
-          {"mnuEdit", true, {}},            {"itmSystemSetup", true, {}},    {"itmAccounts", true, {}},
-          {"itmJournalEntries", true, {}},  {"itmOTrans", true, true},       {"itmClosingEntries", true, {}},
-          {"itmPurgeJournalEntries", true, {}}, {"mnuReports", true, {}},    {"itmReports", true, {}},
-          {"itmGraph", true, {}},           {"ToolBarSaveAs", true, {}},     {"ToolBarCustom", true, {}},
-          {"ToolBarAccounts", true, {}},    {"ToolBarJournal", true, {}},    {"toolBarTrans", true, true},
-          {"ToolBarReport", true, {}},      {"ToolBarGraph", true, {}},      {"toolbarExplore", true, {}},
-          {"itmDrills", true, false},       {"ToolBarDrill", true, false}}},
-        {"a company open without accounts",
-         [](World& w) { w.run.CompanyLoaded = -1; },
-         {{"ToolBarJournal", false, {}},   {"ToolBarReport", false, {}},    {"ToolBarGraph", false, {}},
-          {"ToolBarDrill", false, {}},     {"toolbarExplore", false, {}},   {"itmDrills", false, {}},
-          {"itmJournalEntries", false, {}}, {"itmClosingEntries", false, {}}, {"itmPurgeJournalEntries", false, {}},
-          {"mnuReports", false, {}},       {"ToolBarCustom", true, {}},     {"ToolBarAccounts", true, {}},
-          {"toolBarTrans", true, {}},      {"ToolBarSaveAs", true, {}},     {"itmSystemSetup", true, {}},
-          {"itmAccounts", true, {}},       {"itmOTrans", true, {}},         {"mnuEdit", true, {}}}},
-        {"no company open but accounts in memory: the chart decides journal, drills, closing",
-         [](World& w) { w.company.AccountCount = 5; },
-         {{"ToolBarJournal", true, {}},    {"ToolBarDrill", true, {}},      {"itmClosingEntries", true, {}},
-          {"ToolBarCustom", false, {}},    {"ToolBarAccounts", false, {}},  {"toolBarTrans", false, {}},
-          {"ToolBarSaveAs", false, {}},    {"mnuEdit", false, {}}}},
-        {"Save follows NeedsSaveAs alone",
-         [](World& w) { w.run.NeedsSaveAs = 0; },
-         {{"itmSave", true, {}}, {"ToolBarSave", true, {}}}},
-        {"Close follows the data file path, trimmed",
-         [](World& w) { w.run.DataFilePath = QStringLiteral("   "); },
-         {{"itmClose", false, {}}}},
-        {"plant assets enable depreciation; the feature shows it",
-         [](World& w) {
-             w.company.FixedAssetCount = 1;
-             w.company.Setup.FeatureFixedAssets = 1;
-         },
-         {{"itmDepAdj", true, true}}},
-        {"employees enable payroll taxes and the payroll purge; payroll transactions the current payroll",
-         [](World& w) {
-             w.company.EmployeeCount = 3;
-             w.company.PayrollTransactionCount = 2;
-             w.company.Setup.FeaturePayroll = 1;
-         },
-         {{"itmPayrollTax", true, true}, {"itmPurgePay", true, true}, {"itmCurrentPay", true, true}}},
-        {"payroll feature off hides the payroll items whatever they hold",
-         [](World& w) {
-             w.company.EmployeeCount = 3;
-             w.company.PayrollTransactionCount = 2;
-         },
-         {{"itmPayrollTax", true, false}, {"itmPurgePay", true, false}, {"itmCurrentPay", true, false}}},
-        {"problem instructions by a help reference with a slash",
-         [](World& w) { w.company.ProblemHelpRef = QStringLiteral("P3/Topic one"); },
-         {{"itmProbInstructions", true, {}}}},
-        {"problem instructions by a text, even of blanks",
-         [](World& w) { w.company.ProblemText = QStringLiteral(" "); },
-         {{"itmProbInstructions", true, {}}}},
-        {"a help reference without a slash and no text: off",
-         [](World& w) { w.company.ProblemHelpRef = QStringLiteral("P3"); },
-         {{"itmProbInstructions", false, {}}}},
-        {"a key file and no saved path: checker shown but off",
-         [](World& w) { w.company.KeyFile = QStringLiteral("p3.ky4"); },
-         {{"itmCheck", false, true}, {"toolBarDorvel", false, true}}},
-        {"a key file and a saved path: checker on",
-         [](World& w) {
-             w.company.KeyFile = QStringLiteral("p3.ky4");
-             w.company.SavedFilePath = QStringLiteral("/home/ann/p3.qz4");
-         },
-         {{"itmCheck", true, true}, {"toolBarDorvel", true, true}}},
-        {"a key file that starts with a carriage return: checker hidden, enabled state kept",
-         [](World& w) {
-             w.company.KeyFile = QStringLiteral("\rp3.ky4");
-             w.company.SavedFilePath = QStringLiteral("/home/ann/p3.qz4");
-         },
-         {{"itmCheck", true, false}, {"toolBarDorvel", true, false}}},
-        {"the drills feature shows the drills item and button",
-         [](World& w) {
-             loadedWithAccounts(w);
-             w.company.Setup.FeatureDrills = 1;
-         },
-         {{"itmDrills", true, true}, {"ToolBarDrill", true, true}}},
+        { "nothing open: data commands off, Close and Save off", [](World&) {},
+            { { "itmClose", false, {} }, { "itmSave", false, {} }, { "ToolBarSave", false, {} },
+                { "mnuEdit", false, {} }, { "itmDrills", false, false }, { "itmSystemSetup", false, {} },
+                { "itmAccounts", false, {} }, { "itmJournalEntries", false, {} }, { "itmOTrans", false, true },
+                { "itmClosingEntries", false, {} }, { "itmPurgeJournalEntries", false, {} },
+                { "itmPurgePay", false, false }, { "mnuReports", false, {} }, { "itmReports", false, {} },
+                { "itmGraph", false, {} }, { "itmProbInstructions", false, {} }, { "ToolBarSaveAs", false, {} },
+                { "ToolBarDrill", false, false }, { "ToolBarCustom", false, {} }, { "ToolBarAccounts", false, {} },
+                { "ToolBarJournal", false, {} }, { "toolBarTrans", false, true }, { "ToolBarReport", false, {} },
+                { "ToolBarGraph", false, {} }, { "toolbarExplore", false, {} }, { "itmCheck", {}, false },
+                { "toolBarDorvel", {}, false }, { "itmDepAdj", false, false }, { "itmCurrentPay", false, false },
+                { "itmPayrollTax", false, false },
+                // untouched by the refresh: as designed
+                { "ToolBarCalc", true, true }, { "ToolBarTools", true, true }, { "toolbarBrowser", true, true },
+                { "itmFind", false, true }, { "itmSummary", true, false } } },
+        { "a company with a file, accounts and Save allowed: everything on",
+            [](World& w) {
+                loadedWithAccounts(w);
+                w.run.NeedsSaveAs = 0;
+                w.run.DataFilePath = QStringLiteral("/tmp/p1.qz4");
+            },
+            { { "itmClose", true, {} }, { "itmSave", true, {} }, { "ToolBarSave", true, {} }, { "mnuEdit", true, {} },
+                { "itmSystemSetup", true, {} }, { "itmAccounts", true, {} }, { "itmJournalEntries", true, {} },
+                { "itmOTrans", true, true }, { "itmClosingEntries", true, {} }, { "itmPurgeJournalEntries", true, {} },
+                { "mnuReports", true, {} }, { "itmReports", true, {} }, { "itmGraph", true, {} },
+                { "ToolBarSaveAs", true, {} }, { "ToolBarCustom", true, {} }, { "ToolBarAccounts", true, {} },
+                { "ToolBarJournal", true, {} }, { "toolBarTrans", true, true }, { "ToolBarReport", true, {} },
+                { "ToolBarGraph", true, {} }, { "toolbarExplore", true, {} }, { "itmDrills", true, false },
+                { "ToolBarDrill", true, false } } },
+        { "a company open without accounts", [](World& w) { w.run.CompanyLoaded = -1; },
+            { { "ToolBarJournal", false, {} }, { "ToolBarReport", false, {} }, { "ToolBarGraph", false, {} },
+                { "ToolBarDrill", false, {} }, { "toolbarExplore", false, {} }, { "itmDrills", false, {} },
+                { "itmJournalEntries", false, {} }, { "itmClosingEntries", false, {} },
+                { "itmPurgeJournalEntries", false, {} }, { "mnuReports", false, {} }, { "ToolBarCustom", true, {} },
+                { "ToolBarAccounts", true, {} }, { "toolBarTrans", true, {} }, { "ToolBarSaveAs", true, {} },
+                { "itmSystemSetup", true, {} }, { "itmAccounts", true, {} }, { "itmOTrans", true, {} },
+                { "mnuEdit", true, {} } } },
+        { "no company open but accounts in memory: the chart decides journal, drills, closing",
+            [](World& w) { w.company.AccountCount = 5; },
+            { { "ToolBarJournal", true, {} }, { "ToolBarDrill", true, {} }, { "itmClosingEntries", true, {} },
+                { "ToolBarCustom", false, {} }, { "ToolBarAccounts", false, {} }, { "toolBarTrans", false, {} },
+                { "ToolBarSaveAs", false, {} }, { "mnuEdit", false, {} } } },
+        { "Save follows NeedsSaveAs alone", [](World& w) { w.run.NeedsSaveAs = 0; },
+            { { "itmSave", true, {} }, { "ToolBarSave", true, {} } } },
+        { "Close follows the data file path, trimmed", [](World& w) { w.run.DataFilePath = QStringLiteral("   "); },
+            { { "itmClose", false, {} } } },
+        { "plant assets enable depreciation; the feature shows it",
+            [](World& w) {
+                w.company.FixedAssetCount = 1;
+                w.company.Setup.FeatureFixedAssets = 1;
+            },
+            { { "itmDepAdj", true, true } } },
+        { "employees enable payroll taxes and the payroll purge; payroll transactions the current payroll",
+            [](World& w) {
+                w.company.EmployeeCount = 3;
+                w.company.PayrollTransactionCount = 2;
+                w.company.Setup.FeaturePayroll = 1;
+            },
+            { { "itmPayrollTax", true, true }, { "itmPurgePay", true, true }, { "itmCurrentPay", true, true } } },
+        { "payroll feature off hides the payroll items whatever they hold",
+            [](World& w) {
+                w.company.EmployeeCount = 3;
+                w.company.PayrollTransactionCount = 2;
+            },
+            { { "itmPayrollTax", true, false }, { "itmPurgePay", true, false }, { "itmCurrentPay", true, false } } },
+        { "problem instructions by a help reference with a slash",
+            [](World& w) { w.company.ProblemHelpRef = QStringLiteral("P3/Topic one"); },
+            { { "itmProbInstructions", true, {} } } },
+        { "problem instructions by a text, even of blanks",
+            [](World& w) { w.company.ProblemText = QStringLiteral(" "); }, { { "itmProbInstructions", true, {} } } },
+        { "a help reference without a slash and no text: off",
+            [](World& w) { w.company.ProblemHelpRef = QStringLiteral("P3"); },
+            { { "itmProbInstructions", false, {} } } },
+        { "a key file and no saved path: checker shown but off",
+            [](World& w) { w.company.KeyFile = QStringLiteral("p3.ky4"); },
+            { { "itmCheck", false, true }, { "toolBarDorvel", false, true } } },
+        { "a key file and a saved path: checker on",
+            [](World& w) {
+                w.company.KeyFile = QStringLiteral("p3.ky4");
+                w.company.SavedFilePath = QStringLiteral("/home/ann/p3.qz4");
+            },
+            { { "itmCheck", true, true }, { "toolBarDorvel", true, true } } },
+        { "a key file that starts with a carriage return: checker hidden, enabled state kept",
+            [](World& w) {
+                w.company.KeyFile = QStringLiteral("\rp3.ky4");
+                w.company.SavedFilePath = QStringLiteral("/home/ann/p3.qz4");
+            },
+            { { "itmCheck", true, false }, { "toolBarDorvel", true, false } } },
+        { "the drills feature shows the drills item and button",
+            [](World& w) {
+                loadedWithAccounts(w);
+                w.company.Setup.FeatureDrills = 1;
+            },
+            { { "itmDrills", true, true }, { "ToolBarDrill", true, true } } },
     };
     for (const Row& row : rows)
         checkRow(row);
@@ -167,7 +164,7 @@ TEST(MenuState, EveryRowOfTheStateTable)
 TEST(MenuState, SomeItemsStayEnabledOnceACompanyHadWhatTheyNeed)
 {
     auto w = std::make_unique<World>();
-    for (const char* item : {"itmDepAdj", "itmPayrollTax", "itmCurrentPay"})
+    for (const char* item : { "itmDepAdj", "itmPayrollTax", "itmCurrentPay" })
         w->menus.setEnabled(QString::fromLatin1(item), false);
     w->company.FixedAssetCount = 2;
     w->company.EmployeeCount = 2;
@@ -213,10 +210,9 @@ TEST(MenuState, DrillsButtonClosesUpTheToolBar)
     EXPECT_EQ(designed, toolBarButtonNames());
 
     UpdateMenus(w->company, w->run, w->menus); // drills off
-    const int expectedOff[] = {2400, 3000, 3600, 4200, 4800, 5400, 6000, 6600, 7200, 7800, 8400};
-    const char* movers[] = {"ToolBarCustom", "ToolBarTools",   "ToolBarAccounts", "ToolBarJournal",
-                            "toolBarTrans",  "ToolBarCalc",    "ToolBarReport",   "ToolBarGraph",
-                            "toolbarExplore", "toolbarBrowser", "toolBarDorvel"};
+    const int expectedOff[] = { 2400, 3000, 3600, 4200, 4800, 5400, 6000, 6600, 7200, 7800, 8400 };
+    const char* movers[] = { "ToolBarCustom", "ToolBarTools", "ToolBarAccounts", "ToolBarJournal", "toolBarTrans",
+        "ToolBarCalc", "ToolBarReport", "ToolBarGraph", "toolbarExplore", "toolbarBrowser", "toolBarDorvel" };
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(w->menus.at(QString::fromLatin1(movers[i])).left, expectedOff[i]) << movers[i];
     // Custom stands where Drills stood; the fixed buttons never move.
@@ -240,22 +236,22 @@ TEST(MenuState, ToolTipsListTheWorkTheFeaturesAdd)
     UpdateToolTips(w->company, w->menus);
     EXPECT_EQ(w->menus.at(QStringLiteral("toolBarTrans")).toolTip, QStringLiteral("Bank reconciliation"));
     EXPECT_EQ(w->menus.at(QStringLiteral("ToolBarAccounts")).toolTip,
-              QStringLiteral("Maintain chart of accounts, vendors, customers"));
+        QStringLiteral("Maintain chart of accounts, vendors, customers"));
 
     CompanySetup& s = w->company.Setup;
     s.FeaturePayroll = s.FeatureFixedAssets = s.FeatureInventory = s.FeatureBudgets = 1;
     UpdateMenus(w->company, w->run, w->menus);
     EXPECT_EQ(w->menus.at(QStringLiteral("toolBarTrans")).toolTip,
-              QStringLiteral("Bank reconciliation, payroll transactions, inventory transactions, sales invoices, "
-                             "enter budgets"));
+        QStringLiteral("Bank reconciliation, payroll transactions, inventory transactions, sales invoices, "
+                       "enter budgets"));
     EXPECT_EQ(w->menus.at(QStringLiteral("ToolBarAccounts")).toolTip,
-              QStringLiteral("Maintain chart of accounts, vendors, customers, employees, fixed assets, "
-                             "inventory items"));
+        QStringLiteral("Maintain chart of accounts, vendors, customers, employees, fixed assets, "
+                       "inventory items"));
 
     s.FeaturePayroll = s.FeatureInventory = s.FeatureBudgets = 0;
     UpdateToolTips(w->company, w->menus);
     EXPECT_EQ(w->menus.at(QStringLiteral("ToolBarAccounts")).toolTip,
-              QStringLiteral("Maintain chart of accounts, vendors, customers, fixed assets"));
+        QStringLiteral("Maintain chart of accounts, vendors, customers, fixed assets"));
 }
 
 TEST(MenuState, MainCaptionFromTitleUserAndFile)
@@ -274,7 +270,7 @@ TEST(MenuState, MainCaptionFromTitleUserAndFile)
 TEST(MenuState, DesignStateOfTheMainWindow)
 {
     const MenuState m = designMenuState();
-    for (const char* off : {"itmSave", "itmSaveAs", "itmFind", "itmFindNext"})
+    for (const char* off : { "itmSave", "itmSaveAs", "itmFind", "itmFindNext" })
         EXPECT_FALSE(m.isEnabled(QString::fromLatin1(off))) << off;
     EXPECT_FALSE(m.isVisible(QStringLiteral("itmSummary")));
     EXPECT_TRUE(m.at(QStringLiteral("itmToolTips")).checked);

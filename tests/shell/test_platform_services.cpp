@@ -3,15 +3,16 @@
 #include "platform/QtLauncher.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScrollBar>
 #include <QTextBrowser>
 
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 void write(const QString& path, const QByteArray& text)
 {
     QFile file(path);
@@ -20,7 +21,8 @@ void write(const QString& path, const QByteArray& text)
 }
 } // namespace
 
-class TestPlatformServices : public QObject {
+class TestPlatformServices : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -28,7 +30,8 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.path();
-        write(path + u"/topics.map"_s, "# comment\n5 index.htm\n900 username.htm\n20 missing.htm\n30 ../../etc/passwd\n");
+        write(
+            path + u"/topics.map"_s, "# comment\n5 index.htm\n900 username.htm\n20 missing.htm\n30 ../../etc/passwd\n");
         write(path + u"/index.htm"_s, "<h1>Contents</h1>");
         write(path + u"/username.htm"_s, "<h1>User name</h1>");
         QtHelpService help([path] { return path; });
@@ -66,7 +69,7 @@ private slots:
         const QString sleep = launcher.findProgram(u"sleep"_s);
         QVERIFY(!sleep.isEmpty());
         QVERIFY(!launcher.isRunning(sleep));
-        QVERIFY(launcher.startDetached(sleep, {u"2"_s}));
+        QVERIFY(launcher.startDetached(sleep, { u"2"_s }));
         QVERIFY(launcher.isRunning(sleep));
         QVERIFY(!launcher.startDetached(u"/surely/not/a/program"_s, {}));
         QVERIFY(!launcher.openDocument(u"/surely/not/a/page.htm"_s));

@@ -11,10 +11,12 @@
 
 using namespace corvana;
 
-namespace {
+namespace
+{
 
 // A grid of texts, rows and columns from 1.
-class TextGrid : public GridAccess {
+class TextGrid : public GridAccess
+{
 public:
     QList<QStringList> rows; // rows[r - 1][c - 1]
     int activeCol = 0;
@@ -52,13 +54,13 @@ TEST(PrinterFont, CandidatesInTheListsOrder)
         double size;
     };
     const QList<Case> cases = {
-        {{"Arial", "Courier New"}, "Courier New", 12},
-        {{"Arial", "MS Sans Serif", "Courier"}, "MS Sans Serif", 9.75},
-        {{"ms sans serif"}, "ms sans serif", 9.75},
-        {{"17CPI Condensed", "Times New Roman"}, "Times New Roman", 12},
-        {{"Draft 17 cpi", "Draft 12CPI"}, "Draft 17 cpi", 12},
-        {{"Arial", "Verdana"}, "Verdana", 12}, // nothing matches: the last font
-        {{}, "", 12},
+        { { "Arial", "Courier New" }, "Courier New", 12 },
+        { { "Arial", "MS Sans Serif", "Courier" }, "MS Sans Serif", 9.75 },
+        { { "ms sans serif" }, "ms sans serif", 9.75 },
+        { { "17CPI Condensed", "Times New Roman" }, "Times New Roman", 12 },
+        { { "Draft 17 cpi", "Draft 12CPI" }, "Draft 17 cpi", 12 },
+        { { "Arial", "Verdana" }, "Verdana", 12 }, // nothing matches: the last font
+        { {}, "", 12 },
     };
     for (const Case& c : cases) {
         const PrintFont f = choosePrinterFont(c.fonts);
@@ -70,8 +72,8 @@ TEST(PrinterFont, CandidatesInTheListsOrder)
 TEST(PrinterFont, PrintSetupChoosesAgainUnlessCancelled)
 {
     fakes::FakeServices services;
-    services.printer.families = {QStringLiteral("Courier 10 Pitch")};
-    PrintFont font{QStringLiteral("Mine"), 8};
+    services.printer.families = { QStringLiteral("Courier 10 Pitch") };
+    PrintFont font { QStringLiteral("Mine"), 8 };
     services.printer.setupResult = false;
     ShowPrintSetup(font);
     EXPECT_EQ(services.printer.setupShown, 1);
@@ -86,10 +88,11 @@ TEST(Help, ContextGoesToTheHelpService)
 {
     fakes::FakeServices services;
     ShowHelp(900);
-    EXPECT_EQ(services.help.contexts, QList<int>{900});
+    EXPECT_EQ(services.help.contexts, QList<int> { 900 });
 }
 
-class JournalSearch : public ::testing::Test {
+class JournalSearch : public ::testing::Test
+{
 protected:
     fakes::FakeServices services;
     std::unique_ptr<CompanyData> company = std::make_unique<CompanyData>();
@@ -105,10 +108,10 @@ protected:
         company->Accounts[2].Title = QStringLiteral("Sales");
         // date, reference, account, debit, credit, name
         grid.rows = {
-            {"01/05/24", "M1", "1110", "500.00", "", ""},
-            {"", "", "4110", "", "-500.00", ""},
-            {"03/15/24", "R7", "4110", "", "75.25", "Castle Supply"},
-            {"03/15/25", "S12", "1110", "12.00", "", "Acme"},
+            { "01/05/24", "M1", "1110", "500.00", "", "" },
+            { "", "", "4110", "", "-500.00", "" },
+            { "03/15/24", "R7", "4110", "", "75.25", "Castle Supply" },
+            { "03/15/25", "S12", "1110", "12.00", "", "Acme" },
         };
         run.FindGridRows = 4;
         run.FindGridCols = 6;
@@ -131,15 +134,15 @@ TEST_F(JournalSearch, WhatEachColumnMatches)
         int column;
     };
     const Case cases[] = {
-        {"500", 1, 1, 4},       // an amount by its number
-        {"500", 2, 2, 5},       // a credit shown negative
-        {"r7", 1, 3, 2},        // the reference, any case
-        {"CAS", 1, 1, 3},       // an account by the first three letters of its title
-        {"sal", 1, 2, 3},       // Sales
-        {"ACM", 1, 4, 6},       // the vendor or customer column by its first three letters
-        {"03/15/99", 1, 3, 1},  // a date by month and day, any year
-        {"03/15/99", 4, 4, 1},  // the next one from row 4
-        {"12", 1, 4, 4},        // 12.00
+        { "500", 1, 1, 4 }, // an amount by its number
+        { "500", 2, 2, 5 }, // a credit shown negative
+        { "r7", 1, 3, 2 }, // the reference, any case
+        { "CAS", 1, 1, 3 }, // an account by the first three letters of its title
+        { "sal", 1, 2, 3 }, // Sales
+        { "ACM", 1, 4, 6 }, // the vendor or customer column by its first three letters
+        { "03/15/99", 1, 3, 1 }, // a date by month and day, any year
+        { "03/15/99", 4, 4, 1 }, // the next one from row 4
+        { "12", 1, 4, 4 }, // 12.00
     };
     for (const Case& c : cases) {
         const FindResult r = find(QString::fromLatin1(c.text), c.start);
@@ -158,7 +161,7 @@ TEST_F(JournalSearch, ZeroMatchesOnlyEqualTextAndShortDatesNever)
     EXPECT_FALSE(find(QStringLiteral("0.00"), 1).found);
     EXPECT_FALSE(find(QStringLiteral("03"), 1).found);
     EXPECT_EQ(services.messages.texts(),
-              QStringList({"Search argument could not be found.", "Search argument could not be found."}));
+        QStringList({ "Search argument could not be found.", "Search argument could not be found." }));
     EXPECT_EQ(services.messages.shown.first().icon, MsgIcon::Warning);
     EXPECT_EQ(services.messages.shown.first().caption, QStringLiteral("Corvana Accounting"));
 }

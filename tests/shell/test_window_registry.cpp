@@ -11,13 +11,17 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // A work window that records its closing and may refuse it.
-class TestWindow : public QWidget {
+class TestWindow : public QWidget
+{
 public:
     explicit TestWindow(QStringList* log, QString name, bool refuse = false)
-        : m_log(log), m_name(std::move(name)), m_refuse(refuse)
+        : m_log(log)
+        , m_name(std::move(name))
+        , m_refuse(refuse)
     {
     }
 
@@ -37,7 +41,8 @@ private:
 
 } // namespace
 
-class TestWindowRegistry : public QObject {
+class TestWindowRegistry : public QObject
+{
     Q_OBJECT
 
 private:
@@ -116,7 +121,7 @@ private slots:
         registerTest(u"frmPrint"_s);
         QPointer<QWidget> w = m_registry->show(u"frmPrint"_s);
         QVERIFY(m_registry->close(u"frmPrint"_s));
-        QCOMPARE(m_closed, QStringList{u"frmPrint"_s});
+        QCOMPARE(m_closed, QStringList { u"frmPrint"_s });
         QCOMPARE(m_registry->find(u"frmPrint"_s), nullptr);
         QVERIFY(!m_registry->loadedNames().contains(u"frmPrint"_s));
         QTRY_VERIFY(w.isNull()); // unloaded, not merely hidden
@@ -127,14 +132,14 @@ private slots:
 
     void closeInOrderKeepsTheOrderAndSkipsClosedOnes()
     {
-        for (const QString& n : {u"a"_s, u"b"_s, u"c"_s})
+        for (const QString& n : { u"a"_s, u"b"_s, u"c"_s })
             registerTest(n);
         m_registry->show(u"c"_s);
         m_registry->show(u"a"_s);
-        m_registry->closeInOrder({u"a"_s, u"b"_s, u"c"_s});
-        QCOMPARE(m_closed, (QStringList{u"a"_s, u"c"_s}));
+        m_registry->closeInOrder({ u"a"_s, u"b"_s, u"c"_s });
+        QCOMPARE(m_closed, (QStringList { u"a"_s, u"c"_s }));
         QVERIFY(m_registry->loadedNames().isEmpty());
-        m_registry->closeInOrder({u"a"_s, u"b"_s, u"c"_s});
+        m_registry->closeInOrder({ u"a"_s, u"b"_s, u"c"_s });
         QCOMPARE(m_closed.size(), 2); // a second run changes nothing
     }
 
@@ -173,7 +178,7 @@ private slots:
         m_registry->adopt(u"frmPost"_s, w);
         QCOMPARE(m_registry->find(u"frmPost"_s), w);
         QVERIFY(m_registry->close(u"frmPost"_s));
-        QCOMPARE(m_closed, QStringList{u"frmPost"_s});
+        QCOMPARE(m_closed, QStringList { u"frmPost"_s });
     }
 };
 
