@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFileInfo>
 
 namespace corvana
@@ -35,12 +36,13 @@ MsgAnswer ask(const QString& title, const QString& text)
 
 QString FileCommandHost::tempFolder() const
 {
-    QString folder = QDir::tempPath();
-    if (folder.size() <= 1)
+    // A folder of this run's own (owner-only, removed at exit): problem pages
+    // copied here can neither meet nor be replaced by another user's files in
+    // the shared temporary folder.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/corvana-XXXXXX"));
+    if (!folder.isValid())
         return {};
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
+    return folder.path() + u'/';
 }
 
 void FileCommandHost::setCurrentFolder(const QString& folder)

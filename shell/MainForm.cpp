@@ -580,6 +580,9 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     ClearAllData(company, run);
     setMainCaption();
     run.DaysInMonth = { 0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    // The private temporary folder is made now, so a problem file named on
+    // the command line gets its instruction page copied like one opened later.
+    run.TempFolder = m_host->tempFolder();
     // 22
     if (!trimBlanks(commandLine).isEmpty()) {
         QString path = commandLine;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <functional>
 
 using namespace corvana;
@@ -431,4 +434,20 @@ TEST(FolderOfPath, UpToTheLastSeparator)
     EXPECT_EQ(folderOfPath(QStringLiteral("/home/ann/p1.qz4")), QStringLiteral("/home/ann"));
     EXPECT_EQ(folderOfPath(QStringLiteral("p1.qz4")), QString());
     EXPECT_EQ(folderOfPath(QStringLiteral("/p1.qz4")), QString());
+}
+
+TEST_F(FileCommandsTest, TheTemporaryFolderIsPrivateToTheRun)
+{
+    const QString folder = host.FileCommandHost::tempFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(folder.endsWith(u'/'));
+    const QFileInfo info(folder);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_NE(QDir(folder).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+    // Only the owner may read, write or enter it.
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                       | QFile::WriteOther | QFile::ExeOther),
+        QFileDevice::Permissions());
+    // One folder for the whole run.
+    EXPECT_EQ(host.FileCommandHost::tempFolder(), folder);
 }
