@@ -9,16 +9,7 @@ class QuietMessages : public MessageService {
 public:
     MsgAnswer show(const QString&, const QString&, MsgIcon, MsgButtons buttons) override
     {
-        switch (buttons) {
-        case MsgButtons::Ok:
-            return MsgAnswer::Ok;
-        case MsgButtons::YesNo:
-            return MsgAnswer::No;
-        case MsgButtons::AbortRetryIgnore:
-            return MsgAnswer::Abort;
-        default:
-            return MsgAnswer::Cancel;
-        }
+        return defaultAnswer(buttons);
     }
 };
 
@@ -111,6 +102,20 @@ Services installServices(const Services& services)
 }
 
 const Services& installedServices() { return current(); }
+
+MsgAnswer defaultAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::AbortRetryIgnore:
+        return MsgAnswer::Abort;
+    default:
+        return MsgAnswer::Cancel;
+    }
+}
 
 MsgAnswer showMessage(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {

@@ -133,6 +133,9 @@ PrinterService& printer();
 Services installServices(const Services& services);
 const Services& installedServices();
 
+// The answer of a box closed without a choice: Ok, No, Abort or Cancel by its buttons.
+MsgAnswer defaultAnswer(MsgButtons buttons);
+
 // Shorthand for a message box.
 MsgAnswer showMessage(const QString& caption, const QString& text, MsgIcon icon = MsgIcon::None,
                       MsgButtons buttons = MsgButtons::Ok);

@@ -1,6 +1,8 @@
 // The opening-balance author tool's conversion.
 #include "shell/OpeningBalance.h"
 
+#include "shell/Purges.h"
+
 #include <algorithm>
 
 namespace corvana
@@ -82,15 +84,8 @@ void convertToOpeningBalance(CompanyData& company, const OpeningBalanceOptions& 
         company.ProblemHelpRef = name + u'/' + trimBlanks(options.HelpTopic);
     }
 
-    if (options.Purge) {
-        for (int a = 1; a <= company.AccountCount; ++a)
-            company.Accounts[a].BeginningBalance = company.Accounts[a].Balance;
-        for (int v = 1; v <= company.VendorCount; ++v)
-            company.Vendors[v].BeginningBalance = company.Vendors[v].Balance;
-        for (int c = 1; c <= company.CustomerCount; ++c)
-            company.Customers[c].BeginningBalance = company.Customers[c].Balance;
-        company.JournalLineCount = 0;
-    }
+    if (options.Purge)
+        carryBalancesForward(company);
 
     company.InstructionPage = options.Url;
     if (!trimBlanks(options.Url).isEmpty() && options.Url.right(4).toUpper() != QLatin1String(".HTM"))

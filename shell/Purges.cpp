@@ -67,7 +67,7 @@ void retainJournalChecks(CompanyData& company, RunState& run)
     FillBankRecLists(company, run, BankRecRebuild);
 }
 
-void purgeJournalEntries(CompanyData& company, RunState& run)
+void carryBalancesForward(CompanyData& company)
 {
     for (int a = 1; a <= company.AccountCount; ++a)
         company.Accounts[a].BeginningBalance = company.Accounts[a].Balance;
@@ -76,6 +76,11 @@ void purgeJournalEntries(CompanyData& company, RunState& run)
     for (int c = 1; c <= company.CustomerCount; ++c)
         company.Customers[c].BeginningBalance = company.Customers[c].Balance;
     company.JournalLineCount = 0;
+}
+
+void purgeJournalEntries(CompanyData& company, RunState& run)
+{
+    carryBalancesForward(company);
     run.DataChanged = Yes;
     ClearSalesInvoices(company);
     if (company.ProblemCode != FreightProblemCode)

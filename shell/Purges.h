@@ -35,6 +35,10 @@ void retainJournalChecks(CompanyData& company, RunState& run);
 // the documents (the purchase invoices stay in the freight problem).
 void purgeJournalEntries(CompanyData& company, RunState& run);
 
+// The journal's part of a purge: every balance becomes the beginning balance
+// of the next period and the journal is emptied.
+void carryBalancesForward(CompanyData& company);
+
 // Values each stock item's quantity on hand by its latest receipts and empties
 // the documents and the inventory transactions.
 void purgeInvoicesAndPurchaseOrders(CompanyData& company, RunState& run);

@@ -8,16 +8,7 @@ MsgAnswer ScriptedMessages::show(const QString& caption, const QString& text, Ms
     shown.append({caption, text, icon, buttons});
     if (!answers.isEmpty())
         return answers.dequeue();
-    switch (buttons) {
-    case MsgButtons::Ok:
-        return MsgAnswer::Ok;
-    case MsgButtons::YesNo:
-        return MsgAnswer::No;
-    case MsgButtons::AbortRetryIgnore:
-        return MsgAnswer::Abort;
-    default:
-        return MsgAnswer::Cancel;
-    }
+    return defaultAnswer(buttons);
 }
 
 QStringList ScriptedMessages::texts() const
