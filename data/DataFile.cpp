@@ -239,6 +239,16 @@ DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& pa
     // All bytes first: a file that cannot be read leaves everything as it was.
     int errorNumber = 0;
     const std::optional<QByteArray> bytes = loadFile(path, errorNumber);
+    if (!bytes && errorNumber == ErrInputPastEnd) {
+        // Not a data file of this program. The table's box for it empties the
+        // chart and the journal of the company in hand, so that company must
+        // not stay tied to its own file, where a Save would write it half empty.
+        call(hooks.closeFileHint);
+        dropCompany(company, run, hooks);
+        ReportFileError(ErrInputPastEnd, company, run, &hooks);
+        path.clear();
+        return DataFileOpenResult::Damaged;
+    }
     if (!bytes) {
         call(hooks.closeFileHint);
         ReportFileError(errorNumber, company, run, &hooks);

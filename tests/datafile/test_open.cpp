@@ -317,6 +317,23 @@ TEST(DamagedFile, AForeignOrUnknownVersionIsIncompatible)
     }
 }
 
+TEST(DamagedFile, AFileFarTooLargeLeavesNothingASaveCouldWriteOverTheGoodFile)
+{
+    fakes::FakeServices services;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"huge.qz4"_qs);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(65) * 1024 * 1024)); // sparse: no disk is used
+    }
+    Opening o;
+    o.open(path);
+    EXPECT_EQ(o.result, DataFileOpenResult::Damaged);
+    EXPECT_EQ(services.messages.texts(), QStringList { DamagedText });
+    expectDropped(o);
+}
+
 TEST(UnreadableFile, ReportsWhyAndChangesNothing)
 {
     QTemporaryDir dir;
