@@ -5,7 +5,6 @@
 #include "data/DataFileCodec.h"
 #include "data/Dates.h"
 #include "data/Defaults.h"
-#include "data/InventoryEffects.h"
 #include "data/Lookups.h"
 #include "data/OldVersions.h"
 #include "data/SpecialJournals.h"
@@ -737,7 +736,6 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
     run.DataChanged = 0;
     SortCustomers(c);
     SortVendors(c);
-    RebuildInventoryTransactions(c);
     return DataFileOpenResult::Opened;
 }
 

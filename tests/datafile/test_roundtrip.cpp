@@ -37,8 +37,10 @@ TEST(RoundTrip, EveryFieldComesBackAndTheSecondWriteIsIdentical)
     EXPECT_EQ(back.info.version, u"8.0"_qs);
     EXPECT_FALSE(back.info.nameAsked);
     expectSameCompany(original->company, back.state->company);
-    // The documents' stock lines are rebuilt around the stored transactions.
-    EXPECT_GT(back.state->company.InventoryTransactionCount, back.state->company.SavedInventoryTransactionCount);
+    // The reading holds the stored transactions alone; the documents' stock
+    // lines are generated only where the reports ask for them.
+    EXPECT_EQ(back.state->company.InventoryTransactionCount, original->company.SavedInventoryTransactionCount);
+    EXPECT_EQ(back.state->company.SavedInventoryTransactionCount, original->company.SavedInventoryTransactionCount);
 
     const QByteArray second = bytesOf(back.state->company, back.state->run);
     EXPECT_EQ(second, first);
