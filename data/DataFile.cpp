@@ -294,6 +294,8 @@ DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& pa
     run.DataFilePath = path;
     run.CompanyLoaded = -1;
     run.DataChanged = 0;
+    // Files of every version count their minutes from this opening; an older
+    // file would otherwise count from whatever file was opened before it.
     run.OpenedAt = currentDateTimeText();
 
     if (hooks.applyPayrollOnly)
