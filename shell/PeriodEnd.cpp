@@ -42,7 +42,9 @@ QString accountTitle(const CompanyData& company, const QString& number)
 
 QString postingAmountText(const std::optional<Money>& amount)
 {
-    return amount ? amount->toString(2) : QString();
+    // Every digit the amount has: the entries must balance to the last
+    // ten-thousandth, as the balances they close or the pay they record do.
+    return amount ? amount->toPlainString() : QString();
 }
 
 QList<PostingLineText> postingLineTexts(const QList<PostingRow>& rows)

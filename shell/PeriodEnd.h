@@ -65,7 +65,7 @@ struct PostingLineText {
 };
 
 QList<PostingLineText> postingLineTexts(const QList<PostingRow>& rows);
-// The text a numeric cell of the grid holds for an amount (empty for none).
+// The exact text of an amount, as Post reads it (empty for none).
 QString postingAmountText(const std::optional<Money>& amount);
 
 struct PostOutcome {

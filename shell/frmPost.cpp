@@ -82,17 +82,21 @@ void frmPost::fill(const PostingSummary& summary)
 {
     grdPost->setRedraw(false);
     grdPost->setMaxRows(static_cast<int>(summary.Rows.size()));
+    m_exact = postingLineTexts(summary.Rows);
+    m_shown.clear();
     if (!summary.Rows.isEmpty()) {
         const int last = static_cast<int>(summary.Rows.size());
-        // The amounts keep every digit they have: the cells only show them in cents.
+        // The cells show the amounts in cents; m_exact keeps every digit for Post.
         grdPost->setCellFormat(GridRange::block(ColDebit, 1, ColCredit, last),
             CellFormat::decimal(2, Money(), Money::fromCents(999999999999)));
         for (int r = 1; r <= last; ++r) {
             const PostingRow& row = summary.Rows[r - 1];
+            const PostingLineText& exact = m_exact[r - 1];
             grdPost->setCellText(ColAccount, r, row.Account);
             grdPost->setCellText(ColTitle, r, row.Title);
-            grdPost->setCellText(ColDebit, r, postingAmountText(row.Debit));
-            grdPost->setCellText(ColCredit, r, postingAmountText(row.Credit));
+            grdPost->setCellText(ColDebit, r, exact.Debit);
+            grdPost->setCellText(ColCredit, r, exact.Credit);
+            m_shown.append({ row.Account, grdPost->cellText(ColDebit, r), grdPost->cellText(ColCredit, r) });
         }
         grdPost->setLocked(GridRange::block(ColAccount, 1, ColCredit, last), true);
     }
@@ -104,10 +108,21 @@ void frmPost::fill(const PostingSummary& summary)
 
 QList<PostingLineText> frmPost::gridLines() const
 {
+    // A cell still showing what fill wrote stands for its exact amount.
+    auto amount = [&](int column, int r, const QString& shown, const QString& exact) {
+        const QString text = grdPost->cellText(column, r);
+        return text == shown ? exact : text;
+    };
     QList<PostingLineText> lines;
-    for (int r = 1; r <= grdPost->maxRows(); ++r)
-        lines.append(
-            { grdPost->cellText(ColAccount, r), grdPost->cellText(ColDebit, r), grdPost->cellText(ColCredit, r) });
+    for (int r = 1; r <= grdPost->maxRows(); ++r) {
+        PostingLineText line { grdPost->cellText(ColAccount, r), grdPost->cellText(ColDebit, r),
+            grdPost->cellText(ColCredit, r) };
+        if (r <= m_exact.size() && r <= m_shown.size()) {
+            line.Debit = amount(ColDebit, r, m_shown[r - 1].Debit, m_exact[r - 1].Debit);
+            line.Credit = amount(ColCredit, r, m_shown[r - 1].Credit, m_exact[r - 1].Credit);
+        }
+        lines.append(line);
+    }
     return lines;
 }
 

@@ -50,6 +50,10 @@ private:
     void unload();
 
     AppState& m_state;
+    // The exact amount texts of the filled rows and what their cells showed
+    // when filled: the cells show cents, Post needs every digit.
+    QList<PostingLineText> m_exact;
+    QList<PostingLineText> m_shown;
 };
 
 } // namespace corvana

@@ -126,6 +126,20 @@ TEST_F(PeriodEndClosing, IncomeSummaryWithItsOwnBalanceIsCountedOnce)
     EXPECT_EQ(balance(u"3100"_s), money("-10500"));
 }
 
+TEST_F(PeriodEndClosing, BalancesInTenthsOfACentCloseToZero)
+{
+    soleProprietorship("-5000.005", "3000.0049");
+    const PeriodEndResult result = generate();
+    ASSERT_EQ(result.Summary.Rows.size(), 8);
+    EXPECT_EQ(result.Summary.Rows[0], debitRow(u"4100  "_s, title25(u"Sales"_s), "5000.005"));
+    EXPECT_EQ(result.Summary.Rows[4], debitRow(u"3300  "_s, title25(u"Income Summary"_s), "2000.0001"));
+    const PostOutcome outcome = post(result.Summary);
+    EXPECT_EQ(outcome.EntriesStored, 4);
+    EXPECT_EQ(outcome.LinesLeftOver, 0);
+    expectClosed();
+    EXPECT_EQ(balance(u"3100"_s), money("-11000.0001"));
+}
+
 TEST_F(PeriodEndClosing, ZeroBalancesAndLongNumbersAreNotClosed)
 {
     soleProprietorship();

@@ -154,6 +154,26 @@ TEST_F(PeriodEndPayroll, EmployeeSutaAccountAndCityTax)
         creditRow(u"2200"_s, credit25(u"Salaries Payable"_s), "2451.55"));
 }
 
+TEST_F(PeriodEndPayroll, GrossPayInTenthsOfACentPostsExactly)
+{
+    // Overtime at a rate with more than two decimals leaves gross pay in
+    // ten-thousandths. Rounded line by line the entry would be a cent out
+    // (500.01 + 500.01 against 1000.01) and nothing could be posted.
+    addEmployee(u"001"_s, u"Adams, Ann"_s, u"6120"_s);
+    addEmployee(u"002"_s, u"Baker, Bob"_s, u"6130"_s);
+    addPay(u"1"_s, u"02/28/08"_s, { "500.005" });
+    addPay(u"2"_s, u"02/28/08"_s, { "500.005" });
+    const PeriodEndResult result = generatePayrollEntry(c, run);
+    EXPECT_ROWS(result.Summary.Rows, debitRow(u"6120"_s, title25(u"Salary Expense--Office"_s), "500.005"),
+        debitRow(u"6130"_s, title25(u"Salary Expense--Sales"_s), "500.005"),
+        creditRow(u"2200"_s, credit25(u"Salaries Payable"_s), "1000.01"));
+    const PostOutcome outcome = post(result.Summary);
+    EXPECT_EQ(outcome.EntriesStored, 1);
+    EXPECT_EQ(outcome.LinesLeftOver, 0);
+    EXPECT_EQ(balance(u"6120"_s), money("500.005"));
+    EXPECT_EQ(balance(u"2200"_s), money("-1000.01"));
+}
+
 TEST_F(PeriodEndPayroll, PayableThatIsAlsoASalaryAccountMerges)
 {
     addEmployee(u"001"_s, u"Adams, Ann"_s, u"2160"_s);

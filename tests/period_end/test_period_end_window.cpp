@@ -161,6 +161,30 @@ private slots:
         QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
     }
 
+    void postStoresTheExactAmountsBehindTheCents()
+    {
+        CompanyData& c = company();
+        addAccount(u"6120"_s, u"Salary Expense--Office"_s);
+        addAccount(u"6130"_s, u"Salary Expense--Sales"_s);
+        addAccount(u"2200"_s, u"Salaries Payable"_s);
+        PostingSummary summary;
+        summary.Date = u"02/28/08"_s;
+        summary.Reference = u"Payroll"_s;
+        summary.Rows = { { u"6120"_s, {}, Money::fromRaw(5000050), std::nullopt },
+            { u"6130"_s, {}, Money::fromRaw(5000050), std::nullopt },
+            { u"2200"_s, {}, std::nullopt, Money::fromRaw(10000100) } };
+        frmPost* window = qobject_cast<frmPost*>(m_form->registry().show(u"frmPost"_s));
+        QVERIFY(window);
+        window->fill(summary);
+        // The cells show cents; the entry keeps every digit and balances.
+        QCOMPARE(window->grdPost->cellText(3, 1), u"500.01"_s);
+        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+        QCOMPARE(c.JournalLineCount, 3);
+        QCOMPARE(c.Accounts[1].Balance, Money::fromRaw(5000050));
+        QCOMPARE(c.Accounts[3].Balance, Money::fromRaw(-10000100));
+        QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
     void closingCommandClosesTheWorkWindowsFirst()
     {
         CompanyData& c = company();
