@@ -96,9 +96,11 @@ int removeCheckLines(std::array<QString, MaxCheckLines + 1>& list, int used, con
 StoreResult StoreJournalEntry(
     CompanyData& company, RunState& run, const JournalEntryInput& entry, bool replacing, int entryNo)
 {
-    // Refuse before touching anything, so a refused entry leaves the books as they were.
+    // Refuse before touching anything, so a refused entry leaves the books as
+    // they were. The number is looked up as the line will hold it, cut to its
+    // field, so that every line stored is a line that posts.
     for (const EntryLineInput& line : entry.Lines) {
-        if (FindAccount(company, line.AccountNumber) <= 0)
+        if (FindAccount(company, decltype(JournalLine::AccountNumber)(line.AccountNumber).str()) <= 0)
             return StoreResult::UnknownAccount;
     }
     int oldLines = 0;

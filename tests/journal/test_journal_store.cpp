@@ -171,6 +171,13 @@ TEST_F(JournalStore, RefusedEntriesChangeNothing)
         StoreJournalEntry(c, run,
             entry(JournalGeneral, u"03/02/08"_s, u"B"_s, { debit(u"9999"_s, 100), credit(u"1100"_s, 100) }), true, 1),
         StoreResult::UnknownAccount);
+    // A number that names an account only before it is cut to the field's six
+    // characters would be stored on a line that never posts.
+    EXPECT_EQ(
+        StoreJournalEntry(c, run,
+            entry(JournalGeneral, u"03/02/08"_s, u"B"_s, { debit(u"   6100"_s, 100), credit(u"1100"_s, 100) }), false,
+            2),
+        StoreResult::UnknownAccount);
     EXPECT_EQ(c.JournalLineCount, 2);
     EXPECT_EQ(balance(u"1100"_s), cashBefore);
     EXPECT_EQ(balance(u"6100"_s), Money::fromCents(10000));
