@@ -48,7 +48,8 @@ namespace corvana
 namespace
 {
 
-const QString ProductTitle = QStringLiteral("Corvana Accounting");
+// The version, a blank and the authors.
+const QString ProductTitle = QStringLiteral("Corvana 4.0 The Corvana developers");
 
 // Close All Windows, in its order; File > Print is switched off after the first group.
 const QStringList CloseAllFirst { QStringLiteral("frmBrowinfo"), QStringLiteral("frmTrans"),
@@ -1013,6 +1014,13 @@ void MainForm::runChecker()
     QString path = run.DataFilePath;
     if (trimBlanks(path).isEmpty()) {
         showMessage(run.AppTitle, fileErrorMessage(ErrPathNotFound), MsgIcon::Warning, MsgButtons::Ok);
+        return;
+    }
+    // A company that may only be saved under a new name (a problem file as
+    // handed out) must not be written over the file it came from.
+    if (run.NeedsSaveAs != 0) {
+        showMessage(run.AppTitle, QStringLiteral("Use the Save As menu item to save your data file."), MsgIcon::Warning,
+            MsgButtons::Ok);
         return;
     }
     // The checker reads what is on the screen: the company is saved to its own file first.

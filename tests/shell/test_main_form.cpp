@@ -23,7 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString Title = u"Corvana Accounting"_s;
+// The product title: its version, a blank and the authors.
+const QString Title = u"Corvana 4.0 The Corvana developers"_s;
 const QString SaveFirst = u"Save current file first?"_s;
 } // namespace
 
@@ -107,7 +108,7 @@ private slots:
         const MenuState design = designMenuState();
         for (const QString& name : design.controls.keys())
             QVERIFY2(form.action(name), qPrintable(name));
-        QCOMPARE(form.action(u"itmAboutCorvana"_s)->text(), u"&About Corvana Accounting"_s);
+        QCOMPARE(form.action(u"itmAboutCorvana"_s)->text(), u"&About "_s + Title);
         QCOMPARE(form.action(u"ToolBarOpen"_s)->toolTip(), u"Open an accounting file"_s);
         QCOMPARE(form.action(u"ToolBarExit"_s)->toolTip(), u"End accounting system"_s);
         QCOMPARE(form.action(u"toolbarExplore"_s)->toolTip(), u"Explore Pelliton system"_s);
