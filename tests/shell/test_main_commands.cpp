@@ -587,6 +587,33 @@ private slots:
         QCOMPARE(m_services->messages.shown.size(), 1);
     }
 
+    void checkerNeverWritesOverAFileThatNeedsSaveAs()
+    {
+        // A problem file that carries a saved path: the checker is offered,
+        // but the file may only be saved under a new name.
+        QString path = m_folder->path() + u"/p3.qz4"_s;
+        company().UserName = u"Ann"_s;
+        company().KeyFile = u"p3.ky4"_s;
+        run().CompanyLoaded = -1;
+        QVERIFY(SaveDataFile(company(), run(), path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        run().NeedsSaveAs = -1;
+        run().DataChanged = -1;
+        company().CompanyName = u"Changed on screen"_s;
+        form().updateMenus();
+        QVERIFY(form().action(u"itmCheck"_s)->isEnabled());
+        form().runChecker();
+        QVERIFY(m_services->launcher.started.isEmpty());
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Use the Save As menu item to save your data file."_s });
+        QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
+        QCOMPARE(run().DataChanged, -1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
     void calculatorStartsOnceOrSaysItIsMissing()
     {
         form().runCalculator();
