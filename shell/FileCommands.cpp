@@ -176,9 +176,10 @@ void FileCommands::Open()
         }
         m_dialog.FileName = chosen;
         // Typing "Home" as the file name goes back to the program folder,
-        // where the opening-balance files lie.
+        // where the opening-balance files lie; so does a name typed with a
+        // leading quote, which names no file.
         const QString typed = QFileInfo(QDir::fromNativeSeparators(chosen)).fileName();
-        if (typed.compare(QStringLiteral("home"), Qt::CaseInsensitive) == 0) {
+        if (typed.compare(QStringLiteral("home"), Qt::CaseInsensitive) == 0 || typed.startsWith(u'"')) {
             m_host.setCurrentFolder(run.ProgramFolder);
             m_dialog.InitDir = run.ProgramFolder;
             m_dialog.FileName.clear();

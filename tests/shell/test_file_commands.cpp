@@ -310,6 +310,18 @@ TEST_F(FileCommandsTest, OpenHomeGoesBackToTheProgramFolder)
     EXPECT_EQ(dialog.FileName, QStringLiteral("/opt/corvana/p2.qz4"));
 }
 
+TEST_F(FileCommandsTest, OpenANameBeginningWithAQuoteGoesBackToTheProgramFolder)
+{
+    dialog.InitDir = QStringLiteral("/home/ann/course");
+    services.files.answers.enqueue(QStringLiteral("/home/ann/course/\"p1.qz4"));
+    commands.Open(); // the second dialog is cancelled
+    ASSERT_EQ(services.files.requests.size(), 2);
+    EXPECT_EQ(services.files.requests[1].initialFolder, QStringLiteral("/opt/corvana"));
+    EXPECT_TRUE(services.files.requests[1].fileName.isEmpty());
+    EXPECT_EQ(host.folderMadeCurrent, QStringLiteral("/opt/corvana"));
+    EXPECT_TRUE(host.opens.isEmpty());
+}
+
 TEST_F(FileCommandsTest, OpenPathsUnderHomeOpenNormally)
 {
     for (const QString& path : { QStringLiteral("/home/ann/homework/p1.qz4"), QStringLiteral("/home/home.qz4") }) {
