@@ -7,6 +7,8 @@
 #include "data/Lookups.h"
 #include "data/Money.h"
 
+#include <QtNumeric>
+
 #include <limits>
 
 namespace corvana
@@ -298,7 +300,11 @@ void IncrementReference(QString& reference, int n)
     const qint64 value = QStringView(t).mid(start).toLongLong(&ok);
     if (!ok || value == 0)
         return;
-    reference = (t.left(start) + QString::number(value + n)).left(8);
+    // A number too long to step stays as it is rather than wrap around.
+    qint64 next = 0;
+    if (qAddOverflow(value, static_cast<qint64>(n), &next))
+        return;
+    reference = (t.left(start) + QString::number(next)).left(8);
 }
 
 } // namespace corvana

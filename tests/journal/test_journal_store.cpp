@@ -356,6 +356,7 @@ TEST_F(JournalStore, IncrementReferenceCases)
         { u"99"_s, 1, u"100"_s },
         { u"CK105"_s, 10, u"CK115"_s },
         { u"   "_s, 1, u"   "_s },
+        { u"CK9223372036854775807"_s, 1, u"CK9223372036854775807"_s }, // past any whole number: left alone
     };
     for (const auto& tc : cases) {
         QString ref = tc.in;
