@@ -586,7 +586,11 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     run.TempFolder = m_host->tempFolder();
     // 22
     if (!trimBlanks(commandLine).isEmpty()) {
-        QString path = commandLine;
+        // A name relative to the folder the program was started in keeps
+        // naming that file after the Open dialog's "Home" has changed the
+        // current folder, for Save and the checker alike.
+        QString path
+            = QFileInfo(commandLine).isRelative() ? QDir::current().absoluteFilePath(commandLine) : commandLine;
         const DataFileOpenResult result = OpenDataFile(company, run, path, &m_hooks);
         run.StartupCommandLine = commandLine;
         // Save then writes back to the file the program was started with.

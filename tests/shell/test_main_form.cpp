@@ -9,6 +9,7 @@
 #include "tests/support/FakeServices.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -236,6 +237,25 @@ private slots:
         QString again = path;
         QCOMPARE(OpenDataFile(check->company, check->run, again), DataFileOpenResult::Opened);
         QCOMPARE(check->company.CompanyName, u"Harbor Supply Two"_s);
+    }
+
+    void aRelativeCommandLineKeepsNamingItsFile()
+    {
+        const QString path = writeCompanyFile(u"p2.qz4"_s);
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(programFolder());
+        MainForm& form = start(u"p2.qz4"_s);
+        QDir::setCurrent(before); // as the Open dialog's "Home" does
+        QCOMPARE(m_state->run.DataFilePath, path);
+        QCOMPARE(m_state->run.StartupCommandLine, u"p2.qz4"_s);
+        m_state->company.CompanyName = u"Harbor Supply Three"_s;
+        m_state->run.DataChanged = -1;
+        form.action(u"itmSave"_s)->trigger();
+        QCOMPARE(m_state->run.DataChanged, 0);
+        auto check = makeAppState();
+        QString again = path;
+        QCOMPARE(OpenDataFile(check->company, check->run, again), DataFileOpenResult::Opened);
+        QCOMPARE(check->company.CompanyName, u"Harbor Supply Three"_s);
     }
 
     void newAsksTheNameAndRefusesBadNames()
