@@ -44,6 +44,7 @@ struct CellFormat {
 };
 
 // A rectangle of cells; -1 in a column or row bound means every column or row.
+// Row 0 and column 0 are the headings, which block operations leave alone.
 struct GridRange {
     int col1 = -1;
     int row1 = -1;

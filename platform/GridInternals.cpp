@@ -3,6 +3,7 @@
 
 #include "platform/SpreadGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -260,6 +261,7 @@ bool GridView::event(QEvent* event)
             key->accept();
             return true;
         case SpreadGrid::KeyResult::PassOn:
+            m_grid->m_passedOn = key;
             key->ignore();
             return false;
         }
@@ -490,6 +492,24 @@ DatePopup::DatePopup(QWidget* parent)
     };
     connect(m_calendar, &QCalendarWidget::clicked, this, pick);
     connect(m_calendar, &QCalendarWidget::activated, this, pick);
+    // The day grid has the keys while the calendar is open.
+    if (auto* days = m_calendar->findChild<QAbstractItemView*>())
+        days->installEventFilter(this);
+}
+
+bool DatePopup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            hide();
+            emit picked(m_calendar->selectedDate());
+            emit tabbed(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void DatePopup::popUp(const QPoint& globalTopLeft, const QDate& date)

@@ -176,6 +176,11 @@ public:
 
 signals:
     void picked(const QDate& date);
+    // Tab or Shift+Tab in the calendar: picked comes first.
+    void tabbed(bool forward);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QCalendarWidget* m_calendar;

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace corvana {
@@ -127,6 +128,11 @@ SpreadGrid::SpreadGrid(QWidget* parent)
 
     m_datePopup = new DatePopup(this);
     connect(m_datePopup, &DatePopup::picked, this, &SpreadGrid::datePicked);
+    connect(m_datePopup, &DatePopup::tabbed, this, &SpreadGrid::popupTab);
+    // As start-up reads DateSeparator: a separator of blanks only counts as none.
+    const QString separator = localeService().dateSeparator();
+    if (std::any_of(separator.begin(), separator.end(), [](QChar c) { return c != u' '; }))
+        m_dateSeparator = separator;
     connect(qApp, &QApplication::focusChanged, this, &SpreadGrid::handleFocusChanged);
 
     m_model->resize(10, 5);
@@ -168,7 +174,6 @@ int SpreadGrid::maxColumns() const
 void SpreadGrid::setMaxRows(int rows)
 {
     rows = qMax(0, rows);
-    ++m_generation;
     if (rows == m_model->rows())
         return;
     if (m_session.open && m_session.row > rows)
@@ -181,7 +186,6 @@ void SpreadGrid::setMaxRows(int rows)
 void SpreadGrid::setMaxColumns(int columns)
 {
     columns = qMax(0, columns);
-    ++m_generation;
     if (columns == m_model->cols())
         return;
     if (m_session.open && m_session.col > columns)
@@ -195,7 +199,6 @@ void SpreadGrid::insertRows(int row, int count)
 {
     if (count <= 0 || row < 1 || row > maxRows() + 1)
         return;
-    ++m_generation;
     discardSession();
     m_model->insertGridRows(row, count);
     syncActive();
@@ -206,7 +209,6 @@ void SpreadGrid::deleteRows(int row, int count)
 {
     if (count <= 0 || row < 1 || row > maxRows())
         return;
-    ++m_generation;
     discardSession();
     m_model->removeGridRows(row, count);
     syncActive();
@@ -303,10 +305,10 @@ void SpreadGrid::setCellFormat(const GridRange& range, const CellFormat& format)
         f.decimals = 0;
     m_model->compactFormats();
     const quint16 index = m_model->intern(f);
-    const int c1 = range.col1 < 1 ? 1 : range.col1;
-    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 1 ? 1 : range.row1;
-    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
+    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
+    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
     if (m_session.open && m_session.editor && m_session.col >= c1 && m_session.col <= c2 && m_session.row >= r1
         && m_session.row <= r2)
         discardSession();
@@ -338,10 +340,10 @@ CellType SpreadGrid::cellType(int column, int row) const
 
 void SpreadGrid::setAlignment(const GridRange& range, Qt::Alignment horizontal)
 {
-    const int c1 = range.col1 < 1 ? 1 : range.col1;
-    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 1 ? 1 : range.row1;
-    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
+    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
+    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
     m_model->compactFormats();
     // Cells of a block mostly share a few formats: each is changed once.
     std::vector<std::pair<quint16, quint16>> done;
@@ -414,10 +416,10 @@ void SpreadGrid::setListIndex(int column, int row, int index)
 
 void SpreadGrid::setLocked(const GridRange& range, bool locked)
 {
-    const int c1 = range.col1 < 1 ? 1 : range.col1;
-    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 1 ? 1 : range.row1;
-    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
+    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
+    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
     if (locked && m_session.open && m_session.editor && m_session.col >= c1 && m_session.col <= c2
         && m_session.row >= r1 && m_session.row <= r2)
         discardSession();
@@ -438,10 +440,10 @@ bool SpreadGrid::isCellLocked(int column, int row) const
 void SpreadGrid::setBackColor(const GridRange& range, const QColor& color)
 {
     const QRgb value = storedColor(color);
-    const int c1 = range.col1 < 1 ? 1 : range.col1;
-    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 1 ? 1 : range.row1;
-    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
+    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
+    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c)
             m_model->cell(c, r).back = value;
@@ -452,10 +454,10 @@ void SpreadGrid::setBackColor(const GridRange& range, const QColor& color)
 void SpreadGrid::setForeColor(const GridRange& range, const QColor& color)
 {
     const QRgb value = storedColor(color);
-    const int c1 = range.col1 < 1 ? 1 : range.col1;
-    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 1 ? 1 : range.row1;
-    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
+    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
+    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c)
             m_model->cell(c, r).fore = value;
@@ -479,10 +481,10 @@ QColor SpreadGrid::foreColor(int column, int row) const
 
 void SpreadGrid::clearRange(const GridRange& range, ClearParts parts)
 {
-    const int c1 = range.col1 < 1 ? 1 : range.col1;
-    const int c2 = range.col2 < 1 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 1 ? 1 : range.row1;
-    const int r2 = range.row2 < 1 ? maxRows() : qMin(range.row2, maxRows());
+    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
+    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
+    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
+    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
     const bool sessionInside = m_session.open && m_session.editor && m_session.col >= c1 && m_session.col <= c2
         && m_session.row >= r1 && m_session.row <= r2;
     if (sessionInside && (parts & (ClearFormat | ClearLock)))
@@ -648,6 +650,7 @@ void SpreadGrid::setTopRow(int row)
 {
     if (row < 1 || row > maxRows())
         return;
+    m_pendingTopRow = isVisible() ? 0 : row;
     m_view->verticalScrollBar()->setValue(row - 1);
 }
 
@@ -717,7 +720,9 @@ void SpreadGrid::setActiveCell(int column, int row)
     QPointer<SpreadGrid> self(this);
     if (m_session.open) {
         endSession(EndReason::Program);
-        if (!self || generation != m_generation)
+        // A handler of the end of that edit moved on, started editing again
+        // or rebuilt the grid without this cell.
+        if (!self || generation != m_generation || m_session.open || !validCell(column, row))
             return;
     }
     setActiveInternal(column, row);
@@ -801,9 +806,14 @@ bool SpreadGrid::startSession(bool replace)
     // box sees the keys first, so it is watched too (its drop-down list is not:
     // keys there choose an entry).
     editor->setFocusPolicy(Qt::ClickFocus);
-    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit()) {
-        combo->lineEdit()->setFocusPolicy(Qt::ClickFocus);
-        combo->lineEdit()->installEventFilter(m_delegate);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (combo->lineEdit()) {
+            combo->lineEdit()->setFocusPolicy(Qt::ClickFocus);
+            combo->lineEdit()->installEventFilter(m_delegate);
+        }
+        // Only its Tab is taken from the drop-down list (routeEditorEvent).
+        m_session.list = combo->view();
+        m_session.list->installEventFilter(m_delegate);
     }
     if (qAlpha(cell.back) != 0) {
         QPalette pal = editor->palette();
@@ -988,9 +998,7 @@ bool SpreadGrid::userMove(int column, int row)
 {
     if (!validCell(column, row))
         return false;
-    const int c = m_activeCol;
-    const int r = m_activeRow;
-    if (column == c && row == r) {
+    if (column == m_activeCol && row == m_activeRow) {
         if (!m_session.open && wantsEditing())
             startSession(false);
         return true;
@@ -1000,27 +1008,43 @@ bool SpreadGrid::userMove(int column, int row)
         return false;
     QPointer<SpreadGrid> self(this);
     const quint64 generation = m_generation;
-    if (m_session.open) {
-        if (!endSession(EndReason::UserMove))
-            return false;
-        if (!self || generation != m_generation)
-            return false;
-    }
-    bool cancel = false;
-    emit leaveCell(c, r, column, row, cancel);
-    if (!self || generation != m_generation)
-        return false;
-    if (cancel) {
+    // A handler that placed the cursor or started editing has made the
+    // program's choice; one that only wrote or rebuilt the grid (a refill
+    // after "Record changes?") leaves the user's move to go on.
+    const auto handlerTookOver = [&] { return !self || generation != m_generation || m_session.open; };
+    // After a rebuild the cursor may have nowhere to go; editing resumes
+    // where the grid put it.
+    const auto stayPut = [&] {
         if (wantsEditing())
             startSession(false);
         return false;
+    };
+    if (m_session.open) {
+        if (!endSession(EndReason::UserMove))
+            return false;
+        if (handlerTookOver())
+            return false;
     }
-    if (!validCell(column, row))
+    if (!validCell(column, row) || !validCell(m_activeCol, m_activeRow))
+        return stayPut();
+    const int c = m_activeCol;
+    const int r = m_activeRow;
+    if (column == c && row == r) {
+        stayPut();
+        return true;
+    }
+    bool cancel = false;
+    emit leaveCell(c, r, column, row, cancel);
+    if (handlerTookOver())
         return false;
+    if (cancel || !validCell(column, row))
+        return stayPut();
     setActiveInternal(column, row);
     if (row != r) {
         emit enterRow(row, row == maxRows());
-        if (!self || generation != m_generation)
+        if (handlerTookOver())
+            return false;
+        if (!validCell(m_activeCol, m_activeRow))
             return false;
     }
     if (wantsEditing())
@@ -1052,8 +1076,37 @@ int SpreadGrid::lastVisibleColumn() const
 
 void SpreadGrid::keyPressEvent(QKeyEvent* event)
 {
-    // Keys reach the grid itself only when its view and editors passed them on.
-    event->ignore();
+    // A key the view handed on goes further up. Any other key was sent to the
+    // grid widget itself, as a window's Calendar button sends F4: it is taken
+    // as typed into the grid.
+    if (event == m_passedOn) {
+        m_passedOn = nullptr;
+        event->ignore();
+        return;
+    }
+    switch (handleKeyPress(event, nullptr)) {
+    case KeyResult::Consumed:
+        event->accept();
+        return;
+    case KeyResult::ToEditor:
+        deliverToEditor(event);
+        event->accept();
+        return;
+    case KeyResult::PassOn:
+        event->ignore();
+        return;
+    }
+}
+
+void SpreadGrid::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Laying the view out for its first showing scrolls it back to the top.
+    if (m_pendingTopRow > 0) {
+        const int row = m_pendingTopRow;
+        m_pendingTopRow = 0;
+        setTopRow(row);
+    }
 }
 
 SpreadGrid::KeyResult SpreadGrid::handleKeyPress(QKeyEvent* event, QWidget* fromEditor)
@@ -1271,16 +1324,17 @@ bool SpreadGrid::tabMove(bool forward)
     if (column == 0) {
         row += forward ? 1 : -1;
         column = forward ? firstVisibleColumn() : lastVisibleColumn();
-        if (row < 1 || row > maxRows() || column == 0) {
-            QPointer<SpreadGrid> self(this);
-            const quint64 generation = m_generation;
-            emit advance(forward);
-            if (!self || generation != m_generation)
-                return false;
-            if (m_autoAdvance)
-                m_view->passFocus(forward);
+    }
+    // Past the last cell, before the first, or a grid without rows.
+    if (!validCell(column, row)) {
+        QPointer<SpreadGrid> self(this);
+        const quint64 generation = m_generation;
+        emit advance(forward);
+        if (!self || generation != m_generation)
             return false;
-        }
+        if (m_autoAdvance)
+            m_view->passFocus(forward);
+        return false;
     }
     return userMove(column, row);
 }
@@ -1421,6 +1475,15 @@ bool SpreadGrid::stepDate(int keyAscii)
         m_session.userChanged = true;
     }
     return true;
+}
+
+void SpreadGrid::popupTab(bool forward)
+{
+    // The open calendar or list has handed its choice to the editor; the Tab
+    // then does what it does in the cell.
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+        forward ? Qt::NoModifier : Qt::ShiftModifier, QStringLiteral("\t"));
+    handleKeyPress(&tab, nullptr);
 }
 
 void SpreadGrid::toggleCheckBox()
@@ -1568,6 +1631,24 @@ void SpreadGrid::handleDoubleClick(QMouseEvent* event)
 
 bool SpreadGrid::routeEditorEvent(QWidget* editor, QEvent* event)
 {
+    if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data()); combo && editor == m_session.list) {
+        // Tab in the dropped-down list takes the highlighted entry, as Enter
+        // does, and moves on; every other key chooses in the list.
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        const QModelIndex highlighted = combo->view()->currentIndex();
+        if (highlighted.isValid() && highlighted.row() != combo->currentIndex()) {
+            combo->setCurrentIndex(highlighted.row());
+            m_session.userChanged = true;
+        }
+        combo->hidePopup();
+        popupTab(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -22,6 +22,9 @@
 //   keyPress(keyAscii)                     a character key (printable, Backspace 8, Tab 9 while the
 //                                          grid processes Tab, Enter 13, Esc 27); set it to 0 to
 //                                          swallow the key or to another character to replace it.
+//                                          Swallowing 9, 13 or 27 also stops the move or the cancel
+//                                          the key would make, so a handler that locks a cell against
+//                                          typing should leave those three alone.
 //   keyUp(key, modifiers)                  a key (Qt::Key) was released.
 //   advance(next)                          Tab (or Enter moving to the next cell) past the last cell,
 //                                          Shift+Tab before the first one.
@@ -39,19 +42,25 @@
 //   4. editMode(B, 1) when the grid is in edit mode and B is editable (not
 //      locked, not a check box or button).
 // A handler may write cells, change types, set the active cell or rebuild the
-// whole grid: the move then stops where the handler left the grid (the
-// program's choice wins) and the grid goes on from the state the handler left.
+// whole grid. When it sets the active cell or starts editing, the move stops
+// where the handler left the grid (the program's choice wins); when it only
+// writes or rebuilds, the move goes on to B as long as B is still a cell of
+// the grid (the left cell being the active cell as the handler left it).
 // Typing a character first raises keyPress; when the key is not swallowed it
 // starts editing (editMode 1) with the cell emptied, so typing replaces the
 // text. "+", "=" and "-" in a date cell step the date (IncrementDate,
 // DecrementDate with dateSeparator()) and are swallowed unless a keyPress
 // handler swallowed them first. F4 or Alt+Down drops down a date cell's
-// calendar or a list cell's list.
+// calendar or a list cell's list; in the open calendar or list, Enter takes
+// the day or entry and Tab or Shift+Tab takes it and moves on as Tab does.
+// A key a window sends to the grid widget itself (the F4 of a Calendar
+// button) is handled as if typed.
 #pragma once
 
 #include "platform/GridAccess.h"
 #include "platform/GridCellFormat.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -134,6 +143,7 @@ public:
     // Rows shown whole in the grid as it stands.
     int visibleRowCount() const;
     int topRow() const;
+    // A top row set before the grid is first shown is kept until it shows.
     void setTopRow(int row);
     void showCell(int column, int row);
     // Makes the grid as wide as its visible columns need.
@@ -167,6 +177,8 @@ public:
     // After advance, the focus goes to the next or previous control.
     void setAutoAdvance(bool on) { m_autoAdvance = on; }
     bool autoAdvance() const { return m_autoAdvance; }
+    // The separator of date cells; a new grid takes the locale's (the same
+    // one start-up reads into DateSeparator).
     void setDateSeparator(const QString& separator);
     QString dateSeparator() const { return m_dateSeparator; }
     // Drops down the calendar of a date cell or the list of a list cell at the
@@ -206,6 +218,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class gridinternal::GridView;
@@ -221,6 +234,7 @@ private:
         bool userChanged = false;
         bool caretMode = false; // arrows move the caret instead of the cursor
         QPointer<QWidget> editor;
+        QPointer<QAbstractItemView> list; // a list cell's drop-down list
     };
 
     bool validCell(int column, int row) const;
@@ -258,6 +272,7 @@ private:
 
     bool moveBy(int key, Qt::KeyboardModifiers modifiers);
     bool tabMove(bool forward);
+    void popupTab(bool forward);
     bool enterMove();
     bool stepDate(int keyAscii);
     void toggleCheckBox();
@@ -293,7 +308,9 @@ private:
     int m_hintWidth = 0;
     int m_hintHeight = 0;
     QString m_dateSeparator = QStringLiteral("/");
-    quint64 m_generation = 0; // bumped by every program move or rebuild
+    int m_pendingTopRow = 0; // set before the grid was shown
+    const QKeyEvent* m_passedOn = nullptr; // a key the view handed on to the grid's parents
+    quint64 m_generation = 0; // bumped by every program move of the active cell
     int m_eventDepth = 0;
     QPoint m_dragAnchor { -1, -1 };
     bool m_dragging = false;

@@ -318,6 +318,19 @@ void TestSpreadGrid::listCellTakesItsEntries()
     key(Qt::Key_Tab);
     QCOMPARE(w.grid->cellText(1, 1), u"Cobalt Freight"_s);
 
+    // Tab in the dropped-down list takes the highlighted entry and moves on.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    combo = qobject_cast<QComboBox*>(w.grid->editorWidget());
+    key(Qt::Key_F4);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Up);
+    rec.take();
+    QTest::keyClick(combo->view(), Qt::Key_Tab);
+    QCOMPARE(rec.take().first(3), QStringList({ u"KeyPress 9"_s, u"Change 1,1"_s, u"EditMode 1,1 0 changed"_s }));
+    QCOMPARE(w.grid->cellText(1, 1), u"Birch Office"_s);
+    QCOMPARE(w.grid->activeColumn(), 2);
+    QVERIFY(w.grid->editorWidget()->hasFocus());
+
     // An editable list also takes typed text.
     w.grid->setListItems(2, 2, vendors, true);
     w.grid->setActiveCell(2, 2);
@@ -387,6 +400,13 @@ void TestSpreadGrid::dateKeysStepAndAreSwallowed()
     QCOMPARE(rec.take().first(2), QStringList({ u"Change 1,1"_s, u"EditMode 1,1 0 changed"_s }));
     QCOMPARE(w.grid->cellText(1, 1), u"11/29/03"_s);
 
+    // A new grid takes the locale's separator, as DateSeparator does.
+    m_services.locale.separator = u"-"_s;
+    QCOMPARE(SpreadGrid().dateSeparator(), u"-"_s);
+    m_services.locale.separator = u" "_s;
+    QCOMPARE(SpreadGrid().dateSeparator(), u"/"_s);
+    m_services.locale.separator = u"/"_s;
+
     // The grid's separator is used.
     w.grid->setDateSeparator(u"."_s);
     w.grid->setCellText(1, 2, u"02.28.08"_s);
@@ -452,6 +472,18 @@ void TestSpreadGrid::f4DropsDownTheCalendar()
     key(Qt::Key_Tab);
     QCOMPARE(w.grid->cellText(1, 1), u"03/16/08"_s);
 
+    // The F4 that a Calendar button sends to the grid widget opens it too;
+    // Tab takes the day and moves on.
+    w.grid->setActiveCell(1, 1);
+    QTest::keyClick(w.grid, Qt::Key_F4);
+    QTRY_VERIFY(calendar->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(w.grid->cellText(1, 1), u"03/15/08"_s);
+    QCOMPARE(w.grid->activeColumn(), 2);
+    QVERIFY(w.grid->editorWidget()->hasFocus());
+
     // The call opens it too; a blank cell starts on today.
     w.grid->setActiveCell(1, 2);
     QVERIFY(w.grid->dropDown());
@@ -509,6 +541,21 @@ void TestSpreadGrid::coloursArePainted()
     // Clearing the colours gives the default back.
     w.grid->clearRange(GridRange::rows(2, 2), SpreadGrid::ClearColors);
     QVERIFY(!w.grid->backColor(1, 2).isValid());
+
+    // A block on the heading row or column holds no cells: 0 is not "every".
+    w.grid->setCellText(2, 3, u"kept"_s);
+    w.grid->setBackColor(GridRange::block(1, 0, 3, 0), grey);
+    w.grid->setLocked(GridRange::block(0, 1, 0, 3), true);
+    w.grid->clearRange(GridRange::block(1, 0, 3, 0));
+    QVERIFY(!w.grid->backColor(2, 3).isValid());
+    QVERIFY(!w.grid->isCellLocked(1, 3));
+    QCOMPARE(w.grid->cellText(2, 3), u"kept"_s);
+    QCOMPARE(w.grid->foreColor(3, 3), grey);
+    // A block reaching from the headings takes the cells it covers.
+    w.grid->setBackColor(GridRange::block(0, 0, 1, 2), cyan);
+    QCOMPARE(w.grid->backColor(1, 2), cyan);
+    QVERIFY(!w.grid->backColor(2, 2).isValid());
+    QVERIFY(!w.grid->backColor(1, 3).isValid());
 }
 
 void TestSpreadGrid::tabAtTheEndAdvances()
@@ -537,6 +584,17 @@ void TestSpreadGrid::tabAtTheEndAdvances()
     key(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), w.before);
     QVERIFY(!rec.take().contains(u"KeyPress 9"_s));
+
+    // A grid without rows (an empty Posting Summary) lets Tab through.
+    w.grid->setProcessTab(true);
+    w.grid->setAutoAdvance(true);
+    w.grid->setMaxRows(0);
+    key(Qt::Key_Tab);
+    QCOMPARE(SpreadGrid::gridOf(QApplication::focusWidget()), w.grid);
+    rec.take();
+    key(Qt::Key_Tab);
+    QCOMPARE(rec.take().first(2), QStringList({ u"KeyPress 9"_s, u"Advance next"_s }));
+    QCOMPARE(QApplication::focusWidget(), w.after);
 }
 
 void TestSpreadGrid::enterActions()
@@ -602,6 +660,36 @@ void TestSpreadGrid::handlersMayRebuildTheGrid()
     QVERIFY(w.grid->isEditing());
     QVERIFY(w.grid->editorWidget()->hasFocus());
     QCOMPARE(w.grid->cellText(1, 3), u"5.00"_s);
+
+    // A handler that only refills the grid (the No of "Record changes?")
+    // leaves the user's click to land where it was aimed.
+    rec.onLeave = [&](int, int, int, int newRow, bool&) {
+        if (newRow == -1)
+            return;
+        w.grid->setMaxRows(3);
+        w.grid->clearRange(GridRange::all(), SpreadGrid::ClearText);
+        w.grid->setCellText(1, 1, u"refilled"_s);
+    };
+    rec.take();
+    click(w.grid, 1, 1);
+    QCOMPARE(rec.take(),
+        QStringList({ u"EditMode 2,3 0"_s, u"LeaveCell 2,3 > 1,1"_s, u"EnterRow 1"_s, u"EditMode 1,1 1"_s }));
+    QCOMPARE(w.grid->activeColumn(), 1);
+    QCOMPARE(w.grid->activeRow(), 1);
+    QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), u"refilled"_s);
+    // One that shrinks the grid under the target keeps the cursor where the
+    // grid put it, editing.
+    rec.onLeave = [&](int, int, int, int newRow, bool&) {
+        if (newRow == 3)
+            w.grid->setMaxRows(2);
+    };
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    QCOMPARE(w.grid->activeRow(), 2);
+    QCOMPARE(w.grid->maxRows(), 2);
+    QVERIFY(w.grid->isEditing());
+    w.grid->setMaxRows(3);
+    w.grid->setActiveCell(2, 3);
     rec.onLeave = nullptr;
 
     // EditMode turns the cell into a list before its editor opens.
@@ -727,6 +815,13 @@ void TestSpreadGrid::blockSelectionAndGridAccess()
 
 void TestSpreadGrid::layoutInCharactersAndPoints()
 {
+    {
+        // A top row set while the window is still being built survives its showing.
+        GridWindow early(2, 40);
+        early.grid->setTopRow(20);
+        QVERIFY(early.open());
+        QCOMPARE(early.grid->topRow(), 20);
+    }
     GridWindow w(4, 30);
     w.grid->setColumnWidth(1, 8);
     w.grid->setColumnWidth(2, 25);
