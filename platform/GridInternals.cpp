@@ -318,8 +318,8 @@ void GridView::focusInEvent(QFocusEvent* event)
     // While the focus is being passed on, it only stops here on its way out.
     if (m_passing)
         return;
-    if (QWidget* editor = m_grid->editorWidget())
-        editor->setFocus(event->reason());
+    if (m_grid->editorWidget())
+        m_grid->focusEditor(event->reason());
 }
 
 bool GridView::focusNextPrevChild(bool next)

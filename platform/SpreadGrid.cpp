@@ -1135,24 +1135,18 @@ SpreadGrid::KeyResult SpreadGrid::handleKeyPress(QKeyEvent* event, QWidget* from
             m_view->passFocus(forward);
             return KeyResult::Consumed;
         }
-        int ascii = 9;
-        emit keyPress(ascii);
-        if (!self || ascii == 0)
+        if (!reportCommandKey(9))
             return KeyResult::Consumed;
         tabMove(forward);
         return KeyResult::Consumed;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        int ascii = 13;
-        emit keyPress(ascii);
-        if (!self || ascii == 0)
+        if (!reportCommandKey(13))
             return KeyResult::Consumed;
         return enterMove() ? KeyResult::Consumed : KeyResult::PassOn;
     }
     if (key == Qt::Key_Escape) {
-        int ascii = 27;
-        emit keyPress(ascii);
-        if (!self || ascii == 0)
+        if (!reportCommandKey(27))
             return KeyResult::Consumed;
         if (m_session.open) {
             m_editModeOn = false;
@@ -1266,6 +1260,20 @@ SpreadGrid::KeyResult SpreadGrid::handleKeyPress(QKeyEvent* event, QWidget* from
     if (m_session.open && fromEditor)
         return forEditor();
     return KeyResult::PassOn;
+}
+
+bool SpreadGrid::reportCommandKey(int keyAscii)
+{
+    // Tab, Enter and Esc are reported but do their work whatever the handler
+    // answers: a window that discards every key typed into a locked key cell
+    // must not trap the cursor there or keep Esc from its Cancel button. A
+    // handler that moved the cursor or took the focus away has the last word.
+    QPointer<SpreadGrid> self(this);
+    const quint64 generation = m_generation;
+    const bool hadFocus = m_hasFocus;
+    int ascii = keyAscii;
+    emit keyPress(ascii);
+    return self && generation == m_generation && (m_hasFocus || !hadFocus);
 }
 
 bool SpreadGrid::refusesTyping(int keyAscii) const
@@ -1677,6 +1685,13 @@ bool SpreadGrid::routeEditorEvent(QWidget* editor, QEvent* event)
     case QEvent::FocusIn:
         m_focusByMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         return false;
+    case QEvent::FocusOut:
+        // The editor drops its selection as it loses the focus; when the
+        // focus only passes through the view (a window giving the grid the
+        // focus it already has), focusEditor selects the text again.
+        if (QLineEdit* line = lineEditOf(m_session.editor); line && (editor == line || editor == m_session.editor))
+            m_session.reselect = !line->text().isEmpty() && line->selectedText() == line->text();
+        return false;
     default:
         return false;
     }
@@ -1704,6 +1719,20 @@ void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
     onFocusLeft();
 }
 
+void SpreadGrid::focusEditor(Qt::FocusReason reason)
+{
+    QWidget* editor = m_session.editor;
+    if (!editor)
+        return;
+    editor->setFocus(reason);
+    // A cell whose whole text was selected still has typing replace it.
+    if (m_session.reselect) {
+        m_session.reselect = false;
+        if (QLineEdit* line = lineEditOf(editor))
+            line->selectAll();
+    }
+}
+
 void SpreadGrid::onFocusEntered()
 {
     QPointer<SpreadGrid> self(this);
@@ -1714,7 +1743,7 @@ void SpreadGrid::onFocusEntered()
         return;
     if (m_session.open) {
         if (m_session.editor && !m_session.editor->hasFocus())
-            m_session.editor->setFocus(Qt::OtherFocusReason);
+            focusEditor(Qt::OtherFocusReason);
         return;
     }
     // A click places the cursor itself; the edit starts on the clicked cell.

@@ -22,9 +22,10 @@
 //   keyPress(keyAscii)                     a character key (printable, Backspace 8, Tab 9 while the
 //                                          grid processes Tab, Enter 13, Esc 27); set it to 0 to
 //                                          swallow the key or to another character to replace it.
-//                                          Swallowing 9, 13 or 27 also stops the move or the cancel
-//                                          the key would make, so a handler that locks a cell against
-//                                          typing should leave those three alone.
+//                                          Tab, Enter and Esc are reported but move, commit or cancel
+//                                          whatever the handler answers (a handler that discards every
+//                                          key typed into a cell cannot trap the cursor in it), unless
+//                                          the handler set the active cell or took the focus away.
 //   keyUp(key, modifiers)                  a key (Qt::Key) was released.
 //   advance(next)                          Tab (or Enter moving to the next cell) past the last cell,
 //                                          Shift+Tab before the first one.
@@ -233,6 +234,7 @@ private:
         QString baseline; // the cell's text when the editor opened
         bool userChanged = false;
         bool caretMode = false; // arrows move the caret instead of the cursor
+        bool reselect = false; // the whole text was selected when the editor lost the focus
         QPointer<QWidget> editor;
         QPointer<QAbstractItemView> list; // a list cell's drop-down list
     };
@@ -243,8 +245,10 @@ private:
     void scheduleResume();
     void resumeEditing();
     void onFocusEntered();
+    void focusEditor(Qt::FocusReason reason);
     void onFocusLeft();
     bool refusesTyping(int keyAscii) const;
+    bool reportCommandKey(int keyAscii);
     void setActiveInternal(int column, int row);
     void syncActive();
     bool wantsEditing() const;

@@ -450,6 +450,31 @@ void TestSpreadGrid::keyPressCanSwallowAndReplace()
     type(u"axa"_s);
     key(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(w.grid->cellText(2, 1), u"AA"_s);
+
+    // A key lock that discards every key typed into column 1: typing changes
+    // nothing there, yet Tab, Enter and Esc still move, commit and cancel.
+    rec.onKey = [&](int& k) {
+        if (w.grid->activeColumn() == 1)
+            k = 0;
+    };
+    QCOMPARE(w.grid->activeColumn(), 1);
+    type(u"9+"_s);
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->activeColumn(), 2);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Return);
+    QCOMPARE(w.grid->activeRow(), 2);
+    QCOMPARE(w.grid->cellText(1, 1), u"07/04/08"_s);
+    key(Qt::Key_Escape);
+    QVERIFY(!w.grid->isEditing());
+    // A handler that places the cursor itself on Tab has the last word.
+    rec.onKey = [&](int& k) {
+        if (k == 9)
+            w.grid->setActiveCell(1, 1);
+    };
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->activeColumn(), 1);
+    QCOMPARE(w.grid->activeRow(), 1);
 }
 
 void TestSpreadGrid::f4DropsDownTheCalendar()
@@ -763,6 +788,15 @@ void TestSpreadGrid::programMovesInsideHandlersWin()
     QCOMPARE(w.grid->activeRow(), 2);
     QVERIFY(w.grid->isEditing());
     QVERIFY(w.grid->editorWidget()->hasFocus());
+
+    // "The grid takes the focus" from a window that already gave it: typing
+    // still replaces the cell's text.
+    w.grid->setCellText(1, 2, u"old"_s);
+    w.grid->setFocus();
+    QVERIFY(w.grid->editorWidget()->hasFocus());
+    type(u"new"_s);
+    key(Qt::Key_Up);
+    QCOMPARE(w.grid->cellText(1, 2), u"new"_s);
 }
 
 void TestSpreadGrid::blockSelectionAndGridAccess()
