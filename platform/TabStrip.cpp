@@ -24,6 +24,7 @@ protected:
     {
         const int index = tabAt(event->position().toPoint());
         if (event->button() == Qt::LeftButton && index >= 0) {
+            takeFocus(index, Qt::MouseFocusReason);
             m_strip->activate(index);
             event->accept();
             return;
@@ -48,6 +49,7 @@ protected:
             const auto* shortcut = static_cast<QShortcutEvent*>(event);
             for (int i = 0; i < count(); ++i) {
                 if (QKeySequence::mnemonic(tabText(i)) == shortcut->key()) {
+                    takeFocus(i, Qt::ShortcutFocusReason);
                     m_strip->activate(i);
                     return true;
                 }
@@ -57,6 +59,16 @@ protected:
     }
 
 private:
+    // Choosing a tab takes the focus to the strip first, as a tab control
+    // does: the control being edited on the page (a grid cell, a number box)
+    // finishes its edit, with its change and leave events, before the
+    // strip's tabActivate handler looks at the page.
+    void takeFocus(int index, Qt::FocusReason reason)
+    {
+        if (m_strip->tabState(index) == TabState::Normal && index != m_strip->activeTab())
+            setFocus(reason);
+    }
+
     TabStrip* m_strip;
 };
 

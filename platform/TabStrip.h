@@ -8,6 +8,8 @@
 //   tabShown(index)             after it has switched.
 // A switch comes from a click on a tab, its access key, the arrow keys on the
 // strip or setActiveTab; a disabled or hidden tab refuses all of them. A
+// click or access key takes the focus to the strip before tabActivate, so
+// an edit under way on the page is finished (and reported) first. A
 // handler of tabActivate may switch the strip itself (the handler's choice
 // wins; every tab that becomes active gets its tabShown) or rebuild the page.
 #pragma once

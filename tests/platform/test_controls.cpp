@@ -62,6 +62,7 @@ class TestControls : public QObject {
 private slots:
     void tabsSwitchByClickKeyAndProgram();
     void disabledAndHiddenTabsRefuse();
+    void switchingFinishesTheEditOnThePage();
     void handlerMaySwitchTheStrip();
     void numericBoxRefusesKeys_data();
     void numericBoxRefusesKeys();
@@ -154,6 +155,35 @@ void TestControls::disabledAndHiddenTabsRefuse()
     w.clickTab(3);
     QCOMPARE(w.tabs->activeTab(), 3);
     QCOMPARE(w.tabs->tabState(2), TabStrip::TabState::Disabled);
+}
+
+void TestControls::switchingFinishesTheEditOnThePage()
+{
+    // The page's grid reports the end of its edit before the strip asks the
+    // window about the switch, as a discard question needs.
+    TabWindow w;
+    auto* layout = new QVBoxLayout(w.tabs->page(0));
+    auto* grid = new SpreadGrid(w.tabs->page(0));
+    layout->addWidget(grid);
+    grid->setMaxColumns(2);
+    grid->setMaxRows(2);
+    connect(grid, &SpreadGrid::change, &w, [&](int c, int r) { w.log << u"Change %1,%2"_s.arg(c).arg(r); });
+    connect(grid, &SpreadGrid::leaveCell, &w,
+        [&](int c, int r, int nc, int nr, bool&) { w.log << u"LeaveCell %1,%2 > %3,%4"_s.arg(c).arg(r).arg(nc).arg(nr); });
+    QVERIFY(activate(&w));
+    grid->setFocus();
+    type(u"12"_s);
+    w.clickTab(2);
+    QCOMPARE(w.take(), QStringList({ u"Change 1,1"_s, u"LeaveCell 1,1 > -1,-1"_s, u"Activate 2"_s, u"Shown 2"_s }));
+    QCOMPARE(grid->cellText(1, 1), u"12"_s);
+
+    // By access key too.
+    w.tabs->setActiveTab(0);
+    grid->setFocus();
+    w.take();
+    type(u"7"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(w.take(), QStringList({ u"Change 1,1"_s, u"LeaveCell 1,1 > -1,-1"_s, u"Activate 1"_s, u"Shown 1"_s }));
 }
 
 void TestControls::handlerMaySwitchTheStrip()
