@@ -132,11 +132,13 @@ QValidator::State checkNumberTyping(QStringView text, const NumberRule& rule)
     const auto value = partialValue(text);
     if (!value)
         return QValidator::Invalid;
-    // More digits only move a value away from zero, so a value past the bound
-    // on its own side can never come back into range.
-    if (*value > rule.maximum && *value >= Money {})
+    // More digits only move a value away from zero, on the side of its sign
+    // ("0" may still become 0.75, "-0" -0.75), so a value past the bound on
+    // that side can never come back into range.
+    const bool negative = text[0] == u'-';
+    if (!negative && *value > rule.maximum)
         return QValidator::Invalid;
-    if (*value < rule.minimum && *value <= Money {})
+    if (negative && *value < rule.minimum)
         return QValidator::Invalid;
     const bool complete = text != u"-" && text != u"." && text != u"-." && !text.endsWith(u'.');
     if (complete && *value >= rule.minimum && *value <= rule.maximum)

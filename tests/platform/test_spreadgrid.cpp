@@ -195,7 +195,7 @@ void TestSpreadGrid::typedCellsAcceptAndRefuse_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("beeps");
 
-    enum { Dec = 0, DecMin10, Int, Mask, Text4, Date };
+    enum { Dec = 0, DecMin10, Int, Mask, Text4, Date, DecAboveZero, DecBelowZero };
     QTest::newRow("decimal shown in its places") << int(Dec) << u"392.5"_s << u"392.50"_s << 0;
     QTest::newRow("decimal: a third place is refused") << int(Dec) << u"12.345"_s << u"12.34"_s << 1;
     QTest::newRow("decimal: past the maximum is refused") << int(Dec) << u"15000"_s << u"1500.00"_s << 1;
@@ -211,6 +211,10 @@ void TestSpreadGrid::typedCellsAcceptAndRefuse_data()
     QTest::newRow("date completed") << int(Date) << u"1/5/08"_s << u"01/05/08"_s << 0;
     QTest::newRow("date: digits alone") << int(Date) << u"123108"_s << u"12/31/08"_s << 0;
     QTest::newRow("date: letters refused") << int(Date) << u"02/2x9/08"_s << u"02/29/08"_s << 1;
+    QTest::newRow("decimal: a minimum above 0 still takes 0.75") << int(DecAboveZero) << u"0.75"_s << u"0.75"_s << 0;
+    QTest::newRow("decimal: past the maximum above 0") << int(DecAboveZero) << u"12"_s << u"1.00"_s << 1;
+    QTest::newRow("decimal: a maximum below 0 still takes -0.75") << int(DecBelowZero) << u"-0.75"_s << u"-0.75"_s
+                                                                 << 0;
 }
 
 void TestSpreadGrid::typedCellsAcceptAndRefuse()
@@ -227,6 +231,8 @@ void TestSpreadGrid::typedCellsAcceptAndRefuse()
         CellFormat::masked(u"999-99-9999"_s),
         CellFormat::text(4),
         CellFormat::date(),
+        CellFormat::decimal(2, Money::fromCents(50), Money::fromUnits(10)),
+        CellFormat::decimal(2, Money::fromUnits(-10), Money::fromCents(-50)),
     };
     GridWindow w(2, 2);
     w.grid->setCellFormat(GridRange::columns(1, 1), formats[kind]);
