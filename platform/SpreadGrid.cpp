@@ -803,15 +803,14 @@ bool SpreadGrid::startSession(bool replace)
     const GridCell& cell = m_model->cell(c, r);
     m_session.baseline = cell.text;
     // Editors stay out of the Tab chain: Tab is the grid's. A list's own text
-    // box sees the keys first, so it is watched too (its drop-down list is not:
-    // keys there choose an entry).
+    // box sees the keys first, so it is watched too, and so is its drop-down
+    // list, for Tab alone: other keys there choose an entry.
     editor->setFocusPolicy(Qt::ClickFocus);
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         if (combo->lineEdit()) {
             combo->lineEdit()->setFocusPolicy(Qt::ClickFocus);
             combo->lineEdit()->installEventFilter(m_delegate);
         }
-        // Only its Tab is taken from the drop-down list (routeEditorEvent).
         m_session.list = combo->view();
         m_session.list->installEventFilter(m_delegate);
     }
