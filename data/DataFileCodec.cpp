@@ -272,7 +272,7 @@ QString ItemReader::text()
     return next();
 }
 
-int ItemReader::integer()
+qint64 ItemReader::wholeItem(qint64 lowest, qint64 highest)
 {
     const QString item = trimBlanks(next());
     if (item.isEmpty())
@@ -284,28 +284,20 @@ int ItemReader::integer()
     const auto value = parsePlainNumber(item);
     if (!value)
         damaged("not a number");
-    const auto whole = nearestWhole(*value, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    const auto whole = nearestWhole(*value, lowest, highest);
     if (!whole)
         damaged("number out of range");
-    return static_cast<int>(*whole);
+    return *whole;
+}
+
+int ItemReader::integer()
+{
+    return static_cast<int>(wholeItem(std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
 }
 
 Long ItemReader::longInteger()
 {
-    const QString item = trimBlanks(next());
-    if (item.isEmpty())
-        return 0;
-    if (item == u"#TRUE#")
-        return -1;
-    if (item == u"#FALSE#")
-        return 0;
-    const auto value = parsePlainNumber(item);
-    if (!value)
-        damaged("not a number");
-    const auto whole = nearestWhole(*value, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
-    if (!whole)
-        damaged("number out of range");
-    return static_cast<Long>(*whole);
+    return static_cast<Long>(wholeItem(std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max()));
 }
 
 Money ItemReader::money()

@@ -97,6 +97,8 @@ public:
 
 private:
     QString next();
+    // A whole-number item within the range; empty gives 0, the truth words -1 and 0.
+    qint64 wholeItem(qint64 lowest, qint64 highest);
     QString m_text;
     qsizetype m_pos = 0;
 };

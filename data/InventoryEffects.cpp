@@ -147,47 +147,35 @@ void RebuildInventoryTransactions(CompanyData& company)
     }
     company.InventoryTransactionCount = kept;
 
-    for (int d = 1; d <= std::min(company.SalesInvoiceCount, MaxDocuments); ++d) {
-        const Document& doc = company.SalesInvoices[d];
-        const QString date = storedDateOf(doc);
-        for (int line = 1; line <= lineCountOf(doc); ++line) {
-            const DocumentLine& dl = doc.Lines[line];
-            Candidate c;
-            c.StockNumber = dl.Item;
-            c.Reference = doc.Number;
-            c.Date = date;
-            c.QuantitySold = dl.Quantity;
-            c.UnitPrice = dl.Price;
-            insertByDate(company, c);
+    // One generated transaction per document line; fill sets what the line means for its kind.
+    auto generate = [&company](DocumentKind kind, auto fill) {
+        const auto& docs = company.documents(kind);
+        for (int d = 1; d <= std::min(company.documentCount(kind), MaxDocuments); ++d) {
+            const Document& doc = docs[d];
+            const QString date = storedDateOf(doc);
+            for (int line = 1; line <= lineCountOf(doc); ++line) {
+                Candidate c;
+                c.Reference = doc.Number;
+                c.Date = date;
+                fill(c, doc.Lines[line]);
+                insertByDate(company, c);
+            }
         }
-    }
-    for (int d = 1; d <= std::min(company.PurchaseInvoiceCount, MaxDocuments); ++d) {
-        const Document& doc = company.PurchaseInvoices[d];
-        const QString date = storedDateOf(doc);
-        for (int line = 1; line <= lineCountOf(doc); ++line) {
-            const DocumentLine& dl = doc.Lines[line];
-            Candidate c;
-            c.StockNumber = trimBlanks(dl.Item);
-            c.Reference = doc.Number;
-            c.Date = date;
-            c.QuantityReceived = dl.Quantity;
-            c.UnitCost = dl.Price;
-            insertByDate(company, c);
-        }
-    }
-    for (int d = 1; d <= std::min(company.PurchaseOrderCount, MaxDocuments); ++d) {
-        const Document& doc = company.PurchaseOrders[d];
-        const QString date = storedDateOf(doc);
-        for (int line = 1; line <= lineCountOf(doc); ++line) {
-            const DocumentLine& dl = doc.Lines[line];
-            Candidate c;
-            c.StockNumber = dl.Item;
-            c.Reference = doc.Number;
-            c.Date = date;
-            c.QuantityOrdered = dl.Quantity;
-            insertByDate(company, c);
-        }
-    }
+    };
+    generate(DocSalesInvoice, [](Candidate& c, const DocumentLine& dl) {
+        c.StockNumber = dl.Item;
+        c.QuantitySold = dl.Quantity;
+        c.UnitPrice = dl.Price;
+    });
+    generate(DocPurchaseInvoice, [](Candidate& c, const DocumentLine& dl) {
+        c.StockNumber = trimBlanks(dl.Item);
+        c.QuantityReceived = dl.Quantity;
+        c.UnitCost = dl.Price;
+    });
+    generate(DocPurchaseOrder, [](Candidate& c, const DocumentLine& dl) {
+        c.StockNumber = dl.Item;
+        c.QuantityOrdered = dl.Quantity;
+    });
 }
 
 } // namespace corvana
