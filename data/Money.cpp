@@ -262,20 +262,80 @@ Money MoneyFromText(QStringView text)
     return Money::fromRaw(clamp128(s.value));
 }
 
+namespace {
+QString fitRight(const QString& formatted, int width) { return (QString(width, u' ') + formatted).right(width); }
+
+bool isAsciiDigit(QStringView text, qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; }
+} // namespace
+
 QString FormatMoney(Money amount, int width)
 {
     if (width <= 0)
         return QString();
     if (amount.isZero())
         return QString(width, u' ');
-    const QString formatted = amount.toString(2);
-    const QString padded = QString(width, u' ') + formatted;
-    return padded.right(width);
+    QString formatted = amount.toString(2);
+    // A negative amount keeps its sign even when it rounds to nothing, as the
+    // column picture shows it.
+    if (amount.isNegative() && !formatted.startsWith(u'-'))
+        formatted.prepend(u'-');
+    return fitRight(formatted, width);
 }
 
 QString FormatMoney(const QString& amountText, int width)
 {
-    return FormatMoney(MoneyFromText(amountText), width);
+    if (width <= 0)
+        return QString();
+    // Rounded to cents from the text's own digits: going through four
+    // decimals first would round twice (2.00495 must give 2.00), and a value
+    // below a ten-thousandth is still not zero.
+    const QStringView text(amountText);
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    bool nonZero = false;
+    QString digits; // whole digits without leading zeros, then exactly two decimals
+    for (; isAsciiDigit(text, i); ++i) {
+        nonZero = nonZero || text[i] != u'0';
+        if (!digits.isEmpty() || text[i] != u'0')
+            digits += text[i];
+    }
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+    int decimals = 0;
+    bool roundUp = false;
+    if (i < text.size() && text[i] == u'.') {
+        for (++i; isAsciiDigit(text, i); ++i) {
+            nonZero = nonZero || text[i] != u'0';
+            if (decimals < 2)
+                digits += text[i];
+            else if (decimals == 2)
+                roundUp = text[i] >= u'5';
+            ++decimals;
+        }
+    }
+    if (!nonZero)
+        return QString(width, u' ');
+    for (; decimals < 2; ++decimals)
+        digits += u'0';
+    if (roundUp) {
+        qsizetype k = digits.size() - 1;
+        while (k >= 0 && digits[k] == u'9')
+            digits[k--] = u'0';
+        if (k >= 0)
+            digits[k] = QChar(digits[k].unicode() + 1);
+        else
+            digits.prepend(u'1');
+    }
+    digits.insert(digits.size() - 2, u'.');
+    if (negative)
+        digits.prepend(u'-');
+    return fitRight(digits, width);
 }
 
 } // namespace corvana

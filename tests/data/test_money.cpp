@@ -97,8 +97,20 @@ TEST(Money, FormatMoneyRightJustifiesAndCutsOnTheLeft)
         {"1234.5", 10, "   1234.50"}, {"0", 10, "          "},       {"0.00", 8, "        "},
         {"-5", 8, "   -5.00"},        {"123456.78", 8, "23456.78"},   {"0.005", 6, "  0.01"},
         {"-0.125", 7, "  -0.13"},     {"abc", 4, "    "},           {"7", 20, "                7.00"},
+        // Rounded once, from the text's own digits; a tiny value is not zero; a
+        // negative one keeps its sign.
+        {"2.00495", 8, "    2.00"},   {"0.00004", 6, "  0.00"},       {"-0.001", 6, " -0.00"},
+        {"99.995", 7, " 100.00"},     {"-0", 4, "    "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatMoney(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected))
             << c.text << " in " << c.width;
+}
+
+TEST(Money, FormatMoneyOfAmounts)
+{
+    EXPECT_EQ(FormatMoney(m("1234.5"), 10), QStringLiteral("   1234.50"));
+    EXPECT_EQ(FormatMoney(Money(), 5), QStringLiteral("     "));
+    EXPECT_EQ(FormatMoney(m("-0.004"), 6), QStringLiteral(" -0.00"));
+    EXPECT_EQ(FormatMoney(m("-0.005"), 6), QStringLiteral(" -0.01"));
 }
