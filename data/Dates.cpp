@@ -4,6 +4,7 @@
 #include "data/Money.h"
 #include "platform/Services.h"
 
+#include <cmath>
 #include <optional>
 
 namespace corvana {
@@ -112,7 +113,8 @@ void ConvertStoredDate(QString& date, const QString& separator) { date = storedT
 
 void SplitDate(const QString& date, QString& month, QString& day, QString& year)
 {
-    const int yy = static_cast<int>(ValText(date.right(2)));
+    // Taken as an Integer, which rounds (halves to even) rather than cuts.
+    const int yy = static_cast<int>(std::nearbyint(ValText(date.right(2))));
     year = QString::number(yy < 80 ? yy + 2000 : yy + 1900);
     month = date.left(2);
     day = mid(date, 4, 2);
