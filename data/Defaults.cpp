@@ -4,6 +4,8 @@
 #include "data/Dates.h"
 #include "platform/Services.h"
 
+#include <algorithm>
+
 namespace corvana {
 
 QString todayDisplayDate(const QString& separator)
@@ -97,6 +99,8 @@ void ClearAllData(CompanyData& company, RunState& run)
     for (QString& line : company.BankRec.OutstandingChecks)
         line.clear();
     company.SavedInventoryTransactionCount = 0;
+    for (InventoryTransaction& t : company.InventoryTransactions)
+        t.FromFile = false;
     company.BankRec.AdjustedCheckbookBalance.clear();
     company.BankRec.AdjustedBankBalance.clear();
 
@@ -131,7 +135,7 @@ void ClearAllData(CompanyData& company, RunState& run)
     }
     company.CostOfSalesBudget = Money();
     company.TotalRevenueBudget = Money();
-    for (int i = 1; i <= company.InventoryItemCount; ++i) {
+    for (int i = 1; i <= std::min(company.InventoryItemCount, MaxInventoryItems); ++i) {
         InventoryItem& item = company.InventoryItems[i];
         item.StockNumber.clear();
         item.QuantitySold = 0;
@@ -139,7 +143,7 @@ void ClearAllData(CompanyData& company, RunState& run)
         item.OnOrder = 0;
         item.SalesAmount = Money();
     }
-    for (int i = 1; i <= company.InventoryTransactionCount; ++i) {
+    for (int i = 1; i <= std::min(company.InventoryTransactionCount, MaxInventoryTransactions); ++i) {
         InventoryTransaction& t = company.InventoryTransactions[i];
         t.StockNumber.clear();
         t.Reference.clear();
@@ -186,7 +190,7 @@ void ClearAllData(CompanyData& company, RunState& run)
         s.DeductionNames[i].clear();
     auto clearDocuments = [&](DocumentKind kind) {
         auto& docs = company.documents(kind);
-        for (int i = 1; i <= company.documentCount(kind); ++i) {
+        for (int i = 1; i <= std::min(company.documentCount(kind), MaxDocuments); ++i) {
             Document& d = docs[i];
             d.Number.clear();
             d.PONumber.clear();

@@ -53,6 +53,8 @@ void fillCompany(CompanyData& c)
     c.InventoryItems[1].OnHand = 5;
     c.InventoryTransactionCount = 1;
     c.SavedInventoryTransactionCount = 1;
+    c.InventoryTransactions[1].FromFile = true;
+    c.InventoryTransactions[2].FromFile = true; // beyond the count, left by an earlier file
     c.PayrollTransactionCount = 1;
     c.SalesInvoiceCount = 1;
     c.SalesInvoices[1].Number = u"101"_s;
@@ -142,6 +144,8 @@ TEST(Defaults, ClearAllDataResetsTheCompanyAndKeepsTheProblem)
     EXPECT_EQ(c.BankRec.JournalCheckCount, 0);
     EXPECT_TRUE(c.BankRec.OutstandingChecks[1].isEmpty());
     EXPECT_EQ(c.SavedInventoryTransactionCount, 0);
+    for (int i = 1; i <= MaxInventoryTransactions; ++i)
+        EXPECT_FALSE(c.InventoryTransactions[i].FromFile) << i;
     EXPECT_DOUBLE_EQ(c.Setup.PayrollRates[RateSocialSecurity], 0.062);
 
     // Kept: what belongs to the problem.
@@ -228,4 +232,21 @@ TEST(Defaults, TaxTables)
         EXPECT_DOUBLE_EQ(s.FederalWithholding[0][col], 0);
         EXPECT_DOUBLE_EQ(s.StateWithholding[0][col], 0);
     }
+}
+
+TEST(Defaults, ClearAllDataStaysInsideTablesWhoseCountsAreDamaged)
+{
+    fakes::FakeServices services;
+    auto state = makeAppState();
+    CompanyData& c = state->company;
+    c.InventoryItemCount = MaxInventoryItems + 1000;
+    c.InventoryTransactionCount = MaxInventoryTransactions + 1000;
+    c.SalesInvoiceCount = MaxDocuments + 1000;
+    c.InventoryItems[MaxInventoryItems].StockNumber = u"Z9"_s;
+    c.SalesInvoices[MaxDocuments].Number = u"S50"_s;
+    ClearAllData(c, state->run);
+    EXPECT_TRUE(c.InventoryItems[MaxInventoryItems].StockNumber.isBlank());
+    EXPECT_TRUE(c.SalesInvoices[MaxDocuments].Number.isEmpty());
+    EXPECT_EQ(c.InventoryItemCount, 0);
+    EXPECT_EQ(c.SalesInvoiceCount, 0);
 }
