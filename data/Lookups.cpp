@@ -3,14 +3,20 @@
 
 #include "data/Money.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace corvana {
 
+namespace {
+// A count read from a damaged source never takes a search past its table.
+int inTable(int count, int limit) { return std::min(count, limit); }
+} // namespace
+
 int FindAccount(const CompanyData& company, const QString& number)
 {
     const QString key = trimBlanks(number);
-    for (int i = 1; i <= company.AccountCount; ++i) {
+    for (int i = 1; i <= inTable(company.AccountCount, MaxAccounts); ++i) {
         if (company.Accounts[i].Number.trimmed() == key)
             return i;
     }
@@ -21,7 +27,7 @@ int FindCustomer(const CompanyData& company, const QString& name)
 {
     const QString key = trimBlanks(name).toUpper();
     int found = -1;
-    for (int i = 1; i <= company.CustomerCount; ++i) {
+    for (int i = 1; i <= inTable(company.CustomerCount, MaxCustomers); ++i) {
         if (company.Customers[i].Name.trimmed().toUpper() == key)
             found = i;
     }
@@ -32,7 +38,7 @@ int FindVendor(const CompanyData& company, const QString& name)
 {
     const QString key = trimBlanks(name).toUpper();
     int found = -1;
-    for (int i = 1; i <= company.VendorCount; ++i) {
+    for (int i = 1; i <= inTable(company.VendorCount, MaxVendors); ++i) {
         if (company.Vendors[i].Name.trimmed().toUpper() == key)
             found = i;
     }
@@ -42,7 +48,7 @@ int FindVendor(const CompanyData& company, const QString& name)
 int FindEmployee(const CompanyData& company, const QString& number)
 {
     const double key = ValText(number);
-    for (int i = 1; i <= company.EmployeeCount; ++i) {
+    for (int i = 1; i <= inTable(company.EmployeeCount, MaxEmployees); ++i) {
         if (ValText(company.Employees[i].Number.str()) == key)
             return i;
     }
@@ -52,7 +58,7 @@ int FindEmployee(const CompanyData& company, const QString& number)
 int FindInventoryItem(const CompanyData& company, const QString& stockNumber)
 {
     const QString key = trimBlanks(stockNumber);
-    for (int i = 1; i <= company.InventoryItemCount; ++i) {
+    for (int i = 1; i <= inTable(company.InventoryItemCount, MaxInventoryItems); ++i) {
         if (company.InventoryItems[i].StockNumber.trimmed() == key)
             return i;
     }
@@ -98,6 +104,7 @@ namespace {
 template <typename Party, std::size_t N>
 void sortParties(std::array<Party, N>& parties, int count)
 {
+    count = inTable(count, static_cast<int>(N) - 1);
     for (int i = 1; i < count; ++i) {
         for (int j = i + 1; j <= count; ++j) {
             if (QString::compare(parties[j].Name.str().toUpper(), parties[i].Name.str().toUpper(), Qt::CaseSensitive)

@@ -1,16 +1,22 @@
 // Default special journals.
 #include "data/SpecialJournals.h"
 
+#include <algorithm>
+
 namespace corvana {
 
 namespace {
+
+// Accounts and journal lines in use, never more than their tables hold.
+int accountsInUse(const CompanyData& c) { return std::min(c.AccountCount, MaxAccounts); }
+int linesInUse(const CompanyData& c) { return std::min(c.JournalLineCount, MaxJournalLines); }
 
 // First account whose number is not below the From number of the class (text
 // comparison), or the first account when none is; 0 on an empty chart.
 int startOfClass(const CompanyData& c, int accountClass)
 {
     const QString from = trimBlanks(c.Setup.ClassRanges[accountClass][1]);
-    for (int i = 1; i <= c.AccountCount; ++i) {
+    for (int i = 1; i <= accountsInUse(c); ++i) {
         if (QString::compare(c.Accounts[i].Number.trimmed(), from, Qt::CaseSensitive) >= 0)
             return i;
     }
@@ -21,7 +27,7 @@ int startOfClass(const CompanyData& c, int accountClass)
 // upper-case title begins with word; 0 when none.
 int titleSearch(const CompanyData& c, const QString& word, int accountClass)
 {
-    for (int i = startOfClass(c, accountClass); i <= c.AccountCount; ++i) {
+    for (int i = startOfClass(c, accountClass); i <= accountsInUse(c); ++i) {
         if (c.Accounts[i].Title.str().toUpper().startsWith(word))
             return i;
     }
@@ -30,7 +36,7 @@ int titleSearch(const CompanyData& c, const QString& word, int accountClass)
 
 int titleSearchFromStart(const CompanyData& c, const QString& word)
 {
-    for (int i = 1; i <= c.AccountCount; ++i) {
+    for (int i = 1; i <= accountsInUse(c); ++i) {
         if (c.Accounts[i].Title.str().toUpper().startsWith(word))
             return i;
     }
@@ -44,7 +50,7 @@ int digitSearch(const CompanyData& c, int accountClass)
     if (from.isEmpty())
         return 0;
     const QChar digit = from.at(0);
-    for (int i = 1; i <= c.AccountCount; ++i) {
+    for (int i = 1; i <= accountsInUse(c); ++i) {
         if (c.Accounts[i].Number.trimmed().startsWith(digit))
             return i;
     }
@@ -71,7 +77,7 @@ void setTotal(SpecialJournal& j, const QString& account, const QString& h1, cons
 // makes the journal show its general columns.
 bool hasLineOutside(const CompanyData& c, int journalCode, const QStringList& accounts)
 {
-    for (int i = 1; i <= c.JournalLineCount; ++i) {
+    for (int i = 1; i <= linesInUse(c); ++i) {
         const JournalLine& line = c.JournalLines[i];
         if (line.Journal == journalCode && !accounts.contains(line.AccountNumber.trimmed()))
             return true;

@@ -159,3 +159,25 @@ TEST_F(LookupFixture, SortVendorsKeepsCodesInPlace)
     SortCustomers(c);
     EXPECT_EQ(c.Customers[1].Name.trimmed(), u"A"_s);
 }
+
+TEST_F(LookupFixture, CountsBeyondTheTablesNeverReadPastThem)
+{
+    // A damaged count must not take a search or a sort outside its table.
+    addAccount(u"1100"_s);
+    addCustomer(u"Baker"_s);
+    addVendor(u"Acme"_s);
+    c.AccountCount = MaxAccounts + 1000;
+    c.CustomerCount = MaxCustomers + 1000;
+    c.VendorCount = MaxVendors + 1000;
+    c.EmployeeCount = MaxEmployees + 1000;
+    c.InventoryItemCount = MaxInventoryItems + 1000;
+    EXPECT_EQ(FindAccount(c, u"1100"_s), 1);
+    EXPECT_EQ(FindAccount(c, u"9999"_s), 0);
+    EXPECT_EQ(FindCustomer(c, u"Nobody"_s), -1);
+    EXPECT_EQ(FindVendor(c, u"Nobody"_s), -1);
+    EXPECT_EQ(FindEmployee(c, u"9"_s), 0);
+    EXPECT_EQ(FindInventoryItem(c, u"Z9"_s), 0);
+    SortCustomers(c);
+    SortVendors(c);
+    EXPECT_EQ(FindVendor(c, u"acme"_s), MaxVendors); // blank names sort first
+}

@@ -227,3 +227,13 @@ TEST_F(JournalsFixture, NoAccountsOnlyClearsTheColumns)
     EXPECT_EQ(col(0, 1).AccountNumber, u"9999"_s);
     EXPECT_EQ(run.JournalUnavailable[SalesIndex], -1);
 }
+
+TEST_F(JournalsFixture, CountsBeyondTheTablesNeverReadPastThem)
+{
+    merchandisingChart();
+    c.AccountCount = MaxAccounts + 1000;
+    c.JournalLineCount = MaxJournalLines + 1000;
+    BuildDefaultSpecialJournals(c, run);
+    expectColumn(col(1, 1), u"Purch."_s, u"Debit"_s, u"5100"_s, 1);
+    expectColumn(col(3, 1), u"Sales"_s, u"Credit"_s, u"4100"_s, -1);
+}
