@@ -54,6 +54,26 @@ bool isLineEnd(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
+// The position of the comma or line end that ends the item going on at p (or the text's end).
+qsizetype delimiterAt(const QString& text, qsizetype p)
+{
+    while (p < text.size() && text[p] != u',' && !isLineEnd(text[p]))
+        ++p;
+    return p;
+}
+
+// The position after the delimiter that ends the item going on at p; CR LF counts as one.
+qsizetype skipPastDelimiter(const QString& text, qsizetype p)
+{
+    p = delimiterAt(text, p);
+    if (p < text.size()) {
+        if (text[p] == u'\r' && p + 1 < text.size() && text[p + 1] == u'\n')
+            ++p;
+        ++p;
+    }
+    return p;
+}
+
 // Nearest whole number, halves to even, as a conversion to a whole type does.
 std::optional<qint64> nearestWhole(double value, qint64 low, qint64 high)
 {
@@ -235,35 +255,12 @@ QString ItemReader::next()
         }
         value = m_text.mid(start, close - start);
         // Whatever stands between the closing quote and the delimiter is dropped.
-        p = close + 1;
-        while (p < n && m_text[p] != u',' && !isLineEnd(m_text[p]))
-            ++p;
-        if (p < n) {
-            if (m_text[p] == u',') {
-                ++p;
-            } else {
-                if (m_text[p] == u'\r' && p + 1 < n && m_text[p + 1] == u'\n')
-                    ++p;
-                ++p;
-            }
-        }
-        m_pos = p;
+        m_pos = skipPastDelimiter(m_text, close + 1);
         return value;
     }
-    const qsizetype start = p;
-    while (p < n && m_text[p] != u',' && !isLineEnd(m_text[p]))
-        ++p;
-    QString value = trimBlanksRight(QStringView(m_text).mid(start, p - start));
-    if (p < n) {
-        if (m_text[p] == u',') {
-            ++p;
-        } else {
-            if (m_text[p] == u'\r' && p + 1 < n && m_text[p + 1] == u'\n')
-                ++p;
-            ++p;
-        }
-    }
-    m_pos = p;
+    const qsizetype end = delimiterAt(m_text, p);
+    QString value = trimBlanksRight(QStringView(m_text).mid(p, end - p));
+    m_pos = skipPastDelimiter(m_text, end);
     return value;
 }
 

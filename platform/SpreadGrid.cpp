@@ -305,12 +305,9 @@ void SpreadGrid::setCellFormat(const GridRange& range, const CellFormat& format)
         f.decimals = 0;
     m_model->compactFormats();
     const quint16 index = m_model->intern(f);
-    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
-    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
-    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
-    if (m_session.open && m_session.editor && m_session.col >= c1 && m_session.col <= c2 && m_session.row >= r1
-        && m_session.row <= r2)
+    const CellBlock block = cellsOf(range);
+    const auto [c1, c2, r1, r2] = block;
+    if (m_session.open && m_session.editor && block.contains(m_session.col, m_session.row))
         discardSession();
     const bool number = f.type == CellType::Decimal || f.type == CellType::Integer;
     for (int r = r1; r <= r2; ++r) {
@@ -340,10 +337,8 @@ CellType SpreadGrid::cellType(int column, int row) const
 
 void SpreadGrid::setAlignment(const GridRange& range, Qt::Alignment horizontal)
 {
-    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
-    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
-    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
+    const CellBlock block = cellsOf(range);
+    const auto [c1, c2, r1, r2] = block;
     m_model->compactFormats();
     // Cells of a block mostly share a few formats: each is changed once.
     std::vector<std::pair<quint16, quint16>> done;
@@ -416,12 +411,9 @@ void SpreadGrid::setListIndex(int column, int row, int index)
 
 void SpreadGrid::setLocked(const GridRange& range, bool locked)
 {
-    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
-    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
-    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
-    if (locked && m_session.open && m_session.editor && m_session.col >= c1 && m_session.col <= c2
-        && m_session.row >= r1 && m_session.row <= r2)
+    const CellBlock block = cellsOf(range);
+    const auto [c1, c2, r1, r2] = block;
+    if (locked && m_session.open && m_session.editor && block.contains(m_session.col, m_session.row))
         discardSession();
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c)
@@ -437,33 +429,26 @@ bool SpreadGrid::isCellLocked(int column, int row) const
     return validCell(column, row) && m_model->cell(column, row).locked;
 }
 
-void SpreadGrid::setBackColor(const GridRange& range, const QColor& color)
+SpreadGrid::CellBlock SpreadGrid::cellsOf(const GridRange& range) const
+{
+    return { range.col1 < 0 ? 1 : qMax(1, range.col1), range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns()),
+        range.row1 < 0 ? 1 : qMax(1, range.row1), range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows()) };
+}
+
+void SpreadGrid::setColor(const GridRange& range, const QColor& color, bool back)
 {
     const QRgb value = storedColor(color);
-    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
-    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
-    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
+    const auto [c1, c2, r1, r2] = cellsOf(range);
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c)
-            m_model->cell(c, r).back = value;
+            (back ? m_model->cell(c, r).back : m_model->cell(c, r).fore) = value;
     }
     repaintCells();
 }
 
-void SpreadGrid::setForeColor(const GridRange& range, const QColor& color)
-{
-    const QRgb value = storedColor(color);
-    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
-    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
-    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
-    for (int r = r1; r <= r2; ++r) {
-        for (int c = c1; c <= c2; ++c)
-            m_model->cell(c, r).fore = value;
-    }
-    repaintCells();
-}
+void SpreadGrid::setBackColor(const GridRange& range, const QColor& color) { setColor(range, color, true); }
+
+void SpreadGrid::setForeColor(const GridRange& range, const QColor& color) { setColor(range, color, false); }
 
 QColor SpreadGrid::backColor(int column, int row) const
 {
@@ -481,12 +466,9 @@ QColor SpreadGrid::foreColor(int column, int row) const
 
 void SpreadGrid::clearRange(const GridRange& range, ClearParts parts)
 {
-    const int c1 = range.col1 < 0 ? 1 : qMax(1, range.col1);
-    const int c2 = range.col2 < 0 ? maxColumns() : qMin(range.col2, maxColumns());
-    const int r1 = range.row1 < 0 ? 1 : qMax(1, range.row1);
-    const int r2 = range.row2 < 0 ? maxRows() : qMin(range.row2, maxRows());
-    const bool sessionInside = m_session.open && m_session.editor && m_session.col >= c1 && m_session.col <= c2
-        && m_session.row >= r1 && m_session.row <= r2;
+    const CellBlock block = cellsOf(range);
+    const auto [c1, c2, r1, r2] = block;
+    const bool sessionInside = m_session.open && m_session.editor && block.contains(m_session.col, m_session.row);
     if (sessionInside && (parts & (ClearFormat | ClearLock)))
         discardSession();
     for (int r = r1; r <= r2; ++r) {

@@ -242,6 +242,14 @@ private:
     bool validCell(int column, int row) const;
     bool editableCell(int column, int row) const;
     void repaintCells();
+    // A range cut to the grid's cells: -1 means every row or column.
+    struct CellBlock {
+        int c1, c2, r1, r2;
+        bool contains(int column, int row) const { return column >= c1 && column <= c2 && row >= r1 && row <= r2; }
+    };
+    CellBlock cellsOf(const GridRange& range) const;
+    // Sets the back (or the text) colour of every cell in the range.
+    void setColor(const GridRange& range, const QColor& color, bool back);
     void scheduleResume();
     void resumeEditing();
     void onFocusEntered();
