@@ -122,7 +122,9 @@ void rebuildOldSalesInvoices(CompanyData& company, const RunState& run)
             if (QString::compare(account, revenueFrom) >= 0 && QString::compare(account, revenueTo) <= 0)
                 doc.Lines[1].AccountNumber = account;
         }
-        // One line per transaction of the invoice, as far as an invoice has lines.
+        // One line per transaction of the invoice, as far as an invoice has
+        // lines. The line count covers every line rebuilt: left at 0, as the
+        // old layout had it, the first save would drop them all.
         int k = 0;
         for (int j = i; j <= company.InventoryTransactionCount && k < MaxDocumentLines; ++j) {
             const InventoryTransaction& tj = company.InventoryTransactions[j];
@@ -133,7 +135,7 @@ void rebuildOldSalesInvoices(CompanyData& company, const RunState& run)
             line.Quantity = tj.QuantitySold;
             line.Price = tj.UnitPrice;
         }
-        doc.LineCount = 0;
+        doc.LineCount = static_cast<Integer>(k);
     }
 }
 

@@ -26,7 +26,7 @@ void replacePartyCodeInJournalName(const CompanyData& company, JournalLine& line
 std::optional<Money> oldSalesTaxPercent(Money taxAmount, Money runningTotal);
 
 // Versions below 5: sales invoices rebuilt from the saved stock transactions
-// and the sales journal (lines filled, LineCount left 0).
+// and the sales journal, LineCount the number of lines filled.
 void rebuildOldSalesInvoices(CompanyData& company, const RunState& run);
 
 // Versions below 5: the journal tab of the old window (special journals first at 4) in today's numbering.

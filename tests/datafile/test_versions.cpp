@@ -156,7 +156,7 @@ TEST(Version4, PayrollBankInventoryAndRebuiltInvoices)
     EXPECT_EQ(inv.Customer.trimmed(), u"Harbor Foods"_qs);
     EXPECT_EQ(inv.TaxPercent, Money::fromUnits(7));
     EXPECT_EQ(inv.Lines[1].AccountNumber.trimmed(), u"4100"_qs);
-    EXPECT_EQ(inv.LineCount, 0);
+    EXPECT_EQ(inv.LineCount, 3);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(inv.Lines[k].Item.trimmed(), u"A100"_qs);
         EXPECT_EQ(inv.Lines[k].Quantity, 1);
@@ -169,6 +169,51 @@ TEST(Version4, PayrollBankInventoryAndRebuiltInvoices)
     EXPECT_EQ(c.Setup.FeatureFixedAssets, 0);
     EXPECT_EQ(c.PurchaseInvoiceCount, 0);
     EXPECT_EQ(c.KeyFile, QString());
+}
+
+TEST(Version4, RebuiltInvoicesKeepTheirLinesThroughASave)
+{
+    fakes::FakeServices services;
+    QByteArray bytes = fixtureBytes(u"v4.qz"_qs);
+    // A second invoice of two lines after the first one's three.
+    const QByteArray last = "\"A100 \",\"S7\",\"20030905\",1,12.5,0,0,0\r\n2\r\n";
+    ASSERT_EQ(bytes.count(last), 1);
+    bytes.replace(last,
+        "\"A100 \",\"S7\",\"20030905\",1,12.5,0,0,0\r\n\"A100 \",\"S8\",\"20030906\",2,12.5,0,0,0\r\n"
+        "\"B200 \",\"S8\",\"20030906\",1,4,0,0,0\r\n2\r\n");
+    const QByteArray count = "\r\n3\r\n\"A100 \",\"S7!first\"";
+    ASSERT_EQ(bytes.count(count), 1);
+    bytes.replace(count, "\r\n5\r\n\"A100 \",\"S7!first\"");
+    ReadBack first = readBytes(bytes, u"v4.qz"_qs);
+    ASSERT_EQ(first.result, DataFileOpenResult::Opened) << first.info.damage.toStdString();
+    ASSERT_EQ(first.state->company.SalesInvoiceCount, 2);
+
+    // The first save writes every rebuilt line; opening it gives them back.
+    ReadBack saved = readBytes(bytesOf(first.state->company, first.state->run));
+    ASSERT_EQ(saved.result, DataFileOpenResult::Opened) << saved.info.damage.toStdString();
+    const CompanyData& c = saved.state->company;
+    ASSERT_EQ(c.SalesInvoiceCount, 2);
+    const struct {
+        const char16_t* item;
+        int quantity;
+        Money price;
+    } expected[2][3] = {
+        { { u"A100 ", 1, Money::fromCents(1250) }, { u"A100 ", 1, Money::fromCents(1250) },
+            { u"A100 ", 1, Money::fromCents(1250) } },
+        { { u"A100 ", 2, Money::fromCents(1250) }, { u"B200 ", 1, Money::fromUnits(4) }, { u"", 0, Money() } },
+    };
+    for (int i = 1; i <= 2; ++i) {
+        const Document& inv = c.SalesInvoices[i];
+        EXPECT_EQ(inv.Number, i == 1 ? u"S7"_qs : u"S8"_qs);
+        EXPECT_EQ(inv.LineCount, i == 1 ? 3 : 2);
+        for (int k = 1; k <= inv.LineCount; ++k) {
+            SCOPED_TRACE(QStringLiteral("invoice %1 line %2").arg(i).arg(k).toStdString());
+            EXPECT_EQ(inv.Lines[k].Item, QString::fromUtf16(expected[i - 1][k - 1].item));
+            EXPECT_EQ(inv.Lines[k].Quantity, expected[i - 1][k - 1].quantity);
+            EXPECT_EQ(inv.Lines[k].Price, expected[i - 1][k - 1].price);
+        }
+    }
+    EXPECT_EQ(c.SalesInvoices[1].Lines[1].AccountNumber.trimmed(), u"4100"_qs);
 }
 
 TEST(Version4, MayEndInsideTheJournalChecks)
