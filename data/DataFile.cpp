@@ -196,6 +196,31 @@ void copyInstructionPageAfterOpening(
     call(hooks.showBrowserHint);
 }
 
+// Makes sure the user name can be stored before a save writes anything. A
+// plain name read from an older file may hold a letter the file's scrambled
+// form cannot hold; the student is then asked for the name once, with the
+// dialog's rules, and the save goes on with the new one. False when the prompt
+// was cancelled: nothing is saved.
+bool storableUserName(CompanyData& company, RunState& run, const DataFileHooks& hooks)
+{
+    const QString name = trimBlanks(company.UserName);
+    if (isEncodableUserName(name))
+        return true;
+    QString typed = name;
+    // Asking for the name at a save must not restart the minutes of the file being saved.
+    const Long minutes = company.MinutesWorked;
+    const bool given = askUserName(hooks, run, typed);
+    company.MinutesWorked = minutes;
+    if (!given || !isEncodableUserName(trimBlanks(typed))) {
+        showMessage(
+            run.AppTitle, QStringLiteral("File was not saved because a user name was not provided."), MsgIcon::Warning);
+        return false;
+    }
+    company.UserName = trimBlanks(typed);
+    run.StudentNameLabel = company.UserName;
+    return true;
+}
+
 void copyInstructionPageAfterSaving(const CompanyData& company, const RunState& run, const QString& path)
 {
     const QString page = trimBlanks(company.InstructionPage);
@@ -215,6 +240,26 @@ void copyInstructionPageAfterSaving(const CompanyData& company, const RunState& 
 }
 
 } // namespace
+
+bool askUserName(const DataFileHooks& hooks, RunState& run, QString& name)
+{
+    if (hooks.promptUserName)
+        return hooks.promptUserName(name);
+    run.ResetMinutes = -1;
+    for (;;) {
+        QString typed = name;
+        if (!input().getText(QStringLiteral("User Name"), QStringLiteral("User Name:"), typed))
+            return false;
+        typed = typed.left(MaxUserNameLength);
+        const QString refusal = userNameRefusal(typed);
+        if (refusal.isEmpty()) {
+            name = typed;
+            return true;
+        }
+        showMessage(run.AppTitle, refusal, MsgIcon::Warning);
+        name = typed;
+    }
+}
 
 DataFileHooks installDataFileHooks(const DataFileHooks& hooks)
 {
@@ -322,6 +367,8 @@ bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const Data
         if (hooks.setBusy)
             hooks.setBusy(on);
     };
+    if (!storableUserName(company, run, hooks))
+        return false;
     busy(true);
     for (;;) {
         if (trimBlanks(run.OpenedAt).isEmpty())
@@ -334,16 +381,7 @@ bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const Data
         if (trimBlanks(company.UserName) != u"?")
             company.SavedFilePath = path;
         company.UserName = trimBlanks(company.UserName);
-        // A name that cannot be stored is refused before anything is written.
-        const std::optional<QString> storedName = encodeUserName(company.UserName);
-        if (!storedName) {
-            busy(false);
-            showMessage(run.AppTitle,
-                unlistedFileErrorText(ErrInvalidArgument, fileErrorDescription(ErrInvalidArgument, 0)),
-                MsgIcon::Information);
-            return false;
-        }
-        const QByteArray bytes = writeDataFileBytes(company, run, minutes, *storedName);
+        const QByteArray bytes = writeDataFileBytes(company, run, minutes, encodeUserName(company.UserName).value());
         const std::optional<WriteFailure> failure = writeAtomically(path, bytes);
         if (!failure)
             break;

@@ -51,6 +51,11 @@ struct DataFileHooks {
     std::function<void()> showBrowserHint;
 };
 
+// The user-name prompt: the hooks' promptUserName, or a plain prompt through
+// input() with the user-name dialog's rules when the hooks have none. name
+// comes in as the box shows it first; true with the name as typed.
+bool askUserName(const DataFileHooks& hooks, RunState& run, QString& name);
+
 // The hooks in force; the previous set is returned.
 DataFileHooks installDataFileHooks(const DataFileHooks& hooks);
 const DataFileHooks& dataFileHooks();

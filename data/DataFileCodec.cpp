@@ -172,6 +172,16 @@ bool isEncodableUserName(const QString& name)
     return true;
 }
 
+QString userNameRefusal(const QString& typed)
+{
+    if (trimBlanks(typed).isEmpty())
+        return QStringLiteral("A user name is required.");
+    if (!isEncodableUserName(typed))
+        return QStringLiteral("A user name may hold only letters, digits, blanks and the punctuation marks of "
+                              "an ordinary keyboard.  Please type it again without other characters.");
+    return {};
+}
+
 std::optional<double> parsePlainNumber(QStringView text)
 {
     qsizetype i = 0;

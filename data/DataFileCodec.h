@@ -23,6 +23,9 @@ namespace corvana
 // is how a name typed into the file by hand is recognised.
 inline constexpr int UserNameAddend = 128;
 
+// The longest user name the user-name prompt takes.
+inline constexpr int MaxUserNameLength = 21;
+
 // What a stored name becomes when its decoding meets a code below 20.
 inline constexpr char16_t AlteredUserName[] = u"Altered Name";
 
@@ -45,6 +48,9 @@ QString decodeUserName(const QString& stored);
 // Whether a name typed by the user can be stored: printable ASCII only
 // (codes 32 to 126), so that it encodes and decodes back to itself.
 bool isEncodableUserName(const QString& name);
+// Why a typed user name is refused (blank, or a character the file cannot
+// store); empty when it is accepted.
+QString userNameRefusal(const QString& typed);
 
 // Plain decimal numbers ("-12.5", ".25", "3", "1.5E-05"); no locale, no
 // group separators, no infinities. Nothing for anything else.

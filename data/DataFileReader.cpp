@@ -29,30 +29,6 @@ void call(const std::function<void()>& f)
         f();
 }
 
-// The plain prompt used when the main window supplies none.
-bool plainUserNamePrompt(RunState& run, QString& name)
-{
-    run.ResetMinutes = -1;
-    for (;;) {
-        QString typed = name;
-        if (!input().getText(QStringLiteral("User Name"), QStringLiteral("User Name:"), typed))
-            return false;
-        typed = typed.left(21);
-        if (trimBlanks(typed).isEmpty()) {
-            showMessage(run.AppTitle, QStringLiteral("A user name is required."), MsgIcon::Warning);
-            continue;
-        }
-        if (!isEncodableUserName(typed)) {
-            showMessage(run.AppTitle,
-                QStringLiteral("A user name may hold only letters, digits, blanks and the signs of the keyboard."),
-                MsgIcon::Warning);
-            continue;
-        }
-        name = typed;
-        return true;
-    }
-}
-
 class Reader
 {
 public:
@@ -642,7 +618,7 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
             out.nameAsked = true;
             busy(false);
             QString typed;
-            const bool given = hooks.promptUserName ? hooks.promptUserName(typed) : plainUserNamePrompt(run, typed);
+            const bool given = askUserName(hooks, run, typed);
             if (!given) {
                 c.RunDate = keptRunDate;
                 c.ClosingDate = keptClosingDate;

@@ -20,7 +20,6 @@ namespace corvana
 namespace
 {
 constexpr int UserNameHelpContext = 900;
-constexpr int MaxUserNameLength = 21;
 } // namespace
 
 frmUser::frmUser(AppState& state, QWidget* parent)
@@ -78,12 +77,7 @@ frmUser::frmUser(AppState& state, QWidget* parent)
 
 QString frmUser::refusalOf(const QString& typed)
 {
-    if (trimBlanks(typed).isEmpty())
-        return QStringLiteral("A user name is required.");
-    if (!isEncodableUserName(typed))
-        return QStringLiteral("A user name may hold only letters, digits, blanks and the punctuation marks of "
-                              "an ordinary keyboard.  Please type it again without other characters.");
-    return {};
+    return userNameRefusal(typed);
 }
 
 void frmUser::showEvent(QShowEvent* event)

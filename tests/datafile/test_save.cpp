@@ -150,20 +150,59 @@ TEST(Save, AnUnnamedProblemKeepsTheLastSavePath)
     EXPECT_TRUE(readFile(s.path).contains(",\"\xBF\","));
 }
 
-TEST(Save, ANameThatCannotBeStoredIsRefusedBeforeAnythingIsWritten)
+TEST(Save, ANameThatCannotBeStoredIsAskedForOnceBeforeAnythingIsWritten)
+{
+    // Cancelled: nothing is written and the company stays changed. Given: the
+    // save goes on with the new name, and the next save asks nothing.
+    for (const bool answered : { false, true }) {
+        SCOPED_TRACE(answered ? "answered" : "cancelled");
+        fakes::FakeServices services;
+        QTemporaryDir dir;
+        Saving s;
+        s.state->company.UserName = QStringLiteral("Jos\u00E9 ");
+        s.state->company.MinutesWorked = 40;
+        if (answered)
+            s.recorded.nameAnswer = QStringLiteral("Jose");
+        s.save(dir.filePath(u"n.qz4"_qs));
+        EXPECT_EQ(s.recorded.prompts, 1);
+        EXPECT_EQ(s.saved, answered);
+        if (!answered) {
+            EXPECT_EQ(services.messages.texts(),
+                QStringList { u"File was not saved because a user name was not provided."_qs });
+            EXPECT_TRUE(entriesOf(dir).isEmpty());
+            EXPECT_EQ(s.state->run.DataChanged, -1);
+            EXPECT_EQ(s.state->run.DataFilePath, u"/old/place.qz4"_qs);
+            continue;
+        }
+        EXPECT_TRUE(services.messages.shown.isEmpty());
+        EXPECT_EQ(s.state->company.UserName, u"Jose"_qs);
+        EXPECT_EQ(s.state->run.StudentNameLabel, u"Jose"_qs);
+        EXPECT_EQ(s.minutesInFile(), 40); // the prompt did not restart the minutes
+        ReadBack back = readBytes(readFile(s.path));
+        ASSERT_EQ(back.result, DataFileOpenResult::Opened);
+        EXPECT_EQ(back.state->company.UserName, u"Jose"_qs);
+        s.save(s.path);
+        EXPECT_EQ(s.recorded.prompts, 1);
+        EXPECT_TRUE(s.saved);
+    }
+}
+
+TEST(Save, WithoutTheDialogThePlainPromptKeepsTheDialogsRules)
 {
     fakes::FakeServices services;
     QTemporaryDir dir;
-    Saving s;
-    s.state->company.UserName = QStringLiteral("Jos\u00E9");
-    s.save(dir.filePath(u"n.qz4"_qs));
-    EXPECT_FALSE(s.saved);
-    EXPECT_EQ(
-        services.messages.texts(), QStringList { u"Error 5 Invalid procedure call or argument has occurred."_qs });
-    EXPECT_EQ(services.messages.shown[0].icon, MsgIcon::Information);
-    EXPECT_TRUE(entriesOf(dir).isEmpty());
-    EXPECT_EQ(s.state->run.DataChanged, -1);
-    EXPECT_EQ(s.state->run.DataFilePath, u"/old/place.qz4"_qs);
+    auto state = filledCompany();
+    state->company.UserName = QStringLiteral("Zo\u00EB");
+    for (const char16_t* typed : { u"Zo\u00EB", u"   ", u"Zoe" })
+        services.input.answers.enqueue(QString::fromUtf16(typed));
+    QString path = dir.filePath(u"z.qz4"_qs);
+    EXPECT_TRUE(SaveDataFile(state->company, state->run, path, nullptr));
+    EXPECT_EQ(services.input.prompts.size(), 3);
+    EXPECT_EQ(services.messages.texts(),
+        (QStringList { u"A user name may hold only letters, digits, blanks and the punctuation marks of an ordinary "
+                       "keyboard.  Please type it again without other characters."_qs,
+            u"A user name is required."_qs }));
+    EXPECT_EQ(state->company.UserName, u"Zoe"_qs);
 }
 
 TEST(SaveFailure, EachFailingOperationGivesItsMessageAndKeepsTheOldFile)
