@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when missing.
+# Installs the Debian packages that building, testing, fuzzing and running
+# need, when missing: the compiler and CMake, Qt 6 with Charts (whose CMake
+# files need Qt's OpenGL development files), GoogleTest and Google Benchmark,
+# a virtual display for running without one, and clang with its runtime and
+# llvm-symbolizer for the fuzz target and readable sanitizer reports.
 set -euo pipefail
 
 packages=(
@@ -7,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
-  clang libclang-rt-dev
+  clang libclang-rt-dev llvm
 )
 
 missing=()
