@@ -1,11 +1,12 @@
 // Item reading and writing of the data file, its code page and number forms.
 #include "data/DataFileCodec.h"
 
-#include <QLocale>
-
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
 
 namespace corvana
 {
@@ -113,10 +114,17 @@ int windows1252Byte(QChar ch)
 
 QString decodeWindows1252(const QByteArray& bytes)
 {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            t[b] = windows1252ToChar(static_cast<unsigned char>(b)).unicode();
+        return t;
+    }();
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar* d = out.data();
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        d[i] = windows1252ToChar(static_cast<unsigned char>(bytes[i]));
+        d[i] = table[in[i]];
     return out;
 }
 
@@ -216,10 +224,16 @@ std::optional<double> parsePlainNumber(QStringView text)
     }
     if (i != n)
         return std::nullopt;
-    // The C locale's reading, whatever locale the program runs under.
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
+    // Plain ASCII by now: read as the C locale reads it, whatever locale the program runs under.
+    std::string ascii(static_cast<std::size_t>(n), '0');
+    for (qsizetype k = 0; k < n; ++k)
+        ascii[static_cast<std::size_t>(k)] = static_cast<char>(text[k].unicode());
+    const char* first = ascii.data();
+    if (*first == '+')
+        ++first; // from_chars takes no plus sign
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -245,33 +259,38 @@ QString formatReal(double value)
 
 // ---------------------------------------------------------------- reader
 
-QString ItemReader::next()
+QStringView ItemReader::nextView()
 {
     if (atEnd())
         damaged("read past the end");
-    const qsizetype n = m_text.size();
+    const QStringView text(m_text);
+    const qsizetype n = text.size();
     // Blanks before an item do not belong to it.
     qsizetype p = m_pos;
-    while (p < n && m_text[p] == u' ')
+    while (p < n && text[p] == u' ')
         ++p;
-    if (p < n && m_text[p] == u'"') {
+    if (p < n && text[p] == u'"') {
         const qsizetype start = p + 1;
-        qsizetype close = m_text.indexOf(u'"', start);
-        QString value;
+        const qsizetype close = m_text.indexOf(u'"', start);
         if (close < 0) {
-            value = m_text.mid(start);
             m_pos = n;
-            return value;
+            return text.mid(start);
         }
-        value = m_text.mid(start, close - start);
         // Whatever stands between the closing quote and the delimiter is dropped.
         m_pos = skipPastDelimiter(m_text, close + 1);
-        return value;
+        return text.mid(start, close - start);
     }
     const qsizetype end = delimiterAt(m_text, p);
-    QString value = trimBlanksRight(QStringView(m_text).mid(p, end - p));
+    qsizetype last = end;
+    while (last > p && text[last - 1] == u' ')
+        --last;
     m_pos = skipPastDelimiter(m_text, end);
-    return value;
+    return text.mid(p, last - p);
+}
+
+QString ItemReader::next()
+{
+    return nextView().toString();
 }
 
 QString ItemReader::text()
@@ -279,11 +298,42 @@ QString ItemReader::text()
     return next();
 }
 
+namespace
+{
+
+// A plain whole number of at most 18 digits with an optional sign, the
+// common item of a data file, read exactly without going through a double.
+std::optional<qint64> plainWhole(QStringView item)
+{
+    qsizetype i = 0;
+    const bool negative = !item.isEmpty() && item[0] == u'-';
+    if (!item.isEmpty() && (item[0] == u'-' || item[0] == u'+'))
+        ++i;
+    const qsizetype digits = item.size() - i;
+    if (digits < 1 || digits > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (; i < item.size(); ++i) {
+        const char16_t c = item[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
 qint64 ItemReader::wholeItem(qint64 lowest, qint64 highest)
 {
-    const QString item = trimBlanks(next());
+    const QStringView item = nextTrimmed();
     if (item.isEmpty())
         return 0;
+    if (const std::optional<qint64> whole = plainWhole(item)) {
+        if (*whole < lowest || *whole > highest)
+            damaged("number out of range");
+        return *whole;
+    }
     if (item == u"#TRUE#")
         return -1;
     if (item == u"#FALSE#")
@@ -309,7 +359,7 @@ Long ItemReader::longInteger()
 
 Money ItemReader::money()
 {
-    const QString item = trimBlanks(next());
+    const QStringView item = nextTrimmed();
     if (item.isEmpty())
         return Money();
     if (const auto exact = Money::parse(item))
@@ -325,7 +375,7 @@ Money ItemReader::money()
 
 double ItemReader::real()
 {
-    const QString item = trimBlanks(next());
+    const QStringView item = nextTrimmed();
     if (item.isEmpty())
         return 0.0;
     const auto value = parsePlainNumber(item);
@@ -336,7 +386,7 @@ double ItemReader::real()
 
 bool ItemReader::truth()
 {
-    const QString item = trimBlanks(next());
+    const QStringView item = nextTrimmed();
     if (item.isEmpty() || item == u"#FALSE#")
         return false;
     if (item == u"#TRUE#")
@@ -350,7 +400,7 @@ bool ItemReader::truth()
 int ItemReader::integerThroughText()
 {
     const auto whole
-        = nearestWhole(ValText(next()), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+        = nearestWhole(ValText(nextView()), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
     if (!whole)
         damaged("number out of range");
     return static_cast<int>(*whole);
@@ -359,7 +409,7 @@ int ItemReader::integerThroughText()
 Long ItemReader::longThroughText()
 {
     const auto whole
-        = nearestWhole(ValText(next()), std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
+        = nearestWhole(ValText(nextView()), std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
     if (!whole)
         damaged("number out of range");
     return static_cast<Long>(*whole);
@@ -368,7 +418,7 @@ Long ItemReader::longThroughText()
 void ItemReader::skip(int items)
 {
     for (int i = 0; i < items; ++i)
-        next();
+        nextView();
 }
 
 // ---------------------------------------------------------------- writer
@@ -398,20 +448,30 @@ void ItemWriter::text(const QString& value)
 
 void ItemWriter::integer(int value)
 {
-    separate();
-    m_out.append(QString::number(value));
+    longInteger(value);
 }
 
 void ItemWriter::longInteger(qint64 value)
 {
     separate();
-    m_out.append(QString::number(value));
+    // The digits go straight into the text: no string is made for each number.
+    char16_t buffer[24];
+    qsizetype p = std::size(buffer);
+    quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    do {
+        buffer[--p] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        buffer[--p] = u'-';
+    m_out.append(QStringView(buffer + p, std::ssize(buffer) - p));
 }
 
 void ItemWriter::money(Money value)
 {
     separate();
-    m_out.append(value.toPlainString());
+    char16_t buffer[Money::PlainTextCapacity];
+    m_out.append(value.writePlainText(buffer));
 }
 
 void ItemWriter::real(double value)

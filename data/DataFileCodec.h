@@ -103,6 +103,10 @@ public:
 
 private:
     QString next();
+    // The next item as a view into the text; valid until the reader goes.
+    QStringView nextView();
+    // The next item with its blanks trimmed, as a view.
+    QStringView nextTrimmed() { return blanksTrimmed(nextView()); }
     // A whole-number item within the range; empty gives 0, the truth words -1 and 0.
     qint64 wholeItem(qint64 lowest, qint64 highest);
     QString m_text;

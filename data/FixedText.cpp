@@ -1,7 +1,8 @@
 // Blank trimming that leaves other white space alone.
 #include "data/FixedText.h"
 
-namespace corvana {
+namespace corvana
+{
 
 QString trimBlanksRight(QStringView text)
 {
@@ -19,7 +20,7 @@ QString trimBlanksLeft(QStringView text)
     return text.mid(start).toString();
 }
 
-QString trimBlanks(QStringView text)
+QStringView blanksTrimmed(QStringView text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -27,7 +28,12 @@ QString trimBlanks(QStringView text)
         ++start;
     while (end > start && text[end - 1] == u' ')
         --end;
-    return text.mid(start, end - start).toString();
+    return text.mid(start, end - start);
+}
+
+QString trimBlanks(QStringView text)
+{
+    return blanksTrimmed(text).toString();
 }
 
 } // namespace corvana

@@ -5,22 +5,28 @@
 #include <QString>
 #include <QStringView>
 
-namespace corvana {
+namespace corvana
+{
 
 // Removes blanks (only U+0020) at both ends; other white space such as a
 // non-breaking space is data and stays.
 QString trimBlanks(QStringView text);
 QString trimBlanksRight(QStringView text);
 QString trimBlanksLeft(QStringView text);
+// The same cut as trimBlanks, as a view into the text (no copy).
+QStringView blanksTrimmed(QStringView text);
 
-template <int N>
-class FixedText {
+template <int N> class FixedText
+{
     static_assert(N > 0);
 
 public:
     static constexpr int Width = N;
 
-    FixedText() : m_text(N, u' ') {}
+    FixedText()
+        : m_text(N, u' ')
+    {
+    }
     FixedText(const QString& value) { assign(value); } // NOLINT: used as a value
     FixedText(const char16_t* value) { assign(QString::fromUtf16(value)); } // NOLINT
     FixedText& operator=(const QString& value)
@@ -42,11 +48,9 @@ public:
 private:
     void assign(const QString& value)
     {
-        if (value.size() >= N) {
-            m_text = value.left(N);
-        } else {
-            m_text = value + QString(N - value.size(), u' ');
-        }
+        // One allocation at most: the padding goes into the copy itself.
+        m_text = value;
+        m_text.resize(N, u' ');
     }
     QString m_text;
 };

@@ -6,11 +6,16 @@
 #include <algorithm>
 #include <utility>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 // A count read from a damaged source never takes a search past its table.
-int inTable(int count, int limit) { return std::min(count, limit); }
+int inTable(int count, int limit)
+{
+    return std::min(count, limit);
+}
 } // namespace
 
 int FindAccount(const CompanyData& company, const QString& number)
@@ -100,15 +105,20 @@ void SortPickList(RunState& run, int n)
     }
 }
 
-namespace {
-template <typename Party, std::size_t N>
-void sortParties(std::array<Party, N>& parties, int count)
+namespace
+{
+// The exchange sort as the books have always done it (its order of equal keys
+// included), over keys upper-cased once rather than on every comparison.
+template <typename Party, std::size_t N> void sortParties(std::array<Party, N>& parties, int count)
 {
     count = inTable(count, static_cast<int>(N) - 1);
+    std::array<QString, N> keys;
+    for (int i = 1; i <= count; ++i)
+        keys[i] = parties[i].Name.str().toUpper();
     for (int i = 1; i < count; ++i) {
         for (int j = i + 1; j <= count; ++j) {
-            if (QString::compare(parties[j].Name.str().toUpper(), parties[i].Name.str().toUpper(), Qt::CaseSensitive)
-                < 0) {
+            if (QString::compare(keys[j], keys[i], Qt::CaseSensitive) < 0) {
+                std::swap(keys[i], keys[j]);
                 std::swap(parties[i].Name, parties[j].Name);
                 std::swap(parties[i].BeginningBalance, parties[j].BeginningBalance);
                 std::swap(parties[i].Balance, parties[j].Balance);
@@ -118,8 +128,14 @@ void sortParties(std::array<Party, N>& parties, int count)
 }
 } // namespace
 
-void SortCustomers(CompanyData& company) { sortParties(company.Customers, company.CustomerCount); }
+void SortCustomers(CompanyData& company)
+{
+    sortParties(company.Customers, company.CustomerCount);
+}
 
-void SortVendors(CompanyData& company) { sortParties(company.Vendors, company.VendorCount); }
+void SortVendors(CompanyData& company)
+{
+    sortParties(company.Vendors, company.VendorCount);
+}
 
 } // namespace corvana

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 // Divides with the quotient rounded half to even.
 int64_t divRoundEven(__int128 num, __int128 den)
@@ -92,7 +94,8 @@ Scanned scanDecimal(QStringView text, qsizetype pos)
         ++fracDigits;
     }
     __int128 v = whole * Money::Scale + frac + (roundUp ? 1 : 0);
-    if (v > (__int128)INT64_MAX)
+    // The negative end lies one further out: the most negative amount is written and read back too.
+    if (v > (s.negative ? -(__int128)INT64_MIN : (__int128)INT64_MAX))
         s.overflow = true;
     s.value = s.negative ? -v : v;
     s.consumed = i - pos;
@@ -149,14 +152,37 @@ QString Money::toString(int decimals) const
 
 QString Money::toPlainString() const
 {
-    QString s = toString(4);
-    if (s.contains(u'.')) {
-        while (s.endsWith(u'0'))
-            s.chop(1);
-        if (s.endsWith(u'.'))
-            s.chop(1);
+    char16_t buffer[PlainTextCapacity];
+    return writePlainText(buffer).toString();
+}
+
+QStringView Money::writePlainText(char16_t (&buffer)[PlainTextCapacity]) const
+{
+    // Digits from the right end of the buffer, on the unsigned magnitude (the
+    // most negative amount included).
+    const uint64_t magnitude = m_raw < 0 ? 0 - static_cast<uint64_t>(m_raw) : static_cast<uint64_t>(m_raw);
+    uint64_t whole = magnitude / Scale;
+    uint64_t fraction = magnitude % Scale;
+    qsizetype p = PlainTextCapacity;
+    if (fraction != 0) {
+        int places = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        for (; places > 0; --places) {
+            buffer[--p] = static_cast<char16_t>(u'0' + fraction % 10);
+            fraction /= 10;
+        }
+        buffer[--p] = u'.';
     }
-    return s;
+    do {
+        buffer[--p] = static_cast<char16_t>(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (m_raw < 0)
+        buffer[--p] = u'-';
+    return QStringView(buffer + p, PlainTextCapacity - p);
 }
 
 std::optional<Money> Money::checkedAdd(Money a, Money b)
@@ -262,10 +288,17 @@ Money MoneyFromText(QStringView text)
     return Money::fromRaw(clamp128(s.value));
 }
 
-namespace {
-QString fitRight(const QString& formatted, int width) { return (QString(width, u' ') + formatted).right(width); }
+namespace
+{
+QString fitRight(const QString& formatted, int width)
+{
+    return (QString(width, u' ') + formatted).right(width);
+}
 
-bool isAsciiDigit(QStringView text, qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; }
+bool isAsciiDigit(QStringView text, qsizetype i)
+{
+    return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+}
 } // namespace
 
 QString FormatMoney(Money amount, int width)

@@ -8,16 +8,23 @@
 #include <cstdint>
 #include <optional>
 
-namespace corvana {
+namespace corvana
+{
 
-class Money {
+class Money
+{
 public:
     static constexpr int64_t Scale = 10000;
     static constexpr int64_t MaxRaw = INT64_MAX;
     static constexpr int64_t MinRaw = INT64_MIN;
 
     constexpr Money() = default;
-    static constexpr Money fromRaw(int64_t raw) { Money m; m.m_raw = raw; return m; }
+    static constexpr Money fromRaw(int64_t raw)
+    {
+        Money m;
+        m.m_raw = raw;
+        return m;
+    }
     static constexpr Money fromCents(int64_t cents) { return fromRaw(cents * 100); }
     static constexpr Money fromUnits(int64_t units) { return fromRaw(units * Scale); }
     // Rounds to the nearest ten-thousandth, halves to even, as a conversion to
@@ -38,13 +45,25 @@ public:
     QString toString(int decimals = 2) const;
     // The shortest exact text: "12.5", "-3", "0.0001".
     QString toPlainString() const;
+    // The same text written into a buffer of the caller's, as a view of it:
+    // what the data file's writer appends without a string of its own.
+    static constexpr int PlainTextCapacity = 32;
+    QStringView writePlainText(char16_t (&buffer)[PlainTextCapacity]) const;
 
     // Arithmetic saturates at the ends of the range instead of wrapping.
     friend Money operator+(Money a, Money b) { return fromRaw(satAdd(a.m_raw, b.m_raw)); }
     friend Money operator-(Money a, Money b) { return fromRaw(satSub(a.m_raw, b.m_raw)); }
     friend Money operator-(Money a) { return fromRaw(satSub(0, a.m_raw)); }
-    Money& operator+=(Money b) { m_raw = satAdd(m_raw, b.m_raw); return *this; }
-    Money& operator-=(Money b) { m_raw = satSub(m_raw, b.m_raw); return *this; }
+    Money& operator+=(Money b)
+    {
+        m_raw = satAdd(m_raw, b.m_raw);
+        return *this;
+    }
+    Money& operator-=(Money b)
+    {
+        m_raw = satSub(m_raw, b.m_raw);
+        return *this;
+    }
     friend constexpr auto operator<=>(Money a, Money b) = default;
     friend constexpr bool operator==(Money a, Money b) = default;
 

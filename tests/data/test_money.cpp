@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace corvana;
 
-namespace {
-Money m(const char* text) { return *Money::parse(QString::fromLatin1(text)); }
+namespace
+{
+Money m(const char* text)
+{
+    return *Money::parse(QString::fromLatin1(text));
+}
 } // namespace
 
 TEST(Money, ParseIsExactAndStrict)
@@ -19,6 +25,26 @@ TEST(Money, ParseIsExactAndStrict)
     EXPECT_FALSE(Money::parse(u"").has_value());
     EXPECT_FALSE(Money::parse(u"1,000").has_value());
     EXPECT_FALSE(Money::parse(u"99999999999999999999").has_value());
+}
+
+TEST(Money, PlainTextIsTheShortestExactFormAndReadsBack)
+{
+    const std::pair<int64_t, const char16_t*> cases[] = {
+        { 0, u"0" },
+        { 1250000, u"125" },
+        { -5, u"-0.0005" },
+        { 123400, u"12.34" },
+        { -10000, u"-1" },
+        { Money::MaxRaw, u"922337203685477.5807" },
+        { Money::MinRaw, u"-922337203685477.5808" },
+    };
+    for (const auto& [raw, text] : cases) {
+        const QString expected = QString::fromUtf16(text);
+        EXPECT_EQ(Money::fromRaw(raw).toPlainString(), expected);
+        char16_t buffer[Money::PlainTextCapacity];
+        EXPECT_EQ(Money::fromRaw(raw).writePlainText(buffer), expected);
+        EXPECT_EQ(Money::parse(expected), Money::fromRaw(raw)) << expected.toStdString();
+    }
 }
 
 TEST(Money, SumsAreExactWhereDoublesDrift)
@@ -57,8 +83,14 @@ struct RoundCase {
 TEST(Money, RoundMoneyHalvesAwayFromZero)
 {
     const RoundCase cases[] = {
-        {"2.345", "2.35"},  {"-2.345", "-2.35"}, {"2.3449", "2.34"}, {"0.005", "0.01"},
-        {"-0.005", "-0.01"}, {"0.0049", "0"},     {"1.2", "1.2"},     {"-7.4951", "-7.5"},
+        { "2.345", "2.35" },
+        { "-2.345", "-2.35" },
+        { "2.3449", "2.34" },
+        { "0.005", "0.01" },
+        { "-0.005", "-0.01" },
+        { "0.0049", "0" },
+        { "1.2", "1.2" },
+        { "-7.4951", "-7.5" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(RoundMoney(m(c.in)), m(c.out)) << c.in;
@@ -94,13 +126,22 @@ struct FormatCase {
 TEST(Money, FormatMoneyRightJustifiesAndCutsOnTheLeft)
 {
     const FormatCase cases[] = {
-        {"1234.5", 10, "   1234.50"}, {"0", 10, "          "},       {"0.00", 8, "        "},
-        {"-5", 8, "   -5.00"},        {"123456.78", 8, "23456.78"},   {"0.005", 6, "  0.01"},
-        {"-0.125", 7, "  -0.13"},     {"abc", 4, "    "},           {"7", 20, "                7.00"},
+        { "1234.5", 10, "   1234.50" },
+        { "0", 10, "          " },
+        { "0.00", 8, "        " },
+        { "-5", 8, "   -5.00" },
+        { "123456.78", 8, "23456.78" },
+        { "0.005", 6, "  0.01" },
+        { "-0.125", 7, "  -0.13" },
+        { "abc", 4, "    " },
+        { "7", 20, "                7.00" },
         // Rounded once, from the text's own digits; a tiny value is not zero; a
         // negative one keeps its sign.
-        {"2.00495", 8, "    2.00"},   {"0.00004", 6, "  0.00"},       {"-0.001", 6, " -0.00"},
-        {"99.995", 7, " 100.00"},     {"-0", 4, "    "},
+        { "2.00495", 8, "    2.00" },
+        { "0.00004", 6, "  0.00" },
+        { "-0.001", 6, " -0.00" },
+        { "99.995", 7, " 100.00" },
+        { "-0", 4, "    " },
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatMoney(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected))

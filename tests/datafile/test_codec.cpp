@@ -8,6 +8,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace corvana;
 
 namespace
@@ -74,6 +76,16 @@ TEST(ItemReader, ReadsNumbersAndRefusesWhatIsNone)
         ItemReader bad(QString::fromLatin1(item) + QStringLiteral("\r\n"));
         EXPECT_THROW(bad.integer(), DataFileDamaged) << item;
     }
+    // Signs and leading zeros; more digits than a whole number is read with
+    // at once still come to their value.
+    ItemReader signs(u"+7,-0,0032767,0000000000000000000001,-2147483648,99999999999999999999"_qs);
+    EXPECT_EQ(signs.integer(), 7);
+    EXPECT_EQ(signs.integer(), 0);
+    EXPECT_EQ(signs.integer(), 32767);
+    EXPECT_EQ(signs.integer(), 1);
+    EXPECT_EQ(signs.longInteger(), std::numeric_limits<Long>::min());
+    EXPECT_THROW(signs.longInteger(), DataFileDamaged);
+
     ItemReader amount(u"12.3.4"_qs);
     EXPECT_THROW(amount.money(), DataFileDamaged);
     ItemReader truth(u"yes"_qs);
@@ -109,7 +121,13 @@ TEST(ItemWriter, WritesOneGroupPerLine)
     out.real(0.0145);
     out.text(u"say \"hi\""_qs);
     out.endLine();
-    EXPECT_EQ(out.content(), u"\"a\",\"1100  \",-3,-0.0005,12.5\r\n,0\r\n\r\n#TRUE#,0.0145,\"say 'hi'\"\r\n"_qs);
+    out.longInteger(std::numeric_limits<qint64>::min());
+    out.integer(0);
+    out.longInteger(2147483647);
+    out.endLine();
+    EXPECT_EQ(out.content(),
+        u"\"a\",\"1100  \",-3,-0.0005,12.5\r\n,0\r\n\r\n#TRUE#,0.0145,\"say 'hi'\"\r\n"
+        u"-9223372036854775808,0,2147483647\r\n"_qs);
 }
 
 TEST(Reals, AreWrittenPlainWithFifteenDigitsAtMost)
