@@ -1,10 +1,12 @@
 // Open and save of a company filled to every table's limit: the bytes alone
-// (write, read) and through a file on disk (SaveDataFile, OpenDataFile).
+// (write, read) and through a file on disk (SaveDataFile, OpenDataFile); aim:
+// open and save under 3 ms each. And the opening of a file with a long tail.
 #include "data/AppState.h"
 #include "data/DataFile.h"
 #include "data/DataFileCodec.h"
 #include "data/Defaults.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -170,5 +172,35 @@ void BM_OpenFullCompanyFromDisk(benchmark::State& st)
     }
 }
 BENCHMARK(BM_OpenFullCompanyFromDisk)->Unit(benchmark::kMillisecond);
+
+// Opening a file with a tail of 3 million short lines (about 9 MB) after its
+// end, which all become the problem's instruction text: the reader's part of
+// the start-up that StartupWithLongTailFile measures whole.
+void BM_OpenLongTailFromDisk(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    auto state = fullCompany();
+    state->company.ProblemText.clear();
+    QString path = dir.filePath(QStringLiteral("tail.qz4"));
+    SaveDataFile(state->company, state->run, path);
+    QByteArray tail;
+    tail.reserve(3000000 * 3);
+    for (int i = 0; i < 3000000; ++i)
+        tail.append(static_cast<char>('0' + i % 10)).append("\r\n");
+    QFile file(path);
+    if (!file.open(QIODevice::Append) || file.write(tail) != tail.size()) {
+        st.SkipWithError("the tail could not be written");
+        return;
+    }
+    file.close();
+    auto target = makeAppState();
+    for (auto _ : st) {
+        QString opened = path;
+        if (OpenDataFile(target->company, target->run, opened) != DataFileOpenResult::Opened
+            || target->company.ProblemText.size() != tail.size())
+            st.SkipWithError("open failed");
+    }
+}
+BENCHMARK(BM_OpenLongTailFromDisk)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -133,7 +133,9 @@ QByteArray encodeWindows1252(QStringView text, int* replaced)
     QByteArray out(text.size(), Qt::Uninitialized);
     int missing = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        int b = windows1252Byte(text[i]);
+        // Nearly every character is its own byte; only the rest needs the table.
+        const char16_t u = text[i].unicode();
+        int b = u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? u : windows1252Byte(text[i]);
         if (b < 0) {
             b = '?';
             ++missing;

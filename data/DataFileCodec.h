@@ -84,6 +84,8 @@ public:
     bool atEnd() const { return m_pos >= m_text.size(); }
 
     QString text();
+    // The next item as a view into the text, valid while the reader lives.
+    QStringView textView() { return nextView(); }
     template <int N> FixedText<N> fixed() { return FixedText<N>(text()); }
     // A 16-bit whole number ("#TRUE#" reads -1, "#FALSE#" 0); empty gives 0.
     int integer();
@@ -103,7 +105,6 @@ public:
 
 private:
     QString next();
-    // The next item as a view into the text; valid until the reader goes.
     QStringView nextView();
     // The next item with its blanks trimmed, as a view.
     QStringView nextTrimmed() { return blanksTrimmed(nextView()); }
@@ -128,6 +129,8 @@ public:
     void empty();
     void endLine();
 
+    // Room for that many characters before the text must grow.
+    void reserve(qsizetype characters) { m_out.reserve(characters); }
     const QString& content() const { return m_out; }
     QByteArray bytes() const { return encodeWindows1252(m_out); }
 

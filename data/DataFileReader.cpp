@@ -530,9 +530,14 @@ public:
             for (int i = 1; i <= c.PurchaseInvoiceCount; ++i)
                 c.PurchaseInvoices[i].Freight = in.money();
         }
+        // Each item of the rest of the file is a line of the text. The items
+        // are appended as views of the file's text: a tail of millions of
+        // short lines makes no string of its own for each.
         QString text;
-        while (!in.atEnd())
-            text += in.text() + QStringLiteral("\r\n");
+        while (!in.atEnd()) {
+            text.append(in.textView());
+            text.append(QStringLiteral("\r\n"));
+        }
         c.ProblemText = text.size() < 64 ? QString() : text;
     }
 };

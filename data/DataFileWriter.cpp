@@ -417,6 +417,8 @@ QByteArray writeDataFileBytes(
     const CompanyData& company, const RunState& run, Long minutesWorked, const QString& storedUserName)
 {
     Writer w(company, run);
+    // A company at every table's limit writes about 240,000 characters, plus its problem text.
+    w.out.reserve(256 * 1024 + company.ProblemText.size());
     w.header(storedUserName);
     w.accountsPartiesJournal();
     w.payrollAndAssets();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+
 namespace corvana
 {
 
@@ -48,9 +50,16 @@ public:
 private:
     void assign(const QString& value)
     {
-        // One allocation at most: the padding goes into the copy itself.
-        m_text = value;
-        m_text.resize(N, u' ');
+        if (value.size() == N) {
+            m_text = value;
+            return;
+        }
+        // One allocation: the value's characters, then the padding.
+        QString text(N, Qt::Uninitialized);
+        const qsizetype kept = std::min<qsizetype>(value.size(), N);
+        QChar* out = std::copy_n(value.constData(), kept, text.data());
+        std::fill(out, text.data() + N, QChar(u' '));
+        m_text = std::move(text);
     }
     QString m_text;
 };
