@@ -281,6 +281,14 @@ DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& pa
             hooks.setBusy(on);
     };
 
+    // A folder is not a data file, and says so; nothing was read, so the
+    // company in hand stays as it is.
+    if (QFileInfo(path).isDir()) {
+        call(hooks.closeFileHint);
+        showMessage(run.AppTitle, fileErrorMessage(ErrInputPastEnd), MsgIcon::Warning);
+        return DataFileOpenResult::Unreadable;
+    }
+
     // All bytes first: a file that cannot be read leaves everything as it was.
     int errorNumber = 0;
     const std::optional<QByteArray> bytes = loadFile(path, errorNumber);

@@ -342,7 +342,8 @@ TEST(UnreadableFile, ReportsWhyAndChangesNothing)
     const std::pair<QString, int> cases[] = {
         { dir.filePath(u"missing.qz4"_qs), ErrFileNotFound },
         { dir.filePath(u"no-folder/missing.qz4"_qs), ErrPathNotFound },
-        { dir.path(), ErrPathFileAccess },
+        { dir.path(), ErrInputPastEnd }, // a folder is not a data file: its text, and nothing dropped
+        { dir.path() + u"/"_qs, ErrInputPastEnd },
         { QStringLiteral("/dev/zero"), ErrPathFileAccess },
         { pipe, ErrPathFileAccess },
         { QString(), ErrBadFileNameOrNumber },
