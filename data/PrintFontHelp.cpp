@@ -7,6 +7,7 @@
 #include "platform/GridAccess.h"
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvana
@@ -47,6 +48,24 @@ PrintFont choosePrinterFont(const QStringList& printerFonts)
         }
         if (c.sizeAfter > 0)
             font.size = c.sizeAfter;
+    }
+    if (!found) {
+        // A desktop's font list has none of the printer faces the list looks
+        // for, and its last font can be any decorative face: a plain serif,
+        // else a fixed-pitch face, that every desktop of the platform has,
+        // comes first (the Liberation faces match Times New Roman and
+        // Courier New in their widths).
+        static constexpr const char* fallbacks[]
+            = { "Liberation Serif", "DejaVu Serif", "Liberation Mono", "DejaVu Sans Mono" };
+        for (const char* fallback : fallbacks) {
+            const QString wanted = QString::fromLatin1(fallback);
+            const auto it = std::find_if(printerFonts.cbegin(), printerFonts.cend(),
+                [&wanted](const QString& f) { return f.compare(wanted, Qt::CaseInsensitive) == 0; });
+            if (it != printerFonts.cend()) {
+                fontName = *it;
+                break;
+            }
+        }
     }
     font.name = fontName;
     return font;

@@ -26,8 +26,9 @@ struct PrintFont {
 // The print font for a printer offering these fonts, in the printer's order:
 // the first candidate of a fixed preference list that any font contains
 // (ignoring case) gives the first such font; the size is 9.75 for the
-// MS Sans Serif candidate and 12 otherwise. When nothing matches the name is
-// the printer's last font (empty when it offers none) and the size 12.
+// MS Sans Serif candidate and 12 otherwise. When nothing matches, a serif or
+// fixed-pitch face every desktop has (Liberation, DejaVu) at 12; failing
+// those, the printer's last font (empty when it offers none) at 12.
 PrintFont choosePrinterFont(const QStringList& printerFonts);
 // Sets font from the installed printer service's font list.
 void SetPrinterFont(PrintFont& font);

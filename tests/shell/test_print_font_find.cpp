@@ -61,6 +61,11 @@ TEST(PrinterFont, CandidatesInTheListsOrder)
         { { "Draft 17 cpi", "Draft 12CPI" }, "Draft 17 cpi", 12 },
         { { "Arial", "Verdana" }, "Verdana", 12 }, // nothing matches: the last font
         { {}, "", 12 },
+        // A desktop's fonts: a serif, else a fixed-pitch face, rather than the last (decorative) one.
+        { { "DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Z003" }, "DejaVu Serif", 12 },
+        { { "DejaVu Serif", "Liberation Serif", "URW Chancery L" }, "Liberation Serif", 12 },
+        { { "DejaVu Sans", "dejavu sans mono", "Zapf Dingbats" }, "dejavu sans mono", 12 },
+        { { "Liberation Serif", "Courier 10 Pitch" }, "Courier 10 Pitch", 12 }, // the list's own candidate first
     };
     for (const Case& c : cases) {
         const PrintFont f = choosePrinterFont(c.fonts);
