@@ -167,7 +167,16 @@ bool openBrowserPage(const CompanyData& company, const RunState& run, const QStr
             MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
-    return launcher().openDocument(page);
+    if (launcher().openDocument(page))
+        return true;
+    showMessage(run.AppTitle, browserPageNotOpened(page), MsgIcon::Warning, MsgButtons::Ok);
+    return false;
+}
+
+QString browserPageNotOpened(const QString& page)
+{
+    return QStringLiteral("The page ") + page
+        + QStringLiteral(" could not be opened.  It may be missing, or no web browser may be installed to show it.");
 }
 
 } // namespace corvana

@@ -61,7 +61,9 @@ bool startChecker(const CompanyData& company, const RunState& run);
 bool startCalculator(const RunState& run);
 
 // Opens the browser page with the desktop's program; false when refused or
-// the page cannot be opened.
+// the page cannot be opened, which a message box says.
 bool openBrowserPage(const CompanyData& company, const RunState& run, const QString& currentFolder);
+// What the message box says when the page could not be opened.
+QString browserPageNotOpened(const QString& page);
 
 } // namespace corvana

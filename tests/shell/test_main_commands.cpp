@@ -655,6 +655,20 @@ private slots:
         QVERIFY(!form().registry().isLoaded(u"frmBrowinfo"_s));
     }
 
+    void browserThatCannotOpenThePageSaysSo()
+    {
+        m_services->launcher.openResult = false;
+        form().registry().show(u"frmBrowinfo"_s);
+        form().action(u"toolbarBrowser"_s)->trigger();
+        const QString page = m_folder->path() + u"/qzhome.htm"_s;
+        QCOMPARE(m_services->launcher.opened, QStringList { page });
+        QCOMPARE(m_services->messages.texts(),
+            QStringList { u"The page "_s + page
+                + u" could not be opened.  It may be missing, or no web browser may be installed to show it."_s });
+        QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
+        QVERIFY(!form().registry().isLoaded(u"frmBrowinfo"_s));
+    }
+
     void problemInstructionsShowHelpAndText()
     {
         const QString dataFolder = m_folder->path() + u"/p"_s;

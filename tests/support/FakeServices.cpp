@@ -1,11 +1,12 @@
 // Scripted fakes of the desktop services.
 #include "tests/support/FakeServices.h"
 
-namespace corvana::fakes {
+namespace corvana::fakes
+{
 
 MsgAnswer ScriptedMessages::show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {
-    shown.append({caption, text, icon, buttons});
+    shown.append({ caption, text, icon, buttons });
     if (!answers.isEmpty())
         return answers.dequeue();
     return defaultAnswer(buttons);
@@ -45,7 +46,7 @@ QString ScriptedFileDialogs::saveFile(const FileDialogRequest& request)
 
 bool RecordingLauncher::startDetached(const QString& program, const QStringList& arguments)
 {
-    started.append({program, arguments});
+    started.append({ program, arguments });
     if (startResult)
         running.append(program);
     return startResult;
@@ -54,7 +55,7 @@ bool RecordingLauncher::startDetached(const QString& program, const QStringList&
 bool RecordingLauncher::openDocument(const QString& path)
 {
     opened.append(path);
-    return true;
+    return openResult;
 }
 
 QString RecordingLauncher::findProgram(const QString& name) const
@@ -78,6 +79,9 @@ FakeServices::FakeServices()
     m_previous = installServices(s);
 }
 
-FakeServices::~FakeServices() { installServices(m_previous); }
+FakeServices::~FakeServices()
+{
+    installServices(m_previous);
+}
 
 } // namespace corvana::fakes

@@ -8,7 +8,8 @@
 #include <QQueue>
 #include <optional>
 
-namespace corvana::fakes {
+namespace corvana::fakes
+{
 
 struct ShownMessage {
     QString caption;
@@ -17,7 +18,8 @@ struct ShownMessage {
     MsgButtons buttons;
 };
 
-class ScriptedMessages : public MessageService {
+class ScriptedMessages : public MessageService
+{
 public:
     // Answers are taken in order; when the script runs out, the default answer
     // for the buttons is given (Ok, No, Cancel, Abort).
@@ -27,7 +29,8 @@ public:
     QStringList texts() const;
 };
 
-class ScriptedInput : public InputService {
+class ScriptedInput : public InputService
+{
 public:
     // Each entry answers one prompt; an entry without a value means Cancel.
     QQueue<std::optional<QString>> answers;
@@ -35,7 +38,8 @@ public:
     bool getText(const QString& caption, const QString& prompt, QString& value) override;
 };
 
-class ScriptedFileDialogs : public FileDialogService {
+class ScriptedFileDialogs : public FileDialogService
+{
 public:
     QQueue<QString> answers; // empty text = cancelled
     QList<FileDialogRequest> requests;
@@ -43,25 +47,29 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
 };
 
-class FixedClock : public ClockService {
+class FixedClock : public ClockService
+{
 public:
     QDateTime fixed = QDateTime(QDate(2008, 3, 15), QTime(10, 30));
     QDateTime now() const override { return fixed; }
 };
 
-class CountingBeep : public BeepService {
+class CountingBeep : public BeepService
+{
 public:
     int count = 0;
     void beep() override { ++count; }
 };
 
-class FixedLocale : public LocaleService {
+class FixedLocale : public LocaleService
+{
 public:
     QString separator = QStringLiteral("/");
     QString dateSeparator() const override { return separator; }
 };
 
-class RecordingLauncher : public LauncherService {
+class RecordingLauncher : public LauncherService
+{
 public:
     struct Start {
         QString program;
@@ -72,13 +80,15 @@ public:
     QStringList onPath; // programs that findProgram knows
     QStringList running;
     bool startResult = true;
+    bool openResult = true; // what openDocument answers
     bool startDetached(const QString& program, const QStringList& arguments) override;
     bool isRunning(const QString& program) const override { return running.contains(program); }
     bool openDocument(const QString& path) override;
     QString findProgram(const QString& name) const override;
 };
 
-class RecordingHelp : public HelpService {
+class RecordingHelp : public HelpService
+{
 public:
     QList<int> contexts;
     QStringList keywords;
@@ -86,7 +96,8 @@ public:
     void showKeyword(const QString& file, const QString& keyword) override { keywords.append(file + u'|' + keyword); }
 };
 
-class FakePrinter : public PrinterService {
+class FakePrinter : public PrinterService
+{
 public:
     QStringList families;
     bool setupResult = true;
@@ -99,7 +110,8 @@ public:
     }
 };
 
-class MemoryClipboard : public ClipboardService {
+class MemoryClipboard : public ClipboardService
+{
 public:
     QString value;
     QString text() const override { return value; }
@@ -107,7 +119,8 @@ public:
 };
 
 // Installs a full set of fakes for the lifetime of the object.
-class FakeServices {
+class FakeServices
+{
 public:
     FakeServices();
     ~FakeServices();
