@@ -1,8 +1,13 @@
 // The help window over the program's HTML help.
 #include "platform/QtHelp.h"
 
+#include "platform/WindowFit.h"
+
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
@@ -64,10 +69,30 @@ void QtHelpService::showKeyword(const QString& helpFile, const QString& keyword)
     showPage(helpFile, keyword);
 }
 
+namespace
+{
+// Over the middle of the window it is opened from, whole on that window's screen.
+void placeOnScreen(QWidget* window, const QWidget* from)
+{
+    const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect place(QPoint(), window->size().boundedTo(available.size()));
+    place.moveCenter(from ? from->frameGeometry().center() : available.center());
+    window->setGeometry(keptInside(place, available));
+}
+} // namespace
+
 void QtHelpService::showPage(const QString& path, const QString& anchor)
 {
+    // Help asked for from a modal dialog belongs to that dialog: the dialog
+    // then neither blocks it nor covers it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (m_window && m_window->parentWidget() != owner)
+        m_window->setParent(owner, Qt::Window);
     if (!m_window) {
-        m_window = new QWidget(nullptr, Qt::Window);
+        m_window = new QWidget(owner, Qt::Window);
         m_window->setObjectName(QStringLiteral("helpWindow"));
         m_window->setWindowTitle(QStringLiteral("Corvana Help"));
         m_window->setAttribute(Qt::WA_QuitOnClose, false);
@@ -78,6 +103,7 @@ void QtHelpService::showPage(const QString& path, const QString& anchor)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_browser);
         m_window->resize(640, 520);
+        placeOnScreen(m_window, owner ? owner : QApplication::activeWindow());
     }
     m_window->show();
     m_window->raise();

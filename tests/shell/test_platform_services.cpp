@@ -2,11 +2,13 @@
 #include "platform/QtHelp.h"
 #include "platform/QtLauncher.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 using namespace corvana;
 using namespace Qt::StringLiterals;
@@ -60,6 +62,31 @@ private slots:
         auto* browser = help.window()->findChild<QTextBrowser*>();
         QVERIFY(browser->toPlainText().contains(u"The second topic"_s));
         QTRY_VERIFY(browser->verticalScrollBar()->value() > 0); // scrolled down to the topic
+    }
+
+    void helpFromAModalDialogShowsOverIt()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.path();
+        write(path + u"/index.htm"_s, "<h1>Contents</h1>");
+        QtHelpService help([path] { return path; });
+        QDialog dialog;
+        QWidget* owner = nullptr;
+        bool shown = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            help.showContext(5);
+            owner = help.window()->parentWidget();
+            shown = help.window()->isVisible() && help.window()->isWindow();
+            dialog.reject();
+        });
+        dialog.exec();
+        // The dialog's own window: neither blocked by the dialog nor behind it.
+        QCOMPARE(owner, &dialog);
+        QVERIFY(shown);
+        // Asked for from no dialog, it is a window of its own again.
+        help.showContext(5);
+        QCOMPARE(help.window()->parentWidget(), nullptr);
+        QVERIFY(help.window()->isVisible());
     }
 
     void launcherFindsStartsAndWatchesPrograms()
