@@ -4,6 +4,7 @@
 #include "platform/QtLauncher.h"
 #include "platform/QtServices.h"
 #include "shell/MainForm.h"
+#include "shell/ToolBarIcons.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The main window decides when the program ends (it may refuse to close).
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(corvana::programIcon());
 
     auto state = corvana::makeAppState();
     corvana::QtServices services;

@@ -1,5 +1,6 @@
 // Start-up of corvana as a whole process, to its first shown main window:
-// without a data file and with one on the command line. The program is
+// without a data file, with one on the command line, and with one whose long
+// tail of lines becomes the problem's instruction text. The program is
 // started offscreen with CORVANA_EXIT_WHEN_SHOWN, which ends it as soon as the
 // main window has been shown, so each iteration is one complete start.
 #include "data/AppState.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -58,6 +60,21 @@ QString sampleFile(const QTemporaryDir& folder)
     return path;
 }
 
+// The same company with a tail of 3 million short lines after its end (about
+// 9 MB), all of which become the problem's instruction text.
+QString longTailFile(const QTemporaryDir& folder)
+{
+    const QString path = sampleFile(folder);
+    QByteArray tail;
+    tail.reserve(3000000 * 3);
+    for (int i = 0; i < 3000000; ++i)
+        tail.append(static_cast<char>('0' + i % 10)).append("\r\n");
+    QFile file(path);
+    if (file.open(QIODevice::Append))
+        file.write(tail);
+    return path;
+}
+
 void runOnce(benchmark::State& state, const QStringList& arguments)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -91,7 +108,17 @@ void StartupWithDataFile(benchmark::State& state)
     runOnce(state, { path });
 }
 
+// Aim: under a second (and a hundred megabytes) to the shown main window
+// with the Problem Instructions up.
+void StartupWithLongTailFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = longTailFile(folder);
+    runOnce(state, { path });
+}
+
 } // namespace
 
 BENCHMARK(StartupWithoutDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StartupWithLongTailFile)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -13,9 +13,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace corvana::gridinternal {
+namespace corvana::gridinternal
+{
 
-namespace {
+namespace
+{
 
 QString columnLetters(int column)
 {
@@ -329,6 +331,19 @@ bool GridView::focusNextPrevChild(bool next)
     // Qt asks this when it hides a focused editor; the focus stays in the grid.
     setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+int GridView::contentWidth(int column) const
+{
+    int width = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sectionSizeHint(column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int gridLine = showGrid() ? 1 : 0;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, column);
+        width = qMax(width, itemDelegateForIndex(index)->sizeHint(option, index).width() + gridLine);
+    }
+    return width;
 }
 
 void GridView::paintEvent(QPaintEvent* event)

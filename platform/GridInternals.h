@@ -18,11 +18,13 @@
 
 class QCalendarWidget;
 
-namespace corvana {
+namespace corvana
+{
 class SpreadGrid;
 }
 
-namespace corvana::gridinternal {
+namespace corvana::gridinternal
+{
 
 struct GridCell {
     QString text;
@@ -34,7 +36,8 @@ struct GridCell {
 };
 
 // The cells, 1-based as the grid counts them, and the formats they share.
-class GridModel : public QAbstractTableModel {
+class GridModel : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     explicit GridModel(QObject* parent);
@@ -78,7 +81,8 @@ private:
 };
 
 // A heading row of a height the program sets.
-class GridHeader : public QHeaderView {
+class GridHeader : public QHeaderView
+{
     Q_OBJECT
 public:
     GridHeader(Qt::Orientation orientation, QWidget* parent)
@@ -97,7 +101,8 @@ private:
     int m_extent = 0;
 };
 
-class GridView : public QTableView {
+class GridView : public QTableView
+{
     Q_OBJECT
 public:
     explicit GridView(SpreadGrid* grid);
@@ -105,6 +110,9 @@ public:
     void passFocus(bool forward);
     QModelIndex cellIndex(int column, int row) const { return model()->index(row - 1, column - 1); }
     void forgetGrid() { m_grid = nullptr; }
+    // The width a column (counted from 0) needs to show its heading and every
+    // cell's text whole, as the delegate and the header draw them.
+    int contentWidth(int column) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -124,7 +132,8 @@ private:
 };
 
 // A validator from a plain rule.
-class RuleValidator : public QValidator {
+class RuleValidator : public QValidator
+{
     Q_OBJECT
 public:
     RuleValidator(std::function<State(QStringView)> rule, QObject* parent)
@@ -138,7 +147,8 @@ private:
     std::function<State(QStringView)> m_rule;
 };
 
-class GridDelegate : public QStyledItemDelegate {
+class GridDelegate : public QStyledItemDelegate
+{
     Q_OBJECT
 public:
     explicit GridDelegate(SpreadGrid* grid);
@@ -167,7 +177,8 @@ private:
 };
 
 // The drop-down calendar of a date cell.
-class DatePopup : public QFrame {
+class DatePopup : public QFrame
+{
     Q_OBJECT
 public:
     explicit DatePopup(QWidget* parent);

@@ -17,7 +17,8 @@
 #include <algorithm>
 #include <memory>
 
-namespace corvana {
+namespace corvana
+{
 
 using gridinternal::DatePopup;
 using gridinternal::GridCell;
@@ -26,13 +27,15 @@ using gridinternal::GridHeader;
 using gridinternal::GridModel;
 using gridinternal::GridView;
 
-namespace {
+namespace
+{
 
 // Handlers may call back into the grid; a runaway chain of handlers that keep
 // moving the cursor is cut off instead of overflowing the stack.
 constexpr int MaxEventDepth = 48;
 
-class DepthGuard {
+class DepthGuard
+{
 public:
     DepthGuard(QObject* owner, int& depth)
         : m_owner(owner)
@@ -446,9 +449,15 @@ void SpreadGrid::setColor(const GridRange& range, const QColor& color, bool back
     repaintCells();
 }
 
-void SpreadGrid::setBackColor(const GridRange& range, const QColor& color) { setColor(range, color, true); }
+void SpreadGrid::setBackColor(const GridRange& range, const QColor& color)
+{
+    setColor(range, color, true);
+}
 
-void SpreadGrid::setForeColor(const GridRange& range, const QColor& color) { setColor(range, color, false); }
+void SpreadGrid::setForeColor(const GridRange& range, const QColor& color)
+{
+    setColor(range, color, false);
+}
 
 QColor SpreadGrid::backColor(int column, int row) const
 {
@@ -642,6 +651,15 @@ void SpreadGrid::showCell(int column, int row)
         m_view->scrollTo(m_view->cellIndex(column, row));
 }
 
+void SpreadGrid::fitColumnToText(int column)
+{
+    if (column < 1 || column > maxColumns())
+        return;
+    const int needed = m_view->contentWidth(column - 1);
+    if (needed > m_view->columnWidth(column - 1))
+        m_view->setColumnWidth(column - 1, needed);
+}
+
 void SpreadGrid::autoSize()
 {
     int w = 2 * m_view->frameWidth();
@@ -649,7 +667,10 @@ void SpreadGrid::autoSize()
         w += m_view->verticalHeader()->sizeHint().width();
     for (int c = 0; c < maxColumns(); ++c)
         w += m_view->isColumnHidden(c) ? 0 : m_view->columnWidth(c);
-    if (m_view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && visibleRowCount() < maxRows())
+    // The rows asked for count before the grid is laid out, when the rows
+    // shown as it stands are not known yet.
+    const int shownRows = m_visibleRows > 0 ? m_visibleRows : visibleRowCount();
+    if (m_view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && shownRows < maxRows())
         w += m_view->verticalScrollBar()->sizeHint().width();
     m_hintWidth = w;
     updateGeometry();

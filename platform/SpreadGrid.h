@@ -66,16 +66,19 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace gridinternal {
+namespace gridinternal
+{
 class GridModel;
 class GridView;
 class GridDelegate;
 class DatePopup;
 } // namespace gridinternal
 
-class SpreadGrid : public QWidget, public GridAccess {
+class SpreadGrid : public QWidget, public GridAccess
+{
     Q_OBJECT
 public:
     // Where Enter moves the cursor. None ends editing and passes the key on
@@ -147,7 +150,11 @@ public:
     // A top row set before the grid is first shown is kept until it shows.
     void setTopRow(int row);
     void showCell(int column, int row);
-    // Makes the grid as wide as its visible columns need.
+    // Widens the column where its heading or a cell's text would not show
+    // whole (never narrows it).
+    void fitColumnToText(int column);
+    // Makes the grid as wide as its visible columns need (and, past the rows
+    // setVisibleRows asked for, its vertical scroll bar).
     void autoSize();
     // The size setVisibleRows and autoSize asked for, for layouts.
     QSize sizeHint() const override;

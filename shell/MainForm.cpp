@@ -33,12 +33,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -163,7 +167,11 @@ MainForm::MainForm(AppState& state, QWidget* parent)
     setCentralWidget(m_mdi);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_menus.mainCaption = m_state.run.AppTitle;
-    resize(1000, 700);
+    // Set before any window is made: every window of the program carries it.
+    setWindowIcon(programIcon());
+    fitToScreen();
+    // The access keys of the active child window's buttons come before the menu bar's.
+    qApp->installEventFilter(this);
 
     buildMenus();
     buildToolBar();
@@ -387,25 +395,44 @@ void MainForm::registerOwnWindows()
     m_registry->registerWindow(QStringLiteral("frmBrowinfo"), [](QWidget*) { return new frmBrowinfo; });
     m_registry->registerWindow(QStringLiteral("frmFilMsg"), [](QWidget*) { return new frmFilMsg; });
 
-    // Places of the two hint windows in the workspace, set when they load.
+    // Frames of the two hint windows, and the places of these and of the
+    // problem instructions, set when they load.
     connect(m_registry, &WindowRegistry::windowLoaded, this, [this](const QString& name) {
-        QMdiSubWindow* frame = m_registry->frameOf(name);
-        if (!frame)
-            return;
-        const QSize area = m_mdi->viewport()->size();
-        if (name == QLatin1String("frmFilMsg")) {
-            frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-            frame->resize(frame->widget()->size());
-            frame->move(qMax(0, width() - twipsToPixels(2500)), 0);
-        } else if (name == QLatin1String("frmBrowinfo")) {
-            frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-            frame->setWindowTitle(frame->widget()->windowTitle());
-            frame->adjustSize();
-            // Toward the lower right, kept inside the workspace.
-            frame->move(qMax(0, area.width() - frame->width() - twipsToPixels(100)),
-                qMax(0, area.height() - frame->height() - twipsToPixels(1980)));
+        if (QMdiSubWindow* frame = m_registry->frameOf(name)) {
+            if (name == QLatin1String("frmFilMsg")) {
+                frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+                frame->adjustSize();
+            } else if (name == QLatin1String("frmBrowinfo")) {
+                frame->setWindowFlags(
+                    Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                frame->setWindowTitle(frame->widget()->windowTitle());
+                frame->adjustSize();
+                frame->setFixedSize(frame->size());
+            }
         }
+        placeWindow(name);
     });
+}
+
+void MainForm::placeWindow(const QString& name)
+{
+    if (name == QLatin1String("frmQcard")) {
+        if (auto* card = qobject_cast<frmQcard*>(m_registry->find(name)))
+            card->placeIn(workArea());
+        return;
+    }
+    QMdiSubWindow* frame = m_registry->frameOf(name);
+    if (!frame)
+        return;
+    const QSize area = m_mdi->viewport()->size();
+    if (name == QLatin1String("frmFilMsg")) {
+        // At the top right of the workspace, beside the Open dialog.
+        frame->move(qMax(0, area.width() - frame->width()), 0);
+    } else if (name == QLatin1String("frmBrowinfo")) {
+        // Toward the lower right, kept inside the workspace.
+        frame->move(qMax(0, area.width() - frame->width() - twipsToPixels(100)),
+            qMax(0, area.height() - frame->height() - twipsToPixels(1980)));
+    }
 }
 
 void MainForm::installHooks()
@@ -627,8 +654,73 @@ void MainForm::changeEvent(QEvent* event)
         activated();
 }
 
+void MainForm::fitToScreen()
+{
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    const QRect available = where->availableGeometry();
+    // Room for the frame the window manager puts around the window.
+    const QSize decoration(16, 48);
+    const QSize size = QSize(1000, 700).boundedTo(available.size() - decoration);
+    resize(size);
+    move(available.topLeft()
+        + QPoint((available.width() - size.width() - decoration.width()) / 2,
+            (available.height() - size.height() - decoration.height()) / 2));
+}
+
+QRect MainForm::workArea() const
+{
+    return QRect(m_mdi->mapToGlobal(QPoint(0, 0)), m_mdi->size());
+}
+
+void MainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The windows of a file opened at start-up were placed before the main
+    // window was on the screen; they go to their places in its work area now.
+    if (!event->spontaneous()) {
+        for (const char* name : { "frmQcard", "frmBrowinfo" })
+            placeWindow(QString::fromLatin1(name));
+    }
+}
+
+QAbstractButton* MainForm::childWindowMnemonic(QObject* receiver, const QKeyEvent* key) const
+{
+    if (key->modifiers() != Qt::AltModifier || key->key() == Qt::Key_Alt)
+        return nullptr;
+    QMdiSubWindow* frame = m_mdi->activeSubWindow();
+    // The key goes to the focus widget, or to the window that hands it on.
+    auto* focus = qobject_cast<QWidget*>(receiver);
+    if (!focus)
+        focus = QApplication::focusWidget();
+    if (!frame || !frame->widget() || !focus || !frame->isAncestorOf(focus))
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    const QList<QAbstractButton*> buttons = frame->widget()->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->isVisible() && button->isEnabled() && button->window() == this
+            && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    }
+    return nullptr;
+}
+
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // An access key that a button of the active child window has (Alt+P for
+    // Post) is that button's, not the menu bar's: the shortcut is overridden,
+    // and the key press that follows presses the button.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QAbstractButton* button = childWindowMnemonic(watched, static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->click();
+            }
+            return true;
+        }
+    }
     // Display Tool Tips off keeps the tool-bar buttons quiet.
     if (event->type() == QEvent::ToolTip && !m_menus.at(QStringLiteral("itmToolTips")).checked
         && qobject_cast<QToolButton*>(watched))

@@ -15,7 +15,9 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -42,6 +44,8 @@ public:
     AppState& state() { return m_state; }
     WindowRegistry& registry() { return *m_registry; }
     QMdiArea* mdiArea() const { return m_mdi; }
+    // The workspace below the menu and tool bars, in screen coordinates.
+    QRect workArea() const;
     QToolBar* toolBar() const { return m_toolBar; }
     // A menu item, menu title or tool-bar button by its control name
     // (itmSave, mnuEdit, ToolBarOpen, ...); nullptr for an unknown name.
@@ -137,6 +141,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -156,6 +161,13 @@ private:
     bool askUserNameIfBlank();
     void restoreWorkspaceBackground();
     void readAboutText();
+    // Puts the problem instructions or a hint window at its place in the work area.
+    void placeWindow(const QString& name);
+    // The design size, or less where the screen is smaller, in the screen's middle.
+    void fitToScreen();
+    // The button of the active child window whose access key was pressed, if
+    // any; receiver is the object the key event was sent to.
+    QAbstractButton* childWindowMnemonic(QObject* receiver, const QKeyEvent* key) const;
 
     AppState& m_state;
     QMdiArea* m_mdi;

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <cmath>
+#include <functional>
 
 namespace corvana
 {
@@ -289,55 +290,78 @@ void check(QPainter& p)
     p.drawPolyline(tick);
 }
 
-} // namespace
+// The program's own picture: a green ledger with a red "C" on its cover.
+void ledger(QPainter& p)
+{
+    p.setPen(QPen(QColor(20, 60, 30), 1.2));
+    p.setBrush(QColor(40, 120, 70));
+    p.drawRoundedRect(QRectF(5, 3, 22, 26), 2, 2);
+    p.setBrush(QColor(245, 240, 220));
+    p.drawRect(QRectF(24, 5, 4, 22));
+    p.setPen(QPen(QColor(210, 40, 40), 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(9, 9, 12, 14), 45 * 16, 270 * 16);
+}
 
-QIcon toolBarIcon(const QString& buttonName)
+QPixmap drawn(const std::function<void(QPainter&)>& draw)
 {
     QPixmap pixmap(S, S);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QString& n = buttonName;
-    if (n == QLatin1String("ToolBarOpen")) {
-        folder(p);
-    } else if (n == QLatin1String("ToolBarSave")) {
-        floppy(p, QColor(50, 80, 170));
-    } else if (n == QLatin1String("ToolBarSaveAs")) {
-        floppy(p, QColor(50, 80, 170));
-        pencil(p);
-    } else if (n == QLatin1String("ToolBarExit")) {
-        exitDoor(p);
-    } else if (n == QLatin1String("ToolBarDrill")) {
-        target(p);
-    } else if (n == QLatin1String("ToolBarCustom")) {
-        gear(p);
-    } else if (n == QLatin1String("ToolBarTools")) {
-        tools(p);
-    } else if (n == QLatin1String("ToolBarAccounts")) {
-        cards(p);
-    } else if (n == QLatin1String("ToolBarJournal")) {
-        book(p);
-    } else if (n == QLatin1String("toolBarTrans")) {
-        bank(p);
-    } else if (n == QLatin1String("ToolBarCalc")) {
-        calculator(p);
-    } else if (n == QLatin1String("ToolBarReport")) {
-        report(p);
-    } else if (n == QLatin1String("ToolBarGraph")) {
-        graph(p);
-    } else if (n == QLatin1String("toolbarExplore")) {
-        tree(p);
-    } else if (n == QLatin1String("toolbarBrowser")) {
-        globe(p);
-    } else if (n == QLatin1String("toolBarDorvel")) {
-        check(p);
-    } else {
-        p.setPen(Qt::gray);
-        p.drawRect(4, 4, 24, 24);
-    }
-    p.end();
-    QIcon icon(pixmap);
-    return icon;
+    draw(p);
+    return pixmap;
+}
+
+} // namespace
+
+QIcon programIcon()
+{
+    return QIcon(drawn(ledger));
+}
+
+QIcon toolBarIcon(const QString& buttonName)
+{
+    return QIcon(drawn([&buttonName](QPainter& p) {
+        const QString& n = buttonName;
+        if (n == QLatin1String("ToolBarOpen")) {
+            folder(p);
+        } else if (n == QLatin1String("ToolBarSave")) {
+            floppy(p, QColor(50, 80, 170));
+        } else if (n == QLatin1String("ToolBarSaveAs")) {
+            floppy(p, QColor(50, 80, 170));
+            pencil(p);
+        } else if (n == QLatin1String("ToolBarExit")) {
+            exitDoor(p);
+        } else if (n == QLatin1String("ToolBarDrill")) {
+            target(p);
+        } else if (n == QLatin1String("ToolBarCustom")) {
+            gear(p);
+        } else if (n == QLatin1String("ToolBarTools")) {
+            tools(p);
+        } else if (n == QLatin1String("ToolBarAccounts")) {
+            cards(p);
+        } else if (n == QLatin1String("ToolBarJournal")) {
+            book(p);
+        } else if (n == QLatin1String("toolBarTrans")) {
+            bank(p);
+        } else if (n == QLatin1String("ToolBarCalc")) {
+            calculator(p);
+        } else if (n == QLatin1String("ToolBarReport")) {
+            report(p);
+        } else if (n == QLatin1String("ToolBarGraph")) {
+            graph(p);
+        } else if (n == QLatin1String("toolbarExplore")) {
+            tree(p);
+        } else if (n == QLatin1String("toolbarBrowser")) {
+            globe(p);
+        } else if (n == QLatin1String("toolBarDorvel")) {
+            check(p);
+        } else {
+            p.setPen(Qt::gray);
+            p.drawRect(4, 4, 24, 24);
+        }
+    }));
 }
 
 } // namespace corvana

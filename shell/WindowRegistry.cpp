@@ -104,6 +104,9 @@ void WindowRegistry::track(const QString& name, QWidget* widget, WindowKind kind
         QMdiSubWindow* frame = m_mdi->addSubWindow(widget);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setObjectName(name + QStringLiteral("Frame"));
+        // The frame was made before it had a parent to take the icon from.
+        if (m_mainWindow)
+            frame->setWindowIcon(m_mainWindow->windowIcon());
         frame->installEventFilter(this);
         entry.frame = frame;
         // The frame hides with the window it holds.

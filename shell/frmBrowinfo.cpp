@@ -1,6 +1,7 @@
 // The browser hint window.
 #include "shell/frmBrowinfo.h"
 
+#include "platform/WindowFit.h"
 #include "shell/Twips.h"
 
 #include <QApplication>
@@ -33,7 +34,6 @@ frmBrowinfo::frmBrowinfo(QWidget* parent)
     icon->setAlignment(Qt::AlignHCenter);
     auto* text = new QLabel(infoText(), this);
     text->setObjectName(QStringLiteral("Label1"));
-    text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter);
     QFont bold = text->font();
     bold.setBold(true);
@@ -41,10 +41,13 @@ frmBrowinfo::frmBrowinfo(QWidget* parent)
     QPalette blue = text->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
     text->setPalette(blue);
+    fitWrappedLabel(text, twipsToPixels(2430), 24);
+    // The window grows with its frame (whose title may ask for more width);
+    // its light yellow fills all of it.
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(icon);
-    layout->addWidget(text, 1);
-    setFixedSize(twipsToPixels(2430) + 40, twipsToPixels(1845) + 20);
+    layout->addWidget(text, 1, Qt::AlignHCenter);
+    setMinimumSize(sizeHint());
 }
 
 } // namespace corvana

@@ -1,6 +1,7 @@
 // The hint window beside the Open dialog.
 #include "shell/frmFilMsg.h"
 
+#include "platform/WindowFit.h"
 #include "shell/Twips.h"
 
 #include <QLabel>
@@ -26,11 +27,11 @@ frmFilMsg::frmFilMsg(QWidget* parent)
     setPalette(QToolTip::palette());
     auto* label = new QLabel(hintText(), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setWordWrap(true);
+    fitWrappedLabel(label, twipsToPixels(2415), 30);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->addWidget(label);
-    setFixedSize(twipsToPixels(2415) + 30, twipsToPixels(1455) + 20);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace corvana

@@ -20,6 +20,8 @@ namespace
 
 enum Column { ColAccount = 1, ColTitle = 2, ColDebit = 3, ColCredit = 4 };
 constexpr int HelpContext = 1020;
+// Rows shown before the grid scrolls, about the design's grid height.
+constexpr int VisibleRows = 10;
 
 } // namespace
 
@@ -45,9 +47,10 @@ frmPost::frmPost(AppState& state, QWidget* parent)
         grdPost->setCellText(c, 0, headings[c - 1]);
     }
     grdPost->setRowHeadersVisible(false);
+    // Every column shows whole at the window's first size, so the grid never scrolls sideways.
+    grdPost->setScrollBars(false, true);
     // Enter belongs to the default button.
     grdPost->setEnterAction(SpreadGrid::EnterAction::None);
-    grdPost->setMinimumSize(QSize(450, 190));
 
     cmdPost = new QPushButton(QStringLiteral("&Post"), this);
     cmdPost->setObjectName(QStringLiteral("cmdPost"));
@@ -75,7 +78,21 @@ frmPost::frmPost(AppState& state, QWidget* parent)
     connect(cmdPost, &QPushButton::clicked, this, &frmPost::cmdPost_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPost::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmPost::cmdHelp_Click);
-    resize(505, 290);
+    fitToContents();
+}
+
+void frmPost::fitToContents()
+{
+    // Each column at least as wide as its heading and its widest text in the
+    // grid's font, whatever the screen's scaling; the window around the grid.
+    for (int c = ColAccount; c <= ColCredit; ++c)
+        grdPost->fitColumnToText(c);
+    grdPost->setVisibleRows(VisibleRows);
+    grdPost->autoSize();
+    layout()->activate();
+    resize(sizeHint());
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->adjustSize();
 }
 
 void frmPost::fill(const PostingSummary& summary)
@@ -104,6 +121,7 @@ void frmPost::fill(const PostingSummary& summary)
     lblTranDate->setText(summary.Date);
     lblTranRef->setText(summary.Reference);
     setWindowTitle(summary.Caption);
+    fitToContents();
 }
 
 QList<PostingLineText> frmPost::gridLines() const

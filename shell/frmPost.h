@@ -48,6 +48,8 @@ protected:
 
 private:
     void unload();
+    // Sizes the columns to their texts and the window to the grid.
+    void fitToContents();
 
     AppState& m_state;
     // The exact amount texts of the filled rows and what their cells showed

@@ -10,9 +10,11 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace corvana
 {
@@ -23,7 +25,9 @@ constexpr int UserNameHelpContext = 900;
 } // namespace
 
 frmUser::frmUser(AppState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
     , m_state(state)
     , m_lblUser(new QLabel(QStringLiteral("User Name:"), this))
     , m_txtUser(new QLineEdit(this))
@@ -37,32 +41,26 @@ frmUser::frmUser(AppState& state, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    setFixedSize(twipsToPixels(4260), twipsToPixels(3390));
 
     m_lblUser->setObjectName(QStringLiteral("lblUser"));
     m_lblUser->setFrameShape(QFrame::Box);
+    m_lblUser->setMargin(2);
     m_lblUser->setAutoFillBackground(true);
     QPalette yellow = m_lblUser->palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 192));
     m_lblUser->setPalette(yellow);
-    m_lblUser->setGeometry(twipsToPixels(360), twipsToPixels(600), twipsToPixels(1095), twipsToPixels(255) + 2);
+    m_lblUser->setMinimumWidth(twipsToPixels(1095));
 
     m_txtUser->setObjectName(QStringLiteral("txtUser"));
     m_txtUser->setMaxLength(MaxUserNameLength);
-    m_txtUser->setGeometry(twipsToPixels(360), twipsToPixels(840), twipsToPixels(3300), twipsToPixels(285) + 4);
+    // Room for a full name of the longest length in the dialog's font.
+    m_txtUser->setMinimumWidth(
+        qMax(twipsToPixels(3300), m_txtUser->fontMetrics().averageCharWidth() * (MaxUserNameLength + 2)));
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(8, twipsToPixels(3390) - 56, twipsToPixels(4260) - 16, 4);
 
-    const int buttonWidth = 76;
-    const int top = twipsToPixels(3390) - 40;
-    int left = (width() - 3 * buttonWidth - 16) / 2;
-    for (QPushButton* b : { m_cmdOk, m_cmdCancel, m_cmdHelp }) {
-        b->setGeometry(left, top, buttonWidth, 28);
-        left += buttonWidth + 8;
-    }
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
@@ -70,6 +68,31 @@ frmUser::frmUser(AppState& state, QWidget* parent)
     m_cmdOk->setAutoDefault(true);
     m_cmdCancel->setAutoDefault(false);
     m_cmdHelp->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : { m_cmdOk, m_cmdCancel, m_cmdHelp })
+        buttons->addWidget(b);
+    buttons->addStretch();
+
+    // The label and the box stand at the design's left and top; the line and
+    // the buttons run along the bottom, nearly to the dialog's edges.
+    constexpr int edge = 8;
+    auto* name = new QVBoxLayout;
+    name->setContentsMargins(twipsToPixels(360) - edge, twipsToPixels(600) - edge, twipsToPixels(360) - edge, 0);
+    name->setSpacing(2);
+    name->addWidget(m_lblUser, 0, Qt::AlignLeft);
+    name->addWidget(m_txtUser);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(edge, edge, edge, edge);
+    layout->setSpacing(edge);
+    layout->addLayout(name);
+    layout->addStretch(1);
+    layout->addSpacing(edge);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+    layout->activate();
+    setFixedSize(QSize(twipsToPixels(4260), twipsToPixels(3390)).expandedTo(sizeHint()));
+
     connect(m_cmdOk, &QPushButton::clicked, this, &frmUser::ok);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmUser::cancel);
     connect(m_cmdHelp, &QPushButton::clicked, this, &frmUser::help);

@@ -6,14 +6,19 @@
 #include "data/DataFile.h"
 #include "data/Defaults.h"
 #include "shell/frmCopyr.h"
+#include "shell/frmQcard.h"
 #include "tests/support/FakeServices.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -303,6 +308,123 @@ private slots:
         QCOMPARE(seen, u"Cal"_s);
         QCOMPARE(m_services->help.contexts, QList<int> { 900 });
         QCOMPARE(m_state->run.ReportCode, -1);
+    }
+
+    void theFirstWindowsAreLaidOutFromTheirText()
+    {
+        MainForm& form = start();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QScreen* screen = form.screen();
+        QVERIFY(screen->availableGeometry().contains(form.frameGeometry()));
+        QVERIFY(!form.windowIcon().isNull());
+
+        // The user-name dialog: the label's text and a name of the longest length fit.
+        QString cut;
+        QTimer::singleShot(0, &form, [&form, &cut] {
+            frmUser* dialog = form.userDialog();
+            auto* label = dialog->findChild<QLabel*>(u"lblUser"_s);
+            if (label->width() < label->sizeHint().width())
+                cut += u"lblUser "_s;
+            QLineEdit* box = dialog->textBox();
+            if (box->width() < box->fontMetrics().averageCharWidth() * 21)
+                cut += u"txtUser "_s;
+            for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!dialog->rect().contains(child->geometry()))
+                    cut += child->objectName() + u' ';
+            }
+            dialog->cancelButton()->click();
+        });
+        m_state->run.ReportCode = -1;
+        form.userNamePrompt();
+        QCOMPARE(cut, QString());
+
+        // The two hints show their whole text; the yellow one fills its frame.
+        for (const char* name : { "frmFilMsg", "frmBrowinfo" }) {
+            QWidget* hint = form.registry().show(QString::fromLatin1(name));
+            QVERIFY(hint);
+            auto* label = hint->findChild<QLabel*>(u"Label1"_s);
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+        }
+        QMdiSubWindow* frame = form.registry().frameOf(u"frmBrowinfo"_s);
+        QApplication::processEvents();
+        QCOMPARE(frame->widget()->width(), frame->contentsRect().width());
+        QVERIFY(frame->widget()->geometry().bottom() >= frame->contentsRect().bottom());
+    }
+
+    void problemInstructionsSitInTheWorkAreaAndClose()
+    {
+        MainForm& form = start();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        m_state->company.ProblemText = QString(300, u'x');
+        m_state->company.InstructionsTop = 0;
+        form.problemInstructions();
+        auto* card = qobject_cast<frmQcard*>(form.registry().find(u"frmQcard"_s));
+        QVERIFY(card && card->isVisible());
+        QVERIFY(form.workArea().contains(card->geometry()));
+        QCOMPARE(card->textBox()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(!card->cutLabel()->isVisible());
+        QTest::mouseClick(card->closeButton(), Qt::LeftButton);
+        QVERIFY(!form.registry().isLoaded(u"frmQcard"_s));
+
+        // A place remembered off every screen is not used.
+        m_state->company.InstructionsLeft = 9000000;
+        m_state->company.InstructionsTop = 9000000;
+        m_state->company.InstructionsWidth = 6000;
+        m_state->company.InstructionsHeight = 3000;
+        form.problemInstructions();
+        card = qobject_cast<frmQcard*>(form.registry().find(u"frmQcard"_s));
+        QVERIFY(form.workArea().contains(card->geometry()));
+    }
+
+    void aFileWithALongTailOpensQuicklyAndKeepsTheWholeText()
+    {
+        // 3 million short lines after the file's end: about 9 MB.
+        const QString path = writeCompanyFile(u"tail.qz4"_s);
+        constexpr int Lines = 3000000;
+        QByteArray tail;
+        tail.reserve(Lines * 3);
+        QString expected;
+        expected.reserve(Lines * 3);
+        for (int i = 0; i < Lines; ++i) {
+            const char digit = static_cast<char>('0' + i % 10);
+            tail.append(digit).append("\r\n");
+            expected.append(QLatin1Char(digit)).append(u"\r\n");
+        }
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(tail), tail.size());
+        }
+
+        MainForm& form = start(path);
+        QCOMPARE(m_state->run.DataFilePath, path);
+        QCOMPARE(m_state->company.ProblemText.size(), expected.size());
+        QVERIFY(m_state->company.ProblemText == expected);
+        auto* card = qobject_cast<frmQcard*>(form.registry().find(u"frmQcard"_s));
+        QVERIFY(card);
+        // The first 64 KB are shown, and the window says that the rest is not.
+        QString shown = expected.left(frmQcard::ShownTextLimit);
+        shown.replace(u"\r\n"_s, u"\n"_s);
+        QCOMPARE(card->textBox()->toPlainText(), shown);
+        QVERIFY(!card->cutLabel()->isHidden());
+        QCOMPARE(card->cutLabel()->text(), frmQcard::cutNotice());
+
+        // A save writes the whole text back; a second save writes the same bytes.
+        QString saved = pathIn(u"saved.qz4"_s);
+        QVERIFY(SaveDataFile(m_state->company, m_state->run, saved, &form.hooks()));
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray first = file.readAll();
+        file.close();
+        QVERIFY(first.size() > tail.size());
+        auto reread = makeAppState();
+        QCOMPARE(readDataFile(first, saved, reread->company, reread->run, DataFileHooks()), DataFileOpenResult::Opened);
+        QVERIFY(reread->company.ProblemText == expected);
+        QVERIFY(SaveDataFile(m_state->company, m_state->run, saved, &form.hooks()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == first);
     }
 
     void saveAsThenCloseThenOpen()
