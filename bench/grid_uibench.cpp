@@ -10,7 +10,8 @@
 
 using namespace corvana;
 
-namespace {
+namespace
+{
 
 constexpr int Rows = 626;
 constexpr int Columns = 27;

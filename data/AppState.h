@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace corvana {
+namespace corvana
+{
 
 struct AppState {
     CompanyData company;
@@ -15,6 +16,9 @@ struct AppState {
 };
 
 // The state is large (fixed tables); it lives on the heap.
-inline std::unique_ptr<AppState> makeAppState() { return std::make_unique<AppState>(); }
+inline std::unique_ptr<AppState> makeAppState()
+{
+    return std::make_unique<AppState>();
+}
 
 } // namespace corvana

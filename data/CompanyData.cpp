@@ -1,7 +1,8 @@
 // Small accessors of the company tables.
 #include "data/CompanyData.h"
 
-namespace corvana {
+namespace corvana
+{
 
 std::array<Document, MaxDocuments + 1>& CompanyData::documents(DocumentKind kind)
 {
@@ -32,6 +33,9 @@ int& CompanyData::documentCount(DocumentKind kind)
     }
 }
 
-int CompanyData::documentCount(DocumentKind kind) const { return const_cast<CompanyData*>(this)->documentCount(kind); }
+int CompanyData::documentCount(DocumentKind kind) const
+{
+    return const_cast<CompanyData*>(this)->documentCount(kind);
+}
 
 } // namespace corvana

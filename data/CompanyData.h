@@ -10,7 +10,8 @@
 #include <array>
 #include <cstdint>
 
-namespace corvana {
+namespace corvana
+{
 
 // Capacities. Nothing may write past one of these.
 inline constexpr int MaxAccounts = 120;
@@ -45,7 +46,12 @@ using Long = int32_t;
 inline constexpr int Yes = -1;
 inline constexpr int No = 0;
 
-enum BusinessOrganization : int { SoleProprietorship = 1, PartnershipEqual = 2, Corporation = 3, PartnershipUnequal = 4 };
+enum BusinessOrganization : int {
+    SoleProprietorship = 1,
+    PartnershipEqual = 2,
+    Corporation = 3,
+    PartnershipUnequal = 4
+};
 enum BusinessType : int { Service = 1, Merchandising = 2, MerchandisingWithCostAccount = 3 };
 enum AccountingSystem : int { StandardMonthYear = 1, StandardFiscal = 2, VoucherMonthYear = 3, VoucherFiscal = 4 };
 enum CostingMethod : int { Fifo = 1, Lifo = 2, AverageCost = 3 };
@@ -58,7 +64,13 @@ enum JournalCode : int {
     JournalSales = 6,
     JournalCashReceipts = 7
 };
-enum JournalIndex : int { GeneralIndex = 0, PurchasesIndex = 1, CashPaymentsIndex = 2, SalesIndex = 3, CashReceiptsIndex = 4 };
+enum JournalIndex : int {
+    GeneralIndex = 0,
+    PurchasesIndex = 1,
+    CashPaymentsIndex = 2,
+    SalesIndex = 3,
+    CashReceiptsIndex = 4
+};
 enum AccountClass : int {
     ClassAssets = 1,
     ClassLiabilities = 2,
@@ -129,8 +141,14 @@ enum BankRecAmount : int {
 
 // JournalIndex of a JournalCode and back (general is code 2, index 0; the
 // special journals are code minus 3).
-inline int journalIndexOfCode(int code) { return code == JournalGeneral ? 0 : code - 3; }
-inline int journalCodeOfIndex(int index) { return index == 0 ? JournalGeneral : index + 3; }
+inline int journalIndexOfCode(int code)
+{
+    return code == JournalGeneral ? 0 : code - 3;
+}
+inline int journalCodeOfIndex(int index)
+{
+    return index == 0 ? JournalGeneral : index + 3;
+}
 
 struct Account {
     FixedText<6> Number;
@@ -226,7 +244,7 @@ struct Document {
     QString Terms;
     Integer LineCount = 0;
     Money Freight;
-    std::array<DocumentLine, MaxDocumentLines + 1> Lines{};
+    std::array<DocumentLine, MaxDocumentLines + 1> Lines {};
 };
 
 struct Employee {
@@ -279,7 +297,7 @@ struct SpecialJournal {
     QString OffsetHeading2;
     int OffsetSide = 0;
     int ColumnCount = 0;
-    std::array<SpecialColumn, MaxSpecialColumns + 1> Columns{}; // 1 to 20
+    std::array<SpecialColumn, MaxSpecialColumns + 1> Columns {}; // 1 to 20
 };
 
 struct CompanySetup {
@@ -297,29 +315,29 @@ struct CompanySetup {
     int FeatureDrills = 0;
     int PayrollOnly = 0; // 1 yes
     // ClassRanges[class][1 = From, 2 = To], classes 1 to 12 (1 to 9 used).
-    std::array<std::array<QString, 3>, ClassRangeRows + 1> ClassRanges{};
+    std::array<std::array<QString, 3>, ClassRangeRows + 1> ClassRanges {};
     // ExtendedRanges[1 long-term assets, 2 long-term liabilities][1 From, 2 To].
-    std::array<std::array<QString, 3>, 3> ExtendedRanges{};
+    std::array<std::array<QString, 3>, 3> ExtendedRanges {};
     // Subtotals[row 1 to 20][1 From, 2 To, 3 Title].
-    std::array<std::array<QString, 4>, MaxSubtotals + 1> Subtotals{};
-    std::array<QString, RequiredAccountCount + 1> RequiredAccounts{};
-    std::array<QString, 4> AppropriationAccounts{}; // 1 to 3
-    std::array<SpecialJournal, SpecialJournalCount> SpecialJournals{};
+    std::array<std::array<QString, 4>, MaxSubtotals + 1> Subtotals {};
+    std::array<QString, RequiredAccountCount + 1> RequiredAccounts {};
+    std::array<QString, 4> AppropriationAccounts {}; // 1 to 3
+    std::array<SpecialJournal, SpecialJournalCount> SpecialJournals {};
 
     // Payroll set-up.
-    std::array<QString, PayrollAccountCount + 1> PayrollAccounts{}; // 1 to 12
-    std::array<double, PayrollRateCount + 1> PayrollRates{}; // 1 to 12
+    std::array<QString, PayrollAccountCount + 1> PayrollAccounts {}; // 1 to 12
+    std::array<double, PayrollRateCount + 1> PayrollRates {}; // 1 to 12
     // [row 0 to 9][column 1 to 4]; row 0 always reads 0.
-    std::array<std::array<double, 5>, TaxBracketRows + 1> FederalWithholding{};
-    std::array<std::array<double, 5>, TaxBracketRows + 1> StateWithholding{};
-    std::array<QString, 4> DeductionNames{}; // 1 to 3
+    std::array<std::array<double, 5>, TaxBracketRows + 1> FederalWithholding {};
+    std::array<std::array<double, 5>, TaxBracketRows + 1> StateWithholding {};
+    std::array<QString, 4> DeductionNames {}; // 1 to 3
     QString EmployeeSutaAccount;
 };
 
 struct BankRecData {
-    std::array<QString, BankRecAmountSlots> BankRecAmounts{}; // 0 to 25
-    std::array<QString, MaxCheckLines + 1> OutstandingChecks{}; // 1 to 616; ends at the first blank
-    std::array<QString, MaxCheckLines + 1> JournalChecks{}; // 1 to 616
+    std::array<QString, BankRecAmountSlots> BankRecAmounts {}; // 0 to 25
+    std::array<QString, MaxCheckLines + 1> OutstandingChecks {}; // 1 to 616; ends at the first blank
+    std::array<QString, MaxCheckLines + 1> JournalChecks {}; // 1 to 616
     int JournalCheckCount = 0;
     // Results of the last reconciliation, for its report; not stored.
     QString AdjustedCheckbookBalance;
@@ -329,30 +347,30 @@ struct BankRecData {
 // Everything that is saved with a company.
 struct CompanyData {
     // Record tables (index 1 to count).
-    std::array<Account, MaxAccounts + 1> Accounts{};
+    std::array<Account, MaxAccounts + 1> Accounts {};
     int AccountCount = 0;
-    std::array<Vendor, MaxVendors + 1> Vendors{};
+    std::array<Vendor, MaxVendors + 1> Vendors {};
     int VendorCount = 0;
-    std::array<Customer, MaxCustomers + 1> Customers{};
+    std::array<Customer, MaxCustomers + 1> Customers {};
     int CustomerCount = 0;
-    std::array<JournalLine, MaxJournalLines + 1> JournalLines{};
+    std::array<JournalLine, MaxJournalLines + 1> JournalLines {};
     int JournalLineCount = 0;
-    std::array<FixedAsset, MaxFixedAssets + 1> FixedAssets{};
+    std::array<FixedAsset, MaxFixedAssets + 1> FixedAssets {};
     int FixedAssetCount = 0;
-    std::array<InventoryItem, MaxInventoryItems + 1> InventoryItems{};
+    std::array<InventoryItem, MaxInventoryItems + 1> InventoryItems {};
     int InventoryItemCount = 0;
-    std::array<InventoryTransaction, MaxInventoryTransactions + 1> InventoryTransactions{};
+    std::array<InventoryTransaction, MaxInventoryTransactions + 1> InventoryTransactions {};
     int InventoryTransactionCount = 0;
     int SavedInventoryTransactionCount = 0;
-    std::array<Document, MaxDocuments + 1> SalesInvoices{};
+    std::array<Document, MaxDocuments + 1> SalesInvoices {};
     int SalesInvoiceCount = 0;
-    std::array<Document, MaxDocuments + 1> PurchaseOrders{};
+    std::array<Document, MaxDocuments + 1> PurchaseOrders {};
     int PurchaseOrderCount = 0;
-    std::array<Document, MaxDocuments + 1> PurchaseInvoices{};
+    std::array<Document, MaxDocuments + 1> PurchaseInvoices {};
     int PurchaseInvoiceCount = 0;
-    std::array<Employee, MaxEmployees + 1> Employees{};
+    std::array<Employee, MaxEmployees + 1> Employees {};
     int EmployeeCount = 0;
-    std::array<PayrollTransaction, MaxPayrollTransactions + 1> PayrollTransactions{};
+    std::array<PayrollTransaction, MaxPayrollTransactions + 1> PayrollTransactions {};
     int PayrollTransactionCount = 0;
 
     CompanySetup Setup;

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <optional>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 // A whole number as a conversion to Integer accepts it: blanks around, an
 // optional sign, digits only; nothing for anything else.
@@ -39,7 +41,10 @@ QString twoDigits(int n)
     return QString::number(n).rightJustified(2, u'0');
 }
 
-QString mid(const QString& s, int start1, int length) { return s.mid(start1 - 1, length); }
+QString mid(const QString& s, int start1, int length)
+{
+    return s.mid(start1 - 1, length);
+}
 
 } // namespace
 
@@ -109,7 +114,10 @@ QString storedToDisplay(const QString& stored, const QString& separator)
     return mid(stored, 5, 2) + separator + mid(stored, 7, 2) + separator + mid(stored, 3, 2);
 }
 
-void ConvertStoredDate(QString& date, const QString& separator) { date = storedToDisplay(date, separator); }
+void ConvertStoredDate(QString& date, const QString& separator)
+{
+    date = storedToDisplay(date, separator);
+}
 
 void SplitDate(const QString& date, QString& month, QString& day, QString& year)
 {

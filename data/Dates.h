@@ -6,10 +6,11 @@
 #include <QString>
 #include <array>
 
-namespace corvana {
+namespace corvana
+{
 
 // Days of months 1 to 12; February always has 28 (entry 0 is 0).
-inline constexpr std::array<int, 13> DefaultDaysInMonth{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr std::array<int, 13> DefaultDaysInMonth { 0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
 
 // One day earlier within the same year; January 1 wraps to January 31 with a beep.
 // A part that is not a number beeps and leaves the date as it was.

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace corvana {
+namespace corvana
+{
 
 QString todayDisplayDate(const QString& separator)
 {
@@ -21,9 +22,13 @@ void SetDefaultTaxTables(CompanyData& company)
         double singleLimit, singlePercent, marriedLimit, marriedPercent;
     };
     static constexpr FedRow federal[] = {
-        {2650, 10, 6450, 10},         {8550, 15, 18450, 15},       {29650, 27, 51550, 27},
-        {64820, 30, 109700, 30},      {142950, 35, 176800, 35},    {308750, 38.6, 311900, 38.6},
-        {9000000, 38.6, 9000000, 38.6},
+        { 2650, 10, 6450, 10 },
+        { 8550, 15, 18450, 15 },
+        { 29650, 27, 51550, 27 },
+        { 64820, 30, 109700, 30 },
+        { 142950, 35, 176800, 35 },
+        { 308750, 38.6, 311900, 38.6 },
+        { 9000000, 38.6, 9000000, 38.6 },
     };
     for (int row = 1; row <= 7; ++row) {
         const FedRow& r = federal[row - 1];
@@ -36,8 +41,15 @@ void SetDefaultTaxTables(CompanyData& company)
         double limit, percent;
     };
     static constexpr StateRow state[] = {
-        {0, 0.743},      {5000, 1.486},  {10000, 2.972},  {15000, 3.715},  {20000, 4.457},
-        {40000, 5.201},  {80000, 5.943}, {100000, 6.9},   {9999999, 7.5},
+        { 0, 0.743 },
+        { 5000, 1.486 },
+        { 10000, 2.972 },
+        { 15000, 3.715 },
+        { 20000, 4.457 },
+        { 40000, 5.201 },
+        { 80000, 5.943 },
+        { 100000, 6.9 },
+        { 9999999, 7.5 },
     };
     for (int row = 1; row <= 9; ++row) {
         const StateRow& r = state[row - 1];
@@ -46,7 +58,7 @@ void SetDefaultTaxTables(CompanyData& company)
         s.StateWithholding[row][MarriedLimit] = r.limit;
         s.StateWithholding[row][MarriedPercent] = r.percent;
     }
-    static constexpr double rates[] = {0.062, 89700, 0.0145, 9999999, 1150, 3000, 0.03, 9999999, 0.008, 7000};
+    static constexpr double rates[] = { 0.062, 89700, 0.0145, 9999999, 1150, 3000, 0.03, 9999999, 0.008, 7000 };
     for (int i = 1; i <= 10; ++i)
         s.PayrollRates[i] = rates[i - 1];
     // Row 0 is the "row before row 1" of the withholding computation: always 0.

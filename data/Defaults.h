@@ -5,7 +5,8 @@
 #include "data/CompanyData.h"
 #include "data/RunState.h"
 
-namespace corvana {
+namespace corvana
+{
 
 // Makes the open company an empty company with the new-company defaults.
 // Keeps what belongs to the problem (user name, answer keys, instructions,

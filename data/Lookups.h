@@ -5,7 +5,8 @@
 #include "data/CompanyData.h"
 #include "data/RunState.h"
 
-namespace corvana {
+namespace corvana
+{
 
 // First account whose trimmed number equals the trimmed key (case-sensitive); 0 when none.
 int FindAccount(const CompanyData& company, const QString& number);

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <array>
 
-namespace corvana {
+namespace corvana
+{
 
 inline constexpr int PickListSize = 50;
 inline constexpr int ReportSlots = 16;
@@ -25,7 +26,7 @@ struct RunState {
     QString AppTitle;
     QString ProgramFolder;
     QString DateSeparator = QStringLiteral("/");
-    std::array<int, 13> DaysInMonth{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::array<int, 13> DaysInMonth { 0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
 
     int DataChanged = 0; // -1 after a change
     int NeedsSaveAs = -1; // -1: Save refuses until Save As
@@ -42,10 +43,10 @@ struct RunState {
     int CheckOrigin = 0;
     int PickedAccount = 0;
     int PickedDocument = 0;
-    std::array<QString, ReportSlots + 1> ReportText{};
-    std::array<Money, ReportSlots + 1> ReportValues{};
-    std::array<PayrollPeriodTotals, PayKinds> PayrollTotals{};
-    std::array<int, 5> JournalUnavailable{}; // 0 to 4
+    std::array<QString, ReportSlots + 1> ReportText {};
+    std::array<Money, ReportSlots + 1> ReportValues {};
+    std::array<PayrollPeriodTotals, PayKinds> PayrollTotals {};
+    std::array<int, 5> JournalUnavailable {}; // 0 to 4
     QString PurchasesJournalCode;
     int JournalPosted = 0;
     int JournalReload = 0;
@@ -55,10 +56,10 @@ struct RunState {
     QString SearchText;
     int FindGridRows = 0;
     int FindGridCols = 0;
-    std::array<QString, PickListSize + 1> PickList{};
-    std::array<int, PickListSize + 1> PickListOrder{};
+    std::array<QString, PickListSize + 1> PickList {};
+    std::array<int, PickListSize + 1> PickListOrder {};
     // MACRS rates as fractions: [year of recovery 1 to 8][0 five-year, 1 seven-year property].
-    std::array<std::array<Money, 2>, 9> MacrsRates{};
+    std::array<std::array<Money, 2>, 9> MacrsRates {};
     int RatioCancelled = 0;
     QStringList AboutLines;
     QString ProgramFileDate;

@@ -3,13 +3,21 @@
 
 #include <algorithm>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
 // Accounts and journal lines in use, never more than their tables hold.
-int accountsInUse(const CompanyData& c) { return std::min(c.AccountCount, MaxAccounts); }
-int linesInUse(const CompanyData& c) { return std::min(c.JournalLineCount, MaxJournalLines); }
+int accountsInUse(const CompanyData& c)
+{
+    return std::min(c.AccountCount, MaxAccounts);
+}
+int linesInUse(const CompanyData& c)
+{
+    return std::min(c.JournalLineCount, MaxJournalLines);
+}
 
 // First account whose number is not below the From number of the class (text
 // comparison), or the first account when none is; 0 on an empty chart.
@@ -117,7 +125,8 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
     // Purchases (vouchers under the voucher systems).
     {
         SpecialJournal& j = s.SpecialJournals[PurchasesIndex];
-        j.IncludeGeneralColumns = (s.DepartmentCount > 1 || s.BusinessTypeCode == MerchandisingWithCostAccount) ? Yes : No;
+        j.IncludeGeneralColumns
+            = (s.DepartmentCount > 1 || s.BusinessTypeCode == MerchandisingWithCostAccount) ? Yes : No;
         setTotal(j, payable, QStringLiteral("A.P."), QStringLiteral("Credit"), -1);
         j.ColumnCount = 1;
         SpecialColumn& col = j.Columns[1];
@@ -149,7 +158,7 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
                 col.Side = 1;
             }
         }
-        if (hasLineOutside(c, JournalPurchases, {col.AccountNumber, payable}))
+        if (hasLineOutside(c, JournalPurchases, { col.AccountNumber, payable }))
             j.IncludeGeneralColumns = Yes;
     }
 
@@ -191,7 +200,7 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
         const int salesTax = titleSearchFromStart(c, QStringLiteral("SALES TAX"));
         if (salesTax != 0) {
             setColumn(j.Columns[2], QStringLiteral("Sales Tax"), QStringLiteral("Credit"),
-                      c.Accounts[salesTax].Number.trimmed(), -1);
+                c.Accounts[salesTax].Number.trimmed(), -1);
             j.ColumnCount = 2;
             next = 3;
         }
@@ -206,7 +215,7 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
                 setColumn(j.Columns[next + 1], QStringLiteral("Mrch."), QStringLiteral("Inv. Cr."), inventory, -1);
             }
         }
-        if (hasLineOutside(c, JournalSales, {j.Columns[1].AccountNumber, j.Columns[2].AccountNumber, receivable}))
+        if (hasLineOutside(c, JournalSales, { j.Columns[1].AccountNumber, j.Columns[2].AccountNumber, receivable }))
             j.IncludeGeneralColumns = Yes;
     }
 

@@ -5,7 +5,8 @@
 #include "data/CompanyData.h"
 #include "data/RunState.h"
 
-namespace corvana {
+namespace corvana
+{
 
 // Builds default purchases (or vouchers), cash payments, sales and cash
 // receipts journals and records in run.JournalUnavailable which of them could

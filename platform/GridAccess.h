@@ -5,9 +5,11 @@
 
 #include <QString>
 
-namespace corvana {
+namespace corvana
+{
 
-class GridAccess {
+class GridAccess
+{
 public:
     virtual ~GridAccess() = default;
     virtual int activeColumn() const = 0;

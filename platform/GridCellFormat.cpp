@@ -5,7 +5,8 @@
 
 #include <QDate>
 
-namespace corvana {
+namespace corvana
+{
 
 CellFormat CellFormat::text(int maxLength, Qt::Alignment alignment)
 {
@@ -85,7 +86,8 @@ CellFormat CellFormat::button(const QString& caption)
     return f;
 }
 
-namespace {
+namespace
+{
 
 bool isDigit(QChar c)
 {
@@ -191,7 +193,8 @@ QValidator::State checkDateTyping(QStringView text, const QString& separator)
     return normalizeDate(text, separator) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
-namespace {
+namespace
+{
 
 bool allDigits(QStringView s)
 {

@@ -11,7 +11,8 @@
 #include <QValidator>
 #include <optional>
 
-namespace corvana {
+namespace corvana
+{
 
 enum class CellType { Text, Date, Decimal, Integer, Masked, List, CheckBox, Button };
 

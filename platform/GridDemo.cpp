@@ -10,7 +10,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-namespace corvana {
+namespace corvana
+{
 
 GridDemo::GridDemo(QWidget* parent)
     : QWidget(parent)

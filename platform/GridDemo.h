@@ -9,13 +9,15 @@
 
 class QPlainTextEdit;
 
-namespace corvana {
+namespace corvana
+{
 
 class NumericEdit;
 class SpreadGrid;
 class TabStrip;
 
-class GridDemo : public QWidget {
+class GridDemo : public QWidget
+{
     Q_OBJECT
 public:
     // Columns of the demonstration grid.

@@ -6,11 +6,14 @@
 
 #include <QKeyEvent>
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
-class NumberValidator : public QValidator {
+class NumberValidator : public QValidator
+{
 public:
     explicit NumberValidator(QObject* parent)
         : QValidator(parent)

@@ -13,9 +13,11 @@
 
 #include <QLineEdit>
 
-namespace corvana {
+namespace corvana
+{
 
-class NumericEdit : public QLineEdit {
+class NumericEdit : public QLineEdit
+{
     Q_OBJECT
 public:
     enum class Kind { Decimal, Whole };

@@ -11,7 +11,8 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-namespace corvana {
+namespace corvana
+{
 
 MsgAnswer QtMessageService::show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {
@@ -84,13 +85,15 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
 bool QtInputService::getText(const QString& caption, const QString& prompt, QString& value)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+    const QString answer
+        = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
     if (ok)
         value = answer;
     return ok;
 }
 
-namespace {
+namespace
+{
 QFileDialog* makeDialog(const FileDialogRequest& request)
 {
     auto* dialog = new QFileDialog(QApplication::activeWindow(), request.caption, request.initialFolder);
@@ -125,9 +128,15 @@ QString QtFileDialogService::saveFile(const FileDialogRequest& request)
     return dialog->selectedFiles().first();
 }
 
-QDateTime QtClockService::now() const { return QDateTime::currentDateTime(); }
+QDateTime QtClockService::now() const
+{
+    return QDateTime::currentDateTime();
+}
 
-void QtBeepService::beep() { QApplication::beep(); }
+void QtBeepService::beep()
+{
+    QApplication::beep();
+}
 
 QString separatorOfDateFormat(const QString& format)
 {
@@ -143,11 +152,20 @@ QString QtLocaleService::dateSeparator() const
     return separatorOfDateFormat(QLocale().dateFormat(QLocale::ShortFormat));
 }
 
-QString QtClipboardService::text() const { return QApplication::clipboard()->text(); }
+QString QtClipboardService::text() const
+{
+    return QApplication::clipboard()->text();
+}
 
-void QtClipboardService::setText(const QString& text) { QApplication::clipboard()->setText(text); }
+void QtClipboardService::setText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
 
-QStringList QtPrinterService::fontFamilies() const { return QFontDatabase::families(); }
+QStringList QtPrinterService::fontFamilies() const
+{
+    return QFontDatabase::families();
+}
 
 bool QtPrinterService::showPrintSetup()
 {
@@ -170,6 +188,9 @@ QtServices::QtServices()
     m_previous = installServices(s);
 }
 
-QtServices::~QtServices() { installServices(m_previous); }
+QtServices::~QtServices()
+{
+    installServices(m_previous);
+}
 
 } // namespace corvana

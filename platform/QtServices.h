@@ -7,11 +7,16 @@
 
 class QWidget;
 
-namespace corvana {
+namespace corvana
+{
 
-class QtMessageService : public MessageService {
+class QtMessageService : public MessageService
+{
 public:
-    explicit QtMessageService(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit QtMessageService(QWidget* parent = nullptr)
+        : m_parent(parent)
+    {
+    }
     void setParent(QWidget* parent) { m_parent = parent; }
     MsgAnswer show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons) override;
 
@@ -19,39 +24,46 @@ private:
     QWidget* m_parent;
 };
 
-class QtInputService : public InputService {
+class QtInputService : public InputService
+{
 public:
     bool getText(const QString& caption, const QString& prompt, QString& value) override;
 };
 
-class QtFileDialogService : public FileDialogService {
+class QtFileDialogService : public FileDialogService
+{
 public:
     QString openFile(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
 };
 
-class QtClockService : public ClockService {
+class QtClockService : public ClockService
+{
 public:
     QDateTime now() const override;
 };
 
-class QtBeepService : public BeepService {
+class QtBeepService : public BeepService
+{
 public:
     void beep() override;
 };
 
-class QtLocaleService : public LocaleService {
+class QtLocaleService : public LocaleService
+{
 public:
     QString dateSeparator() const override;
 };
 
-class QtClipboardService : public ClipboardService {
+class QtClipboardService : public ClipboardService
+{
 public:
     QString text() const override;
     void setText(const QString& text) override;
 };
 
-class QtPrinterService : public PrinterService {
+class QtPrinterService : public PrinterService
+{
 public:
     QStringList fontFamilies() const override;
     bool showPrintSetup() override;
@@ -62,7 +74,8 @@ public:
 QString separatorOfDateFormat(const QString& format);
 
 // Owns one of each real service and installs them for the program's run.
-class QtServices {
+class QtServices
+{
 public:
     QtServices();
     ~QtServices();

@@ -1,11 +1,14 @@
 // The registry of installed services and the quiet defaults.
 #include "platform/Services.h"
 
-namespace corvana {
+namespace corvana
+{
 
-namespace {
+namespace
+{
 
-class QuietMessages : public MessageService {
+class QuietMessages : public MessageService
+{
 public:
     MsgAnswer show(const QString&, const QString&, MsgIcon, MsgButtons buttons) override
     {
@@ -13,33 +16,39 @@ public:
     }
 };
 
-class QuietInput : public InputService {
+class QuietInput : public InputService
+{
 public:
     bool getText(const QString&, const QString&, QString&) override { return false; }
 };
 
-class QuietFileDialogs : public FileDialogService {
+class QuietFileDialogs : public FileDialogService
+{
 public:
     QString openFile(const FileDialogRequest&) override { return {}; }
     QString saveFile(const FileDialogRequest&) override { return {}; }
 };
 
-class SystemClock : public ClockService {
+class SystemClock : public ClockService
+{
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-class NoBeep : public BeepService {
+class NoBeep : public BeepService
+{
 public:
-    void beep() override {}
+    void beep() override { }
 };
 
-class SlashLocale : public LocaleService {
+class SlashLocale : public LocaleService
+{
 public:
     QString dateSeparator() const override { return QStringLiteral("/"); }
 };
 
-class MemoryClipboard : public ClipboardService {
+class MemoryClipboard : public ClipboardService
+{
 public:
     QString text() const override { return m_text; }
     void setText(const QString& text) override { m_text = text; }
@@ -48,13 +57,15 @@ private:
     QString m_text;
 };
 
-class NoHelp : public HelpService {
+class NoHelp : public HelpService
+{
 public:
-    void showContext(int) override {}
-    void showKeyword(const QString&, const QString&) override {}
+    void showContext(int) override { }
+    void showKeyword(const QString&, const QString&) override { }
 };
 
-class NoLauncher : public LauncherService {
+class NoLauncher : public LauncherService
+{
 public:
     bool startDetached(const QString&, const QStringList&) override { return false; }
     bool isRunning(const QString&) const override { return false; }
@@ -62,7 +73,8 @@ public:
     QString findProgram(const QString&) const override { return {}; }
 };
 
-class NoPrinter : public PrinterService {
+class NoPrinter : public PrinterService
+{
 public:
     QStringList fontFamilies() const override { return {}; }
     bool showPrintSetup() override { return false; }
@@ -74,8 +86,7 @@ Services& current()
     return s;
 }
 
-template <typename T, typename Fallback>
-T& pick(T* installed)
+template <typename T, typename Fallback> T& pick(T* installed)
 {
     static Fallback fallback;
     return installed ? *installed : fallback;
@@ -83,16 +94,46 @@ T& pick(T* installed)
 
 } // namespace
 
-MessageService& messages() { return pick<MessageService, QuietMessages>(current().messages); }
-InputService& input() { return pick<InputService, QuietInput>(current().input); }
-FileDialogService& fileDialogs() { return pick<FileDialogService, QuietFileDialogs>(current().fileDialogs); }
-ClockService& clock() { return pick<ClockService, SystemClock>(current().clock); }
-BeepService& beeper() { return pick<BeepService, NoBeep>(current().beeper); }
-LocaleService& localeService() { return pick<LocaleService, SlashLocale>(current().locale); }
-ClipboardService& clipboard() { return pick<ClipboardService, MemoryClipboard>(current().clipboard); }
-HelpService& help() { return pick<HelpService, NoHelp>(current().help); }
-LauncherService& launcher() { return pick<LauncherService, NoLauncher>(current().launcher); }
-PrinterService& printer() { return pick<PrinterService, NoPrinter>(current().printer); }
+MessageService& messages()
+{
+    return pick<MessageService, QuietMessages>(current().messages);
+}
+InputService& input()
+{
+    return pick<InputService, QuietInput>(current().input);
+}
+FileDialogService& fileDialogs()
+{
+    return pick<FileDialogService, QuietFileDialogs>(current().fileDialogs);
+}
+ClockService& clock()
+{
+    return pick<ClockService, SystemClock>(current().clock);
+}
+BeepService& beeper()
+{
+    return pick<BeepService, NoBeep>(current().beeper);
+}
+LocaleService& localeService()
+{
+    return pick<LocaleService, SlashLocale>(current().locale);
+}
+ClipboardService& clipboard()
+{
+    return pick<ClipboardService, MemoryClipboard>(current().clipboard);
+}
+HelpService& help()
+{
+    return pick<HelpService, NoHelp>(current().help);
+}
+LauncherService& launcher()
+{
+    return pick<LauncherService, NoLauncher>(current().launcher);
+}
+PrinterService& printer()
+{
+    return pick<PrinterService, NoPrinter>(current().printer);
+}
 
 Services installServices(const Services& services)
 {
@@ -101,7 +142,10 @@ Services installServices(const Services& services)
     return previous;
 }
 
-const Services& installedServices() { return current(); }
+const Services& installedServices()
+{
+    return current();
+}
 
 MsgAnswer defaultAnswer(MsgButtons buttons)
 {

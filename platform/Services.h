@@ -9,19 +9,22 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvana {
+namespace corvana
+{
 
 enum class MsgIcon { None, Critical, Question, Warning, Information };
 enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 
-class MessageService {
+class MessageService
+{
 public:
     virtual ~MessageService() = default;
     virtual MsgAnswer show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons) = 0;
 };
 
-class InputService {
+class InputService
+{
 public:
     virtual ~InputService() = default;
     // A one-line prompt; false when cancelled.
@@ -38,7 +41,8 @@ struct FileDialogRequest {
     bool confirmOverwrite = true;
 };
 
-class FileDialogService {
+class FileDialogService
+{
 public:
     virtual ~FileDialogService() = default;
     // The chosen path, or an empty text when cancelled.
@@ -46,41 +50,47 @@ public:
     virtual QString saveFile(const FileDialogRequest& request) = 0;
 };
 
-class ClockService {
+class ClockService
+{
 public:
     virtual ~ClockService() = default;
     virtual QDateTime now() const = 0;
     QDate today() const { return now().date(); }
 };
 
-class BeepService {
+class BeepService
+{
 public:
     virtual ~BeepService() = default;
     virtual void beep() = 0;
 };
 
-class LocaleService {
+class LocaleService
+{
 public:
     virtual ~LocaleService() = default;
     // The short-date separator of the user's locale; empty when it gives none.
     virtual QString dateSeparator() const = 0;
 };
 
-class ClipboardService {
+class ClipboardService
+{
 public:
     virtual ~ClipboardService() = default;
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
 };
 
-class HelpService {
+class HelpService
+{
 public:
     virtual ~HelpService() = default;
     virtual void showContext(int context) = 0;
     virtual void showKeyword(const QString& helpFile, const QString& keyword) = 0;
 };
 
-class LauncherService {
+class LauncherService
+{
 public:
     virtual ~LauncherService() = default;
     // Starts a program detached with an argument list (never through a shell).
@@ -93,7 +103,8 @@ public:
     virtual QString findProgram(const QString& name) const = 0;
 };
 
-class PrinterService {
+class PrinterService
+{
 public:
     virtual ~PrinterService() = default;
     virtual QStringList fontFamilies() const = 0;
@@ -137,7 +148,7 @@ const Services& installedServices();
 MsgAnswer defaultAnswer(MsgButtons buttons);
 
 // Shorthand for a message box.
-MsgAnswer showMessage(const QString& caption, const QString& text, MsgIcon icon = MsgIcon::None,
-                      MsgButtons buttons = MsgButtons::Ok);
+MsgAnswer showMessage(
+    const QString& caption, const QString& text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
 
 } // namespace corvana

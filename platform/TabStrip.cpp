@@ -9,9 +9,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace corvana {
+namespace corvana
+{
 
-class TabStrip::Bar : public QTabBar {
+class TabStrip::Bar : public QTabBar
+{
 public:
     Bar(TabStrip* strip, QWidget* parent)
         : QTabBar(parent)
@@ -72,7 +74,8 @@ private:
     TabStrip* m_strip;
 };
 
-class TabStrip::Pane : public QTabWidget {
+class TabStrip::Pane : public QTabWidget
+{
 public:
     Pane(QWidget* parent, Bar* bar)
         : QTabWidget(parent)

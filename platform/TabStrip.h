@@ -19,9 +19,11 @@
 
 class QTabBar;
 
-namespace corvana {
+namespace corvana
+{
 
-class TabStrip : public QWidget {
+class TabStrip : public QWidget
+{
     Q_OBJECT
 public:
     enum class TabState { Normal, Disabled, Hidden };

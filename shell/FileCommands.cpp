@@ -8,8 +8,8 @@
 #include "platform/Services.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace corvana
 {

@@ -9,7 +9,8 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 // Sets every value that ClearAllData must keep, and a lot that it must reset.
 void fillCompany(CompanyData& c)
 {
@@ -105,9 +106,9 @@ TEST(Defaults, ClearAllDataResetsTheCompanyAndKeepsTheProblem)
     ClearAllData(c, state->run);
 
     // Reset.
-    for (int count : {c.AccountCount, c.VendorCount, c.CustomerCount, c.JournalLineCount, c.EmployeeCount,
-                      c.FixedAssetCount, c.InventoryItemCount, c.InventoryTransactionCount,
-                      c.PayrollTransactionCount, c.SalesInvoiceCount, c.PurchaseOrderCount, c.PurchaseInvoiceCount})
+    for (int count : { c.AccountCount, c.VendorCount, c.CustomerCount, c.JournalLineCount, c.EmployeeCount,
+             c.FixedAssetCount, c.InventoryItemCount, c.InventoryTransactionCount, c.PayrollTransactionCount,
+             c.SalesInvoiceCount, c.PurchaseOrderCount, c.PurchaseInvoiceCount })
         EXPECT_EQ(count, 0);
     EXPECT_EQ(c.CompanyName, u" "_s);
     EXPECT_EQ(c.ProblemName, u" "_s);
@@ -118,9 +119,9 @@ TEST(Defaults, ClearAllDataResetsTheCompanyAndKeepsTheProblem)
     EXPECT_EQ(c.Setup.AccountingSystemCode, 1);
     EXPECT_EQ(c.Setup.DepartmentCount, 1);
     EXPECT_EQ(c.Setup.CostingMethodCode, 3);
-    EXPECT_EQ(c.Setup.FeaturePayroll + c.Setup.FeatureFixedAssets + c.Setup.FeatureInventory
-                  + c.Setup.FeatureBudgets + c.Setup.FeatureDrills,
-              0);
+    EXPECT_EQ(c.Setup.FeaturePayroll + c.Setup.FeatureFixedAssets + c.Setup.FeatureInventory + c.Setup.FeatureBudgets
+            + c.Setup.FeatureDrills,
+        0);
     EXPECT_EQ(c.JournalTab, 0);
     EXPECT_TRUE(c.SavedFilePath.isEmpty());
     EXPECT_FALSE(c.TransactionSummary);
@@ -209,21 +210,21 @@ TEST(Defaults, TaxTables)
     s.PayrollRates[RateCityTax] = 1.5;
     s.FederalWithholding[9][MarriedPercent] = 44;
     SetDefaultTaxTables(state->company);
-    const double fed[7][4] = {{2650, 10, 6450, 10},       {8550, 15, 18450, 15},     {29650, 27, 51550, 27},
-                              {64820, 30, 109700, 30},    {142950, 35, 176800, 35},  {308750, 38.6, 311900, 38.6},
-                              {9000000, 38.6, 9000000, 38.6}};
+    const double fed[7][4]
+        = { { 2650, 10, 6450, 10 }, { 8550, 15, 18450, 15 }, { 29650, 27, 51550, 27 }, { 64820, 30, 109700, 30 },
+              { 142950, 35, 176800, 35 }, { 308750, 38.6, 311900, 38.6 }, { 9000000, 38.6, 9000000, 38.6 } };
     for (int row = 1; row <= 7; ++row)
         for (int col = 1; col <= 4; ++col)
             EXPECT_DOUBLE_EQ(s.FederalWithholding[row][col], fed[row - 1][col - 1]) << row << "," << col;
-    const double state9[9][2] = {{0, 0.743},     {5000, 1.486},  {10000, 2.972}, {15000, 3.715}, {20000, 4.457},
-                                 {40000, 5.201}, {80000, 5.943}, {100000, 6.9},  {9999999, 7.5}};
+    const double state9[9][2] = { { 0, 0.743 }, { 5000, 1.486 }, { 10000, 2.972 }, { 15000, 3.715 }, { 20000, 4.457 },
+        { 40000, 5.201 }, { 80000, 5.943 }, { 100000, 6.9 }, { 9999999, 7.5 } };
     for (int row = 1; row <= 9; ++row) {
         EXPECT_DOUBLE_EQ(s.StateWithholding[row][SingleLimit], state9[row - 1][0]);
         EXPECT_DOUBLE_EQ(s.StateWithholding[row][SinglePercent], state9[row - 1][1]);
         EXPECT_DOUBLE_EQ(s.StateWithholding[row][MarriedLimit], state9[row - 1][0]);
         EXPECT_DOUBLE_EQ(s.StateWithholding[row][MarriedPercent], state9[row - 1][1]);
     }
-    const double rates[10] = {0.062, 89700, 0.0145, 9999999, 1150, 3000, 0.03, 9999999, 0.008, 7000};
+    const double rates[10] = { 0.062, 89700, 0.0145, 9999999, 1150, 3000, 0.03, 9999999, 0.008, 7000 };
     for (int i = 1; i <= 10; ++i)
         EXPECT_DOUBLE_EQ(s.PayrollRates[i], rates[i - 1]) << i;
     EXPECT_DOUBLE_EQ(s.PayrollRates[RateCityTax], 1.5);

@@ -7,16 +7,14 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 struct LookupFixture : ::testing::Test {
     std::unique_ptr<AppState> state = makeAppState();
     CompanyData& c = state->company;
     RunState& run = state->run;
 
-    void addAccount(const QString& number)
-    {
-        c.Accounts[++c.AccountCount].Number = number;
-    }
+    void addAccount(const QString& number) { c.Accounts[++c.AccountCount].Number = number; }
     void addCustomer(const QString& name, const QString& code = QString())
     {
         auto& x = c.Customers[++c.CustomerCount];

@@ -8,7 +8,8 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 struct JournalsFixture : ::testing::Test {
     std::unique_ptr<AppState> state = makeAppState();
     CompanyData& c = state->company;

@@ -173,10 +173,9 @@ TEST_F(JournalStore, RefusedEntriesChangeNothing)
         StoreResult::UnknownAccount);
     // A number that names an account only before it is cut to the field's six
     // characters would be stored on a line that never posts.
-    EXPECT_EQ(
-        StoreJournalEntry(c, run,
-            entry(JournalGeneral, u"03/02/08"_s, u"B"_s, { debit(u"   6100"_s, 100), credit(u"1100"_s, 100) }), false,
-            2),
+    EXPECT_EQ(StoreJournalEntry(c, run,
+                  entry(JournalGeneral, u"03/02/08"_s, u"B"_s, { debit(u"   6100"_s, 100), credit(u"1100"_s, 100) }),
+                  false, 2),
         StoreResult::UnknownAccount);
     EXPECT_EQ(c.JournalLineCount, 2);
     EXPECT_EQ(balance(u"1100"_s), cashBefore);
@@ -343,19 +342,10 @@ TEST_F(JournalStore, IncrementReferenceCases)
         int n;
         QString out;
     } cases[] = {
-        { u"CK105"_s, 1, u"CK106"_s },
-        { u"R099"_s, 1, u"R100"_s },
-        { u"M0012"_s, 1, u"M13"_s },
-        { u"A9"_s, 1, u"A10"_s },
-        { u"ABC"_s, 1, u"ABC"_s },
-        { u"CK0"_s, 1, u"CK0"_s },
-        { u"105A"_s, 1, u"105A"_s },
-        { u"ABCDEFG9"_s, 1, u"ABCDEFG1"_s },
-        { u""_s, 1, u""_s },
-        { u"CK105   "_s, 1, u"CK106"_s },
-        { u"99"_s, 1, u"100"_s },
-        { u"CK105"_s, 10, u"CK115"_s },
-        { u"   "_s, 1, u"   "_s },
+        { u"CK105"_s, 1, u"CK106"_s }, { u"R099"_s, 1, u"R100"_s }, { u"M0012"_s, 1, u"M13"_s },
+        { u"A9"_s, 1, u"A10"_s }, { u"ABC"_s, 1, u"ABC"_s }, { u"CK0"_s, 1, u"CK0"_s }, { u"105A"_s, 1, u"105A"_s },
+        { u"ABCDEFG9"_s, 1, u"ABCDEFG1"_s }, { u""_s, 1, u""_s }, { u"CK105   "_s, 1, u"CK106"_s },
+        { u"99"_s, 1, u"100"_s }, { u"CK105"_s, 10, u"CK115"_s }, { u"   "_s, 1, u"   "_s },
         { u"CK9223372036854775807"_s, 1, u"CK9223372036854775807"_s }, // past any whole number: left alone
     };
     for (const auto& tc : cases) {

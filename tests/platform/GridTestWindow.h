@@ -12,9 +12,11 @@
 #include <QVBoxLayout>
 #include <functional>
 
-namespace corvana::testing {
+namespace corvana::testing
+{
 
-class GridWindow : public QWidget {
+class GridWindow : public QWidget
+{
 public:
     explicit GridWindow(int columns = 3, int rows = 3)
     {
@@ -49,7 +51,8 @@ public:
 // The grid's events as "Change 1,1", "EditMode 2,1 1", "EditMode 2,1 0 changed",
 // "LeaveCell 1,1 > 2,1", "EnterRow 2", "KeyPress 97", "Advance next",
 // "Button 3,1 1", "GotFocus", "LostFocus".
-class EventRecorder {
+class EventRecorder
+{
 public:
     explicit EventRecorder(SpreadGrid* grid)
     {

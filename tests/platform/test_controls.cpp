@@ -13,7 +13,8 @@ using namespace Qt::StringLiterals;
 using namespace corvana;
 using namespace corvana::testing;
 
-namespace {
+namespace
+{
 
 struct TabWindow : QWidget {
     TabWindow()
@@ -56,7 +57,8 @@ bool activate(QWidget* w)
 
 } // namespace
 
-class TestControls : public QObject {
+class TestControls : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -168,8 +170,9 @@ void TestControls::switchingFinishesTheEditOnThePage()
     grid->setMaxColumns(2);
     grid->setMaxRows(2);
     connect(grid, &SpreadGrid::change, &w, [&](int c, int r) { w.log << u"Change %1,%2"_s.arg(c).arg(r); });
-    connect(grid, &SpreadGrid::leaveCell, &w,
-        [&](int c, int r, int nc, int nr, bool&) { w.log << u"LeaveCell %1,%2 > %3,%4"_s.arg(c).arg(r).arg(nc).arg(nr); });
+    connect(grid, &SpreadGrid::leaveCell, &w, [&](int c, int r, int nc, int nr, bool&) {
+        w.log << u"LeaveCell %1,%2 > %3,%4"_s.arg(c).arg(r).arg(nc).arg(nr);
+    });
     QVERIFY(activate(&w));
     grid->setFocus();
     type(u"12"_s);

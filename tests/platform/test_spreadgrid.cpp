@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 using namespace corvana;
 using namespace corvana::testing;
 
-class TestSpreadGrid : public QObject {
+class TestSpreadGrid : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -213,8 +214,7 @@ void TestSpreadGrid::typedCellsAcceptAndRefuse_data()
     QTest::newRow("date: letters refused") << int(Date) << u"02/2x9/08"_s << u"02/29/08"_s << 1;
     QTest::newRow("decimal: a minimum above 0 still takes 0.75") << int(DecAboveZero) << u"0.75"_s << u"0.75"_s << 0;
     QTest::newRow("decimal: past the maximum above 0") << int(DecAboveZero) << u"12"_s << u"1.00"_s << 1;
-    QTest::newRow("decimal: a maximum below 0 still takes -0.75") << int(DecBelowZero) << u"-0.75"_s << u"-0.75"_s
-                                                                 << 0;
+    QTest::newRow("decimal: a maximum below 0 still takes -0.75") << int(DecBelowZero) << u"-0.75"_s << u"-0.75"_s << 0;
 }
 
 void TestSpreadGrid::typedCellsAcceptAndRefuse()

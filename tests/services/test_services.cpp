@@ -15,10 +15,10 @@ TEST(Services, FakesAnswerFromTheScriptAndRecord)
         fakes::FakeServices services;
         services.messages.answers.enqueue(MsgAnswer::Yes);
         EXPECT_EQ(showMessage(u"Corvana"_s, u"Purge journal entries?"_s, MsgIcon::Question, MsgButtons::YesNo),
-                  MsgAnswer::Yes);
+            MsgAnswer::Yes);
         // Past the script: the safe answer for the buttons.
         EXPECT_EQ(showMessage(u"Corvana"_s, u"Save current file first?"_s, MsgIcon::None, MsgButtons::YesNoCancel),
-                  MsgAnswer::Cancel);
+            MsgAnswer::Cancel);
         ASSERT_EQ(services.messages.shown.size(), 2);
         EXPECT_EQ(services.messages.shown[0].icon, MsgIcon::Question);
         EXPECT_EQ(services.messages.texts().last(), u"Save current file first?"_s);

@@ -457,8 +457,9 @@ TEST_F(FileCommandsTest, TheTemporaryFolderIsPrivateToTheRun)
     EXPECT_TRUE(info.isDir());
     EXPECT_NE(QDir(folder).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
     // Only the owner may read, write or enter it.
-    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                       | QFile::WriteOther | QFile::ExeOther),
+    EXPECT_EQ(info.permissions()
+            & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                | QFile::ExeOther),
         QFileDevice::Permissions());
     // One folder for the whole run.
     EXPECT_EQ(host.FileCommandHost::tempFolder(), folder);
