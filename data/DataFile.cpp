@@ -3,10 +3,10 @@
 // minutes worked, the extension rules and the instruction page's copies.
 #include "data/DataFile.h"
 
+#include "core/Services.h"
 #include "data/DataFileCodec.h"
 #include "data/Defaults.h"
 #include "data/FileErrors.h"
-#include "platform/Services.h"
 
 #include <QDir>
 #include <QFile>

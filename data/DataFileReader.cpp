@@ -2,13 +2,13 @@
 // order of its sections, with the conversions older versions need.
 #include "data/DataFile.h"
 
+#include "core/Services.h"
 #include "data/DataFileCodec.h"
 #include "data/Dates.h"
 #include "data/Defaults.h"
 #include "data/Lookups.h"
 #include "data/OldVersions.h"
 #include "data/SpecialJournals.h"
-#include "platform/Services.h"
 
 namespace corvana
 {

@@ -1,8 +1,8 @@
 // Date stepping and conversion, by position within the date text.
 #include "data/Dates.h"
 
+#include "core/Services.h"
 #include "data/Money.h"
-#include "platform/Services.h"
 
 #include <cmath>
 #include <optional>

@@ -1,8 +1,8 @@
 // The empty company and its defaults.
 #include "data/Defaults.h"
 
+#include "core/Services.h"
 #include "data/Dates.h"
-#include "platform/Services.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The file-error table and the operating system's errors mapped onto it.
 #include "data/FileErrors.h"
 
+#include "core/Services.h"
 #include "data/DataFile.h"
-#include "platform/Services.h"
 
 #include <cerrno>
 #include <cstring>

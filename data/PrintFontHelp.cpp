@@ -1,11 +1,11 @@
 // Print font, print set-up, help and the journal search.
 #include "data/PrintFontHelp.h"
 
+#include "core/GridAccess.h"
+#include "core/Services.h"
 #include "data/FixedText.h"
 #include "data/Lookups.h"
 #include "data/Money.h"
-#include "platform/GridAccess.h"
-#include "platform/Services.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // NumericEdit: key-by-key checking and range keeping of a number box.
 #include "platform/NumericEdit.h"
 
+#include "core/Services.h"
 #include "platform/GridCellFormat.h"
-#include "platform/Services.h"
 
 #include <QKeyEvent>
 

@@ -3,7 +3,7 @@
 // of each context number; a context without a page opens the contents page.
 #pragma once
 
-#include "platform/Services.h"
+#include "core/Services.h"
 
 #include <QHash>
 #include <QPointer>

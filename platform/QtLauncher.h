@@ -3,7 +3,7 @@
 // the desktop's program for their type.
 #pragma once
 
-#include "platform/Services.h"
+#include "core/Services.h"
 
 #include <QHash>
 

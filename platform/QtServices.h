@@ -1,7 +1,7 @@
 // The real services, on Qt Widgets.
 #pragma once
 
-#include "platform/Services.h"
+#include "core/Services.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 // mode, and the events the work windows rely on.
 #include "platform/SpreadGrid.h"
 
+#include "core/Services.h"
 #include "data/Dates.h"
 #include "platform/GridInternals.h"
-#include "platform/Services.h"
 
 #include <QApplication>
 #include <QComboBox>

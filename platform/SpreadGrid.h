@@ -58,7 +58,7 @@
 // button) is handled as if typed.
 #pragma once
 
-#include "platform/GridAccess.h"
+#include "core/GridAccess.h"
 #include "platform/GridCellFormat.h"
 
 #include <QAbstractItemView>

@@ -14,7 +14,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 1
 fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANA_SANITIZE=ON \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCORVANA_BUILD_FUZZ=ON -DCORVANA_BUILD_TESTS=OFF -DCORVANA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs" --target datafile_fuzz

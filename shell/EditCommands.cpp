@@ -1,8 +1,8 @@
 // The Edit menu's clipboard commands.
 #include "shell/EditCommands.h"
 
-#include "platform/GridAccess.h"
-#include "platform/Services.h"
+#include "core/GridAccess.h"
+#include "core/Services.h"
 #include "platform/SpreadGrid.h"
 
 #include <QAbstractSpinBox>

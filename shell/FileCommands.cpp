@@ -1,11 +1,11 @@
 // New, Open, Close, Save, Save As, Exit and the save-first prompt.
 #include "shell/FileCommands.h"
 
+#include "core/Services.h"
 #include "data/DataFile.h"
 #include "data/Defaults.h"
 #include "data/FixedText.h"
 #include "data/SpecialJournals.h"
-#include "platform/Services.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +26,21 @@ const QStringList OpenFilters { QStringLiteral("QZ Files (*.QZ4 *.QZ3 *.#QZ *.QZ
     QStringLiteral("All Files (*)") };
 const QStringList SaveFilters { QStringLiteral("QZ Files (*.QZ4 *.QZ3 *.QZ *.PX8 *.qz4 *.qz3 *.qz *.px8)"),
     QStringLiteral("All Files (*)") };
+
+// The Open and Save As dialogs: the caption and filters of the command, the
+// folder and the file name the dialog remembers.
+FileDialogRequest dataFileRequest(const CommonDialogMemory& dialog, bool saving)
+{
+    FileDialogRequest request;
+    request.caption = saving ? QStringLiteral("Save As") : QStringLiteral("Open");
+    request.filters = saving ? SaveFilters : OpenFilters;
+    request.filterIndex = 0;
+    request.mustExist = false;
+    request.confirmOverwrite = saving;
+    request.initialFolder = dialog.InitDir;
+    request.fileName = dialog.FileName;
+    return request;
+}
 
 MsgAnswer ask(const QString& title, const QString& text)
 {
@@ -160,16 +175,8 @@ void FileCommands::Open()
     m_host.closeAllWindows();
     for (;;) {
         run.ReportCode = 0;
-        FileDialogRequest request;
-        request.caption = QStringLiteral("Open");
-        request.filters = OpenFilters;
-        request.filterIndex = 0;
-        request.mustExist = false;
-        request.confirmOverwrite = false;
-        request.initialFolder = m_dialog.InitDir;
-        request.fileName = m_dialog.FileName;
         m_host.setWaitCursor(false);
-        const QString chosen = fileDialogs().openFile(request);
+        const QString chosen = fileDialogs().openFile(dataFileRequest(m_dialog, false));
         if (chosen.isEmpty()) {
             m_host.closeWindow(HintWindow);
             return;
@@ -228,15 +235,7 @@ void FileCommands::SaveAs()
     m_host.closeWindow(InstructionsWindow);
     run.ReportCode = 0;
     refreshCaption();
-    FileDialogRequest request;
-    request.caption = QStringLiteral("Save As");
-    request.filters = SaveFilters;
-    request.filterIndex = 0;
-    request.mustExist = false;
-    request.confirmOverwrite = true;
-    request.initialFolder = m_dialog.InitDir;
-    request.fileName = m_dialog.FileName;
-    const QString chosen = fileDialogs().saveFile(request);
+    const QString chosen = fileDialogs().saveFile(dataFileRequest(m_dialog, true));
     if (!chosen.isEmpty()) {
         // The dialog keeps the name as chosen; the writer may change the
         // extension of the file it writes.

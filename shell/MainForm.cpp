@@ -2,17 +2,18 @@
 // open the work windows.
 #include "shell/MainForm.h"
 
+#include "core/GridAccess.h"
+#include "core/Services.h"
 #include "data/DataFile.h"
 #include "data/Defaults.h"
 #include "data/FileErrors.h"
 #include "data/FixedText.h"
-#include "platform/GridAccess.h"
-#include "platform/Services.h"
 #include "platform/SpreadGrid.h"
+#include "platform/Twips.h"
+#include "platform/WaitCursor.h"
 #include "shell/EditCommands.h"
 #include "shell/OutsidePrograms.h"
 #include "shell/ToolBarIcons.h"
-#include "shell/Twips.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBrowinfo.h"
@@ -46,6 +47,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <optional>
+
 namespace corvana
 {
 
@@ -72,15 +75,6 @@ const QStringList SystemSetupCloses { QStringLiteral("frmTrans"), QStringLiteral
     QStringLiteral("frmDrills"), QStringLiteral("frmOTrans"), QStringLiteral("frmPost") };
 
 constexpr int HelpContents = 5;
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QWidget* findControl(QWidget* window, const QStringList& names)
 {
@@ -132,13 +126,10 @@ public:
     void menusChanged() override { m_form.applyMenuState(); }
     void setWaitCursor(bool on) override
     {
-        if (on && !m_busy) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            m_busy = true;
-        } else if (!on && m_busy) {
-            QApplication::restoreOverrideCursor();
-            m_busy = false;
-        }
+        if (on && !m_busy)
+            m_busy.emplace();
+        else if (!on)
+            m_busy.reset();
     }
     void openDataFile(QString& path) override
     {
@@ -152,7 +143,7 @@ public:
 
 private:
     MainForm& m_form;
-    bool m_busy = false;
+    std::optional<WaitCursor> m_busy;
 };
 
 MainForm::MainForm(AppState& state, QWidget* parent)

@@ -1,8 +1,8 @@
 // The checker, the calculator, the browser page and the problem's help page.
 #include "shell/OutsidePrograms.h"
 
+#include "core/Services.h"
 #include "data/FixedText.h"
-#include "platform/Services.h"
 
 #include <QDir>
 #include <QFileInfo>

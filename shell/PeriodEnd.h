@@ -3,9 +3,9 @@
 // rule that turns the rows into balanced General journal entries.
 #pragma once
 
+#include "core/Services.h"
 #include "data/CompanyData.h"
 #include "data/RunState.h"
-#include "platform/Services.h"
 
 #include <QList>
 #include <QString>

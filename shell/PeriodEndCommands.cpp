@@ -1,6 +1,7 @@
 // The period-end menu commands.
 #include "shell/PeriodEndCommands.h"
 
+#include "platform/WaitCursor.h"
 #include "shell/ClosingEntries.h"
 #include "shell/DepreciationEntries.h"
 #include "shell/MainForm.h"
@@ -12,23 +13,12 @@
 #include "shell/frmPost.h"
 
 #include <QAction>
-#include <QGuiApplication>
 
 namespace corvana
 {
 
 namespace
 {
-
-// The hourglass pointer for the rest of a command.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 const QString& title(const PeriodEndHost& host)
 {

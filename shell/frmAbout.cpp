@@ -1,7 +1,7 @@
 // The splash window.
 #include "shell/frmAbout.h"
 
-#include "shell/Twips.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 // The browser hint window.
 #include "shell/frmBrowinfo.h"
 
+#include "platform/Twips.h"
 #include "platform/WindowFit.h"
-#include "shell/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

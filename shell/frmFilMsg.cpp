@@ -1,8 +1,8 @@
 // The hint window beside the Open dialog.
 #include "shell/frmFilMsg.h"
 
+#include "platform/Twips.h"
 #include "platform/WindowFit.h"
-#include "shell/Twips.h"
 
 #include <QLabel>
 #include <QToolTip>

@@ -1,8 +1,8 @@
 // The opening-balance author tool window.
 #include "shell/frmMakeOb.h"
 
+#include "core/Services.h"
 #include "data/PrintFontHelp.h"
-#include "platform/Services.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The Posting Summary window.
 #include "shell/frmPost.h"
 
+#include "core/Services.h"
 #include "data/PrintFontHelp.h"
-#include "platform/Services.h"
 #include "platform/SpreadGrid.h"
 
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 #include "shell/frmQcard.h"
 
 #include "data/CompanyData.h"
+#include "platform/Twips.h"
 #include "platform/WindowFit.h"
-#include "shell/Twips.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

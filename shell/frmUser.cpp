@@ -1,12 +1,12 @@
 // The user-name dialog.
 #include "shell/frmUser.h"
 
+#include "core/Services.h"
 #include "data/AppState.h"
 #include "data/DataFileCodec.h"
 #include "data/FixedText.h"
 #include "data/PrintFontHelp.h"
-#include "platform/Services.h"
-#include "shell/Twips.h"
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>

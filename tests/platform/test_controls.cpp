@@ -1,9 +1,9 @@
 // The tab strip (states, access keys, the activate/shown events), the numeric
 // boxes (key-by-key refusals, range and places) and the demonstration window.
 #include "GridTestWindow.h"
-#include "platform/GridDemo.h"
 #include "platform/NumericEdit.h"
 #include "platform/TabStrip.h"
+#include "platform/demo/GridDemo.h"
 #include "tests/support/FakeServices.h"
 
 #include <QTabBar>

@@ -1,6 +1,6 @@
 // The service registry: fakes installed and removed, quiet defaults, the locale's date separator.
+#include "core/Services.h"
 #include "platform/QtServices.h"
-#include "platform/Services.h"
 
 #include "tests/support/FakeServices.h"
 

@@ -2,8 +2,8 @@
 // record their closing, a program folder, and answering the user-name dialog.
 #pragma once
 
+#include "core/GridAccess.h"
 #include "data/AppState.h"
-#include "platform/GridAccess.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmUser.h"

@@ -1,7 +1,7 @@
 // The print font choice, the print set-up and the journal grid search.
 #include "data/PrintFontHelp.h"
 
-#include "platform/GridAccess.h"
+#include "core/GridAccess.h"
 #include "tests/support/FakeServices.h"
 
 #include <gtest/gtest.h>

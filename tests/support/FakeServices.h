@@ -2,7 +2,7 @@
 // and record what was shown; the clock is fixed; beeps are counted.
 #pragma once
 
-#include "platform/Services.h"
+#include "core/Services.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,5 +1,5 @@
 // GridDemo: every cell type, the tab states and the numeric boxes in one window.
-#include "platform/GridDemo.h"
+#include "platform/demo/GridDemo.h"
 
 #include "platform/NumericEdit.h"
 #include "platform/SpreadGrid.h"

@@ -1,6 +1,6 @@
-// Shows the grid demonstration window, puts a cell into edit mode and saves a
-// picture of the window to the path given (default /tmp/griddemo.png).
-#include "platform/GridDemo.h"
+// The grid demonstration as a program: shows the window; given a path, puts a
+// cell into edit mode, saves a picture of the window there and ends.
+#include "platform/demo/GridDemo.h"
 #include "platform/SpreadGrid.h"
 
 #include <QApplication>
@@ -10,10 +10,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/griddemo.png");
     corvana::GridDemo demo;
     demo.show();
     demo.activateWindow();
+    if (argc < 2)
+        return app.exec();
+    const QString path = QString::fromLocal8Bit(argv[1]);
     int status = 0;
     QTimer::singleShot(300, &demo, [&] {
         demo.grid()->setFocus();

@@ -1,5 +1,5 @@
 // The registry of installed services and the quiet defaults.
-#include "platform/Services.h"
+#include "core/Services.h"
 
 namespace corvana
 {
