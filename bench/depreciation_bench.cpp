@@ -20,7 +20,7 @@ void fillAssets(CompanyData& c)
         a.OriginalCost = Money::fromCents(1000000 + 12345 * i);
         a.SalvageValue = Money::fromCents(50000 + 101 * i);
     }
-    c.FixedAssetCount = MaxFixedAssets;
+    c.FixedAssets.setCount(MaxFixedAssets);
     c.RunDate = QStringLiteral("06/30/08");
 }
 

@@ -14,9 +14,9 @@ void setUpChart(CompanyData& c)
 {
     const char* numbers[] = { "1100", "1200", "2100", "3100", "4100", "6100" };
     for (const char* n : numbers)
-        c.Accounts[++c.AccountCount].Number = QString::fromLatin1(n);
-    c.Customers[++c.CustomerCount].Name = QStringLiteral("Baker Co");
-    c.Vendors[++c.VendorCount].Name = QStringLiteral("Acme Supply");
+        c.Accounts.append()->Number = QString::fromLatin1(n);
+    c.Customers.append()->Name = QStringLiteral("Baker Co");
+    c.Vendors.append()->Name = QStringLiteral("Acme Supply");
     c.Setup.RequiredAccounts[RaCash] = QStringLiteral("1100");
     c.Setup.RequiredAccounts[RaAccountsReceivable] = QStringLiteral("1200");
     c.Setup.RequiredAccounts[RaAccountsPayable] = QStringLiteral("2100");
@@ -46,12 +46,12 @@ void BM_Store616LinesOneEntryAtATime(benchmark::State& state)
     }
     for (auto _ : state) {
         CompanyData& c = app->company;
-        c.JournalLineCount = 0;
+        c.JournalLines.clear();
         for (const JournalEntryInput& e : entries) {
             const StoreResult r = StoreJournalEntry(c, app->run, e, false, GetNextEntryNumber(c));
             benchmark::DoNotOptimize(r);
         }
-        if (c.JournalLineCount != MaxJournalLines)
+        if (c.JournalLineCount() != MaxJournalLines)
             state.SkipWithError("the journal did not fill");
     }
     state.SetItemsProcessed(state.iterations() * MaxJournalLines);

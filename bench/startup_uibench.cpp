@@ -34,25 +34,25 @@ QString sampleFile(const QTemporaryDir& folder)
     corvana::ClearAllData(c, state->run);
     c.UserName = QStringLiteral("Bench");
     c.CompanyName = QStringLiteral("Start-up Bench Company");
-    c.AccountCount = 60;
-    for (int i = 1; i <= c.AccountCount; ++i) {
+    c.Accounts.setCount(60);
+    for (int i = 1; i <= c.AccountCount(); ++i) {
         c.Accounts[i].Number = QString::number(1000 + i * 10);
         c.Accounts[i].Title = QStringLiteral("Account %1").arg(i);
     }
-    c.CustomerCount = 40;
-    c.VendorCount = 40;
+    c.Customers.setCount(40);
+    c.Vendors.setCount(40);
     for (int i = 1; i <= 40; ++i) {
         c.Customers[i].Name = QStringLiteral("Customer %1").arg(i, 3, 10, QLatin1Char('0'));
         c.Vendors[i].Name = QStringLiteral("Vendor %1").arg(i, 3, 10, QLatin1Char('0'));
     }
-    c.JournalLineCount = 400;
-    for (int i = 1; i <= c.JournalLineCount; ++i) {
+    c.JournalLines.setCount(400);
+    for (int i = 1; i <= c.JournalLineCount(); ++i) {
         corvana::JournalLine& line = c.JournalLines[i];
         line.Journal = corvana::JournalGeneral;
         line.EntryNumber = static_cast<corvana::Integer>((i + 1) / 2);
         line.Date = QStringLiteral("20080315");
         line.Reference = QStringLiteral("M%1").arg((i + 1) / 2);
-        line.AccountNumber = c.Accounts[1 + i % c.AccountCount].Number.trimmed();
+        line.AccountNumber = c.Accounts[1 + i % c.AccountCount()].Number.trimmed();
         line.Amount = corvana::Money::fromCents(i % 2 ? 12345 : -12345);
     }
     QString path = folder.filePath(QStringLiteral("bench.qz4"));

@@ -13,10 +13,9 @@ namespace corvana
 namespace
 {
 
-using CheckList = std::array<QString, MaxCheckLines + 1>;
-
-// Lines 1 up to, not including, the first entirely blank one.
-QStringList linesInUse(const CheckList& list)
+// Lines 1 up to, not including, the first entirely blank one, of either
+// check list (the outstanding checks or the journal's checks).
+template <typename CheckList> QStringList linesInUse(const CheckList& list)
 {
     QStringList out;
     for (int i = 1; i <= MaxCheckLines; ++i) {
@@ -49,8 +48,7 @@ QString checkLineOfEntry(const CompanyData& company, int entryNo, const QString&
     QString payee;
     int largestAccount = 0;
     Money largest;
-    for (int i = 1; i <= company.JournalLineCount; ++i) {
-        const JournalLine& line = company.JournalLines[i];
+    for (const JournalLine& line : company.JournalLines) {
         if (line.EntryNumber != entryNo)
             continue;
         const bool isCash = line.AccountNumber.trimmed() == cash;
@@ -84,9 +82,9 @@ BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)
 
     const bool rebuild = mode == BankRecRebuild;
     if (rebuild) {
-        for (QString& line : bank.JournalChecks)
+        for (QString& line : bank.JournalChecks.allRows())
             line.clear();
-        bank.JournalCheckCount = 0;
+        bank.JournalChecks.clear();
     }
 
     QStringList outstandingRefs;
@@ -97,8 +95,9 @@ BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)
 
     int lastStored = 0;
     const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);
-    for (int i = 1; i <= company.JournalLineCount && !cash.isEmpty(); ++i) {
-        const JournalLine& line = company.JournalLines[i];
+    for (const JournalLine& line : company.JournalLines) {
+        if (cash.isEmpty())
+            break;
         if (line.Journal != JournalGeneral && line.Journal != JournalCashPayments)
             continue;
         if (line.AccountNumber.trimmed() != cash || !line.Amount.isNegative())
@@ -128,7 +127,7 @@ BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)
     }
 
     if (rebuild) {
-        bank.JournalCheckCount = lastStored;
+        bank.JournalChecks.setCount(lastStored);
         return lists;
     }
 

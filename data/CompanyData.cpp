@@ -4,7 +4,7 @@
 namespace corvana
 {
 
-std::array<Document, MaxDocuments + 1>& CompanyData::documents(DocumentKind kind)
+DocumentTable& CompanyData::documents(DocumentKind kind)
 {
     switch (kind) {
     case DocPurchaseOrder:
@@ -16,26 +16,9 @@ std::array<Document, MaxDocuments + 1>& CompanyData::documents(DocumentKind kind
     }
 }
 
-const std::array<Document, MaxDocuments + 1>& CompanyData::documents(DocumentKind kind) const
+const DocumentTable& CompanyData::documents(DocumentKind kind) const
 {
     return const_cast<CompanyData*>(this)->documents(kind);
-}
-
-int& CompanyData::documentCount(DocumentKind kind)
-{
-    switch (kind) {
-    case DocPurchaseOrder:
-        return PurchaseOrderCount;
-    case DocPurchaseInvoice:
-        return PurchaseInvoiceCount;
-    default:
-        return SalesInvoiceCount;
-    }
-}
-
-int CompanyData::documentCount(DocumentKind kind) const
-{
-    return const_cast<CompanyData*>(this)->documentCount(kind);
 }
 
 } // namespace corvana

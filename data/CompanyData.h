@@ -1,8 +1,11 @@
 // The open company: every table, set-up value and header value that a data
-// file holds, as fixed-capacity tables with counts. Tables are indexed from 1,
-// as the books number their records; entry 0 is never used.
+// file holds. Each record table is a FixedTable: rows from 1, as the books
+// number their records, with a count that never passes the capacity. The
+// counts keep their names (AccountCount(), ...) as read-only shorthands; they
+// change through the tables (Accounts.setCount(n), Accounts.append(), ...).
 #pragma once
 
+#include "data/FixedTable.h"
 #include "data/FixedText.h"
 #include "data/Money.h"
 
@@ -242,10 +245,13 @@ struct Document {
     QString Customer;
     QString Vendor;
     QString Terms;
-    Integer LineCount = 0;
     Money Freight;
-    std::array<DocumentLine, MaxDocumentLines + 1> Lines {};
+    FixedTable<DocumentLine, MaxDocumentLines> Lines;
+
+    int LineCount() const { return Lines.count(); }
 };
+
+using DocumentTable = FixedTable<Document, MaxDocuments>;
 
 struct Employee {
     FixedText<3> Number;
@@ -296,8 +302,9 @@ struct SpecialJournal {
     QString OffsetHeading1;
     QString OffsetHeading2;
     int OffsetSide = 0;
-    int ColumnCount = 0;
-    std::array<SpecialColumn, MaxSpecialColumns + 1> Columns {}; // 1 to 20
+    FixedTable<SpecialColumn, MaxSpecialColumns> Columns;
+
+    int ColumnCount() const { return Columns.count(); }
 };
 
 struct CompanySetup {
@@ -337,41 +344,31 @@ struct CompanySetup {
 struct BankRecData {
     std::array<QString, BankRecAmountSlots> BankRecAmounts {}; // 0 to 25
     std::array<QString, MaxCheckLines + 1> OutstandingChecks {}; // 1 to 616; ends at the first blank
-    std::array<QString, MaxCheckLines + 1> JournalChecks {}; // 1 to 616
-    int JournalCheckCount = 0;
+    FixedTable<QString, MaxCheckLines> JournalChecks;
     // Results of the last reconciliation, for its report; not stored.
     QString AdjustedCheckbookBalance;
     QString AdjustedBankBalance;
+
+    int JournalCheckCount() const { return JournalChecks.count(); }
 };
 
 // Everything that is saved with a company.
 struct CompanyData {
-    // Record tables (index 1 to count).
-    std::array<Account, MaxAccounts + 1> Accounts {};
-    int AccountCount = 0;
-    std::array<Vendor, MaxVendors + 1> Vendors {};
-    int VendorCount = 0;
-    std::array<Customer, MaxCustomers + 1> Customers {};
-    int CustomerCount = 0;
-    std::array<JournalLine, MaxJournalLines + 1> JournalLines {};
-    int JournalLineCount = 0;
-    std::array<FixedAsset, MaxFixedAssets + 1> FixedAssets {};
-    int FixedAssetCount = 0;
-    std::array<InventoryItem, MaxInventoryItems + 1> InventoryItems {};
-    int InventoryItemCount = 0;
-    std::array<InventoryTransaction, MaxInventoryTransactions + 1> InventoryTransactions {};
-    int InventoryTransactionCount = 0;
+    // Record tables.
+    FixedTable<Account, MaxAccounts> Accounts;
+    FixedTable<Vendor, MaxVendors> Vendors;
+    FixedTable<Customer, MaxCustomers> Customers;
+    FixedTable<JournalLine, MaxJournalLines> JournalLines;
+    FixedTable<FixedAsset, MaxFixedAssets> FixedAssets;
+    FixedTable<InventoryItem, MaxInventoryItems> InventoryItems;
+    FixedTable<InventoryTransaction, MaxInventoryTransactions> InventoryTransactions;
+    // How many of the stock transactions came with the data file (rows 1 to this).
     int SavedInventoryTransactionCount = 0;
-    std::array<Document, MaxDocuments + 1> SalesInvoices {};
-    int SalesInvoiceCount = 0;
-    std::array<Document, MaxDocuments + 1> PurchaseOrders {};
-    int PurchaseOrderCount = 0;
-    std::array<Document, MaxDocuments + 1> PurchaseInvoices {};
-    int PurchaseInvoiceCount = 0;
-    std::array<Employee, MaxEmployees + 1> Employees {};
-    int EmployeeCount = 0;
-    std::array<PayrollTransaction, MaxPayrollTransactions + 1> PayrollTransactions {};
-    int PayrollTransactionCount = 0;
+    DocumentTable SalesInvoices;
+    DocumentTable PurchaseOrders;
+    DocumentTable PurchaseInvoices;
+    FixedTable<Employee, MaxEmployees> Employees;
+    FixedTable<PayrollTransaction, MaxPayrollTransactions> PayrollTransactions;
 
     CompanySetup Setup;
     BankRecData BankRec;
@@ -404,11 +401,23 @@ struct CompanyData {
     int GeneralJournalOnly = 0; // -1 yes
     Long MinutesWorked = 0;
 
-    // Document tables by kind.
-    std::array<Document, MaxDocuments + 1>& documents(DocumentKind kind);
-    const std::array<Document, MaxDocuments + 1>& documents(DocumentKind kind) const;
-    int& documentCount(DocumentKind kind);
-    int documentCount(DocumentKind kind) const;
+    // The counts by their names.
+    int AccountCount() const { return Accounts.count(); }
+    int VendorCount() const { return Vendors.count(); }
+    int CustomerCount() const { return Customers.count(); }
+    int JournalLineCount() const { return JournalLines.count(); }
+    int FixedAssetCount() const { return FixedAssets.count(); }
+    int InventoryItemCount() const { return InventoryItems.count(); }
+    int InventoryTransactionCount() const { return InventoryTransactions.count(); }
+    int SalesInvoiceCount() const { return SalesInvoices.count(); }
+    int PurchaseOrderCount() const { return PurchaseOrders.count(); }
+    int PurchaseInvoiceCount() const { return PurchaseInvoices.count(); }
+    int EmployeeCount() const { return Employees.count(); }
+    int PayrollTransactionCount() const { return PayrollTransactions.count(); }
+
+    // The document table of a kind.
+    DocumentTable& documents(DocumentKind kind);
+    const DocumentTable& documents(DocumentKind kind) const;
 };
 
 } // namespace corvana

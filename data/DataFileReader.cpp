@@ -67,6 +67,17 @@ public:
         return n;
     }
 
+    // The table emptied, then n new empty rows to read into (n checked
+    // against the table's capacity).
+    template <typename Table> void startTable(Table& table, int n)
+    {
+        table.clear();
+        for (int i = 0; i < n; ++i) {
+            if (!table.append())
+                throw DataFileDamaged("count outside its table");
+        }
+    }
+
     QString date()
     {
         QString d = in.text();
@@ -112,11 +123,9 @@ public:
 
     void readAccounts()
     {
-        const int n = count(MaxAccounts);
+        startTable(c.Accounts, count(MaxAccounts));
         const bool withBudget = vIs(u'2') || vAtLeast(u'4');
-        for (int i = 1; i <= n; ++i) {
-            Account& a = c.Accounts[i];
-            a = Account();
+        for (Account& a : c.Accounts) {
             a.Number = in.text();
             a.Title = in.text();
             a.Department = in.text();
@@ -126,31 +135,25 @@ public:
             if (withBudget)
                 a.Budget = in.money();
         }
-        c.AccountCount = n;
     }
 
-    template <typename Party, std::size_t N> int readParties(std::array<Party, N>& parties, int limit)
+    template <typename Parties> void readParties(Parties& parties)
     {
-        const int n = count(limit);
-        for (int i = 1; i <= n; ++i) {
-            Party& p = parties[i];
-            p = Party();
+        startTable(parties, count(Parties::Capacity));
+        for (auto& p : parties) {
             p.Code = in.text();
             p.Name = in.text();
             p.BeginningBalance = in.money();
             p.Balance = in.money();
         }
-        return n;
     }
 
     void readJournal()
     {
-        const int n = count(MaxJournalLines);
+        startTable(c.JournalLines, count(MaxJournalLines));
         int openingEntry = 501;
         const QString century = yearOfToday < 60 ? QStringLiteral("20") : QStringLiteral("19");
-        for (int i = 1; i <= n; ++i) {
-            JournalLine& line = c.JournalLines[i];
-            line = JournalLine();
+        for (JournalLine& line : c.JournalLines) {
             line.Journal = in.integer();
             line.EntryNumber = in.integer();
             line.Date = in.text();
@@ -168,17 +171,14 @@ public:
             if (vBelow(u'3'))
                 replacePartyCodeInJournalName(c, line);
         }
-        c.JournalLineCount = n;
     }
 
     void readEmployees()
     {
-        const int n = count(MaxEmployees);
-        for (int i = 1; i <= n; ++i) {
-            Employee& e = c.Employees[i];
-            // A version 3 file has no second line; its fields start empty
-            // rather than keep those of the company read before.
-            e = Employee();
+        // A version 3 file has no second line; its fields start empty rather
+        // than keep those of the company read before.
+        startTable(c.Employees, count(MaxEmployees));
+        for (Employee& e : c.Employees) {
             e.Number = in.text();
             e.Name = in.text();
             e.SocialSecurityNumber = in.text();
@@ -195,15 +195,12 @@ public:
                 e.CommissionPercent = in.money();
             }
         }
-        c.EmployeeCount = n;
     }
 
     void readFixedAssets()
     {
-        const int n = count(MaxFixedAssets);
-        for (int i = 1; i <= n; ++i) {
-            FixedAsset& a = c.FixedAssets[i];
-            a = FixedAsset();
+        startTable(c.FixedAssets, count(MaxFixedAssets));
+        for (FixedAsset& a : c.FixedAssets) {
             a.Number = in.text();
             a.Name = in.text();
             a.DateAcquired = date();
@@ -214,15 +211,12 @@ public:
             a.AccumDeprAccount = in.text();
             a.DeprExpenseAccount = in.text();
         }
-        c.FixedAssetCount = n;
     }
 
     void readPayroll()
     {
-        const int n = count(MaxPayrollTransactions);
-        for (int i = 1; i <= n; ++i) {
-            PayrollTransaction& t = c.PayrollTransactions[i];
-            t = PayrollTransaction();
+        startTable(c.PayrollTransactions, count(MaxPayrollTransactions));
+        for (PayrollTransaction& t : c.PayrollTransactions) {
             t.EmployeeNumber = in.text();
             t.CheckNumber = in.text();
             QString d = date();
@@ -245,7 +239,6 @@ public:
             if (vAtLeast(u'5'))
                 t.CityTax = in.money();
         }
-        c.PayrollTransactionCount = n;
     }
 
     void readBankRec()
@@ -259,28 +252,25 @@ public:
 
     void blankInventory()
     {
-        for (int i = 1; i <= MaxInventoryItems; ++i) {
-            InventoryItem& item = c.InventoryItems[i];
+        for (InventoryItem& item : c.InventoryItems.allRows()) {
             item.StockNumber.clear();
             item.Description.clear();
             item.Unit.clear();
             item.RetailPrice = Money();
         }
-        for (int i = 1; i <= MaxInventoryTransactions; ++i) {
-            c.InventoryTransactions[i].StockNumber.clear();
-            c.InventoryTransactions[i].Date.clear();
-            c.InventoryTransactions[i].FromFile = false;
+        for (InventoryTransaction& t : c.InventoryTransactions.allRows()) {
+            t.StockNumber.clear();
+            t.Date.clear();
+            t.FromFile = false;
         }
-        c.InventoryItemCount = 0;
-        c.InventoryTransactionCount = 0;
+        c.InventoryItems.clear();
+        c.InventoryTransactions.clear();
     }
 
     void readInventory()
     {
-        const int items = count(MaxInventoryItems);
-        for (int i = 1; i <= items; ++i) {
-            InventoryItem& item = c.InventoryItems[i];
-            item = InventoryItem();
+        startTable(c.InventoryItems, count(MaxInventoryItems));
+        for (InventoryItem& item : c.InventoryItems) {
             item.StockNumber = in.text();
             item.Description = in.text();
             item.Unit = in.text();
@@ -294,11 +284,8 @@ public:
             item.LastCost = in.money();
             item.OpeningQuantity = in.money();
         }
-        c.InventoryItemCount = items;
-        const int n = count(MaxInventoryTransactions);
-        for (int i = 1; i <= n; ++i) {
-            InventoryTransaction& t = c.InventoryTransactions[i];
-            t = InventoryTransaction();
+        startTable(c.InventoryTransactions, count(MaxInventoryTransactions));
+        for (InventoryTransaction& t : c.InventoryTransactions) {
             t.StockNumber = in.text();
             t.Reference = in.text();
             t.Date = in.text();
@@ -313,7 +300,6 @@ public:
                 t.Reference = t.Reference.left(bang);
             t.FromFile = true;
         }
-        c.InventoryTransactionCount = n;
     }
 
     // Section 24 is there only when the file goes on. A version 4 file may end
@@ -326,14 +312,14 @@ public:
         const int n = in.integerThroughText();
         if (n < 0 || n > MaxCheckLines)
             throw DataFileDamaged("count outside its table");
+        FixedTable<QString, MaxCheckLines>& checks = c.BankRec.JournalChecks;
+        checks.clear();
         for (int i = 1; i <= n; ++i) {
-            if (in.atEnd() && vBelow(u'5')) {
-                c.BankRec.JournalCheckCount = i - 1;
+            if (in.atEnd() && vBelow(u'5'))
                 return;
-            }
-            c.BankRec.JournalChecks[i] = in.text();
+            checks[i] = in.text();
+            checks.setCount(i);
         }
-        c.BankRec.JournalCheckCount = n;
     }
 
     void readSpecialJournals()
@@ -345,9 +331,8 @@ public:
             sj.OffsetHeading1 = in.text();
             sj.OffsetHeading2 = in.text();
             sj.OffsetSide = in.integer();
-            sj.ColumnCount = count(MaxSpecialColumns);
-            for (int k = 1; k <= sj.ColumnCount; ++k) {
-                SpecialColumn& col = sj.Columns[k];
+            sj.Columns.setCount(count(MaxSpecialColumns));
+            for (SpecialColumn& col : sj.Columns) {
                 col.Heading1 = in.text();
                 col.Heading2 = in.text();
                 col.AccountNumber = in.text();
@@ -381,8 +366,7 @@ public:
 
     void readDocumentLines(Document& doc, bool accountLast)
     {
-        for (int k = 1; k <= doc.LineCount; ++k) {
-            DocumentLine& line = doc.Lines[k];
+        for (DocumentLine& line : doc.Lines) {
             if (!accountLast)
                 line.AccountNumber = in.text();
             line.Item = in.text();
@@ -395,10 +379,8 @@ public:
 
     void readOldSalesInvoices()
     {
-        const int n = count(MaxDocuments);
-        for (int i = 1; i <= n; ++i) {
-            Document& doc = c.SalesInvoices[i];
-            doc = Document();
+        startTable(c.SalesInvoices, count(MaxDocuments));
+        for (Document& doc : c.SalesInvoices) {
             doc.Number = in.text();
             doc.Date = documentDate();
             doc.TaxPercent = in.money();
@@ -425,53 +407,43 @@ public:
                 doc.Lines[k] = DocumentLine();
                 doc.Lines[k].AccountNumber = account;
             }
-            doc.LineCount = static_cast<Integer>(filled);
+            doc.Lines.setCount(filled);
         }
-        c.SalesInvoiceCount = n;
-        c.PurchaseOrderCount = 0;
-        c.PurchaseInvoiceCount = 0;
+        c.PurchaseOrders.clear();
+        c.PurchaseInvoices.clear();
     }
 
     void readDocuments()
     {
-        int n = count(MaxDocuments);
-        for (int i = 1; i <= n; ++i) {
-            Document& doc = c.SalesInvoices[i];
-            doc = Document();
+        startTable(c.SalesInvoices, count(MaxDocuments));
+        for (Document& doc : c.SalesInvoices) {
             doc.Number = in.text();
             doc.Date = documentDate();
             doc.TaxPercent = in.money();
             doc.Customer = in.text();
             doc.Terms = in.text();
-            doc.LineCount = static_cast<Integer>(count(MaxDocumentLines));
+            doc.Lines.setCount(count(MaxDocumentLines));
             readDocumentLines(doc, true);
         }
-        c.SalesInvoiceCount = n;
-        n = count(MaxDocuments);
-        for (int i = 1; i <= n; ++i) {
-            Document& doc = c.PurchaseOrders[i];
-            doc = Document();
+        startTable(c.PurchaseOrders, count(MaxDocuments));
+        for (Document& doc : c.PurchaseOrders) {
             doc.Number = in.text();
             doc.Date = documentDate();
             doc.Vendor = in.text();
             doc.Terms = in.text();
-            doc.LineCount = static_cast<Integer>(count(MaxDocumentLines));
+            doc.Lines.setCount(count(MaxDocumentLines));
             readDocumentLines(doc, false);
         }
-        c.PurchaseOrderCount = n;
-        n = count(MaxDocuments);
-        for (int i = 1; i <= n; ++i) {
-            Document& doc = c.PurchaseInvoices[i];
-            doc = Document();
+        startTable(c.PurchaseInvoices, count(MaxDocuments));
+        for (Document& doc : c.PurchaseInvoices) {
             doc.Number = in.text();
             doc.PONumber = in.text();
             doc.Date = documentDate();
             doc.Vendor = in.text();
             doc.Terms = in.text();
-            doc.LineCount = static_cast<Integer>(count(MaxDocumentLines));
+            doc.Lines.setCount(count(MaxDocumentLines));
             readDocumentLines(doc, false);
         }
-        c.PurchaseInvoiceCount = n;
     }
 
     static QString keyName(QString name)
@@ -527,8 +499,8 @@ public:
     void readTail()
     {
         if (!in.atEnd() && c.ProblemCode == 15) {
-            for (int i = 1; i <= c.PurchaseInvoiceCount; ++i)
-                c.PurchaseInvoices[i].Freight = in.money();
+            for (Document& doc : c.PurchaseInvoices)
+                doc.Freight = in.money();
         }
         // Each item of the rest of the file is a line of the text. The items
         // are appended as views of the file's text: a tail of millions of
@@ -567,14 +539,14 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
     call(hooks.setMainCaption);
     for (int i = 1; i < BankRecAmountsUsed; ++i)
         c.BankRec.BankRecAmounts[i].clear();
-    for (QString& line : c.BankRec.JournalChecks)
+    for (QString& line : c.BankRec.JournalChecks.allRows())
         line.clear();
     for (QString& line : c.BankRec.OutstandingChecks)
         line.clear();
     // The lists describe the company that was open; this file brings its own.
-    c.BankRec.JournalCheckCount = 0;
+    c.BankRec.JournalChecks.clear();
     c.SavedInventoryTransactionCount = 0;
-    for (InventoryTransaction& t : c.InventoryTransactions)
+    for (InventoryTransaction& t : c.InventoryTransactions.allRows())
         t.FromFile = false;
     call(hooks.closeProblemInstructions);
     call(hooks.closeExplorer);
@@ -651,8 +623,8 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
         r.readSetupAndRanges();
         r.readAccounts();
         BuildDefaultSpecialJournals(c, run);
-        c.VendorCount = r.readParties(c.Vendors, MaxVendors);
-        c.CustomerCount = r.readParties(c.Customers, MaxCustomers);
+        r.readParties(c.Vendors);
+        r.readParties(c.Customers);
         if (r.vBelow(u'4'))
             appendPartyCodesToNames(c);
         r.readJournal();
@@ -684,7 +656,7 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
             if (r.vAtLeast(u'4')) {
                 r.readInventory();
                 call(hooks.closeAccountMaintenance);
-                c.SavedInventoryTransactionCount = c.InventoryTransactionCount;
+                c.SavedInventoryTransactionCount = c.InventoryTransactionCount();
                 run.DataChanged = -1;
                 r.readJournalChecks();
             }
@@ -734,15 +706,15 @@ void ApplyFeatureDefaults(CompanyData& company, const QString& version)
     }
     if (QString::compare(version, QStringLiteral("4.0")) > 0)
         return;
-    if (company.EmployeeCount == 0)
+    if (company.EmployeeCount() == 0)
         s.FeaturePayroll = 0;
-    if (company.FixedAssetCount == 0)
+    if (company.FixedAssetCount() == 0)
         s.FeatureFixedAssets = 0;
-    if (company.InventoryItemCount == 0)
+    if (company.InventoryItemCount() == 0)
         s.FeatureInventory = 0;
     float budgets = 0.0f;
-    for (int i = 1; i <= company.AccountCount; ++i)
-        budgets += static_cast<float>(company.Accounts[i].Budget.toDouble());
+    for (const Account& account : company.Accounts)
+        budgets += static_cast<float>(account.Budget.toDouble());
     if (budgets == 0.0f)
         s.FeatureBudgets = 0;
 }

@@ -55,8 +55,6 @@ public:
         out.money(value);
         out.endLine();
     }
-    static int bounded(int count, int limit) { return std::clamp(count, 0, limit); }
-
     void header(const QString& storedUserName)
     {
         textLine(QStringLiteral("8.0"));
@@ -98,10 +96,8 @@ public:
 
     void accountsPartiesJournal()
     {
-        const int accounts = bounded(c.AccountCount, MaxAccounts);
-        integerLine(accounts);
-        for (int i = 1; i <= accounts; ++i) {
-            const Account& a = c.Accounts[i];
+        integerLine(c.AccountCount());
+        for (const Account& a : c.Accounts) {
             out.fixed(a.Number);
             out.fixed(a.Title);
             out.fixed(a.Department);
@@ -111,30 +107,24 @@ public:
             out.endLine();
             moneyLine(a.Budget);
         }
-        const int vendors = bounded(c.VendorCount, MaxVendors);
-        integerLine(vendors);
-        for (int i = 1; i <= vendors; ++i) {
-            const Vendor& v = c.Vendors[i];
+        integerLine(c.VendorCount());
+        for (const Vendor& v : c.Vendors) {
             out.fixed(v.Code);
             out.fixed(v.Name);
             out.money(v.BeginningBalance);
             out.money(v.Balance);
             out.endLine();
         }
-        const int customers = bounded(c.CustomerCount, MaxCustomers);
-        integerLine(customers);
-        for (int i = 1; i <= customers; ++i) {
-            const Customer& p = c.Customers[i];
+        integerLine(c.CustomerCount());
+        for (const Customer& p : c.Customers) {
             out.fixed(p.Code);
             out.fixed(p.Name);
             out.money(p.BeginningBalance);
             out.money(p.Balance);
             out.endLine();
         }
-        const int lines = bounded(c.JournalLineCount, MaxJournalLines);
-        integerLine(lines);
-        for (int i = 1; i <= lines; ++i) {
-            const JournalLine& l = c.JournalLines[i];
+        integerLine(c.JournalLineCount());
+        for (const JournalLine& l : c.JournalLines) {
             out.integer(l.Journal);
             out.integer(l.EntryNumber);
             out.fixed(l.Date);
@@ -152,10 +142,8 @@ public:
 
     void payrollAndAssets()
     {
-        const int employees = bounded(c.EmployeeCount, MaxEmployees);
-        integerLine(employees);
-        for (int i = 1; i <= employees; ++i) {
-            const Employee& e = c.Employees[i];
+        integerLine(c.EmployeeCount());
+        for (const Employee& e : c.Employees) {
             out.fixed(e.Number);
             out.fixed(e.Name);
             out.fixed(e.SocialSecurityNumber);
@@ -174,10 +162,8 @@ public:
         }
         for (int i = 1; i <= 11; ++i)
             textLine(s.PayrollAccounts[i]);
-        const int assets = bounded(c.FixedAssetCount, MaxFixedAssets);
-        integerLine(assets);
-        for (int i = 1; i <= assets; ++i) {
-            const FixedAsset& a = c.FixedAssets[i];
+        integerLine(c.FixedAssetCount());
+        for (const FixedAsset& a : c.FixedAssets) {
             out.fixed(a.Number);
             out.fixed(a.Name);
             out.fixed(FixedText<8>(fileDate(a.DateAcquired.str())));
@@ -189,10 +175,8 @@ public:
             out.fixed(a.DeprExpenseAccount);
             out.endLine();
         }
-        const int pays = bounded(c.PayrollTransactionCount, MaxPayrollTransactions);
-        integerLine(pays);
-        for (int i = 1; i <= pays; ++i) {
-            const PayrollTransaction& t = c.PayrollTransactions[i];
+        integerLine(c.PayrollTransactionCount());
+        for (const PayrollTransaction& t : c.PayrollTransactions) {
             out.fixed(t.EmployeeNumber);
             out.fixed(t.CheckNumber);
             out.fixed(FixedText<8>(fileDate(t.Date.str())));
@@ -223,10 +207,8 @@ public:
                 ? c.BankRec.OutstandingChecks[n + 1]
                 : QString());
 
-        const int items = bounded(c.InventoryItemCount, MaxInventoryItems);
-        integerLine(items);
-        for (int i = 1; i <= items; ++i) {
-            const InventoryItem& it = c.InventoryItems[i];
+        integerLine(c.InventoryItemCount());
+        for (const InventoryItem& it : c.InventoryItems) {
             out.fixed(it.StockNumber);
             out.fixed(it.Description);
             out.fixed(it.Unit);
@@ -242,13 +224,10 @@ public:
             out.endLine();
         }
         // Only the transactions that came with the file go back into it.
-        const int all = bounded(c.InventoryTransactionCount, MaxInventoryTransactions);
-        int saved = 0;
-        for (int i = 1; i <= all; ++i)
-            saved += c.InventoryTransactions[i].FromFile ? 1 : 0;
-        integerLine(saved);
-        for (int i = 1; i <= all; ++i) {
-            const InventoryTransaction& t = c.InventoryTransactions[i];
+        const auto fromFile = [](const InventoryTransaction& t) { return t.FromFile; };
+        integerLine(
+            static_cast<int>(std::count_if(c.InventoryTransactions.begin(), c.InventoryTransactions.end(), fromFile)));
+        for (const InventoryTransaction& t : c.InventoryTransactions) {
             if (!t.FromFile)
                 continue;
             out.fixed(t.StockNumber);
@@ -261,10 +240,9 @@ public:
             out.money(t.UnitCost);
             out.endLine();
         }
-        const int checks = bounded(c.BankRec.JournalCheckCount, MaxCheckLines);
-        integerLine(checks);
-        for (int i = 1; i <= checks; ++i)
-            textLine(c.BankRec.JournalChecks[i]);
+        integerLine(c.BankRec.JournalCheckCount());
+        for (const QString& line : c.BankRec.JournalChecks)
+            textLine(line);
     }
 
     void journalsAndTaxes()
@@ -276,10 +254,8 @@ public:
             textLine(sj.OffsetHeading1);
             textLine(sj.OffsetHeading2);
             integerLine(sj.OffsetSide);
-            const int columns = bounded(sj.ColumnCount, MaxSpecialColumns);
-            integerLine(columns);
-            for (int k = 1; k <= columns; ++k) {
-                const SpecialColumn& col = sj.Columns[k];
+            integerLine(sj.ColumnCount());
+            for (const SpecialColumn& col : sj.Columns) {
                 textLine(col.Heading1);
                 textLine(col.Heading2);
                 textLine(col.AccountNumber);
@@ -310,10 +286,9 @@ public:
             realLine(s.PayrollRates[i]);
     }
 
-    void documentLines(const Document& doc, int lines, bool accountLast)
+    void documentLines(const Document& doc, bool accountLast)
     {
-        for (int k = 1; k <= lines; ++k) {
-            const DocumentLine& line = doc.Lines[k];
+        for (const DocumentLine& line : doc.Lines) {
             if (!accountLast)
                 out.fixed(line.AccountNumber);
             out.text(line.Item);
@@ -327,46 +302,37 @@ public:
 
     void documents()
     {
-        int n = bounded(c.SalesInvoiceCount, MaxDocuments);
-        integerLine(n);
-        for (int i = 1; i <= n; ++i) {
-            const Document& d = c.SalesInvoices[i];
-            const int lines = bounded(d.LineCount, MaxDocumentLines);
+        integerLine(c.SalesInvoiceCount());
+        for (const Document& d : c.SalesInvoices) {
             out.text(d.Number);
             out.fixed(FixedText<8>(fileDate(d.Date.str())));
             out.money(d.TaxPercent);
             out.text(d.Customer);
             out.text(d.Terms);
-            out.integer(lines);
+            out.integer(d.LineCount());
             out.endLine();
-            documentLines(d, lines, true);
+            documentLines(d, true);
         }
-        n = bounded(c.PurchaseOrderCount, MaxDocuments);
-        integerLine(n);
-        for (int i = 1; i <= n; ++i) {
-            const Document& d = c.PurchaseOrders[i];
-            const int lines = bounded(d.LineCount, MaxDocumentLines);
+        integerLine(c.PurchaseOrderCount());
+        for (const Document& d : c.PurchaseOrders) {
             out.text(d.Number);
             out.fixed(FixedText<8>(fileDate(d.Date.str())));
             out.text(d.Vendor);
             out.text(d.Terms);
-            out.integer(lines);
+            out.integer(d.LineCount());
             out.endLine();
-            documentLines(d, lines, false);
+            documentLines(d, false);
         }
-        n = bounded(c.PurchaseInvoiceCount, MaxDocuments);
-        integerLine(n);
-        for (int i = 1; i <= n; ++i) {
-            const Document& d = c.PurchaseInvoices[i];
-            const int lines = bounded(d.LineCount, MaxDocumentLines);
+        integerLine(c.PurchaseInvoiceCount());
+        for (const Document& d : c.PurchaseInvoices) {
             out.text(d.Number);
             out.text(d.PONumber);
             out.fixed(FixedText<8>(fileDate(d.Date.str())));
             out.text(d.Vendor);
             out.text(d.Terms);
-            out.integer(lines);
+            out.integer(d.LineCount());
             out.endLine();
-            documentLines(d, lines, false);
+            documentLines(d, false);
         }
     }
 
@@ -396,9 +362,8 @@ public:
         textLine(QStringLiteral(" "));
         textLine(QStringLiteral(" "));
         if (c.ProblemCode == 15) {
-            const int n = bounded(c.PurchaseInvoiceCount, MaxDocuments);
-            for (int i = 1; i <= n; ++i)
-                moneyLine(c.PurchaseInvoices[i].Freight);
+            for (const Document& d : c.PurchaseInvoices)
+                moneyLine(d.Freight);
         }
         if (!trimBlanks(c.ProblemText).isEmpty()) {
             // The reader ends the text with a line end of its own; writing that

@@ -4,8 +4,6 @@
 #include "core/Services.h"
 #include "data/Dates.h"
 
-#include <algorithm>
-
 namespace corvana
 {
 
@@ -68,8 +66,7 @@ void SetDefaultTaxTables(CompanyData& company)
 
 void ClearChartOfAccounts(CompanyData& company)
 {
-    for (int i = 1; i <= MaxAccounts; ++i) {
-        Account& a = company.Accounts[i];
+    for (Account& a : company.Accounts.allRows()) {
         a.Number.clear();
         a.Balance = Money();
         a.BeginningBalance = Money();
@@ -103,28 +100,28 @@ void ClearAllData(CompanyData& company, RunState& run)
     company.SavedFilePath.clear();
     for (QString& amount : company.BankRec.BankRecAmounts)
         amount.clear();
-    for (QString& line : company.BankRec.JournalChecks)
+    for (QString& line : company.BankRec.JournalChecks.allRows())
         line.clear();
     // The check lists and saved stock transactions belong to the company that
     // is being dropped; the next company starts without them.
-    company.BankRec.JournalCheckCount = 0;
+    company.BankRec.JournalChecks.clear();
     for (QString& line : company.BankRec.OutstandingChecks)
         line.clear();
     company.SavedInventoryTransactionCount = 0;
-    for (InventoryTransaction& t : company.InventoryTransactions)
+    for (InventoryTransaction& t : company.InventoryTransactions.allRows())
         t.FromFile = false;
     company.BankRec.AdjustedCheckbookBalance.clear();
     company.BankRec.AdjustedBankBalance.clear();
 
     for (SpecialJournal& j : s.SpecialJournals) {
-        for (int k = 1; k <= MaxSpecialColumns; ++k)
-            j.Columns[k] = SpecialColumn();
+        for (SpecialColumn& column : j.Columns.allRows())
+            column = SpecialColumn();
         j.IncludeGeneralColumns = 0;
         j.OffsetAccount.clear();
         j.OffsetHeading1.clear();
         j.OffsetHeading2.clear();
         j.OffsetSide = 0;
-        j.ColumnCount = 0;
+        j.Columns.clear();
     }
     s.EmployeeSutaAccount.clear();
     company.CompanyName = QStringLiteral(" ");
@@ -135,41 +132,39 @@ void ClearAllData(CompanyData& company, RunState& run)
     s.AccountingSystemCode = 1;
     s.BusinessTypeCode = 1;
     ClearChartOfAccounts(company);
-    for (int i = 1; i <= MaxCustomers; ++i) {
-        company.Customers[i].Name.clear();
-        company.Customers[i].Balance = Money();
-        company.Customers[i].BeginningBalance = Money();
+    for (Customer& customer : company.Customers.allRows()) {
+        customer.Name.clear();
+        customer.Balance = Money();
+        customer.BeginningBalance = Money();
     }
-    for (int i = 1; i <= MaxVendors; ++i) {
-        company.Vendors[i].Name.clear();
-        company.Vendors[i].Balance = Money();
-        company.Vendors[i].BeginningBalance = Money();
+    for (Vendor& vendor : company.Vendors.allRows()) {
+        vendor.Name.clear();
+        vendor.Balance = Money();
+        vendor.BeginningBalance = Money();
     }
     company.CostOfSalesBudget = Money();
     company.TotalRevenueBudget = Money();
-    for (int i = 1; i <= std::min(company.InventoryItemCount, MaxInventoryItems); ++i) {
-        InventoryItem& item = company.InventoryItems[i];
+    for (InventoryItem& item : company.InventoryItems) {
         item.StockNumber.clear();
         item.QuantitySold = 0;
         item.OnHand = 0;
         item.OnOrder = 0;
         item.SalesAmount = Money();
     }
-    for (int i = 1; i <= std::min(company.InventoryTransactionCount, MaxInventoryTransactions); ++i) {
-        InventoryTransaction& t = company.InventoryTransactions[i];
+    for (InventoryTransaction& t : company.InventoryTransactions) {
         t.StockNumber.clear();
         t.Reference.clear();
         t.Date.clear();
     }
-    company.AccountCount = 0;
-    company.VendorCount = 0;
-    company.CustomerCount = 0;
-    company.EmployeeCount = 0;
-    company.FixedAssetCount = 0;
-    company.JournalLineCount = 0;
-    company.InventoryItemCount = 0;
-    company.InventoryTransactionCount = 0;
-    company.PayrollTransactionCount = 0;
+    company.Accounts.clear();
+    company.Vendors.clear();
+    company.Customers.clear();
+    company.Employees.clear();
+    company.FixedAssets.clear();
+    company.JournalLines.clear();
+    company.InventoryItems.clear();
+    company.InventoryTransactions.clear();
+    company.PayrollTransactions.clear();
     for (int i = 0; i <= PayrollAccountCount; ++i)
         s.PayrollAccounts[i].clear();
     for (int i = 1; i <= RequiredAccountCount; ++i) {
@@ -190,8 +185,8 @@ void ClearAllData(CompanyData& company, RunState& run)
     company.ProblemHelpRef.clear();
     run.FileNameLabel.clear();
     company.ClosingDate = QStringLiteral("  /  /  ");
-    for (int i = 1; i <= MaxAccounts; ++i)
-        company.Accounts[i].Department.clear();
+    for (Account& account : company.Accounts.allRows())
+        account.Department.clear();
     s.FeaturePayroll = 0;
     s.FeatureFixedAssets = 0;
     s.FeatureInventory = 0;
@@ -201,9 +196,8 @@ void ClearAllData(CompanyData& company, RunState& run)
     for (int i = 1; i <= 3; ++i)
         s.DeductionNames[i].clear();
     auto clearDocuments = [&](DocumentKind kind) {
-        auto& docs = company.documents(kind);
-        for (int i = 1; i <= std::min(company.documentCount(kind), MaxDocuments); ++i) {
-            Document& d = docs[i];
+        DocumentTable& docs = company.documents(kind);
+        for (Document& d : docs) {
             d.Number.clear();
             d.PONumber.clear();
             d.Date.clear();
@@ -211,9 +205,9 @@ void ClearAllData(CompanyData& company, RunState& run)
             d.Vendor.clear();
             d.Terms.clear();
             d.TaxPercent = Money();
-            d.LineCount = 0;
+            d.Lines.clear();
         }
-        company.documentCount(kind) = 0;
+        docs.clear();
     };
     clearDocuments(DocSalesInvoice);
     clearDocuments(DocPurchaseOrder);

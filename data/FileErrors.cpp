@@ -76,10 +76,10 @@ int ReportFileError(int errorNumber, CompanyData& company, RunState& run, const 
         return static_cast<int>(FileErrorAnswer::NotAFileError);
     if (errorNumber == ErrInputPastEnd) {
         // No partly read chart, party list or journal may stay in use.
-        company.AccountCount = 0;
-        company.VendorCount = 0;
-        company.CustomerCount = 0;
-        company.JournalLineCount = 0;
+        company.Accounts.clear();
+        company.Vendors.clear();
+        company.Customers.clear();
+        company.JournalLines.clear();
     }
     const MsgAnswer answer = showMessage(run.AppTitle, QString::fromUtf16(e->message), MsgIcon::Warning,
         e->retry ? MsgButtons::RetryCancel : MsgButtons::Ok);

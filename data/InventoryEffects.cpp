@@ -35,11 +35,6 @@ void addAmount(Money& field, Money price, long quantity, int sign)
         field = *sum;
 }
 
-int lineCountOf(const Document& doc)
-{
-    return std::clamp<int>(doc.LineCount, 0, MaxDocumentLines);
-}
-
 // A document's display date as yyyymmdd, year completed the way SplitDate does.
 QString storedDateOf(const Document& doc)
 {
@@ -65,8 +60,8 @@ void insertByDate(CompanyData& company, const Candidate& c)
 {
     if (trimBlanks(c.StockNumber).isEmpty())
         return;
-    int& count = company.InventoryTransactionCount;
-    if (count >= MaxInventoryTransactions)
+    auto& list = company.InventoryTransactions;
+    if (list.isFull())
         return;
 
     InventoryTransaction t;
@@ -80,19 +75,10 @@ void insertByDate(CompanyData& company, const Candidate& c)
     t.UnitCost = c.UnitCost;
     t.FromFile = false;
 
-    auto& list = company.InventoryTransactions;
     // Entries of the same date keep the order in which they were added.
-    int p = count + 1;
-    for (int i = 1; i <= count; ++i) {
-        if (list[i].Date.str() > t.Date.str()) {
-            p = i;
-            break;
-        }
-    }
-    for (int i = count; i >= p; --i)
-        list[i + 1] = list[i];
-    list[p] = t;
-    ++count;
+    const auto later = std::find_if(
+        list.begin(), list.end(), [&t](const InventoryTransaction& other) { return other.Date.str() > t.Date.str(); });
+    list.insert(static_cast<int>(later - list.begin()) + 1, t);
 }
 
 } // namespace
@@ -102,8 +88,7 @@ void ApplyDocumentToInventory(CompanyData& company, RunState& run, int document,
     if (document <= 0 || document > MaxDocuments)
         return;
     const Document& doc = company.documents(kind)[document];
-    for (int line = 1; line <= lineCountOf(doc); ++line) {
-        const DocumentLine& dl = doc.Lines[line];
+    for (const DocumentLine& dl : doc.Lines) {
         const int pos = FindInventoryItem(company, dl.Item);
         if (pos <= 0)
             continue;
@@ -137,27 +122,19 @@ void RebuildInventoryTransactions(CompanyData& company)
     // The saved transactions are the ones marked as read from the file: an
     // earlier rebuild may have sorted generated ones ahead of them.
     auto& list = company.InventoryTransactions;
-    int kept = 0;
-    for (int i = 1; i <= company.InventoryTransactionCount; ++i) {
-        if (list[i].FromFile) {
-            ++kept;
-            if (kept != i)
-                list[kept] = list[i];
-        }
-    }
-    company.InventoryTransactionCount = kept;
+    const auto kept
+        = std::stable_partition(list.begin(), list.end(), [](const InventoryTransaction& t) { return t.FromFile; });
+    list.setCount(static_cast<int>(kept - list.begin()));
 
     // One generated transaction per document line; fill sets what the line means for its kind.
     auto generate = [&company](DocumentKind kind, auto fill) {
-        const auto& docs = company.documents(kind);
-        for (int d = 1; d <= std::min(company.documentCount(kind), MaxDocuments); ++d) {
-            const Document& doc = docs[d];
+        for (const Document& doc : company.documents(kind)) {
             const QString date = storedDateOf(doc);
-            for (int line = 1; line <= lineCountOf(doc); ++line) {
+            for (const DocumentLine& line : doc.Lines) {
                 Candidate c;
                 c.Reference = doc.Number;
                 c.Date = date;
-                fill(c, doc.Lines[line]);
+                fill(c, line);
                 insertByDate(company, c);
             }
         }

@@ -9,6 +9,7 @@
 
 #include <QtNumeric>
 
+#include <algorithm>
 #include <limits>
 
 namespace corvana
@@ -49,21 +50,21 @@ void postLine(CompanyData& company, RunState& run, const JournalLine& line, int 
     if (line.Name.isBlank())
         return;
     const QString number = line.AccountNumber.trimmed();
-    if (number == trimBlanks(company.Setup.RequiredAccounts[RaAccountsReceivable]) && company.CustomerCount > 0) {
+    if (number == trimBlanks(company.Setup.RequiredAccounts[RaAccountsReceivable]) && company.CustomerCount() > 0) {
         const int customer = FindCustomer(company, line.Name.str());
         if (customer > 0)
             company.Customers[customer].Balance += amount;
     }
-    if (number == trimBlanks(company.Setup.RequiredAccounts[RaAccountsPayable]) && company.VendorCount > 0) {
+    if (number == trimBlanks(company.Setup.RequiredAccounts[RaAccountsPayable]) && company.VendorCount() > 0) {
         const int vendor = FindVendor(company, line.Name.str());
         if (vendor > 0)
             company.Vendors[vendor].Balance += amount;
     }
 }
 
-// The lines in use of a check list: up to the first entry that is blank, or
-// all of them when none is.
-int usedCheckLines(const std::array<QString, MaxCheckLines + 1>& list)
+// The lines in use of a check list (rows 1 to MaxCheckLines): up to the
+// first entry that is blank, or all of them when none is.
+template <typename CheckList> int usedCheckLines(const CheckList& list)
 {
     for (int i = 1; i <= MaxCheckLines; ++i) {
         if (trimBlanks(list[i]).isEmpty())
@@ -74,7 +75,7 @@ int usedCheckLines(const std::array<QString, MaxCheckLines + 1>& list)
 
 // Takes the marked lines out of a check list, closing the gaps; answers how
 // many of the removed lines stood at or before `countedUpTo`.
-int removeCheckLines(std::array<QString, MaxCheckLines + 1>& list, int used, const QStringList& keys, int countedUpTo)
+template <typename CheckList> int removeCheckLines(CheckList& list, int used, const QStringList& keys, int countedUpTo)
 {
     int removedCounted = 0;
     int out = 0;
@@ -107,13 +108,11 @@ StoreResult StoreJournalEntry(
     }
     int oldLines = 0;
     if (replacing) {
-        for (int i = 1; i <= company.JournalLineCount; ++i) {
-            if (company.JournalLines[i].EntryNumber == entryNo)
-                ++oldLines;
-        }
+        oldLines = static_cast<int>(std::count_if(company.JournalLines.begin(), company.JournalLines.end(),
+            [entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; }));
     }
     const int lineCount = static_cast<int>(entry.Lines.size());
-    if (company.JournalLineCount - oldLines + lineCount > MaxJournalLines)
+    if (company.JournalLineCount() - oldLines + lineCount > MaxJournalLines)
         return StoreResult::JournalFull;
 
     const QString date = storedDateOf(entry.Date);
@@ -123,7 +122,7 @@ StoreResult StoreJournalEntry(
         pos = DeleteJournalEntry(company, run, entryNo);
 
     auto& lines = company.JournalLines;
-    int& count = company.JournalLineCount;
+    const int count = lines.count();
     int p = 0;
     if (count == 0) {
         p = 1;
@@ -156,7 +155,7 @@ StoreResult StoreJournalEntry(
         line.Name = in.Name;
         line.Amount = in.Debit - in.Credit;
     }
-    count += lineCount;
+    lines.setCount(count + lineCount);
 
     // Only the lines just stored are posted: should the number already be in
     // use, the lines that carried it before are posted already.
@@ -169,16 +168,11 @@ StoreResult StoreJournalEntry(
 int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo)
 {
     auto& lines = company.JournalLines;
-    int& count = company.JournalLineCount;
-    int position = 0;
-    for (int i = 1; i <= count; ++i) {
-        if (lines[i].EntryNumber == entryNo) {
-            position = i;
-            break;
-        }
-    }
-    if (position == 0)
+    const auto ofEntry = [entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; };
+    const auto first = std::find_if(lines.begin(), lines.end(), ofEntry);
+    if (first == lines.end())
         return 0;
+    const int position = static_cast<int>(first - lines.begin()) + 1;
 
     PostJournalEntry(company, run, -1, entryNo);
 
@@ -186,7 +180,7 @@ int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo)
     const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);
     QStringList keys;
     if (!cash.isEmpty()) {
-        for (int i = position; i <= count; ++i) {
+        for (int i = position; i <= lines.count(); ++i) {
             const JournalLine& line = lines[i];
             if (line.EntryNumber == entryNo && line.AccountNumber.trimmed() == cash) {
                 const QString key = checkKey(line.Reference.str());
@@ -199,28 +193,20 @@ int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo)
         BankRecData& bank = company.BankRec;
         removeCheckLines(bank.OutstandingChecks, usedCheckLines(bank.OutstandingChecks), keys, 0);
         const int removedSaved
-            = removeCheckLines(bank.JournalChecks, usedCheckLines(bank.JournalChecks), keys, bank.JournalCheckCount);
-        bank.JournalCheckCount = std::max(0, bank.JournalCheckCount - removedSaved);
+            = removeCheckLines(bank.JournalChecks, usedCheckLines(bank.JournalChecks), keys, bank.JournalCheckCount());
+        bank.JournalChecks.setCount(std::max(0, bank.JournalCheckCount() - removedSaved));
     }
 
     // Every line of the entry goes, wherever it stands, so the journal keeps
     // exactly the lines whose postings remain.
-    int out = position - 1;
-    for (int i = position; i <= count; ++i) {
-        if (lines[i].EntryNumber == entryNo)
-            continue;
-        ++out;
-        if (out != i)
-            lines[out] = lines[i];
-    }
-    count = out;
+    const auto kept = std::remove_if(lines.begin() + (position - 1), lines.end(), ofEntry);
+    lines.setCount(static_cast<int>(kept - lines.begin()));
     return position;
 }
 
 void PostJournalEntry(CompanyData& company, RunState& run, int sign, int entryNo)
 {
-    for (int i = 1; i <= company.JournalLineCount; ++i) {
-        const JournalLine& line = company.JournalLines[i];
+    for (const JournalLine& line : company.JournalLines) {
         if (line.EntryNumber == entryNo)
             postLine(company, run, line, sign);
     }
@@ -229,16 +215,15 @@ void PostJournalEntry(CompanyData& company, RunState& run, int sign, int entryNo
 int GetNextEntryNumber(const CompanyData& company)
 {
     int highest = 0;
-    for (int i = 1; i <= company.JournalLineCount; ++i)
-        highest = std::max<int>(highest, company.JournalLines[i].EntryNumber);
+    for (const JournalLine& line : company.JournalLines)
+        highest = std::max<int>(highest, line.EntryNumber);
     if (highest < MaxEntryNumber)
         return highest + 1;
     // The numbers have run up to the 16-bit limit: the lowest free one keeps
     // a new entry apart from the others.
     for (int candidate = 1; candidate <= MaxEntryNumber; ++candidate) {
-        bool used = false;
-        for (int i = 1; i <= company.JournalLineCount && !used; ++i)
-            used = company.JournalLines[i].EntryNumber == candidate;
+        const bool used = std::any_of(company.JournalLines.begin(), company.JournalLines.end(),
+            [candidate](const JournalLine& line) { return line.EntryNumber == candidate; });
         if (!used)
             return candidate;
     }
@@ -257,8 +242,7 @@ void ProposeNextReference(
     date.clear();
     reference.clear();
     qint64 best = 0;
-    for (int i = 1; i <= company.JournalLineCount; ++i) {
-        const JournalLine& line = company.JournalLines[i];
+    for (const JournalLine& line : company.JournalLines) {
         if (line.Journal != journal)
             continue;
         const QString ref = line.Reference.trimmed();

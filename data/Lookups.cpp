@@ -9,65 +9,38 @@
 namespace corvana
 {
 
-namespace
-{
-// A count read from a damaged source never takes a search past its table.
-int inTable(int count, int limit)
-{
-    return std::min(count, limit);
-}
-} // namespace
-
 int FindAccount(const CompanyData& company, const QString& number)
 {
     const QString key = trimBlanks(number);
-    for (int i = 1; i <= inTable(company.AccountCount, MaxAccounts); ++i) {
-        if (company.Accounts[i].Number.trimmed() == key)
-            return i;
-    }
-    return 0;
+    return company.Accounts.find([&key](const Account& a) { return a.Number.trimmed() == key; });
 }
 
 int FindCustomer(const CompanyData& company, const QString& name)
 {
+    // The last customer of the name, as the books have always found it.
     const QString key = trimBlanks(name).toUpper();
-    int found = -1;
-    for (int i = 1; i <= inTable(company.CustomerCount, MaxCustomers); ++i) {
-        if (company.Customers[i].Name.trimmed().toUpper() == key)
-            found = i;
-    }
-    return found;
+    const int found
+        = company.Customers.findLast([&key](const Customer& c) { return c.Name.trimmed().toUpper() == key; });
+    return found > 0 ? found : -1;
 }
 
 int FindVendor(const CompanyData& company, const QString& name)
 {
     const QString key = trimBlanks(name).toUpper();
-    int found = -1;
-    for (int i = 1; i <= inTable(company.VendorCount, MaxVendors); ++i) {
-        if (company.Vendors[i].Name.trimmed().toUpper() == key)
-            found = i;
-    }
-    return found;
+    const int found = company.Vendors.findLast([&key](const Vendor& v) { return v.Name.trimmed().toUpper() == key; });
+    return found > 0 ? found : -1;
 }
 
 int FindEmployee(const CompanyData& company, const QString& number)
 {
     const double key = ValText(number);
-    for (int i = 1; i <= inTable(company.EmployeeCount, MaxEmployees); ++i) {
-        if (ValText(company.Employees[i].Number.str()) == key)
-            return i;
-    }
-    return 0;
+    return company.Employees.find([key](const Employee& e) { return ValText(e.Number.str()) == key; });
 }
 
 int FindInventoryItem(const CompanyData& company, const QString& stockNumber)
 {
     const QString key = trimBlanks(stockNumber);
-    for (int i = 1; i <= inTable(company.InventoryItemCount, MaxInventoryItems); ++i) {
-        if (company.InventoryItems[i].StockNumber.trimmed() == key)
-            return i;
-    }
-    return 0;
+    return company.InventoryItems.find([&key](const InventoryItem& item) { return item.StockNumber.trimmed() == key; });
 }
 
 void MakeSubsidiaryLabel(const CompanyData& company, const RunState& run, QString& account, QString& name)
@@ -79,11 +52,11 @@ void MakeSubsidiaryLabel(const CompanyData& company, const RunState& run, QStrin
         name = name.left(paren);
     const bool hasName = !trimBlanksRight(name).isEmpty();
     if (number == trimBlanksRight(company.Setup.RequiredAccounts[RaAccountsReceivable]) && hasName
-        && company.CustomerCount > 0) {
+        && company.CustomerCount() > 0) {
         account = QStringLiteral("AR/") + name;
     }
     if (number == trimBlanksRight(company.Setup.RequiredAccounts[RaAccountsPayable]) && hasName
-        && company.VendorCount > 0) {
+        && company.VendorCount() > 0) {
         account = run.PurchasesJournalCode + run.DateSeparator + name;
     }
 }
@@ -109,10 +82,10 @@ namespace
 {
 // The exchange sort as the books have always done it (its order of equal keys
 // included), over keys upper-cased once rather than on every comparison.
-template <typename Party, std::size_t N> void sortParties(std::array<Party, N>& parties, int count)
+template <typename Party, int N> void sortParties(FixedTable<Party, N>& parties)
 {
-    count = inTable(count, static_cast<int>(N) - 1);
-    std::array<QString, N> keys;
+    const int count = parties.count();
+    std::array<QString, N + 1> keys;
     for (int i = 1; i <= count; ++i)
         keys[i] = parties[i].Name.str().toUpper();
     for (int i = 1; i < count; ++i) {
@@ -130,12 +103,12 @@ template <typename Party, std::size_t N> void sortParties(std::array<Party, N>& 
 
 void SortCustomers(CompanyData& company)
 {
-    sortParties(company.Customers, company.CustomerCount);
+    sortParties(company.Customers);
 }
 
 void SortVendors(CompanyData& company)
 {
-    sortParties(company.Vendors, company.VendorCount);
+    sortParties(company.Vendors);
 }
 
 } // namespace corvana

@@ -213,15 +213,15 @@ void UpdateMenus(CompanyData& company, const RunState& run, MenuState& menus)
     // 1
     UpdateToolTips(company, menus);
     // 2 to 4: these only ever switch on.
-    if (company.FixedAssetCount > 0)
+    if (company.FixedAssetCount() > 0)
         enable("itmDepAdj", true);
-    if (company.EmployeeCount > 0) {
+    if (company.EmployeeCount() > 0) {
         enable("itmPayrollTax", true);
         enable("itmPurgePay", true);
     } else {
         enable("itmPurgePay", false);
     }
-    if (company.PayrollTransactionCount > 0)
+    if (company.PayrollTransactionCount() > 0)
         enable("itmCurrentPay", true);
     // 5
     enable("itmClose", !trimBlanks(run.DataFilePath).isEmpty());
@@ -233,7 +233,7 @@ void UpdateMenus(CompanyData& company, const RunState& run, MenuState& menus)
     // 7
     enable("itmProbInstructions", company.ProblemHelpRef.contains(u'/') || !company.ProblemText.isEmpty());
     // 8: decides the journal, drills and closing controls again, by the chart.
-    const bool hasAccounts = company.AccountCount != 0;
+    const bool hasAccounts = company.AccountCount() != 0;
     for (const char* control :
         { "ToolBarJournal", "itmDrills", "itmJournalEntries", "itmClosingEntries", "itmPurgeJournalEntries",
             "mnuReports", "itmReports", "itmGraph", "ToolBarReport", "ToolBarGraph", "ToolBarDrill", "toolbarExplore" })

@@ -11,10 +11,9 @@ namespace corvana
 namespace
 {
 
-template <typename Party, std::size_t N> void appendCodes(std::array<Party, N>& parties, int count)
+template <typename Parties> void appendCodes(Parties& parties)
 {
-    for (int i = 1; i <= count; ++i) {
-        Party& p = parties[i];
+    for (auto& p : parties) {
         if (p.Name.str().contains(u'(') || ValText(p.Code.str()) == 0.0)
             continue;
         p.Name = trimBlanks(p.Name.str()) + QStringLiteral(" (") + trimBlanks(p.Code.str()) + u')';
@@ -25,8 +24,8 @@ template <typename Party, std::size_t N> void appendCodes(std::array<Party, N>& 
 
 void appendPartyCodesToNames(CompanyData& company)
 {
-    appendCodes(company.Vendors, company.VendorCount);
-    appendCodes(company.Customers, company.CustomerCount);
+    appendCodes(company.Vendors);
+    appendCodes(company.Customers);
 }
 
 void replacePartyCodeInJournalName(const CompanyData& company, JournalLine& line)
@@ -35,17 +34,17 @@ void replacePartyCodeInJournalName(const CompanyData& company, JournalLine& line
         return;
     const double code = ValText(line.Name.str());
     if (line.AccountNumber.trimmed() == trimBlanks(company.Setup.RequiredAccounts[RaAccountsReceivable])) {
-        for (int i = 1; i <= company.CustomerCount; ++i) {
-            if (ValText(company.Customers[i].Code.str()) == code) {
-                line.Name = company.Customers[i].Name.str();
+        for (const Customer& customer : company.Customers) {
+            if (ValText(customer.Code.str()) == code) {
+                line.Name = customer.Name.str();
                 return;
             }
         }
         return;
     }
-    for (int i = 1; i <= company.VendorCount; ++i) {
-        if (ValText(company.Vendors[i].Code.str()) == code) {
-            line.Name = company.Vendors[i].Name.str().left(30);
+    for (const Vendor& vendor : company.Vendors) {
+        if (ValText(vendor.Code.str()) == code) {
+            line.Name = vendor.Name.str().left(30);
             return;
         }
     }
@@ -82,26 +81,23 @@ void rebuildOldSalesInvoices(CompanyData& company, const RunState& run)
     const QString receivable = trimBlanks(s.RequiredAccounts[RaAccountsReceivable]);
     const QString revenueFrom = s.ClassRanges[ClassRevenue][1];
     const QString revenueTo = s.ClassRanges[ClassRevenue][2];
-    company.SalesInvoiceCount = 0;
-    for (int i = 1; i <= company.InventoryTransactionCount; ++i) {
+    company.SalesInvoices.clear();
+    for (int i = 1; i <= company.InventoryTransactionCount(); ++i) {
         const InventoryTransaction& t = company.InventoryTransactions[i];
         const QString ref = trimBlanks(t.Reference);
         if (ref.isEmpty() || ref == u"0")
             continue;
-        bool known = false;
-        for (int k = 1; k <= company.SalesInvoiceCount && !known; ++k)
-            known = trimBlanks(company.SalesInvoices[k].Number) == ref;
-        if (known || company.SalesInvoiceCount >= MaxDocuments)
+        const bool known
+            = company.SalesInvoices.find([&ref](const Document& doc) { return trimBlanks(doc.Number) == ref; }) > 0;
+        if (known || company.SalesInvoices.isFull())
             continue;
-        Document& doc = company.SalesInvoices[++company.SalesInvoiceCount];
-        doc = Document();
+        Document& doc = *company.SalesInvoices.append();
         doc.Number = t.Reference;
         const QString& d = t.Date.str();
         doc.Date = d.mid(4, 2) + run.DateSeparator + d.mid(6, 2) + run.DateSeparator + d.mid(2, 2);
 
         Money running;
-        for (int j = 1; j <= company.JournalLineCount; ++j) {
-            const JournalLine& line = company.JournalLines[j];
+        for (const JournalLine& line : company.JournalLines) {
             if (line.Journal != JournalSales || line.Reference.trimmed() != ref)
                 continue;
             const QString account = line.AccountNumber.trimmed();
@@ -126,7 +122,7 @@ void rebuildOldSalesInvoices(CompanyData& company, const RunState& run)
         // lines. The line count covers every line rebuilt: left at 0, as the
         // old layout had it, the first save would drop them all.
         int k = 0;
-        for (int j = i; j <= company.InventoryTransactionCount && k < MaxDocumentLines; ++j) {
+        for (int j = i; j <= company.InventoryTransactionCount() && k < MaxDocumentLines; ++j) {
             const InventoryTransaction& tj = company.InventoryTransactions[j];
             if (trimBlanks(tj.Reference) != ref)
                 break;
@@ -135,7 +131,7 @@ void rebuildOldSalesInvoices(CompanyData& company, const RunState& run)
             line.Quantity = tj.QuantitySold;
             line.Price = tj.UnitPrice;
         }
-        doc.LineCount = static_cast<Integer>(k);
+        doc.Lines.setCount(k);
     }
 }
 

@@ -41,12 +41,11 @@ CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int 
     CurrentPayInfo info;
     run.PayrollTotals = {};
 
-    const int transactionCount = std::min(company.PayrollTransactionCount, MaxPayrollTransactions);
     QString referenceDate;
     QString referenceMonth;
-    if (transactionCount > 0) {
+    if (!company.PayrollTransactions.isEmpty()) {
         // The last transaction by position, whatever its date.
-        referenceDate = company.PayrollTransactions[transactionCount].Date.str();
+        referenceDate = company.PayrollTransactions.last().Date.str();
         referenceMonth = referenceDate.left(2);
     }
     const int referenceQuarter = quarterOf(ValText(referenceMonth));
@@ -55,17 +54,15 @@ CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int 
     int last = employee;
     if (employee == AllEmployees) {
         first = 1;
-        last = company.EmployeeCount;
-    } else if (employee < 1 || employee > company.EmployeeCount) {
+        last = company.EmployeeCount();
+    } else if (employee < 1 || employee > company.EmployeeCount()) {
         last = 0;
         first = 1;
     }
-    last = std::min(last, MaxEmployees);
 
     for (int e = first; e <= last; ++e) {
         const double number = ValText(company.Employees[e].Number.str());
-        for (int i = 1; i <= transactionCount; ++i) {
-            const PayrollTransaction& t = company.PayrollTransactions[i];
+        for (const PayrollTransaction& t : company.PayrollTransactions) {
             if (std::nearbyint(ValText(t.EmployeeNumber.str())) != number)
                 continue;
             addTransaction(run, &PayrollPeriodTotals::Year, t);

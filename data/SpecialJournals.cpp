@@ -9,33 +9,21 @@ namespace corvana
 namespace
 {
 
-// Accounts and journal lines in use, never more than their tables hold.
-int accountsInUse(const CompanyData& c)
-{
-    return std::min(c.AccountCount, MaxAccounts);
-}
-int linesInUse(const CompanyData& c)
-{
-    return std::min(c.JournalLineCount, MaxJournalLines);
-}
-
 // First account whose number is not below the From number of the class (text
 // comparison), or the first account when none is; 0 on an empty chart.
 int startOfClass(const CompanyData& c, int accountClass)
 {
     const QString from = trimBlanks(c.Setup.ClassRanges[accountClass][1]);
-    for (int i = 1; i <= accountsInUse(c); ++i) {
-        if (QString::compare(c.Accounts[i].Number.trimmed(), from, Qt::CaseSensitive) >= 0)
-            return i;
-    }
-    return 1;
+    const int first = c.Accounts.find(
+        [&from](const Account& a) { return QString::compare(a.Number.trimmed(), from, Qt::CaseSensitive) >= 0; });
+    return first > 0 ? first : 1;
 }
 
 // From the start of the class to the end of the chart: the first account whose
 // upper-case title begins with word; 0 when none.
 int titleSearch(const CompanyData& c, const QString& word, int accountClass)
 {
-    for (int i = startOfClass(c, accountClass); i <= accountsInUse(c); ++i) {
+    for (int i = startOfClass(c, accountClass); i <= c.AccountCount(); ++i) {
         if (c.Accounts[i].Title.str().toUpper().startsWith(word))
             return i;
     }
@@ -44,11 +32,7 @@ int titleSearch(const CompanyData& c, const QString& word, int accountClass)
 
 int titleSearchFromStart(const CompanyData& c, const QString& word)
 {
-    for (int i = 1; i <= accountsInUse(c); ++i) {
-        if (c.Accounts[i].Title.str().toUpper().startsWith(word))
-            return i;
-    }
-    return 0;
+    return c.Accounts.find([&word](const Account& a) { return a.Title.str().toUpper().startsWith(word); });
 }
 
 // The first account whose number begins with the first character of the class's From number.
@@ -58,11 +42,7 @@ int digitSearch(const CompanyData& c, int accountClass)
     if (from.isEmpty())
         return 0;
     const QChar digit = from.at(0);
-    for (int i = 1; i <= accountsInUse(c); ++i) {
-        if (c.Accounts[i].Number.trimmed().startsWith(digit))
-            return i;
-    }
-    return 0;
+    return c.Accounts.find([digit](const Account& a) { return a.Number.trimmed().startsWith(digit); });
 }
 
 void setColumn(SpecialColumn& column, const QString& h1, const QString& h2, const QString& account, int side)
@@ -85,12 +65,9 @@ void setTotal(SpecialJournal& j, const QString& account, const QString& h1, cons
 // makes the journal show its general columns.
 bool hasLineOutside(const CompanyData& c, int journalCode, const QStringList& accounts)
 {
-    for (int i = 1; i <= linesInUse(c); ++i) {
-        const JournalLine& line = c.JournalLines[i];
-        if (line.Journal == journalCode && !accounts.contains(line.AccountNumber.trimmed()))
-            return true;
-    }
-    return false;
+    return std::any_of(c.JournalLines.begin(), c.JournalLines.end(), [&](const JournalLine& line) {
+        return line.Journal == journalCode && !accounts.contains(line.AccountNumber.trimmed());
+    });
 }
 
 } // namespace
@@ -111,10 +88,10 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
 {
     CompanySetup& s = c.Setup;
     for (int j = 1; j <= 4; ++j) {
-        for (int k = 1; k <= MaxSpecialColumns; ++k)
-            setColumn(s.SpecialJournals[j].Columns[k], QString(), QString(), QString(), 0);
+        for (SpecialColumn& column : s.SpecialJournals[j].Columns.allRows())
+            setColumn(column, QString(), QString(), QString(), 0);
     }
-    if (c.AccountCount == 0)
+    if (c.AccountCount() == 0)
         return;
 
     const QString cash = trimBlanks(s.RequiredAccounts[RaCash]);
@@ -128,7 +105,7 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
         j.IncludeGeneralColumns
             = (s.DepartmentCount > 1 || s.BusinessTypeCode == MerchandisingWithCostAccount) ? Yes : No;
         setTotal(j, payable, QStringLiteral("A.P."), QStringLiteral("Credit"), -1);
-        j.ColumnCount = 1;
+        j.Columns.setCount(1);
         SpecialColumn& col = j.Columns[1];
         if (s.BusinessTypeCode == MerchandisingWithCostAccount) {
             setColumn(col, QStringLiteral("Mrch."), QStringLiteral("Inv. Dr."), inventory, 1);
@@ -167,7 +144,7 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
         SpecialJournal& j = s.SpecialJournals[CashPaymentsIndex];
         j.IncludeGeneralColumns = Yes;
         setTotal(j, cash, QStringLiteral("Cash"), QStringLiteral("Credit"), -1);
-        j.ColumnCount = 1;
+        j.Columns.setCount(1);
         setColumn(j.Columns[1], QStringLiteral("A.P."), QStringLiteral("Debit"), payable, 1);
         run.JournalUnavailable[CashPaymentsIndex] = payable.isEmpty() ? -1 : 0;
     }
@@ -175,9 +152,9 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
     // Sales.
     {
         SpecialJournal& j = s.SpecialJournals[SalesIndex];
-        j.IncludeGeneralColumns = (s.DepartmentCount > 1 || c.InventoryItemCount > 0) ? Yes : No;
+        j.IncludeGeneralColumns = (s.DepartmentCount > 1 || c.InventoryItemCount() > 0) ? Yes : No;
         setTotal(j, receivable, QStringLiteral("A.R."), QStringLiteral("Debit"), 1);
-        j.ColumnCount = 1;
+        j.Columns.setCount(1);
         SpecialColumn& col = j.Columns[1];
         col.Heading1 = QStringLiteral("Sales");
         col.Heading2 = QStringLiteral("Credit");
@@ -201,7 +178,7 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
         if (salesTax != 0) {
             setColumn(j.Columns[2], QStringLiteral("Sales Tax"), QStringLiteral("Credit"),
                 c.Accounts[salesTax].Number.trimmed(), -1);
-            j.ColumnCount = 2;
+            j.Columns.setCount(2);
             next = 3;
         }
         if (s.BusinessTypeCode == MerchandisingWithCostAccount) {
@@ -211,7 +188,7 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
             if (cost != 0) {
                 j.Columns[next].AccountNumber = c.Accounts[cost].Number.trimmed();
                 j.Columns[next].Side = 1;
-                j.ColumnCount += 2;
+                j.Columns.setCount(j.Columns.count() + 2);
                 setColumn(j.Columns[next + 1], QStringLiteral("Mrch."), QStringLiteral("Inv. Cr."), inventory, -1);
             }
         }
@@ -224,7 +201,7 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
         SpecialJournal& j = s.SpecialJournals[CashReceiptsIndex];
         j.IncludeGeneralColumns = Yes;
         setTotal(j, cash, QStringLiteral("Cash"), QStringLiteral("Debit"), 1);
-        j.ColumnCount = 1;
+        j.Columns.setCount(1);
         setColumn(j.Columns[1], QStringLiteral("A.R."), QStringLiteral("Credit"), receivable, -1);
         run.JournalUnavailable[CashReceiptsIndex] = receivable.isEmpty() ? -1 : 0;
     }
@@ -233,7 +210,7 @@ void BuildDefaultSpecialJournals(CompanyData& c, RunState& run)
     {
         SpecialJournal& j = s.SpecialJournals[GeneralIndex];
         j.IncludeGeneralColumns = Yes;
-        j.ColumnCount = 0;
+        j.Columns.clear();
         j.Columns[1].Heading1 = QStringLiteral("None");
         j.Columns[1].Heading2 = QStringLiteral("None");
     }

@@ -35,8 +35,8 @@ QString closingDate(const CompanyData& company, const RunState& run)
     QString month, day, year;
     SplitDate(company.RunDate, month, day, year);
     QString stored = year + month + day;
-    if (company.JournalLineCount > 0) {
-        const QString last = company.JournalLines[company.JournalLineCount].Date.str();
+    if (!company.JournalLines.isEmpty()) {
+        const QString last = company.JournalLines.last().Date.str();
         if (last > stored)
             stored = last;
     }
@@ -51,8 +51,8 @@ QString closingRefusal(const CompanyData& company)
     if ((organisation == SoleProprietorship || organisation == Corporation)
         && trimBlanks(company.Setup.RequiredAccounts[RaCapital]).isEmpty())
         return QStringLiteral("Capital account number missing from Required Accounts window.");
-    for (int i = 1; i <= company.JournalLineCount; ++i) {
-        if (company.JournalLines[i].Reference.str() == ClosingReference)
+    for (const JournalLine& line : company.JournalLines) {
+        if (line.Reference.str() == ClosingReference)
             return QStringLiteral(
                 "Closing has already been performed.  If you have made corrections to the previous year's data "
                 "and wish to close again, go to the General Journal and delete the previously generated closing "
@@ -70,25 +70,26 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
     run.DataChanged = Yes;
 
     auto titleOf = [&](int index) { return company.Accounts[index].Title.str().toUpper(); };
+    auto titleHas
+        = [](const Account& account, QLatin1String word) { return account.Title.str().toUpper().contains(word); };
 
     if (organisation == PartnershipEqual) {
-        bool anyDrawing = false;
-        for (int a = 1; a <= company.AccountCount; ++a)
-            anyDrawing = anyDrawing || titleOf(a).contains(QLatin1String("DRAWING"));
+        const bool anyDrawing
+            = company.Accounts.find([&](const Account& a) { return titleHas(a, QLatin1String("DRAWING")); }) > 0;
         if (!anyDrawing)
             return refusal(QStringLiteral("No partner drawing accounts could be found.  Closing aborted."));
     }
 
     company.ClosingDate = company.RunDate;
-    for (int a = 1; a <= company.AccountCount; ++a)
-        company.Accounts[a].PreClosingBalance = company.Accounts[a].Balance;
+    for (Account& account : company.Accounts)
+        account.PreClosingBalance = account.Balance;
 
     // Ranges that were never set (a new company) read as the defaults would give
     // them; a blank From would make every account temporary.
     const QString firstTemporary = trimBlanks(setup.ClassRanges[ClassAssets][1]).isEmpty()
         ? QStringLiteral("4000")
         : trimBlanks(setup.ClassRanges[ClassRevenue][1]);
-    auto isTemporary = [&](int a) { return company.Accounts[a].Number.trimmed() >= firstTemporary; };
+    auto isTemporary = [&](const Account& account) { return account.Number.trimmed() >= firstTemporary; };
 
     // Survey of the chart.
     Money s;
@@ -98,7 +99,7 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
     int drawing = 0;
     int stockDividends = 0;
     int partners = 0;
-    for (int a = 1; a <= company.AccountCount; ++a) {
+    for (int a = 1; a <= company.AccountCount(); ++a) {
         const Account& account = company.Accounts[a];
         for (int r : { RaIncomeSummary3, RaIncomeSummary2, RaIncomeSummary }) {
             if (!trimBlanks(required[r]).isEmpty() && numberIs(account, required[r])) {
@@ -117,9 +118,9 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
             drawing = a;
         else if (!trimBlanks(required[RaStockDividends]).isEmpty() && numberIs(account, required[RaStockDividends]))
             stockDividends = a;
-        if (organisation == PartnershipEqual && titleOf(a).contains(QLatin1String("DRAWING")))
+        if (organisation == PartnershipEqual && titleHas(account, QLatin1String("DRAWING")))
             ++partners;
-        if (isTemporary(a))
+        if (isTemporary(account))
             s += account.Balance;
     }
 
@@ -138,11 +139,10 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
 
     // Temporary accounts with a credit balance.
     Money total;
-    for (int a = 1; a <= company.AccountCount; ++a) {
-        const Money balance = company.Accounts[a].Balance;
-        if (isTemporary(a) && balance.isNegative()) {
-            total += balance;
-            lines.append({ numberOf(a), -balance });
+    for (const Account& account : company.Accounts) {
+        if (isTemporary(account) && account.Balance.isNegative()) {
+            total += account.Balance;
+            lines.append({ account.Number.str(), -account.Balance });
         }
     }
     if (!total.isZero())
@@ -152,11 +152,10 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
     total = Money();
     const qsizetype reserved = lines.size();
     lines.append({ QString(), Money() });
-    for (int a = 1; a <= company.AccountCount; ++a) {
-        const Money balance = company.Accounts[a].Balance;
-        if (isTemporary(a) && balance > Money()) {
-            total += balance;
-            lines.append({ numberOf(a), -balance });
+    for (const Account& account : company.Accounts) {
+        if (isTemporary(account) && account.Balance > Money()) {
+            total += account.Balance;
+            lines.append({ account.Number.str(), -account.Balance });
         }
     }
     if (!total.isZero())
@@ -168,11 +167,11 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
     } else {
         QList<ClosingLine> departmental;
         Money departments;
-        for (int a = 1; a <= company.AccountCount; ++a) {
+        for (const Account& account : company.Accounts) {
             for (int r : { RaIncomeSummary3, RaIncomeSummary2, RaIncomeSummary }) {
-                if (!trimBlanks(required[r]).isEmpty() && numberIs(company.Accounts[a], required[r])) {
-                    departmental.append({ numberOf(a), -company.Accounts[a].Balance });
-                    departments += company.Accounts[a].Balance;
+                if (!trimBlanks(required[r]).isEmpty() && numberIs(account, required[r])) {
+                    departmental.append({ account.Number.str(), -account.Balance });
+                    departments += account.Balance;
                 }
             }
         }
@@ -196,12 +195,12 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
         lines.append({ summaryNumber, -s });
         Money remainder = -s;
         const Money nearlyZero = Money::fromCents(5);
-        for (int a = 1; a <= company.AccountCount; ++a) {
-            if (!titleOf(a).contains(QLatin1String("CAPITAL")))
+        for (const Account& account : company.Accounts) {
+            if (!titleHas(account, QLatin1String("CAPITAL")))
                 continue;
             remainder += share;
             const Money amount = (remainder + share).abs() < nearlyZero ? -remainder : share;
-            lines.append({ numberOf(a), amount });
+            lines.append({ account.Number.str(), amount });
         }
     }
 
@@ -213,11 +212,11 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
             lines.append({ numberOf(drawing), -balance });
         }
     } else if (organisation == PartnershipEqual) {
-        for (int a = 1; a <= company.AccountCount; ++a) {
+        for (int a = 1; a <= company.AccountCount(); ++a) {
             if (!titleOf(a).contains(QLatin1String("CAPITAL")))
                 continue;
             const QString prefix = titleOf(a).left(3);
-            for (int d = a + 1; d <= company.AccountCount; ++d) {
+            for (int d = a + 1; d <= company.AccountCount(); ++d) {
                 if (titleOf(d).startsWith(prefix)) {
                     const Money balance = company.Accounts[d].Balance;
                     lines.append({ numberOf(a), balance });
@@ -233,8 +232,7 @@ PeriodEndResult generateClosingEntries(CompanyData& company, RunState& run)
         lines.append({ numberOf(stockDividends), -balance });
     }
 
-    for (int i = 1; i <= company.InventoryItemCount; ++i) {
-        InventoryItem& item = company.InventoryItems[i];
+    for (InventoryItem& item : company.InventoryItems) {
         item.QuantitySold = 0;
         item.SalesAmount = Money();
         item.OpeningQuantity = Money();

@@ -52,10 +52,10 @@ QString missingAccount(const CompanyData& company, const FixedAsset& asset)
 std::array<Money, MaxAccounts + 1> accountTotals(const CompanyData& company, const QList<Money>& amounts)
 {
     std::array<Money, MaxAccounts + 1> totals {};
-    for (int f = 1; f <= company.FixedAssetCount; ++f) {
+    for (int f = 1; f <= company.FixedAssetCount(); ++f) {
         const FixedAsset& asset = company.FixedAssets[f];
         const Money d = amounts[f - 1];
-        for (int a = 1; a <= company.AccountCount; ++a) {
+        for (int a = 1; a <= company.AccountCount(); ++a) {
             const QString number = company.Accounts[a].Number.trimmed();
             if (number == asset.DeprExpenseAccount.trimmed())
                 totals[a] += d;
@@ -74,7 +74,7 @@ PeriodEndResult generateDepreciationEntries(const CompanyData& company, RunState
     const int mode = depreciatesMonthly(company) ? DepreciationMonthMode : DepreciationYearMode;
 
     QList<Money> amounts;
-    for (int f = 1; f <= company.FixedAssetCount; ++f) {
+    for (int f = 1; f <= company.FixedAssetCount(); ++f) {
         Money period, accumulated, bookValue;
         DepreciationSchedule schedule;
         CalcDepreciation(company, run, f, -1, period, accumulated, bookValue, mode, schedule);
@@ -92,7 +92,7 @@ PeriodEndResult generateDepreciationEntries(const CompanyData& company, RunState
     // amount is rounded before it is added, which always balances.
     std::array<Money, MaxAccounts + 1> totals = accountTotals(company, amounts);
     Money net;
-    for (int a = 1; a <= company.AccountCount; ++a) {
+    for (int a = 1; a <= company.AccountCount(); ++a) {
         totals[a] = RoundMoney(totals[a]);
         net += totals[a];
     }
@@ -109,12 +109,12 @@ PeriodEndResult generateDepreciationEntries(const CompanyData& company, RunState
     summary.Date = company.RunDate;
     summary.Reference = DepreciationReference;
     summary.Caption = DepreciationCaption;
-    for (int a = 1; a <= company.AccountCount; ++a) {
+    for (int a = 1; a <= company.AccountCount(); ++a) {
         if (totals[a] > Money())
             summary.Rows.append(
                 { company.Accounts[a].Number.trimmed(), company.Accounts[a].Title.str(), totals[a], std::nullopt });
     }
-    for (int a = 1; a <= company.AccountCount; ++a) {
+    for (int a = 1; a <= company.AccountCount(); ++a) {
         if (totals[a].isNegative())
             summary.Rows.append(
                 { company.Accounts[a].Number.trimmed(), company.Accounts[a].Title.str(), std::nullopt, -totals[a] });

@@ -1022,9 +1022,9 @@ void MainForm::openAccounts()
         const char* grid;
         int row;
     };
-    const Page pages[]
-        = { { "grdGLAccounts", c.AccountCount + 1 }, { "grdAPAccounts", 1 }, { "grdArAccounts", c.CustomerCount + 1 },
-              { "grdFixed", c.FixedAssetCount + 1 }, { "grdPayroll", c.EmployeeCount + 1 }, { "grdInvent", 1 } };
+    const Page pages[] = { { "grdGLAccounts", c.AccountCount() + 1 }, { "grdAPAccounts", 1 },
+        { "grdArAccounts", c.CustomerCount() + 1 }, { "grdFixed", c.FixedAssetCount() + 1 },
+        { "grdPayroll", c.EmployeeCount() + 1 }, { "grdInvent", 1 } };
     const int tab = c.MaintenanceTab;
     if (tab < 0 || tab > 5)
         return;

@@ -60,17 +60,15 @@ void convertToOpeningBalance(CompanyData& company, const OpeningBalanceOptions& 
         // A closing date that was never set ("  /  /  ") has no year to hide.
         if (hasDigit(company.ClosingDate))
             company.ClosingDate = overwrite(company.ClosingDate, 6, dashes);
-        for (int i = 1; i <= company.JournalLineCount; ++i)
-            overwrite(company.JournalLines[i].Date, 0, QStringLiteral("19--"));
-        for (int i = 1; i <= company.InventoryTransactionCount; ++i)
-            overwrite(company.InventoryTransactions[i].Date, 0, QStringLiteral("19--"));
-        for (int i = 1; i <= company.PayrollTransactionCount; ++i)
-            overwrite(company.PayrollTransactions[i].Date, 6, dashes);
+        for (JournalLine& line : company.JournalLines)
+            overwrite(line.Date, 0, QStringLiteral("19--"));
+        for (InventoryTransaction& t : company.InventoryTransactions)
+            overwrite(t.Date, 0, QStringLiteral("19--"));
+        for (PayrollTransaction& t : company.PayrollTransactions)
+            overwrite(t.Date, 6, dashes);
         for (DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice }) {
-            auto& documents = company.documents(kind);
-            const int count = std::min(company.documentCount(kind), MaxDocuments);
-            for (int d = 1; d <= count; ++d)
-                overwrite(documents[d].Date, 6, dashes);
+            for (Document& document : company.documents(kind))
+                overwrite(document.Date, 6, dashes);
         }
     }
 

@@ -44,13 +44,9 @@ bool isPlainFileName(const QString& name)
 
 QString checkerKey(const CompanyData& company)
 {
-    bool closed = false;
-    for (int i = 1; i <= company.JournalLineCount && i <= MaxJournalLines; ++i) {
-        if (company.JournalLines[i].Reference.str() == QStringLiteral("Clo.Ent.")) {
-            closed = true;
-            break;
-        }
-    }
+    const bool closed = company.JournalLines.find([](const JournalLine& line) {
+        return line.Reference.str() == QStringLiteral("Clo.Ent.");
+    }) > 0;
     const QString closingKey = trimBlanks(company.ClosingKeyFile);
     if (closed && closingKey.size() > 4)
         return closingKey;

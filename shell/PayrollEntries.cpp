@@ -87,7 +87,7 @@ PeriodEndResult generatePayrollEntry(const CompanyData& company, RunState& run)
     const QString cannot = QStringLiteral("  No payroll entry was generated.");
     MergedLines lines;
     std::array<Money, PayKinds> totals {};
-    for (int e = 1; e <= company.EmployeeCount; ++e) {
+    for (int e = 1; e <= company.EmployeeCount(); ++e) {
         const Employee& employee = company.Employees[e];
         CalcPayrollTotals(company, run, e, true);
         const QString what

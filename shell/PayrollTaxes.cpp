@@ -54,7 +54,7 @@ PeriodEndResult generatePayrollTaxes(const CompanyData& company, RunState& run)
     const std::array<double, 4> limits { rates[RateFederalUnemploymentLimit], rates[RateStateUnemploymentLimit],
         rates[RateSocialSecurityLimit], rates[RateMedicareLimit] };
     std::array<Money, 4> wages {};
-    for (int e = 1; e <= company.EmployeeCount; ++e) {
+    for (int e = 1; e <= company.EmployeeCount(); ++e) {
         CalcPayrollTotals(company, run, e, true);
         const Money current = run.PayrollTotals[PayGross].Month;
         const Money year = run.PayrollTotals[PayGross].Year;

@@ -19,8 +19,7 @@ PeriodEndResult refusal(const QString& message, MsgIcon icon)
 bool alreadyGenerated(
     const CompanyData& company, const RunState& run, const QString& reference, const QString& displayDate)
 {
-    for (int i = 1; i <= company.JournalLineCount; ++i) {
-        const JournalLine& line = company.JournalLines[i];
+    for (const JournalLine& line : company.JournalLines) {
         if (line.Reference.trimmed() == reference && storedToDisplay(line.Date.str(), run.DateSeparator) == displayDate)
             return true;
     }
@@ -29,8 +28,8 @@ bool alreadyGenerated(
 
 QString currentPayDate(const CompanyData& company)
 {
-    if (company.PayrollTransactionCount > 0)
-        return company.PayrollTransactions[company.PayrollTransactionCount].Date.str();
+    if (!company.PayrollTransactions.isEmpty())
+        return company.PayrollTransactions.last().Date.str();
     return company.RunDate;
 }
 
@@ -82,11 +81,11 @@ PostOutcome postSummaryLines(CompanyData& company, RunState& run, const QList<Po
     qsizetype needed = 0;
     for (const auto& entry : entries)
         needed += entry.size();
-    if (company.JournalLineCount + needed > MaxJournalLines) {
+    if (company.JournalLineCount() + needed > MaxJournalLines) {
         outcome.Message = QStringLiteral("The journal file is full.  These entries need %1 lines and %2 are free.  "
                                          "Nothing was posted.")
                               .arg(needed)
-                              .arg(MaxJournalLines - company.JournalLineCount);
+                              .arg(MaxJournalLines - company.JournalLineCount());
         outcome.Icon = MsgIcon::Warning;
         return outcome;
     }

@@ -14,17 +14,15 @@ namespace
 
 void clearLineItems(Document& document)
 {
-    const int lines = std::clamp(static_cast<int>(document.LineCount), 0, MaxDocumentLines);
-    for (int l = 1; l <= lines; ++l)
-        document.Lines[l].Item.clear();
+    for (DocumentLine& line : document.Lines)
+        line.Item.clear();
 }
 
 } // namespace
 
 void ClearSalesInvoices(CompanyData& company)
 {
-    for (int d = 1; d <= MaxDocuments; ++d) {
-        Document& document = company.SalesInvoices[d];
+    for (Document& document : company.SalesInvoices.allRows()) {
         document.Number.clear();
         document.Date.clear();
         document.Customer.clear();
@@ -32,13 +30,12 @@ void ClearSalesInvoices(CompanyData& company)
         document.TaxPercent = Money();
         clearLineItems(document);
     }
-    company.SalesInvoiceCount = 0;
+    company.SalesInvoices.clear();
 }
 
 void ClearPurchaseInvoices(CompanyData& company)
 {
-    for (int d = 1; d <= MaxDocuments; ++d) {
-        Document& document = company.PurchaseInvoices[d];
+    for (Document& document : company.PurchaseInvoices.allRows()) {
         document.Number.clear();
         document.PONumber.clear();
         document.Date.clear();
@@ -46,20 +43,19 @@ void ClearPurchaseInvoices(CompanyData& company)
         document.Terms.clear();
         clearLineItems(document);
     }
-    company.PurchaseInvoiceCount = 0;
+    company.PurchaseInvoices.clear();
 }
 
 void ClearPurchaseOrders(CompanyData& company)
 {
-    for (int d = 1; d <= MaxDocuments; ++d) {
-        Document& document = company.PurchaseOrders[d];
+    for (Document& document : company.PurchaseOrders.allRows()) {
         document.Number.clear();
         document.Date.clear();
         document.Vendor.clear();
         document.Terms.clear();
         clearLineItems(document);
     }
-    company.PurchaseOrderCount = 0;
+    company.PurchaseOrders.clear();
 }
 
 void retainJournalChecks(CompanyData& company, RunState& run)
@@ -69,13 +65,13 @@ void retainJournalChecks(CompanyData& company, RunState& run)
 
 void carryBalancesForward(CompanyData& company)
 {
-    for (int a = 1; a <= company.AccountCount; ++a)
-        company.Accounts[a].BeginningBalance = company.Accounts[a].Balance;
-    for (int v = 1; v <= company.VendorCount; ++v)
-        company.Vendors[v].BeginningBalance = company.Vendors[v].Balance;
-    for (int c = 1; c <= company.CustomerCount; ++c)
-        company.Customers[c].BeginningBalance = company.Customers[c].Balance;
-    company.JournalLineCount = 0;
+    for (Account& account : company.Accounts)
+        account.BeginningBalance = account.Balance;
+    for (Vendor& vendor : company.Vendors)
+        vendor.BeginningBalance = vendor.Balance;
+    for (Customer& customer : company.Customers)
+        customer.BeginningBalance = customer.Balance;
+    company.JournalLines.clear();
 }
 
 void purgeJournalEntries(CompanyData& company, RunState& run)
@@ -91,15 +87,14 @@ void purgeJournalEntries(CompanyData& company, RunState& run)
 void purgeInvoicesAndPurchaseOrders(CompanyData& company, RunState& run)
 {
     RebuildInventoryTransactions(company);
-    for (int i = 1; i <= company.InventoryItemCount; ++i) {
-        InventoryItem& item = company.InventoryItems[i];
+    for (InventoryItem& item : company.InventoryItems) {
         item.OpeningUnitCost = item.LastCost;
         item.OpeningQuantity = Money::fromUnits(item.OnHand);
         // The quantity on hand is taken to come from the latest receipts.
         int remaining = item.OnHand;
         Money cost;
         int32_t counted = 0;
-        for (int t = company.InventoryTransactionCount; t >= 1; --t) {
+        for (int t = company.InventoryTransactionCount(); t >= 1; --t) {
             const InventoryTransaction& transaction = company.InventoryTransactions[t];
             if (transaction.StockNumber.trimmed() != item.StockNumber.trimmed())
                 continue;
@@ -116,8 +111,7 @@ void purgeInvoicesAndPurchaseOrders(CompanyData& company, RunState& run)
     ClearSalesInvoices(company);
     ClearPurchaseInvoices(company);
     ClearPurchaseOrders(company);
-    for (int t = 1; t <= MaxInventoryTransactions; ++t) {
-        InventoryTransaction& transaction = company.InventoryTransactions[t];
+    for (InventoryTransaction& transaction : company.InventoryTransactions.allRows()) {
         transaction.StockNumber.clear();
         transaction.Date.clear();
         transaction.QuantitySold = 0;
@@ -127,14 +121,14 @@ void purgeInvoicesAndPurchaseOrders(CompanyData& company, RunState& run)
         transaction.UnitPrice = Money();
         transaction.FromFile = false;
     }
-    company.InventoryTransactionCount = 0;
+    company.InventoryTransactions.clear();
     run.DataChanged = Yes;
     company.SavedInventoryTransactionCount = 0;
 }
 
 void purgePayrollTransactions(CompanyData& company, RunState& run)
 {
-    company.PayrollTransactionCount = 0;
+    company.PayrollTransactions.clear();
     run.DataChanged = Yes;
 }
 

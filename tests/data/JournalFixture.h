@@ -62,24 +62,24 @@ struct BooksFixture : ::testing::Test {
 
     int addAccount(const QString& number, const QString& title)
     {
-        Account& a = c.Accounts[++c.AccountCount];
+        Account& a = *c.Accounts.append();
         a.Number = number;
         a.Title = title;
-        return c.AccountCount;
+        return c.AccountCount();
     }
     int addCustomer(const QString& name)
     {
-        c.Customers[++c.CustomerCount].Name = name;
-        return c.CustomerCount;
+        c.Customers.append()->Name = name;
+        return c.CustomerCount();
     }
     int addVendor(const QString& name)
     {
-        c.Vendors[++c.VendorCount].Name = name;
-        return c.VendorCount;
+        c.Vendors.append()->Name = name;
+        return c.VendorCount();
     }
     Money balance(const QString& number) const
     {
-        for (int i = 1; i <= c.AccountCount; ++i) {
+        for (int i = 1; i <= c.AccountCount(); ++i) {
             if (c.Accounts[i].Number == number)
                 return c.Accounts[i].Balance;
         }
@@ -102,7 +102,7 @@ struct BooksFixture : ::testing::Test {
     QList<int> entryOrder() const
     {
         QList<int> out;
-        for (int i = 1; i <= c.JournalLineCount; ++i)
+        for (int i = 1; i <= c.JournalLineCount(); ++i)
             out.append(c.JournalLines[i].EntryNumber);
         return out;
     }
@@ -110,7 +110,7 @@ struct BooksFixture : ::testing::Test {
     void putLine(int journal, int entryNo, const QString& date, const QString& reference, const QString& account,
         int64_t cents, const QString& name = QString())
     {
-        JournalLine& l = c.JournalLines[++c.JournalLineCount];
+        JournalLine& l = *c.JournalLines.append();
         l.Journal = static_cast<Integer>(journal);
         l.EntryNumber = static_cast<Integer>(entryNo);
         l.Date = date;

@@ -77,7 +77,7 @@ TEST_F(BankRecTest, RebuildAndRefresh)
 {
     BankRecData& bank = c.BankRec;
     bank.JournalChecks[1] = u"OLD1  hidden or not, a rebuild drops it"_s;
-    bank.JournalCheckCount = 1;
+    bank.JournalChecks.setCount(1);
     payment(JournalCashPayments, u"301"_s, 100, u"2100"_s, u"Acme Supply"_s, u"03/05/08"_s);
     payment(JournalCashPayments, u"300"_s, 100, u"2100"_s, u"Acme Supply"_s, u"03/06/08"_s);
     payment(JournalCashPayments, u"300"_s, 100, u"2100"_s, u"Acme Supply"_s, u"03/07/08"_s);
@@ -85,7 +85,7 @@ TEST_F(BankRecTest, RebuildAndRefresh)
 
     const BankRecLists rebuilt = FillBankRecLists(c, run, BankRecRebuild);
     EXPECT_TRUE(rebuilt.Payments.isEmpty());
-    EXPECT_EQ(bank.JournalCheckCount, 2);
+    EXPECT_EQ(bank.JournalCheckCount(), 2);
     EXPECT_TRUE(bank.JournalChecks[1].startsWith(u"301   "_s));
     EXPECT_TRUE(bank.JournalChecks[2].startsWith(u"300   "_s));
     EXPECT_TRUE(bank.JournalChecks[3].isEmpty());
@@ -96,7 +96,7 @@ TEST_F(BankRecTest, RebuildAndRefresh)
     payment(JournalGeneral, u"299"_s, 100);
     bank.JournalChecks[3] = u"     hidden by the user"_s;
     const BankRecLists refreshed = FillBankRecLists(c, run, BankRecRefresh);
-    EXPECT_EQ(bank.JournalCheckCount, 2);
+    EXPECT_EQ(bank.JournalCheckCount(), 2);
     EXPECT_TRUE(bank.JournalChecks[4].startsWith(u"299   "_s));
     ASSERT_EQ(refreshed.Payments.size(), 3);
     EXPECT_TRUE(refreshed.Payments[0].startsWith(u"299"_s));
@@ -104,7 +104,7 @@ TEST_F(BankRecTest, RebuildAndRefresh)
     EXPECT_TRUE(refreshed.Payments[2].startsWith(u"301"_s));
 
     // With the journal purged the saved checks remain.
-    c.JournalLineCount = 0;
+    c.JournalLines.setCount(0);
     EXPECT_EQ(FillBankRecLists(c, run, BankRecRefresh).Payments, refreshed.Payments);
 }
 
@@ -113,9 +113,9 @@ TEST_F(BankRecTest, DeletingAnEntryTakesItsListedCheckAway)
     const int first = payment(JournalCashPayments, u"CK5001"_s, 100);
     payment(JournalCashPayments, u"CK5002"_s, 100);
     FillBankRecLists(c, run, BankRecRebuild);
-    ASSERT_EQ(c.BankRec.JournalCheckCount, 2);
+    ASSERT_EQ(c.BankRec.JournalCheckCount(), 2);
     DeleteJournalEntry(c, run, first);
-    EXPECT_EQ(c.BankRec.JournalCheckCount, 1);
+    EXPECT_EQ(c.BankRec.JournalCheckCount(), 1);
     const BankRecLists lists = FillBankRecLists(c, run, BankRecRefresh);
     ASSERT_EQ(lists.Payments.size(), 1);
     EXPECT_TRUE(lists.Payments[0].startsWith(u"CK5002"_s));

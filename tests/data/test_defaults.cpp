@@ -37,31 +37,31 @@ void fillCompany(CompanyData& c)
     c.Setup.PayrollRates[RateEmployeeSuta] = 0.5;
     c.Setup.FederalWithholding[8][SingleLimit] = 123;
 
-    c.AccountCount = 2;
+    c.Accounts.setCount(2);
     c.Accounts[1].Number = u"1100"_s;
     c.Accounts[1].Title = u"Cash"_s;
     c.Accounts[1].Balance = Money::fromUnits(500);
     c.Accounts[1].Department = u"2"_s;
-    c.VendorCount = 1;
+    c.Vendors.setCount(1);
     c.Vendors[1].Name = u"Acme"_s;
-    c.CustomerCount = 1;
+    c.Customers.setCount(1);
     c.Customers[1].Name = u"Baker"_s;
-    c.JournalLineCount = 2;
-    c.EmployeeCount = 1;
-    c.FixedAssetCount = 1;
-    c.InventoryItemCount = 1;
+    c.JournalLines.setCount(2);
+    c.Employees.setCount(1);
+    c.FixedAssets.setCount(1);
+    c.InventoryItems.setCount(1);
     c.InventoryItems[1].StockNumber = u"A1"_s;
     c.InventoryItems[1].OnHand = 5;
-    c.InventoryTransactionCount = 1;
+    c.InventoryTransactions.setCount(1);
     c.SavedInventoryTransactionCount = 1;
     c.InventoryTransactions[1].FromFile = true;
     c.InventoryTransactions[2].FromFile = true; // beyond the count, left by an earlier file
-    c.PayrollTransactionCount = 1;
-    c.SalesInvoiceCount = 1;
+    c.PayrollTransactions.setCount(1);
+    c.SalesInvoices.setCount(1);
     c.SalesInvoices[1].Number = u"101"_s;
-    c.SalesInvoices[1].LineCount = 2;
-    c.PurchaseOrderCount = 1;
-    c.PurchaseInvoiceCount = 1;
+    c.SalesInvoices[1].Lines.setCount(2);
+    c.PurchaseOrders.setCount(1);
+    c.PurchaseInvoices.setCount(1);
     c.CompanyName = u"Old Co"_s;
     c.ProblemName = u"Problem 1"_s;
     c.ClosingDate = u"12/31/07"_s;
@@ -83,11 +83,11 @@ void fillCompany(CompanyData& c)
     c.Setup.PayrollAccounts[5] = u"2300"_s;
     c.Setup.DeductionNames[1] = u"Union"_s;
     c.Setup.EmployeeSutaAccount = u"2400"_s;
-    c.Setup.SpecialJournals[1].ColumnCount = 2;
+    c.Setup.SpecialJournals[1].Columns.setCount(2);
     c.Setup.SpecialJournals[1].Columns[1].AccountNumber = u"5100"_s;
     c.BankRec.BankRecAmounts[3] = u"12.00"_s;
     c.BankRec.JournalChecks[1] = u"101 ..."_s;
-    c.BankRec.JournalCheckCount = 1;
+    c.BankRec.JournalChecks.setCount(1);
     c.BankRec.OutstandingChecks[1] = u"102 ..."_s;
 }
 } // namespace
@@ -106,9 +106,9 @@ TEST(Defaults, ClearAllDataResetsTheCompanyAndKeepsTheProblem)
     ClearAllData(c, state->run);
 
     // Reset.
-    for (int count : { c.AccountCount, c.VendorCount, c.CustomerCount, c.JournalLineCount, c.EmployeeCount,
-             c.FixedAssetCount, c.InventoryItemCount, c.InventoryTransactionCount, c.PayrollTransactionCount,
-             c.SalesInvoiceCount, c.PurchaseOrderCount, c.PurchaseInvoiceCount })
+    for (int count : { c.AccountCount(), c.VendorCount(), c.CustomerCount(), c.JournalLineCount(), c.EmployeeCount(),
+             c.FixedAssetCount(), c.InventoryItemCount(), c.InventoryTransactionCount(), c.PayrollTransactionCount(),
+             c.SalesInvoiceCount(), c.PurchaseOrderCount(), c.PurchaseInvoiceCount() })
         EXPECT_EQ(count, 0);
     EXPECT_EQ(c.CompanyName, u" "_s);
     EXPECT_EQ(c.ProblemName, u" "_s);
@@ -137,12 +137,12 @@ TEST(Defaults, ClearAllDataResetsTheCompanyAndKeepsTheProblem)
     EXPECT_TRUE(c.Setup.PayrollAccounts[5].isEmpty());
     EXPECT_TRUE(c.Setup.DeductionNames[1].isEmpty());
     EXPECT_TRUE(c.Setup.EmployeeSutaAccount.isEmpty());
-    EXPECT_EQ(c.Setup.SpecialJournals[1].ColumnCount, 0);
+    EXPECT_EQ(c.Setup.SpecialJournals[1].ColumnCount(), 0);
     EXPECT_TRUE(c.Setup.SpecialJournals[1].Columns[1].AccountNumber.isEmpty());
     EXPECT_TRUE(c.BankRec.BankRecAmounts[3].isEmpty());
     // The previous company's check lists and saved stock transactions do not follow into the next one.
     EXPECT_TRUE(c.BankRec.JournalChecks[1].isEmpty());
-    EXPECT_EQ(c.BankRec.JournalCheckCount, 0);
+    EXPECT_EQ(c.BankRec.JournalCheckCount(), 0);
     EXPECT_TRUE(c.BankRec.OutstandingChecks[1].isEmpty());
     EXPECT_EQ(c.SavedInventoryTransactionCount, 0);
     for (int i = 1; i <= MaxInventoryTransactions; ++i)
@@ -240,14 +240,14 @@ TEST(Defaults, ClearAllDataStaysInsideTablesWhoseCountsAreDamaged)
     fakes::FakeServices services;
     auto state = makeAppState();
     CompanyData& c = state->company;
-    c.InventoryItemCount = MaxInventoryItems + 1000;
-    c.InventoryTransactionCount = MaxInventoryTransactions + 1000;
-    c.SalesInvoiceCount = MaxDocuments + 1000;
+    c.InventoryItems.setCount(MaxInventoryItems + 1000);
+    c.InventoryTransactions.setCount(MaxInventoryTransactions + 1000);
+    c.SalesInvoices.setCount(MaxDocuments + 1000);
     c.InventoryItems[MaxInventoryItems].StockNumber = u"Z9"_s;
     c.SalesInvoices[MaxDocuments].Number = u"S50"_s;
     ClearAllData(c, state->run);
     EXPECT_TRUE(c.InventoryItems[MaxInventoryItems].StockNumber.isBlank());
     EXPECT_TRUE(c.SalesInvoices[MaxDocuments].Number.isEmpty());
-    EXPECT_EQ(c.InventoryItemCount, 0);
-    EXPECT_EQ(c.SalesInvoiceCount, 0);
+    EXPECT_EQ(c.InventoryItemCount(), 0);
+    EXPECT_EQ(c.SalesInvoiceCount(), 0);
 }

@@ -30,7 +30,7 @@ struct DepreciationTest : ::testing::Test {
         a.DateAcquired = acquired;
         a.OriginalCost = Money::fromUnits(cost);
         a.SalvageValue = Money::fromUnits(salvage);
-        c.FixedAssetCount = 1;
+        c.FixedAssets.setCount(1);
     }
 
     DepreciationSchedule schedule(int allYears = -1)

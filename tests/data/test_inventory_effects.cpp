@@ -24,7 +24,7 @@ struct InventoryTest : ::testing::Test {
     }
     void addItem(const QString& stock, int onHand, int onOrder, int sold, int64_t salesCents, int64_t lastCostCents)
     {
-        InventoryItem& item = c.InventoryItems[++c.InventoryItemCount];
+        InventoryItem& item = *c.InventoryItems.append();
         item.StockNumber = stock;
         item.OnHand = static_cast<Integer>(onHand);
         item.OnOrder = static_cast<Integer>(onOrder);
@@ -34,33 +34,33 @@ struct InventoryTest : ::testing::Test {
     }
     Document& addDocument(DocumentKind kind, const QString& number, const QString& date)
     {
-        Document& d = c.documents(kind)[++c.documentCount(kind)];
+        Document& d = *c.documents(kind).append();
         d.Number = number;
         d.Date = date;
-        d.LineCount = 0;
+        d.Lines.setCount(0);
         return d;
     }
     static void addLine(Document& d, const QString& item, int quantity, int64_t priceCents)
     {
-        DocumentLine& l = d.Lines[++d.LineCount];
+        DocumentLine& l = *d.Lines.append();
         l.Item = item;
         l.Quantity = static_cast<Integer>(quantity);
         l.Price = Money::fromCents(priceCents);
     }
     void addSaved(const QString& stock, const QString& reference, const QString& date)
     {
-        InventoryTransaction& t = c.InventoryTransactions[++c.InventoryTransactionCount];
+        InventoryTransaction& t = *c.InventoryTransactions.append();
         t.StockNumber = stock;
         t.Reference = reference;
         t.Date = date;
         t.QuantitySold = 1;
         t.FromFile = true;
-        c.SavedInventoryTransactionCount = c.InventoryTransactionCount;
+        c.SavedInventoryTransactionCount = c.InventoryTransactionCount();
     }
     QStringList references() const
     {
         QStringList out;
-        for (int i = 1; i <= c.InventoryTransactionCount; ++i)
+        for (int i = 1; i <= c.InventoryTransactionCount(); ++i)
             out.append(c.InventoryTransactions[i].Reference);
         return out;
     }
@@ -87,10 +87,10 @@ TEST_F(InventoryTest, EachDocumentKindMovesItsColumns)
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << tc.kind << " q " << tc.quantity << " sign " << tc.sign);
-        c.InventoryItemCount = 0;
+        c.InventoryItems.setCount(0);
         addItem(u"A"_s, 50, 10, 5, 2000, 700);
         addItem(u"B"_s, 20, 0, 0, 0, 300);
-        c.documentCount(tc.kind) = 0;
+        c.documents(tc.kind).clear();
         run.DataChanged = 0;
         Document& d = addDocument(tc.kind, u"D1"_s, u"03/01/08"_s);
         addLine(d, u" A "_s, tc.quantity, tc.price);
@@ -178,11 +178,11 @@ TEST_F(InventoryTest, RebuildOrdersByDateThenSavedSalesPurchaseInvoiceOrder)
 
     // A second rebuild keeps exactly the saved transactions, wherever the
     // generated ones sorted, and regenerates the rest.
-    c.SalesInvoiceCount = 0;
+    c.SalesInvoices.setCount(0);
     RebuildInventoryTransactions(c);
     EXPECT_EQ(references(), (QStringList { u"SAVED1"_s, u"PI1"_s, u"PO1"_s, u"SAVED2"_s }));
     int fromFile = 0;
-    for (int i = 1; i <= c.InventoryTransactionCount; ++i)
+    for (int i = 1; i <= c.InventoryTransactionCount(); ++i)
         fromFile += c.InventoryTransactions[i].FromFile ? 1 : 0;
     EXPECT_EQ(fromFile, 2);
 }
@@ -197,7 +197,7 @@ TEST_F(InventoryTest, RebuildStopsAtTheListLimit)
             addLine(d, u"A"_s, 1, 100);
     }
     RebuildInventoryTransactions(c);
-    EXPECT_EQ(c.InventoryTransactionCount, MaxInventoryTransactions);
+    EXPECT_EQ(c.InventoryTransactionCount(), MaxInventoryTransactions);
     EXPECT_EQ(c.InventoryTransactions[MaxInventoryTransactions].Reference, u"S0"_s);
 }
 

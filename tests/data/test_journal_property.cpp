@@ -30,11 +30,11 @@ struct JournalProperty : BooksFixture {
     Snapshot snapshot() const
     {
         Snapshot s;
-        for (int i = 1; i <= c.AccountCount; ++i)
+        for (int i = 1; i <= c.AccountCount(); ++i)
             s.accounts[i] = c.Accounts[i].Balance;
-        for (int i = 1; i <= c.CustomerCount; ++i)
+        for (int i = 1; i <= c.CustomerCount(); ++i)
             s.customers[i] = c.Customers[i].Balance;
-        for (int i = 1; i <= c.VendorCount; ++i)
+        for (int i = 1; i <= c.VendorCount(); ++i)
             s.vendors[i] = c.Vendors[i].Balance;
         return s;
     }
@@ -47,7 +47,7 @@ struct JournalProperty : BooksFixture {
         QList<EntryLineInput> lines;
         int64_t total = 0;
         for (int k = 0; k < lineCount; ++k) {
-            const int account = pick(1, c.AccountCount);
+            const int account = pick(1, c.AccountCount());
             const QString number = c.Accounts[account].Number.trimmed();
             int64_t cents = pick(-500000, 500000);
             if (k == lineCount - 1)
@@ -82,7 +82,7 @@ struct JournalProperty : BooksFixture {
         Money sum;
         QString previousDate;
         QList<int> seen;
-        for (int i = 1; i <= c.JournalLineCount; ++i) {
+        for (int i = 1; i <= c.JournalLineCount(); ++i) {
             const JournalLine& line = c.JournalLines[i];
             ASSERT_GE(line.Date.str(), previousDate) << "line " << i << " out of date order";
             previousDate = line.Date.str();
@@ -102,7 +102,7 @@ struct JournalProperty : BooksFixture {
                     expected.vendors[vendor] += line.Amount;
             }
         }
-        for (int i = 1; i <= c.AccountCount; ++i)
+        for (int i = 1; i <= c.AccountCount(); ++i)
             sum += c.Accounts[i].Balance;
         EXPECT_EQ(sum, Money());
         EXPECT_TRUE(snapshot() == expected);
@@ -119,14 +119,14 @@ TEST_F(JournalProperty, StoreReplaceAndDeleteKeepTheBooksExact)
     for (int round = 0; round < 12; ++round) {
         // Opening balances that sum to zero, as a data file brings them.
         int64_t total = 0;
-        for (int i = 1; i <= c.AccountCount; ++i) {
-            const int64_t cents = i == c.AccountCount ? -total : pick(-100000, 100000);
+        for (int i = 1; i <= c.AccountCount(); ++i) {
+            const int64_t cents = i == c.AccountCount() ? -total : pick(-100000, 100000);
             total += cents;
             c.Accounts[i].Balance = Money::fromCents(cents);
         }
-        for (int i = 1; i <= c.CustomerCount; ++i)
+        for (int i = 1; i <= c.CustomerCount(); ++i)
             c.Customers[i].Balance = Money::fromCents(pick(0, 50000));
-        for (int i = 1; i <= c.VendorCount; ++i)
+        for (int i = 1; i <= c.VendorCount(); ++i)
             c.Vendors[i].Balance = Money::fromCents(-pick(0, 50000));
         const Snapshot opening = snapshot();
 
@@ -152,7 +152,7 @@ TEST_F(JournalProperty, StoreReplaceAndDeleteKeepTheBooksExact)
             if (HasFailure())
                 return;
         }
-        EXPECT_EQ(c.JournalLineCount, 0);
+        EXPECT_EQ(c.JournalLineCount(), 0);
         EXPECT_TRUE(snapshot() == opening);
     }
 }

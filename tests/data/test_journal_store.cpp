@@ -18,7 +18,7 @@ TEST_F(JournalStore, FirstEntryLandsAtLineOneAsEntryOneAndPosts)
     const JournalEntryInput e
         = entry(JournalGeneral, u"03/15/08"_s, u"R1"_s, { debit(u"6100"_s, 12345), credit(u"1100"_s, 12345) });
     ASSERT_EQ(StoreJournalEntry(c, run, e, false, 7), StoreResult::Stored);
-    ASSERT_EQ(c.JournalLineCount, 2);
+    ASSERT_EQ(c.JournalLineCount(), 2);
     const JournalLine& first = c.JournalLines[1];
     EXPECT_EQ(first.EntryNumber, 1);
     EXPECT_EQ(first.Journal, JournalGeneral);
@@ -43,7 +43,7 @@ TEST_F(JournalStore, StoredDateCompletesTheTwoDigitYear)
         { u"02.01.00"_s, u"20000201"_s }, // any separator: the parts are read by position
     };
     for (const auto& tc : cases) {
-        c.JournalLineCount = 0;
+        c.JournalLines.setCount(0);
         storeSimple(tc.display, u"X"_s);
         EXPECT_EQ(c.JournalLines[1].Date.str(), tc.stored) << tc.display.toStdString();
     }
@@ -177,7 +177,7 @@ TEST_F(JournalStore, RefusedEntriesChangeNothing)
                   entry(JournalGeneral, u"03/02/08"_s, u"B"_s, { debit(u"   6100"_s, 100), credit(u"1100"_s, 100) }),
                   false, 2),
         StoreResult::UnknownAccount);
-    EXPECT_EQ(c.JournalLineCount, 2);
+    EXPECT_EQ(c.JournalLineCount(), 2);
     EXPECT_EQ(balance(u"1100"_s), cashBefore);
     EXPECT_EQ(balance(u"6100"_s), Money::fromCents(10000));
     EXPECT_EQ(c.JournalLines[1].Reference.trimmed(), u"A"_s);
@@ -195,7 +195,7 @@ TEST_F(JournalStore, StoringUnderANumberInUsePostsOnlyTheNewLines)
     EXPECT_EQ(balance(u"1100"_s), Money::fromCents(-1200));
     // Deleting the number takes both sets of lines and every posting with them.
     DeleteJournalEntry(c, run, a);
-    EXPECT_EQ(c.JournalLineCount, 0);
+    EXPECT_EQ(c.JournalLineCount(), 0);
     EXPECT_EQ(balance(u"1100"_s), Money());
     EXPECT_EQ(balance(u"6200"_s), Money());
 }
@@ -207,19 +207,19 @@ TEST_F(JournalStore, NeverWritesPastTheLineLimit)
     const JournalEntryInput two
         = entry(JournalGeneral, u"01/01/08"_s, u"Y"_s, { debit(u"6100"_s, 100), credit(u"1100"_s, 100) });
     EXPECT_EQ(StoreJournalEntry(c, run, two, false, 1000), StoreResult::JournalFull);
-    EXPECT_EQ(c.JournalLineCount, MaxJournalLines - 1);
+    EXPECT_EQ(c.JournalLineCount(), MaxJournalLines - 1);
     EXPECT_EQ(balance(u"1100"_s), Money());
 
     const JournalEntryInput one = entry(JournalGeneral, u"01/01/08"_s, u"Z"_s, { debit(u"6200"_s, 100) });
     EXPECT_EQ(StoreJournalEntry(c, run, one, false, 1000), StoreResult::Stored);
-    EXPECT_EQ(c.JournalLineCount, MaxJournalLines);
+    EXPECT_EQ(c.JournalLineCount(), MaxJournalLines);
 
     // A full journal still takes a replacement no longer than the entry it replaces.
     const JournalEntryInput sameSize = entry(JournalGeneral, u"01/01/08"_s, u"Z"_s, { debit(u"6200"_s, 300) });
     EXPECT_EQ(StoreJournalEntry(c, run, sameSize, true, 1000), StoreResult::Stored);
     EXPECT_EQ(balance(u"6200"_s), Money::fromCents(300));
     EXPECT_EQ(StoreJournalEntry(c, run, two, true, 1000), StoreResult::JournalFull);
-    EXPECT_EQ(c.JournalLineCount, MaxJournalLines);
+    EXPECT_EQ(c.JournalLineCount(), MaxJournalLines);
     EXPECT_EQ(balance(u"6200"_s), Money::fromCents(300));
 }
 
@@ -239,7 +239,7 @@ TEST_F(JournalStore, DeleteReversesRemovesAndAnswersThePosition)
 
     run.DataChanged = 0;
     EXPECT_EQ(DeleteJournalEntry(c, run, 99), 0);
-    EXPECT_EQ(c.JournalLineCount, 4);
+    EXPECT_EQ(c.JournalLineCount(), 4);
     EXPECT_EQ(run.DataChanged, 0);
 }
 
@@ -277,7 +277,7 @@ TEST_F(JournalStore, DeleteTakesTheEntrysChecksOffBothLists)
     bank.JournalChecks[2] = u"CK102 second"_s;
     bank.JournalChecks[3] = u"CK1234third"_s;
     bank.JournalChecks[4] = u"CK103 appended by a refresh"_s;
-    bank.JournalCheckCount = 3;
+    bank.JournalChecks.setCount(3);
 
     const int first = store(
         entry(JournalCashPayments, u"03/01/08"_s, u"Ck101"_s, { debit(u"6100"_s, 100), credit(u"1100"_s, 100) }));
@@ -300,7 +300,7 @@ TEST_F(JournalStore, DeleteTakesTheEntrysChecksOffBothLists)
     EXPECT_EQ(bank.JournalChecks[2], u"CK1234third"_s);
     EXPECT_EQ(bank.JournalChecks[3], u"CK103 appended by a refresh"_s);
     EXPECT_TRUE(bank.JournalChecks[4].isEmpty());
-    EXPECT_EQ(bank.JournalCheckCount, 2); // the saved lines that remain
+    EXPECT_EQ(bank.JournalCheckCount(), 2); // the saved lines that remain
 
     DeleteJournalEntry(c, run, second);
     EXPECT_EQ(bank.OutstandingChecks[1], outstanding[1]);
@@ -308,7 +308,7 @@ TEST_F(JournalStore, DeleteTakesTheEntrysChecksOffBothLists)
     EXPECT_TRUE(bank.OutstandingChecks[3].isEmpty());
     EXPECT_EQ(bank.JournalChecks[1], u"CK102 second"_s);
     EXPECT_EQ(bank.JournalChecks[2], u"CK103 appended by a refresh"_s);
-    EXPECT_EQ(bank.JournalCheckCount, 1);
+    EXPECT_EQ(bank.JournalCheckCount(), 1);
 }
 
 TEST_F(JournalStore, DeleteCleansAFullCheckList)

@@ -14,20 +14,20 @@ struct LookupFixture : ::testing::Test {
     CompanyData& c = state->company;
     RunState& run = state->run;
 
-    void addAccount(const QString& number) { c.Accounts[++c.AccountCount].Number = number; }
+    void addAccount(const QString& number) { c.Accounts.append()->Number = number; }
     void addCustomer(const QString& name, const QString& code = QString())
     {
-        auto& x = c.Customers[++c.CustomerCount];
+        auto& x = *c.Customers.append();
         x.Name = name;
         x.Code = code;
-        x.Balance = Money::fromUnits(c.CustomerCount);
+        x.Balance = Money::fromUnits(c.CustomerCount());
     }
     void addVendor(const QString& name, const QString& code = QString())
     {
-        auto& x = c.Vendors[++c.VendorCount];
+        auto& x = *c.Vendors.append();
         x.Name = name;
         x.Code = code;
-        x.Balance = Money::fromUnits(c.VendorCount);
+        x.Balance = Money::fromUnits(c.VendorCount());
     }
 };
 } // namespace
@@ -75,7 +75,7 @@ TEST_F(LookupFixture, FindEmployeeByNumericValue)
 {
     c.Employees[1].Number = u"abc"_s;
     c.Employees[2].Number = u"007"_s;
-    c.EmployeeCount = 2;
+    c.Employees.setCount(2);
     EXPECT_EQ(FindEmployee(c, u"7"_s), 2);
     EXPECT_EQ(FindEmployee(c, u""_s), 1);
     EXPECT_EQ(FindEmployee(c, u"x"_s), 1);
@@ -86,7 +86,7 @@ TEST_F(LookupFixture, FindInventoryItemFirstExact)
 {
     c.InventoryItems[1].StockNumber = u"A1"_s;
     c.InventoryItems[2].StockNumber = u"a1"_s;
-    c.InventoryItemCount = 2;
+    c.InventoryItems.setCount(2);
     EXPECT_EQ(FindInventoryItem(c, u" a1"_s), 2);
     EXPECT_EQ(FindInventoryItem(c, u"A1"_s), 1);
     EXPECT_EQ(FindInventoryItem(c, u"B"_s), 0);
@@ -116,7 +116,7 @@ TEST_F(LookupFixture, SubsidiaryLabels)
     MakeSubsidiaryLabel(c, run, account, name);
     EXPECT_EQ(account, u"AP-Acme"_s);
 
-    c.CustomerCount = 0;
+    c.Customers.setCount(0);
     account = u"1200"_s;
     name = u"Baker Co"_s;
     MakeSubsidiaryLabel(c, run, account, name);
@@ -164,11 +164,11 @@ TEST_F(LookupFixture, CountsBeyondTheTablesNeverReadPastThem)
     addAccount(u"1100"_s);
     addCustomer(u"Baker"_s);
     addVendor(u"Acme"_s);
-    c.AccountCount = MaxAccounts + 1000;
-    c.CustomerCount = MaxCustomers + 1000;
-    c.VendorCount = MaxVendors + 1000;
-    c.EmployeeCount = MaxEmployees + 1000;
-    c.InventoryItemCount = MaxInventoryItems + 1000;
+    c.Accounts.setCount(MaxAccounts + 1000);
+    c.Customers.setCount(MaxCustomers + 1000);
+    c.Vendors.setCount(MaxVendors + 1000);
+    c.Employees.setCount(MaxEmployees + 1000);
+    c.InventoryItems.setCount(MaxInventoryItems + 1000);
     EXPECT_EQ(FindAccount(c, u"1100"_s), 1);
     EXPECT_EQ(FindAccount(c, u"9999"_s), 0);
     EXPECT_EQ(FindCustomer(c, u"Nobody"_s), -1);

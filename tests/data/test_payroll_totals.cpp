@@ -20,13 +20,13 @@ struct PayrollTotalsTest : ::testing::Test {
 
     int addEmployee(const QString& number)
     {
-        c.Employees[++c.EmployeeCount].Number = number;
-        return c.EmployeeCount;
+        c.Employees.append()->Number = number;
+        return c.EmployeeCount();
     }
     // A pay of `gross` dollars with withholdings that are fixed fractions of it.
     PayrollTransaction& addPay(const QString& employee, const QString& check, const QString& date, int64_t gross)
     {
-        PayrollTransaction& t = c.PayrollTransactions[++c.PayrollTransactionCount];
+        PayrollTransaction& t = *c.PayrollTransactions.append();
         t.EmployeeNumber = employee;
         t.CheckNumber = check;
         t.Date = date;

@@ -20,13 +20,13 @@ struct JournalsFixture : ::testing::Test {
 
     void account(const QString& number, const QString& title)
     {
-        Account& a = c.Accounts[++c.AccountCount];
+        Account& a = *c.Accounts.append();
         a.Number = number;
         a.Title = title;
     }
     void line(int journal, const QString& account)
     {
-        JournalLine& l = c.JournalLines[++c.JournalLineCount];
+        JournalLine& l = *c.JournalLines.append();
         l.Journal = static_cast<Integer>(journal);
         l.AccountNumber = account;
     }
@@ -72,7 +72,7 @@ TEST_F(JournalsFixture, MerchandisingDefaults)
     EXPECT_EQ(purchases.OffsetHeading1, u"A.P."_s);
     EXPECT_EQ(purchases.OffsetHeading2, u"Credit"_s);
     EXPECT_EQ(purchases.OffsetSide, -1);
-    EXPECT_EQ(purchases.ColumnCount, 1);
+    EXPECT_EQ(purchases.ColumnCount(), 1);
     expectColumn(col(1, 1), u"Purch."_s, u"Debit"_s, u"5100"_s, 1);
 
     const SpecialJournal& payments = s.SpecialJournals[CashPaymentsIndex];
@@ -86,7 +86,7 @@ TEST_F(JournalsFixture, MerchandisingDefaults)
     EXPECT_EQ(sales.OffsetAccount, u"1200"_s);
     EXPECT_EQ(sales.OffsetHeading1, u"A.R."_s);
     EXPECT_EQ(sales.OffsetSide, 1);
-    EXPECT_EQ(sales.ColumnCount, 2);
+    EXPECT_EQ(sales.ColumnCount(), 2);
     expectColumn(col(3, 1), u"Sales"_s, u"Credit"_s, u"4100"_s, -1);
     expectColumn(col(3, 2), u"Sales Tax"_s, u"Credit"_s, u"2150"_s, -1);
 
@@ -96,7 +96,7 @@ TEST_F(JournalsFixture, MerchandisingDefaults)
 
     const SpecialJournal& general = s.SpecialJournals[GeneralIndex];
     EXPECT_EQ(general.IncludeGeneralColumns, -1);
-    EXPECT_EQ(general.ColumnCount, 0);
+    EXPECT_EQ(general.ColumnCount(), 0);
     EXPECT_EQ(col(0, 1).Heading1, u"None"_s);
     for (int j = 1; j <= 4; ++j)
         EXPECT_EQ(run.JournalUnavailable[j], 0) << j;
@@ -109,7 +109,7 @@ TEST_F(JournalsFixture, CostAccountTypeAddsInventoryColumns)
     BuildDefaultSpecialJournals(c, run);
     EXPECT_EQ(s.SpecialJournals[PurchasesIndex].IncludeGeneralColumns, -1);
     expectColumn(col(1, 1), u"Mrch."_s, u"Inv. Dr."_s, u"1300"_s, 1);
-    EXPECT_EQ(s.SpecialJournals[SalesIndex].ColumnCount, 4);
+    EXPECT_EQ(s.SpecialJournals[SalesIndex].ColumnCount(), 4);
     expectColumn(col(3, 3), u"Cost Mrch"_s, u"Sold Dr."_s, u"5500"_s, 1);
     expectColumn(col(3, 4), u"Mrch."_s, u"Inv. Cr."_s, u"1300"_s, -1);
 }
@@ -121,7 +121,7 @@ TEST_F(JournalsFixture, CostAccountTypeWithoutCostAccountLeavesHeadingsBeyondCou
     s.BusinessTypeCode = MerchandisingWithCostAccount;
     s.RequiredAccounts[RaMerchandiseInventory].clear();
     BuildDefaultSpecialJournals(c, run);
-    EXPECT_EQ(s.SpecialJournals[SalesIndex].ColumnCount, 2);
+    EXPECT_EQ(s.SpecialJournals[SalesIndex].ColumnCount(), 2);
     EXPECT_EQ(col(3, 3).Heading1, u"Cost Mrch"_s);
     EXPECT_EQ(col(3, 3).Heading2, u"Sold Dr."_s);
     EXPECT_TRUE(col(3, 3).AccountNumber.isEmpty());
@@ -197,10 +197,10 @@ TEST_F(JournalsFixture, PostedLinesOutsideTheColumnsShowGeneralColumns)
 TEST_F(JournalsFixture, InventoryItemsOrDepartmentsShowSalesGeneralColumns)
 {
     merchandisingChart();
-    c.InventoryItemCount = 1;
+    c.InventoryItems.setCount(1);
     BuildDefaultSpecialJournals(c, run);
     EXPECT_EQ(s.SpecialJournals[SalesIndex].IncludeGeneralColumns, -1);
-    c.InventoryItemCount = 0;
+    c.InventoryItems.setCount(0);
     s.DepartmentCount = 2;
     BuildDefaultSpecialJournals(c, run);
     EXPECT_EQ(s.SpecialJournals[SalesIndex].IncludeGeneralColumns, -1);
@@ -213,7 +213,7 @@ TEST_F(JournalsFixture, NoAccountsOnlyClearsTheColumns)
     BuildDefaultSpecialJournals(c, run);
     run.JournalUnavailable[SalesIndex] = -1;
     s.SpecialJournals[GeneralIndex].Columns[1].AccountNumber = u"9999"_s;
-    c.AccountCount = 0;
+    c.Accounts.setCount(0);
     BuildDefaultSpecialJournals(c, run);
     for (int j = 1; j <= 4; ++j) {
         for (int k = 1; k <= MaxSpecialColumns; ++k) {
@@ -223,7 +223,7 @@ TEST_F(JournalsFixture, NoAccountsOnlyClearsTheColumns)
         }
     }
     EXPECT_EQ(s.SpecialJournals[PurchasesIndex].OffsetAccount, u"2100"_s);
-    EXPECT_EQ(s.SpecialJournals[SalesIndex].ColumnCount, 2);
+    EXPECT_EQ(s.SpecialJournals[SalesIndex].ColumnCount(), 2);
     EXPECT_EQ(s.SpecialJournals[CashPaymentsIndex].IncludeGeneralColumns, -1);
     EXPECT_EQ(col(0, 1).AccountNumber, u"9999"_s);
     EXPECT_EQ(run.JournalUnavailable[SalesIndex], -1);
@@ -232,8 +232,8 @@ TEST_F(JournalsFixture, NoAccountsOnlyClearsTheColumns)
 TEST_F(JournalsFixture, CountsBeyondTheTablesNeverReadPastThem)
 {
     merchandisingChart();
-    c.AccountCount = MaxAccounts + 1000;
-    c.JournalLineCount = MaxJournalLines + 1000;
+    c.Accounts.setCount(MaxAccounts + 1000);
+    c.JournalLines.setCount(MaxJournalLines + 1000);
     BuildDefaultSpecialJournals(c, run);
     expectColumn(col(1, 1), u"Purch."_s, u"Debit"_s, u"5100"_s, 1);
     expectColumn(col(3, 1), u"Sales"_s, u"Credit"_s, u"4100"_s, -1);

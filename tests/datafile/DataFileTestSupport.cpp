@@ -113,8 +113,8 @@ std::unique_ptr<AppState> filledCompany()
         { "4100", "Sales", "2", 0, -100000, 0, -900000 },
         { "5100", "Cost of Merchandise Sold", "2", 0, 60000, 0, 540000 },
     };
-    c.AccountCount = 8;
-    for (int i = 1; i <= c.AccountCount; ++i) {
+    c.Accounts.setCount(8);
+    for (int i = 1; i <= c.AccountCount(); ++i) {
         const A& a = accounts[i - 1];
         Account& t = c.Accounts[i];
         t.Number = QString::fromLatin1(a.number);
@@ -125,11 +125,11 @@ std::unique_ptr<AppState> filledCompany()
         t.PreClosingBalance = Money::fromCents(a.pre);
         t.Budget = Money::fromCents(a.budget);
     }
-    c.VendorCount = 2;
+    c.Vendors.setCount(2);
     c.Vendors[1]
         = { QStringLiteral("V1"), QStringLiteral("Brook Mills"), Money::fromCents(-25000), Money::fromCents(-33000) };
     c.Vendors[2] = { QStringLiteral("V2"), QStringLiteral("Cedar & Sons, \u00C9tablis"), Money(), Money() };
-    c.CustomerCount = 3;
+    c.Customers.setCount(3);
     c.Customers[1] = { QStringLiteral("C1"), QStringLiteral("Anchor Cafe"), Money(), Money::fromCents(107000) };
     c.Customers[2] = { QStringLiteral("C2"), QStringLiteral("bayside inn"), Money(), Money() };
     c.Customers[3]
@@ -150,8 +150,8 @@ std::unique_ptr<AppState> filledCompany()
         { JournalCashPayments, 2, "20080310", "C55", "Brook Mills", "2100", 25000 },
         { JournalCashPayments, 2, "20080310", "C55", "", "1100", -25000 },
     };
-    c.JournalLineCount = 5;
-    for (int i = 1; i <= c.JournalLineCount; ++i) {
+    c.JournalLines.setCount(5);
+    for (int i = 1; i <= c.JournalLineCount(); ++i) {
         const L& l = lines[i - 1];
         JournalLine& t = c.JournalLines[i];
         t.Journal = static_cast<Integer>(l.journal);
@@ -165,7 +165,7 @@ std::unique_ptr<AppState> filledCompany()
     c.TotalRevenueBudget = Money::fromCents(900000);
     c.CostOfSalesBudget = Money::fromCents(540000);
 
-    c.EmployeeCount = 2;
+    c.Employees.setCount(2);
     for (int i = 1; i <= 2; ++i) {
         Employee& e = c.Employees[i];
         e.Number = QString::number(i);
@@ -184,12 +184,12 @@ std::unique_ptr<AppState> filledCompany()
     }
     for (int i = 1; i <= PayrollAccountCount; ++i)
         s.PayrollAccounts[i] = QString::number(2100 + i * 10);
-    c.FixedAssetCount = 2;
+    c.FixedAssets.setCount(2);
     c.FixedAssets[1] = { QStringLiteral("1"), QStringLiteral("Delivery Van"), QStringLiteral("01/15/06"), StraightLine,
         5, Money::fromCents(2500000), Money::fromCents(300000), QStringLiteral("1510"), QStringLiteral("6500") };
     c.FixedAssets[2] = { QStringLiteral("2"), QStringLiteral("Shelving"), QStringLiteral("07/01/07"), Macrs, 7,
         Money::fromCents(480000), Money(), QStringLiteral("1520"), QStringLiteral("6510") };
-    c.PayrollTransactionCount = 2;
+    c.PayrollTransactions.setCount(2);
     for (int i = 1; i <= 2; ++i) {
         PayrollTransaction& t = c.PayrollTransactions[i];
         t.EmployeeNumber = QString::number(i);
@@ -216,11 +216,11 @@ std::unique_ptr<AppState> filledCompany()
     c.BankRec.BankRecAmounts[BrBankBalance] = QStringLiteral("5,300.00");
     c.BankRec.OutstandingChecks[1] = QStringLiteral("  C55   03/10/08     250.00");
     c.BankRec.OutstandingChecks[2] = QStringLiteral("  C56   03/12/08      12.50");
-    c.BankRec.JournalCheckCount = 2;
+    c.BankRec.JournalChecks.setCount(2);
     c.BankRec.JournalChecks[1] = QStringLiteral("  C55   03/10/08     250.00");
     c.BankRec.JournalChecks[2] = QStringLiteral("  C56   03/12/08      12.50");
 
-    c.InventoryItemCount = 2;
+    c.InventoryItems.setCount(2);
     for (int i = 1; i <= 2; ++i) {
         InventoryItem& it = c.InventoryItems[i];
         it.StockNumber = QStringLiteral("A10") + QString::number(i);
@@ -236,7 +236,7 @@ std::unique_ptr<AppState> filledCompany()
         it.LastCost = Money::fromCents(825);
         it.OpeningQuantity = Money::fromUnits(10);
     }
-    c.InventoryTransactionCount = 2;
+    c.InventoryTransactions.setCount(2);
     c.SavedInventoryTransactionCount = 2;
     for (int i = 1; i <= 2; ++i) {
         InventoryTransaction& t = c.InventoryTransactions[i];
@@ -258,7 +258,7 @@ std::unique_ptr<AppState> filledCompany()
         sj.OffsetHeading1 = j ? QStringLiteral("Cash") : QString();
         sj.OffsetHeading2 = j ? QStringLiteral("Debit") : QString();
         sj.OffsetSide = j ? 1 : 0;
-        sj.ColumnCount = j;
+        sj.Columns.setCount(j);
         for (int k = 1; k <= j; ++k)
             sj.Columns[k]
                 = { QStringLiteral("Col%1").arg(k), QStringLiteral("Credit"), QString::number(4000 + k * 100), -1 };
@@ -277,7 +277,7 @@ std::unique_ptr<AppState> filledCompany()
     s.PayrollRates[12] = 0.004;
     s.EmployeeSutaAccount = QStringLiteral("2230");
 
-    c.SalesInvoiceCount = 2;
+    c.SalesInvoices.setCount(2);
     for (int i = 1; i <= 2; ++i) {
         Document& d = c.SalesInvoices[i];
         d.Number = QStringLiteral("S10") + QString::number(i);
@@ -285,19 +285,19 @@ std::unique_ptr<AppState> filledCompany()
         d.TaxPercent = Money::fromRaw(72500);
         d.Customer = QStringLiteral("Anchor Cafe");
         d.Terms = QStringLiteral("2/10, n/30");
-        d.LineCount = static_cast<Integer>(i);
+        d.Lines.setCount(static_cast<Integer>(i));
         for (int k = 1; k <= i; ++k)
             d.Lines[k] = { QStringLiteral("4100"), QStringLiteral("A10%1").arg(k), static_cast<Integer>(k * 2),
                 Money::fromCents(1250) };
     }
-    c.PurchaseOrderCount = 1;
+    c.PurchaseOrders.setCount(1);
     c.PurchaseOrders[1].Number = QStringLiteral("PO-7");
     c.PurchaseOrders[1].Date = QStringLiteral("03/01/08");
     c.PurchaseOrders[1].Vendor = QStringLiteral("Brook Mills");
     c.PurchaseOrders[1].Terms = QStringLiteral("n/30");
-    c.PurchaseOrders[1].LineCount = 1;
+    c.PurchaseOrders[1].Lines.setCount(1);
     c.PurchaseOrders[1].Lines[1] = { QStringLiteral("5100"), QStringLiteral("A101"), 10, Money::fromCents(800) };
-    c.PurchaseInvoiceCount = 2;
+    c.PurchaseInvoices.setCount(2);
     for (int i = 1; i <= 2; ++i) {
         Document& d = c.PurchaseInvoices[i];
         d.Number = QStringLiteral("V-%1").arg(i);
@@ -306,7 +306,7 @@ std::unique_ptr<AppState> filledCompany()
         d.Vendor = QStringLiteral("Brook Mills");
         d.Terms = QStringLiteral("n/30");
         d.Freight = Money::fromCents(1500 * i);
-        d.LineCount = 1;
+        d.Lines.setCount(1);
         d.Lines[1] = { QStringLiteral("5100"), QStringLiteral("Free text line %1").arg(i), -1, Money::fromCents(825) };
     }
 
@@ -375,8 +375,8 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
     SAME(Setup.RequiredAccounts);
     SAME(Setup.AppropriationAccounts);
 
-    ASSERT_EQ(a.AccountCount, b.AccountCount);
-    for (int i = 1; i <= a.AccountCount; ++i) {
+    ASSERT_EQ(a.AccountCount(), b.AccountCount());
+    for (int i = 1; i <= a.AccountCount(); ++i) {
         SAME_TEXT_AT(Accounts[i].Number, i);
         SAME_TEXT_AT(Accounts[i].Title, i);
         SAME_TEXT_AT(Accounts[i].Department, i);
@@ -385,22 +385,22 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
         SAME_AT(Accounts[i].PreClosingBalance, i);
         SAME_AT(Accounts[i].Budget, i);
     }
-    ASSERT_EQ(a.VendorCount, b.VendorCount);
-    for (int i = 1; i <= a.VendorCount; ++i) {
+    ASSERT_EQ(a.VendorCount(), b.VendorCount());
+    for (int i = 1; i <= a.VendorCount(); ++i) {
         SAME_TEXT_AT(Vendors[i].Code, i);
         SAME_TEXT_AT(Vendors[i].Name, i);
         SAME_AT(Vendors[i].BeginningBalance, i);
         SAME_AT(Vendors[i].Balance, i);
     }
-    ASSERT_EQ(a.CustomerCount, b.CustomerCount);
-    for (int i = 1; i <= a.CustomerCount; ++i) {
+    ASSERT_EQ(a.CustomerCount(), b.CustomerCount());
+    for (int i = 1; i <= a.CustomerCount(); ++i) {
         SAME_TEXT_AT(Customers[i].Code, i);
         SAME_TEXT_AT(Customers[i].Name, i);
         SAME_AT(Customers[i].BeginningBalance, i);
         SAME_AT(Customers[i].Balance, i);
     }
-    ASSERT_EQ(a.JournalLineCount, b.JournalLineCount);
-    for (int i = 1; i <= a.JournalLineCount; ++i) {
+    ASSERT_EQ(a.JournalLineCount(), b.JournalLineCount());
+    for (int i = 1; i <= a.JournalLineCount(); ++i) {
         SAME_AT(JournalLines[i].Journal, i);
         SAME_AT(JournalLines[i].EntryNumber, i);
         SAME_TEXT_AT(JournalLines[i].Date, i);
@@ -412,8 +412,8 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
     SAME(TotalRevenueBudget);
     SAME(CostOfSalesBudget);
 
-    ASSERT_EQ(a.EmployeeCount, b.EmployeeCount);
-    for (int i = 1; i <= a.EmployeeCount; ++i) {
+    ASSERT_EQ(a.EmployeeCount(), b.EmployeeCount());
+    for (int i = 1; i <= a.EmployeeCount(); ++i) {
         SAME_TEXT_AT(Employees[i].Number, i);
         SAME_TEXT_AT(Employees[i].Name, i);
         SAME_TEXT_AT(Employees[i].SocialSecurityNumber, i);
@@ -429,8 +429,8 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
         SAME_AT(Employees[i].CommissionPercent, i);
     }
     SAME(Setup.PayrollAccounts);
-    ASSERT_EQ(a.FixedAssetCount, b.FixedAssetCount);
-    for (int i = 1; i <= a.FixedAssetCount; ++i) {
+    ASSERT_EQ(a.FixedAssetCount(), b.FixedAssetCount());
+    for (int i = 1; i <= a.FixedAssetCount(); ++i) {
         SAME_TEXT_AT(FixedAssets[i].Number, i);
         SAME_TEXT_AT(FixedAssets[i].Name, i);
         SAME_TEXT_AT(FixedAssets[i].DateAcquired, i);
@@ -441,8 +441,8 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
         SAME_TEXT_AT(FixedAssets[i].AccumDeprAccount, i);
         SAME_TEXT_AT(FixedAssets[i].DeprExpenseAccount, i);
     }
-    ASSERT_EQ(a.PayrollTransactionCount, b.PayrollTransactionCount);
-    for (int i = 1; i <= a.PayrollTransactionCount; ++i) {
+    ASSERT_EQ(a.PayrollTransactionCount(), b.PayrollTransactionCount());
+    for (int i = 1; i <= a.PayrollTransactionCount(); ++i) {
         const PayrollTransaction& x = a.PayrollTransactions[i];
         const PayrollTransaction& y = b.PayrollTransactions[i];
         EXPECT_EQ(x.EmployeeNumber.str(), y.EmployeeNumber.str()) << i;
@@ -464,8 +464,8 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
         if (a.BankRec.OutstandingChecks[i].trimmed().isEmpty())
             break;
     }
-    ASSERT_EQ(a.InventoryItemCount, b.InventoryItemCount);
-    for (int i = 1; i <= a.InventoryItemCount; ++i) {
+    ASSERT_EQ(a.InventoryItemCount(), b.InventoryItemCount());
+    for (int i = 1; i <= a.InventoryItemCount(); ++i) {
         SAME_TEXT_AT(InventoryItems[i].StockNumber, i);
         SAME_TEXT_AT(InventoryItems[i].Description, i);
         SAME_TEXT_AT(InventoryItems[i].Unit, i);
@@ -481,11 +481,11 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
     }
     // The stored transactions, in their order; generated ones are not stored.
     QList<const InventoryTransaction*> ta, tb;
-    for (int i = 1; i <= a.InventoryTransactionCount; ++i) {
+    for (int i = 1; i <= a.InventoryTransactionCount(); ++i) {
         if (a.InventoryTransactions[i].FromFile)
             ta.append(&a.InventoryTransactions[i]);
     }
-    for (int i = 1; i <= b.InventoryTransactionCount; ++i) {
+    for (int i = 1; i <= b.InventoryTransactionCount(); ++i) {
         if (b.InventoryTransactions[i].FromFile)
             tb.append(&b.InventoryTransactions[i]);
     }
@@ -501,8 +501,8 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
         EXPECT_EQ(ta[i]->UnitCost, tb[i]->UnitCost) << i;
     }
     SAME(SavedInventoryTransactionCount);
-    ASSERT_EQ(a.BankRec.JournalCheckCount, b.BankRec.JournalCheckCount);
-    for (int i = 1; i <= a.BankRec.JournalCheckCount; ++i)
+    ASSERT_EQ(a.BankRec.JournalCheckCount(), b.BankRec.JournalCheckCount());
+    for (int i = 1; i <= a.BankRec.JournalCheckCount(); ++i)
         SAME_AT(BankRec.JournalChecks[i], i);
 
     for (int j = 0; j < SpecialJournalCount; ++j) {
@@ -513,8 +513,8 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
         EXPECT_EQ(x.OffsetHeading1, y.OffsetHeading1) << "journal " << j;
         EXPECT_EQ(x.OffsetHeading2, y.OffsetHeading2) << "journal " << j;
         EXPECT_EQ(x.OffsetSide, y.OffsetSide) << "journal " << j;
-        ASSERT_EQ(x.ColumnCount, y.ColumnCount) << "journal " << j;
-        for (int k = 1; k <= x.ColumnCount; ++k) {
+        ASSERT_EQ(x.ColumnCount(), y.ColumnCount()) << "journal " << j;
+        for (int k = 1; k <= x.ColumnCount(); ++k) {
             EXPECT_EQ(x.Columns[k].Heading1, y.Columns[k].Heading1) << j << "/" << k;
             EXPECT_EQ(x.Columns[k].Heading2, y.Columns[k].Heading2) << j << "/" << k;
             EXPECT_EQ(x.Columns[k].AccountNumber, y.Columns[k].AccountNumber) << j << "/" << k;
@@ -540,8 +540,8 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
     SAME(Setup.PayrollRates);
 
     for (DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice }) {
-        ASSERT_EQ(a.documentCount(kind), b.documentCount(kind)) << "kind " << kind;
-        for (int i = 1; i <= a.documentCount(kind); ++i) {
+        ASSERT_EQ(a.documents(kind).count(), b.documents(kind).count()) << "kind " << kind;
+        for (int i = 1; i <= a.documents(kind).count(); ++i) {
             const Document& x = a.documents(kind)[i];
             const Document& y = b.documents(kind)[i];
             EXPECT_EQ(x.Number, y.Number);
@@ -554,8 +554,8 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
             if (a.ProblemCode == 15 && kind == DocPurchaseInvoice) {
                 EXPECT_EQ(x.Freight, y.Freight);
             }
-            ASSERT_EQ(x.LineCount, y.LineCount);
-            for (int k = 1; k <= x.LineCount; ++k) {
+            ASSERT_EQ(x.LineCount(), y.LineCount());
+            for (int k = 1; k <= x.LineCount(); ++k) {
                 EXPECT_EQ(x.Lines[k].AccountNumber.str(), y.Lines[k].AccountNumber.str());
                 EXPECT_EQ(x.Lines[k].Item, y.Lines[k].Item);
                 EXPECT_EQ(x.Lines[k].Quantity, y.Lines[k].Quantity);

@@ -108,8 +108,8 @@ int main(int argc, char** argv)
     s.Subtotals[2]
         = { QString(), QStringLiteral("6110"), QStringLiteral("6180"), QStringLiteral("Total Operating Expenses") };
 
-    c.AccountCount = static_cast<int>(std::size(SampleChart));
-    for (int i = 1; i <= c.AccountCount; ++i) {
+    c.Accounts.setCount(static_cast<int>(std::size(SampleChart)));
+    for (int i = 1; i <= c.AccountCount(); ++i) {
         const Chart& a = SampleChart[i - 1];
         Account& t = c.Accounts[i];
         t.Number = QString::fromLatin1(a.number);
@@ -125,14 +125,14 @@ int main(int argc, char** argv)
     const std::tuple<QString, QString, Money> customers[]
         = { party("1", "Bayview Cafe", 106000), party("2", "Cole's Market", 212000), party("3", "Dunes Resort", 0) };
     for (const auto& [code, name, balance] : vendors) {
-        Vendor& v = c.Vendors[++c.VendorCount];
+        Vendor& v = *c.Vendors.append();
         v.Code = code;
         v.Name = name;
         v.BeginningBalance = balance;
         v.Balance = balance;
     }
     for (const auto& [code, name, balance] : customers) {
-        Customer& p = c.Customers[++c.CustomerCount];
+        Customer& p = *c.Customers.append();
         p.Code = code;
         p.Name = name;
         p.BeginningBalance = balance;

@@ -81,7 +81,7 @@ TEST(ReportFileError, AfterTheBoxTheCaptionNamesNoFileButAPracticeFile)
         const bool practice = state->run.FileNameLabel.toUpper().startsWith(u"PX"_qs);
         EXPECT_EQ(state->run.FileNameLabel, practice ? QString::fromLatin1(label) : QString()) << label;
         EXPECT_EQ(recorded.calls.contains(u"setMainCaption"_qs), !practice) << label;
-        EXPECT_EQ(state->company.AccountCount, 8); // only error 62 drops the tables
+        EXPECT_EQ(state->company.AccountCount(), 8); // only error 62 drops the tables
     }
 }
 
@@ -90,11 +90,11 @@ TEST(ReportFileError, ACorruptedFileDropsTheChartPartiesAndJournal)
     fakes::FakeServices services;
     auto state = filledCompany();
     ReportFileError(ErrInputPastEnd, state->company, state->run);
-    EXPECT_EQ(state->company.AccountCount, 0);
-    EXPECT_EQ(state->company.VendorCount, 0);
-    EXPECT_EQ(state->company.CustomerCount, 0);
-    EXPECT_EQ(state->company.JournalLineCount, 0);
-    EXPECT_EQ(state->company.EmployeeCount, 2);
+    EXPECT_EQ(state->company.AccountCount(), 0);
+    EXPECT_EQ(state->company.VendorCount(), 0);
+    EXPECT_EQ(state->company.CustomerCount(), 0);
+    EXPECT_EQ(state->company.JournalLineCount(), 0);
+    EXPECT_EQ(state->company.EmployeeCount(), 2);
 }
 
 TEST(FileErrorNumbers, OperatingSystemErrorsMapOntoTheTable)

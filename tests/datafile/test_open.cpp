@@ -53,11 +53,11 @@ struct Opening {
 void expectDropped(const Opening& o)
 {
     const CompanyData& c = o.state->company;
-    EXPECT_EQ(c.AccountCount, 0);
-    EXPECT_EQ(c.JournalLineCount, 0);
-    EXPECT_EQ(c.CustomerCount, 0);
-    EXPECT_EQ(c.EmployeeCount, 0);
-    EXPECT_EQ(c.SalesInvoiceCount, 0);
+    EXPECT_EQ(c.AccountCount(), 0);
+    EXPECT_EQ(c.JournalLineCount(), 0);
+    EXPECT_EQ(c.CustomerCount(), 0);
+    EXPECT_EQ(c.EmployeeCount(), 0);
+    EXPECT_EQ(c.SalesInvoiceCount(), 0);
     EXPECT_EQ(c.CompanyName, u" "_qs);
     EXPECT_EQ(o.state->run.DataFilePath, QString());
     EXPECT_EQ(o.state->run.NeedsSaveAs, -1);
@@ -199,8 +199,8 @@ TEST(OpenProblemFile, ARefusedNameLeavesTheHeaderOfAnEmptyCompany)
     const CompanyData& c = o.state->company;
     EXPECT_EQ(
         services.messages.texts(), QStringList { u"File was not opened because a user name was not provided."_qs });
-    EXPECT_EQ(c.AccountCount, 0);
-    EXPECT_EQ(c.JournalLineCount, 0);
+    EXPECT_EQ(c.AccountCount(), 0);
+    EXPECT_EQ(c.JournalLineCount(), 0);
     EXPECT_EQ(c.CompanyName, u"Eighth Co"_qs);
     EXPECT_EQ(c.ProblemName, u"Problem Eight"_qs);
     EXPECT_EQ(c.RunDate, u"03/01/--"_qs);

@@ -39,7 +39,7 @@ TEST(RoundTrip, EveryFieldComesBackAndTheSecondWriteIsIdentical)
     expectSameCompany(original->company, back.state->company);
     // The reading holds the stored transactions alone; the documents' stock
     // lines are generated only where the reports ask for them.
-    EXPECT_EQ(back.state->company.InventoryTransactionCount, original->company.SavedInventoryTransactionCount);
+    EXPECT_EQ(back.state->company.InventoryTransactionCount(), original->company.SavedInventoryTransactionCount);
     EXPECT_EQ(back.state->company.SavedInventoryTransactionCount, original->company.SavedInventoryTransactionCount);
 
     const QByteArray second = bytesOf(back.state->company, back.state->run);
@@ -161,7 +161,7 @@ TEST(Layout, EmptySectionsAndTheEndOfTheFile)
     c.ProblemCode = 7; // freight is written only for problem 15
     c.ProblemText = QStringLiteral("   ");
     c.BankRec.OutstandingChecks[1].clear();
-    c.Setup.SpecialJournals[0].ColumnCount = 0;
+    c.Setup.SpecialJournals[0].Columns.setCount(0);
     const QStringList lines = linesOf(bytesOf(c, state->run));
     EXPECT_EQ(lines.last(), u"\" \""_qs);
     EXPECT_EQ(lines[lines.size() - 2], u"\" \""_qs);
@@ -169,9 +169,9 @@ TEST(Layout, EmptySectionsAndTheEndOfTheFile)
     const QString text = lines.join(u'\n');
     EXPECT_TRUE(text.contains(u"\"5,300.00\"\n0\n\"\"\n2\n\"A101 \""_qs)); // an empty check list: 0 and one blank line
 
-    c.EmployeeCount = 0;
-    c.FixedAssetCount = 0;
-    c.PayrollTransactionCount = 0;
+    c.Employees.setCount(0);
+    c.FixedAssets.setCount(0);
+    c.PayrollTransactions.setCount(0);
     const QString none = linesOf(bytesOf(c, state->run)).join(u'\n');
     EXPECT_TRUE(none.contains(u"\n,9000,5400\n0\n\"2110\"\n\"2120\"\n"_qs));
     EXPECT_TRUE(none.contains(u"\n\"2210\"\n0\n0\n\"5,125.50\"\n"_qs));

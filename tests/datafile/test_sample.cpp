@@ -23,21 +23,21 @@ TEST(SampleCompany, OpensInBalanceWithoutAskingAndSavesBackUnchanged)
     EXPECT_TRUE(services.messages.shown.isEmpty());
     EXPECT_EQ(state->run.NeedsSaveAs, 0);
     EXPECT_EQ(c.UserName, u"Sample Student"_qs);
-    EXPECT_GE(c.AccountCount, 25);
-    EXPECT_GE(c.VendorCount, 2);
-    EXPECT_GE(c.CustomerCount, 2);
-    EXPECT_GE(c.JournalLineCount, 24);
+    EXPECT_GE(c.AccountCount(), 25);
+    EXPECT_GE(c.VendorCount(), 2);
+    EXPECT_GE(c.CustomerCount(), 2);
+    EXPECT_GE(c.JournalLineCount(), 24);
     for (int ra : { RaCash, RaAccountsReceivable, RaAccountsPayable, RaCapital, RaIncomeSummary })
         EXPECT_FALSE(c.Setup.RequiredAccounts[ra].isEmpty()) << ra;
     EXPECT_FALSE(c.Setup.ClassRanges[1][1].isEmpty());
 
     Money balances, beginning, journal;
-    for (int i = 1; i <= c.AccountCount; ++i) {
+    for (int i = 1; i <= c.AccountCount(); ++i) {
         balances += c.Accounts[i].Balance;
         beginning += c.Accounts[i].BeginningBalance;
     }
     QMap<int, Money> entries;
-    for (int i = 1; i <= c.JournalLineCount; ++i)
+    for (int i = 1; i <= c.JournalLineCount(); ++i)
         entries[c.JournalLines[i].EntryNumber] += c.JournalLines[i].Amount;
     EXPECT_EQ(balances, Money());
     EXPECT_EQ(beginning, Money());
@@ -46,9 +46,9 @@ TEST(SampleCompany, OpensInBalanceWithoutAskingAndSavesBackUnchanged)
     EXPECT_GE(entries.size(), 12);
 
     // Each account's balance is its beginning balance plus its journal lines.
-    for (int i = 1; i <= c.AccountCount; ++i) {
+    for (int i = 1; i <= c.AccountCount(); ++i) {
         Money expected = c.Accounts[i].BeginningBalance;
-        for (int k = 1; k <= c.JournalLineCount; ++k) {
+        for (int k = 1; k <= c.JournalLineCount(); ++k) {
             if (c.JournalLines[k].AccountNumber == c.Accounts[i].Number)
                 expected += c.JournalLines[k].Amount;
         }

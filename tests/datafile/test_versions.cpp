@@ -32,12 +32,12 @@ TEST(Version1, OpeningBalanceLinesBecomeEntriesAndCodesBecomeNames)
     EXPECT_EQ(c.UserName, u"Pat Plain"_qs); // no marker: the name is plain text
     EXPECT_EQ(c.CompanyName, u"Old Books Co"_qs);
     EXPECT_EQ(back.state->run.NeedsSaveAs, 0);
-    ASSERT_EQ(c.AccountCount, 3);
+    ASSERT_EQ(c.AccountCount(), 3);
     EXPECT_EQ(c.Accounts[3].Title.trimmed(), u"Pat Plain, Capital"_qs);
     EXPECT_EQ(c.Accounts[1].Budget, Money());
     EXPECT_EQ(c.Vendors[1].Name.trimmed(), u"Acme Supply (12)"_qs);
     EXPECT_EQ(c.Customers[1].Name.trimmed(), u"Bell Shop (7)"_qs);
-    ASSERT_EQ(c.JournalLineCount, 3);
+    ASSERT_EQ(c.JournalLineCount(), 3);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(c.JournalLines[i].Journal, JournalGeneral);
         EXPECT_EQ(c.JournalLines[i].EntryNumber, 500 + i);
@@ -45,8 +45,8 @@ TEST(Version1, OpeningBalanceLinesBecomeEntriesAndCodesBecomeNames)
     EXPECT_EQ(c.JournalLines[2].Name.trimmed(), u"Acme Supply (12)"_qs); // the payable's party code
     EXPECT_EQ(c.JournalLines[1].Name.trimmed(), QString());
     EXPECT_EQ(c.TotalRevenueBudget, Money());
-    EXPECT_EQ(c.EmployeeCount, 0);
-    EXPECT_EQ(c.SalesInvoiceCount, 0);
+    EXPECT_EQ(c.EmployeeCount(), 0);
+    EXPECT_EQ(c.SalesInvoiceCount(), 0);
     EXPECT_EQ(c.Setup.FeaturePayroll, 0);
     EXPECT_EQ(c.Setup.FeatureBudgets, 0);
     EXPECT_EQ(c.Setup.DeductionNames[1], u"Deduction One"_qs);
@@ -93,23 +93,23 @@ TEST(Version3, EmployeesAssetsAndPartyNames)
     EXPECT_EQ(c.Accounts[2].Department.str(), u"1"_qs);
     EXPECT_EQ(c.TotalRevenueBudget, Money());
     // Sorted by name; the code stays where it stood.
-    ASSERT_EQ(c.VendorCount, 3);
+    ASSERT_EQ(c.VendorCount(), 3);
     EXPECT_EQ(c.Vendors[1].Name.trimmed(), u"Delta Parts"_qs);
     EXPECT_EQ(c.Vendors[2].Name.trimmed(), u"Echo Co (EC)"_qs);
     EXPECT_EQ(c.Vendors[3].Name.trimmed(), u"Gamma Goods (12)"_qs);
     EXPECT_EQ(c.Vendors[1].Code.trimmed(), u"12"_qs);
-    ASSERT_EQ(c.EmployeeCount, 1);
+    ASSERT_EQ(c.EmployeeCount(), 1);
     EXPECT_EQ(c.Employees[1].Name.trimmed(), u"Lynn Worker"_qs);
     EXPECT_EQ(c.Employees[1].MaritalStatus, Married);
     EXPECT_EQ(c.Employees[1].PayPeriods, 26);
     EXPECT_EQ(c.Employees[1].Address.trimmed(), QString()); // no second line in version 3
     EXPECT_EQ(c.Setup.PayrollAccounts[10], u"2190"_qs);
     EXPECT_EQ(c.Setup.PayrollAccounts[11], QString());
-    ASSERT_EQ(c.FixedAssetCount, 1);
+    ASSERT_EQ(c.FixedAssetCount(), 1);
     EXPECT_EQ(c.FixedAssets[1].DateAcquired.str(), u"01/15/96"_qs);
     EXPECT_EQ(c.FixedAssets[1].OriginalCost, Money::fromUnits(20000));
     EXPECT_EQ(c.FixedAssets[1].DeprExpenseAccount.trimmed(), u"6500"_qs);
-    EXPECT_EQ(c.PayrollTransactionCount, 0);
+    EXPECT_EQ(c.PayrollTransactionCount(), 0);
     EXPECT_EQ(c.Setup.FeaturePayroll, 1);
     EXPECT_EQ(c.Setup.FeatureFixedAssets, 1);
     EXPECT_EQ(c.Setup.FeatureInventory, 0);
@@ -135,29 +135,29 @@ TEST(Version4, PayrollBankInventoryAndRebuiltInvoices)
     EXPECT_EQ(c.Employees[1].Address.trimmed(), u"12 Main St"_qs);
     EXPECT_EQ(c.Employees[1].Salary, Money::fromUnits(1500));
     EXPECT_EQ(c.Setup.PayrollAccounts[11], u"2195"_qs);
-    ASSERT_EQ(c.PayrollTransactionCount, 1);
+    ASSERT_EQ(c.PayrollTransactionCount(), 1);
     EXPECT_EQ(c.PayrollTransactions[1].MedicareTax, Money::fromCents(2175));
     EXPECT_EQ(c.PayrollTransactions[1].CityTax, Money()); // no third line in version 4
     EXPECT_EQ(c.BankRec.BankRecAmounts[0], u"1,000.00"_qs);
     EXPECT_EQ(c.BankRec.BankRecAmounts[15], u"1,000.00"_qs);
     EXPECT_EQ(c.BankRec.OutstandingChecks[2].trimmed().left(3), u"102"_qs);
     EXPECT_EQ(c.BankRec.OutstandingChecks[3], QString());
-    ASSERT_EQ(c.InventoryItemCount, 1);
+    ASSERT_EQ(c.InventoryItemCount(), 1);
     EXPECT_EQ(c.InventoryItems[1].LastCost, Money::fromCents(825));
     ASSERT_EQ(c.SavedInventoryTransactionCount, 3);
     EXPECT_EQ(c.InventoryTransactions[1].Date.str(), u"19900905"_qs);
     EXPECT_EQ(c.InventoryTransactions[1].Reference, u"S7"_qs);
-    EXPECT_EQ(c.BankRec.JournalCheckCount, 2);
+    EXPECT_EQ(c.BankRec.JournalCheckCount(), 2);
     EXPECT_TRUE(recorded.calls.contains(u"closeAccountMaintenance"_qs));
 
-    ASSERT_EQ(c.SalesInvoiceCount, 1);
+    ASSERT_EQ(c.SalesInvoiceCount(), 1);
     const Document& inv = c.SalesInvoices[1];
     EXPECT_EQ(inv.Number, u"S7"_qs);
     EXPECT_EQ(inv.Date.str(), u"09/05/90"_qs);
     EXPECT_EQ(inv.Customer.trimmed(), u"Harbor Foods"_qs);
     EXPECT_EQ(inv.TaxPercent, Money::fromUnits(7));
     EXPECT_EQ(inv.Lines[1].AccountNumber.trimmed(), u"4100"_qs);
-    EXPECT_EQ(inv.LineCount, 3);
+    EXPECT_EQ(inv.LineCount(), 3);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(inv.Lines[k].Item.trimmed(), u"A100"_qs);
         EXPECT_EQ(inv.Lines[k].Quantity, 1);
@@ -168,7 +168,7 @@ TEST(Version4, PayrollBankInventoryAndRebuiltInvoices)
     EXPECT_EQ(c.Setup.FeaturePayroll, 1);
     EXPECT_EQ(c.Setup.FeatureInventory, 1);
     EXPECT_EQ(c.Setup.FeatureFixedAssets, 0);
-    EXPECT_EQ(c.PurchaseInvoiceCount, 0);
+    EXPECT_EQ(c.PurchaseInvoiceCount(), 0);
     EXPECT_EQ(c.KeyFile, QString());
 }
 
@@ -187,13 +187,13 @@ TEST(Version4, RebuiltInvoicesKeepTheirLinesThroughASave)
     bytes.replace(count, "\r\n5\r\n\"A100 \",\"S7!first\"");
     ReadBack first = readBytes(bytes, u"v4.qz"_qs);
     ASSERT_EQ(first.result, DataFileOpenResult::Opened) << first.info.damage.toStdString();
-    ASSERT_EQ(first.state->company.SalesInvoiceCount, 2);
+    ASSERT_EQ(first.state->company.SalesInvoiceCount(), 2);
 
     // The first save writes every rebuilt line; opening it gives them back.
     ReadBack saved = readBytes(bytesOf(first.state->company, first.state->run));
     ASSERT_EQ(saved.result, DataFileOpenResult::Opened) << saved.info.damage.toStdString();
     const CompanyData& c = saved.state->company;
-    ASSERT_EQ(c.SalesInvoiceCount, 2);
+    ASSERT_EQ(c.SalesInvoiceCount(), 2);
     const struct {
         const char16_t* item;
         int quantity;
@@ -206,8 +206,8 @@ TEST(Version4, RebuiltInvoicesKeepTheirLinesThroughASave)
     for (int i = 1; i <= 2; ++i) {
         const Document& inv = c.SalesInvoices[i];
         EXPECT_EQ(inv.Number, i == 1 ? u"S7"_qs : u"S8"_qs);
-        EXPECT_EQ(inv.LineCount, i == 1 ? 3 : 2);
-        for (int k = 1; k <= inv.LineCount; ++k) {
+        EXPECT_EQ(inv.LineCount(), i == 1 ? 3 : 2);
+        for (int k = 1; k <= inv.LineCount(); ++k) {
             SCOPED_TRACE(QStringLiteral("invoice %1 line %2").arg(i).arg(k).toStdString());
             EXPECT_EQ(inv.Lines[k].Item, QString::fromUtf16(expected[i - 1][k - 1].item));
             EXPECT_EQ(inv.Lines[k].Quantity, expected[i - 1][k - 1].quantity);
@@ -226,14 +226,14 @@ TEST(Version4, MayEndInsideTheJournalChecks)
     bytes.truncate(last);
     ReadBack back = readBytes(bytes);
     ASSERT_EQ(back.result, DataFileOpenResult::Opened) << back.info.damage.toStdString();
-    EXPECT_EQ(back.state->company.BankRec.JournalCheckCount, 1);
-    EXPECT_EQ(back.state->company.SalesInvoiceCount, 1);
+    EXPECT_EQ(back.state->company.BankRec.JournalCheckCount(), 1);
+    EXPECT_EQ(back.state->company.SalesInvoiceCount(), 1);
 
     // Without the section at all the file ends after the stock transactions.
     bytes.truncate(bytes.lastIndexOf("2\r\n\"  101"));
     back = readBytes(bytes);
     ASSERT_EQ(back.result, DataFileOpenResult::Opened);
-    EXPECT_EQ(back.state->company.BankRec.JournalCheckCount, 0);
+    EXPECT_EQ(back.state->company.BankRec.JournalCheckCount(), 0);
 }
 
 TEST(Version4, SalesTaxPercentFollowsTheLineOrder)
@@ -263,7 +263,7 @@ TEST(Version5, OlderInvoicesShortTrailerAndPlainProblemText)
     const CompanyData& c = state->company;
     EXPECT_EQ(c.PayrollTransactions[1].CityTax, Money::fromCents(425));
     EXPECT_EQ(c.Setup.SpecialJournals[1].Columns[1].AccountNumber, u"5100"_qs);
-    EXPECT_EQ(c.Setup.SpecialJournals[1].ColumnCount, 1);
+    EXPECT_EQ(c.Setup.SpecialJournals[1].ColumnCount(), 1);
     EXPECT_EQ(c.Setup.DeductionNames[1], u"Union Dues"_qs);
     EXPECT_EQ(c.Setup.FeatureFixedAssets, 1);
     EXPECT_EQ(c.Setup.FeaturePayroll, 1);
@@ -274,20 +274,20 @@ TEST(Version5, OlderInvoicesShortTrailerAndPlainProblemText)
     EXPECT_DOUBLE_EQ(c.Setup.FederalWithholding[6][MarriedLimit], 311900);
     EXPECT_DOUBLE_EQ(c.Setup.PayrollRates[11], 0.01);
 
-    ASSERT_EQ(c.SalesInvoiceCount, 1);
+    ASSERT_EQ(c.SalesInvoiceCount(), 1);
     const Document& inv = c.SalesInvoices[1];
     EXPECT_EQ(inv.Date.str(), u"10/20/08"_qs); // the dashed year is this year's
     EXPECT_EQ(inv.TaxPercent, Money::fromCents(650));
     // The blank third line is counted out and the filled ones close up, so
     // that the fifth is not left beyond the count.
-    EXPECT_EQ(inv.LineCount, 4);
+    EXPECT_EQ(inv.LineCount(), 4);
     EXPECT_EQ(inv.Lines[3].Item, u"B202"_qs);
     EXPECT_EQ(inv.Lines[4].Item, u"B203"_qs);
     EXPECT_EQ(inv.Lines[4].Price, Money::fromUnits(1));
     EXPECT_EQ(inv.Lines[5].Item, QString());
     for (int k = 1; k <= MaxDocumentLines; ++k)
         EXPECT_EQ(inv.Lines[k].AccountNumber.trimmed(), u"4100"_qs) << k;
-    EXPECT_EQ(c.PurchaseOrderCount, 0);
+    EXPECT_EQ(c.PurchaseOrderCount(), 0);
 
     EXPECT_EQ(c.Setup.PayrollAccounts[12], u"2220"_qs);
     EXPECT_EQ(c.Setup.PayrollRates[12], 0.0); // no employee SUTA account
@@ -352,11 +352,11 @@ TEST(Version7, LineFeedsAloneFreightAndAShortProblemText)
     EXPECT_EQ(c.UserName, u"Max Seventh"_qs);
     EXPECT_EQ(c.ProblemCode, 15);
     EXPECT_EQ(c.Setup.AccountingSystemCode, VoucherMonthYear);
-    ASSERT_EQ(c.PurchaseOrderCount, 1);
+    ASSERT_EQ(c.PurchaseOrderCount(), 1);
     EXPECT_EQ(c.PurchaseOrders[1].Lines[1].Item, u"C300"_qs);
-    ASSERT_EQ(c.PurchaseInvoiceCount, 3);
+    ASSERT_EQ(c.PurchaseInvoiceCount(), 3);
     EXPECT_EQ(c.PurchaseInvoices[1].PONumber, u"PO-1"_qs);
-    EXPECT_EQ(c.PurchaseInvoices[2].LineCount, 2);
+    EXPECT_EQ(c.PurchaseInvoices[2].LineCount(), 2);
     EXPECT_EQ(c.PurchaseInvoices[2].Lines[2].Price, Money::fromUnits(15));
     EXPECT_EQ(c.PurchaseInvoices[1].Freight, Money::fromCents(1250));
     EXPECT_EQ(c.PurchaseInvoices[2].Freight, Money::fromCents(725));
@@ -366,7 +366,7 @@ TEST(Version7, LineFeedsAloneFreightAndAShortProblemText)
     EXPECT_FALSE(c.TransactionSummary);
     // None is stored; the purchase documents' stock lines are not generated by the reading.
     EXPECT_EQ(c.SavedInventoryTransactionCount, 0);
-    EXPECT_EQ(c.InventoryTransactionCount, 0);
+    EXPECT_EQ(c.InventoryTransactionCount(), 0);
 }
 
 TEST(Version5, APlainNameTheFileCannotStoreIsAskedForOnceAtTheFirstSave)
@@ -399,5 +399,5 @@ TEST(Version5, APlainNameTheFileCannotStoreIsAskedForOnceAtTheFirstSave)
     auto reopened = makeAppState();
     ASSERT_EQ(OpenDataFile(reopened->company, reopened->run, path, &hooks), DataFileOpenResult::Opened);
     EXPECT_EQ(reopened->company.UserName, u"Val Nunez"_qs);
-    EXPECT_EQ(reopened->company.SalesInvoices[1].LineCount, 4);
+    EXPECT_EQ(reopened->company.SalesInvoices[1].LineCount(), 4);
 }

@@ -79,20 +79,20 @@ struct CompanyFixture : ::testing::Test {
 
     int addAccount(const QString& number, const QString& title, const char* balance = "0")
     {
-        Account& a = c.Accounts[++c.AccountCount];
+        Account& a = *c.Accounts.append();
         a.Number = number;
         a.Title = title;
         a.Balance = money(balance);
-        return c.AccountCount;
+        return c.AccountCount();
     }
     Money balance(const QString& number) const { return c.Accounts[FindAccount(c, number)].Balance; }
     void setRequired(int which, const QString& number) { c.Setup.RequiredAccounts[which] = number; }
     void addJournalLine(const QString& storedDate, const QString& reference, const QString& account, const char* amount,
         int entry = 0, int journal = JournalGeneral)
     {
-        JournalLine& line = c.JournalLines[++c.JournalLineCount];
+        JournalLine& line = *c.JournalLines.append();
         line.Journal = static_cast<Integer>(journal);
-        line.EntryNumber = static_cast<Integer>(entry > 0 ? entry : c.JournalLineCount);
+        line.EntryNumber = static_cast<Integer>(entry > 0 ? entry : c.JournalLineCount());
         line.Date = storedDate;
         line.Reference = reference;
         line.AccountNumber = account;
@@ -114,7 +114,7 @@ struct CompanyFixture : ::testing::Test {
     QStringList entryLines(int entryNo) const
     {
         QStringList out;
-        for (int i = 1; i <= c.JournalLineCount; ++i) {
+        for (int i = 1; i <= c.JournalLineCount(); ++i) {
             const JournalLine& line = c.JournalLines[i];
             if (line.EntryNumber == entryNo)
                 out << line.AccountNumber.trimmed() + u' ' + line.Amount.toString(2);
@@ -124,7 +124,7 @@ struct CompanyFixture : ::testing::Test {
     int entryCount() const
     {
         QList<int> numbers;
-        for (int i = 1; i <= c.JournalLineCount; ++i)
+        for (int i = 1; i <= c.JournalLineCount(); ++i)
             if (!numbers.contains(c.JournalLines[i].EntryNumber))
                 numbers.append(c.JournalLines[i].EntryNumber);
         return static_cast<int>(numbers.size());

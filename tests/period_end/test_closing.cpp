@@ -44,7 +44,7 @@ struct PeriodEndClosing : CompanyFixture {
     // After posting, the temporary accounts are 0 and equity holds the result.
     void expectClosed()
     {
-        for (int a = 1; a <= c.AccountCount; ++a) {
+        for (int a = 1; a <= c.AccountCount(); ++a) {
             const Account& account = c.Accounts[a];
             const bool temporary = account.Number.trimmed() >= u"4000"_s;
             const bool summary = account.Title.trimmed().toUpper().startsWith(u"INCOME SUMMARY"_s);
@@ -336,7 +336,7 @@ TEST_F(PeriodEndClosing, DatedByTheLastJournalLineWhenItIsLater)
 TEST_F(PeriodEndClosing, ChangesThatStandWithoutPosting)
 {
     soleProprietorship();
-    c.InventoryItemCount = 1;
+    c.InventoryItems.setCount(1);
     c.InventoryItems[1].QuantitySold = 7;
     c.InventoryItems[1].SalesAmount = money("70");
     c.InventoryItems[1].OpeningQuantity = money("3");
@@ -410,7 +410,7 @@ TEST_F(PeriodEndClosing, NothingToClose)
 {
     soleProprietorship("0", "0");
     c.Accounts[FindAccount(c, u"3200"_s)].Balance = Money();
-    c.InventoryItemCount = 1;
+    c.InventoryItems.setCount(1);
     c.InventoryItems[1].QuantitySold = 2;
     const PeriodEndResult result = generate();
     EXPECT_FALSE(result.ShowSummary);

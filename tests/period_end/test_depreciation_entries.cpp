@@ -26,9 +26,9 @@ struct PeriodEndDepreciation : CompanyFixture {
     void addAsset(const QString& expense, const QString& accumulated, const char* cost = "10000",
         const char* salvage = "1000", int life = 5, const QString& acquired = u"04/01/05"_s)
     {
-        FixedAsset& asset = c.FixedAssets[++c.FixedAssetCount];
-        asset.Number = QString::number(c.FixedAssetCount).rightJustified(3, u'0');
-        asset.Name = u"Asset %1"_s.arg(c.FixedAssetCount);
+        FixedAsset& asset = *c.FixedAssets.append();
+        asset.Number = QString::number(c.FixedAssetCount()).rightJustified(3, u'0');
+        asset.Name = u"Asset %1"_s.arg(c.FixedAssetCount());
         asset.DateAcquired = acquired;
         asset.Method = StraightLine;
         asset.UsefulLife = static_cast<Integer>(life);
@@ -66,7 +66,7 @@ TEST_F(PeriodEndDepreciation, YearlySystemsTakeTheYearsDepreciation)
 {
     for (int system : { StandardFiscal, VoucherFiscal }) {
         c.Setup.AccountingSystemCode = system;
-        c.FixedAssetCount = 0;
+        c.FixedAssets.setCount(0);
         addAsset(u"6100"_s, u"1590"_s);
         addAsset(u"6150"_s, u"1595"_s, "6000", "0", 5, u"01/01/05"_s);
         EXPECT_EQ(depreciationQuestion(c, run), u"Generate the yearly depreciation adjusting entries?"_s);
@@ -102,7 +102,7 @@ TEST_F(PeriodEndDepreciation, AnAccountOnBothSidesNets)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.FixedAssetCount = 0;
+        c.FixedAssets.setCount(0);
         addAsset(u"6100"_s, u"1590"_s); // 150 a month
         addAsset(u"1595"_s, u"6100"_s, k.secondCost, "0", 5, u"01/01/05"_s);
         EXPECT_EQ(generateDepreciationEntries(c, run).Summary.Rows, k.rows);
@@ -150,7 +150,7 @@ TEST_F(PeriodEndDepreciation, AssetWithoutItsAccountsIsRefused)
             "generated."_s },
     };
     for (const Case& k : cases) {
-        c.FixedAssetCount = 0;
+        c.FixedAssets.setCount(0);
         addAsset(u"6100"_s, u"1590"_s);
         addAsset(k.expense, k.accumulated);
         const PeriodEndResult result = generateDepreciationEntries(c, run);
@@ -159,7 +159,7 @@ TEST_F(PeriodEndDepreciation, AssetWithoutItsAccountsIsRefused)
         EXPECT_EQ(result.Icon, MsgIcon::Warning);
     }
     // An asset with nothing to depreciate this period needs no accounts.
-    c.FixedAssetCount = 0;
+    c.FixedAssets.setCount(0);
     addAsset(u"6100"_s, u"1590"_s);
     addAsset(u"6999"_s, u"1599"_s, "5000", "0", 5, u"01/01/08"_s);
     EXPECT_TRUE(generateDepreciationEntries(c, run).ShowSummary);
@@ -198,5 +198,5 @@ TEST_F(PeriodEndDepreciation, ManyAccountsAreNotCutAtElevenRows)
     ASSERT_EQ(result.Summary.Rows.size(), 24);
     EXPECT_EQ(result.Summary.Rows[0].Debit, money("20000000"));
     EXPECT_EQ(post(result.Summary).EntriesStored, 1);
-    EXPECT_EQ(c.JournalLineCount, 24);
+    EXPECT_EQ(c.JournalLineCount(), 24);
 }

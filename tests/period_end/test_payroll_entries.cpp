@@ -73,14 +73,14 @@ struct PeriodEndPayroll : CompanyFixture {
     }
     void addEmployee(const QString& number, const QString& name, const QString& account)
     {
-        Employee& e = c.Employees[++c.EmployeeCount];
+        Employee& e = *c.Employees.append();
         e.Number = number;
         e.Name = name;
         e.AccountNumber = account;
     }
     void addPay(const QString& employee, const QString& date, const Pay& p)
     {
-        PayrollTransaction& t = c.PayrollTransactions[++c.PayrollTransactionCount];
+        PayrollTransaction& t = *c.PayrollTransactions.append();
         t.EmployeeNumber = employee;
         t.Date = date;
         t.GrossPay = money(p.gross);
@@ -293,7 +293,7 @@ TEST_F(PeriodEndPayroll, NoPayOnTheCurrentDate)
     EXPECT_EQ(result.Message, u"No payroll entries found!"_s);
     EXPECT_EQ(result.Icon, MsgIcon::None);
     // Without payroll transactions the run date is the entry's date.
-    c.PayrollTransactionCount = 0;
+    c.PayrollTransactions.setCount(0);
     EXPECT_EQ(currentPayDate(c), u"12/31/08"_s);
 }
 

@@ -33,7 +33,7 @@ private:
 
     void addAccount(const QString& number, const QString& title)
     {
-        Account& a = company().Accounts[++company().AccountCount];
+        Account& a = *company().Accounts.append();
         a.Number = number;
         a.Title = title;
     }
@@ -47,7 +47,7 @@ private:
         c.Setup.FeatureFixedAssets = 1;
         addAccount(u"1590"_s, u"Accum. Depr.--Equipment"_s);
         addAccount(u"6100"_s, u"Depr. Expense--Equipment"_s);
-        FixedAsset& asset = c.FixedAssets[++c.FixedAssetCount];
+        FixedAsset& asset = *c.FixedAssets.append();
         asset.Number = u"001"_s;
         asset.Name = u"Equipment"_s;
         asset.DateAcquired = u"04/01/05"_s;
@@ -117,7 +117,7 @@ private slots:
         QTest::mouseClick(window->cmdPost, Qt::LeftButton);
 
         const CompanyData& c = company();
-        QCOMPARE(c.JournalLineCount, 2);
+        QCOMPARE(c.JournalLineCount(), 2);
         for (int i = 1; i <= 2; ++i) {
             QCOMPARE(int(c.JournalLines[i].Journal), int(JournalGeneral));
             QCOMPARE(c.JournalLines[i].EntryNumber, c.JournalLines[1].EntryNumber);
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(postingSummary());
         QTest::mouseClick(postingSummary()->cmdCancel, Qt::LeftButton);
         QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
-        QCOMPARE(company().JournalLineCount, 0);
+        QCOMPARE(company().JournalLineCount(), 0);
 
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         runCommand(u"itmDepAdj"_s);
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(window);
         window->grdPost->setCellText(4, 2, u"149.99"_s);
         QTest::mouseClick(window->cmdPost, Qt::LeftButton);
-        QCOMPARE(company().JournalLineCount, 0);
+        QCOMPARE(company().JournalLineCount(), 0);
         QCOMPARE(m_services->messages.texts().last(),
             u"The remaining lines were not posted because their debits and credits are not equal."_s);
         QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
@@ -179,7 +179,7 @@ private slots:
         // The cells show cents; the entry keeps every digit and balances.
         QCOMPARE(window->grdPost->cellText(3, 1), u"500.01"_s);
         QTest::mouseClick(window->cmdPost, Qt::LeftButton);
-        QCOMPARE(c.JournalLineCount, 3);
+        QCOMPARE(c.JournalLineCount(), 3);
         QCOMPARE(c.Accounts[1].Balance, Money::fromRaw(5000050));
         QCOMPARE(c.Accounts[3].Balance, Money::fromRaw(-10000100));
         QVERIFY(m_services->messages.shown.isEmpty());
@@ -228,10 +228,10 @@ private slots:
         CompanyData& c = company();
         addAccount(u"1100"_s, u"Cash"_s);
         c.Accounts[1].Balance = Money::fromUnits(40);
-        c.JournalLineCount = 1;
+        c.JournalLines.setCount(1);
         c.JournalLines[1].AccountNumber = u"1100"_s;
-        c.SalesInvoiceCount = 1;
-        c.PayrollTransactionCount = 2;
+        c.SalesInvoices.setCount(1);
+        c.PayrollTransactions.setCount(2);
         m_form->registry().registerWindow(u"frmOTrans"_s, [](QWidget*) { return new QWidget; });
 
         // Journal purge: two questions, then the work windows close.
@@ -245,8 +245,8 @@ private slots:
         QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Question);
         QCOMPARE(m_services->messages.shown[0].buttons, MsgButtons::YesNo);
         QCOMPARE(m_services->messages.shown[2].icon, MsgIcon::None);
-        QCOMPARE(c.JournalLineCount, 0);
-        QCOMPARE(c.SalesInvoiceCount, 0);
+        QCOMPARE(c.JournalLineCount(), 0);
+        QCOMPARE(c.SalesInvoiceCount(), 0);
         QCOMPARE(c.Accounts[1].BeginningBalance, Money::fromUnits(40));
         QVERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
 
@@ -255,10 +255,10 @@ private slots:
         m_services->messages.answers.enqueue(MsgAnswer::No);
         runCommand(u"itmPurgePay"_s);
         QVERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
-        QCOMPARE(c.PayrollTransactionCount, 2);
+        QCOMPARE(c.PayrollTransactionCount(), 2);
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         runCommand(u"itmPurgePay"_s);
-        QCOMPARE(c.PayrollTransactionCount, 0);
+        QCOMPARE(c.PayrollTransactionCount(), 0);
         QCOMPARE(m_services->messages.texts().last(),
             u"The payroll accumulators have been cleared and all payroll transactions purged."_s);
     }

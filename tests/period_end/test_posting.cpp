@@ -54,8 +54,8 @@ TEST_F(PeriodEndPost, BalancedRunsBecomeEntries)
     };
     for (const GroupCase& k : cases) {
         SCOPED_TRACE(k.name);
-        c.JournalLineCount = 0;
-        for (int a = 1; a <= c.AccountCount; ++a)
+        c.JournalLines.setCount(0);
+        for (int a = 1; a <= c.AccountCount(); ++a)
             c.Accounts[a].Balance = Money();
         const PostOutcome outcome = postLines(k.lines);
         EXPECT_TRUE(outcome.Stored);
@@ -73,7 +73,7 @@ TEST_F(PeriodEndPost, StoredLinesAreGeneralWithTheLabelsDateAndReference)
     c.JournalTab = 3;
     postLines({ { u"5100"_s, u"100"_s, {} }, { u"1100"_s, {}, u"100"_s }, { u"5100"_s, u"5"_s, {} },
         { u"2100"_s, {}, u"5"_s } });
-    ASSERT_EQ(c.JournalLineCount, 4);
+    ASSERT_EQ(c.JournalLineCount(), 4);
     for (int i = 1; i <= 4; ++i) {
         const JournalLine& line = c.JournalLines[i];
         EXPECT_EQ(line.Journal, JournalGeneral);
@@ -93,7 +93,7 @@ TEST_F(PeriodEndPost, EmptyGridStoresNothingButFlagsTheJournal)
     c.JournalTab = 2;
     const PostOutcome outcome = postLines({});
     EXPECT_TRUE(outcome.Stored);
-    EXPECT_EQ(c.JournalLineCount, 0);
+    EXPECT_EQ(c.JournalLineCount(), 0);
     EXPECT_TRUE(outcome.Message.isEmpty());
     EXPECT_EQ(c.JournalTab, 0);
     EXPECT_EQ(run.JournalReload, -1);
@@ -112,13 +112,13 @@ TEST_F(PeriodEndPost, RefusesBeforeStoringWhenTheJournalWouldOverflow)
         u"The journal file is full.  These entries need 4 lines and 3 are free.  "
         "Nothing was posted."_s);
     EXPECT_EQ(outcome.Icon, MsgIcon::Warning);
-    EXPECT_EQ(c.JournalLineCount, 613);
+    EXPECT_EQ(c.JournalLineCount(), 613);
     EXPECT_EQ(balance(u"5100"_s), Money());
     EXPECT_EQ(c.JournalTab, 2);
 
     const PostOutcome fits = postLines({ { u"5100"_s, u"1"_s, {} }, { u"1100"_s, {}, u"1"_s } });
     EXPECT_TRUE(fits.Stored);
-    EXPECT_EQ(c.JournalLineCount, 615);
+    EXPECT_EQ(c.JournalLineCount(), 615);
 }
 
 TEST_F(PeriodEndPost, RefusesAnAccountThatIsNotInTheChart)
@@ -127,7 +127,7 @@ TEST_F(PeriodEndPost, RefusesAnAccountThatIsNotInTheChart)
         { { u"5100"_s, u"1"_s, {} }, { u"1100"_s, {}, u"1"_s }, { u"9999"_s, u"2"_s, {} }, { u"1100"_s, {}, u"2"_s } });
     EXPECT_FALSE(outcome.Stored);
     EXPECT_EQ(outcome.Message, u"Account 9999 is not in the chart of accounts.  Nothing was posted."_s);
-    EXPECT_EQ(c.JournalLineCount, 0);
+    EXPECT_EQ(c.JournalLineCount(), 0);
 }
 
 TEST_F(PeriodEndPost, AlreadyGeneratedMatchesReferenceAndDisplayDate)

@@ -30,7 +30,7 @@ private:
 
     void addAccount(const QString& number, const QString& title)
     {
-        Account& a = m_state->company.Accounts[++m_state->company.AccountCount];
+        Account& a = *m_state->company.Accounts.append();
         a.Number = number;
         a.Title = title;
     }
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(window);
         window->grdPost->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-        QCOMPARE(m_state->company.JournalLineCount, 2);
+        QCOMPARE(m_state->company.JournalLineCount(), 2);
         QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
         QVERIFY(QApplication::activePopupWidget() == nullptr); // the Options menu did not open
     }

@@ -21,19 +21,19 @@ struct PeriodEndPurge : CompanyFixture {
         c.Accounts[1].BeginningBalance = money("1000");
         c.Accounts[1].PreClosingBalance = money("5");
         c.Accounts[1].Budget = money("7");
-        c.VendorCount = 1;
+        c.Vendors.setCount(1);
         c.Vendors[1].Name = u"Acme"_s;
         c.Vendors[1].Balance = money("-300");
-        c.CustomerCount = 1;
+        c.Customers.setCount(1);
         c.Customers[1].Name = u"Best"_s;
         c.Customers[1].Balance = money("40");
         addJournalLine(u"20081201"_s, u"101"_s, u"2100"_s, "100", 1, JournalCashPayments);
         c.JournalLines[1].Name = u"Acme"_s;
         addJournalLine(u"20081201"_s, u"101"_s, u"1100"_s, "-100", 1, JournalCashPayments);
         c.BankRec.OutstandingChecks[1] = u"99 old check"_s;
-        c.PayrollTransactionCount = 3;
-        c.EmployeeCount = 2;
-        c.FixedAssetCount = 1;
+        c.PayrollTransactions.setCount(3);
+        c.Employees.setCount(2);
+        c.FixedAssets.setCount(1);
         addDocuments();
     }
     void addDocuments()
@@ -48,18 +48,18 @@ struct PeriodEndPurge : CompanyFixture {
             d.Terms = u"n/30"_s;
             d.TaxPercent = money("5");
             d.Freight = money("12");
-            d.LineCount = 1;
+            d.Lines.setCount(1);
             d.Lines[1].Item = u"A1"_s;
             d.Lines[1].Quantity = 4;
             d.Lines[1].Price = money("2");
             d.Lines[1].AccountNumber = u"4100"_s;
-            c.documentCount(kind) = 1;
+            c.documents(kind).setCount(1);
         }
     }
     void expectDocumentsCleared(DocumentKind kind)
     {
         const Document& d = c.documents(kind)[1];
-        EXPECT_EQ(c.documentCount(kind), 0);
+        EXPECT_EQ(c.documents(kind).count(), 0);
         EXPECT_TRUE(d.Number.isEmpty());
         EXPECT_TRUE(d.Date.isBlank());
         EXPECT_TRUE(d.Terms.isEmpty());
@@ -69,11 +69,11 @@ struct PeriodEndPurge : CompanyFixture {
         EXPECT_EQ(d.Lines[1].Price, money("2"));
         EXPECT_EQ(d.Lines[1].AccountNumber.trimmed(), u"4100"_s);
         EXPECT_EQ(d.Freight, money("12"));
-        EXPECT_EQ(d.LineCount, 1);
+        EXPECT_EQ(d.LineCount(), 1);
     }
     void addItem(const QString& stock, int onHand, const char* lastCost)
     {
-        InventoryItem& item = c.InventoryItems[++c.InventoryItemCount];
+        InventoryItem& item = *c.InventoryItems.append();
         item.StockNumber = stock;
         item.OnHand = static_cast<Integer>(onHand);
         item.LastCost = money(lastCost);
@@ -82,13 +82,13 @@ struct PeriodEndPurge : CompanyFixture {
     }
     void addReceipt(const QString& stock, const QString& date, int quantity, const char* cost)
     {
-        InventoryTransaction& t = c.InventoryTransactions[++c.InventoryTransactionCount];
+        InventoryTransaction& t = *c.InventoryTransactions.append();
         t.StockNumber = stock;
         t.Date = date;
         t.QuantityReceived = static_cast<Integer>(quantity);
         t.UnitCost = money(cost);
         t.FromFile = true;
-        c.SavedInventoryTransactionCount = c.InventoryTransactionCount;
+        c.SavedInventoryTransactionCount = c.InventoryTransactionCount();
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(PeriodEndPurge, JournalPurgeCarriesBalancesForward)
 {
     run.DataChanged = 0;
     purgeJournalEntries(c, run);
-    EXPECT_EQ(c.JournalLineCount, 0);
+    EXPECT_EQ(c.JournalLineCount(), 0);
     EXPECT_EQ(c.Accounts[1].BeginningBalance, money("900"));
     EXPECT_EQ(c.Accounts[1].Balance, money("900"));
     EXPECT_EQ(c.Accounts[2].BeginningBalance, money("-300"));
@@ -112,17 +112,17 @@ TEST_F(PeriodEndPurge, JournalPurgeCarriesBalancesForward)
     expectDocumentsCleared(DocPurchaseInvoice);
     EXPECT_EQ(c.documents(DocSalesInvoice)[1].TaxPercent, Money());
     // Payroll, assets and outstanding checks are untouched; no check was asked for.
-    EXPECT_EQ(c.PayrollTransactionCount, 3);
-    EXPECT_EQ(c.FixedAssetCount, 1);
+    EXPECT_EQ(c.PayrollTransactionCount(), 3);
+    EXPECT_EQ(c.FixedAssetCount(), 1);
     EXPECT_EQ(c.BankRec.OutstandingChecks[1], u"99 old check"_s);
-    EXPECT_EQ(c.BankRec.JournalCheckCount, 0);
+    EXPECT_EQ(c.BankRec.JournalCheckCount(), 0);
 }
 
 TEST_F(PeriodEndPurge, RetainedChecksOutliveTheJournal)
 {
     retainJournalChecks(c, run);
     purgeJournalEntries(c, run);
-    EXPECT_EQ(c.BankRec.JournalCheckCount, 1);
+    EXPECT_EQ(c.BankRec.JournalCheckCount(), 1);
     EXPECT_TRUE(c.BankRec.JournalChecks[1].startsWith(u"101   Acme"_s));
 }
 
@@ -132,13 +132,15 @@ TEST_F(PeriodEndPurge, FreightProblemKeepsItsPurchaseInvoices)
     purgeJournalEntries(c, run);
     expectDocumentsCleared(DocSalesInvoice);
     expectDocumentsCleared(DocPurchaseOrder);
-    EXPECT_EQ(c.PurchaseInvoiceCount, 1);
+    EXPECT_EQ(c.PurchaseInvoiceCount(), 1);
     EXPECT_EQ(c.PurchaseInvoices[1].Number, u"N2"_s);
 }
 
 TEST_F(PeriodEndPurge, StockIsValuedByItsLatestReceipts)
 {
-    c.SalesInvoiceCount = c.PurchaseOrderCount = c.PurchaseInvoiceCount = 0;
+    c.SalesInvoices.clear();
+    c.PurchaseOrders.clear();
+    c.PurchaseInvoices.clear();
     struct Case {
         const char* name;
         int onHand;
@@ -155,8 +157,8 @@ TEST_F(PeriodEndPurge, StockIsValuedByItsLatestReceipts)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        addItem(u"S%1"_s.arg(c.InventoryItemCount + 1), k.onHand, "9.99");
-        const QString stock = c.InventoryItems[c.InventoryItemCount].StockNumber.trimmed();
+        addItem(u"S%1"_s.arg(c.InventoryItemCount() + 1), k.onHand, "9.99");
+        const QString stock = c.InventoryItems[c.InventoryItemCount()].StockNumber.trimmed();
         for (const auto& [quantity, cost] : k.receipts)
             addReceipt(stock, u"20081101"_s, quantity, cost);
         // Another item's receipts never count.
@@ -174,14 +176,14 @@ TEST_F(PeriodEndPurge, StockIsValuedByItsLatestReceipts)
         EXPECT_EQ(item.QuantitySold, 3);
         EXPECT_EQ(item.SalesAmount, money("30"));
     }
-    EXPECT_EQ(c.InventoryTransactionCount, 0);
+    EXPECT_EQ(c.InventoryTransactionCount(), 0);
     EXPECT_EQ(c.SavedInventoryTransactionCount, 0);
     EXPECT_TRUE(c.InventoryTransactions[1].StockNumber.isBlank());
     EXPECT_EQ(c.InventoryTransactions[1].QuantityReceived, 0);
     expectDocumentsCleared(DocSalesInvoice);
     expectDocumentsCleared(DocPurchaseOrder);
     expectDocumentsCleared(DocPurchaseInvoice);
-    EXPECT_EQ(c.JournalLineCount, 2);
+    EXPECT_EQ(c.JournalLineCount(), 2);
     EXPECT_EQ(run.DataChanged, -1);
 }
 
@@ -190,7 +192,8 @@ TEST_F(PeriodEndPurge, ReceiptsOnDocumentsCountBeforeTheyAreCleared)
     addItem(u"A1"_s, 6, "1.00");
     addReceipt(u"A1"_s, u"20081101"_s, 10, "1.00");
     // The purchase invoice of 4 at 2.00 (12/01/08) is the latest receipt.
-    c.SalesInvoiceCount = c.PurchaseOrderCount = 0;
+    c.SalesInvoices.clear();
+    c.PurchaseOrders.clear();
     purgeInvoicesAndPurchaseOrders(c, run);
     EXPECT_EQ(c.InventoryItems[1].OpeningQuantity, money("6"));
     EXPECT_EQ(c.InventoryItems[1].OpeningUnitCost, money("1.67")); // (8 + 2) / 6
@@ -201,11 +204,11 @@ TEST_F(PeriodEndPurge, PayrollPurgeKeepsEmployeesAndSetUp)
     c.Setup.PayrollAccounts[1] = u"2110"_s;
     c.Setup.PayrollRates[1] = 0.062;
     purgePayrollTransactions(c, run);
-    EXPECT_EQ(c.PayrollTransactionCount, 0);
-    EXPECT_EQ(c.EmployeeCount, 2);
+    EXPECT_EQ(c.PayrollTransactionCount(), 0);
+    EXPECT_EQ(c.EmployeeCount(), 2);
     EXPECT_EQ(c.Setup.PayrollAccounts[1], u"2110"_s);
     EXPECT_EQ(c.Setup.PayrollRates[1], 0.062);
-    EXPECT_EQ(c.JournalLineCount, 2);
+    EXPECT_EQ(c.JournalLineCount(), 2);
     EXPECT_EQ(run.DataChanged, -1);
 }
 
@@ -244,8 +247,8 @@ TEST_F(PeriodEndPurge, OpeningBalanceConversion)
     c.SavedFilePath = u"/tmp/pat.qz4"_s;
     c.MinutesWorked = 77;
     c.PayrollTransactions[1].Date = u"06/15/24"_s;
-    c.PayrollTransactionCount = 1;
-    c.InventoryTransactionCount = 1;
+    c.PayrollTransactions.setCount(1);
+    c.InventoryTransactions.setCount(1);
     c.InventoryTransactions[1].Date = u"20240601"_s;
     c.FixedAssets[1].DateAcquired = u"01/01/20"_s;
 
@@ -278,12 +281,12 @@ TEST_F(PeriodEndPurge, OpeningBalanceConversion)
     EXPECT_EQ(c.ClosingKeyFile, u"kc.ky4"_s);
     EXPECT_TRUE(c.SavedFilePath.isEmpty());
     EXPECT_EQ(c.MinutesWorked, 0);
-    EXPECT_EQ(c.JournalLineCount, 0);
+    EXPECT_EQ(c.JournalLineCount(), 0);
     EXPECT_EQ(c.Accounts[1].BeginningBalance, money("900"));
     EXPECT_EQ(c.Vendors[1].BeginningBalance, money("-300"));
     // Unlike the journal purge, documents and check lists stay.
-    EXPECT_EQ(c.SalesInvoiceCount, 1);
-    EXPECT_EQ(c.BankRec.JournalCheckCount, 0);
+    EXPECT_EQ(c.SalesInvoiceCount(), 1);
+    EXPECT_EQ(c.BankRec.JournalCheckCount(), 0);
 }
 
 TEST_F(PeriodEndPurge, OpeningBalanceKeepsWhatIsNotAsked)
@@ -297,7 +300,7 @@ TEST_F(PeriodEndPurge, OpeningBalanceKeepsWhatIsNotAsked)
     convertToOpeningBalance(c, options);
     EXPECT_EQ(c.RunDate, u"06/30/24"_s);
     EXPECT_EQ(c.JournalLines[1].Date.str(), u"20081201"_s);
-    EXPECT_EQ(c.JournalLineCount, 2);
+    EXPECT_EQ(c.JournalLineCount(), 2);
     EXPECT_EQ(c.ProblemHelpRef, u"Prob12.doc/T"_s);
     EXPECT_EQ(c.InstructionPage, u"Page.HTM"_s);
     EXPECT_EQ(c.InstructionPageHasHints, 0);

@@ -126,7 +126,7 @@ protected:
         run.DataFilePath = QStringLiteral("/home/ann/p1.qz4");
         dialog.FileName = run.DataFilePath;
         state->company.UserName = QStringLiteral("Ann");
-        state->company.AccountCount = 3;
+        state->company.Accounts.setCount(3);
     }
 
     void answer(std::initializer_list<MsgAnswer> answers)
@@ -219,7 +219,7 @@ TEST_F(FileCommandsTest, CommandsThatDropTheCompanyStopAtTheSaveFirstPrompt)
             EXPECT_FALSE(host.ended);
             EXPECT_TRUE(services.files.requests.isEmpty());
             EXPECT_EQ(state->run.DataChanged, -1);
-            EXPECT_EQ(state->company.AccountCount, 3);
+            EXPECT_EQ(state->company.AccountCount(), 3);
             EXPECT_EQ(state->run.DataFilePath, QStringLiteral("/home/ann/p1.qz4"));
         }
     }
@@ -240,7 +240,7 @@ TEST_F(FileCommandsTest, NewAsksTheNameAndStartsAnEmptyCompany)
     EXPECT_EQ(run.NeedsSaveAs, -1);
     EXPECT_EQ(run.DataChanged, 0);
     EXPECT_FALSE(run.OpenedAt.isEmpty());
-    EXPECT_EQ(state->company.AccountCount, 0);
+    EXPECT_EQ(state->company.AccountCount(), 0);
     EXPECT_TRUE(dialog.FileName.isEmpty());
     // New keeps the file path (Close stays possible) and allows only Save As.
     EXPECT_EQ(run.DataFilePath, QStringLiteral("/home/ann/p1.qz4"));
@@ -263,7 +263,7 @@ TEST_F(FileCommandsTest, NewCancelledInTheNameDialogChangesNothing)
     EXPECT_EQ(host.prompts, 1);
     EXPECT_EQ(host.closeAll, 0);
     EXPECT_EQ(state->company.UserName, QStringLiteral("Ann"));
-    EXPECT_EQ(state->company.AccountCount, 3);
+    EXPECT_EQ(state->company.AccountCount(), 3);
     EXPECT_EQ(state->run.NeedsSaveAs, 0);
     EXPECT_EQ(dialog.FileName, QStringLiteral("/home/ann/p1.qz4"));
     EXPECT_TRUE(menus == before);
@@ -353,7 +353,7 @@ TEST_F(FileCommandsTest, CloseDropsTheCompanyAndTheFile)
     EXPECT_EQ(run.NeedsSaveAs, -1);
     EXPECT_TRUE(run.DataFilePath.isEmpty());
     EXPECT_TRUE(run.StudentNameLabel.isEmpty());
-    EXPECT_EQ(state->company.AccountCount, 0);
+    EXPECT_EQ(state->company.AccountCount(), 0);
     EXPECT_EQ(state->company.UserName, QStringLiteral("Ann")); // the name belongs to the problem
     EXPECT_EQ(dialog.FileName, QStringLiteral("/home/ann/p1.qz4"));
     EXPECT_EQ(host.closeAll, 1);

@@ -237,11 +237,11 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, grid);
         QFETCH(int, row);
-        company().AccountCount = 12;
-        company().CustomerCount = 5;
-        company().FixedAssetCount = 2;
-        company().EmployeeCount = 3;
-        company().PayrollTransactionCount = 9;
+        company().Accounts.setCount(12);
+        company().Customers.setCount(5);
+        company().FixedAssets.setCount(2);
+        company().Employees.setCount(3);
+        company().PayrollTransactions.setCount(9);
         company().MaintenanceTab = tab;
         registerLoggingWindow(form(), u"frmAcctMaint"_s, &m_closed, [](QWidget* w) {
             auto* layout = new QVBoxLayout(w);
@@ -275,7 +275,7 @@ private slots:
             grid->setMaxRows(10);
             layout->addWidget(grid);
         });
-        company().AccountCount = 2;
+        company().Accounts.setCount(2);
         company().MaintenanceTab = 0;
         form().show();
         QApplication::setActiveWindow(&form());
@@ -572,7 +572,7 @@ private slots:
         QCOMPARE(m_services->launcher.started[0].arguments, QStringList { u"p3.ky4|"_s + path });
 
         // After closing entries the closing key, when its name is long enough.
-        company().JournalLineCount = 1;
+        company().JournalLines.setCount(1);
         company().JournalLines[1].Reference = u"Clo.Ent."_s;
         form().runChecker();
         QCOMPARE(m_services->launcher.started[1].arguments, QStringList { u"p3c.ky4|"_s + path });
@@ -704,7 +704,7 @@ private slots:
     void toolBarFollowsTheMenuState()
     {
         company().Setup.FeatureDrills = 1;
-        company().AccountCount = 2;
+        company().Accounts.setCount(2);
         run().CompanyLoaded = -1;
         form().updateMenus();
         QVERIFY(form().action(u"ToolBarDrill"_s)->isVisible());

@@ -62,7 +62,7 @@ private:
         ClearAllData(state->company, state->run);
         state->company.UserName = user;
         state->company.CompanyName = u"Harbor Supply"_s;
-        state->company.AccountCount = 1;
+        state->company.Accounts.setCount(1);
         state->company.Accounts[1].Number = u"1110"_s;
         state->company.Accounts[1].Title = u"Cash"_s;
         QString path = pathIn(name);
@@ -106,8 +106,8 @@ private slots:
         QCOMPARE(run.DateSeparator, u"."_s);
         QCOMPARE(run.ProgramFolder, programFolder());
         QCOMPARE(form.dialogMemory().InitDir, programFolder());
-        QCOMPARE(m_state->company.AccountCount, 0);
-        QCOMPARE(m_state->company.JournalLineCount, 0);
+        QCOMPARE(m_state->company.AccountCount(), 0);
+        QCOMPARE(m_state->company.JournalLineCount(), 0);
         QCOMPARE(run.DaysInMonth[2], 28);
         QVERIFY(run.DataFilePath.isEmpty());
         // Menus and buttons: every control of the design has its action.
@@ -218,7 +218,7 @@ private slots:
         const RunState& run = m_state->run;
         QCOMPARE(run.DataFilePath, path);
         QCOMPARE(m_state->company.CompanyName, u"Harbor Supply"_s);
-        QCOMPARE(m_state->company.AccountCount, 1);
+        QCOMPARE(m_state->company.AccountCount(), 1);
         QCOMPARE(run.CompanyLoaded, -1);
         QCOMPARE(run.NeedsSaveAs, 0);
         QCOMPARE(form.windowTitle(), Title); // the title alone until the next caption refresh
@@ -433,7 +433,7 @@ private slots:
         answerUserDialog(form, { u"Ann"_s });
         form.fileNew();
         m_state->company.CompanyName = u"Lakeside Books"_s;
-        m_state->company.AccountCount = 1;
+        m_state->company.Accounts.setCount(1);
         m_state->company.Accounts[1].Number = u"1110"_s;
         m_state->company.Accounts[1].Title = u"Cash"_s;
         m_state->run.DataChanged = -1;
@@ -455,7 +455,7 @@ private slots:
         form.fileClose();
         QCOMPARE(shownTexts(), QStringList { SaveFirst });
         QCOMPARE(m_state->run.CompanyLoaded, 0);
-        QCOMPARE(m_state->company.AccountCount, 0);
+        QCOMPARE(m_state->company.AccountCount(), 0);
         QVERIFY(!form.action(u"itmClose"_s)->isEnabled());
         QVERIFY(!form.action(u"ToolBarJournal"_s)->isEnabled());
 

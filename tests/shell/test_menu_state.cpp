@@ -54,7 +54,7 @@ void checkRow(const Row& row)
 void loadedWithAccounts(World& w)
 {
     w.run.CompanyLoaded = -1;
-    w.company.AccountCount = 12;
+    w.company.Accounts.setCount(12);
 }
 
 } // namespace
@@ -100,7 +100,7 @@ TEST(MenuState, EveryRowOfTheStateTable)
                 { "itmSystemSetup", true, {} }, { "itmAccounts", true, {} }, { "itmOTrans", true, {} },
                 { "mnuEdit", true, {} } } },
         { "no company open but accounts in memory: the chart decides journal, drills, closing",
-            [](World& w) { w.company.AccountCount = 5; },
+            [](World& w) { w.company.Accounts.setCount(5); },
             { { "ToolBarJournal", true, {} }, { "ToolBarDrill", true, {} }, { "itmClosingEntries", true, {} },
                 { "ToolBarCustom", false, {} }, { "ToolBarAccounts", false, {} }, { "toolBarTrans", false, {} },
                 { "ToolBarSaveAs", false, {} }, { "mnuEdit", false, {} } } },
@@ -110,21 +110,21 @@ TEST(MenuState, EveryRowOfTheStateTable)
             { { "itmClose", false, {} } } },
         { "plant assets enable depreciation; the feature shows it",
             [](World& w) {
-                w.company.FixedAssetCount = 1;
+                w.company.FixedAssets.setCount(1);
                 w.company.Setup.FeatureFixedAssets = 1;
             },
             { { "itmDepAdj", true, true } } },
         { "employees enable payroll taxes and the payroll purge; payroll transactions the current payroll",
             [](World& w) {
-                w.company.EmployeeCount = 3;
-                w.company.PayrollTransactionCount = 2;
+                w.company.Employees.setCount(3);
+                w.company.PayrollTransactions.setCount(2);
                 w.company.Setup.FeaturePayroll = 1;
             },
             { { "itmPayrollTax", true, true }, { "itmPurgePay", true, true }, { "itmCurrentPay", true, true } } },
         { "payroll feature off hides the payroll items whatever they hold",
             [](World& w) {
-                w.company.EmployeeCount = 3;
-                w.company.PayrollTransactionCount = 2;
+                w.company.Employees.setCount(3);
+                w.company.PayrollTransactions.setCount(2);
             },
             { { "itmPayrollTax", true, false }, { "itmPurgePay", true, false }, { "itmCurrentPay", true, false } } },
         { "problem instructions by a help reference with a slash",
@@ -166,14 +166,14 @@ TEST(MenuState, SomeItemsStayEnabledOnceACompanyHadWhatTheyNeed)
     auto w = std::make_unique<World>();
     for (const char* item : { "itmDepAdj", "itmPayrollTax", "itmCurrentPay" })
         w->menus.setEnabled(QString::fromLatin1(item), false);
-    w->company.FixedAssetCount = 2;
-    w->company.EmployeeCount = 2;
-    w->company.PayrollTransactionCount = 2;
+    w->company.FixedAssets.setCount(2);
+    w->company.Employees.setCount(2);
+    w->company.PayrollTransactions.setCount(2);
     UpdateMenus(w->company, w->run, w->menus);
     // A new, empty company: the three stay enabled, the payroll purge does not.
-    w->company.FixedAssetCount = 0;
-    w->company.EmployeeCount = 0;
-    w->company.PayrollTransactionCount = 0;
+    w->company.FixedAssets.setCount(0);
+    w->company.Employees.setCount(0);
+    w->company.PayrollTransactions.setCount(0);
     UpdateMenus(w->company, w->run, w->menus);
     EXPECT_TRUE(w->menus.isEnabled(QStringLiteral("itmDepAdj")));
     EXPECT_TRUE(w->menus.isEnabled(QStringLiteral("itmPayrollTax")));

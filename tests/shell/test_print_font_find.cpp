@@ -106,7 +106,7 @@ protected:
 
     void SetUp() override
     {
-        company->AccountCount = 2;
+        company->Accounts.setCount(2);
         company->Accounts[1].Number = QStringLiteral("1110");
         company->Accounts[1].Title = QStringLiteral("Cash in Bank");
         company->Accounts[2].Number = QStringLiteral("4110");

@@ -1,0 +1,99 @@
+// FixedTable: rows numbered from 1, a count that never passes the capacity,
+// an append that refuses a full table, and the company's tables built on it.
+#include "data/CompanyData.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+using namespace corvana;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using Small = FixedTable<int, 3>;
+
+std::vector<int> used(const Small& table)
+{
+    return std::vector<int>(table.begin(), table.end());
+}
+
+} // namespace
+
+TEST(FixedTable, AppendFillsFromRowOneAndRefusesAFullTable)
+{
+    Small t;
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_TRUE(t.append(10));
+    EXPECT_TRUE(t.append(20));
+    ASSERT_NE(t.append(), nullptr);
+    EXPECT_EQ(t[3], 0); // the new row starts empty
+    t[3] = 30;
+    EXPECT_TRUE(t.isFull());
+    EXPECT_EQ(t[1], 10);
+    EXPECT_EQ(t.last(), 30);
+
+    EXPECT_FALSE(t.append(40));
+    EXPECT_EQ(t.append(), nullptr);
+    EXPECT_EQ(t.count(), 3);
+    EXPECT_EQ(used(t), (std::vector<int> { 10, 20, 30 }));
+}
+
+TEST(FixedTable, TheCountStaysInsideTheTable)
+{
+    Small t;
+    EXPECT_TRUE(t.setCount(2));
+    EXPECT_EQ(t.count(), 2);
+    EXPECT_FALSE(t.setCount(3 + 1000));
+    EXPECT_EQ(t.count(), 3);
+    EXPECT_FALSE(t.setCount(-1));
+    EXPECT_EQ(t.count(), 0);
+    // Rows past the count keep what they held; clear only drops the count.
+    t[2] = 7;
+    t.clear();
+    EXPECT_EQ(t.count(), 0);
+    EXPECT_EQ(t[2], 7);
+    EXPECT_TRUE(t.begin() == t.end());
+    EXPECT_EQ(t.allRows().size(), 3u);
+}
+
+TEST(FixedTable, InsertAndRemoveMoveTheRowsBehind)
+{
+    Small t;
+    t.append(10);
+    t.append(30);
+    EXPECT_FALSE(t.insert(4, 99)); // past count + 1
+    EXPECT_TRUE(t.insert(2, 20));
+    EXPECT_EQ(used(t), (std::vector<int> { 10, 20, 30 }));
+    EXPECT_FALSE(t.insert(1, 5)); // full
+    EXPECT_EQ(used(t), (std::vector<int> { 10, 20, 30 }));
+    t.remove(1);
+    EXPECT_EQ(used(t), (std::vector<int> { 20, 30 }));
+    EXPECT_EQ(t[3], 0); // the freed row is emptied
+    t.remove(5); // outside: nothing
+    EXPECT_EQ(t.count(), 2);
+    EXPECT_EQ(t.find([](int v) { return v > 15; }), 1);
+    EXPECT_EQ(t.findLast([](int v) { return v > 15; }), 2);
+    EXPECT_EQ(t.find([](int v) { return v > 99; }), 0);
+}
+
+TEST(FixedTable, TheCompanysTablesRefuseTheRowPastTheirCapacity)
+{
+    auto company = std::make_unique<CompanyData>();
+    for (int i = 1; i <= MaxAccounts; ++i)
+        ASSERT_NE(company->Accounts.append(), nullptr) << i;
+    EXPECT_EQ(company->AccountCount(), MaxAccounts);
+    EXPECT_EQ(company->Accounts.append(), nullptr);
+    Account extra;
+    extra.Number = u"9999"_s;
+    EXPECT_FALSE(company->Accounts.append(extra));
+    EXPECT_EQ(company->AccountCount(), MaxAccounts);
+
+    Document& invoice = *company->SalesInvoices.append();
+    for (int i = 1; i <= MaxDocumentLines; ++i)
+        invoice.Lines.append();
+    EXPECT_EQ(invoice.Lines.append(), nullptr);
+    EXPECT_EQ(invoice.LineCount(), MaxDocumentLines);
+}
