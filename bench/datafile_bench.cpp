@@ -138,8 +138,7 @@ void BM_ReadFullCompany(benchmark::State& st)
     const QByteArray bytes = fullBytes(*fullCompany());
     auto target = makeAppState();
     for (auto _ : st) {
-        const DataFileOpenResult result
-            = readDataFile(bytes, QStringLiteral("full.qz4"), target->company, target->run, DataFileHooks());
+        const DataFileOpenResult result = readDataFile(bytes, QStringLiteral("full.qz4"), target->company, target->run);
         if (result != DataFileOpenResult::Opened)
             st.SkipWithError("the full company did not read back");
     }

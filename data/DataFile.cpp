@@ -25,20 +25,8 @@ namespace corvana
 namespace
 {
 
-DataFileHooks& installedHooks()
-{
-    static DataFileHooks hooks;
-    return hooks;
-}
-
 // No data file of this program comes near this size; a larger file is not one.
 constexpr qint64 LargestDataFile = 64 * 1024 * 1024;
-
-void call(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
 
 // The folder of a path, "" when it names none.
 QString folderOf(const QString& path)
@@ -150,7 +138,7 @@ std::optional<WriteFailure> writeAtomically(const QString& path, const QByteArra
 }
 
 // Leaves the program as after Close: no company, no file, Save refused.
-void dropCompany(CompanyData& company, RunState& run, const DataFileHooks& hooks)
+void dropCompany(CompanyData& company, RunState& run, DataFileHost& host)
 {
     ClearAllData(company, run);
     run.DataFilePath.clear();
@@ -159,14 +147,12 @@ void dropCompany(CompanyData& company, RunState& run, const DataFileHooks& hooks
     run.DataChanged = 0;
     run.FileNameLabel.clear();
     run.StudentNameLabel.clear();
-    if (hooks.applyPayrollOnly)
-        hooks.applyPayrollOnly(company.Setup.PayrollOnly == 1);
-    call(hooks.updateMenus);
-    call(hooks.setMainCaption);
+    host.applyPayrollOnly(company.Setup.PayrollOnly == 1);
+    host.updateMenus();
+    host.setMainCaption();
 }
 
-void copyInstructionPageAfterOpening(
-    CompanyData& company, RunState& run, const QString& path, const DataFileHooks& hooks)
+void copyInstructionPageAfterOpening(CompanyData& company, RunState& run, const QString& path, DataFileHost& host)
 {
     const QString page = trimBlanks(company.InstructionPage);
     if (page.size() <= 1)
@@ -193,7 +179,7 @@ void copyInstructionPageAfterOpening(
             MsgIcon::Warning);
         return;
     }
-    call(hooks.showBrowserHint);
+    host.showBrowserHint();
 }
 
 // Makes sure the user name can be stored before a save writes anything. A
@@ -201,7 +187,7 @@ void copyInstructionPageAfterOpening(
 // form cannot hold; the student is then asked for the name once, with the
 // dialog's rules, and the save goes on with the new one. False when the prompt
 // was cancelled: nothing is saved.
-bool storableUserName(CompanyData& company, RunState& run, const DataFileHooks& hooks)
+bool storableUserName(CompanyData& company, RunState& run, DataFileHost& host)
 {
     const QString name = trimBlanks(company.UserName);
     if (isEncodableUserName(name))
@@ -209,7 +195,7 @@ bool storableUserName(CompanyData& company, RunState& run, const DataFileHooks& 
     QString typed = name;
     // Asking for the name at a save must not restart the minutes of the file being saved.
     const Long minutes = company.MinutesWorked;
-    const bool given = askUserName(hooks, run, typed);
+    const bool given = askUserName(host, run, typed);
     company.MinutesWorked = minutes;
     if (!given || !isEncodableUserName(trimBlanks(typed))) {
         showMessage(
@@ -241,10 +227,8 @@ void copyInstructionPageAfterSaving(const CompanyData& company, const RunState& 
 
 } // namespace
 
-bool askUserName(const DataFileHooks& hooks, RunState& run, QString& name)
+bool DataFileHost::promptUserName(RunState& run, QString& name)
 {
-    if (hooks.promptUserName)
-        return hooks.promptUserName(name);
     run.ResetMinutes = -1;
     for (;;) {
         QString typed = name;
@@ -261,30 +245,23 @@ bool askUserName(const DataFileHooks& hooks, RunState& run, QString& name)
     }
 }
 
-DataFileHooks installDataFileHooks(const DataFileHooks& hooks)
+DataFileHost& quietDataFileHost()
 {
-    DataFileHooks previous = installedHooks();
-    installedHooks() = hooks;
-    return previous;
+    static DataFileHost quiet;
+    return quiet;
 }
 
-const DataFileHooks& dataFileHooks()
+bool askUserName(DataFileHost& host, RunState& run, QString& name)
 {
-    return installedHooks();
+    return host.promptUserName(run, name);
 }
 
-DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& path, const DataFileHooks* hooksIn)
+DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& path, DataFileHost& host)
 {
-    const DataFileHooks hooks = hooksIn ? *hooksIn : dataFileHooks();
-    const auto busy = [&hooks](bool on) {
-        if (hooks.setBusy)
-            hooks.setBusy(on);
-    };
-
     // A folder is not a data file, and says so; nothing was read, so the
     // company in hand stays as it is.
     if (QFileInfo(path).isDir()) {
-        call(hooks.closeFileHint);
+        host.closeFileHint();
         showMessage(run.AppTitle, fileErrorMessage(ErrInputPastEnd), MsgIcon::Warning);
         return DataFileOpenResult::Unreadable;
     }
@@ -296,54 +273,50 @@ DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& pa
         // Not a data file of this program. The table's box for it empties the
         // chart and the journal of the company in hand, so that company must
         // not stay tied to its own file, where a Save would write it half empty.
-        call(hooks.closeFileHint);
-        dropCompany(company, run, hooks);
-        ReportFileError(ErrInputPastEnd, company, run, &hooks);
+        host.closeFileHint();
+        dropCompany(company, run, host);
+        ReportFileError(ErrInputPastEnd, company, run, host);
         path.clear();
         return DataFileOpenResult::Damaged;
     }
     if (!bytes) {
-        call(hooks.closeFileHint);
-        ReportFileError(errorNumber, company, run, &hooks);
+        host.closeFileHint();
+        ReportFileError(errorNumber, company, run, host);
         return DataFileOpenResult::Unreadable;
     }
 
-    busy(true);
-    // The reading works on a copy, so that a damaged file leaves nothing half read behind.
-    auto scratch = std::make_unique<CompanyData>(company);
+    host.setBusy(true);
+    // The reading works on a company of its own, so that a damaged file leaves nothing half read behind.
     DataFileReadInfo info;
-    const DataFileOpenResult result = readDataFile(*bytes, path, *scratch, run, hooks, &info);
+    const DataFileOpenResult result = readDataFile(*bytes, path, company, run, host, &info);
 
     switch (result) {
     case DataFileOpenResult::Incompatible:
-        dropCompany(company, run, hooks);
-        busy(false);
+        dropCompany(company, run, host);
+        host.setBusy(false);
         showMessage(run.AppTitle, QStringLiteral("Incompatible file format."), MsgIcon::Warning);
         path.clear();
         return result;
     case DataFileOpenResult::Damaged:
-        dropCompany(company, run, hooks);
-        busy(false);
-        ReportFileError(ErrInputPastEnd, company, run, &hooks);
+        dropCompany(company, run, host);
+        host.setBusy(false);
+        ReportFileError(ErrInputPastEnd, company, run, host);
         path.clear();
         return result;
     case DataFileOpenResult::NameRefused:
-        company = std::move(*scratch);
         run.DataFilePath = path;
         run.CompanyLoaded = -1;
         run.NeedsSaveAs = -1;
-        if (hooks.enableSaveAs)
-            hooks.enableSaveAs();
-        busy(false);
+        host.enableSaveAs();
+        host.setBusy(false);
         showMessage(run.AppTitle, QStringLiteral("File was not opened because a user name was not provided."),
             MsgIcon::Warning);
-        call(hooks.updateMenus);
+        host.updateMenus();
         return result;
     default:
         break;
     }
 
-    company = std::move(*scratch);
     run.DataFilePath = path;
     run.CompanyLoaded = -1;
     run.DataChanged = 0;
@@ -351,40 +324,33 @@ DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& pa
     // file would otherwise count from whatever file was opened before it.
     run.OpenedAt = currentDateTimeText();
 
-    if (hooks.applyPayrollOnly)
-        hooks.applyPayrollOnly(company.Setup.PayrollOnly == 1);
-    call(hooks.updateMenus);
-    busy(false);
+    host.applyPayrollOnly(company.Setup.PayrollOnly == 1);
+    host.updateMenus();
+    host.setBusy(false);
     run.FileNameLabel = fileNameLabelOf(path);
     run.StudentNameLabel = company.UserName;
-    call(hooks.setMainCaption);
-    if (hooks.enableSaveAs)
-        hooks.enableSaveAs();
+    host.setMainCaption();
+    host.enableSaveAs();
     if (company.ProblemHelpRef.contains(u'/') && info.nameAsked)
         showMessage(run.AppTitle, QString::fromUtf16(SpecialHelpNotice), MsgIcon::Warning);
     if (!company.ProblemText.isEmpty())
-        call(hooks.showProblemInstructions);
-    copyInstructionPageAfterOpening(company, run, path, hooks);
+        host.showProblemInstructions();
+    copyInstructionPageAfterOpening(company, run, path, host);
     return result;
 }
 
-bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const DataFileHooks* hooksIn)
+bool SaveDataFile(CompanyData& company, RunState& run, QString& path, DataFileHost& host)
 {
-    const DataFileHooks hooks = hooksIn ? *hooksIn : dataFileHooks();
-    const auto busy = [&hooks](bool on) {
-        if (hooks.setBusy)
-            hooks.setBusy(on);
-    };
-    if (!storableUserName(company, run, hooks))
+    if (!storableUserName(company, run, host))
         return false;
-    busy(true);
+    host.setBusy(true);
     for (;;) {
         if (trimBlanks(run.OpenedAt).isEmpty())
             run.OpenedAt = currentDateTimeText();
         const qint64 total = static_cast<qint64>(company.MinutesWorked) + minutesSince(run.OpenedAt, clock().now());
         const Long minutes = static_cast<Long>(
             std::clamp<qint64>(total, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max()));
-        call(hooks.closeProblemInstructions);
+        host.closeProblemInstructions();
         applySaveExtensionRules(path);
         if (trimBlanks(company.UserName) != u"?")
             company.SavedFilePath = path;
@@ -393,9 +359,9 @@ bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const Data
         const std::optional<WriteFailure> failure = writeAtomically(path, bytes);
         if (!failure)
             break;
-        const int answer = ReportFileError(failure->number, company, run, &hooks);
+        const int answer = ReportFileError(failure->number, company, run, host);
         if (answer == static_cast<int>(FileErrorAnswer::Retry)) {
-            busy(true);
+            host.setBusy(true);
             continue;
         }
         if (answer == static_cast<int>(FileErrorAnswer::NotAFileError)) {
@@ -403,19 +369,18 @@ bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const Data
                 unlistedFileErrorText(failure->number, fileErrorDescription(failure->number, failure->osError)),
                 MsgIcon::Information);
         }
-        busy(false);
+        host.setBusy(false);
         return false;
     }
     run.DataFilePath = path;
     run.DataChanged = 0;
     run.NeedsSaveAs = 0;
-    call(hooks.updateMenus);
-    if (hooks.enableSaveAs)
-        hooks.enableSaveAs();
+    host.updateMenus();
+    host.enableSaveAs();
     run.FileNameLabel = fileNameLabelOf(path);
-    call(hooks.setMainCaption);
+    host.setMainCaption();
     copyInstructionPageAfterSaving(company, run, path);
-    busy(false);
+    host.setBusy(false);
     return true;
 }
 

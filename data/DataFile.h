@@ -1,64 +1,31 @@
-// Opening and saving the company's data file: OpenDataFile reads any version
-// from 1 to 8, SaveDataFile writes version "8.0" atomically. What they show or
-// ask goes through the service seams (messages(), input(), clock()) and the
-// window hooks below, so both run without windows.
+// Opening and saving the company's data file, in two layers. The pure layer,
+// parseCompanyFile, turns the bytes of a file of any version from 1 to 8 into
+// a company and says how the reading went: it shows nothing, asks nothing,
+// closes nothing and writes no shared state, so the checker may run it on
+// worker threads. OpenDataFile and SaveDataFile do the rest: the file on
+// disk, the user-name prompt, the messages (through the service seams) and
+// the windows around them (through a DataFileHost).
 #pragma once
 
 #include "data/CompanyData.h"
+#include "data/DataFileHost.h"
 #include "data/RunState.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <functional>
+#include <QStringList>
+
+#include <array>
+#include <memory>
 
 namespace corvana
 {
 
-// What the reader and the writer do to the main window and its other windows.
-// The main window installs these at start-up (installDataFileHooks); every
-// member is optional and an unset one does nothing, except promptUserName,
-// which falls back to a plain prompt through input().
-struct DataFileHooks {
-    // Hourglass on (true) or the normal pointer (false).
-    std::function<void(bool busy)> setBusy;
-    // Close the hint window beside the Open dialog (frmFilMsg).
-    std::function<void()> closeFileHint;
-    // Close the Problem Instructions window (frmQcard).
-    std::function<void()> closeProblemInstructions;
-    // Close the system explorer (frmExplore).
-    std::function<void()> closeExplorer;
-    // Close the account maintenance window (frmAcctMaint).
-    std::function<void()> closeAccountMaintenance;
-    // The user-name prompt (frmUser shown modally, UserNamePrompt). name comes
-    // in empty; answer true with the name as typed, false when cancelled. The
-    // dialog must refuse blank names and names isEncodableUserName rejects.
-    std::function<bool(QString& name)> promptUserName;
-    // Enable itmSaveAs and ToolBarSaveAs.
-    std::function<void()> enableSaveAs;
-    // Captions and visibility that follow PayrollOnly: "Payroll" / "Payroll
-    // Transactions" with Explore and Browser hidden, or "Other" / "Other
-    // &Activities" with them shown.
-    std::function<void(bool payrollOnly)> applyPayrollOnly;
-    // UpdateMenus over the company and run (the Transaction Summary check
-    // mark follows CompanyData::TransactionSummary).
-    std::function<void()> updateMenus;
-    // SetMainCaption from RunState::StudentNameLabel and FileNameLabel.
-    std::function<void()> setMainCaption;
-    // Show the Problem Instructions window (not modal, normal state).
-    std::function<void()> showProblemInstructions;
-    // Show the browser hint window (frmBrowinfo, not modal).
-    std::function<void()> showBrowserHint;
-};
-
-// The user-name prompt: the hooks' promptUserName, or a plain prompt through
-// input() with the user-name dialog's rules when the hooks have none. name
-// comes in as the box shows it first; true with the name as typed.
-bool askUserName(const DataFileHooks& hooks, RunState& run, QString& name);
-
-// The hooks in force; the previous set is returned.
-DataFileHooks installDataFileHooks(const DataFileHooks& hooks);
-const DataFileHooks& dataFileHooks();
+// The user-name prompt of a reading or a save: the host's prompt. name comes
+// in as the box shows it first; true with the name as typed.
+bool askUserName(DataFileHost& host, RunState& run, QString& name);
 
 enum class DataFileOpenResult {
     Opened,
@@ -68,24 +35,72 @@ enum class DataFileOpenResult {
     Damaged, // "Data file is not an accounting file ...": left as after Close
 };
 
+// What a reading needs besides the bytes.
+struct ParseOptions {
+    // The file's name or path: files of versions below 4 named ".%QZ" or
+    // ".@QZ" are not this program's.
+    QString fileName;
+    // Years left as "--" become this year's (the closing date last year's);
+    // an invalid date stands for the system's date.
+    QDate today;
+    // Display dates are kept in memory with this separator.
+    QString dateSeparator = QStringLiteral("/");
+    // The company whose values an older version does not store are kept (the
+    // open company, for OpenDataFile); nullptr: an empty company.
+    const CompanyData* base = nullptr;
+    // Read the version and the header only (the company of a refused name).
+    bool headerOnly = false;
+};
+
+enum class ParseOutcome {
+    Opened, // the company of the file
+    NeedsUserName, // the company of the file, whose user name is still to be asked ("?" or blank in the file)
+    Incompatible, // a version this program does not read
+    Damaged, // not a data file of this program, or cut short: see damage
+};
+
+struct ParsedCompany {
+    ParseOutcome outcome = ParseOutcome::Damaged;
+    // The company read; for Incompatible and Damaged only what was read before
+    // the reading stopped, which must not be used.
+    std::unique_ptr<CompanyData> company;
+    QString version; // as read, "4.1" taken as "5.0"
+    // What an older version needed changed to become today's company, in
+    // plain words, in the order done.
+    QStringList conversions;
+    QString damage; // what stopped the reading of a damaged file
+    qsizetype damageOffset = -1; // where it stopped, in characters from the start
+    // The file carries the minutes worked (versions after "5.0"): a
+    // confirmed user name does not start them afresh.
+    bool minutesFromFile = false;
+    // The file holds the inventory sections (version 4 on), whose reading
+    // closes the account maintenance window.
+    bool readsInventory = false;
+    // Which special journals could not be built from the chart by default
+    // (RunState::JournalUnavailable).
+    std::array<int, 5> journalUnavailable {};
+};
+
+// The pure reader. Uses no service and no shared state.
+ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& options);
+
 // Replaces the open company by the company of the data file at path (any
-// version 1 to 8). The file is read whole first and into a copy of the
-// company, so that nothing half read is ever left in use:
+// version 1 to 8). The file is read whole first and into a company of its
+// own, so that nothing half read is ever left in use:
 // - Opened: the company of the file; DataFilePath is path, NeedsSaveAs is -1
 //   when the student's name was asked (a problem file), else 0.
 // - NameRefused: the empty company with the file's header values,
 //   DataFilePath path and NeedsSaveAs -1.
 // - Incompatible, Damaged: as after Close (empty company, no DataFilePath,
 //   NeedsSaveAs -1, CompanyLoaded 0) and path is empty.
-// Passing hooks overrides the installed ones for this call.
 DataFileOpenResult OpenDataFile(
-    CompanyData& company, RunState& run, QString& path, const DataFileHooks* hooks = nullptr);
+    CompanyData& company, RunState& run, QString& path, DataFileHost& host = quietDataFileHost());
 
 // Writes the company as a version "8.0" file. The extension rules change path
 // in place. The old file is replaced only by a complete new one; a failure is
 // reported through ReportFileError (Retry starts again) and leaves DataChanged
 // set. True when the file was written.
-bool SaveDataFile(CompanyData& company, RunState& run, QString& path, const DataFileHooks* hooks = nullptr);
+bool SaveDataFile(CompanyData& company, RunState& run, QString& path, DataFileHost& host = quietDataFileHost());
 
 // What one reading found out besides the company.
 struct DataFileReadInfo {
@@ -93,15 +108,16 @@ struct DataFileReadInfo {
     bool nameAsked = false; // the user-name prompt ran during this reading
     QString damage; // what stopped the reading of a damaged file
     qsizetype damageOffset = -1; // where it stopped, in characters from the start
+    QStringList conversions; // what an older version needed changed
 };
 
-// The reading alone, over bytes already loaded, into company (which should
-// hold the open company, as values an older version lacks keep theirs). Calls
-// the hooks of the reading steps, the name prompt included, and sets
-// run.NeedsSaveAs from the name check, but shows no message; the caller
-// handles the outcome.
+// The reading of OpenDataFile over bytes already loaded: the windows a
+// reading closes, the pure reader over a copy of company (whose values an
+// older version lacks are kept), the user-name prompt when the file asks for
+// one, and the company replaced by the one read. Shows no message; the caller
+// handles the outcome. Incompatible and Damaged leave company as it was.
 DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& company, RunState& run,
-    const DataFileHooks& hooks, DataFileReadInfo* info = nullptr);
+    DataFileHost& host = quietDataFileHost(), DataFileReadInfo* info = nullptr);
 
 // The bytes of a version "8.0" file: minutesWorked is trailer item 10 and
 // storedUserName the already encoded name.

@@ -1,5 +1,7 @@
 // Reading a data file of any version from 1 to 8 into a company, in the
-// order of its sections, with the conversions older versions need.
+// order of its sections, with the conversions older versions need: the pure
+// reader, and the reading of OpenDataFile around it (the windows it closes,
+// the user-name prompt).
 #include "data/DataFile.h"
 
 #include "core/Services.h"
@@ -23,23 +25,16 @@ QString twoDigits(int n)
     return QString::number(n).rightJustified(2, u'0');
 }
 
-void call(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
-
 class Reader
 {
 public:
-    Reader(ItemReader& in, CompanyData& c, RunState& run, const DataFileHooks& hooks)
+    Reader(ItemReader& in, CompanyData& c, RunState& run, const QDate& today, ParsedCompany& out)
         : in(in)
         , c(c)
         , s(c.Setup)
         , run(run)
-        , hooks(hooks)
+        , out(out)
     {
-        const QDate today = clock().today();
         yearOfToday = today.year() % 100;
         todayYear = twoDigits(yearOfToday);
     }
@@ -47,8 +42,10 @@ public:
     ItemReader& in;
     CompanyData& c;
     CompanySetup& s;
+    // The reading's own run values: the date separator in, the journals the
+    // default special journals could not build out.
     RunState& run;
-    const DataFileHooks& hooks;
+    ParsedCompany& out;
     QString version;
     QString v; // the version's first character
     int yearOfToday = 0;
@@ -476,7 +473,7 @@ public:
             return;
         }
         c.MinutesWorked = in.longInteger();
-        run.ResetMinutes = 0;
+        out.minutesFromFile = true;
         c.InstructionPage = in.text();
         s.FeatureDrills = in.integer();
         const QString marker = in.text();
@@ -516,54 +513,62 @@ public:
 
 } // namespace
 
-DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& c, RunState& run,
-    const DataFileHooks& hooks, DataFileReadInfo* info)
+namespace
 {
-    DataFileReadInfo local;
-    DataFileReadInfo& out = info ? *info : local;
-    out = DataFileReadInfo();
-    const auto busy = [&hooks](bool on) {
-        if (hooks.setBusy)
-            hooks.setBusy(on);
-    };
 
-    call(hooks.closeFileHint);
-    c.InstructionPage.clear();
-    c.Setup.PrintAPChecks = 0;
-    c.Setup.PrintPayrollChecks = 0;
-    c.ProblemText.clear();
-    const QString extension = path.right(4).toUpper();
-
-    ClearAllData(c, run);
-    // The caption no longer names the file being replaced.
-    call(hooks.setMainCaption);
+// The company a reading starts from: the base (or an empty company) cleared as
+// for a new company, without the lists and texts of the company it replaces.
+std::unique_ptr<CompanyData> startingCompany(const ParseOptions& options, const QDate& today)
+{
+    auto c = options.base ? std::make_unique<CompanyData>(*options.base) : std::make_unique<CompanyData>();
+    c->InstructionPage.clear();
+    c->Setup.PrintAPChecks = 0;
+    c->Setup.PrintPayrollChecks = 0;
+    c->ProblemText.clear();
+    ClearCompany(*c, displayDate(today.year(), today.month(), today.day(), options.dateSeparator));
     for (int i = 1; i < BankRecAmountsUsed; ++i)
-        c.BankRec.BankRecAmounts[i].clear();
-    for (QString& line : c.BankRec.JournalChecks.allRows())
+        c->BankRec.BankRecAmounts[i].clear();
+    for (QString& line : c->BankRec.JournalChecks.allRows())
         line.clear();
-    for (QString& line : c.BankRec.OutstandingChecks)
+    for (QString& line : c->BankRec.OutstandingChecks)
         line.clear();
     // The lists describe the company that was open; this file brings its own.
-    c.BankRec.JournalChecks.clear();
-    c.SavedInventoryTransactionCount = 0;
-    for (InventoryTransaction& t : c.InventoryTransactions.allRows())
+    c->BankRec.JournalChecks.clear();
+    c->SavedInventoryTransactionCount = 0;
+    for (InventoryTransaction& t : c->InventoryTransactions.allRows())
         t.FromFile = false;
-    call(hooks.closeProblemInstructions);
-    call(hooks.closeExplorer);
-    ApplyFeatureDefaults(c, QString());
+    ApplyFeatureDefaults(*c, QString());
+    return c;
+}
+
+} // namespace
+
+ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& options)
+{
+    ParsedCompany out;
+    const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
+    out.company = startingCompany(options, today);
+    CompanyData& c = *out.company;
+    CompanySetup& s = c.Setup;
+    RunState run;
+    run.DateSeparator = options.dateSeparator;
+    const QString extension = options.fileName.right(4).toUpper();
 
     ItemReader in(decodeWindows1252(bytes));
-    Reader r(in, c, run, hooks);
-    CompanySetup& s = c.Setup;
+    Reader r(in, c, run, today, out);
     try {
         // The version line.
         r.version = in.text();
-        if (r.version == u"4.1")
+        if (r.version == u"4.1") {
             r.version = QStringLiteral("5.0");
+            out.conversions.append(QStringLiteral("version 4.1 read as 5.0"));
+        }
         r.v = r.version.left(1);
         out.version = r.version;
-        if (r.vAbove(u'8') || r.vBelow(u'1') || (r.vBelow(u'4') && (extension == u".%QZ" || extension == u".@QZ")))
-            return DataFileOpenResult::Incompatible;
+        if (r.vAbove(u'8') || r.vBelow(u'1') || (r.vBelow(u'4') && (extension == u".%QZ" || extension == u".@QZ"))) {
+            out.outcome = ParseOutcome::Incompatible;
+            return out;
+        }
 
         // The header and the student's name.
         c.RunDate = r.date();
@@ -571,15 +576,14 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
         c.UserName = in.text();
         c.CompanyName = in.text();
         c.ProblemName = in.text();
-        const QString keptRunDate = c.RunDate;
-        const QString keptClosingDate = c.ClosingDate;
-        const QString keptUserName = c.UserName;
-        const QString keptCompanyName = c.CompanyName;
-        const QString keptProblemName = c.ProblemName;
         s.PayrollOnly = c.CompanyName == u"Vantrell Paint Company" ? 1 : 0;
         if (r.vAbove(u'3')) {
             s.PrintAPChecks = in.integer();
             s.PrintPayrollChecks = in.integer();
+        }
+        if (options.headerOnly) {
+            out.outcome = ParseOutcome::Opened;
+            return out;
         }
         QString name = c.UserName;
         int nameCode = 0;
@@ -589,26 +593,10 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
             if (nameCode > UserNameAddend)
                 name = QChar(static_cast<char16_t>(nameCode - UserNameAddend));
         }
-        if (trimBlanks(name) == u"?" || trimBlanks(c.UserName).isEmpty()) {
-            run.NeedsSaveAs = -1;
+        // A problem file leaves the name to the student who opens it.
+        const bool needsName = trimBlanks(name) == u"?" || trimBlanks(c.UserName).isEmpty();
+        if (needsName)
             c.UserName.clear();
-            out.nameAsked = true;
-            busy(false);
-            QString typed;
-            const bool given = askUserName(hooks, run, typed);
-            if (!given) {
-                c.RunDate = keptRunDate;
-                c.ClosingDate = keptClosingDate;
-                c.UserName = keptUserName;
-                c.CompanyName = keptCompanyName;
-                c.ProblemName = keptProblemName;
-                return DataFileOpenResult::NameRefused;
-            }
-            c.UserName = typed;
-        } else {
-            run.NeedsSaveAs = 0;
-        }
-        busy(true);
 
         // Years left as "--" in a problem file.
         if (c.RunDate.endsWith(u"--"))
@@ -625,9 +613,13 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
         BuildDefaultSpecialJournals(c, run);
         r.readParties(c.Vendors);
         r.readParties(c.Customers);
-        if (r.vBelow(u'4'))
+        if (r.vBelow(u'4')) {
             appendPartyCodesToNames(c);
+            out.conversions.append(QStringLiteral("party codes added to the vendor and customer names"));
+        }
         r.readJournal();
+        if (r.vBelow(u'3'))
+            out.conversions.append(QStringLiteral("opening-balance lines made entries of the general journal"));
 
         c.TotalRevenueBudget = Money();
         c.CostOfSalesBudget = Money();
@@ -655,9 +647,8 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
             r.blankInventory();
             if (r.vAtLeast(u'4')) {
                 r.readInventory();
-                call(hooks.closeAccountMaintenance);
+                out.readsInventory = true;
                 c.SavedInventoryTransactionCount = c.InventoryTransactionCount();
-                run.DataChanged = -1;
                 r.readJournalChecks();
             }
         }
@@ -667,28 +658,95 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
             ApplyFeatureDefaults(c, r.version);
             rebuildOldSalesInvoices(c, run);
             remapOldJournalTab(c);
+            out.conversions.append(QStringLiteral("feature switches set from the tables that hold records"));
+            out.conversions.append(QStringLiteral("sales invoices rebuilt from the stock transactions and the sales "
+                                                  "journal"));
+            out.conversions.append(QStringLiteral("journal tab renumbered"));
         } else {
             r.readSpecialJournals();
             r.readPayrollTaxes();
-            if (r.vIs(u'5'))
+            if (r.vIs(u'5')) {
                 r.readOldSalesInvoices();
-            else
+                out.conversions.append(QStringLiteral("sales invoices of five lines closed up"));
+            } else {
                 r.readDocuments();
-            r.readTrailer(out.nameAsked, nameCode);
+            }
+            r.readTrailer(needsName, nameCode);
             r.readTail();
         }
         // A student named in this reading starts the problem's minutes afresh.
-        if (out.nameAsked)
+        if (needsName)
             c.MinutesWorked = 0;
+        out.outcome = needsName ? ParseOutcome::NeedsUserName : ParseOutcome::Opened;
     } catch (const DataFileDamaged& damage) {
+        out.outcome = ParseOutcome::Damaged;
         out.damage = QString::fromLatin1(damage.what());
         out.damageOffset = in.position();
-        return DataFileOpenResult::Damaged;
+        return out;
     }
 
-    run.DataChanged = 0;
     SortCustomers(c);
     SortVendors(c);
+    out.journalUnavailable = run.JournalUnavailable;
+    return out;
+}
+
+DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& company, RunState& run,
+    DataFileHost& host, DataFileReadInfo* info)
+{
+    DataFileReadInfo local;
+    DataFileReadInfo& out = info ? *info : local;
+    out = DataFileReadInfo();
+
+    host.closeFileHint();
+    // The caption no longer names the file being replaced.
+    run.FileNameLabel.clear();
+    host.setMainCaption();
+    host.closeProblemInstructions();
+    host.closeExplorer();
+
+    ParseOptions options;
+    options.fileName = path;
+    options.today = clock().today();
+    options.dateSeparator = run.DateSeparator;
+    options.base = &company;
+    ParsedCompany parsed = parseCompanyFile(bytes, options);
+    out.version = parsed.version;
+    out.damage = parsed.damage;
+    out.damageOffset = parsed.damageOffset;
+    out.conversions = parsed.conversions;
+
+    switch (parsed.outcome) {
+    case ParseOutcome::Incompatible:
+        return DataFileOpenResult::Incompatible;
+    case ParseOutcome::Damaged:
+        return DataFileOpenResult::Damaged;
+    case ParseOutcome::NeedsUserName: {
+        run.NeedsSaveAs = -1;
+        out.nameAsked = true;
+        host.setBusy(false);
+        QString typed;
+        if (!askUserName(host, run, typed)) {
+            // The empty company with the file's header values.
+            options.headerOnly = true;
+            company = std::move(*parseCompanyFile(bytes, options).company);
+            return DataFileOpenResult::NameRefused;
+        }
+        parsed.company->UserName = typed;
+        break;
+    }
+    case ParseOutcome::Opened:
+        run.NeedsSaveAs = 0;
+        break;
+    }
+    host.setBusy(true);
+    if (parsed.minutesFromFile)
+        run.ResetMinutes = 0;
+    if (parsed.readsInventory)
+        host.closeAccountMaintenance();
+    run.JournalUnavailable = parsed.journalUnavailable;
+    run.DataChanged = 0;
+    company = std::move(*parsed.company);
     return DataFileOpenResult::Opened;
 }
 

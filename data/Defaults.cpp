@@ -93,6 +93,12 @@ void SetDefaultClassRanges(CompanyData& company)
 
 void ClearAllData(CompanyData& company, RunState& run)
 {
+    ClearCompany(company, todayDisplayDate(run.DateSeparator));
+    run.FileNameLabel.clear();
+}
+
+void ClearCompany(CompanyData& company, const QString& runDate)
+{
     CompanySetup& s = company.Setup;
     SetDefaultTaxTables(company);
     company.TransactionSummary = false;
@@ -127,7 +133,7 @@ void ClearAllData(CompanyData& company, RunState& run)
     company.CompanyName = QStringLiteral(" ");
     company.ProblemName = QStringLiteral(" ");
     s.DepartmentCount = 1;
-    company.RunDate = todayDisplayDate(run.DateSeparator);
+    company.RunDate = runDate;
     s.OrganizationCode = 1;
     s.AccountingSystemCode = 1;
     s.BusinessTypeCode = 1;
@@ -183,7 +189,6 @@ void ClearAllData(CompanyData& company, RunState& run)
             s.Subtotals[row][c].clear();
     }
     company.ProblemHelpRef.clear();
-    run.FileNameLabel.clear();
     company.ClosingDate = QStringLiteral("  /  /  ");
     for (Account& account : company.Accounts.allRows())
         account.Department.clear();

@@ -14,6 +14,9 @@ namespace corvana
 // run's file state (DataChanged, NeedsSaveAs, CompanyLoaded, DataFilePath);
 // the caller refreshes the main caption.
 void ClearAllData(CompanyData& company, RunState& run);
+// ClearAllData's work on the company alone, the run date given (display
+// form): uses no service and no shared state.
+void ClearCompany(CompanyData& company, const QString& runDate);
 // Blanks all 120 account entries (numbers, titles, balances, budgets).
 void ClearChartOfAccounts(CompanyData& company);
 // Gives the classification ranges their defaults when class 1's From is blank.

@@ -63,14 +63,9 @@ bool fileErrorOffersRetry(int errorNumber)
     return e && e->retry;
 }
 
-int ReportFileError(int errorNumber, CompanyData& company, RunState& run, const DataFileHooks* hooks)
+int ReportFileError(int errorNumber, CompanyData& company, RunState& run, DataFileHost& host)
 {
-    const DataFileHooks& h = hooks ? *hooks : dataFileHooks();
-    const auto setBusy = [&h](bool busy) {
-        if (h.setBusy)
-            h.setBusy(busy);
-    };
-    setBusy(false);
+    host.setBusy(false);
     const FileErrorEntry* e = findEntry(errorNumber);
     if (!e)
         return static_cast<int>(FileErrorAnswer::NotAFileError);
@@ -83,11 +78,10 @@ int ReportFileError(int errorNumber, CompanyData& company, RunState& run, const 
     }
     const MsgAnswer answer = showMessage(run.AppTitle, QString::fromUtf16(e->message), MsgIcon::Warning,
         e->retry ? MsgButtons::RetryCancel : MsgButtons::Ok);
-    setBusy(false);
+    host.setBusy(false);
     if (!run.FileNameLabel.toUpper().startsWith(u"PX")) {
         run.FileNameLabel.clear();
-        if (h.setMainCaption)
-            h.setMainCaption();
+        host.setMainCaption();
     }
     if (e->retry && answer == MsgAnswer::Retry)
         return static_cast<int>(FileErrorAnswer::Retry);

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "data/CompanyData.h"
+#include "data/DataFileHost.h"
 #include "data/RunState.h"
 
 #include <QString>
 
 namespace corvana
 {
-
-struct DataFileHooks;
 
 // The table's error numbers.
 enum FileErrorNumber : int {
@@ -45,8 +44,8 @@ bool fileErrorOffersRetry(int errorNumber);
 // (the number is not in the table; nothing is shown). Error 62 first empties
 // the chart, vendors, customers and journal. Afterwards the main caption no
 // longer names a file, unless the file-name label begins with "PX".
-// The hooks' setBusy and setMainCaption are used (the installed ones unless given).
-int ReportFileError(int errorNumber, CompanyData& company, RunState& run, const DataFileHooks* hooks = nullptr);
+// The host's setBusy and setMainCaption are used.
+int ReportFileError(int errorNumber, CompanyData& company, RunState& run, DataFileHost& host = quietDataFileHost());
 
 // What an operation that failed with errno err is in the table's numbers.
 // reading: the failure was opening a file to read it (a missing file is 53

@@ -11,33 +11,38 @@
 
 using namespace corvana;
 
+namespace
+{
+
+bool readable(ParseOutcome outcome)
+{
+    return outcome == ParseOutcome::Opened || outcome == ParseOutcome::NeedsUserName;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const DataFileHooks hooks = [] {
-        DataFileHooks h;
-        h.promptUserName = [](QString& name) {
-            name = QStringLiteral("Fuzz Student");
-            return true;
-        };
-        return h;
-    }();
-    // Copies of one empty state share their texts, so no reading starts with
-    // thousands of allocations.
-    static const auto pristine = makeAppState();
-    static auto state = makeAppState();
-    static auto again = makeAppState();
-    *state = *pristine;
+    // Copies of one empty company share their texts, so no reading starts
+    // with thousands of allocations.
+    static const CompanyData pristine;
+    ParseOptions options;
+    options.base = &pristine;
+    options.fileName = QStringLiteral("fuzz.qz4");
+    options.today = QDate(2008, 3, 15);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString path = QStringLiteral("fuzz.qz4");
-    if (readDataFile(bytes, path, state->company, state->run, hooks) != DataFileOpenResult::Opened)
+    ParsedCompany parsed = parseCompanyFile(bytes, options);
+    if (!readable(parsed.outcome))
         return 0;
-    const auto storedName = encodeUserName(trimBlanks(state->company.UserName));
+    CompanyData& company = *parsed.company;
+    if (parsed.outcome == ParseOutcome::NeedsUserName)
+        company.UserName = QStringLiteral("Fuzz Student");
+    const auto storedName = encodeUserName(trimBlanks(company.UserName));
     if (!storedName)
         return 0; // a plain name of an old file that cannot be stored: the save refuses it
-    const QByteArray written
-        = writeDataFileBytes(state->company, state->run, state->company.MinutesWorked, *storedName);
-    *again = *pristine;
-    if (readDataFile(written, path, again->company, again->run, hooks) != DataFileOpenResult::Opened)
+    const RunState run;
+    const QByteArray written = writeDataFileBytes(company, run, company.MinutesWorked, *storedName);
+    if (!readable(parseCompanyFile(written, options).outcome))
         std::abort(); // the writer wrote what the reader cannot read
     return 0;
 }

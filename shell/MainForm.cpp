@@ -103,8 +103,8 @@ bool isToolBarButton(const QString& name)
 
 } // namespace
 
-// The main window as the file commands see it.
-class MainForm::Host : public FileCommandHost
+// The main window as the file commands and the data file see it.
+class MainForm::Host : public FileCommandHost, public DataFileHost
 {
 public:
     explicit Host(MainForm& form)
@@ -131,15 +131,47 @@ public:
         else if (!on)
             m_busy.reset();
     }
-    void openDataFile(QString& path) override
-    {
-        OpenDataFile(m_form.m_state.company, m_form.m_state.run, path, &m_form.m_hooks);
-    }
-    void saveDataFile(QString& path) override
-    {
-        SaveDataFile(m_form.m_state.company, m_form.m_state.run, path, &m_form.m_hooks);
-    }
+    void openDataFile(QString& path) override { OpenDataFile(m_form.m_state.company, m_form.m_state.run, path, *this); }
+    void saveDataFile(QString& path) override { SaveDataFile(m_form.m_state.company, m_form.m_state.run, path, *this); }
     void endProgram() override { m_form.close(); }
+
+    // DataFileHost
+    void setBusy(bool busy) override { setWaitCursor(busy); }
+    void closeFileHint() override { closeWindow(QStringLiteral("frmFilMsg")); }
+    void closeProblemInstructions() override { closeWindow(QStringLiteral("frmQcard")); }
+    void closeExplorer() override { closeWindow(QStringLiteral("frmExplore")); }
+    void closeAccountMaintenance() override { closeWindow(QStringLiteral("frmAcctMaint")); }
+    bool promptUserName(RunState& run, QString& name) override
+    {
+        m_form.m_state.company.UserName = name;
+        run.ReportCode = -1;
+        m_form.userNamePrompt();
+        if (run.ReportCode == -1)
+            return false;
+        name = m_form.m_state.company.UserName;
+        return true;
+    }
+    void enableSaveAs() override
+    {
+        m_form.m_menus.setEnabled(QStringLiteral("itmSaveAs"), true);
+        m_form.m_menus.setEnabled(QStringLiteral("ToolBarSaveAs"), true);
+        m_form.applyMenuState();
+    }
+    void applyPayrollOnly(bool payrollOnly) override
+    {
+        MenuState& menus = m_form.m_menus;
+        menus[QStringLiteral("toolBarTrans")].caption
+            = payrollOnly ? QStringLiteral("Payroll") : QStringLiteral("Other");
+        menus[QStringLiteral("itmOTrans")].caption
+            = payrollOnly ? QStringLiteral("Payroll Transactions") : QStringLiteral("Other &Activities");
+        for (const char* control : { "toolbarExplore", "toolbarBrowser", "itmExplore" })
+            menus.setVisible(QString::fromLatin1(control), !payrollOnly);
+        m_form.applyMenuState();
+    }
+    void updateMenus() override { m_form.updateMenus(); }
+    void setMainCaption() override { m_form.setMainCaption(); }
+    void showProblemInstructions() override { showWindow(QStringLiteral("frmQcard")); }
+    void showBrowserHint() override { m_form.m_registry->show(QStringLiteral("frmBrowinfo")); }
 
 private:
     MainForm& m_form;
@@ -167,7 +199,6 @@ MainForm::MainForm(AppState& state, QWidget* parent)
     buildMenus();
     buildToolBar();
     registerOwnWindows();
-    installHooks();
     m_fileCommands = std::make_unique<FileCommands>(m_state, m_menus, m_dialog, *m_host);
 
     fontDialog = [](PrintFont& font, QWidget* parent) {
@@ -200,7 +231,6 @@ MainForm::MainForm(AppState& state, QWidget* parent)
 
 MainForm::~MainForm()
 {
-    installDataFileHooks(m_previousHooks);
     // The windows go with the main window; the registry must not report them.
     m_registry->blockSignals(true);
     if (m_userDialog)
@@ -426,42 +456,9 @@ void MainForm::placeWindow(const QString& name)
     }
 }
 
-void MainForm::installHooks()
+DataFileHost& MainForm::hooks()
 {
-    m_hooks.setBusy = [this](bool busy) { m_host->setWaitCursor(busy); };
-    m_hooks.closeFileHint = [this] { m_registry->close(QStringLiteral("frmFilMsg")); };
-    m_hooks.closeProblemInstructions = [this] { m_registry->close(QStringLiteral("frmQcard")); };
-    m_hooks.closeExplorer = [this] { m_registry->close(QStringLiteral("frmExplore")); };
-    m_hooks.closeAccountMaintenance = [this] { m_registry->close(QStringLiteral("frmAcctMaint")); };
-    m_hooks.promptUserName = [this](QString& name) {
-        RunState& run = m_state.run;
-        m_state.company.UserName = name;
-        run.ReportCode = -1;
-        userNamePrompt();
-        if (run.ReportCode == -1)
-            return false;
-        name = m_state.company.UserName;
-        return true;
-    };
-    m_hooks.enableSaveAs = [this] {
-        m_menus.setEnabled(QStringLiteral("itmSaveAs"), true);
-        m_menus.setEnabled(QStringLiteral("ToolBarSaveAs"), true);
-        applyMenuState();
-    };
-    m_hooks.applyPayrollOnly = [this](bool payrollOnly) {
-        m_menus[QStringLiteral("toolBarTrans")].caption
-            = payrollOnly ? QStringLiteral("Payroll") : QStringLiteral("Other");
-        m_menus[QStringLiteral("itmOTrans")].caption
-            = payrollOnly ? QStringLiteral("Payroll Transactions") : QStringLiteral("Other &Activities");
-        for (const char* control : { "toolbarExplore", "toolbarBrowser", "itmExplore" })
-            m_menus.setVisible(QString::fromLatin1(control), !payrollOnly);
-        applyMenuState();
-    };
-    m_hooks.updateMenus = [this] { updateMenus(); };
-    m_hooks.setMainCaption = [this] { setMainCaption(); };
-    m_hooks.showProblemInstructions = [this] { m_host->showWindow(QStringLiteral("frmQcard")); };
-    m_hooks.showBrowserHint = [this] { m_registry->show(QStringLiteral("frmBrowinfo")); };
-    m_previousHooks = installDataFileHooks(m_hooks);
+    return *m_host;
 }
 
 QAction* MainForm::action(const QString& name) const
@@ -609,7 +606,7 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
         // current folder, for Save and the checker alike.
         QString path
             = QFileInfo(commandLine).isRelative() ? QDir::current().absoluteFilePath(commandLine) : commandLine;
-        const DataFileOpenResult result = OpenDataFile(company, run, path, &m_hooks);
+        const DataFileOpenResult result = OpenDataFile(company, run, path, *m_host);
         run.StartupCommandLine = commandLine;
         // Save then writes back to the file the program was started with.
         if (result == DataFileOpenResult::Opened)
@@ -1111,7 +1108,7 @@ void MainForm::runChecker()
         return;
     }
     // The checker reads what is on the screen: the company is saved to its own file first.
-    SaveDataFile(m_state.company, run, path, &m_hooks);
+    SaveDataFile(m_state.company, run, path, *m_host);
     startChecker(m_state.company, run);
 }
 

@@ -65,7 +65,8 @@ public:
     PrintFont& printFont() { return m_printFont; }
     CommonDialogMemory& dialogMemory() { return m_dialog; }
     FileCommands& fileCommands() { return *m_fileCommands; }
-    const DataFileHooks& hooks() const { return m_hooks; }
+    // What opening and saving a data file do to this window and its others.
+    DataFileHost& hooks();
 
     // The user-name dialog (UserNamePrompt): the caller sets ReportCode to -1
     // first; OK leaves it 0 with UserName set.
@@ -150,7 +151,6 @@ private:
     void buildMenus();
     void buildToolBar();
     void registerOwnWindows();
-    void installHooks();
     QAction* addItem(QMenu* menu, const QString& name, void (MainForm::*slot)(), const QString& shortcut = {});
     QAction* addButton(const QString& name, void (MainForm::*slot)());
     void setUpButton(QAction* action);
@@ -180,8 +180,6 @@ private:
     CommonDialogMemory m_dialog;
     std::unique_ptr<Host> m_host;
     std::unique_ptr<FileCommands> m_fileCommands;
-    DataFileHooks m_hooks;
-    DataFileHooks m_previousHooks;
     QPointer<frmUser> m_userDialog;
     int m_activations = 0;
     bool m_shutDownAccepted = false;

@@ -11,32 +11,24 @@
 namespace corvana::testing
 {
 
-DataFileHooks RecordedHooks::hooks()
+void RecordedHost::setBusy(bool on)
 {
-    DataFileHooks h;
-    auto record = [this](const char* name) { return [this, name] { calls.append(QString::fromLatin1(name)); }; };
-    h.setBusy = [this](bool on) { calls.append(on ? QStringLiteral("busy") : QStringLiteral("idle")); };
-    h.closeFileHint = record("closeFileHint");
-    h.closeProblemInstructions = record("closeProblemInstructions");
-    h.closeExplorer = record("closeExplorer");
-    h.closeAccountMaintenance = record("closeAccountMaintenance");
-    h.enableSaveAs = record("enableSaveAs");
-    h.updateMenus = record("updateMenus");
-    h.setMainCaption = record("setMainCaption");
-    h.showProblemInstructions = record("showProblemInstructions");
-    h.showBrowserHint = record("showBrowserHint");
-    h.applyPayrollOnly = [this](bool payrollOnly) {
-        calls.append(payrollOnly ? QStringLiteral("payrollOnly") : QStringLiteral("notPayrollOnly"));
-    };
-    h.promptUserName = [this](QString& name) {
-        ++prompts;
-        calls.append(QStringLiteral("promptUserName"));
-        if (!nameAnswer)
-            return false;
-        name = *nameAnswer;
-        return true;
-    };
-    return h;
+    calls.append(on ? QStringLiteral("busy") : QStringLiteral("idle"));
+}
+
+bool RecordedHost::promptUserName(RunState&, QString& name)
+{
+    ++prompts;
+    calls.append(QStringLiteral("promptUserName"));
+    if (!nameAnswer)
+        return false;
+    name = *nameAnswer;
+    return true;
+}
+
+void RecordedHost::applyPayrollOnly(bool payrollOnly)
+{
+    calls.append(payrollOnly ? QStringLiteral("payrollOnly") : QStringLiteral("notPayrollOnly"));
 }
 
 QString fixturePath(const QString& name)
@@ -330,10 +322,10 @@ std::unique_ptr<AppState> filledCompany()
     return state;
 }
 
-ReadBack readBytes(const QByteArray& bytes, const QString& path, const DataFileHooks& hooks)
+ReadBack readBytes(const QByteArray& bytes, const QString& path, DataFileHost& host)
 {
     ReadBack back;
-    back.result = readDataFile(bytes, path, back.state->company, back.state->run, hooks, &back.info);
+    back.result = readDataFile(bytes, path, back.state->company, back.state->run, host, &back.info);
     return back;
 }
 

@@ -1,4 +1,4 @@
-// Helpers of the data-file tests: recorded window hooks, a temporary folder,
+// Helpers of the data-file tests: a recording data-file host, a temporary folder,
 // the fixtures and a company with every table filled to a few records.
 #pragma once
 
@@ -22,12 +22,24 @@ inline void PrintTo(const QString& text, std::ostream* os)
 namespace corvana::testing
 {
 
-// Hooks that record their calls by name and answer the name prompt from a script.
-struct RecordedHooks {
+// A host that records its steps by name and answers the name prompt from a script.
+struct RecordedHost : DataFileHost {
     QStringList calls;
     std::optional<QString> nameAnswer; // nothing: the prompt is cancelled
     int prompts = 0;
-    DataFileHooks hooks();
+
+    void setBusy(bool on) override;
+    void closeFileHint() override { calls.append(QStringLiteral("closeFileHint")); }
+    void closeProblemInstructions() override { calls.append(QStringLiteral("closeProblemInstructions")); }
+    void closeExplorer() override { calls.append(QStringLiteral("closeExplorer")); }
+    void closeAccountMaintenance() override { calls.append(QStringLiteral("closeAccountMaintenance")); }
+    bool promptUserName(RunState& run, QString& name) override;
+    void enableSaveAs() override { calls.append(QStringLiteral("enableSaveAs")); }
+    void applyPayrollOnly(bool payrollOnly) override;
+    void updateMenus() override { calls.append(QStringLiteral("updateMenus")); }
+    void setMainCaption() override { calls.append(QStringLiteral("setMainCaption")); }
+    void showProblemInstructions() override { calls.append(QStringLiteral("showProblemInstructions")); }
+    void showBrowserHint() override { calls.append(QStringLiteral("showBrowserHint")); }
 };
 
 QString fixturePath(const QString& name);
@@ -47,8 +59,8 @@ struct ReadBack {
     DataFileOpenResult result = DataFileOpenResult::Damaged;
     DataFileReadInfo info;
 };
-ReadBack readBytes(
-    const QByteArray& bytes, const QString& path = QStringLiteral("test.qz4"), const DataFileHooks& hooks = {});
+ReadBack readBytes(const QByteArray& bytes, const QString& path = QStringLiteral("test.qz4"),
+    DataFileHost& host = quietDataFileHost());
 
 // The bytes a save of the company would write (minutes as stored, name encoded).
 QByteArray bytesOf(const CompanyData& company, const RunState& run);

@@ -74,10 +74,9 @@ TEST(ReportFileError, AfterTheBoxTheCaptionNamesNoFileButAPracticeFile)
     for (const char* label : { "P1.QZ4", "px8.qz4" }) {
         fakes::FakeServices services;
         auto state = filledCompany();
-        RecordedHooks recorded;
-        const DataFileHooks hooks = recorded.hooks();
+        RecordedHost recorded;
         state->run.FileNameLabel = QString::fromLatin1(label);
-        ReportFileError(ErrDiskFull, state->company, state->run, &hooks);
+        ReportFileError(ErrDiskFull, state->company, state->run, recorded);
         const bool practice = state->run.FileNameLabel.toUpper().startsWith(u"PX"_qs);
         EXPECT_EQ(state->run.FileNameLabel, practice ? QString::fromLatin1(label) : QString()) << label;
         EXPECT_EQ(recorded.calls.contains(u"setMainCaption"_qs), !practice) << label;

@@ -37,15 +37,14 @@ std::unique_ptr<AppState> openCompany()
 
 struct Opening {
     std::unique_ptr<AppState> state = openCompany();
-    RecordedHooks recorded;
+    RecordedHost recorded;
     DataFileOpenResult result = DataFileOpenResult::Damaged;
     QString path;
 
     void open(const QString& file)
     {
         path = file;
-        const DataFileHooks hooks = recorded.hooks();
-        result = OpenDataFile(state->company, state->run, path, &hooks);
+        result = OpenDataFile(state->company, state->run, path, recorded);
     }
 };
 
@@ -132,15 +131,15 @@ TEST(OpenProblemFile, CenturyOfDashedJournalYearsFollowsThisYear)
 {
     fakes::FakeServices services;
     services.clock.fixed = QDateTime(QDate(2065, 1, 10), QTime(9, 0));
-    RecordedHooks recorded;
+    RecordedHost recorded;
     recorded.nameAnswer = u"Lee"_qs;
-    ReadBack back = readBytes(fixtureBytes(u"problem8.qz4"_qs), u"p.qz4"_qs, recorded.hooks());
+    ReadBack back = readBytes(fixtureBytes(u"problem8.qz4"_qs), u"p.qz4"_qs, recorded);
     ASSERT_EQ(back.result, DataFileOpenResult::Opened);
     EXPECT_EQ(back.state->company.JournalLines[1].Date.str(), u"19650301"_qs);
     EXPECT_EQ(back.state->company.ClosingDate, u"12/31/64"_qs);
 
     services.clock.fixed = QDateTime(QDate(2000, 1, 10), QTime(9, 0));
-    back = readBytes(fixtureBytes(u"problem8.qz4"_qs), u"p.qz4"_qs, recorded.hooks());
+    back = readBytes(fixtureBytes(u"problem8.qz4"_qs), u"p.qz4"_qs, recorded);
     EXPECT_EQ(back.state->company.ClosingDate, u"12/31/99"_qs);
     EXPECT_EQ(back.state->company.JournalLines[1].Date.str(), u"20000301"_qs);
 }
@@ -148,12 +147,12 @@ TEST(OpenProblemFile, CenturyOfDashedJournalYearsFollowsThisYear)
 TEST(OpenProblemFile, TheDateSeparatorIsPutBack)
 {
     fakes::FakeServices services;
-    RecordedHooks recorded;
+    RecordedHost recorded;
     recorded.nameAnswer = u"Lee"_qs;
     ReadBack back;
     back.state->run.DateSeparator = QStringLiteral("-");
-    back.result = readDataFile(fixtureBytes(u"problem8.qz4"_qs), u"p.qz4"_qs, back.state->company, back.state->run,
-        recorded.hooks(), &back.info);
+    back.result = readDataFile(
+        fixtureBytes(u"problem8.qz4"_qs), u"p.qz4"_qs, back.state->company, back.state->run, recorded, &back.info);
     ASSERT_EQ(back.result, DataFileOpenResult::Opened);
     EXPECT_EQ(back.state->company.RunDate, u"03-01-08"_qs);
     EXPECT_EQ(back.state->company.SalesInvoices[1].Date.str(), u"03-05-08"_qs);
@@ -165,9 +164,9 @@ TEST(OpenProblemFile, ABlankStoredNameTypedByTheStudentIsNotDecoded)
     fakes::FakeServices services;
     QByteArray bytes = fixtureBytes(u"problem8.qz4"_qs);
     bytes.replace("\"\xBF\"", "\"\"");
-    RecordedHooks recorded;
+    RecordedHost recorded;
     recorded.nameAnswer = u"Lee Student"_qs;
-    ReadBack back = readBytes(bytes, u"p.qz4"_qs, recorded.hooks());
+    ReadBack back = readBytes(bytes, u"p.qz4"_qs, recorded);
     ASSERT_EQ(back.result, DataFileOpenResult::Opened);
     EXPECT_TRUE(back.info.nameAsked);
     EXPECT_EQ(back.state->company.UserName, u"Lee Student"_qs);

@@ -15,9 +15,8 @@ TEST(SampleCompany, OpensInBalanceWithoutAskingAndSavesBackUnchanged)
     fakes::FakeServices services;
     auto state = makeAppState();
     QString path = QStringLiteral(CORVANA_SAMPLE_FILE);
-    RecordedHooks recorded;
-    const DataFileHooks hooks = recorded.hooks();
-    ASSERT_EQ(OpenDataFile(state->company, state->run, path, &hooks), DataFileOpenResult::Opened);
+    RecordedHost recorded;
+    ASSERT_EQ(OpenDataFile(state->company, state->run, path, recorded), DataFileOpenResult::Opened);
     const CompanyData& c = state->company;
     EXPECT_EQ(recorded.prompts, 0);
     EXPECT_TRUE(services.messages.shown.isEmpty());

@@ -24,7 +24,7 @@ namespace
 
 struct Saving {
     std::unique_ptr<AppState> state = filledCompany();
-    RecordedHooks recorded;
+    RecordedHost recorded;
     QString path;
     bool saved = false;
 
@@ -40,8 +40,7 @@ struct Saving {
     void save(const QString& target)
     {
         path = target;
-        const DataFileHooks hooks = recorded.hooks();
-        saved = SaveDataFile(state->company, state->run, path, &hooks);
+        saved = SaveDataFile(state->company, state->run, path, recorded);
     }
     Long minutesInFile() const
     {
@@ -196,7 +195,7 @@ TEST(Save, WithoutTheDialogThePlainPromptKeepsTheDialogsRules)
     for (const char16_t* typed : { u"Zo\u00EB", u"   ", u"Zoe" })
         services.input.answers.enqueue(QString::fromUtf16(typed));
     QString path = dir.filePath(u"z.qz4"_qs);
-    EXPECT_TRUE(SaveDataFile(state->company, state->run, path, nullptr));
+    EXPECT_TRUE(SaveDataFile(state->company, state->run, path));
     EXPECT_EQ(services.input.prompts.size(), 3);
     EXPECT_EQ(services.messages.texts(),
         (QStringList { u"A user name may hold only letters, digits, blanks and the punctuation marks of an ordinary "

@@ -13,9 +13,9 @@ using namespace corvana::testing;
 namespace
 {
 
-ReadBack readFixture(const QString& name, const DataFileHooks& hooks = {})
+ReadBack readFixture(const QString& name, DataFileHost& host = quietDataFileHost())
 {
-    ReadBack back = readBytes(fixtureBytes(name), fixturePath(name), hooks);
+    ReadBack back = readBytes(fixtureBytes(name), fixturePath(name), host);
     EXPECT_EQ(back.result, DataFileOpenResult::Opened)
         << name.toStdString() << ": " << back.info.damage.toStdString() << " at " << back.info.damageOffset;
     return back;
@@ -83,8 +83,8 @@ TEST(Version3, EmployeesAssetsAndPartyNames)
     auto state = makeAppState();
     state->company.Employees[1].Address = QStringLiteral("left from the company before");
     ReadBack back;
-    back.result = readDataFile(
-        fixtureBytes(u"v3.qz3"_qs), fixturePath(u"v3.qz3"_qs), state->company, state->run, {}, &back.info);
+    back.result = readDataFile(fixtureBytes(u"v3.qz3"_qs), fixturePath(u"v3.qz3"_qs), state->company, state->run,
+        quietDataFileHost(), &back.info);
     ASSERT_EQ(back.result, DataFileOpenResult::Opened) << back.info.damage.toStdString();
     const CompanyData& c = state->company;
     EXPECT_EQ(c.Setup.OrganizationCode, Corporation);
@@ -127,8 +127,8 @@ TEST(Version3, IsRefusedUnderAnExtensionOfLaterVersions)
 TEST(Version4, PayrollBankInventoryAndRebuiltInvoices)
 {
     fakes::FakeServices services;
-    RecordedHooks recorded;
-    ReadBack back = readFixture(u"v4.qz"_qs, recorded.hooks());
+    RecordedHost recorded;
+    ReadBack back = readFixture(u"v4.qz"_qs, recorded);
     const CompanyData& c = back.state->company;
     EXPECT_EQ(c.Setup.PrintAPChecks, 1);
     EXPECT_EQ(c.Setup.PrintPayrollChecks, 0);
@@ -258,7 +258,8 @@ TEST(Version5, OlderInvoicesShortTrailerAndPlainProblemText)
     state->company.MinutesWorked = 77;
     state->company.KeyFile = QStringLiteral("earlier.ky4");
     ReadBack back;
-    back.result = readDataFile(fixtureBytes(u"v5.qz"_qs), u"v5.qz"_qs, state->company, state->run, {}, &back.info);
+    back.result = readDataFile(
+        fixtureBytes(u"v5.qz"_qs), u"v5.qz"_qs, state->company, state->run, quietDataFileHost(), &back.info);
     ASSERT_EQ(back.result, DataFileOpenResult::Opened) << back.info.damage.toStdString();
     const CompanyData& c = state->company;
     EXPECT_EQ(c.PayrollTransactions[1].CityTax, Money::fromCents(425));
@@ -381,23 +382,22 @@ TEST(Version5, APlainNameTheFileCannotStoreIsAskedForOnceAtTheFirstSave)
         "ez\"");
     QString path = writeFile(dir, u"v5.qz"_qs, bytes);
     auto state = makeAppState();
-    RecordedHooks recorded;
+    RecordedHost recorded;
     recorded.nameAnswer = QStringLiteral("Val Nunez");
-    const DataFileHooks hooks = recorded.hooks();
-    ASSERT_EQ(OpenDataFile(state->company, state->run, path, &hooks), DataFileOpenResult::Opened);
+    ASSERT_EQ(OpenDataFile(state->company, state->run, path, recorded), DataFileOpenResult::Opened);
     EXPECT_EQ(state->company.UserName, u"Val N\u00FA\u00F1ez"_qs);
     EXPECT_EQ(recorded.prompts, 0); // the file opens as it is
 
     // The first save asks once and writes the new name; later saves ask nothing.
-    EXPECT_TRUE(SaveDataFile(state->company, state->run, path, &hooks));
+    EXPECT_TRUE(SaveDataFile(state->company, state->run, path, recorded));
     EXPECT_EQ(recorded.prompts, 1);
-    EXPECT_TRUE(SaveDataFile(state->company, state->run, path, &hooks));
+    EXPECT_TRUE(SaveDataFile(state->company, state->run, path, recorded));
     EXPECT_EQ(recorded.prompts, 1);
     EXPECT_TRUE(services.messages.shown.isEmpty());
     EXPECT_EQ(path, dir.filePath(u"v5.qz4"_qs));
 
     auto reopened = makeAppState();
-    ASSERT_EQ(OpenDataFile(reopened->company, reopened->run, path, &hooks), DataFileOpenResult::Opened);
+    ASSERT_EQ(OpenDataFile(reopened->company, reopened->run, path, recorded), DataFileOpenResult::Opened);
     EXPECT_EQ(reopened->company.UserName, u"Val Nunez"_qs);
     EXPECT_EQ(reopened->company.SalesInvoices[1].LineCount(), 4);
 }

@@ -413,16 +413,17 @@ private slots:
 
         // A save writes the whole text back; a second save writes the same bytes.
         QString saved = pathIn(u"saved.qz4"_s);
-        QVERIFY(SaveDataFile(m_state->company, m_state->run, saved, &form.hooks()));
+        QVERIFY(SaveDataFile(m_state->company, m_state->run, saved, form.hooks()));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray first = file.readAll();
         file.close();
         QVERIFY(first.size() > tail.size());
         auto reread = makeAppState();
-        QCOMPARE(readDataFile(first, saved, reread->company, reread->run, DataFileHooks()), DataFileOpenResult::Opened);
+        QCOMPARE(
+            readDataFile(first, saved, reread->company, reread->run, quietDataFileHost()), DataFileOpenResult::Opened);
         QVERIFY(reread->company.ProblemText == expected);
-        QVERIFY(SaveDataFile(m_state->company, m_state->run, saved, &form.hooks()));
+        QVERIFY(SaveDataFile(m_state->company, m_state->run, saved, form.hooks()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll() == first);
     }
