@@ -1,12 +1,18 @@
 // Menu, tool-bar and caption state of the main window.
 #include "data/MenuState.h"
 
+#include "core/Names.h"
 #include "data/FixedText.h"
 
 #include <algorithm>
 
 namespace corvana
 {
+
+namespace
+{
+namespace ctl = controls::MainForm;
+} // namespace
 
 const ControlState& MenuState::at(const QString& name) const
 {
@@ -26,22 +32,22 @@ QStringList MenuState::toolBarOrder() const
 const QStringList& toolBarButtonNames()
 {
     static const QStringList names {
-        QStringLiteral("ToolBarOpen"),
-        QStringLiteral("ToolBarSave"),
-        QStringLiteral("ToolBarSaveAs"),
-        QStringLiteral("ToolBarExit"),
-        QStringLiteral("ToolBarDrill"),
-        QStringLiteral("ToolBarCustom"),
-        QStringLiteral("ToolBarTools"),
-        QStringLiteral("ToolBarAccounts"),
-        QStringLiteral("ToolBarJournal"),
-        QStringLiteral("toolBarTrans"),
-        QStringLiteral("ToolBarCalc"),
-        QStringLiteral("ToolBarReport"),
-        QStringLiteral("ToolBarGraph"),
-        QStringLiteral("toolbarExplore"),
-        QStringLiteral("toolbarBrowser"),
-        QStringLiteral("toolBarDorvel"),
+        ctl::ToolBarOpen,
+        ctl::ToolBarSave,
+        ctl::ToolBarSaveAs,
+        ctl::ToolBarExit,
+        ctl::ToolBarDrill,
+        ctl::ToolBarCustom,
+        ctl::ToolBarTools,
+        ctl::ToolBarAccounts,
+        ctl::ToolBarJournal,
+        ctl::toolBarTrans,
+        ctl::ToolBarCalc,
+        ctl::ToolBarReport,
+        ctl::ToolBarGraph,
+        ctl::toolbarExplore,
+        ctl::toolbarBrowser,
+        ctl::toolBarDorvel,
     };
     return names;
 }
@@ -50,63 +56,63 @@ namespace
 {
 
 struct ItemDesign {
-    const char* name;
+    QLatin1String name;
     const char* caption;
 };
 
 // Captions of the menu titles and items as the main window shows them.
 constexpr ItemDesign menuItems[] = {
-    { "mnuFile", "&File" },
-    { "itmNew", "&New" },
-    { "itmOpen", "&Open" },
-    { "itmClose", "&Close" },
-    { "itmSave", "&Save" },
-    { "itmSaveAs", "Save &As" },
-    { "itmPrint", "&Print" },
-    { "itmPrintSetup", "Pr&int Setup" },
-    { "itmFont", "Change Printer &Font" },
-    { "itmExit", "E&xit" },
-    { "mnuEdit", "&Edit" },
-    { "itmCut", "C&ut" },
-    { "itmCopyNorm", "&Copy" },
-    { "itmPaste", "&Paste" },
-    { "itmFind", "&Find" },
-    { "itmFindNext", "Find &Next" },
-    { "mnuData", "D&ata" },
-    { "itmDrills", "Accounting &Drills" },
-    { "itmSystemSetup", "Customize Accounting S&ystem" },
-    { "itmTools", "&Planning Tools" },
-    { "itmAccounts", "&Maintain Accounts" },
-    { "itmJournalEntries", "&Journal Entries" },
-    { "itmOTrans", "Other &Activities" },
-    { "mnuOptions", "O&ptions" },
-    { "itmDepAdj", "&Depreciation Adjusting Entries" },
-    { "itmCurrentPay", "&Current Payroll Journal Entry" },
-    { "itmPayrollTax", "&Employer's Payroll Taxes " },
-    { "itmClosingEntries", "Generate Closing &Journal Entries" },
-    { "itmPurgeJournalEntries", "&Purge Journal Entries" },
-    { "ItmPurgeInvoice", "Purge In&voices and Purchase Orders" },
-    { "itmPurgePay", "Purge Payroll Transactions (Year-End)" },
-    { "itmCalculator", "C&alculator" },
-    { "itmCheck", "Student Solution Checker" },
-    { "mnuReports", "&Reports" },
-    { "itmReports", "Report &Selection" },
-    { "itmGraph", "&Graph Selection" },
-    { "itmExplore", "&Explore Accounting System" },
-    { "mnuInternet", "&Internet" },
-    { "itmBrowser", "&Web Browser" },
-    { "mnuWindow", "&Window" },
-    { "itmCloseAllWindows", "&Close All Windows" },
-    { "mnuHelp", "He&lp" },
-    { "itmHelpContents", "&Help Contents and Index" },
-    { "itmProbInstructions", "&Problem Instructions" },
-    { "itmAboutCorvana", "&About " },
-    { "itmToolTips", "&Display Tool Tips" },
-    { "itmSummary", "&Transaction Summary" },
+    { ctl::mnuFile, "&File" },
+    { ctl::itmNew, "&New" },
+    { ctl::itmOpen, "&Open" },
+    { ctl::itmClose, "&Close" },
+    { ctl::itmSave, "&Save" },
+    { ctl::itmSaveAs, "Save &As" },
+    { ctl::itmPrint, "&Print" },
+    { ctl::itmPrintSetup, "Pr&int Setup" },
+    { ctl::itmFont, "Change Printer &Font" },
+    { ctl::itmExit, "E&xit" },
+    { ctl::mnuEdit, "&Edit" },
+    { ctl::itmCut, "C&ut" },
+    { ctl::itmCopyNorm, "&Copy" },
+    { ctl::itmPaste, "&Paste" },
+    { ctl::itmFind, "&Find" },
+    { ctl::itmFindNext, "Find &Next" },
+    { ctl::mnuData, "D&ata" },
+    { ctl::itmDrills, "Accounting &Drills" },
+    { ctl::itmSystemSetup, "Customize Accounting S&ystem" },
+    { ctl::itmTools, "&Planning Tools" },
+    { ctl::itmAccounts, "&Maintain Accounts" },
+    { ctl::itmJournalEntries, "&Journal Entries" },
+    { ctl::itmOTrans, "Other &Activities" },
+    { ctl::mnuOptions, "O&ptions" },
+    { ctl::itmDepAdj, "&Depreciation Adjusting Entries" },
+    { ctl::itmCurrentPay, "&Current Payroll Journal Entry" },
+    { ctl::itmPayrollTax, "&Employer's Payroll Taxes " },
+    { ctl::itmClosingEntries, "Generate Closing &Journal Entries" },
+    { ctl::itmPurgeJournalEntries, "&Purge Journal Entries" },
+    { ctl::ItmPurgeInvoice, "Purge In&voices and Purchase Orders" },
+    { ctl::itmPurgePay, "Purge Payroll Transactions (Year-End)" },
+    { ctl::itmCalculator, "C&alculator" },
+    { ctl::itmCheck, "Student Solution Checker" },
+    { ctl::mnuReports, "&Reports" },
+    { ctl::itmReports, "Report &Selection" },
+    { ctl::itmGraph, "&Graph Selection" },
+    { ctl::itmExplore, "&Explore Accounting System" },
+    { ctl::mnuInternet, "&Internet" },
+    { ctl::itmBrowser, "&Web Browser" },
+    { ctl::mnuWindow, "&Window" },
+    { ctl::itmCloseAllWindows, "&Close All Windows" },
+    { ctl::mnuHelp, "He&lp" },
+    { ctl::itmHelpContents, "&Help Contents and Index" },
+    { ctl::itmProbInstructions, "&Problem Instructions" },
+    { ctl::itmAboutCorvana, "&About " },
+    { ctl::itmToolTips, "&Display Tool Tips" },
+    { ctl::itmSummary, "&Transaction Summary" },
 };
 
 struct ButtonDesign {
-    const char* name;
+    QLatin1String name;
     const char* caption;
     int left;
     int width;
@@ -114,50 +120,45 @@ struct ButtonDesign {
 };
 
 constexpr ButtonDesign buttons[] = {
-    { "ToolBarOpen", "Open", 0, 615, "" },
-    { "ToolBarSave", "Save", 600, 615, "Save with the current file name" },
-    { "ToolBarSaveAs", "Save As", 1200, 625, "Save data with a new file name" },
-    { "ToolBarExit", "Exit", 1800, 615, "" },
-    { "ToolBarDrill", "Drills", 2400, 615, "Accounting drills " },
-    { "ToolBarCustom", "Custom", 3000, 615, "Customize the accounting system" },
-    { "ToolBarTools", "Tools", 3600, 615,
+    { ctl::ToolBarOpen, "Open", 0, 615, "" },
+    { ctl::ToolBarSave, "Save", 600, 615, "Save with the current file name" },
+    { ctl::ToolBarSaveAs, "Save As", 1200, 625, "Save data with a new file name" },
+    { ctl::ToolBarExit, "Exit", 1800, 615, "" },
+    { ctl::ToolBarDrill, "Drills", 2400, 615, "Accounting drills " },
+    { ctl::ToolBarCustom, "Custom", 3000, 615, "Customize the accounting system" },
+    { ctl::ToolBarTools, "Tools", 3600, 615,
         "Planning tools (College Planner, Savings Planner, Loan Planner, Retirement Planner, and Notes & Interest)" },
-    { "ToolBarAccounts", "Accts.", 4200, 615, "" },
-    { "ToolBarJournal", "Journal", 4800, 615, "Key journal entries" },
-    { "toolBarTrans", "Other", 5400, 615, "" },
-    { "ToolBarCalc", "Calc.", 6000, 615, "Call up on-screen calculator" },
-    { "ToolBarReport", "Reports", 6600, 615, "Accounting reports" },
-    { "ToolBarGraph", "Graphs", 7200, 615, "Accounting graphs" },
-    { "toolbarExplore", "Explore", 7800, 615, "" },
-    { "toolbarBrowser", "Browser", 8400, 615, "Activate web browser" },
-    { "toolBarDorvel", "Check", 9000, 615, "Student solution checker." },
+    { ctl::ToolBarAccounts, "Accts.", 4200, 615, "" },
+    { ctl::ToolBarJournal, "Journal", 4800, 615, "Key journal entries" },
+    { ctl::toolBarTrans, "Other", 5400, 615, "" },
+    { ctl::ToolBarCalc, "Calc.", 6000, 615, "Call up on-screen calculator" },
+    { ctl::ToolBarReport, "Reports", 6600, 615, "Accounting reports" },
+    { ctl::ToolBarGraph, "Graphs", 7200, 615, "Accounting graphs" },
+    { ctl::toolbarExplore, "Explore", 7800, 615, "" },
+    { ctl::toolbarBrowser, "Browser", 8400, 615, "Activate web browser" },
+    { ctl::toolBarDorvel, "Check", 9000, 615, "Student solution checker." },
 };
 
 // Offsets from the Exit button of the buttons right of Drills, while the
 // Drills button is shown; they close up by one button when it is hidden.
 struct Offset {
-    const char* name;
+    QLatin1String name;
     int fromExit;
 };
 constexpr Offset offsetsWithDrills[] = {
-    { "ToolBarCustom", 1200 },
-    { "ToolBarTools", 1800 },
-    { "ToolBarAccounts", 2400 },
-    { "ToolBarJournal", 3000 },
-    { "toolBarTrans", 3600 },
-    { "ToolBarCalc", 4200 },
-    { "ToolBarReport", 4800 },
-    { "ToolBarGraph", 5400 },
-    { "toolbarExplore", 6000 },
-    { "toolbarBrowser", 6600 },
-    { "toolBarDorvel", 7200 },
+    { ctl::ToolBarCustom, 1200 },
+    { ctl::ToolBarTools, 1800 },
+    { ctl::ToolBarAccounts, 2400 },
+    { ctl::ToolBarJournal, 3000 },
+    { ctl::toolBarTrans, 3600 },
+    { ctl::ToolBarCalc, 4200 },
+    { ctl::ToolBarReport, 4800 },
+    { ctl::ToolBarGraph, 5400 },
+    { ctl::toolbarExplore, 6000 },
+    { ctl::toolbarBrowser, 6600 },
+    { ctl::toolBarDorvel, 7200 },
 };
 constexpr int ButtonStep = 600;
-
-QString name(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 } // namespace
 
@@ -165,19 +166,19 @@ MenuState designMenuState()
 {
     MenuState menus;
     for (const ItemDesign& item : menuItems)
-        menus[name(item.name)].caption = QString::fromUtf8(item.caption);
+        menus[item.name].caption = QString::fromUtf8(item.caption);
     for (const ButtonDesign& b : buttons) {
-        ControlState& state = menus[name(b.name)];
+        ControlState& state = menus[b.name];
         state.caption = QString::fromUtf8(b.caption);
         state.left = b.left;
         state.width = b.width;
         state.toolTip = QString::fromUtf8(b.toolTip);
     }
-    for (const char* disabled : { "itmSave", "itmSaveAs", "itmFind", "itmFindNext" })
-        menus.setEnabled(name(disabled), false);
-    menus.setVisible(QStringLiteral("itmSummary"), false);
-    menus[QStringLiteral("itmSummary")].checkable = true;
-    ControlState& tips = menus[QStringLiteral("itmToolTips")];
+    for (QLatin1String disabled : { ctl::itmSave, ctl::itmSaveAs, ctl::itmFind, ctl::itmFindNext })
+        menus.setEnabled(disabled, false);
+    menus.setVisible(ctl::itmSummary, false);
+    menus[ctl::itmSummary].checkable = true;
+    ControlState& tips = menus[ctl::itmToolTips];
     tips.checkable = true;
     tips.checked = true;
     return menus;
@@ -200,77 +201,78 @@ void UpdateToolTips(const CompanyData& company, MenuState& menus)
     }
     if (s.FeatureBudgets != 0)
         other += QStringLiteral(", enter budgets");
-    menus.setToolTip(QStringLiteral("toolBarTrans"), other);
-    menus.setToolTip(QStringLiteral("ToolBarAccounts"), accounts);
+    menus.setToolTip(ctl::toolBarTrans, other);
+    menus.setToolTip(ctl::ToolBarAccounts, accounts);
 }
 
 void UpdateMenus(CompanyData& company, const RunState& run, MenuState& menus)
 {
     const CompanySetup& s = company.Setup;
-    auto enable = [&menus](const char* control, bool on) { menus.setEnabled(name(control), on); };
-    auto show = [&menus](const char* control, bool on) { menus.setVisible(name(control), on); };
+    auto enable = [&menus](QLatin1String control, bool on) { menus.setEnabled(control, on); };
+    auto show = [&menus](QLatin1String control, bool on) { menus.setVisible(control, on); };
 
     // 1
     UpdateToolTips(company, menus);
     // 2 to 4: these only ever switch on.
     if (company.FixedAssetCount() > 0)
-        enable("itmDepAdj", true);
+        enable(ctl::itmDepAdj, true);
     if (company.EmployeeCount() > 0) {
-        enable("itmPayrollTax", true);
-        enable("itmPurgePay", true);
+        enable(ctl::itmPayrollTax, true);
+        enable(ctl::itmPurgePay, true);
     } else {
-        enable("itmPurgePay", false);
+        enable(ctl::itmPurgePay, false);
     }
     if (company.PayrollTransactionCount() > 0)
-        enable("itmCurrentPay", true);
+        enable(ctl::itmCurrentPay, true);
     // 5
-    enable("itmClose", !trimBlanks(run.DataFilePath).isEmpty());
+    enable(ctl::itmClose, !trimBlanks(run.DataFilePath).isEmpty());
     // 6
     const bool loaded = run.CompanyLoaded != 0;
-    for (const char* control : { "itmOTrans", "itmAccounts", "itmSystemSetup", "ToolBarCustom", "ToolBarAccounts",
-             "mnuEdit", "itmClosingEntries", "toolBarTrans", "ToolBarDrill", "ToolBarJournal", "ToolBarSaveAs" })
+    for (QLatin1String control :
+        { ctl::itmOTrans, ctl::itmAccounts, ctl::itmSystemSetup, ctl::ToolBarCustom, ctl::ToolBarAccounts, ctl::mnuEdit,
+            ctl::itmClosingEntries, ctl::toolBarTrans, ctl::ToolBarDrill, ctl::ToolBarJournal, ctl::ToolBarSaveAs })
         enable(control, loaded);
     // 7
-    enable("itmProbInstructions", company.ProblemHelpRef.contains(u'/') || !company.ProblemText.isEmpty());
+    enable(ctl::itmProbInstructions, company.ProblemHelpRef.contains(u'/') || !company.ProblemText.isEmpty());
     // 8: decides the journal, drills and closing controls again, by the chart.
     const bool hasAccounts = company.AccountCount() != 0;
-    for (const char* control :
-        { "ToolBarJournal", "itmDrills", "itmJournalEntries", "itmClosingEntries", "itmPurgeJournalEntries",
-            "mnuReports", "itmReports", "itmGraph", "ToolBarReport", "ToolBarGraph", "ToolBarDrill", "toolbarExplore" })
+    for (QLatin1String control : { ctl::ToolBarJournal, ctl::itmDrills, ctl::itmJournalEntries, ctl::itmClosingEntries,
+             ctl::itmPurgeJournalEntries, ctl::mnuReports, ctl::itmReports, ctl::itmGraph, ctl::ToolBarReport,
+             ctl::ToolBarGraph, ctl::ToolBarDrill, ctl::toolbarExplore })
         enable(control, hasAccounts);
     // 9
-    enable("ToolBarSave", run.NeedsSaveAs == 0);
-    enable("itmSave", run.NeedsSaveAs == 0);
+    enable(ctl::ToolBarSave, run.NeedsSaveAs == 0);
+    enable(ctl::itmSave, run.NeedsSaveAs == 0);
     // 10, 11
-    show("toolBarTrans", true);
-    show("itmOTrans", true);
+    show(ctl::toolBarTrans, true);
+    show(ctl::itmOTrans, true);
     // 12
     if (company.KeyFile.isEmpty())
         company.KeyFile = QStringLiteral(" ");
     // 13
     if (trimBlanks(company.KeyFile).isEmpty() || company.KeyFile.startsWith(QChar(13))) {
-        show("toolBarDorvel", false);
-        show("itmCheck", false);
+        show(ctl::toolBarDorvel, false);
+        show(ctl::itmCheck, false);
     } else {
-        show("toolBarDorvel", true);
-        show("itmCheck", true);
+        show(ctl::toolBarDorvel, true);
+        show(ctl::itmCheck, true);
         const bool saved = !trimBlanks(company.SavedFilePath).isEmpty();
-        enable("toolBarDorvel", saved);
-        enable("itmCheck", saved);
+        enable(ctl::toolBarDorvel, saved);
+        enable(ctl::itmCheck, saved);
     }
     // 14
-    show("itmCurrentPay", s.FeaturePayroll != 0);
-    show("itmPayrollTax", s.FeaturePayroll != 0);
+    show(ctl::itmCurrentPay, s.FeaturePayroll != 0);
+    show(ctl::itmPayrollTax, s.FeaturePayroll != 0);
     // 15: the drills button and the buttons right of it.
-    const int exitLeft = menus.at(QStringLiteral("ToolBarExit")).left;
+    const int exitLeft = menus.at(ctl::ToolBarExit).left;
     const bool drills = s.FeatureDrills != 0;
-    show("ToolBarDrill", drills);
-    show("itmDrills", drills);
+    show(ctl::ToolBarDrill, drills);
+    show(ctl::itmDrills, drills);
     for (const Offset& o : offsetsWithDrills)
-        menus[name(o.name)].left = exitLeft + o.fromExit - (drills ? 0 : ButtonStep);
+        menus[o.name].left = exitLeft + o.fromExit - (drills ? 0 : ButtonStep);
     // 16, 17
-    show("itmDepAdj", s.FeatureFixedAssets != 0);
-    show("itmPurgePay", s.FeaturePayroll != 0);
+    show(ctl::itmDepAdj, s.FeatureFixedAssets != 0);
+    show(ctl::itmPurgePay, s.FeaturePayroll != 0);
 }
 
 void SetMainCaption(const RunState& run, MenuState& menus)

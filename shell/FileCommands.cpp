@@ -1,6 +1,7 @@
 // New, Open, Close, Save, Save As, Exit and the save-first prompt.
 #include "shell/FileCommands.h"
 
+#include "core/Names.h"
 #include "core/Services.h"
 #include "data/DataFile.h"
 #include "data/Defaults.h"
@@ -16,6 +17,8 @@ namespace corvana
 
 namespace
 {
+
+namespace ctl = controls::MainForm;
 
 const QString SaveFirstQuestion = QStringLiteral("Save current file first?");
 const QString UseSaveAs = QStringLiteral("Use the Save As menu item to save your data file.");
@@ -119,6 +122,9 @@ void FileCommands::QuerySaveFirst(int& style)
 bool FileCommands::saveFirstBeforeDropping()
 {
     RunState& run = m_state.run;
+    // What a window records at its own question is saved with the company.
+    if (!m_host.closeAskingWindows())
+        return false;
     if (run.DataChanged == 0)
         return true;
     int style = SaveFirstStyle;
@@ -148,9 +154,9 @@ void FileCommands::New()
     run.OpenedAt = currentDateTimeText();
     m_host.closeAllWindows();
     run.StudentNameLabel = company.UserName;
-    for (const char* control :
-        { "itmSaveAs", "itmAccounts", "itmSystemSetup", "ToolBarSaveAs", "ToolBarCustom", "ToolBarAccounts" })
-        m_menus.setEnabled(QString::fromLatin1(control), true);
+    for (QLatin1String control : { ctl::itmSaveAs, ctl::itmAccounts, ctl::itmSystemSetup, ctl::ToolBarSaveAs,
+             ctl::ToolBarCustom, ctl::ToolBarAccounts })
+        m_menus.setEnabled(control, true);
     m_dialog.FileName.clear();
     run.DataChanged = 0;
     ClearAllData(company, run);
@@ -214,8 +220,8 @@ void FileCommands::Close()
     SetMainCaption(run, m_menus);
     run.NeedsSaveAs = -1;
     run.DataFilePath.clear();
-    for (const char* control : { "itmAccounts", "itmSystemSetup", "ToolBarCustom", "ToolBarAccounts" })
-        m_menus.setEnabled(QString::fromLatin1(control), false);
+    for (QLatin1String control : { ctl::itmAccounts, ctl::itmSystemSetup, ctl::ToolBarCustom, ctl::ToolBarAccounts })
+        m_menus.setEnabled(control, false);
     UpdateMenus(company, run, m_menus);
     m_host.menusChanged();
 }
@@ -260,9 +266,11 @@ void FileCommands::Exit()
 bool FileCommands::ShutDown()
 {
     RunState& run = m_state.run;
-    m_menus.setEnabled(QStringLiteral("itmPrint"), false);
+    m_menus.setEnabled(ctl::itmPrint, false);
     m_host.menusChanged();
-    m_host.closeWindow(QStringLiteral("frmPrint"));
+    m_host.closeWindow(windows::frmPrint);
+    if (!m_host.closeAskingWindows())
+        return false;
     if (run.DataChanged != 0) {
         int style = SaveFirstStyle;
         QuerySaveFirst(style);

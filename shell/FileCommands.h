@@ -5,6 +5,7 @@
 // (the main window, or a test's fake).
 #pragma once
 
+#include "core/Names.h"
 #include "data/AppState.h"
 #include "data/MenuState.h"
 
@@ -30,6 +31,10 @@ public:
     virtual ~FileCommandHost() = default;
     // Close All Windows.
     virtual void closeAllWindows() = 0;
+    // Closes the windows that ask before they close ("Record changes?"), each
+    // asking its question; false when one of them stays open (its question
+    // was cancelled): the command stops there.
+    virtual bool closeAskingWindows() { return true; }
     // The user-name dialog, modal; it leaves ReportCode 0 on OK and as it was otherwise.
     virtual void userNamePrompt() = 0;
     virtual void showWindow(const QString& name) = 0;
@@ -67,9 +72,9 @@ public:
     // The main window's closing: true when the program may end.
     bool ShutDown();
 
-    // Hint window beside the Open dialog and the problem instructions.
-    static inline const QString HintWindow = QStringLiteral("frmFilMsg");
-    static inline const QString InstructionsWindow = QStringLiteral("frmQcard");
+    // Hint window beside the Open dialog, and the problem instructions.
+    static constexpr QLatin1String HintWindow = windows::frmFilMsg;
+    static constexpr QLatin1String InstructionsWindow = windows::frmQcard;
 
 private:
     // The save-first step of New, Open, Close and Exit: true to go on.

@@ -3,16 +3,17 @@
 #include "shell/MainForm.h"
 
 #include "core/GridAccess.h"
+#include "core/Names.h"
 #include "core/Services.h"
 #include "data/DataFile.h"
 #include "data/Defaults.h"
 #include "data/FileErrors.h"
 #include "data/FixedText.h"
-#include "platform/SpreadGrid.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 #include "shell/EditCommands.h"
 #include "shell/OutsidePrograms.h"
+#include "shell/Subsystems.h"
 #include "shell/ToolBarIcons.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmAbout.h"
@@ -22,13 +23,7 @@
 #include "shell/frmQcard.h"
 #include "shell/frmUser.h"
 
-#if __has_include("shell/PeriodEndCommands.h")
-#include "shell/PeriodEndCommands.h"
-#define CORVANA_HAS_PERIOD_END_COMMANDS 1
-#endif
-
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -36,7 +31,6 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,46 +49,26 @@ namespace corvana
 namespace
 {
 
+namespace ctl = controls::MainForm;
+
 // The version, a blank and the authors.
 const QString ProductTitle = QStringLiteral("Corvana 4.0 The Corvana developers");
 
 // Close All Windows, in its order; File > Print is switched off after the first group.
-const QStringList CloseAllFirst { QStringLiteral("frmBrowinfo"), QStringLiteral("frmTrans"),
-    QStringLiteral("frmAcctMaint"), QStringLiteral("frmRepBut"), QStringLiteral("frmGraph") };
-const QStringList CloseAllThen { QStringLiteral("frmPrint"), QStringLiteral("frmW2"), QStringLiteral("frmState"),
-    QStringLiteral("frmSched"), QStringLiteral("frmRatio"), QStringLiteral("frmJReport"), QStringLiteral("frmSelInv"),
-    QStringLiteral("frmTools"), QStringLiteral("frmGRIt"), QStringLiteral("frmCheck"), QStringLiteral("frmPost"),
-    QStringLiteral("frmAbout"), QStringLiteral("frmDrills"), QStringLiteral("frmSysSetup"), QStringLiteral("frmOTrans"),
-    QStringLiteral("frmTrSum") };
+const QStringList CloseAllFirst { windows::frmBrowinfo, windows::frmTrans, windows::frmAcctMaint, windows::frmRepBut,
+    windows::frmGraph };
+const QStringList CloseAllThen { windows::frmPrint, windows::frmW2, windows::frmState, windows::frmSched,
+    windows::frmRatio, windows::frmJReport, windows::frmSelInv, windows::frmTools, windows::frmGRIt, windows::frmCheck,
+    windows::frmPost, windows::frmAbout, windows::frmDrills, windows::frmSysSetup, windows::frmOTrans,
+    windows::frmTrSum };
 
 // What Customize Accounting System closes before it opens.
-const QStringList SystemSetupCloses { QStringLiteral("frmTrans"), QStringLiteral("frmAcctMaint"),
-    QStringLiteral("frmRepBut"), QStringLiteral("frmGraph"), QStringLiteral("frmPrint"), QStringLiteral("frmW2"),
-    QStringLiteral("frmState"), QStringLiteral("frmSched"), QStringLiteral("frmRatio"), QStringLiteral("frmJReport"),
-    QStringLiteral("frmSelInv"), QStringLiteral("frmTools"), QStringLiteral("frmGRIt"), QStringLiteral("frmCheck"),
-    QStringLiteral("frmDrills"), QStringLiteral("frmOTrans"), QStringLiteral("frmPost") };
+const QStringList SystemSetupCloses { windows::frmTrans, windows::frmAcctMaint, windows::frmRepBut, windows::frmGraph,
+    windows::frmPrint, windows::frmW2, windows::frmState, windows::frmSched, windows::frmRatio, windows::frmJReport,
+    windows::frmSelInv, windows::frmTools, windows::frmGRIt, windows::frmCheck, windows::frmDrills, windows::frmOTrans,
+    windows::frmPost };
 
 constexpr int HelpContents = 5;
-
-QWidget* findControl(QWidget* window, const QStringList& names)
-{
-    if (!window)
-        return nullptr;
-    for (const QString& name : names) {
-        if (QWidget* w = window->findChild<QWidget*>(name))
-            return w;
-    }
-    return nullptr;
-}
-
-// Puts the grid's active cell into edit mode.
-void startEditing(QWidget* grid)
-{
-    if (auto* spread = qobject_cast<SpreadGrid*>(grid))
-        spread->setEditMode(true);
-    else if (auto* view = qobject_cast<QAbstractItemView*>(grid))
-        view->edit(view->currentIndex());
-}
 
 bool isToolBarButton(const QString& name)
 {
@@ -112,10 +86,18 @@ public:
     {
     }
     void closeAllWindows() override { m_form.closeAllWindows(); }
+    bool closeAskingWindows() override
+    {
+        for (const QString& name : m_form.m_registry->loadedAskingNames()) {
+            if (!m_form.m_registry->close(name))
+                return false;
+        }
+        return true;
+    }
     void userNamePrompt() override { m_form.userNamePrompt(); }
     void showWindow(const QString& name) override
     {
-        if (name == QLatin1String("frmQcard")) {
+        if (name == windows::frmQcard) {
             if (QWidget* w = m_form.m_registry->show(name))
                 w->showNormal();
             return;
@@ -137,10 +119,10 @@ public:
 
     // DataFileHost
     void setBusy(bool busy) override { setWaitCursor(busy); }
-    void closeFileHint() override { closeWindow(QStringLiteral("frmFilMsg")); }
-    void closeProblemInstructions() override { closeWindow(QStringLiteral("frmQcard")); }
-    void closeExplorer() override { closeWindow(QStringLiteral("frmExplore")); }
-    void closeAccountMaintenance() override { closeWindow(QStringLiteral("frmAcctMaint")); }
+    void closeFileHint() override { closeWindow(windows::frmFilMsg); }
+    void closeProblemInstructions() override { closeWindow(windows::frmQcard); }
+    void closeExplorer() override { closeWindow(windows::frmExplore); }
+    void closeAccountMaintenance() override { closeWindow(windows::frmAcctMaint); }
     bool promptUserName(RunState& run, QString& name) override
     {
         m_form.m_state.company.UserName = name;
@@ -153,25 +135,24 @@ public:
     }
     void enableSaveAs() override
     {
-        m_form.m_menus.setEnabled(QStringLiteral("itmSaveAs"), true);
-        m_form.m_menus.setEnabled(QStringLiteral("ToolBarSaveAs"), true);
+        m_form.m_menus.setEnabled(ctl::itmSaveAs, true);
+        m_form.m_menus.setEnabled(ctl::ToolBarSaveAs, true);
         m_form.applyMenuState();
     }
     void applyPayrollOnly(bool payrollOnly) override
     {
         MenuState& menus = m_form.m_menus;
-        menus[QStringLiteral("toolBarTrans")].caption
-            = payrollOnly ? QStringLiteral("Payroll") : QStringLiteral("Other");
-        menus[QStringLiteral("itmOTrans")].caption
+        menus[ctl::toolBarTrans].caption = payrollOnly ? QStringLiteral("Payroll") : QStringLiteral("Other");
+        menus[ctl::itmOTrans].caption
             = payrollOnly ? QStringLiteral("Payroll Transactions") : QStringLiteral("Other &Activities");
-        for (const char* control : { "toolbarExplore", "toolbarBrowser", "itmExplore" })
-            menus.setVisible(QString::fromLatin1(control), !payrollOnly);
+        for (QLatin1String control : { ctl::toolbarExplore, ctl::toolbarBrowser, ctl::itmExplore })
+            menus.setVisible(control, !payrollOnly);
         m_form.applyMenuState();
     }
     void updateMenus() override { m_form.updateMenus(); }
     void setMainCaption() override { m_form.setMainCaption(); }
-    void showProblemInstructions() override { showWindow(QStringLiteral("frmQcard")); }
-    void showBrowserHint() override { m_form.m_registry->show(QStringLiteral("frmBrowinfo")); }
+    void showProblemInstructions() override { showWindow(windows::frmQcard); }
+    void showBrowserHint() override { m_form.m_registry->show(windows::frmBrowinfo); }
 
 private:
     MainForm& m_form;
@@ -186,9 +167,9 @@ MainForm::MainForm(AppState& state, QWidget* parent)
     , m_menus(designMenuState())
     , m_host(std::make_unique<Host>(*this))
 {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(windows::MainForm);
     setCentralWidget(m_mdi);
-    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setObjectName(ctl::mdiArea);
     m_menus.mainCaption = m_state.run.AppTitle;
     // Set before any window is made: every window of the program carries it.
     setWindowIcon(programIcon());
@@ -219,14 +200,12 @@ MainForm::MainForm(AppState& state, QWidget* parent)
     };
 
     connect(m_registry, &WindowRegistry::windowClosed, this, [this](const QString& name) {
-        if (name == QLatin1String("frmAbout"))
+        if (name == windows::frmAbout)
             restoreWorkspaceBackground();
     });
     applyMenuState();
 
-#ifdef CORVANA_HAS_PERIOD_END_COMMANDS
-    installPeriodEndCommands(*this);
-#endif
+    installSubsystems(*this);
 }
 
 MainForm::~MainForm()
@@ -261,78 +240,78 @@ void MainForm::buildMenus()
         return menu;
     };
 
-    QMenu* file = addMenu(QStringLiteral("mnuFile"));
-    addItem(file, QStringLiteral("itmNew"), &MainForm::fileNew, QStringLiteral("Ctrl+N"));
-    addItem(file, QStringLiteral("itmOpen"), &MainForm::fileOpen, QStringLiteral("Ctrl+O"));
-    addItem(file, QStringLiteral("itmClose"), &MainForm::fileClose, QStringLiteral("Ctrl+W"));
-    addItem(file, QStringLiteral("itmSave"), &MainForm::fileSave, QStringLiteral("Ctrl+S"));
-    addItem(file, QStringLiteral("itmSaveAs"), &MainForm::fileSaveAs);
+    QMenu* file = addMenu(ctl::mnuFile);
+    addItem(file, ctl::itmNew, &MainForm::fileNew, QStringLiteral("Ctrl+N"));
+    addItem(file, ctl::itmOpen, &MainForm::fileOpen, QStringLiteral("Ctrl+O"));
+    addItem(file, ctl::itmClose, &MainForm::fileClose, QStringLiteral("Ctrl+W"));
+    addItem(file, ctl::itmSave, &MainForm::fileSave, QStringLiteral("Ctrl+S"));
+    addItem(file, ctl::itmSaveAs, &MainForm::fileSaveAs);
     file->addSeparator();
-    addItem(file, QStringLiteral("itmPrint"), &MainForm::filePrint, QStringLiteral("Ctrl+P"));
-    addItem(file, QStringLiteral("itmPrintSetup"), &MainForm::filePrintSetup);
-    addItem(file, QStringLiteral("itmFont"), &MainForm::fileFont);
+    addItem(file, ctl::itmPrint, &MainForm::filePrint, QStringLiteral("Ctrl+P"));
+    addItem(file, ctl::itmPrintSetup, &MainForm::filePrintSetup);
+    addItem(file, ctl::itmFont, &MainForm::fileFont);
     file->addSeparator();
-    addItem(file, QStringLiteral("itmExit"), &MainForm::fileExit);
+    addItem(file, ctl::itmExit, &MainForm::fileExit);
 
-    QMenu* edit = addMenu(QStringLiteral("mnuEdit"));
-    addItem(edit, QStringLiteral("itmCut"), &MainForm::editCut, QStringLiteral("Ctrl+X"));
-    addItem(edit, QStringLiteral("itmCopyNorm"), &MainForm::editCopy, QStringLiteral("Ctrl+C"));
-    addItem(edit, QStringLiteral("itmPaste"), &MainForm::editPaste, QStringLiteral("Ctrl+V"));
+    QMenu* edit = addMenu(ctl::mnuEdit);
+    addItem(edit, ctl::itmCut, &MainForm::editCut, QStringLiteral("Ctrl+X"));
+    addItem(edit, ctl::itmCopyNorm, &MainForm::editCopy, QStringLiteral("Ctrl+C"));
+    addItem(edit, ctl::itmPaste, &MainForm::editPaste, QStringLiteral("Ctrl+V"));
     edit->addSeparator();
-    addItem(edit, QStringLiteral("itmFind"), &MainForm::editFind, QStringLiteral("Ctrl+F"));
-    addItem(edit, QStringLiteral("itmFindNext"), &MainForm::editFindNext, QStringLiteral("Ctrl+G"));
+    addItem(edit, ctl::itmFind, &MainForm::editFind, QStringLiteral("Ctrl+F"));
+    addItem(edit, ctl::itmFindNext, &MainForm::editFindNext, QStringLiteral("Ctrl+G"));
     connect(edit, &QMenu::aboutToShow, this, &MainForm::editMenuOpened);
 
-    QMenu* data = addMenu(QStringLiteral("mnuData"));
-    addItem(data, QStringLiteral("itmDrills"), &MainForm::openDrills);
+    QMenu* data = addMenu(ctl::mnuData);
+    addItem(data, ctl::itmDrills, &MainForm::openDrills);
     data->addSeparator();
-    addItem(data, QStringLiteral("itmSystemSetup"), &MainForm::openSystemSetup);
+    addItem(data, ctl::itmSystemSetup, &MainForm::openSystemSetup);
     data->addSeparator();
-    addItem(data, QStringLiteral("itmTools"), &MainForm::openTools);
+    addItem(data, ctl::itmTools, &MainForm::openTools);
     data->addSeparator();
-    addItem(data, QStringLiteral("itmAccounts"), &MainForm::openAccounts, QStringLiteral("Ctrl+A"));
+    addItem(data, ctl::itmAccounts, &MainForm::openAccounts, QStringLiteral("Ctrl+A"));
     data->addSeparator();
-    addItem(data, QStringLiteral("itmJournalEntries"), &MainForm::openJournal, QStringLiteral("Ctrl+J"));
-    addItem(data, QStringLiteral("itmOTrans"), &MainForm::openOtherActivities);
+    addItem(data, ctl::itmJournalEntries, &MainForm::openJournal, QStringLiteral("Ctrl+J"));
+    addItem(data, ctl::itmOTrans, &MainForm::openOtherActivities);
 
-    // The period-end commands connect themselves (installPeriodEndCommands).
-    QMenu* options = addMenu(QStringLiteral("mnuOptions"));
-    addItem(options, QStringLiteral("itmDepAdj"), nullptr);
-    addItem(options, QStringLiteral("itmCurrentPay"), nullptr);
-    addItem(options, QStringLiteral("itmPayrollTax"), nullptr);
+    // The period-end commands are connected by their subsystem (installPeriodEnd).
+    QMenu* options = addMenu(ctl::mnuOptions);
+    addItem(options, ctl::itmDepAdj, nullptr);
+    addItem(options, ctl::itmCurrentPay, nullptr);
+    addItem(options, ctl::itmPayrollTax, nullptr);
     options->addSeparator();
-    addItem(options, QStringLiteral("itmClosingEntries"), nullptr);
+    addItem(options, ctl::itmClosingEntries, nullptr);
     options->addSeparator();
-    addItem(options, QStringLiteral("itmPurgeJournalEntries"), nullptr);
-    addItem(options, QStringLiteral("ItmPurgeInvoice"), nullptr);
-    addItem(options, QStringLiteral("itmPurgePay"), nullptr);
+    addItem(options, ctl::itmPurgeJournalEntries, nullptr);
+    addItem(options, ctl::ItmPurgeInvoice, nullptr);
+    addItem(options, ctl::itmPurgePay, nullptr);
     options->addSeparator();
-    addItem(options, QStringLiteral("itmCalculator"), &MainForm::runCalculator);
-    addItem(options, QStringLiteral("itmCheck"), &MainForm::runChecker);
+    addItem(options, ctl::itmCalculator, &MainForm::runCalculator);
+    addItem(options, ctl::itmCheck, &MainForm::runChecker);
 
-    QMenu* reports = addMenu(QStringLiteral("mnuReports"));
-    addItem(reports, QStringLiteral("itmReports"), &MainForm::openReports, QStringLiteral("Ctrl+R"));
-    addItem(reports, QStringLiteral("itmGraph"), &MainForm::openGraphs);
-    addItem(reports, QStringLiteral("itmExplore"), &MainForm::openExplorer);
+    QMenu* reports = addMenu(ctl::mnuReports);
+    addItem(reports, ctl::itmReports, &MainForm::openReports, QStringLiteral("Ctrl+R"));
+    addItem(reports, ctl::itmGraph, &MainForm::openGraphs);
+    addItem(reports, ctl::itmExplore, &MainForm::openExplorer);
 
-    QMenu* internet = addMenu(QStringLiteral("mnuInternet"));
-    addItem(internet, QStringLiteral("itmBrowser"), &MainForm::openBrowser);
+    QMenu* internet = addMenu(ctl::mnuInternet);
+    addItem(internet, ctl::itmBrowser, &MainForm::openBrowser);
 
-    m_windowMenu = addMenu(QStringLiteral("mnuWindow"));
-    addItem(m_windowMenu, QStringLiteral("itmCloseAllWindows"), &MainForm::closeAllWindows);
+    m_windowMenu = addMenu(ctl::mnuWindow);
+    addItem(m_windowMenu, ctl::itmCloseAllWindows, &MainForm::closeAllWindows);
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainForm::rebuildWindowMenu);
 
-    QMenu* helpMenu = addMenu(QStringLiteral("mnuHelp"));
-    addItem(helpMenu, QStringLiteral("itmHelpContents"), &MainForm::helpContents, QStringLiteral("Ctrl+H"));
+    QMenu* helpMenu = addMenu(ctl::mnuHelp);
+    addItem(helpMenu, ctl::itmHelpContents, &MainForm::helpContents, QStringLiteral("Ctrl+H"));
     helpMenu->addSeparator();
-    addItem(helpMenu, QStringLiteral("itmProbInstructions"), &MainForm::problemInstructions);
+    addItem(helpMenu, ctl::itmProbInstructions, &MainForm::problemInstructions);
     helpMenu->addSeparator();
-    addItem(helpMenu, QStringLiteral("itmAboutCorvana"), &MainForm::ShowAboutOnce);
-    QAction* tips = addItem(helpMenu, QStringLiteral("itmToolTips"), nullptr);
+    addItem(helpMenu, ctl::itmAboutCorvana, &MainForm::ShowAboutOnce);
+    QAction* tips = addItem(helpMenu, ctl::itmToolTips, nullptr);
     tips->setCheckable(true);
     tips->setChecked(true);
     connect(tips, &QAction::toggled, this, &MainForm::toggleToolTips);
-    QAction* summary = addItem(helpMenu, QStringLiteral("itmSummary"), nullptr);
+    QAction* summary = addItem(helpMenu, ctl::itmSummary, nullptr);
     summary->setCheckable(true);
     connect(summary, &QAction::toggled, this, &MainForm::toggleSummary);
 }
@@ -361,16 +340,15 @@ void MainForm::setUpButton(QAction* action)
     button->setFixedSize(twipsToPixels(m_menus.at(name).width) + 10, twipsToPixels(855));
     QFont caption(QStringLiteral("Serif"));
     caption.setStyleHint(QFont::Serif);
-    caption.setPointSizeF(
-        name == QLatin1String("ToolBarSaveAs") || name == QLatin1String("toolbarBrowser") ? 6.75 : 8.25);
+    caption.setPointSizeF(name == ctl::ToolBarSaveAs || name == ctl::toolbarBrowser ? 6.75 : 8.25);
     button->setFont(caption);
     button->installEventFilter(this);
 }
 
 void MainForm::buildToolBar()
 {
-    m_toolBar = addToolBar(QStringLiteral("Picture1"));
-    m_toolBar->setObjectName(QStringLiteral("Picture1"));
+    m_toolBar = addToolBar(ctl::Picture1);
+    m_toolBar->setObjectName(ctl::Picture1);
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -378,28 +356,28 @@ void MainForm::buildToolBar()
     m_toolBar->toggleViewAction()->setEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    addButton(QStringLiteral("ToolBarOpen"), &MainForm::fileOpen);
-    addButton(QStringLiteral("ToolBarSave"), &MainForm::toolBarSave);
-    addButton(QStringLiteral("ToolBarSaveAs"), &MainForm::toolBarSaveAs);
-    addButton(QStringLiteral("ToolBarExit"), &MainForm::fileExit);
-    addButton(QStringLiteral("ToolBarDrill"), &MainForm::openDrills);
-    addButton(QStringLiteral("ToolBarCustom"), &MainForm::openSystemSetup);
-    addButton(QStringLiteral("ToolBarTools"), &MainForm::openTools);
-    addButton(QStringLiteral("ToolBarAccounts"), &MainForm::openAccounts);
-    addButton(QStringLiteral("ToolBarJournal"), &MainForm::openJournal);
-    addButton(QStringLiteral("toolBarTrans"), &MainForm::openOtherActivities);
-    addButton(QStringLiteral("ToolBarCalc"), &MainForm::runCalculator);
-    addButton(QStringLiteral("ToolBarReport"), &MainForm::openReports);
-    addButton(QStringLiteral("ToolBarGraph"), &MainForm::openGraphs);
-    addButton(QStringLiteral("toolbarExplore"), &MainForm::openExplorer);
-    addButton(QStringLiteral("toolbarBrowser"), &MainForm::openBrowser);
-    addButton(QStringLiteral("toolBarDorvel"), &MainForm::runChecker);
+    addButton(ctl::ToolBarOpen, &MainForm::fileOpen);
+    addButton(ctl::ToolBarSave, &MainForm::toolBarSave);
+    addButton(ctl::ToolBarSaveAs, &MainForm::toolBarSaveAs);
+    addButton(ctl::ToolBarExit, &MainForm::fileExit);
+    addButton(ctl::ToolBarDrill, &MainForm::openDrills);
+    addButton(ctl::ToolBarCustom, &MainForm::openSystemSetup);
+    addButton(ctl::ToolBarTools, &MainForm::openTools);
+    addButton(ctl::ToolBarAccounts, &MainForm::openAccounts);
+    addButton(ctl::ToolBarJournal, &MainForm::openJournal);
+    addButton(ctl::toolBarTrans, &MainForm::openOtherActivities);
+    addButton(ctl::ToolBarCalc, &MainForm::runCalculator);
+    addButton(ctl::ToolBarReport, &MainForm::openReports);
+    addButton(ctl::ToolBarGraph, &MainForm::openGraphs);
+    addButton(ctl::toolbarExplore, &MainForm::openExplorer);
+    addButton(ctl::toolbarBrowser, &MainForm::openBrowser);
+    addButton(ctl::toolBarDorvel, &MainForm::runChecker);
 }
 
 void MainForm::registerOwnWindows()
 {
     m_registry->registerWindow(
-        QStringLiteral("frmAbout"),
+        windows::frmAbout,
         [this](QWidget* parent) {
             auto* splash = new frmAbout(
                 m_state.run.AppTitle, m_state.run.ProgramFolder + QStringLiteral("/Corvana_Splash.png"), parent);
@@ -408,22 +386,21 @@ void MainForm::registerOwnWindows()
         },
         WindowKind::TopLevel);
     m_registry->registerWindow(
-        QStringLiteral("frmCopyr"), [this](QWidget* parent) { return new frmCopyr(m_state.run, parent); },
-        WindowKind::TopLevel);
+        windows::frmCopyr, [this](QWidget* parent) { return new frmCopyr(m_state.run, parent); }, WindowKind::TopLevel);
     m_registry->registerWindow(
-        QStringLiteral("frmQcard"), [this](QWidget* parent) { return new frmQcard(m_state.company, parent); },
+        windows::frmQcard, [this](QWidget* parent) { return new frmQcard(m_state.company, parent); },
         WindowKind::TopLevel);
-    m_registry->registerWindow(QStringLiteral("frmBrowinfo"), [](QWidget*) { return new frmBrowinfo; });
-    m_registry->registerWindow(QStringLiteral("frmFilMsg"), [](QWidget*) { return new frmFilMsg; });
+    m_registry->registerWindow(windows::frmBrowinfo, [](QWidget*) { return new frmBrowinfo; });
+    m_registry->registerWindow(windows::frmFilMsg, [](QWidget*) { return new frmFilMsg; });
 
     // Frames of the two hint windows, and the places of these and of the
     // problem instructions, set when they load.
     connect(m_registry, &WindowRegistry::windowLoaded, this, [this](const QString& name) {
         if (QMdiSubWindow* frame = m_registry->frameOf(name)) {
-            if (name == QLatin1String("frmFilMsg")) {
+            if (name == windows::frmFilMsg) {
                 frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
                 frame->adjustSize();
-            } else if (name == QLatin1String("frmBrowinfo")) {
+            } else if (name == windows::frmBrowinfo) {
                 frame->setWindowFlags(
                     Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
                 frame->setWindowTitle(frame->widget()->windowTitle());
@@ -437,7 +414,7 @@ void MainForm::registerOwnWindows()
 
 void MainForm::placeWindow(const QString& name)
 {
-    if (name == QLatin1String("frmQcard")) {
+    if (name == windows::frmQcard) {
         if (auto* card = qobject_cast<frmQcard*>(m_registry->find(name)))
             card->placeIn(workArea());
         return;
@@ -446,10 +423,10 @@ void MainForm::placeWindow(const QString& name)
     if (!frame)
         return;
     const QSize area = m_mdi->viewport()->size();
-    if (name == QLatin1String("frmFilMsg")) {
+    if (name == windows::frmFilMsg) {
         // At the top right of the workspace, beside the Open dialog.
         frame->move(qMax(0, area.width() - frame->width()), 0);
-    } else if (name == QLatin1String("frmBrowinfo")) {
+    } else if (name == windows::frmBrowinfo) {
         // Toward the lower right, kept inside the workspace.
         frame->move(qMax(0, area.width() - frame->width() - twipsToPixels(100)),
             qMax(0, area.height() - frame->height() - twipsToPixels(1980)));
@@ -466,6 +443,12 @@ QAction* MainForm::action(const QString& name) const
     return m_actions.value(name, nullptr);
 }
 
+void MainForm::setCommand(const QString& name, std::function<void()> command)
+{
+    if (QAction* a = action(name))
+        connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
+}
+
 QStringList MainForm::actionNames() const
 {
     QStringList names = m_actions.keys();
@@ -475,7 +458,7 @@ QStringList MainForm::actionNames() const
 
 void MainForm::applyMenuState()
 {
-    ControlState& summary = m_menus[QStringLiteral("itmSummary")];
+    ControlState& summary = m_menus[ctl::itmSummary];
     summary.checked = m_state.company.TransactionSummary;
     for (auto it = m_menus.controls.cbegin(); it != m_menus.controls.cend(); ++it) {
         QAction* a = m_actions.value(it.key(), nullptr);
@@ -550,13 +533,14 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     const QString separator = localeService().dateSeparator();
     run.DateSeparator = trimBlanks(separator).isEmpty() ? QStringLiteral("/") : separator;
     // 2, 3
-    m_menus.setToolTip(QStringLiteral("toolbarExplore"), QStringLiteral("Explore Pelliton system"));
-    m_menus.setVisible(QStringLiteral("itmPurgePay"), true);
+    m_menus.setToolTip(ctl::toolbarExplore, QStringLiteral("Explore Pelliton system"));
+    m_menus.setVisible(ctl::itmPurgePay, true);
     // 4: grey while the splash window is up.
     m_mdi->setBackground(QColor(128, 128, 128));
     // 5
-    for (const char* control : { "itmPrint", "ToolBarAccounts", "itmAccounts", "itmSystemSetup", "ToolBarCustom" })
-        m_menus.setEnabled(QString::fromLatin1(control), false);
+    for (QLatin1String control :
+        { ctl::itmPrint, ctl::ToolBarAccounts, ctl::itmAccounts, ctl::itmSystemSetup, ctl::ToolBarCustom })
+        m_menus.setEnabled(control, false);
     // 6 to 8
     QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
 #ifdef Q_OS_WIN
@@ -575,19 +559,19 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     // 9
     m_dialog.InitDir = trimBlanks(run.ProgramFolder);
     // 10
-    m_menus.setVisible(QStringLiteral("itmSummary"), true);
+    m_menus.setVisible(ctl::itmSummary, true);
     // 11: the help pages lie in the program folder's help folder (the help service looks there).
     // 12
     run.AppTitle = ProductTitle;
     // 13
     readAboutText();
     // 14, 15
-    m_menus[QStringLiteral("itmAboutCorvana")].caption = QStringLiteral("&About ") + run.AppTitle;
-    m_menus.setToolTip(QStringLiteral("ToolBarOpen"), QStringLiteral("Open an accounting file"));
-    m_menus.setToolTip(QStringLiteral("ToolBarExit"), QStringLiteral("End accounting system"));
+    m_menus[ctl::itmAboutCorvana].caption = QStringLiteral("&About ") + run.AppTitle;
+    m_menus.setToolTip(ctl::ToolBarOpen, QStringLiteral("Open an accounting file"));
+    m_menus.setToolTip(ctl::ToolBarExit, QStringLiteral("End accounting system"));
     applyMenuState();
     // 16: the splash window loads now, hidden.
-    if (QWidget* splash = m_registry->load(QStringLiteral("frmAbout")))
+    if (QWidget* splash = m_registry->load(windows::frmAbout))
         splash->setWindowTitle(run.AppTitle);
     // 17 to 21
     SetDefaultTaxTables(company);
@@ -613,8 +597,8 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
             m_dialog.FileName = run.DataFilePath;
     }
     // 23
-    for (const char* control : { "itmDepAdj", "itmPayrollTax", "itmCurrentPay" })
-        m_menus.setEnabled(QString::fromLatin1(control), false);
+    for (QLatin1String control : { ctl::itmDepAdj, ctl::itmPayrollTax, ctl::itmCurrentPay })
+        m_menus.setEnabled(control, false);
     // 24, 25
     m_menus.mainCaption = run.AppTitle;
     updateMenus();
@@ -625,9 +609,9 @@ void MainForm::activated()
     if (m_activations < 2)
         ++m_activations;
     if (m_activations == 1)
-        m_registry->show(QStringLiteral("frmAbout"));
+        m_registry->show(windows::frmAbout);
     else
-        m_registry->close(QStringLiteral("frmAbout"));
+        m_registry->close(windows::frmAbout);
 }
 
 void MainForm::restoreWorkspaceBackground()
@@ -668,8 +652,8 @@ void MainForm::showEvent(QShowEvent* event)
     // The windows of a file opened at start-up were placed before the main
     // window was on the screen; they go to their places in its work area now.
     if (!event->spontaneous()) {
-        for (const char* name : { "frmQcard", "frmBrowinfo" })
-            placeWindow(QString::fromLatin1(name));
+        for (QLatin1String name : { windows::frmQcard, windows::frmBrowinfo })
+            placeWindow(name);
     }
 }
 
@@ -710,7 +694,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     // Display Tool Tips off keeps the tool-bar buttons quiet.
-    if (event->type() == QEvent::ToolTip && !m_menus.at(QStringLiteral("itmToolTips")).checked
+    if (event->type() == QEvent::ToolTip && !m_menus.at(ctl::itmToolTips).checked
         && qobject_cast<QToolButton*>(watched))
         return true;
     return QMainWindow::eventFilter(watched, event);
@@ -750,7 +734,7 @@ frmUser* MainForm::userDialog() const
 void MainForm::closeAllWindows()
 {
     m_registry->closeInOrder(CloseAllFirst);
-    setControlEnabled(QStringLiteral("itmPrint"), false);
+    setControlEnabled(ctl::itmPrint, false);
     m_registry->closeInOrder(CloseAllThen);
 }
 
@@ -758,7 +742,7 @@ void MainForm::ShowAboutOnce()
 {
     RunState& run = m_state.run;
     if (trimBlanks(run.StartupCommandLine).isEmpty())
-        m_registry->show(QStringLiteral("frmCopyr"));
+        m_registry->show(windows::frmCopyr);
     run.StartupCommandLine.clear();
 }
 
@@ -782,7 +766,7 @@ void MainForm::rebuildWindowMenu()
 {
     const QList<QAction*> items = m_windowMenu->actions();
     for (QAction* a : items) {
-        if (a->objectName() != QLatin1String("itmCloseAllWindows")) {
+        if (a->objectName() != ctl::itmCloseAllWindows) {
             m_windowMenu->removeAction(a);
             a->deleteLater();
         }
@@ -854,10 +838,10 @@ void MainForm::filePrint()
 {
     switch (m_state.run.PrintTarget) {
     case 1:
-        m_registry->relayPrint(QStringLiteral("frmPrint"));
+        m_registry->relayPrint(windows::frmPrint);
         break;
     case 2:
-        m_registry->relayPrint(QStringLiteral("frmGRIt"));
+        m_registry->relayPrint(windows::frmGRIt);
         break;
     default:
         break;
@@ -883,9 +867,9 @@ void MainForm::fileFont()
 void MainForm::editMenuOpened()
 {
     const EditMenuEnabled state = editMenuStateFor(editTargetOf(activeControl()).kind);
-    setControlEnabled(QStringLiteral("itmCut"), state.cut);
-    setControlEnabled(QStringLiteral("itmCopyNorm"), state.copy);
-    setControlEnabled(QStringLiteral("itmPaste"), state.paste);
+    setControlEnabled(ctl::itmCut, state.cut);
+    setControlEnabled(ctl::itmCopyNorm, state.copy);
+    setControlEnabled(ctl::itmPaste, state.paste);
 }
 
 void MainForm::editCut()
@@ -903,27 +887,17 @@ void MainForm::editPaste()
 
 void MainForm::editFind()
 {
-    QWidget* journal = m_registry->find(QStringLiteral("frmTrans"));
-    if (!journal)
-        return;
-    if (QWidget* frame = journal->findChild<QWidget*>(QStringLiteral("frFind"))) {
-        frame->move(twipsToPixels(2000), twipsToPixels(600));
-        frame->show();
-        frame->raise();
-    }
-    if (auto* text = journal->findChild<QLineEdit*>(QStringLiteral("txtFind")))
-        text->setFocus();
+    // The journal window shows its own find box; the place is the command's.
+    if (auto* journal = dynamic_cast<FindAccess*>(m_registry->find(windows::frmTrans)))
+        journal->showFindBox(QPoint(twipsToPixels(2000), twipsToPixels(600)));
 }
 
 void MainForm::editFindNext()
 {
-    QWidget* journal = m_registry->find(QStringLiteral("frmTrans"));
-    if (!journal)
+    auto* journal = dynamic_cast<FindAccess*>(m_registry->find(windows::frmTrans));
+    if (!journal || journal->findBoxText().isEmpty())
         return;
-    auto* text = journal->findChild<QLineEdit*>(QStringLiteral("txtFind"));
-    if (!text || text->text().isEmpty())
-        return;
-    QWidget* gridWidget = journal->findChild<QWidget*>(QStringLiteral("grdSpecial"));
+    QWidget* gridWidget = journal->findGrid();
     auto* grid = dynamic_cast<GridAccess*>(gridWidget);
     if (!grid)
         return;
@@ -934,14 +908,42 @@ void MainForm::editFindNext()
 
 // ---- Work windows
 
-QWidget* MainForm::openWorkWindow(const QString& name, const QStringList& closeFirst, bool disablePrintFirst)
+void MainForm::registerWindow(WindowSpec spec)
 {
-    for (const QString& other : closeFirst) {
-        if (other == QLatin1String("frmPrint") && disablePrintFirst)
-            setControlEnabled(QStringLiteral("itmPrint"), false);
+    m_registry->registerWindow(std::move(spec));
+}
+
+QWidget* MainForm::openWindow(const QString& name)
+{
+    const WindowSpec* spec = m_registry->spec(name);
+    if (!spec)
+        return nullptr;
+    // Copies: a closing window may change the registrations.
+    const QStringList closeFirst = spec->closeFirst;
+    const FocusRule focus = spec->focus;
+    m_registry->closeInOrder(closeFirst);
+    QWidget* window = m_registry->show(name);
+    if (window && focus)
+        focus(window);
+    return window;
+}
+
+void MainForm::closeDisablingPrint(const QStringList& names)
+{
+    for (const QString& other : names) {
+        if (other == windows::frmPrint)
+            setControlEnabled(ctl::itmPrint, false);
         m_registry->close(other);
     }
-    return m_registry->show(name);
+}
+
+QWidget* MainForm::openWorkWindow(const QString& name, const QStringList& closeFirst, bool disablePrintFirst)
+{
+    if (disablePrintFirst)
+        closeDisablingPrint(closeFirst);
+    else
+        m_registry->closeInOrder(closeFirst);
+    return openWindow(name);
 }
 
 bool MainForm::askUserNameIfBlank()
@@ -955,139 +957,91 @@ bool MainForm::askUserNameIfBlank()
 
 void MainForm::openDrills()
 {
-    const QString name = QStringLiteral("frmDrills");
-    if (!m_registry->isRegistered(name))
+    if (!m_registry->isRegistered(windows::frmDrills))
         return;
-    QWidget* window = openWorkWindow(name, { QStringLiteral("frmSysSetup"), QStringLiteral("frmPrint") }, true);
-    if (!window)
-        return;
-    if (m_state.company.DrillTab == 0) {
-        if (QWidget* combo = findControl(window, { QStringLiteral("cmbSelectAccount") }))
-            combo->setFocus();
-    } else if (m_state.company.DrillTab == 1) {
-        QWidget* gridWidget = findControl(window, { QStringLiteral("grdEquation") });
-        if (auto* grid = dynamic_cast<GridAccess*>(gridWidget)) {
-            grid->setActiveCell(1, 1);
-            gridWidget->setFocus();
-        }
-    }
+    openWorkWindow(windows::frmDrills, { windows::frmSysSetup, windows::frmPrint }, true);
 }
 
 void MainForm::openSystemSetup()
 {
-    const QString name = QStringLiteral("frmSysSetup");
-    if (!m_registry->isRegistered(name))
+    if (!m_registry->isRegistered(windows::frmSysSetup))
         return;
-    for (const QString& other : SystemSetupCloses) {
-        if (other == QLatin1String("frmPrint"))
-            setControlEnabled(QStringLiteral("itmPrint"), false);
-        m_registry->close(other);
-    }
+    closeDisablingPrint(SystemSetupCloses);
     const WaitCursor wait;
-    m_registry->show(name);
+    openWindow(windows::frmSysSetup);
 }
 
 void MainForm::openTools()
 {
-    const QString name = QStringLiteral("frmTools");
-    if (!m_registry->isRegistered(name))
+    if (!m_registry->isRegistered(windows::frmTools))
         return;
-    setControlEnabled(QStringLiteral("itmPrint"), false);
-    m_registry->close(QStringLiteral("frmPrint"));
-    m_registry->close(QStringLiteral("frmRepBut"));
+    setControlEnabled(ctl::itmPrint, false);
+    m_registry->close(windows::frmPrint);
+    m_registry->close(windows::frmRepBut);
     if (!askUserNameIfBlank())
         return;
     const WaitCursor wait;
-    QWidget* window = m_registry->show(name);
-    if (QWidget* first = findControl(
-            window, { QStringLiteral("optColCalc_0"), QStringLiteral("optColCalc0"), QStringLiteral("optColCalc") }))
-        first->setFocus();
+    openWindow(windows::frmTools);
 }
 
 void MainForm::openAccounts()
 {
-    const QString name = QStringLiteral("frmAcctMaint");
-    if (!m_registry->isRegistered(name))
+    if (!m_registry->isRegistered(windows::frmAcctMaint))
         return;
     const WaitCursor wait;
-    QWidget* window = openWorkWindow(
-        name, { QStringLiteral("frmSysSetup"), QStringLiteral("frmPrint"), QStringLiteral("frmRepBut") }, false);
-    if (!window)
-        return;
-    const CompanyData& c = m_state.company;
-    struct Page {
-        const char* grid;
-        int row;
-    };
-    const Page pages[] = { { "grdGLAccounts", c.AccountCount() + 1 }, { "grdAPAccounts", 1 },
-        { "grdArAccounts", c.CustomerCount() + 1 }, { "grdFixed", c.FixedAssetCount() + 1 },
-        { "grdPayroll", c.EmployeeCount() + 1 }, { "grdInvent", 1 } };
-    const int tab = c.MaintenanceTab;
-    if (tab < 0 || tab > 5)
-        return;
-    QWidget* gridWidget = findControl(window, { QString::fromLatin1(pages[tab].grid) });
-    auto* grid = dynamic_cast<GridAccess*>(gridWidget);
-    if (!grid)
-        return;
-    grid->setActiveCell(1, pages[tab].row);
-    gridWidget->setFocus();
-    startEditing(gridWidget);
+    openWorkWindow(windows::frmAcctMaint, { windows::frmSysSetup, windows::frmPrint, windows::frmRepBut }, false);
 }
 
 void MainForm::openJournal()
 {
-    const QString name = QStringLiteral("frmTrans");
-    if (!m_registry->isRegistered(name))
+    if (!m_registry->isRegistered(windows::frmTrans))
         return;
     if (trimBlanks(m_state.company.UserName).isEmpty()) {
         if (!askUserNameIfBlank())
             return;
         m_state.run.StudentNameLabel = m_state.company.UserName;
-        m_menus.setEnabled(QStringLiteral("itmSaveAs"), true);
-        m_menus.setEnabled(QStringLiteral("ToolBarSaveAs"), true);
+        m_menus.setEnabled(ctl::itmSaveAs, true);
+        m_menus.setEnabled(ctl::ToolBarSaveAs, true);
         applyMenuState();
     }
     const WaitCursor wait;
-    setControlEnabled(QStringLiteral("itmPrint"), false);
-    m_registry->close(QStringLiteral("frmPrint"));
-    m_registry->show(name);
-    m_registry->close(QStringLiteral("frmSysSetup"));
-    m_registry->show(name);
+    setControlEnabled(ctl::itmPrint, false);
+    m_registry->close(windows::frmPrint);
+    // The customisation window closes after the journal is shown and before it comes to the front.
+    m_registry->show(windows::frmTrans);
+    m_registry->close(windows::frmSysSetup);
+    openWindow(windows::frmTrans);
 }
 
 void MainForm::openOtherActivities()
 {
-    const QString name = QStringLiteral("frmOTrans");
-    if (!m_registry->isRegistered(name))
+    if (!m_registry->isRegistered(windows::frmOTrans))
         return;
     const WaitCursor wait;
-    openWorkWindow(name, { QStringLiteral("frmPrint"), QStringLiteral("frmSysSetup") }, true);
+    openWorkWindow(windows::frmOTrans, { windows::frmPrint, windows::frmSysSetup }, true);
 }
 
 void MainForm::openReports()
 {
-    const QString name = QStringLiteral("frmRepBut");
-    if (!m_registry->isRegistered(name))
+    if (!m_registry->isRegistered(windows::frmRepBut))
         return;
     const WaitCursor wait;
-    openWorkWindow(name, { QStringLiteral("frmSysSetup"), QStringLiteral("frmPrint") }, true);
+    openWorkWindow(windows::frmRepBut, { windows::frmSysSetup, windows::frmPrint }, true);
 }
 
 void MainForm::openGraphs()
 {
-    const QString name = QStringLiteral("frmGraph");
-    if (!m_registry->isRegistered(name))
+    if (!m_registry->isRegistered(windows::frmGraph))
         return;
     const WaitCursor wait;
-    openWorkWindow(name, { QStringLiteral("frmPrint"), QStringLiteral("frmGRIt") }, true);
+    openWorkWindow(windows::frmGraph, { windows::frmPrint, windows::frmGRIt }, true);
 }
 
 void MainForm::openExplorer()
 {
-    const QString name = QStringLiteral("frmExplore");
-    if (!m_registry->isRegistered(name))
+    if (!m_registry->isRegistered(windows::frmExplore))
         return;
-    m_registry->show(name);
+    openWindow(windows::frmExplore);
 }
 
 // ---- Outside programs
@@ -1122,7 +1076,7 @@ void MainForm::runCalculator()
 void MainForm::openBrowser()
 {
     openBrowserPage(m_state.company, m_state.run, QDir::currentPath());
-    m_registry->close(QStringLiteral("frmBrowinfo"));
+    m_registry->close(windows::frmBrowinfo);
 }
 
 // ---- Help
@@ -1138,18 +1092,18 @@ void MainForm::problemInstructions()
     if (!problem.page.isEmpty())
         help().showKeyword(problem.page, problem.keyword);
     if (!m_state.company.ProblemText.isEmpty())
-        m_host->showWindow(QStringLiteral("frmQcard"));
+        m_host->showWindow(windows::frmQcard);
 }
 
 void MainForm::toggleSummary(bool checked)
 {
     m_state.company.TransactionSummary = checked;
-    m_menus[QStringLiteral("itmSummary")].checked = checked;
+    m_menus[ctl::itmSummary].checked = checked;
 }
 
 void MainForm::toggleToolTips(bool checked)
 {
-    m_menus[QStringLiteral("itmToolTips")].checked = checked;
+    m_menus[ctl::itmToolTips].checked = checked;
 }
 
 } // namespace corvana

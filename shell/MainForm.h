@@ -1,6 +1,8 @@
 // The main window: an MDI frame with the menu bar and the tool bar, from which
 // the program starts and ends, files are opened and saved, and every work
-// window is opened through the window registry.
+// window is opened by its name through the window registry. It is the Shell
+// the subsystems plug into (shell/Subsystems.h): it knows their windows by
+// name only, never their controls.
 #pragma once
 
 #include "data/AppState.h"
@@ -8,6 +10,7 @@
 #include "data/MenuState.h"
 #include "data/PrintFontHelp.h"
 #include "shell/FileCommands.h"
+#include "shell/Shell.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -29,10 +32,11 @@ namespace corvana
 class WindowRegistry;
 class frmUser;
 
-class MainForm : public QMainWindow
+class MainForm : public QMainWindow, public Shell
 {
     Q_OBJECT
 public:
+    // Makes the window with its menus and tool bar, and installs the subsystems.
     explicit MainForm(AppState& state, QWidget* parent = nullptr);
     ~MainForm() override;
 
@@ -41,28 +45,31 @@ public:
     // caption and menus. programFolder empty: the running program's folder.
     void startUp(const QString& commandLine, const QString& programFolder = QString());
 
-    AppState& state() { return m_state; }
-    WindowRegistry& registry() { return *m_registry; }
-    QMdiArea* mdiArea() const { return m_mdi; }
-    // The workspace below the menu and tool bars, in screen coordinates.
-    QRect workArea() const;
-    QToolBar* toolBar() const { return m_toolBar; }
-    // A menu item, menu title or tool-bar button by its control name
-    // (itmSave, mnuEdit, ToolBarOpen, ...); nullptr for an unknown name.
-    QAction* action(const QString& name) const;
-    QStringList actionNames() const;
-
-    MenuState& menuState() { return m_menus; }
+    // ---- Shell
+    AppState& state() override { return m_state; }
+    PrintFont& printFont() override { return m_printFont; }
+    QWidget* mainWindow() override { return this; }
+    QRect workArea() const override;
+    bool askUserNameIfBlank() override;
+    void registerWindow(WindowSpec spec) override;
+    WindowRegistry& registry() override { return *m_registry; }
+    QWidget* openWindow(const QString& name) override;
+    // Close All Windows: every work window and dialog but the explorer, the
+    // problem instructions, the document form and the hidden dialogs.
+    void closeAllWindows() override;
+    QAction* action(const QString& name) const override;
+    void setCommand(const QString& name, std::function<void()> command) override;
+    MenuState& menuState() override { return m_menus; }
     // Shows the menu state on the actions, the tool bar and the caption.
-    void applyMenuState();
-    // UpdateMenus over the company and run, then shown.
-    void updateMenus();
+    void applyMenuState() override;
+    void updateMenus() override;
+    void setControlEnabled(const QString& name, bool enabled) override;
+
+    QMdiArea* mdiArea() const { return m_mdi; }
+    QToolBar* toolBar() const { return m_toolBar; }
+    QStringList actionNames() const;
     // SetMainCaption, then shown.
     void setMainCaption();
-    // Enables or disables one control and shows it at once.
-    void setControlEnabled(const QString& name, bool enabled);
-
-    PrintFont& printFont() { return m_printFont; }
     CommonDialogMemory& dialogMemory() { return m_dialog; }
     FileCommands& fileCommands() { return *m_fileCommands; }
     // What opening and saving a data file do to this window and its others.
@@ -72,10 +79,6 @@ public:
     // first; OK leaves it 0 with UserName set.
     void userNamePrompt();
     frmUser* userDialog() const;
-
-    // Close All Windows: every work window and dialog but the explorer, the
-    // problem instructions, the document form and the hidden dialogs.
-    void closeAllWindows();
 
     // The About command: the about-text window unless the program was
     // started with a data file and this is the first time.
@@ -155,10 +158,12 @@ private:
     QAction* addButton(const QString& name, void (MainForm::*slot)());
     void setUpButton(QAction* action);
     void rebuildWindowMenu();
-    // The open-command frame: close the conflicting windows, show, bring up.
+    // The open-command frame: the conflicting windows closed (File > Print
+    // disabled before the report window closes, when asked), then the window
+    // opened with its registration's close-first list and focus rule.
     QWidget* openWorkWindow(const QString& name, const QStringList& closeFirst, bool disablePrintFirst);
-    // The user-name step of Journal Entries and Planning Tools: false when cancelled.
-    bool askUserNameIfBlank();
+    // Closes the windows in order, disabling File > Print before the report window.
+    void closeDisablingPrint(const QStringList& names);
     void restoreWorkspaceBackground();
     void readAboutText();
     // Puts the problem instructions or a hint window at its place in the work area.

@@ -1,6 +1,8 @@
 // Tool-bar pictures.
 #include "shell/ToolBarIcons.h"
 
+#include "core/Names.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -12,6 +14,8 @@ namespace corvana
 
 namespace
 {
+
+namespace ctl = controls::MainForm;
 
 constexpr int S = 32; // drawn at 32 x 32, shown smaller where needed
 
@@ -324,38 +328,38 @@ QIcon toolBarIcon(const QString& buttonName)
 {
     return QIcon(drawn([&buttonName](QPainter& p) {
         const QString& n = buttonName;
-        if (n == QLatin1String("ToolBarOpen")) {
+        if (n == ctl::ToolBarOpen) {
             folder(p);
-        } else if (n == QLatin1String("ToolBarSave")) {
+        } else if (n == ctl::ToolBarSave) {
             floppy(p, QColor(50, 80, 170));
-        } else if (n == QLatin1String("ToolBarSaveAs")) {
+        } else if (n == ctl::ToolBarSaveAs) {
             floppy(p, QColor(50, 80, 170));
             pencil(p);
-        } else if (n == QLatin1String("ToolBarExit")) {
+        } else if (n == ctl::ToolBarExit) {
             exitDoor(p);
-        } else if (n == QLatin1String("ToolBarDrill")) {
+        } else if (n == ctl::ToolBarDrill) {
             target(p);
-        } else if (n == QLatin1String("ToolBarCustom")) {
+        } else if (n == ctl::ToolBarCustom) {
             gear(p);
-        } else if (n == QLatin1String("ToolBarTools")) {
+        } else if (n == ctl::ToolBarTools) {
             tools(p);
-        } else if (n == QLatin1String("ToolBarAccounts")) {
+        } else if (n == ctl::ToolBarAccounts) {
             cards(p);
-        } else if (n == QLatin1String("ToolBarJournal")) {
+        } else if (n == ctl::ToolBarJournal) {
             book(p);
-        } else if (n == QLatin1String("toolBarTrans")) {
+        } else if (n == ctl::toolBarTrans) {
             bank(p);
-        } else if (n == QLatin1String("ToolBarCalc")) {
+        } else if (n == ctl::ToolBarCalc) {
             calculator(p);
-        } else if (n == QLatin1String("ToolBarReport")) {
+        } else if (n == ctl::ToolBarReport) {
             report(p);
-        } else if (n == QLatin1String("ToolBarGraph")) {
+        } else if (n == ctl::ToolBarGraph) {
             graph(p);
-        } else if (n == QLatin1String("toolbarExplore")) {
+        } else if (n == ctl::toolbarExplore) {
             tree(p);
-        } else if (n == QLatin1String("toolbarBrowser")) {
+        } else if (n == ctl::toolbarBrowser) {
             globe(p);
-        } else if (n == QLatin1String("toolBarDorvel")) {
+        } else if (n == ctl::toolBarDorvel) {
             check(p);
         } else {
             p.setPen(Qt::gray);

@@ -27,9 +27,25 @@ WindowRegistry::~WindowRegistry()
     }
 }
 
+void WindowRegistry::registerWindow(WindowSpec spec)
+{
+    const QString name = spec.name;
+    m_registrations.insert(name, std::move(spec));
+}
+
 void WindowRegistry::registerWindow(const QString& name, Factory factory, WindowKind kind)
 {
-    m_registrations.insert(name, Registration { std::move(factory), kind });
+    WindowSpec spec;
+    spec.name = name;
+    spec.factory = std::move(factory);
+    spec.kind = kind;
+    registerWindow(std::move(spec));
+}
+
+const WindowSpec* WindowRegistry::spec(const QString& name) const
+{
+    const auto it = m_registrations.constFind(name);
+    return it == m_registrations.cend() ? nullptr : &*it;
 }
 
 void WindowRegistry::unregisterWindow(const QString& name)
@@ -195,6 +211,17 @@ void WindowRegistry::closeInOrder(const QStringList& names)
 {
     for (const QString& name : names)
         close(name);
+}
+
+QStringList WindowRegistry::loadedAskingNames() const
+{
+    QStringList names;
+    for (const QString& name : loadedNames()) {
+        const WindowSpec* registered = spec(name);
+        if (registered && registered->asksOnClose)
+            names.append(name);
+    }
+    return names;
 }
 
 QStringList WindowRegistry::loadedNames() const

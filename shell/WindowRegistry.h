@@ -1,9 +1,11 @@
 // The main window's registry of windows: every work window and small window
 // of the program is opened, found, brought up and closed here by its name
-// (frmTrans, frmPrint, frmQcard, ...). A window of a later subsystem plugs in
-// by registering a factory under its name; commands that name a window which
-// nobody has registered simply find nothing to open or close.
+// (windows::frmTrans, windows::frmPrint, ...). A window of a subsystem plugs in
+// by registering under its name (WindowSpec); commands that name a window
+// which nobody has registered simply find nothing to open or close.
 #pragma once
+
+#include "core/Names.h"
 
 #include <QHash>
 #include <QObject>
@@ -35,20 +37,45 @@ public:
     virtual void printFromMenu() = 0;
 };
 
+// Makes (loads) a window. The parent is the main window for top-level
+// windows and nullptr for child windows (the registry puts them into the MDI
+// area). The factory must not show the window.
+using WindowFactory = std::function<QWidget*(QWidget* parent)>;
+// Places the focus in a window just opened by an open command (the window
+// comes in loaded and shown).
+using FocusRule = std::function<void(QWidget* window)>;
+
+// One window of the program, as its subsystem registers it.
+struct WindowSpec {
+    QString name; // windows::frmTrans, ...
+    WindowFactory factory;
+    WindowKind kind = WindowKind::Child;
+    // Closed, in this order, before the window is opened (Shell::openWindow).
+    QStringList closeFirst;
+    // Where the focus goes after the window is opened; none: as the window sets it.
+    FocusRule focus;
+    // The window asks before it closes ("Record changes?", "Post changes?"):
+    // New, Open, Close and Exit close it first, its question answered, before
+    // they ask "Save current file first?", so that what it records is saved.
+    bool asksOnClose = false;
+};
+
 class WindowRegistry : public QObject
 {
     Q_OBJECT
 public:
-    // Makes (loads) the window. The parent is the main window for top-level
-    // windows and nullptr for child windows (the registry puts them into the
-    // MDI area). The factory must not show the window.
-    using Factory = std::function<QWidget*(QWidget* parent)>;
+    using Factory = WindowFactory;
 
     WindowRegistry(QMdiArea* mdiArea, QWidget* mainWindow, QObject* parent = nullptr);
     ~WindowRegistry() override;
 
-    // Registers (or replaces) the factory of a window name.
+    // Registers (or replaces) a window.
+    void registerWindow(WindowSpec spec);
+    // Registers (or replaces) the factory of a window name, with no close-first
+    // list, focus rule or question.
     void registerWindow(const QString& name, Factory factory, WindowKind kind = WindowKind::Child);
+    // The registration of a name, or nullptr.
+    const WindowSpec* spec(const QString& name) const;
     void unregisterWindow(const QString& name);
     bool isRegistered(const QString& name) const;
 
@@ -79,6 +106,8 @@ public:
 
     // Names of the loaded windows.
     QStringList loadedNames() const;
+    // Names of the loaded windows registered as asking before they close.
+    QStringList loadedAskingNames() const;
 
     // Asks the named window to print (File > Print); false when it is not
     // loaded or cannot print.
@@ -92,10 +121,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Registration {
-        Factory factory;
-        WindowKind kind = WindowKind::Child;
-    };
     struct Loaded {
         QPointer<QWidget> widget;
         QPointer<QMdiSubWindow> frame; // child windows only
@@ -108,7 +133,7 @@ private:
 
     QMdiArea* m_mdi;
     QWidget* m_mainWindow;
-    QHash<QString, Registration> m_registrations;
+    QHash<QString, WindowSpec> m_registrations;
     QHash<QString, Loaded> m_loaded;
 };
 

@@ -1,46 +1,55 @@
 // The splash window.
 #include "shell/frmAbout.h"
 
+#include "core/Names.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace corvana
 {
 
-frmAbout::frmAbout(const QString& title, const QString& picturePath, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
-    , m_picture(new QLabel(this))
-    , m_command1(new QPushButton(this))
+namespace
 {
-    setObjectName(QStringLiteral("frmAbout"));
+namespace ui = controls::frmAbout;
+// The design size in twips: the picture's.
+constexpr int DesignWidth = 9200;
+constexpr int DesignHeight = 5490;
+} // namespace
+
+frmAbout::frmAbout(const QString& title, const QString& picturePath, QWidget* parent)
+    : ChildWindow(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
+{
+    setObjectName(windows::frmAbout);
     setWindowTitle(title);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
 
-    const int width = twipsToPixels(9200);
-    const int height = twipsToPixels(5490);
+    const int width = twipsToPixels(DesignWidth);
+    const int height = twipsToPixels(DesignHeight);
     resize(width, height);
-    m_picture->setObjectName(QStringLiteral("Image1"));
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setGeometry(0, 0, width, height);
+    m_ui.Image1 = new QLabel(this);
+    m_ui.Image1->setObjectName(ui::Image1);
+    m_ui.Image1->setAlignment(Qt::AlignCenter);
+    m_ui.Image1->setGeometry(0, 0, width, height);
     const QPixmap picture(picturePath);
     if (!picture.isNull())
-        m_picture->setPixmap(picture.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_ui.Image1->setPixmap(picture.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    // A button outside the visible area, default and cancel at once, so that
-    // Enter and Escape close the window too.
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(-200, -200, 10, 10);
-    m_command1->setDefault(true);
-    connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
+    m_ui.Command1 = new QPushButton(this);
+    m_ui.Command1->setObjectName(ui::Command1);
+    m_ui.Command1->setGeometry(-200, -200, 10, 10);
+    m_ui.Command1->setDefault(true);
+    setDefaultButton(m_ui.Command1);
+    setCancelButton(m_ui.Command1);
+    connect(m_ui.Command1, &QPushButton::clicked, this, &QWidget::close);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -56,6 +65,7 @@ void frmAbout::mousePressEvent(QMouseEvent*)
 
 void frmAbout::keyPressEvent(QKeyEvent*)
 {
+    // Any key closes the splash window.
     close();
 }
 
@@ -63,7 +73,7 @@ void frmAbout::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         emit released();
-    QWidget::changeEvent(event);
+    ChildWindow::changeEvent(event);
 }
 
 } // namespace corvana

@@ -2,20 +2,29 @@
 // until a click, any key or the main window's next activation.
 #pragma once
 
-#include <QLabel>
-#include <QWidget>
+#include "platform/ChildWindow.h"
 
+class QLabel;
 class QPushButton;
 
 namespace corvana
 {
 
-class frmAbout : public QWidget
+class frmAbout : public ChildWindow
 {
     Q_OBJECT
 public:
+    struct Controls {
+        QLabel* Image1 = nullptr;
+        // Outside the visible area, default and cancel at once, so that Enter
+        // and Escape close the window too.
+        QPushButton* Command1 = nullptr;
+    };
+
     // picturePath: the splash picture beside the program.
     frmAbout(const QString& title, const QString& picturePath, QWidget* parent = nullptr);
+
+    const Controls& ui() const { return m_ui; }
 
 signals:
     // Deactivated: the main window's workspace takes its usual colour (the
@@ -28,8 +37,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QLabel* m_picture;
-    QPushButton* m_command1;
+    Controls m_ui;
 };
 
 } // namespace corvana

@@ -1,6 +1,7 @@
 // The browser hint window.
 #include "shell/frmBrowinfo.h"
 
+#include "core/Names.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 
@@ -19,21 +20,22 @@ QString frmBrowinfo::infoText()
 }
 
 frmBrowinfo::frmBrowinfo(QWidget* parent)
-    : QWidget(parent)
+    : ChildWindow(parent)
 {
-    setObjectName(QStringLiteral("frmBrowinfo"));
+    namespace ui = controls::frmBrowinfo;
+    setObjectName(windows::frmBrowinfo);
     setWindowTitle(QStringLiteral("Information"));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 255, 192));
     setPalette(p);
 
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("Image1"));
+    auto* icon = m_ui.Image1 = new QLabel(this);
+    icon->setObjectName(ui::Image1);
     icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon->setAlignment(Qt::AlignHCenter);
-    auto* text = new QLabel(infoText(), this);
-    text->setObjectName(QStringLiteral("Label1"));
+    auto* text = m_ui.Label1 = new QLabel(infoText(), this);
+    text->setObjectName(ui::Label1);
     text->setAlignment(Qt::AlignHCenter);
     QFont bold = text->font();
     bold.setBold(true);

@@ -2,17 +2,29 @@
 // instruction page has been brought along with its data file.
 #pragma once
 
-#include <QWidget>
+#include "platform/ChildWindow.h"
+
+class QLabel;
 
 namespace corvana
 {
 
-class frmBrowinfo : public QWidget
+class frmBrowinfo : public ChildWindow
 {
     Q_OBJECT
 public:
+    struct Controls {
+        QLabel* Image1 = nullptr; // the information icon
+        QLabel* Label1 = nullptr; // the hint
+    };
+
     explicit frmBrowinfo(QWidget* parent = nullptr);
+
+    const Controls& ui() const { return m_ui; }
     static QString infoText();
+
+private:
+    Controls m_ui;
 };
 
 } // namespace corvana

@@ -1,6 +1,7 @@
 // The about-text window and the reading of the about text.
 #include "shell/frmCopyr.h"
 
+#include "core/Names.h"
 #include "data/FixedText.h"
 #include "data/RunState.h"
 
@@ -32,11 +33,11 @@ QStringList readAboutLines(const QString& path)
 }
 
 frmCopyr::frmCopyr(RunState& run, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : DialogWindow(
+        parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_run(run)
-    , m_close(new QPushButton(QStringLiteral("&Close"), this))
 {
-    setObjectName(QStringLiteral("frmCopyr"));
+    setObjectName(windows::frmCopyr);
     setWindowTitle(run.AppTitle);
     setModal(false);
     setAutoFillBackground(true);
@@ -49,7 +50,7 @@ frmCopyr::frmCopyr(RunState& run, QWidget* parent)
     layout->setSpacing(2);
     for (int i = 0; i < 19; ++i) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("lblLine_%1").arg(i));
+        label->setObjectName(QString(controls::frmCopyr::lblLine) + u'_' + QString::number(i));
         label->setAlignment(Qt::AlignCenter);
         QFont font = label->font();
         font.setBold(true);
@@ -60,15 +61,17 @@ frmCopyr::frmCopyr(RunState& run, QWidget* parent)
         if (i == 0)
             label->hide(); // line 0 of the text is never shown
         layout->addWidget(label);
-        m_lines.append(label);
+        m_ui.lblLine.append(label);
     }
-    m_close->setObjectName(QStringLiteral("Command1"));
-    m_close->setDefault(true);
-    m_close->setAutoDefault(true);
+    m_ui.Command1 = new QPushButton(QStringLiteral("&Close"), this);
+    m_ui.Command1->setObjectName(controls::frmCopyr::Command1);
+    m_ui.Command1->setDefault(true);
+    m_ui.Command1->setAutoDefault(true);
+    setDefaultButton(m_ui.Command1);
     layout->addSpacing(8);
-    layout->addWidget(m_close, 0, Qt::AlignCenter);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
-    resize(520, 460);
+    layout->addWidget(m_ui.Command1, 0, Qt::AlignCenter);
+    connect(m_ui.Command1, &QPushButton::clicked, this, &QWidget::hide);
+    resize(QSize(520, 460).expandedTo(sizeHint()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2 + 7);
@@ -77,7 +80,7 @@ frmCopyr::frmCopyr(RunState& run, QWidget* parent)
 
 QString frmCopyr::lineText(int i) const
 {
-    return i >= 0 && i < m_lines.size() ? m_lines[i]->text() : QString();
+    return i >= 0 && i < m_ui.lblLine.size() ? m_ui.lblLine[i]->text() : QString();
 }
 
 void frmCopyr::fillLines()
@@ -88,13 +91,13 @@ void frmCopyr::fillLines()
     if (trimBlanks(about[18]).isEmpty())
         about[18] = QStringLiteral("Last Modified ") + trimBlanks(m_run.ProgramFileDate);
     for (int i = 1; i <= 18; ++i)
-        m_lines[i]->setText(about[i]);
+        m_ui.lblLine[i]->setText(about[i]);
 }
 
 void frmCopyr::showEvent(QShowEvent* event)
 {
     fillLines();
-    QDialog::showEvent(event);
+    DialogWindow::showEvent(event);
 }
 
 void frmCopyr::mousePressEvent(QMouseEvent*)
@@ -104,11 +107,11 @@ void frmCopyr::mousePressEvent(QMouseEvent*)
 
 bool frmCopyr::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && m_lines.contains(static_cast<QLabel*>(watched))) {
+    if (event->type() == QEvent::MouseButtonPress && m_ui.lblLine.contains(static_cast<QLabel*>(watched))) {
         hide();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return DialogWindow::eventFilter(watched, event);
 }
 
 } // namespace corvana

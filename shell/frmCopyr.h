@@ -3,7 +3,8 @@
 // that line blank. Close and any click hide it; it stays loaded.
 #pragma once
 
-#include <QDialog>
+#include "platform/ChildWindow.h"
+
 #include <QList>
 
 class QLabel;
@@ -14,11 +15,18 @@ namespace corvana
 
 struct RunState;
 
-class frmCopyr : public QDialog
+class frmCopyr : public DialogWindow
 {
     Q_OBJECT
 public:
+    struct Controls {
+        QList<QLabel*> lblLine; // lines 0 to 18 of the about text; line 0 is never shown
+        QPushButton* Command1 = nullptr; // Close
+    };
+
     explicit frmCopyr(RunState& run, QWidget* parent = nullptr);
+
+    const Controls& ui() const { return m_ui; }
     // The text of line i (0 to 18) as shown.
     QString lineText(int i) const;
 
@@ -31,8 +39,7 @@ private:
     void fillLines();
 
     RunState& m_run;
-    QList<QLabel*> m_lines;
-    QPushButton* m_close;
+    Controls m_ui;
 };
 
 // The 19 about-text lines of a file: a line that cannot be read leaves the

@@ -1,9 +1,11 @@
 // The hint window beside the Open dialog.
 #include "shell/frmFilMsg.h"
 
+#include "core/Names.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -18,19 +20,24 @@ QString frmFilMsg::hintText()
 }
 
 frmFilMsg::frmFilMsg(QWidget* parent)
-    : QFrame(parent)
+    : ChildWindow(parent)
 {
-    setObjectName(QStringLiteral("frmFilMsg"));
-    setFrameShape(QFrame::Box);
-    setLineWidth(1);
-    setAutoFillBackground(true);
-    setPalette(QToolTip::palette());
-    auto* label = new QLabel(hintText(), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    fitWrappedLabel(label, twipsToPixels(2415), 30);
+    setObjectName(windows::frmFilMsg);
+    // A yellow note in a thin box, as large as its text.
+    auto* box = new QFrame(this);
+    box->setFrameShape(QFrame::Box);
+    box->setLineWidth(1);
+    box->setAutoFillBackground(true);
+    box->setPalette(QToolTip::palette());
+    m_ui.Label1 = new QLabel(hintText(), box);
+    m_ui.Label1->setObjectName(controls::frmFilMsg::Label1);
+    fitWrappedLabel(m_ui.Label1, twipsToPixels(2415), 30);
+    auto* inner = new QVBoxLayout(box);
+    inner->setContentsMargins(6, 4, 6, 4);
+    inner->addWidget(m_ui.Label1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->addWidget(label);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

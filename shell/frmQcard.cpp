@@ -1,6 +1,7 @@
 // The Problem Instructions window.
 #include "shell/frmQcard.h"
 
+#include "core/Names.h"
 #include "data/CompanyData.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
@@ -33,64 +34,69 @@ QString frmQcard::cutNotice()
 }
 
 frmQcard::frmQcard(CompanyData& company, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : ChildWindow(parent, Qt::Window)
     , m_company(company)
-    , m_chkProb(new QCheckBox(this))
-    , m_txtProb(new QPlainTextEdit(this))
-    , m_lblCut(new QLabel(cutNotice(), this))
-    , m_cmdClose(new QPushButton(QStringLiteral("&Close"), this))
 {
-    setObjectName(QStringLiteral("frmQcard"));
+    namespace ui = controls::frmQcard;
+    m_ui.chkProb = new QCheckBox(this);
+    m_ui.txtProb = new QPlainTextEdit(this);
+    m_ui.lblCut = new QLabel(cutNotice(), this);
+    m_ui.cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    QCheckBox* const chkProb = m_ui.chkProb;
+    QPlainTextEdit* const txtProb = m_ui.txtProb;
+    QLabel* const lblCut = m_ui.lblCut;
+    QPushButton* const cmdClose = m_ui.cmdClose;
+    setObjectName(windows::frmQcard);
     setWindowTitle(QStringLiteral("Problem Instructions"));
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
 
-    m_chkProb->setObjectName(QStringLiteral("chkProb"));
-    m_chkProb->setText(QStringLiteral("Keep this Window Always on Top"));
-    QFont bold = m_chkProb->font();
+    chkProb->setObjectName(ui::chkProb);
+    chkProb->setText(QStringLiteral("Keep this Window Always on Top"));
+    QFont bold = chkProb->font();
     bold.setBold(true);
-    m_chkProb->setFont(bold);
-    QPalette blue = m_chkProb->palette();
+    chkProb->setFont(bold);
+    QPalette blue = chkProb->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    m_chkProb->setPalette(blue);
-    m_chkProb->setChecked(true);
+    chkProb->setPalette(blue);
+    chkProb->setChecked(true);
 
-    m_txtProb->setObjectName(QStringLiteral("txtProb"));
-    m_txtProb->setFrameShape(QFrame::NoFrame);
-    m_txtProb->setReadOnly(true);
+    txtProb->setObjectName(ui::txtProb);
+    txtProb->setFrameShape(QFrame::NoFrame);
+    txtProb->setReadOnly(true);
     // The lines wrap at the window's width, so the text reads without scrolling sideways.
-    m_txtProb->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_txtProb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtProb->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtProb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::TypeWriter);
     courier.setFixedPitch(true);
     courier.setPointSizeF(8.25);
     courier.setBold(true);
-    m_txtProb->setFont(courier);
+    txtProb->setFont(courier);
     // A text of millions of lines would take the text box many seconds and
     // much memory; it shows the beginning and says that there is more.
     const bool cut = company.ProblemText.size() > ShownTextLimit;
-    m_txtProb->setPlainText(cut ? company.ProblemText.left(ShownTextLimit) : company.ProblemText);
+    txtProb->setPlainText(cut ? company.ProblemText.left(ShownTextLimit) : company.ProblemText);
 
-    m_lblCut->setObjectName(QStringLiteral("lblCut"));
-    m_lblCut->setWordWrap(true);
-    m_lblCut->setVisible(cut);
+    lblCut->setObjectName(ui::lblCut);
+    lblCut->setWordWrap(true);
+    lblCut->setVisible(cut);
 
-    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    m_cmdClose->setAutoDefault(false);
-    connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    cmdClose->setObjectName(ui::cmdClose);
+    cmdClose->setAutoDefault(false);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_cmdClose);
+    buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 4);
     layout->setSpacing(2);
-    layout->addWidget(m_chkProb);
-    layout->addWidget(m_txtProb, 1);
-    layout->addWidget(m_lblCut);
+    layout->addWidget(chkProb);
+    layout->addWidget(txtProb, 1);
+    layout->addWidget(lblCut);
     layout->addLayout(buttons);
 
     resize(QSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight)).expandedTo(sizeHint()));
@@ -103,7 +109,7 @@ frmQcard::frmQcard(CompanyData& company, QWidget* parent)
             twipsToPixels(company.InstructionsWidth), twipsToPixels(company.InstructionsHeight));
     setStaysOnTop(true);
 
-    connect(m_chkProb, &QCheckBox::toggled, this, [this](bool on) {
+    connect(chkProb, &QCheckBox::toggled, this, [this](bool on) {
         if (m_company.ProblemText.isEmpty())
             return;
         setStaysOnTop(on);
@@ -148,7 +154,7 @@ void frmQcard::placeIn(const QRect& workArea)
 
 void frmQcard::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    ChildWindow::resizeEvent(event);
     rememberPlace();
 }
 

@@ -3,7 +3,7 @@
 // remembered in the company, so they come back with the data file.
 #pragma once
 
-#include <QWidget>
+#include "platform/ChildWindow.h"
 
 class QCheckBox;
 class QLabel;
@@ -15,22 +15,26 @@ namespace corvana
 
 struct CompanyData;
 
-class frmQcard : public QWidget
+class frmQcard : public ChildWindow
 {
     Q_OBJECT
 public:
+    struct Controls {
+        QCheckBox* chkProb = nullptr; // "Keep this Window Always on Top"
+        QPlainTextEdit* txtProb = nullptr;
+        QLabel* lblCut = nullptr; // says that the rest of a longer text is not shown; hidden otherwise
+        QPushButton* cmdClose = nullptr;
+    };
+
     explicit frmQcard(CompanyData& company, QWidget* parent = nullptr);
+
+    const Controls& ui() const { return m_ui; }
 
     // The most of the text the window shows; the whole text stays in the
     // company and goes back into the file.
     static constexpr int ShownTextLimit = 64 * 1024;
     static QString cutNotice();
 
-    QCheckBox* keepOnTop() const { return m_chkProb; }
-    QPlainTextEdit* textBox() const { return m_txtProb; }
-    // Says that the rest of a longer text is not shown; hidden otherwise.
-    QLabel* cutLabel() const { return m_lblCut; }
-    QPushButton* closeButton() const { return m_cmdClose; }
     bool staysOnTop() const;
 
     // Puts the window at its design place inside workArea (the main window's
@@ -47,10 +51,7 @@ private:
     bool hasUsableRememberedPlace() const;
 
     CompanyData& m_company;
-    QCheckBox* m_chkProb;
-    QPlainTextEdit* m_txtProb;
-    QLabel* m_lblCut;
-    QPushButton* m_cmdClose;
+    Controls m_ui;
     bool m_placedByCompany = false;
 };
 

@@ -1,6 +1,7 @@
 // The user-name dialog.
 #include "shell/frmUser.h"
 
+#include "core/Names.h"
 #include "core/Services.h"
 #include "data/AppState.h"
 #include "data/DataFileCodec.h"
@@ -25,53 +26,57 @@ constexpr int UserNameHelpContext = 900;
 } // namespace
 
 frmUser::frmUser(AppState& state, QWidget* parent)
-    : QDialog(parent,
+    : DialogWindow(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
     , m_state(state)
-    , m_lblUser(new QLabel(QStringLiteral("User Name:"), this))
-    , m_txtUser(new QLineEdit(this))
-    , m_cmdOk(new QPushButton(QStringLiteral("OK"), this))
-    , m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
-    , m_cmdHelp(new QPushButton(QStringLiteral("&Help"), this))
 {
-    setObjectName(QStringLiteral("frmUser"));
+    namespace ui = controls::frmUser;
+    m_ui.lblUser = new QLabel(QStringLiteral("User Name:"), this);
+    m_ui.txtUser = new QLineEdit(this);
+    m_ui.cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    m_ui.cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_ui.cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    setObjectName(windows::frmUser);
+    setHelpContext(UserNameHelpContext);
     setWindowTitle(QStringLiteral("User Name"));
     setModal(true);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
 
-    m_lblUser->setObjectName(QStringLiteral("lblUser"));
-    m_lblUser->setFrameShape(QFrame::Box);
-    m_lblUser->setMargin(2);
-    m_lblUser->setAutoFillBackground(true);
-    QPalette yellow = m_lblUser->palette();
+    m_ui.lblUser->setObjectName(ui::lblUser);
+    m_ui.lblUser->setFrameShape(QFrame::Box);
+    m_ui.lblUser->setMargin(2);
+    m_ui.lblUser->setAutoFillBackground(true);
+    QPalette yellow = m_ui.lblUser->palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 192));
-    m_lblUser->setPalette(yellow);
-    m_lblUser->setMinimumWidth(twipsToPixels(1095));
+    m_ui.lblUser->setPalette(yellow);
+    m_ui.lblUser->setMinimumWidth(twipsToPixels(1095));
 
-    m_txtUser->setObjectName(QStringLiteral("txtUser"));
-    m_txtUser->setMaxLength(MaxUserNameLength);
+    m_ui.txtUser->setObjectName(ui::txtUser);
+    m_ui.txtUser->setMaxLength(MaxUserNameLength);
     // Room for a full name of the longest length in the dialog's font.
-    m_txtUser->setMinimumWidth(
-        qMax(twipsToPixels(3300), m_txtUser->fontMetrics().averageCharWidth() * (MaxUserNameLength + 2)));
+    m_ui.txtUser->setMinimumWidth(
+        qMax(twipsToPixels(3300), m_ui.txtUser->fontMetrics().averageCharWidth() * (MaxUserNameLength + 2)));
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    m_cmdOk->setDefault(true);
-    m_cmdOk->setAutoDefault(true);
-    m_cmdCancel->setAutoDefault(false);
-    m_cmdHelp->setAutoDefault(false);
+    m_ui.cmdOk->setObjectName(ui::cmdOk);
+    m_ui.cmdCancel->setObjectName(ui::cmdCancel);
+    m_ui.cmdHelp->setObjectName(ui::cmdHelp);
+    m_ui.cmdOk->setDefault(true);
+    m_ui.cmdOk->setAutoDefault(true);
+    m_ui.cmdCancel->setAutoDefault(false);
+    m_ui.cmdHelp->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : { m_cmdOk, m_cmdCancel, m_cmdHelp })
+    for (QPushButton* b : { m_ui.cmdOk, m_ui.cmdCancel, m_ui.cmdHelp })
         buttons->addWidget(b);
+    setDefaultButton(m_ui.cmdOk);
+    setCancelButton(m_ui.cmdCancel);
     buttons->addStretch();
 
     // The label and the box stand at the design's left and top; the line and
@@ -80,8 +85,8 @@ frmUser::frmUser(AppState& state, QWidget* parent)
     auto* name = new QVBoxLayout;
     name->setContentsMargins(twipsToPixels(360) - edge, twipsToPixels(600) - edge, twipsToPixels(360) - edge, 0);
     name->setSpacing(2);
-    name->addWidget(m_lblUser, 0, Qt::AlignLeft);
-    name->addWidget(m_txtUser);
+    name->addWidget(m_ui.lblUser, 0, Qt::AlignLeft);
+    name->addWidget(m_ui.txtUser);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(edge, edge, edge, edge);
     layout->setSpacing(edge);
@@ -93,9 +98,9 @@ frmUser::frmUser(AppState& state, QWidget* parent)
     layout->activate();
     setFixedSize(QSize(twipsToPixels(4260), twipsToPixels(3390)).expandedTo(sizeHint()));
 
-    connect(m_cmdOk, &QPushButton::clicked, this, &frmUser::ok);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &frmUser::cancel);
-    connect(m_cmdHelp, &QPushButton::clicked, this, &frmUser::help);
+    connect(m_ui.cmdOk, &QPushButton::clicked, this, &frmUser::ok);
+    connect(m_ui.cmdCancel, &QPushButton::clicked, this, &frmUser::cancel);
+    connect(m_ui.cmdHelp, &QPushButton::clicked, this, &frmUser::help);
 }
 
 QString frmUser::refusalOf(const QString& typed)
@@ -106,18 +111,18 @@ QString frmUser::refusalOf(const QString& typed)
 void frmUser::showEvent(QShowEvent* event)
 {
     // Each activation starts from the name in memory.
-    m_txtUser->setText(m_state.company.UserName);
-    m_txtUser->setFocus();
-    QDialog::showEvent(event);
+    m_ui.txtUser->setText(m_state.company.UserName);
+    m_ui.txtUser->setFocus();
+    DialogWindow::showEvent(event);
 }
 
 void frmUser::ok()
 {
-    const QString typed = m_txtUser->text();
+    const QString typed = m_ui.txtUser->text();
     const QString refusal = refusalOf(typed);
     if (!refusal.isEmpty()) {
         showMessage(m_state.run.AppTitle, refusal, MsgIcon::Warning, MsgButtons::Ok);
-        m_txtUser->setFocus();
+        m_ui.txtUser->setFocus();
         return;
     }
     m_state.company.UserName = typed;
@@ -146,8 +151,8 @@ void frmUser::reject()
 
 void frmUser::help()
 {
-    ShowHelp(UserNameHelpContext);
-    m_txtUser->setFocus();
+    showHelp();
+    m_ui.txtUser->setFocus();
 }
 
 void frmUser::closeEvent(QCloseEvent* event)

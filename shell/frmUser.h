@@ -4,7 +4,7 @@
 // window frame.
 #pragma once
 
-#include <QDialog>
+#include "platform/ChildWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,16 +15,21 @@ namespace corvana
 
 struct AppState;
 
-class frmUser : public QDialog
+class frmUser : public DialogWindow
 {
     Q_OBJECT
 public:
+    struct Controls {
+        QLabel* lblUser = nullptr;
+        QLineEdit* txtUser = nullptr;
+        QPushButton* cmdOk = nullptr;
+        QPushButton* cmdCancel = nullptr;
+        QPushButton* cmdHelp = nullptr;
+    };
+
     explicit frmUser(AppState& state, QWidget* parent = nullptr);
 
-    QLineEdit* textBox() const { return m_txtUser; }
-    QPushButton* okButton() const { return m_cmdOk; }
-    QPushButton* cancelButton() const { return m_cmdCancel; }
-    QPushButton* helpButton() const { return m_cmdHelp; }
+    const Controls& ui() const { return m_ui; }
 
     // The checks of OK: the message a name is refused with, or empty.
     static QString refusalOf(const QString& typed);
@@ -41,11 +46,7 @@ protected:
 
 private:
     AppState& m_state;
-    QLabel* m_lblUser;
-    QLineEdit* m_txtUser;
-    QPushButton* m_cmdOk;
-    QPushButton* m_cmdCancel;
-    QPushButton* m_cmdHelp;
+    Controls m_ui;
     // Set at loading: the first OK of this dialog also starts the minutes afresh.
     bool m_loadResetPending = true;
 };

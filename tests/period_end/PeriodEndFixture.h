@@ -4,7 +4,7 @@
 
 #include "data/AppState.h"
 #include "data/Lookups.h"
-#include "shell/PeriodEnd.h"
+#include "shell/periodend/PeriodEnd.h"
 #include "tests/support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +106,7 @@ struct CompanyFixture : ::testing::Test {
         }
     }
     // Posts the rows the way the window's Post does.
-    PostOutcome post(const PostingSummary& summary)
-    {
-        return postSummaryLines(c, run, postingLineTexts(summary.Rows), summary.Date, summary.Reference);
-    }
+    PostOutcome post(const PostingSummary& summary) { return postSummary(c, run, summary); }
     // The lines of one entry as "account amount" texts.
     QStringList entryLines(int entryNo) const
     {

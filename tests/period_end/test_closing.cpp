@@ -3,7 +3,7 @@
 // stand whatever the user does with the Posting Summary.
 #include "PeriodEndFixture.h"
 
-#include "shell/ClosingEntries.h"
+#include "shell/periodend/ClosingEntries.h"
 
 using namespace corvana;
 using namespace corvana::testing;

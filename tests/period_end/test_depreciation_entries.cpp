@@ -3,7 +3,7 @@
 // refusal of an asset whose accounts are missing.
 #include "PeriodEndFixture.h"
 
-#include "shell/DepreciationEntries.h"
+#include "shell/periodend/DepreciationEntries.h"
 
 using namespace corvana;
 using namespace corvana::testing;

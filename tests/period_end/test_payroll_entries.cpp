@@ -3,8 +3,8 @@
 // wage-base limits and the rounding once per tax.
 #include "PeriodEndFixture.h"
 
-#include "shell/PayrollEntries.h"
-#include "shell/PayrollTaxes.h"
+#include "shell/periodend/PayrollEntries.h"
+#include "shell/periodend/PayrollTaxes.h"
 
 using namespace corvana;
 using namespace corvana::testing;

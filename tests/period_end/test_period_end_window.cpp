@@ -6,8 +6,8 @@
 #include "platform/SpreadGrid.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
-#include "shell/frmMakeOb.h"
-#include "shell/frmPost.h"
+#include "shell/periodend/frmMakeOb.h"
+#include "shell/periodend/frmPost.h"
 #include "tests/support/FakeServices.h"
 
 #include <QAction>
@@ -99,9 +99,9 @@ private slots:
         QVERIFY(window);
         QVERIFY(m_form->registry().isShown(u"frmPost"_s));
         QCOMPARE(window->windowTitle(), u"Depreciation Adjusting Entries"_s);
-        QCOMPARE(window->lblTranDate->text(), u"06/30/07"_s);
-        QCOMPARE(window->lblTranRef->text(), u"Dep.Adj."_s);
-        SpreadGrid* grid = window->grdPost;
+        QCOMPARE(window->ui().lblTranDate->text(), u"06/30/07"_s);
+        QCOMPARE(window->ui().lblTranRef->text(), u"Dep.Adj."_s);
+        SpreadGrid* grid = window->ui().grdPost;
         QCOMPARE(grid->maxRows(), 2);
         QCOMPARE(grid->cellText(1, 0), u"Acct. #"_s);
         QCOMPARE(grid->cellText(1, 1), u"6100"_s);
@@ -114,7 +114,7 @@ private slots:
 
         company().JournalTab = 3;
         m_state->run.JournalReload = 0;
-        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+        QTest::mouseClick(window->ui().cmdPost, Qt::LeftButton);
 
         const CompanyData& c = company();
         QCOMPARE(c.JournalLineCount(), 2);
@@ -145,7 +145,7 @@ private slots:
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         runCommand(u"itmDepAdj"_s);
         QVERIFY(postingSummary());
-        QTest::mouseClick(postingSummary()->cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(postingSummary()->ui().cmdCancel, Qt::LeftButton);
         QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
         QCOMPARE(company().JournalLineCount(), 0);
 
@@ -153,8 +153,15 @@ private slots:
         runCommand(u"itmDepAdj"_s);
         frmPost* window = postingSummary();
         QVERIFY(window);
-        window->grdPost->setCellText(4, 2, u"149.99"_s);
-        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+        // The rows shown are locked and Post stores the summary it was given:
+        // an entry that does not balance comes in as such.
+        PostingSummary unbalanced;
+        unbalanced.Date = window->ui().lblTranDate->text();
+        unbalanced.Reference = window->ui().lblTranRef->text();
+        unbalanced.Rows = { { u"6100"_s, {}, Money::fromUnits(150), std::nullopt },
+            { u"1590"_s, {}, std::nullopt, Money::fromCents(14999) } };
+        window->fill(unbalanced);
+        QTest::mouseClick(window->ui().cmdPost, Qt::LeftButton);
         QCOMPARE(company().JournalLineCount(), 0);
         QCOMPARE(m_services->messages.texts().last(),
             u"The remaining lines were not posted because their debits and credits are not equal."_s);
@@ -177,8 +184,8 @@ private slots:
         QVERIFY(window);
         window->fill(summary);
         // The cells show cents; the entry keeps every digit and balances.
-        QCOMPARE(window->grdPost->cellText(3, 1), u"500.01"_s);
-        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+        QCOMPARE(window->ui().grdPost->cellText(3, 1), u"500.01"_s);
+        QTest::mouseClick(window->ui().cmdPost, Qt::LeftButton);
         QCOMPARE(c.JournalLineCount(), 3);
         QCOMPARE(c.Accounts[1].Balance, Money::fromRaw(5000050));
         QCOMPARE(c.Accounts[3].Balance, Money::fromRaw(-10000100));
@@ -210,9 +217,9 @@ private slots:
         QVERIFY(window);
         QVERIFY(window != earlier.data());
         QCOMPARE(window->windowTitle(), u"Closing Entries"_s);
-        QCOMPARE(window->grdPost->maxRows(), 5);
-        QCOMPARE(window->grdPost->cellText(2, 2), u"   Income Summary           "_s);
-        QTest::mouseClick(window->cmdPost, Qt::LeftButton);
+        QCOMPARE(window->ui().grdPost->maxRows(), 5);
+        QCOMPARE(window->ui().grdPost->cellText(2, 2), u"   Income Summary           "_s);
+        QTest::mouseClick(window->ui().cmdPost, Qt::LeftButton);
         QCOMPARE(c.Accounts[4].Balance, Money());
         QCOMPARE(c.Accounts[1].Balance, Money());
 
@@ -273,13 +280,13 @@ private slots:
         QWidget* opened = m_form->registry().show(u"frmMakeOb"_s);
         auto* window = qobject_cast<frmMakeOb*>(opened);
         QVERIFY(window);
-        QCOMPARE(window->txtHelpFileName->text(), u"Prob12"_s);
-        QCOMPARE(window->txtHelpTopic->text(), u"Intro"_s);
-        QVERIFY(window->chkHints->isChecked());
-        QVERIFY(!window->chkPurge->isChecked());
-        window->chkDateDash->setChecked(true);
-        window->txtURL->setText(u"prob12"_s);
-        QTest::mouseClick(window->cmdOK, Qt::LeftButton);
+        QCOMPARE(window->ui().txtHelpFileName->text(), u"Prob12"_s);
+        QCOMPARE(window->ui().txtHelpTopic->text(), u"Intro"_s);
+        QVERIFY(window->ui().chkHints->isChecked());
+        QVERIFY(!window->ui().chkPurge->isChecked());
+        window->ui().chkDateDash->setChecked(true);
+        window->ui().txtURL->setText(u"prob12"_s);
+        QTest::mouseClick(window->ui().cmdOK, Qt::LeftButton);
         QCOMPARE(c.UserName, u"?"_s);
         QCOMPARE(c.RunDate, u"06/30/--"_s);
         QCOMPARE(c.InstructionPage, u"prob12.htm"_s);

@@ -17,15 +17,29 @@ struct PeriodEndPost : CompanyFixture {
         addAccount(u"2100"_s, u"Accounts Payable"_s);
         addAccount(u"5100"_s, u"Supplies"_s);
     }
-    PostOutcome postLines(const QList<PostingLineText>& lines)
+    // Rows as account, debit and credit texts (an empty text: no amount).
+    struct Line {
+        QString Account;
+        QString Debit;
+        QString Credit;
+    };
+    PostOutcome postLines(const QList<Line>& lines)
     {
-        return postSummaryLines(c, run, lines, u"12/31/08"_s, u"Dep.Adj."_s);
+        PostingSummary summary;
+        summary.Date = u"12/31/08"_s;
+        summary.Reference = u"Dep.Adj."_s;
+        const auto amount = [](const QString& text) {
+            return text.isEmpty() ? std::nullopt : std::optional<Money>(MoneyFromText(text));
+        };
+        for (const Line& line : lines)
+            summary.Rows.append({ line.Account, {}, amount(line.Debit), amount(line.Credit) });
+        return postSummary(c, run, summary);
     }
 };
 
 struct GroupCase {
     const char* name;
-    QList<PostingLineText> lines;
+    QList<PeriodEndPost::Line> lines;
     QList<QStringList> entries; // the stored entries, line by line
     int leftOver;
 };

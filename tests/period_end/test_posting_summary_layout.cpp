@@ -6,7 +6,7 @@
 #include "platform/SpreadGrid.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
-#include "shell/frmPost.h"
+#include "shell/periodend/frmPost.h"
 #include "tests/support/FakeServices.h"
 
 #include <QAction>
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(frame && frame->isVisible());
         QApplication::processEvents();
 
-        SpreadGrid* grid = window->grdPost;
+        SpreadGrid* grid = window->ui().grdPost;
         const QFontMetrics metrics = grid->cellArea()->fontMetrics();
         for (int c = 1; c <= 4; ++c) {
             const int width = grid->cellRect(c, 1).width();
@@ -115,7 +115,7 @@ private slots:
             { u"1590"_s, {}, std::nullopt, Money::fromUnits(150) } };
         frmPost* window = showSummary(summary);
         QVERIFY(window);
-        window->grdPost->setFocus();
+        window->ui().grdPost->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
         QCOMPARE(m_state->company.JournalLineCount(), 2);
         QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));

@@ -2,8 +2,8 @@
 // valuation by the latest receipts; and the opening-balance conversion.
 #include "PeriodEndFixture.h"
 
-#include "shell/OpeningBalance.h"
-#include "shell/Purges.h"
+#include "shell/periodend/OpeningBalance.h"
+#include "shell/periodend/Purges.h"
 
 using namespace corvana;
 using namespace corvana::testing;

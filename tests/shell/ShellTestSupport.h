@@ -4,12 +4,15 @@
 
 #include "core/GridAccess.h"
 #include "data/AppState.h"
+#include "platform/GridFocus.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
+#include "shell/WorkWindowFocus.h"
 #include "shell/frmUser.h"
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -98,18 +101,77 @@ private:
     QStringList* m_log;
 };
 
-inline void registerLoggingWindow(
-    MainForm& form, const QString& name, QStringList* log, std::function<void(QWidget*)> fill = {})
+// Registers a logging window under name; fill adds its controls, focus is its
+// registration's focus rule.
+inline void registerLoggingWindow(MainForm& form, const QString& name, QStringList* log,
+    std::function<void(QWidget*)> fill = {}, FocusRule focus = {})
 {
-    form.registry().registerWindow(name, [name, log, fill](QWidget* parent) {
+    WindowSpec spec;
+    spec.name = name;
+    spec.factory = [name, log, fill](QWidget* parent) {
         auto* w = new LoggingWindow(name, log);
         if (parent)
             w->setParent(parent, Qt::Window);
         if (fill)
             fill(w);
         return w;
-    });
+    };
+    spec.focus = std::move(focus);
+    form.registerWindow(spec);
 }
+
+// The focus rules the Account Maintenance and Accounting Drills windows
+// register, over the test windows' controls of the same names.
+inline FocusRule maintenanceFocusRule(const CompanyData& company)
+{
+    return [&company](QWidget* window) {
+        namespace ui = controls::frmAcctMaint;
+        const QLatin1String grids[]
+            = { ui::grdGLAccounts, ui::grdAPAccounts, ui::grdArAccounts, ui::grdFixed, ui::grdPayroll, ui::grdInvent };
+        if (const std::optional<MaintenanceCursor> cursor = maintenanceCursor(company))
+            focusGridCell(window->findChild<QWidget*>(grids[cursor->page]), 1, cursor->row, true);
+    };
+}
+
+inline FocusRule drillsFocusRule(const CompanyData& company)
+{
+    return [&company](QWidget* window) {
+        switch (drillFocus(company)) {
+        case DrillFocus::AccountBox:
+            window->findChild<QWidget*>(controls::frmDrills::cmbSelectAccount)->setFocus();
+            break;
+        case DrillFocus::EquationGrid:
+            focusGridCell(window->findChild<QWidget*>(controls::frmDrills::grdEquation), 1, 1);
+            break;
+        case DrillFocus::Unchanged:
+            break;
+        }
+    };
+}
+
+// A journal window for Find and Find Next: a find box with its text box and a
+// grid, offered to the main window as the Journal Entries window offers its own.
+class FindingWindow : public LoggingWindow, public FindAccess
+{
+public:
+    FindingWindow(const QString& name, QStringList* log)
+        : LoggingWindow(name, log)
+    {
+    }
+    QFrame* box = nullptr;
+    QLineEdit* text = nullptr;
+    QWidget* grid = nullptr;
+
+    void showFindBox(const QPoint& place) override
+    {
+        box->move(place);
+        box->show();
+        box->raise();
+        text->setFocus();
+    }
+    QString findBoxText() const override { return text->text(); }
+    QWidget* findGrid() override { return grid; }
+};
 
 // A program folder with an about text.
 inline void writeLines(const QString& path, const QStringList& lines)
@@ -131,16 +193,16 @@ inline void answerUserDialog(MainForm& form, QList<std::optional<QString>> typed
             return;
         for (const std::optional<QString>& text : typed) {
             if (!text) {
-                dialog->cancelButton()->click();
+                dialog->ui().cmdCancel->click();
                 return;
             }
-            dialog->textBox()->setText(*text);
-            dialog->okButton()->click();
+            dialog->ui().txtUser->setText(*text);
+            dialog->ui().cmdOk->click();
             if (!dialog->isVisible())
                 return;
         }
         // Never leave a test waiting on the dialog.
-        dialog->cancelButton()->click();
+        dialog->ui().cmdCancel->click();
     });
 }
 

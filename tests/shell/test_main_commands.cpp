@@ -243,16 +243,19 @@ private slots:
         company().Employees.setCount(3);
         company().PayrollTransactions.setCount(9);
         company().MaintenanceTab = tab;
-        registerLoggingWindow(form(), u"frmAcctMaint"_s, &m_closed, [](QWidget* w) {
-            auto* layout = new QVBoxLayout(w);
-            for (const char* name :
-                { "grdGLAccounts", "grdAPAccounts", "grdArAccounts", "grdFixed", "grdPayroll", "grdInvent" }) {
-                auto* g = new TestGrid(5, 20, w);
-                g->setObjectName(QString::fromLatin1(name));
-                g->setActiveCell(3, 7);
-                layout->addWidget(g);
-            }
-        });
+        registerLoggingWindow(
+            form(), u"frmAcctMaint"_s, &m_closed,
+            [](QWidget* w) {
+                auto* layout = new QVBoxLayout(w);
+                for (const char* name :
+                    { "grdGLAccounts", "grdAPAccounts", "grdArAccounts", "grdFixed", "grdPayroll", "grdInvent" }) {
+                    auto* g = new TestGrid(5, 20, w);
+                    g->setObjectName(QString::fromLatin1(name));
+                    g->setActiveCell(3, 7);
+                    layout->addWidget(g);
+                }
+            },
+            maintenanceFocusRule(company()));
         form().show();
         form().openAccounts();
         QWidget* window = form().registry().find(u"frmAcctMaint"_s);
@@ -266,15 +269,18 @@ private slots:
     void accountsPutOurGridIntoEditMode()
     {
         SpreadGrid* grid = nullptr;
-        registerLoggingWindow(form(), u"frmAcctMaint"_s, &m_closed, [&](QWidget* w) {
-            auto* layout = new QVBoxLayout(w);
-            grid = new SpreadGrid(w);
-            grid->setObjectName(u"grdGLAccounts"_s);
-            grid->setEditModePermanent(false); // only the command starts editing
-            grid->setMaxColumns(4);
-            grid->setMaxRows(10);
-            layout->addWidget(grid);
-        });
+        registerLoggingWindow(
+            form(), u"frmAcctMaint"_s, &m_closed,
+            [&](QWidget* w) {
+                auto* layout = new QVBoxLayout(w);
+                grid = new SpreadGrid(w);
+                grid->setObjectName(u"grdGLAccounts"_s);
+                grid->setEditModePermanent(false); // only the command starts editing
+                grid->setMaxColumns(4);
+                grid->setMaxRows(10);
+                layout->addWidget(grid);
+            },
+            maintenanceFocusRule(company()));
         company().Accounts.setCount(2);
         company().MaintenanceTab = 0;
         form().show();
@@ -290,16 +296,19 @@ private slots:
 
     void drillsFocusByTheirTab()
     {
-        registerLoggingWindow(form(), u"frmDrills"_s, &m_closed, [](QWidget* w) {
-            auto* layout = new QVBoxLayout(w);
-            auto* combo = new QLineEdit(w);
-            combo->setObjectName(u"cmbSelectAccount"_s);
-            auto* grid = new TestGrid(4, 4, w);
-            grid->setObjectName(u"grdEquation"_s);
-            grid->setActiveCell(3, 3);
-            layout->addWidget(combo);
-            layout->addWidget(grid);
-        });
+        registerLoggingWindow(
+            form(), u"frmDrills"_s, &m_closed,
+            [](QWidget* w) {
+                auto* layout = new QVBoxLayout(w);
+                auto* combo = new QLineEdit(w);
+                combo->setObjectName(u"cmbSelectAccount"_s);
+                auto* grid = new TestGrid(4, 4, w);
+                grid->setObjectName(u"grdEquation"_s);
+                grid->setActiveCell(3, 3);
+                layout->addWidget(combo);
+                layout->addWidget(grid);
+            },
+            drillsFocusRule(company()));
         form().show();
         company().DrillTab = 1;
         form().openDrills();
@@ -501,16 +510,18 @@ private slots:
         TestGrid* grid = nullptr;
         QFrame* frame = nullptr;
         QLineEdit* findText = nullptr;
-        registerLoggingWindow(form(), u"frmTrans"_s, &m_closed, [&](QWidget* w) {
+        form().registry().registerWindow(u"frmTrans"_s, [&](QWidget*) {
+            auto* w = new FindingWindow(u"frmTrans"_s, &m_closed);
             w->resize(600, 400);
-            grid = new TestGrid(6, 10, w);
+            w->grid = grid = new TestGrid(6, 10, w);
             grid->setObjectName(u"grdSpecial"_s);
             grid->setGeometry(0, 0, 400, 300);
-            frame = new QFrame(w);
+            w->box = frame = new QFrame(w);
             frame->setObjectName(u"frFind"_s);
             frame->hide();
-            findText = new QLineEdit(frame);
+            w->text = findText = new QLineEdit(frame);
             findText->setObjectName(u"txtFind"_s);
+            return w;
         });
         company().UserName = u"Ann"_s;
         form().show();
@@ -684,9 +695,9 @@ private slots:
         QCOMPARE(m_services->help.keywords, QStringList { dataFolder + u"/p3help.htm|Topic two"_s });
         auto* card = qobject_cast<frmQcard*>(form().registry().find(u"frmQcard"_s));
         QVERIFY(card && card->isVisible());
-        QCOMPARE(card->textBox()->toPlainText(), company().ProblemText);
+        QCOMPARE(card->ui().txtProb->toPlainText(), company().ProblemText);
         QVERIFY(card->staysOnTop());
-        card->keepOnTop()->setChecked(false);
+        card->ui().chkProb->setChecked(false);
         QVERIFY(!card->staysOnTop());
         // Resizing remembers the place in the company.
         card->setGeometry(100, 120, 500, 200);

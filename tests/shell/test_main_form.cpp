@@ -29,6 +29,40 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+
+// A work window that asks before it closes, as the windows that record data
+// do: Yes records the change in the company, Cancel keeps the window open.
+class AskingWindow : public ChildWindow
+{
+public:
+    AskingWindow(AppState& state, QStringList* log)
+        : m_state(state)
+        , m_log(log)
+    {
+        setObjectName(u"frmAsking"_s);
+        resize(200, 100);
+    }
+
+protected:
+    bool queryUnload() override
+    {
+        m_log->append(u"asked"_s);
+        const MsgAnswer answer = showMessage(
+            m_state.run.AppTitle, u"Data has changed.  Record changes?"_s, MsgIcon::Question, MsgButtons::YesNoCancel);
+        if (answer == MsgAnswer::Cancel)
+            return false;
+        if (answer == MsgAnswer::Yes) {
+            m_state.company.CompanyName = u"Recorded at the question"_s;
+            m_state.run.DataChanged = -1;
+        }
+        return true;
+    }
+
+private:
+    AppState& m_state;
+    QStringList* m_log;
+};
+
 // The product title: its version, a blank and the authors.
 const QString Title = u"Corvana 4.0 The Corvana developers"_s;
 const QString SaveFirst = u"Save current file first?"_s;
@@ -280,7 +314,7 @@ private slots:
         QVERIFY(form.action(u"itmSaveAs"_s)->isEnabled());
         QVERIFY(form.action(u"ToolBarCustom"_s)->isEnabled());
         QVERIFY(!form.action(u"itmSave"_s)->isEnabled());
-        QCOMPARE(form.userDialog()->textBox()->maxLength(), 21);
+        QCOMPARE(form.userDialog()->ui().txtUser->maxLength(), 21);
 
         // A second prompt cancelled: the name, the minutes and the reset flag stay.
         m_state->company.MinutesWorked = 12;
@@ -299,9 +333,9 @@ private slots:
         QString seen;
         QTimer::singleShot(0, &form, [&form, &seen] {
             frmUser* dialog = form.userDialog();
-            seen = dialog->textBox()->text();
-            dialog->helpButton()->click();
-            dialog->cancelButton()->click();
+            seen = dialog->ui().txtUser->text();
+            dialog->ui().cmdHelp->click();
+            dialog->ui().cmdCancel->click();
         });
         m_state->run.ReportCode = -1;
         form.userNamePrompt();
@@ -326,14 +360,14 @@ private slots:
             auto* label = dialog->findChild<QLabel*>(u"lblUser"_s);
             if (label->width() < label->sizeHint().width())
                 cut += u"lblUser "_s;
-            QLineEdit* box = dialog->textBox();
+            QLineEdit* box = dialog->ui().txtUser;
             if (box->width() < box->fontMetrics().averageCharWidth() * 21)
                 cut += u"txtUser "_s;
             for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!dialog->rect().contains(child->geometry()))
                     cut += child->objectName() + u' ';
             }
-            dialog->cancelButton()->click();
+            dialog->ui().cmdCancel->click();
         });
         m_state->run.ReportCode = -1;
         form.userNamePrompt();
@@ -363,9 +397,9 @@ private slots:
         auto* card = qobject_cast<frmQcard*>(form.registry().find(u"frmQcard"_s));
         QVERIFY(card && card->isVisible());
         QVERIFY(form.workArea().contains(card->geometry()));
-        QCOMPARE(card->textBox()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QVERIFY(!card->cutLabel()->isVisible());
-        QTest::mouseClick(card->closeButton(), Qt::LeftButton);
+        QCOMPARE(card->ui().txtProb->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(!card->ui().lblCut->isVisible());
+        QTest::mouseClick(card->ui().cmdClose, Qt::LeftButton);
         QVERIFY(!form.registry().isLoaded(u"frmQcard"_s));
 
         // A place remembered off every screen is not used.
@@ -407,9 +441,9 @@ private slots:
         // The first 64 KB are shown, and the window says that the rest is not.
         QString shown = expected.left(frmQcard::ShownTextLimit);
         shown.replace(u"\r\n"_s, u"\n"_s);
-        QCOMPARE(card->textBox()->toPlainText(), shown);
-        QVERIFY(!card->cutLabel()->isHidden());
-        QCOMPARE(card->cutLabel()->text(), frmQcard::cutNotice());
+        QCOMPARE(card->ui().txtProb->toPlainText(), shown);
+        QVERIFY(!card->ui().lblCut->isHidden());
+        QCOMPARE(card->ui().lblCut->text(), frmQcard::cutNotice());
 
         // A save writes the whole text back; a second save writes the same bytes.
         QString saved = pathIn(u"saved.qz4"_s);
@@ -563,6 +597,53 @@ private slots:
         m_services->messages.answers.enqueue(MsgAnswer::No);
         QVERIFY(form.close());
         QCOMPARE(ended.size(), 1);
+    }
+
+    void windowsThatAskCloseFirstAndWhatTheyRecordIsSaved_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << u"itmNew"_s;
+        QTest::newRow("Open") << u"itmOpen"_s;
+        QTest::newRow("Close") << u"itmClose"_s;
+        QTest::newRow("Exit") << u"itmExit"_s;
+    }
+    void windowsThatAskCloseFirstAndWhatTheyRecordIsSaved()
+    {
+        QFETCH(QString, command);
+        const QString path = writeCompanyFile(u"asked.qz4"_s);
+        MainForm& form = start(path);
+        form.show();
+        QStringList log;
+        WindowSpec spec;
+        spec.name = u"frmAsking"_s;
+        spec.factory = [this, &log](QWidget*) { return new AskingWindow(*m_state, &log); };
+        spec.asksOnClose = true;
+        form.registerWindow(spec);
+        QVERIFY(form.openWindow(u"frmAsking"_s));
+
+        // Cancel at the window's question: the command stops, nothing else is asked.
+        m_services->messages.answers.enqueue(MsgAnswer::Cancel);
+        form.action(command)->setEnabled(true);
+        form.action(command)->trigger();
+        QCOMPARE(shownTexts(), QStringList { u"Data has changed.  Record changes?"_s });
+        QVERIFY(form.registry().isShown(u"frmAsking"_s));
+        QCOMPARE(m_state->run.DataFilePath, path);
+
+        // Yes: the change is recorded, then "Save current file first?" saves it with the company.
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        if (command == u"itmNew"_s)
+            answerUserDialog(form, { std::nullopt });
+        form.action(command)->trigger();
+        QCOMPARE(
+            shownTexts(), (QStringList { u"Data has changed.  Record changes?"_s, u"Save current file first?"_s }));
+        QCOMPARE(log, (QStringList { u"asked"_s, u"asked"_s }));
+        QVERIFY(!form.registry().isLoaded(u"frmAsking"_s));
+        auto check = makeAppState();
+        QString again = path;
+        QCOMPARE(OpenDataFile(check->company, check->run, again), DataFileOpenResult::Opened);
+        QCOMPARE(check->company.CompanyName, u"Recorded at the question"_s);
     }
 
     void exitWithUnsavedNewCompany()

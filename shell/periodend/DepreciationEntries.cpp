@@ -1,5 +1,5 @@
 // Depreciation adjusting entries.
-#include "shell/DepreciationEntries.h"
+#include "shell/periodend/DepreciationEntries.h"
 
 #include "data/Depreciation.h"
 #include "data/Lookups.h"

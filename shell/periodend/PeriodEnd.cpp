@@ -1,5 +1,5 @@
 // The Posting Summary's rows and its Post rule, shared by the period-end generators.
-#include "shell/PeriodEnd.h"
+#include "shell/periodend/PeriodEnd.h"
 
 #include "data/Dates.h"
 #include "data/JournalStore.h"
@@ -39,36 +39,19 @@ QString accountTitle(const CompanyData& company, const QString& number)
     return index > 0 ? company.Accounts[index].Title.str() : QString();
 }
 
-QString postingAmountText(const std::optional<Money>& amount)
-{
-    // Every digit the amount has: the entries must balance to the last
-    // ten-thousandth, as the balances they close or the pay they record do.
-    return amount ? amount->toPlainString() : QString();
-}
-
-QList<PostingLineText> postingLineTexts(const QList<PostingRow>& rows)
-{
-    QList<PostingLineText> lines;
-    lines.reserve(rows.size());
-    for (const PostingRow& row : rows)
-        lines.append({ row.Account, postingAmountText(row.Debit), postingAmountText(row.Credit) });
-    return lines;
-}
-
-PostOutcome postSummaryLines(CompanyData& company, RunState& run, const QList<PostingLineText>& lines,
-    const QString& date, const QString& reference)
+PostOutcome postSummary(CompanyData& company, RunState& run, const PostingSummary& summary)
 {
     // Group first, store afterwards: a refusal must leave the journal untouched.
     QList<QList<EntryLineInput>> entries;
     QList<EntryLineInput> current;
     Money balance;
-    for (const PostingLineText& line : lines) {
-        if (trimBlanks(line.Account).isEmpty())
+    for (const PostingRow& row : summary.Rows) {
+        if (trimBlanks(row.Account).isEmpty())
             continue;
         EntryLineInput input;
-        input.AccountNumber = line.Account;
-        input.Debit = MoneyFromText(line.Debit);
-        input.Credit = MoneyFromText(line.Credit);
+        input.AccountNumber = row.Account;
+        input.Debit = row.Debit.value_or(Money());
+        input.Credit = row.Credit.value_or(Money());
         balance += input.Debit - input.Credit;
         current.append(input);
         if (balance.isZero()) {
@@ -103,8 +86,8 @@ PostOutcome postSummaryLines(CompanyData& company, RunState& run, const QList<Po
     for (const auto& entry : entries) {
         JournalEntryInput input;
         input.JournalCode = JournalGeneral;
-        input.Date = date;
-        input.Reference = reference;
+        input.Date = summary.Date;
+        input.Reference = summary.Reference;
         input.Lines = entry;
         const int entryNo = GetNextEntryNumber(company);
         if (StoreJournalEntry(company, run, input, false, entryNo) != StoreResult::Stored) {

@@ -3,7 +3,7 @@
 // credited to their payables, merged by account into at most 16 lines.
 #pragma once
 
-#include "shell/PeriodEnd.h"
+#include "shell/periodend/PeriodEnd.h"
 
 namespace corvana
 {

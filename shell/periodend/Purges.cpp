@@ -1,5 +1,5 @@
 // The year-end purges.
-#include "shell/Purges.h"
+#include "shell/periodend/Purges.h"
 
 #include "data/BankRecLists.h"
 #include "data/InventoryEffects.h"

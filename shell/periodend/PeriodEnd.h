@@ -57,17 +57,6 @@ QString currentPayDate(const CompanyData& company);
 // empty when the account is not in the chart.
 QString accountTitle(const CompanyData& company, const QString& number);
 
-// One grid row as the Post button reads it back: the three cell texts.
-struct PostingLineText {
-    QString Account;
-    QString Debit;
-    QString Credit;
-};
-
-QList<PostingLineText> postingLineTexts(const QList<PostingRow>& rows);
-// The exact text of an amount, as Post reads it (empty for none).
-QString postingAmountText(const std::optional<Money>& amount);
-
 struct PostOutcome {
     bool Stored = false; // false: refused, nothing changed, the window stays open
     int EntriesStored = 0;
@@ -79,12 +68,12 @@ struct PostOutcome {
 inline const QString UnbalancedRemainderMessage
     = QStringLiteral("The remaining lines were not posted because their debits and credits are not equal.");
 
-// Post of the Posting Summary window: each run of consecutive rows with an
-// account whose amounts bring the running total back to zero becomes one
-// General entry with the date and reference. Refuses, storing nothing, when
-// the entries would pass the journal's capacity or name an account that is
-// not in the chart.
-PostOutcome postSummaryLines(CompanyData& company, RunState& run, const QList<PostingLineText>& lines,
-    const QString& date, const QString& reference);
+// Post of the Posting Summary window, from the summary it shows: each run of
+// consecutive rows with an account whose amounts bring the running total back
+// to zero becomes one General entry with the summary's date and reference,
+// every amount to the last ten-thousandth (the grid shows cents). Refuses,
+// storing nothing, when the entries would pass the journal's capacity or name
+// an account that is not in the chart.
+PostOutcome postSummary(CompanyData& company, RunState& run, const PostingSummary& summary);
 
 } // namespace corvana

@@ -1,6 +1,6 @@
 // Closing entries for sole proprietorships, corporations and partnerships,
 // with one or several departments.
-#include "shell/ClosingEntries.h"
+#include "shell/periodend/ClosingEntries.h"
 
 #include "data/Dates.h"
 #include "data/Lookups.h"

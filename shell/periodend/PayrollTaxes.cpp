@@ -1,5 +1,5 @@
 // The employer's payroll taxes entry.
-#include "shell/PayrollTaxes.h"
+#include "shell/periodend/PayrollTaxes.h"
 
 #include "data/Lookups.h"
 #include "data/PayrollTotals.h"

@@ -3,7 +3,7 @@
 // earnings, for each form of business organisation.
 #pragma once
 
-#include "shell/PeriodEnd.h"
+#include "shell/periodend/PeriodEnd.h"
 
 namespace corvana
 {

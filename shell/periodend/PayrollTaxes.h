@@ -2,7 +2,7 @@
 // state and federal unemployment, each on the wages under its yearly limit.
 #pragma once
 
-#include "shell/PeriodEnd.h"
+#include "shell/periodend/PeriodEnd.h"
 
 namespace corvana
 {

@@ -1,5 +1,5 @@
 // The current payroll entry.
-#include "shell/PayrollEntries.h"
+#include "shell/periodend/PayrollEntries.h"
 
 #include "data/Lookups.h"
 #include "data/PayrollTotals.h"

@@ -2,7 +2,7 @@
 // date's month or year, summed per account, debits then credits.
 #pragma once
 
-#include "shell/PeriodEnd.h"
+#include "shell/periodend/PeriodEnd.h"
 
 namespace corvana
 {

@@ -1,7 +1,7 @@
 // The opening-balance author tool's conversion.
-#include "shell/OpeningBalance.h"
+#include "shell/periodend/OpeningBalance.h"
 
-#include "shell/Purges.h"
+#include "shell/periodend/Purges.h"
 
 #include <algorithm>
 

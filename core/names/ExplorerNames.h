@@ -1,0 +1,14 @@
+// Names of the windows and controls of the system explorer (explorer/).
+#pragma once
+
+#include <QLatin1String>
+
+namespace corvana
+{
+
+namespace windows
+{
+inline constexpr QLatin1String frmExplore { "frmExplore" }; // the Explore Accounting System window
+} // namespace windows
+
+} // namespace corvana

@@ -1,0 +1,128 @@
+// The base of every window of the program: ChildWindow for the child windows
+// and small windows, DialogWindow for the modal dialogs. It gives:
+// - unload(): the window closes (its MDI frame, when it has one), running its
+//   closing and its question;
+// - the default and cancel buttons: Enter presses the default button and
+//   Escape the cancel button, wherever the focus is in the window (a control
+//   that takes Enter or Escape itself, such as a grid cell being edited,
+//   keeps it);
+// - the help context of the window's Help button (showHelp());
+// - the remembered place: where the window stood when it last closed, for the
+//   run (rememberPlaceIn);
+// - the question before closing: a window that asks ("Record changes?")
+//   overrides queryUnload() and registers as asking on close (WindowSpec).
+//
+// A window keeps its controls in one struct (m_ui, reached by tests through
+// ui()), names them from core/Names.h and lays them out with Qt layouts sized
+// from the font and the text.
+#pragma once
+
+#include "data/PrintFontHelp.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRect>
+#include <QShowEvent>
+#include <QWidget>
+
+namespace corvana
+{
+
+template <typename Widget> class WindowBase : public Widget
+{
+public:
+    explicit WindowBase(QWidget* parent = nullptr, Qt::WindowFlags flags = {})
+        : Widget(parent, flags)
+    {
+    }
+
+    // Closes the window as its own Close button or the user's close box does:
+    // its question is asked and may keep it open. True when it closed.
+    bool unload()
+    {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(this->parentWidget()))
+            return frame->close();
+        return this->close();
+    }
+
+    void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
+    void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
+    QAbstractButton* defaultButton() const { return m_defaultButton; }
+    QAbstractButton* cancelButton() const { return m_cancelButton; }
+
+    // The help context the window's Help button opens.
+    void setHelpContext(int context) { m_helpContext = context; }
+    int helpContext() const { return m_helpContext; }
+    void showHelp() const { ShowHelp(m_helpContext); }
+
+    // The window takes place (when it holds one) as it is first shown, and
+    // writes its place back there when it closes. place must outlive the
+    // window (a value of the run's state).
+    void rememberPlaceIn(QRect* place) { m_place = place; }
+
+protected:
+    // Asked as the window is about to close, whoever closes it: false keeps
+    // it open (the user cancelled the window's question).
+    virtual bool queryUnload() { return true; }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && press(m_defaultButton))
+            return;
+        if (event->key() == Qt::Key_Escape && press(m_cancelButton))
+            return;
+        Widget::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!queryUnload()) {
+            event->ignore();
+            return;
+        }
+        if (m_place)
+            *m_place = frame()->geometry();
+        Widget::closeEvent(event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        if (m_place && !m_placed && m_place->isValid() && !event->spontaneous())
+            frame()->setGeometry(*m_place);
+        m_placed = true;
+        Widget::showEvent(event);
+    }
+
+private:
+    static bool press(QAbstractButton* button)
+    {
+        if (!button || !button->isVisibleTo(button->window()) || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+    // What the user sees as the window: its MDI frame, or the window itself.
+    QWidget* frame()
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(this->parentWidget()))
+            return sub;
+        return this;
+    }
+
+    QPointer<QAbstractButton> m_defaultButton;
+    QPointer<QAbstractButton> m_cancelButton;
+    int m_helpContext = 0;
+    QRect* m_place = nullptr;
+    bool m_placed = false;
+};
+
+// A child window of the main window, or a small window of its own.
+using ChildWindow = WindowBase<QWidget>;
+// A dialog shown modally (exec()).
+using DialogWindow = WindowBase<QDialog>;
+
+} // namespace corvana

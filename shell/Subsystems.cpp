@@ -1,0 +1,37 @@
+// The install list: one line per subsystem folder, each below its folder's
+// slot, so that folders built side by side each add their own line.
+#include "shell/Subsystems.h"
+
+namespace corvana
+{
+
+void installSubsystems(Shell& shell)
+{
+    // shell/periodend/
+    installPeriodEnd(shell);
+    // journal/
+
+    // reports/
+
+    // reports/statements/
+
+    // reports/lists/
+
+    // maintenance/
+
+    // documents/
+
+    // payroll/
+
+    // setup/
+
+    // graphs/
+
+    // tools/ (planning tools)
+
+    // tools/ (drills)
+
+    // explorer/
+}
+
+} // namespace corvana

@@ -1,0 +1,149 @@
+// The period-end menu commands, and the install function of the folder.
+#include "shell/periodend/PeriodEndCommands.h"
+
+#include "core/Names.h"
+#include "platform/WaitCursor.h"
+#include "shell/Shell.h"
+#include "shell/Subsystems.h"
+#include "shell/periodend/ClosingEntries.h"
+#include "shell/periodend/DepreciationEntries.h"
+#include "shell/periodend/PayrollEntries.h"
+#include "shell/periodend/PayrollTaxes.h"
+#include "shell/periodend/Purges.h"
+#include "shell/periodend/frmMakeOb.h"
+#include "shell/periodend/frmPost.h"
+
+namespace corvana
+{
+
+namespace
+{
+
+namespace ctl = controls::MainForm;
+
+bool confirm(Shell& shell, const QString& question)
+{
+    return shell.message(question, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+void disablePrint(Shell& shell)
+{
+    shell.setControlEnabled(ctl::itmPrint, false);
+}
+
+} // namespace
+
+void presentPeriodEndResult(Shell& shell, const PeriodEndResult& result)
+{
+    if (result.ShowSummary) {
+        if (auto* window = qobject_cast<frmPost*>(shell.openWindow(windows::frmPost)))
+            window->fill(result.Summary);
+    }
+    if (!result.Message.isEmpty())
+        shell.message(result.Message, result.Icon);
+}
+
+void runClosingEntries(Shell& shell)
+{
+    const QString refused = closingRefusal(shell.company());
+    if (!refused.isEmpty()) {
+        shell.message(refused, MsgIcon::Warning);
+        return;
+    }
+    if (!confirm(shell, ClosingQuestion))
+        return;
+    shell.closeAllWindows();
+    presentPeriodEndResult(shell, generateClosingEntries(shell.company(), shell.run()));
+}
+
+void runDepreciationEntries(Shell& shell)
+{
+    disablePrint(shell);
+    shell.closeAllWindows();
+    if (!confirm(shell, depreciationQuestion(shell.company(), shell.run())))
+        return;
+    const WaitCursor wait;
+    presentPeriodEndResult(shell, generateDepreciationEntries(shell.company(), shell.run()));
+}
+
+void runCurrentPayrollEntry(Shell& shell)
+{
+    shell.closeAllWindows();
+    if (!confirm(shell, payrollEntryQuestion(shell.company(), shell.run())))
+        return;
+    const WaitCursor wait;
+    const PeriodEndResult result = generatePayrollEntry(shell.company(), shell.run());
+    shell.closeWindow(windows::frmPrint);
+    presentPeriodEndResult(shell, result);
+}
+
+void runPayrollTaxes(Shell& shell)
+{
+    const WaitCursor wait;
+    shell.closeAllWindows();
+    if (!confirm(shell, payrollTaxQuestion(shell.company(), shell.run())))
+        return;
+    const PeriodEndResult result = generatePayrollTaxes(shell.company(), shell.run());
+    if (result.ShowSummary) {
+        disablePrint(shell);
+        shell.closeWindow(windows::frmPrint);
+    }
+    presentPeriodEndResult(shell, result);
+}
+
+void runPurgeJournalEntries(Shell& shell)
+{
+    if (!confirm(shell, PurgeJournalQuestion))
+        return;
+    if (confirm(shell, RetainChecksQuestion))
+        retainJournalChecks(shell.company(), shell.run());
+    shell.closeAllWindows();
+    purgeJournalEntries(shell.company(), shell.run());
+    shell.message(PurgeJournalDone);
+}
+
+void runPurgeInvoices(Shell& shell)
+{
+    if (!confirm(shell, PurgeInvoicesQuestion))
+        return;
+    shell.closeWindow(windows::frmOTrans);
+    shell.closeWindow(windows::frmAcctMaint);
+    purgeInvoicesAndPurchaseOrders(shell.company(), shell.run());
+    shell.message(PurgeInvoicesDone);
+}
+
+void runPurgePayroll(Shell& shell)
+{
+    shell.closeWindow(windows::frmOTrans);
+    if (!confirm(shell, PurgePayrollQuestion))
+        return;
+    purgePayrollTransactions(shell.company(), shell.run());
+    shell.message(PurgePayrollDone);
+}
+
+void installPeriodEnd(Shell& shell)
+{
+    WindowSpec post;
+    post.name = windows::frmPost;
+    post.factory = [&shell](QWidget*) { return new frmPost(shell); };
+    shell.registerWindow(post);
+
+    WindowSpec openingBalance;
+    openingBalance.name = windows::frmMakeOb;
+    openingBalance.factory = [&shell](QWidget*) { return new frmMakeOb(shell); };
+    shell.registerWindow(openingBalance);
+
+    const std::initializer_list<std::pair<QLatin1String, void (*)(Shell&)>> commands {
+        { ctl::itmClosingEntries, &runClosingEntries },
+        { ctl::itmDepAdj, &runDepreciationEntries },
+        { ctl::itmCurrentPay, &runCurrentPayrollEntry },
+        { ctl::itmPayrollTax, &runPayrollTaxes },
+        { ctl::itmPurgeJournalEntries, &runPurgeJournalEntries },
+        { ctl::ItmPurgeInvoice, &runPurgeInvoices },
+        { ctl::itmPurgePay, &runPurgePayroll },
+    };
+    for (const auto& [name, command] : commands)
+        shell.setCommand(name, [&shell, command = command] { command(shell); });
+}
+
+} // namespace corvana
