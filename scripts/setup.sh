@@ -3,7 +3,8 @@
 # need, when missing: the compiler and CMake, Qt 6 with Charts (whose CMake
 # files need Qt's OpenGL development files), GoogleTest and Google Benchmark,
 # a virtual display for running without one, and clang with its runtime and
-# llvm-symbolizer for the fuzz target and readable sanitizer reports.
+# llvm-symbolizer for the fuzz target and readable sanitizer reports, lld to
+# link the test programs quickly, and clang-format for the format gate.
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
-  clang libclang-rt-dev llvm
+  clang libclang-rt-dev llvm lld clang-format
 )
 
 missing=()

@@ -82,7 +82,7 @@ QMdiSubWindow* WindowRegistry::frameOf(const QString& name) const
     const auto it = m_loaded.constFind(name);
     if (it == m_loaded.cend() || !it->widget)
         return nullptr;
-    return it->frame.data();
+    return qobject_cast<QMdiSubWindow*>(it->frame.data());
 }
 
 QWidget* WindowRegistry::load(const QString& name)
@@ -161,7 +161,7 @@ QWidget* WindowRegistry::show(const QString& name)
     Loaded& entry = m_loaded[name];
     entry.closeRequested = false;
     if (entry.frame) {
-        QMdiSubWindow* frame = entry.frame;
+        QWidget* frame = entry.frame;
         if (frame->isMinimized() || frame->isMaximized())
             frame->showNormal();
         else
@@ -169,7 +169,7 @@ QWidget* WindowRegistry::show(const QString& name)
         widget->show();
         frame->raise();
         if (m_mdi)
-            m_mdi->setActiveSubWindow(frame);
+            m_mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frame));
     } else {
         if (widget->isMinimized() || widget->isMaximized())
             widget->showNormal();

@@ -123,7 +123,10 @@ protected:
 private:
     struct Loaded {
         QPointer<QWidget> widget;
-        QPointer<QMdiSubWindow> frame; // child windows only
+        // The MDI frame of a child window. Held as a widget: the frame is
+        // still reached while it is being destroyed, when it is a QMdiSubWindow
+        // no more.
+        QPointer<QWidget> frame;
         bool closeRequested = false;
     };
 

@@ -14,17 +14,10 @@
 namespace corvana
 {
 
-namespace
-{
-namespace ui = controls::frmAbout;
-// The design size in twips: the picture's.
-constexpr int DesignWidth = 9200;
-constexpr int DesignHeight = 5490;
-} // namespace
-
 frmAbout::frmAbout(const QString& title, const QString& picturePath, QWidget* parent)
     : ChildWindow(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
 {
+    namespace ui = controls::frmAbout;
     setObjectName(windows::frmAbout);
     setWindowTitle(title);
     setAutoFillBackground(true);

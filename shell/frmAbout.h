@@ -37,6 +37,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The design size in twips: the picture's.
+    static constexpr int DesignWidth = 9200;
+    static constexpr int DesignHeight = 5490;
+
     Controls m_ui;
 };
 

@@ -19,15 +19,6 @@
 namespace corvana
 {
 
-namespace
-{
-// The design place inside the work area and the design size, in twips.
-constexpr int DesignLeft = 2970;
-constexpr int DesignTop = 1185;
-constexpr int DesignWidth = 6015;
-constexpr int DesignHeight = 1725;
-} // namespace
-
 QString frmQcard::cutNotice()
 {
     return QStringLiteral("Only the first 64 KB of the instructions are shown here; the rest is not shown.");

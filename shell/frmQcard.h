@@ -50,6 +50,12 @@ private:
     void rememberPlace();
     bool hasUsableRememberedPlace() const;
 
+    // The design place inside the work area and the design size, in twips.
+    static constexpr int DesignLeft = 2970;
+    static constexpr int DesignTop = 1185;
+    static constexpr int DesignWidth = 6015;
+    static constexpr int DesignHeight = 1725;
+
     CompanyData& m_company;
     Controls m_ui;
     bool m_placedByCompany = false;

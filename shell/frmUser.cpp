@@ -20,11 +20,6 @@
 namespace corvana
 {
 
-namespace
-{
-constexpr int UserNameHelpContext = 900;
-} // namespace
-
 frmUser::frmUser(AppState& state, QWidget* parent)
     : DialogWindow(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint

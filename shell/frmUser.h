@@ -45,6 +45,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static constexpr int UserNameHelpContext = 900;
+
     AppState& m_state;
     Controls m_ui;
     // Set at loading: the first OK of this dialog also starts the minutes afresh.

@@ -20,19 +20,11 @@
 namespace corvana
 {
 
-namespace
-{
-
-namespace ui = controls::frmMakeOb;
-
-constexpr int HelpContext = 1240;
-
-} // namespace
-
 frmMakeOb::frmMakeOb(Shell& shell, QWidget* parent)
     : ChildWindow(parent)
     , m_shell(shell)
 {
+    namespace ui = controls::frmMakeOb;
     setObjectName(windows::frmMakeOb);
     setWindowTitle(QStringLiteral("Make Opening Balance File"));
     setHelpContext(HelpContext);

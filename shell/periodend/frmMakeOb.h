@@ -48,6 +48,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    static constexpr int HelpContext = 1240;
+
     // The tool belongs to the customisation window, which closes with it.
     void closeCustomisation();
 

@@ -15,22 +15,11 @@
 namespace corvana
 {
 
-namespace
-{
-
-namespace ui = controls::frmPost;
-
-enum Column { ColAccount = 1, ColTitle = 2, ColDebit = 3, ColCredit = 4 };
-constexpr int HelpContext = 1020;
-// Rows shown before the grid scrolls, about the design's grid height.
-constexpr int VisibleRows = 10;
-
-} // namespace
-
 frmPost::frmPost(Shell& shell, QWidget* parent)
     : ChildWindow(parent)
     , m_shell(shell)
 {
+    namespace ui = controls::frmPost;
     setObjectName(windows::frmPost);
     setWindowTitle(PostingSummaryCaption);
     setHelpContext(HelpContext);

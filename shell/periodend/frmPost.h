@@ -45,6 +45,11 @@ signals:
     void posted();
 
 private:
+    enum Column { ColAccount = 1, ColTitle = 2, ColDebit = 3, ColCredit = 4 };
+    static constexpr int HelpContext = 1020;
+    // Rows shown before the grid scrolls, about the design's grid height.
+    static constexpr int VisibleRows = 10;
+
     // Sizes the columns to their texts and the window to the grid.
     void fitToContents();
 

@@ -1,6 +1,8 @@
 // Helpers of the data-file tests.
 #include "tests/datafile/DataFileTestSupport.h"
 
+#include "tests/support/TestPaths.h"
+
 #include "data/DataFileCodec.h"
 #include "data/Defaults.h"
 

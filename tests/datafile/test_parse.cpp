@@ -2,6 +2,7 @@
 // (a service called would fail the test), the same company whatever thread
 // reads it, and the outcomes it reports instead of asking or showing.
 #include "tests/datafile/DataFileTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "core/Services.h"
 #include "data/DataFileCodec.h"

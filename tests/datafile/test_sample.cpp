@@ -1,6 +1,7 @@
 // The sample company beside the program opens without a question, is in
 // balance, and saves back unchanged.
 #include "tests/datafile/DataFileTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "tests/support/FakeServices.h"
 
@@ -30,7 +31,7 @@ TEST(SampleCompany, OpensInBalanceWithoutAskingAndSavesBackUnchanged)
         EXPECT_FALSE(c.Setup.RequiredAccounts[ra].isEmpty()) << ra;
     EXPECT_FALSE(c.Setup.ClassRanges[1][1].isEmpty());
 
-    Money balances, beginning, journal;
+    Money balances, beginning;
     for (int i = 1; i <= c.AccountCount(); ++i) {
         balances += c.Accounts[i].Balance;
         beginning += c.Accounts[i].BeginningBalance;

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The source gates that need no build:
+# - formatting: every C++ file as clang-format (the repository's .clang-format) writes it;
+# - names: no window or control name written as text outside core/names/ and tests/
+#   (they are the constants of core/Names.h, so that a wrong name does not compile);
+# - layers: core/ imports only core/; data/ only core/ and data/; platform/ only
+#   core/, data/ and platform/ (windows import the core, never the other way).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+status=0
+
+format=${CLANG_FORMAT:-$(command -v clang-format-14 || command -v clang-format || true)}
+if [ -z "$format" ]; then
+  echo "check.sh: clang-format is needed (scripts/setup.sh installs it)." >&2
+  exit 1
+fi
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 "$format" --dry-run -Werror; then
+  echo "check.sh: format the files above with: $format -i <file>" >&2
+  status=1
+fi
+
+names=$(grep -ohE '\{ "[A-Za-z0-9_]+" \}' core/names/*.h | sed -E 's/\{ "(.*)" \}/\1/' | sort -u)
+pattern=$(printf '"%s"\\|' $names)
+found=$(git grep -n "${pattern%\\|}" -- '*.cpp' '*.h' ':!core/names/' ':!tests/' || true)
+if [ -n "$found" ]; then
+  echo "check.sh: window or control names written as text; use the constants of core/Names.h:" >&2
+  echo "$found" >&2
+  status=1
+fi
+
+layer() { # folder, the folders it may include from
+  local folder=$1 allowed=$2
+  local bad
+  bad=$(git grep -nE '#include "[^"]+/' -- "$folder/*.cpp" "$folder/*.h" | grep -vE "#include \"($allowed)/" || true)
+  if [ -n "$bad" ]; then
+    echo "check.sh: $folder/ may include only from $allowed:" >&2
+    echo "$bad" >&2
+    status=1
+  fi
+}
+layer core 'core'
+layer data 'core|data'
+layer platform 'core|data|platform'
+
+[ "$status" -eq 0 ] && echo "Sources: formatted, names from core/Names.h, layers in order."
+exit "$status"
