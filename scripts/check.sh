@@ -9,19 +9,36 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
 
+# The C++ sources: git's list in a checkout, else every file outside the build folders.
+sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z -- "$@"
+  else
+    local args=() p
+    for p in "$@"; do
+      case "$p" in
+      ':!'*) args+=(-not -path "./${p#:!}*") ;;
+      *) args+=(-path "./$p") ;;
+      esac
+    done
+    find . \( -path './build*' -o -path './.git' \) -prune -o -type f "${args[@]}" -print0 | sed -z 's|^\./||'
+  fi
+}
+
 format=${CLANG_FORMAT:-$(command -v clang-format-14 || command -v clang-format || true)}
 if [ -z "$format" ]; then
   echo "check.sh: clang-format is needed (scripts/setup.sh installs it)." >&2
   exit 1
 fi
-if ! git ls-files -z '*.cpp' '*.h' | xargs -0 "$format" --dry-run -Werror; then
+if ! { sources '*.cpp'; sources '*.h'; } | xargs -0 "$format" --dry-run -Werror; then
   echo "check.sh: format the files above with: $format -i <file>" >&2
   status=1
 fi
 
 names=$(grep -ohE '\{ "[A-Za-z0-9_]+" \}' core/names/*.h | sed -E 's/\{ "(.*)" \}/\1/' | sort -u)
 pattern=$(printf '"%s"\\|' $names)
-found=$(git grep -n "${pattern%\\|}" -- '*.cpp' '*.h' ':!core/names/' ':!tests/' || true)
+found=$({ sources '*.cpp' ':!core/names/' ':!tests/'; sources '*.h' ':!core/names/' ':!tests/'; } |
+  xargs -0 grep -n "${pattern%\\|}" || true)
 if [ -n "$found" ]; then
   echo "check.sh: window or control names written as text; use the constants of core/Names.h:" >&2
   echo "$found" >&2
@@ -31,7 +48,8 @@ fi
 layer() { # folder, the folders it may include from
   local folder=$1 allowed=$2
   local bad
-  bad=$(git grep -nE '#include "[^"]+/' -- "$folder/*.cpp" "$folder/*.h" | grep -vE "#include \"($allowed)/" || true)
+  bad=$({ sources "$folder/*.cpp"; sources "$folder/*.h"; } | xargs -0 grep -nE '#include "[^"]+/' |
+    grep -vE "#include \"($allowed)/" || true)
   if [ -n "$bad" ]; then
     echo "check.sh: $folder/ may include only from $allowed:" >&2
     echo "$bad" >&2
