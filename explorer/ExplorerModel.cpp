@@ -13,12 +13,6 @@ namespace corvana
 namespace
 {
 
-// A count from a damaged file never takes a loop past its table.
-int used(int count, int limit)
-{
-    return std::clamp(count, 0, limit);
-}
-
 bool isVoucherSystem(int accountingSystemCode)
 {
     return accountingSystemCode > 2;
@@ -85,15 +79,14 @@ void setDebitCredit(ExplorerRow& row, int debitItem, Money amount, int width)
 
 void chartOfAccountsList(ListBuilder& out, const CompanyData& c)
 {
-    const int count = used(c.AccountCount, MaxAccounts);
+    const int count = c.AccountCount();
     out.status(QString::number(count) + QStringLiteral(" General Ledger Accounts ") + QStringLiteral("    ")
-        + QString::number(used(c.JournalLineCount, MaxJournalLines)) + QStringLiteral(" Journal Entries"));
+        + QString::number(c.JournalLineCount()) + QStringLiteral(" Journal Entries"));
     out.columns(
         { { QStringLiteral(" "), 0 }, { QStringLiteral("Number"), 900 }, { QStringLiteral("Account Title"), 3000 },
             { QStringLiteral("       Debit"), 1500 }, { QStringLiteral("      Credit"), 1500 },
             { QStringLiteral("Dep"), 500 }, { QStringLiteral("     Budget"), 1500 } });
-    for (int i = 1; i <= count; ++i) {
-        const Account& a = c.Accounts[i];
+    for (const Account& a : c.Accounts) {
         ExplorerRow& row = out.row({ a.Number.str(), a.Title.str() });
         setDebitCredit(row, 3, a.Balance, 12);
         setSubItem(row, 5, a.Department.str());
@@ -109,35 +102,33 @@ int linesPostedTo(const CompanyData& c, const QString& requiredAccount)
     if (account.isEmpty())
         return 0;
     int n = 0;
-    for (int j = 1; j <= used(c.JournalLineCount, MaxJournalLines); ++j)
-        n += blanksTrimmed(c.JournalLines[j].AccountNumber.str()) == account;
+    for (const JournalLine& line : c.JournalLines)
+        n += blanksTrimmed(line.AccountNumber.str()) == account;
     return n;
 }
 
 void vendorsList(ListBuilder& out, const CompanyData& c)
 {
-    const int count = used(c.VendorCount, MaxVendors);
+    const int count = c.VendorCount();
     const int lines = linesPostedTo(c, c.Setup.RequiredAccounts[RaAccountsPayable]);
     out.status(QString::number(count) + QStringLiteral("  Vendor Accounts ") + QStringLiteral("      ")
         + QString::number(lines) + QStringLiteral("  Journal Entries"));
     out.columns({ { QStringLiteral(" "), 0 }, { QStringLiteral("Vendor Name"), 3500 },
         { QStringLiteral("   Balance"), 1500 } });
-    for (int i = 1; i <= count; ++i) {
-        const Vendor& v = c.Vendors[i];
+    for (const Vendor& v : c.Vendors) {
         out.row({ v.Name.str(), FormatMoney(-v.Balance, 12) });
     }
 }
 
 void customersList(ListBuilder& out, const CompanyData& c)
 {
-    const int count = used(c.CustomerCount, MaxCustomers);
+    const int count = c.CustomerCount();
     const int lines = linesPostedTo(c, c.Setup.RequiredAccounts[RaAccountsReceivable]);
     out.status(QString::number(count) + QStringLiteral("  Customer Accounts ") + QStringLiteral("      ")
         + QString::number(lines) + QStringLiteral("  Journal Entries"));
     out.columns({ { QStringLiteral(" "), 0 }, { QStringLiteral("Customer Name"), 3500 },
         { QStringLiteral("   Balance"), 1500 } });
-    for (int i = 1; i <= count; ++i) {
-        const Customer& cu = c.Customers[i];
+    for (const Customer& cu : c.Customers) {
         out.row({ cu.Name.str(), FormatMoney(cu.Balance, 12) });
     }
 }
@@ -160,15 +151,14 @@ QString methodText(int method)
 
 void fixedAssetsList(ListBuilder& out, const CompanyData& c)
 {
-    const int count = used(c.FixedAssetCount, MaxFixedAssets);
+    const int count = c.FixedAssetCount();
     out.status(QString::number(count) + QStringLiteral("  Assets"));
     out.columns(
         { { QStringLiteral(" "), 0 }, { QStringLiteral("Asset #"), 1000 }, { QStringLiteral("Description"), 3400 },
             { QStringLiteral("Acquired"), 1200 }, { QStringLiteral("Method"), 900 }, { QStringLiteral("Life"), 690 },
             { QStringLiteral("   Cost Price"), 1600 }, { QStringLiteral("Salvage Value"), 1600 },
             { QStringLiteral("Accum. Depr."), 1500 }, { QStringLiteral(" Depr. Exp."), 1500 } });
-    for (int i = 1; i <= count; ++i) {
-        const FixedAsset& a = c.FixedAssets[i];
+    for (const FixedAsset& a : c.FixedAssets) {
         out.row({ a.Number.str(), a.Name.str(), a.DateAcquired.str(), methodText(a.Method),
             QLatin1Char(' ') + signedText(a.UsefulLife), FormatMoney(a.OriginalCost, 11),
             FormatMoney(a.SalvageValue, 11), a.AccumDeprAccount.str(), a.DeprExpenseAccount.str() });
@@ -189,17 +179,15 @@ QString maritalText(int status)
 
 void employeesList(ListBuilder& out, const CompanyData& c)
 {
-    const int count = used(c.EmployeeCount, MaxEmployees);
+    const int count = c.EmployeeCount();
     out.status(QString::number(count) + QStringLiteral("  Employees      ")
-        + QString::number(used(c.PayrollTransactionCount, MaxPayrollTransactions))
-        + QStringLiteral("  Payroll Transactions"));
+        + QString::number(c.PayrollTransactionCount()) + QStringLiteral("  Payroll Transactions"));
     out.columns({ { QStringLiteral("Emp. #"), 900 }, { QStringLiteral("Name"), 2800 },
         { QStringLiteral("Address"), 2800 }, { QStringLiteral("City/State/Zip"), 2800 },
         { QStringLiteral("Soc. Sec. #"), 1400 }, { QStringLiteral("  M/S"), 1000 },
         { QStringLiteral("Pay Per."), 1100 }, { QStringLiteral("W/H"), 600 }, { QStringLiteral("GL Acct."), 1100 },
         { QStringLiteral("     Salary"), 1500 }, { QStringLiteral("Hourly Rate"), 1400 } });
-    for (int i = 1; i <= count; ++i) {
-        const Employee& e = c.Employees[i];
+    for (const Employee& e : c.Employees) {
         out.row({ e.Name.trimmed(), e.Address.trimmed(), e.CityStateZip.trimmed(), e.SocialSecurityNumber.str(),
                     maritalText(e.MaritalStatus), QLatin1Char(' ') + signedText(e.PayPeriods),
                     QLatin1Char(' ') + signedText(e.Allowances), QLatin1Char(' ') + e.AccountNumber.str(),
@@ -210,19 +198,17 @@ void employeesList(ListBuilder& out, const CompanyData& c)
 
 void inventoryItemsList(ListBuilder& out, const CompanyData& c, const ExplorerTables& tables)
 {
-    const int count = used(c.InventoryItemCount, MaxInventoryItems);
+    const int count = c.InventoryItemCount();
     out.status(QString::number(count) + QStringLiteral("  Inventory Items      ")
-        + QString::number(used(c.PurchaseOrderCount, MaxDocuments)) + QStringLiteral("  Purchase Orders     ")
-        + QString::number(used(c.PurchaseInvoiceCount, MaxDocuments)) + QStringLiteral("  ")
-        + tables.PurchaseInvoiceWord + QStringLiteral("    ") + QString::number(used(c.SalesInvoiceCount, MaxDocuments))
-        + QStringLiteral("  Sales Invoices"));
+        + QString::number(c.PurchaseOrderCount()) + QStringLiteral("  Purchase Orders     ")
+        + QString::number(c.PurchaseInvoiceCount()) + QStringLiteral("  ") + tables.PurchaseInvoiceWord
+        + QStringLiteral("    ") + QString::number(c.SalesInvoiceCount()) + QStringLiteral("  Sales Invoices"));
     out.columns({ { QStringLiteral(" "), 0 }, { QStringLiteral("Stock #"), 1000 },
         { QStringLiteral("Description"), 3400 }, { QStringLiteral("UM"), 500 }, { QStringLiteral("Reorder"), 1000 },
         { QStringLiteral("     Retail"), 1500 }, { QStringLiteral("On Hand"), 1000 },
         { QStringLiteral("On Order"), 1050 }, { QStringLiteral("Yrly Qty"), 1050 },
         { QStringLiteral("Yrly Dollars"), 1500 }, { QStringLiteral("   Last Cost"), 1500 } });
-    for (int i = 1; i <= count; ++i) {
-        const InventoryItem& it = c.InventoryItems[i];
+    for (const InventoryItem& it : c.InventoryItems) {
         out.row({ it.StockNumber.str(), it.Description.trimmed(), it.Unit.str(), packed(it.ReorderPoint, 6),
             FormatMoney(it.RetailPrice, 11), packed(it.OnHand, 6), packed(it.OnOrder, 6), packed(it.QuantitySold, 6),
             FormatMoney(it.SalesAmount, 12), FormatMoney(it.LastCost, 12) });
@@ -243,7 +229,7 @@ void journalRow(ExplorerRow& row, const JournalLine& line, const ExplorerTables&
 void accountLinesList(ListBuilder& out, const CompanyData& c, const Account& account, const ExplorerTables& tables,
     const QString& separator)
 {
-    const int lineCount = used(c.JournalLineCount, MaxJournalLines);
+    const int lineCount = c.JournalLineCount();
     const QStringView number = blanksTrimmed(account.Number.str());
     QList<int> lines;
     int parties = 0;
@@ -304,8 +290,7 @@ void partyLinesList(ListBuilder& out, const CompanyData& c, QStringView name, in
         { QStringLiteral("Refer."), 1200 }, { partyHeading, 3400 }, { QStringLiteral("   Debit"), 1500 },
         { QStringLiteral("   Credit"), 1500 } });
     static const FixedText<25> noTitle;
-    for (int j = 1; j <= used(c.JournalLineCount, MaxJournalLines); ++j) {
-        const JournalLine& line = c.JournalLines[j];
+    for (const JournalLine& line : c.JournalLines) {
         if (blanksTrimmed(line.Name.str()) != name)
             continue;
         const int account = FindAccount(c, line.AccountNumber.str());
@@ -323,11 +308,8 @@ void partyLinesList(ListBuilder& out, const CompanyData& c, QStringView name, in
 // The first item, in table order, whose trimmed description is the text; 0 when none.
 int itemDescribedAs(const CompanyData& c, QStringView text)
 {
-    for (int i = 1; i <= used(c.InventoryItemCount, MaxInventoryItems); ++i) {
-        if (blanksTrimmed(c.InventoryItems[i].Description.str()) == text)
-            return i;
-    }
-    return 0;
+    return c.InventoryItems.find(
+        [text](const InventoryItem& it) { return blanksTrimmed(it.Description.str()) == text; });
 }
 
 template <typename Visit> void forEachLineHolding(const CompanyData& c, DocumentKind kind, int item, Visit visit)
@@ -336,11 +318,10 @@ template <typename Visit> void forEachLineHolding(const CompanyData& c, Document
         return;
     const QString stockNumber = c.InventoryItems[item].StockNumber.trimmed();
     const auto& documents = c.documents(kind);
-    for (int d = 1; d <= used(c.documentCount(kind), MaxDocuments); ++d) {
-        const Document& document = documents[d];
-        for (int k = 1; k <= used(document.LineCount, MaxDocumentLines); ++k) {
-            if (blanksTrimmed(document.Lines[k].Item) == stockNumber)
-                visit(document, document.Lines[k]);
+    for (const Document& document : documents) {
+        for (const DocumentLine& line : document.Lines) {
+            if (blanksTrimmed(line.Item) == stockNumber)
+                visit(document, line);
         }
     }
 }
@@ -410,10 +391,9 @@ void documentList(
 void payrollList(ListBuilder& out, const CompanyData& c, const Employee& employee)
 {
     const QStringView number = blanksTrimmed(employee.Number.str());
-    const int count = used(c.PayrollTransactionCount, MaxPayrollTransactions);
     int n = 0;
-    for (int i = 1; i <= count; ++i)
-        n += blanksTrimmed(c.PayrollTransactions[i].EmployeeNumber.str()) == number;
+    for (const PayrollTransaction& t : c.PayrollTransactions)
+        n += blanksTrimmed(t.EmployeeNumber.str()) == number;
     out.status(QString::number(n) + QStringLiteral("  Payroll Transactions "));
     out.columns({ { QStringLiteral(" "), 0 }, { QStringLiteral("Employee"), 3400 }, { QStringLiteral("Date"), 1100 },
         { QStringLiteral("Check #"), 1100 } });
@@ -421,8 +401,7 @@ void payrollList(ListBuilder& out, const CompanyData& c, const Employee& employe
              "OASDI", "HI", "Ded. 1", "Ded. 2", "Ded. 3." })
         out.column(QString::fromLatin1(heading), 1400);
     const QString name = employee.Name.trimmed();
-    for (int i = 1; i <= count; ++i) {
-        const PayrollTransaction& t = c.PayrollTransactions[i];
+    for (const PayrollTransaction& t : c.PayrollTransactions) {
         if (blanksTrimmed(t.EmployeeNumber.str()) != number)
             continue;
         out.row({ name, t.Date.str(), t.CheckNumber.str(), FormatMoney(t.Salary, 9), FormatMoney(t.RegularHours, 9),
@@ -481,24 +460,22 @@ QList<ExplorerNode> buildExplorerTree(const CompanyData& c, const ExplorerTables
     const int employees = add(root, QStringLiteral("PR"), ExplorerText::Employees);
     const int items = add(root, QStringLiteral("IN"), ExplorerText::InventoryItems);
 
-    for (int i = 1; i <= used(c.AccountCount, MaxAccounts); ++i) {
-        const Account& a = c.Accounts[i];
+    for (const Account& a : c.Accounts) {
         add(chart, QStringLiteral("COA") + a.Number.trimmed(), a.Title.trimmed());
     }
-    for (int i = 1; i <= used(c.VendorCount, MaxVendors); ++i) {
-        const QString name = c.Vendors[i].Name.trimmed();
+    for (const auto& record : c.Vendors) {
+        const QString name = record.Name.trimmed();
         add(vendors, QStringLiteral("VN") + name.toUpper(), name);
     }
-    for (int i = 1; i <= used(c.CustomerCount, MaxCustomers); ++i) {
-        const QString name = c.Customers[i].Name.trimmed();
+    for (const auto& record : c.Customers) {
+        const QString name = record.Name.trimmed();
         add(customers, QStringLiteral("CS") + name.toUpper(), name);
     }
-    for (int i = 1; i <= used(c.EmployeeCount, MaxEmployees); ++i) {
-        const QString name = c.Employees[i].Name.trimmed();
+    for (const auto& record : c.Employees) {
+        const QString name = record.Name.trimmed();
         add(employees, name.toUpper(), name);
     }
-    for (int i = 1; i <= used(c.InventoryItemCount, MaxInventoryItems); ++i) {
-        const InventoryItem& it = c.InventoryItems[i];
+    for (const InventoryItem& it : c.InventoryItems) {
         const QString& stockNumber = it.StockNumber.str();
         const int node = add(items, QStringLiteral("Stock") + stockNumber, it.Description.trimmed());
         add(node, QStringLiteral("PO") + stockNumber, ExplorerText::PurchaseOrders);
@@ -528,16 +505,16 @@ ExplorerList explorerNodeClick(const CompanyData& c, const ExplorerTables& table
     else if (nodeText == ExplorerText::InventoryItems)
         inventoryItemsList(out, c, tables);
 
-    for (int i = 1; i <= used(c.AccountCount, MaxAccounts); ++i) {
-        if (blanksTrimmed(c.Accounts[i].Title.str()) == nodeText)
-            accountLinesList(out, c, c.Accounts[i], tables, separator);
+    for (const auto& record : c.Accounts) {
+        if (blanksTrimmed(record.Title.str()) == nodeText)
+            accountLinesList(out, c, record, tables, separator);
     }
 
     int nameCount = 0;
-    for (int j = 1; j <= used(c.JournalLineCount, MaxJournalLines); ++j)
-        nameCount += blanksTrimmed(c.JournalLines[j].Name.str()) == trimmedText;
-    for (int i = 1; i <= used(c.VendorCount, MaxVendors); ++i) {
-        if (blanksTrimmed(c.Vendors[i].Name.str()) == trimmedText)
+    for (const JournalLine& line : c.JournalLines)
+        nameCount += blanksTrimmed(line.Name.str()) == trimmedText;
+    for (const auto& record : c.Vendors) {
+        if (blanksTrimmed(record.Name.str()) == trimmedText)
             partyLinesList(out, c, trimmedText, nameCount, QStringLiteral("Account/Journal"), QStringLiteral("Vendor"),
                 tables, separator);
     }
@@ -547,8 +524,8 @@ ExplorerList explorerNodeClick(const CompanyData& c, const ExplorerTables& table
     else if (nodeText == tables.PurchaseInvoiceWord)
         documentList(out, c, DocPurchaseInvoice, parentText, tables);
 
-    for (int i = 1; i <= used(c.CustomerCount, MaxCustomers); ++i) {
-        if (blanksTrimmed(c.Customers[i].Name.str()) == trimmedText)
+    for (const auto& record : c.Customers) {
+        if (blanksTrimmed(record.Name.str()) == trimmedText)
             partyLinesList(out, c, trimmedText, nameCount, QStringLiteral("Account/Joural"),
                 QStringLiteral("Vendor/Customer"), tables, separator);
     }
@@ -556,9 +533,9 @@ ExplorerList explorerNodeClick(const CompanyData& c, const ExplorerTables& table
     if (nodeText == ExplorerText::SalesInvoices)
         documentList(out, c, DocSalesInvoice, parentText, tables);
 
-    for (int i = 1; i <= used(c.EmployeeCount, MaxEmployees); ++i) {
-        if (blanksTrimmed(c.Employees[i].Name.str()) == trimmedText)
-            payrollList(out, c, c.Employees[i]);
+    for (const auto& record : c.Employees) {
+        if (blanksTrimmed(record.Name.str()) == trimmedText)
+            payrollList(out, c, record);
     }
 
     // Items sharing a description show their summary once.

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 inline void addAccount(CompanyData& c, const QString& number, const QString& title, int64_t balanceCents,
     const QString& department = QString(), int64_t budgetCents = 0)
 {
-    Account& a = c.Accounts[++c.AccountCount];
+    Account& a = *c.Accounts.append();
     a.Number = number;
     a.Title = title;
     a.Balance = Money::fromCents(balanceCents);
@@ -27,7 +27,7 @@ inline void addAccount(CompanyData& c, const QString& number, const QString& tit
 inline void addLine(CompanyData& c, int journal, int entry, const QString& date, const QString& reference,
     const QString& account, int64_t cents, const QString& name = QString())
 {
-    JournalLine& l = c.JournalLines[++c.JournalLineCount];
+    JournalLine& l = *c.JournalLines.append();
     l.Journal = static_cast<Integer>(journal);
     l.EntryNumber = static_cast<Integer>(entry);
     l.Date = date;
@@ -40,7 +40,7 @@ inline void addLine(CompanyData& c, int journal, int entry, const QString& date,
 inline Document& addDocument(CompanyData& c, DocumentKind kind, const QString& number, const QString& date,
     const QString& party, const QList<DocumentLine>& lines)
 {
-    Document& d = c.documents(kind)[++c.documentCount(kind)];
+    Document& d = *c.documents(kind).append();
     d.Number = number;
     d.Date = date;
     if (kind == DocSalesInvoice)
@@ -48,7 +48,7 @@ inline Document& addDocument(CompanyData& c, DocumentKind kind, const QString& n
     else
         d.Vendor = party;
     for (const DocumentLine& line : lines)
-        d.Lines[++d.LineCount] = line;
+        d.Lines.append(line);
     return d;
 }
 
@@ -84,11 +84,11 @@ inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
     addAccount(c, u"6200"_s, u"Depreciation Expense"_s, 0);
     addAccount(c, u"6300"_s, u"Salary Expense"_s, 0);
 
-    c.Vendors[++c.VendorCount] = { u"1"_s, u"Acme Supply"_s, Money(), Money::fromCents(-15000) };
-    c.Vendors[++c.VendorCount] = { u"2"_s, u"Best Paper Co."_s, Money(), Money::fromCents(2500) };
-    c.Vendors[++c.VendorCount] = { u"3"_s, u"Zenith Stationers"_s, Money(), Money() };
-    c.Customers[++c.CustomerCount] = { u"1"_s, u"Carter Ltd."_s, Money(), Money::fromCents(10000) };
-    c.Customers[++c.CustomerCount] = { u"2"_s, u"Dana's Shop & Co."_s, Money(), Money::fromCents(-2500) };
+    c.Vendors.append(Vendor { u"1"_s, u"Acme Supply"_s, Money(), Money::fromCents(-15000) });
+    c.Vendors.append(Vendor { u"2"_s, u"Best Paper Co."_s, Money(), Money::fromCents(2500) });
+    c.Vendors.append(Vendor { u"3"_s, u"Zenith Stationers"_s, Money(), Money() });
+    c.Customers.append(Customer { u"1"_s, u"Carter Ltd."_s, Money(), Money::fromCents(10000) });
+    c.Customers.append(Customer { u"2"_s, u"Dana's Shop & Co."_s, Money(), Money::fromCents(-2500) });
 
     // Opening balances, a purchase, a payment with the payable line before
     // the cash line, a sale, a receipt with the receivable line after the
@@ -108,14 +108,14 @@ inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
     addLine(c, JournalAccountingEquation, 7, u"20080312"_s, u"Act.Equ."_s, u"1100"_s, -15000);
     addLine(c, JournalAccountingEquation, 7, u"20080312"_s, u"Act.Equ."_s, u"2100"_s, 15000, u"Best Paper Co."_s);
 
-    FixedAsset& truck = c.FixedAssets[++c.FixedAssetCount];
+    FixedAsset& truck = *c.FixedAssets.append();
     truck = { u"1"_s, u"Delivery Truck"_s, u"01/15/06"_s, DoubleDecliningBalance, 7, Money::fromCents(3000000),
         Money::fromCents(300000), u"1510"_s, u"6200"_s };
-    FixedAsset& desk = c.FixedAssets[++c.FixedAssetCount];
+    FixedAsset& desk = *c.FixedAssets.append();
     desk = { u"2"_s, u"Office Desk"_s, u"07/01/07"_s, Macrs, 10, Money::fromCents(120000), Money(), u"1510"_s,
         u"6200"_s };
 
-    Employee& ann = c.Employees[++c.EmployeeCount];
+    Employee& ann = *c.Employees.append();
     ann.Number = u"1"_s;
     ann.Name = u"Ann Baker"_s;
     ann.Address = u"12 Elm Street"_s;
@@ -126,7 +126,7 @@ inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
     ann.Allowances = 2;
     ann.AccountNumber = u"6300"_s;
     ann.HourlyRate = Money::fromCents(1550);
-    Employee& carl = c.Employees[++c.EmployeeCount];
+    Employee& carl = *c.Employees.append();
     carl.Number = u"2"_s;
     carl.Name = u"Carl Diaz"_s;
     carl.Address = u"4 Oak Lane"_s;
@@ -136,7 +136,7 @@ inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
     carl.PayPeriods = 12;
     carl.AccountNumber = u"6300"_s;
     carl.Salary = Money::fromCents(250000);
-    Employee& eve = c.Employees[++c.EmployeeCount];
+    Employee& eve = *c.Employees.append();
     eve.Number = u"3"_s;
     eve.Name = u"Eve Fox"_s;
     eve.MaritalStatus = Single;
@@ -144,7 +144,7 @@ inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
     eve.AccountNumber = u"6300"_s;
     eve.HourlyRate = Money::fromCents(900);
 
-    PayrollTransaction& p1 = c.PayrollTransactions[++c.PayrollTransactionCount];
+    PayrollTransaction& p1 = *c.PayrollTransactions.append();
     p1.EmployeeNumber = u"1"_s;
     p1.CheckNumber = u"501"_s;
     p1.Date = u"03/14/08"_s;
@@ -158,7 +158,7 @@ inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
     p1.MedicareTax = Money::fromCents(1882);
     p1.Deduction1 = Money::fromCents(2500);
     p1.EmployeeSutaTax = Money::fromCents(65);
-    PayrollTransaction& p2 = c.PayrollTransactions[++c.PayrollTransactionCount];
+    PayrollTransaction& p2 = *c.PayrollTransactions.append();
     p2.EmployeeNumber = u"2"_s;
     p2.CheckNumber = u"502"_s;
     p2.Date = u"03/14/08"_s;
@@ -168,7 +168,7 @@ inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
     p2.SocialSecurityTax = Money::fromCents(15500);
     p2.MedicareTax = Money::fromCents(3625);
     p2.Deduction3 = Money::fromCents(1000);
-    PayrollTransaction& p3 = c.PayrollTransactions[++c.PayrollTransactionCount];
+    PayrollTransaction& p3 = *c.PayrollTransactions.append();
     p3 = p1;
     p3.CheckNumber = u"503"_s;
     p3.Date = u"03/28/08"_s;
@@ -177,7 +177,7 @@ inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
 
     const auto addItem = [&c](const QString& number, const QString& description, const QString& unit, int reorder,
                              int64_t retail, int onHand, int onOrder, int sold, int64_t sales, int64_t lastCost) {
-        InventoryItem& it = c.InventoryItems[++c.InventoryItemCount];
+        InventoryItem& it = *c.InventoryItems.append();
         it.StockNumber = number;
         it.Description = description;
         it.Unit = unit;

@@ -186,8 +186,8 @@ TEST(ExplorerTree, RecordsThatShareAKeyEachGetANode)
 {
     auto state = explorerCompany(StandardMonthYear);
     CompanyData& c = state->company;
-    c.Vendors[++c.VendorCount].Name = u"ACME SUPPLY"_s;
-    c.Vendors[++c.VendorCount].Name = u"  Acme Supply"_s;
+    c.Vendors.append()->Name = u"ACME SUPPLY"_s;
+    c.Vendors.append()->Name = u"  Acme Supply"_s;
     const Explorer ex { c };
     QStringList keys;
     for (const ExplorerNode& node : ex.tree) {
@@ -233,7 +233,7 @@ TEST(ExplorerClick, AVendorAddedLaterShowsInTheListButNotInTheTree)
     auto state = explorerCompany(StandardMonthYear);
     CompanyData& c = state->company;
     const Explorer ex { c };
-    c.Vendors[++c.VendorCount] = { u"4"_s, u"Young Office Co."_s, Money(), Money::fromCents(-15000) };
+    c.Vendors.append(Vendor { u"4"_s, u"Young Office Co."_s, Money(), Money::fromCents(-15000) });
     EXPECT_FALSE(ex.texts().contains(u"Young Office Co."_s));
     const ExplorerList list = ex.click(u"Vendors"_s);
     ASSERT_EQ(list.rows.size(), 4);
@@ -252,8 +252,8 @@ TEST(ExplorerClick, ChartOfAccountsBalancesGoToTheirSide)
     EXPECT_EQ(list.rows[9].subItems.mid(2, 2), (QStringList { QString(), u"            "_s }));
     // A company without departments still has the column, blank.
     state->company.Setup.DepartmentCount = 1;
-    for (int i = 1; i <= state->company.AccountCount; ++i)
-        state->company.Accounts[i].Department = QString();
+    for (Account& a : state->company.Accounts)
+        a.Department = QString();
     const ExplorerList plain = ex.click(u"Chart of Accounts"_s);
     EXPECT_EQ(plain.columns[5].heading, u"Dep"_s);
     for (const ExplorerRow& row : plain.rows)
@@ -295,7 +295,7 @@ TEST(ExplorerClick, CodesOutsideTheirValuesShowBlank)
 struct PartyJournal : ::testing::Test {
     std::unique_ptr<AppState> state = explorerCompany(StandardMonthYear);
     CompanyData& c = state->company;
-    PartyJournal() { c.JournalLineCount = 0; }
+    PartyJournal() { c.JournalLines.clear(); }
     ExplorerList cash() const { return Explorer { c }.click(u"Cash"_s, u"Chart of Accounts"_s); }
 };
 
@@ -321,7 +321,7 @@ TEST_F(PartyJournal, APartyDirectlyBeforeOrAnywhereAfterBringsTheColumn)
             u"   Cash Payments"_s, u"03/01/08"_s, u"C1      "_s, u"Acme Supply"_s, QString(), u"       1.00"_s }));
 
     // The named line two lines after the cash line, within its entry.
-    c.JournalLineCount = 0;
+    c.JournalLines.clear();
     addLine(c, JournalCashReceipts, 2, u"20080302"_s, u"R1"_s, u"1100"_s, 300);
     addLine(c, JournalCashReceipts, 2, u"20080302"_s, u"R1"_s, u"4100"_s, -100);
     addLine(c, JournalCashReceipts, 2, u"20080302"_s, u"R1"_s, u"1200"_s, -200, u"Carter Ltd."_s);
@@ -349,7 +349,7 @@ TEST_F(PartyJournal, APartyTwoLinesBeforeDoesNotBringTheColumnButShowsInIt)
     EXPECT_EQ(list.rows[1].subItems[3], u"Best Paper Co."_s);
     EXPECT_EQ(list.rows[2].subItems[3], u"Acme Supply"_s);
     // A line of another entry right before does not count as a party.
-    c.JournalLineCount = 0;
+    c.JournalLines.clear();
     addLine(c, JournalPurchases, 1, u"20080301"_s, u"P1"_s, u"2100"_s, -100, u"Acme Supply"_s);
     addLine(c, JournalGeneral, 2, u"20080301"_s, u"G2"_s, u"1100"_s, 100);
     EXPECT_EQ(cash().columns.size(), 6);
@@ -494,20 +494,6 @@ TEST(ExplorerClick, PayrollOfAnEmployee)
     EXPECT_EQ(eve.status, u"0  Payroll Transactions "_s);
     EXPECT_EQ(eve.columns.size(), 18);
     EXPECT_TRUE(eve.rows.isEmpty());
-}
-
-TEST(ExplorerClick, DamagedCountsStayInsideTheirTables)
-{
-    auto state = explorerCompany(StandardMonthYear);
-    CompanyData& c = state->company;
-    c.PurchaseOrders[1].LineCount = 99;
-    c.PurchaseOrders[2].LineCount = -4;
-    c.PayrollTransactionCount = 9999;
-    c.JournalLineCount = -1;
-    const Explorer ex { c };
-    EXPECT_EQ(ex.click(u"Purchase Orders"_s, u"Copy Paper"_s).status, u"1  Purchase Orders"_s);
-    EXPECT_EQ(ex.click(u"Employees"_s).status, u"3  Employees      600  Payroll Transactions"_s);
-    EXPECT_EQ(ex.click(u"Cash"_s).status, u"0  Journal Entries"_s);
 }
 
 } // namespace
