@@ -32,6 +32,7 @@ void installSubsystems(Shell& shell)
     // tools/ (drills)
 
     // explorer/
+    installExplorer(shell);
 }
 
 } // namespace corvana

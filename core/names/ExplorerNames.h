@@ -11,4 +11,11 @@ namespace windows
 inline constexpr QLatin1String frmExplore { "frmExplore" }; // the Explore Accounting System window
 } // namespace windows
 
+namespace controls::frmExplore
+{
+inline constexpr QLatin1String treeExplore { "treeExplore" };
+inline constexpr QLatin1String lstExplore { "lstExplore" };
+inline constexpr QLatin1String statusbar { "statusbar" };
+} // namespace controls::frmExplore
+
 } // namespace corvana

@@ -57,12 +57,12 @@ inline DocumentLine docLine(const QString& account, const QString& item, int qua
     return { account, item, static_cast<Integer>(quantity), Money::fromCents(priceCents) };
 }
 
-// The fixture company under the given accounting system (1 or 2 standard, 3 or 4 voucher).
-inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
+// Fills state with the fixture company under the given accounting system (1
+// or 2 standard, 3 or 4 voucher).
+inline void fillExplorerCompany(AppState& state, int accountingSystem)
 {
-    auto state = makeAppState();
-    CompanyData& c = state->company;
-    ClearAllData(c, state->run);
+    CompanyData& c = state.company;
+    ClearAllData(c, state.run);
     c.Setup.AccountingSystemCode = accountingSystem;
     c.Setup.DepartmentCount = 2;
     c.Setup.RequiredAccounts[RaCash] = u"1100"_s;
@@ -208,6 +208,12 @@ inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
     Document& si2 = addDocument(c, DocSalesInvoice, u"102"_s, u"03/20/08"_s, u"Dana's Shop & Co."_s,
         { docLine(u"4100"_s, u"10001"_s, 1, 2500) });
     si2.Terms = u"n/30"_s;
+}
+
+inline std::unique_ptr<AppState> explorerCompany(int accountingSystem)
+{
+    auto state = makeAppState();
+    fillExplorerCompany(*state, accountingSystem);
     return state;
 }
 
