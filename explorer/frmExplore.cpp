@@ -56,6 +56,10 @@ frmExplore::frmExplore(Shell& shell, QWidget* parent)
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long title scrolls sideways rather than being cut short.
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
+    tree->setTextElideMode(Qt::ElideNone);
 
     QTreeView* view = m_ui.lstExplore = named<QTreeView>(this, ui::lstExplore);
     m_list = new ExplorerListModel(this);
@@ -77,6 +81,8 @@ frmExplore::frmExplore(Shell& shell, QWidget* parent)
     m_ui.statusbar = named<QStatusBar>(this, ui::statusbar);
     m_ui.statusbar->setSizeGripEnabled(false);
     m_ui.statusText = new QLabel(m_ui.statusbar);
+    // A long status text is cut at the window's edge; it never widens the window.
+    m_ui.statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_ui.statusbar->addWidget(m_ui.statusText, 1);
 
     // The tree keeps its width; the list takes what the window gains or loses.
