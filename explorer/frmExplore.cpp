@@ -110,6 +110,12 @@ frmExplore::frmExplore(Shell& shell, QWidget* parent)
     loadTree();
 }
 
+frmExplore::~frmExplore()
+{
+    // The tree goes after this window's own parts: its last signals find no one.
+    m_ui.treeExplore->disconnect(this);
+}
+
 const ExplorerList& frmExplore::list() const
 {
     return m_list->list();

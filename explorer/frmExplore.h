@@ -30,6 +30,7 @@ public:
     };
 
     explicit frmExplore(Shell& shell, QWidget* parent = nullptr);
+    ~frmExplore() override;
 
     const Controls& ui() const { return m_ui; }
     // What the list shows: columns, rows and status.
