@@ -2,6 +2,7 @@
 // sales, cash receipts and all journals.
 #include "reports/JournalReports.h"
 
+#include "data/Dates.h"
 #include "data/FixedText.h"
 #include "data/Lookups.h"
 
@@ -45,6 +46,34 @@ QString journalRangeDate(const QString& date)
 {
     const QString year = date.right(2);
     return (ValText(year) < 50 ? u"20"_s : u"19"_s) + year + date.mid(0, 2) + date.mid(3, 2);
+}
+
+JournalReportDates journalReportDefaultDates(const CompanyData& company, const RunState& run)
+{
+    const int lines = std::min(company.JournalLineCount, MaxJournalLines);
+    const QString last = lines > 0
+        ? storedToDisplay(company.JournalLines[static_cast<size_t>(lines)].Date.str(), run.DateSeparator)
+        : company.RunDate;
+    return { last.left(3) + u"01"_s + last.right(3), last };
+}
+
+QStringList journalReportReferences(const CompanyData& company, int kind)
+{
+    static constexpr std::array<int, 6> codes
+        = { JournalGeneral, JournalPurchases, JournalCashPayments, JournalSales, JournalCashReceipts, 0 };
+    QStringList references;
+    for (int j = 1; j <= std::min(company.JournalLineCount, MaxJournalLines); ++j) {
+        const JournalLine& line = company.JournalLines[static_cast<size_t>(j)];
+        if (kind >= 1 && kind <= 5 && line.Journal != codes[static_cast<size_t>(kind - 1)])
+            continue;
+        const QString reference = line.Reference.trimmed();
+        if (!reference.isEmpty())
+            references << reference;
+    }
+    references.sort();
+    references.removeDuplicates();
+    references.prepend(u" "_s);
+    return references;
 }
 
 ReportResult BuildJournalReport(ReportContext& r)

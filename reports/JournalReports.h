@@ -4,6 +4,8 @@
 
 #include "reports/ReportBuilders.h"
 
+#include <QStringList>
+
 namespace corvana
 {
 
@@ -20,5 +22,25 @@ ReportResult BuildJournalReport(ReportContext& r);
 // digits, year first, read by character positions: a two-digit year below
 // 50 is 20yy, otherwise 19yy.
 QString journalRangeDate(const QString& date);
+
+// The dates the journal report selection dialog proposes: the month of the
+// last journal line (of RunDate when the journal is empty), from its first
+// day to that date, as mm/dd/yy with the date separator.
+struct JournalReportDates {
+    QString start;
+    QString end;
+};
+JournalReportDates journalReportDefaultDates(const CompanyData& company, const RunState& run);
+
+// The reference list of the dialog for journal report kind 1 to 6: " " (any
+// reference) first, then each distinct reference of the journal's lines,
+// trimmed, in sorted order.
+QStringList journalReportReferences(const CompanyData& company, int kind);
+
+// The report code of journal report kind 1 to 6.
+inline constexpr int journalReportCode(int kind)
+{
+    return ReportJournalFirst + kind - 1;
+}
 
 } // namespace corvana

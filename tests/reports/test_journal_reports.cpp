@@ -195,3 +195,20 @@ TEST_F(JournalEdges, NothingFoundClosesWithItsMessageAndKeepsTheFilters)
     EXPECT_EQ(options.Reference, QString());
     EXPECT_EQ(options.AccountNumber, QString());
 }
+
+TEST_F(JournalEdges, DialogDefaultsAndReferences)
+{
+    const JournalReportDates dates = journalReportDefaultDates(b.c, b.run);
+    EXPECT_EQ(dates.start, u"03/01/24"_s);
+    EXPECT_EQ(dates.end, u"03/31/24"_s);
+    EXPECT_EQ(journalReportReferences(b.c, 1), QStringList({ u" "_s, u"M1"_s, u"M2"_s, u"c101"_s }));
+    EXPECT_EQ(journalReportReferences(b.c, 3), QStringList({ u" "_s, u"C101"_s }));
+    EXPECT_EQ(journalReportReferences(b.c, 6).size(), 6);
+
+    SmallBooks empty;
+    empty.c.RunDate = u"06/15/24"_s;
+    const JournalReportDates run = journalReportDefaultDates(empty.c, empty.run);
+    EXPECT_EQ(run.start, u"06/01/24"_s);
+    EXPECT_EQ(run.end, u"06/15/24"_s);
+    EXPECT_EQ(journalReportReferences(empty.c, 6), QStringList({ u" "_s }));
+}
