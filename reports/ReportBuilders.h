@@ -13,7 +13,7 @@
 // shows the report window, whose activation calls runReportRequest.
 #pragma once
 
-#include "platform/Services.h"
+#include "core/Services.h"
 #include "reports/ReportContext.h"
 
 #include <functional>
