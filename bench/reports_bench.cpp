@@ -20,7 +20,7 @@ std::unique_ptr<AppState> fullCompany()
     c.UserName = QStringLiteral("Bench");
     c.RunDate = QStringLiteral("12/31/24");
     for (int i = 1; i <= MaxAccounts; ++i) {
-        Account& a = c.Accounts[static_cast<size_t>(++c.AccountCount)];
+        Account& a = *c.Accounts.append();
         a.Number = QString::number(1000 + i * 10);
         a.Title = QStringLiteral("Account %1").arg(i);
         a.BeginningBalance = Money::fromCents(i % 3 == 0 ? 0 : (i % 2 ? 1 : -1) * 10000 * i);
@@ -29,10 +29,9 @@ std::unique_ptr<AppState> fullCompany()
     c.Setup.RequiredAccounts[RaAccountsReceivable] = c.Accounts[3].Number.str();
     c.Setup.RequiredAccounts[RaAccountsPayable] = c.Accounts[40].Number.str();
     for (int i = 1; i <= MaxVendors; ++i)
-        c.Vendors[static_cast<size_t>(++c.VendorCount)].Name = QStringLiteral("Vendor %1").arg(i, 3, 10, QChar(u'0'));
+        c.Vendors.append()->Name = QStringLiteral("Vendor %1").arg(i, 3, 10, QChar(u'0'));
     for (int i = 1; i <= MaxCustomers; ++i)
-        c.Customers[static_cast<size_t>(++c.CustomerCount)].Name
-            = QStringLiteral("Customer %1").arg(i, 3, 10, QChar(u'0'));
+        c.Customers.append()->Name = QStringLiteral("Customer %1").arg(i, 3, 10, QChar(u'0'));
     // 308 two-line entries in date order over the year, half of them on the
     // control accounts with a party's name.
     for (int e = 1; e <= MaxJournalLines / 2; ++e) {
@@ -43,19 +42,19 @@ std::unique_ptr<AppState> fullCompany()
         const int debit = e % 2 ? 3 : (e % MaxAccounts) + 1;
         const int credit = e % 2 ? 40 : ((e * 7) % MaxAccounts) + 1;
         for (int side = 0; side < 2; ++side) {
-            JournalLine& l = c.JournalLines[static_cast<size_t>(++c.JournalLineCount)];
+            JournalLine& l = *c.JournalLines.append();
             l.Journal = static_cast<Integer>(JournalGeneral + (e % 5 ? 2 : 0));
             l.EntryNumber = static_cast<Integer>(e);
             l.Date = date;
             l.Reference = QStringLiteral("R%1").arg(e);
             const int account = side == 0 ? debit : credit;
-            l.AccountNumber = c.Accounts[static_cast<size_t>(account)].Number.str();
+            l.AccountNumber = c.Accounts[account].Number.str();
             l.Amount = side == 0 ? amount : -amount;
             if (account == 3)
-                l.Name = c.Customers[static_cast<size_t>(e % MaxCustomers + 1)].Name.str();
+                l.Name = c.Customers[e % MaxCustomers + 1].Name.str();
             if (account == 40)
-                l.Name = c.Vendors[static_cast<size_t>(e % MaxVendors + 1)].Name.str();
-            c.Accounts[static_cast<size_t>(account)].Balance += l.Amount;
+                l.Name = c.Vendors[e % MaxVendors + 1].Name.str();
+            c.Accounts[account].Balance += l.Amount;
         }
     }
     return app;

@@ -16,11 +16,11 @@ bool detailAvailable(const ReportTable& table, int row, int column)
 ReportResult showDetail(ReportContext& r, int firstVisibleRow)
 {
     const int account = r.rowTag(r.cursorRow()) - DrillTagBase;
-    if (account < 1 || account > std::min(r.company.AccountCount, MaxAccounts))
+    if (account < 1 || account > r.company.Accounts.count())
         return ReportResult::shown();
     r.ReturnCaption = QStringLiteral("&Return to the ") + r.ReportTitle;
     r.DetailMode = -1;
-    r.RangeFrom = r.company.Accounts[static_cast<size_t>(account)].Number.str();
+    r.RangeFrom = r.company.Accounts[account].Number.str();
     r.RangeTo = r.RangeFrom;
     r.SavedCol = r.ReportCursorCol;
     r.SavedRow = r.ReportCursorRow;

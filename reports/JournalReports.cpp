@@ -23,7 +23,7 @@ QString journalAbbreviation(int journal)
 {
     static const std::array<QString, 8> codes
         = { QString(), u"GJ"_s, u"GJ"_s, u"AE"_s, u"PJ"_s, u"CP"_s, u"SJ"_s, u"CR"_s };
-    return journal >= 1 && journal <= 7 ? codes[static_cast<size_t>(journal)] : QString();
+    return journal >= 1 && journal <= 7 ? codes[journal] : QString();
 }
 
 // The title of a line: the subsidiary label of a payable or receivable line,
@@ -35,8 +35,7 @@ QString lineTitle(const ReportContext& r, const JournalLine& line)
     MakeSubsidiaryLabel(r.company, r.run, label, name);
     if (label == u"?"_s) {
         const int account = FindAccount(r.company, line.AccountNumber.str());
-        label = account > 0 ? r.company.Accounts[static_cast<size_t>(account)].Title.str()
-                            : u"Not in chart of accounts"_s;
+        label = account > 0 ? r.company.Accounts[account].Title.str() : u"Not in chart of accounts"_s;
     }
     return trimBlanks(label.left(28));
 }
@@ -50,10 +49,9 @@ QString journalRangeDate(const QString& date)
 
 JournalReportDates journalReportDefaultDates(const CompanyData& company, const RunState& run)
 {
-    const int lines = std::min(company.JournalLineCount, MaxJournalLines);
-    const QString last = lines > 0
-        ? storedToDisplay(company.JournalLines[static_cast<size_t>(lines)].Date.str(), run.DateSeparator)
-        : company.RunDate;
+    const QString last = company.JournalLines.isEmpty()
+        ? company.RunDate
+        : storedToDisplay(company.JournalLines.last().Date.str(), run.DateSeparator);
     return { last.left(3) + u"01"_s + last.right(3), last };
 }
 
@@ -62,9 +60,8 @@ QStringList journalReportReferences(const CompanyData& company, int kind)
     static constexpr std::array<int, 6> codes
         = { JournalGeneral, JournalPurchases, JournalCashPayments, JournalSales, JournalCashReceipts, 0 };
     QStringList references;
-    for (int j = 1; j <= std::min(company.JournalLineCount, MaxJournalLines); ++j) {
-        const JournalLine& line = company.JournalLines[static_cast<size_t>(j)];
-        if (kind >= 1 && kind <= 5 && line.Journal != codes[static_cast<size_t>(kind - 1)])
+    for (const JournalLine& line : company.JournalLines) {
+        if (kind >= 1 && kind <= 5 && line.Journal != codes[kind - 1])
             continue;
         const QString reference = line.Reference.trimmed();
         if (!reference.isEmpty())
@@ -103,11 +100,11 @@ ReportResult BuildJournalReport(ReportContext& r)
     std::copy(widths.begin(), widths.end(), r.ColumnWidths.begin() + 1);
     r.InitReportGrid();
     r.redraw = false;
-    r.ColumnHeads = { QString(), kind == 6 ? u"Jr"_s : QString(), u"Date"_s, referenceHeads[static_cast<size_t>(kind)],
-        u"Acct."_s, u"Title"_s, u"Debit"_s, u"Credit"_s };
+    r.ColumnHeads = { QString(), kind == 6 ? u"Jr"_s : QString(), u"Date"_s, referenceHeads[kind], u"Acct."_s,
+        u"Title"_s, u"Debit"_s, u"Credit"_s };
     for (int i = 1; i <= 7; ++i)
-        r.ColumnAligns[static_cast<size_t>(i)] = i <= 5 ? AlignLeft : AlignRight;
-    r.ReportTitle = r.ReportTitles[static_cast<size_t>(kind)];
+        r.ColumnAligns[i] = i <= 5 ? AlignLeft : AlignRight;
+    r.ReportTitle = r.ReportTitles[kind];
     r.AddReportHeading(c.RunDate, r.ReportTitle, r.RowCounter);
     r.keepHeadingInView();
     Money debits;
@@ -119,11 +116,10 @@ ReportResult BuildJournalReport(ReportContext& r)
         r.ColumnWidths[1] = 0; // the journal column is not printed or copied
 
     // First pass: the entries chosen, in order of first appearance.
-    const int lineCount = std::min(c.JournalLineCount, MaxJournalLines);
+    const int lineCount = c.JournalLines.count();
     std::vector<int> entries;
-    for (int j = 1; j <= lineCount; ++j) {
-        const JournalLine& line = c.JournalLines[static_cast<size_t>(j)];
-        if (kind != 6 && line.Journal != r.JournalKindCodes[static_cast<size_t>(kind)])
+    for (const JournalLine& line : c.JournalLines) {
+        if (kind != 6 && line.Journal != r.JournalKindCodes[kind])
             continue;
         bool taken = options.IncludeAll;
         if (!taken) {
@@ -141,7 +137,7 @@ ReportResult BuildJournalReport(ReportContext& r)
         if (entry <= 0)
             continue;
         for (int j = 1; j <= lineCount; ++j) {
-            const JournalLine& line = c.JournalLines[static_cast<size_t>(j)];
+            const JournalLine& line = c.JournalLines[j];
             if (line.EntryNumber != entry)
                 continue;
             found = true;
@@ -162,7 +158,7 @@ ReportResult BuildJournalReport(ReportContext& r)
             r.CellTexts[7] = credit;
             r.AddReportRow();
             // The line after the journal's last counts as another entry.
-            if (j == lineCount || c.JournalLines[static_cast<size_t>(j + 1)].EntryNumber != line.EntryNumber)
+            if (j == lineCount || c.JournalLines[j + 1].EntryNumber != line.EntryNumber)
                 ++r.RowCounter;
         }
     }

@@ -31,7 +31,7 @@ void setColumns(ReportContext& r, std::initializer_list<int> widths)
     r.GridColumnCount = static_cast<int>(widths.size());
     int i = 0;
     for (const int width : widths)
-        r.ColumnWidths[static_cast<size_t>(++i)] = width;
+        r.ColumnWidths[++i] = width;
     r.InitReportGrid();
 }
 
@@ -39,16 +39,16 @@ void setHeads(ReportContext& r, std::initializer_list<QString> heads, std::initi
 {
     int i = 0;
     for (const QString& head : heads)
-        r.ColumnHeads[static_cast<size_t>(++i)] = head;
+        r.ColumnHeads[++i] = head;
     i = 0;
     for (const int align : aligns)
-        r.ColumnAligns[static_cast<size_t>(++i)] = align;
+        r.ColumnAligns[++i] = align;
 }
 
 void setCells(ReportContext& r, std::initializer_list<std::pair<int, QString>> cells)
 {
     for (const auto& [column, text] : cells)
-        r.CellTexts[static_cast<size_t>(column)] = text;
+        r.CellTexts[column] = text;
     r.AddReportRow();
 }
 
@@ -70,8 +70,7 @@ ReportResult buildTrialBalance(ReportContext& r)
     Money credits;
     r.AddReportHeading(c.RunDate, r.ReportTitle, r.RowCounter);
     r.keepHeadingInView();
-    for (int i = 1; i <= std::min(c.AccountCount, MaxAccounts); ++i) {
-        const Account& account = c.Accounts[static_cast<size_t>(i)];
+    for (const Account& account : c.Accounts) {
         if (account.Balance.isZero())
             continue;
         r.CellTexts[1] = account.Number.str();
@@ -104,15 +103,11 @@ std::vector<Party> partiesOf(const CompanyData& c, bool vendors)
 {
     std::vector<Party> parties;
     if (vendors) {
-        for (int i = 1; i <= std::min(c.VendorCount, MaxVendors); ++i) {
-            const Vendor& v = c.Vendors[static_cast<size_t>(i)];
+        for (const Vendor& v : c.Vendors)
             parties.push_back({ v.Name.str(), v.BeginningBalance, v.Balance });
-        }
     } else {
-        for (int i = 1; i <= std::min(c.CustomerCount, MaxCustomers); ++i) {
-            const Customer& v = c.Customers[static_cast<size_t>(i)];
+        for (const Customer& v : c.Customers)
             parties.push_back({ v.Name.str(), v.BeginningBalance, v.Balance });
-        }
     }
     return parties;
 }
@@ -189,8 +184,7 @@ std::vector<LedgerRecord> ledgerRecords(const ReportContext& r, int kind)
     const CompanyData& c = r.company;
     std::vector<LedgerRecord> records;
     if (kind == GeneralLedger) {
-        for (int i = 1; i <= std::min(c.AccountCount, MaxAccounts); ++i) {
-            const Account& a = c.Accounts[static_cast<size_t>(i)];
+        for (const Account& a : c.Accounts) {
             const QString key = trimBlanksRight(a.Number.str());
             records.push_back({ a.Number.str(), key, key + u'-' + a.Title.str(), a.BeginningBalance });
         }
@@ -216,16 +210,16 @@ ReportResult buildLedger(ReportContext& r, int kind)
     QString controlAccount;
     if (kind == GeneralLedger) {
         r.ReportTitle = u"General Ledger"_s;
-        empty = c.AccountCount <= 0;
+        empty = c.Accounts.isEmpty();
         r.RangeFrom = beforeFirstBlank(r.RangeFrom);
         r.RangeTo = beforeFirstBlank(r.RangeTo);
     } else if (kind == PayableLedger) {
         r.ReportTitle = u"Accounts Payable Ledger"_s;
-        empty = c.VendorCount <= 0;
+        empty = c.Vendors.isEmpty();
         controlAccount = trimBlanks(c.Setup.RequiredAccounts[RaAccountsPayable]);
     } else {
         r.ReportTitle = u"Accounts Receivable Ledger"_s;
-        empty = c.CustomerCount <= 0;
+        empty = c.Customers.isEmpty();
         controlAccount = trimBlanks(c.Setup.RequiredAccounts[RaAccountsReceivable]);
     }
     if (empty) {
@@ -243,14 +237,14 @@ ReportResult buildLedger(ReportContext& r, int kind)
     const QString to = rangeKey(r.RangeTo);
     // The key of each journal line once: its account, or for a party ledger
     // the name on a line of the control account (other lines match no party).
-    const int lineCount = std::min(c.JournalLineCount, MaxJournalLines);
+    const int lineCount = c.JournalLines.count();
     std::vector<std::optional<QString>> lineKeys(static_cast<size_t>(lineCount) + 1);
     for (int j = 1; j <= lineCount; ++j) {
-        const JournalLine& line = c.JournalLines[static_cast<size_t>(j)];
+        const JournalLine& line = c.JournalLines[j];
         if (kind == GeneralLedger)
-            lineKeys[static_cast<size_t>(j)] = trimBlanks(line.AccountNumber.str());
+            lineKeys[j] = trimBlanks(line.AccountNumber.str());
         else if (line.AccountNumber.trimmed() == controlAccount)
-            lineKeys[static_cast<size_t>(j)] = trimBlanks(partyLedgerKey(line.Name.str()));
+            lineKeys[j] = trimBlanks(partyLedgerKey(line.Name.str()));
     }
 
     for (const LedgerRecord& record : ledgerRecords(r, kind)) {
@@ -271,10 +265,10 @@ ReportResult buildLedger(ReportContext& r, int kind)
         }
         const QString key = trimBlanks(record.key);
         for (int j = 1; j <= lineCount; ++j) {
-            const auto& lineKey = lineKeys[static_cast<size_t>(j)];
+            const auto& lineKey = lineKeys[j];
             if (!lineKey || *lineKey != key)
                 continue;
-            const JournalLine& line = c.JournalLines[static_cast<size_t>(j)];
+            const JournalLine& line = c.JournalLines[j];
             QString debit = FormatMoney(line.Amount.abs(), 11);
             QString credit(11, u' ');
             if (line.Amount.isNegative())
@@ -310,7 +304,7 @@ ReportResult BuildLedgerReport(ReportContext& r, int kind)
         QString() };
     r.ScheduleText.clear();
     if (kind >= 0 && kind < static_cast<int>(r.ReportTitles.size()))
-        r.ReportTitle = r.ReportTitles[static_cast<size_t>(kind)];
+        r.ReportTitle = r.ReportTitles[kind];
     switch (kind) {
     case TrialBalance:
         return buildTrialBalance(r);

@@ -38,7 +38,7 @@ void ReportContext::AddReportHeading(const QString& dateLine, const QString& tit
 
     bool anyHead = false;
     for (int i = 1; i <= std::min(GridColumnCount, MaxReportColumns); ++i)
-        anyHead = anyHead || !ColumnHeads[static_cast<size_t>(i)].isEmpty();
+        anyHead = anyHead || !ColumnHeads[i].isEmpty();
     if (anyHead) {
         if (CompanyAsSection == -1)
             AddSectionHeading(company.CompanyName, 2);
@@ -80,11 +80,11 @@ void ReportContext::FinishReportDisplay()
 void ReportContext::AddTrimmedRow()
 {
     for (int i = 1; i <= 5; ++i)
-        CellTexts[static_cast<size_t>(i)] = trimBlanks(WorkingTexts[static_cast<size_t>(i)]);
+        CellTexts[i] = trimBlanks(WorkingTexts[i]);
     AddReportRow();
     for (int i = 1; i <= 5; ++i) {
-        CellTexts[static_cast<size_t>(i)].clear();
-        WorkingTexts[static_cast<size_t>(i)].clear();
+        CellTexts[i].clear();
+        WorkingTexts[i].clear();
     }
 }
 
@@ -108,8 +108,7 @@ void ReportContext::findAppropriationAccounts()
     if (company.Setup.OrganizationCode != Corporation)
         return;
     int found = 0;
-    for (int i = 1; i <= std::min(company.AccountCount, MaxAccounts); ++i) {
-        const Account& account = company.Accounts[static_cast<size_t>(i)];
+    for (const Account& account : company.Accounts) {
         const QString& title = account.Title.str();
         const bool matches = title.contains(u"Approp"_s, Qt::CaseInsensitive)
             || (title.contains(u"Ap"_s, Qt::CaseInsensitive) && title.contains(u"For"_s, Qt::CaseInsensitive));
@@ -117,7 +116,7 @@ void ReportContext::findAppropriationAccounts()
             continue;
         ++found;
         if (found < 4)
-            company.Setup.AppropriationAccounts[static_cast<size_t>(found)] = account.Number.str();
+            company.Setup.AppropriationAccounts[found] = account.Number.str();
     }
 }
 

@@ -45,7 +45,7 @@ void ReportTable::insertRow(int at, QStringView item)
     for (const QStringView part : item.tokenize(u'\t')) {
         if (column >= ReportGridColumns)
             break;
-        row.cells[static_cast<size_t>(column++)].text = part.toString();
+        row.cells[column++].text = part.toString();
     }
     m_rows.insert(m_rows.begin() + at, std::move(row));
 }
@@ -54,7 +54,7 @@ ReportCell* ReportTable::cell(int row, int column)
 {
     if (!hasRow(row) || column < 0 || column >= ReportGridColumns)
         return nullptr;
-    return &m_rows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)];
+    return &m_rows[row].cells[column];
 }
 
 const ReportCell* ReportTable::cell(int row, int column) const
@@ -118,7 +118,7 @@ int ReportTable::rowTag(int row) const
 void ReportTable::setRowTag(int row, int tag)
 {
     if (hasRow(row))
-        m_rows[static_cast<size_t>(row)].tag = tag;
+        m_rows[row].tag = tag;
 }
 
 bool ReportTable::rowMergeable(int row) const
@@ -129,7 +129,7 @@ bool ReportTable::rowMergeable(int row) const
 void ReportTable::setRowMergeable(int row, bool mergeable)
 {
     if (hasRow(row))
-        m_rows[static_cast<size_t>(row)].mergeable = mergeable;
+        m_rows[row].mergeable = mergeable;
 }
 
 int ReportTable::rowHeight(int row) const
@@ -143,29 +143,29 @@ int ReportTable::rowHeight(int row) const
 void ReportTable::setRowHeight(int row, int twips)
 {
     if (hasRow(row) && twips >= 0)
-        m_rows[static_cast<size_t>(row)].height = twips;
+        m_rows[row].height = twips;
 }
 
 int ReportTable::columnTag(int column) const
 {
-    return column >= 0 && column < ReportGridColumns ? m_columnTags[static_cast<size_t>(column)] : 0;
+    return column >= 0 && column < ReportGridColumns ? m_columnTags[column] : 0;
 }
 
 void ReportTable::setColumnTag(int column, int tag)
 {
     if (column >= 0 && column < ReportGridColumns)
-        m_columnTags[static_cast<size_t>(column)] = tag;
+        m_columnTags[column] = tag;
 }
 
 int ReportTable::columnWidthTwips(int column) const
 {
-    return column >= 0 && column < ReportGridColumns ? m_columnWidths[static_cast<size_t>(column)] : 0;
+    return column >= 0 && column < ReportGridColumns ? m_columnWidths[column] : 0;
 }
 
 void ReportTable::setColumnWidthTwips(int column, int twips)
 {
     if (column >= 0 && column < ReportGridColumns && twips >= 0)
-        m_columnWidths[static_cast<size_t>(column)] = twips;
+        m_columnWidths[column] = twips;
 }
 
 void ReportTable::setFixedRows(int rows)
@@ -191,8 +191,7 @@ int ReportTable::mergedSpan(int row, int column) const
     if (!rowMergeable(row))
         return 1;
     const auto& cells = rowAt(row).cells;
-    const auto sameAs
-        = [&](int a, int b) { return cells[static_cast<size_t>(a)].text == cells[static_cast<size_t>(b)].text; };
+    const auto sameAs = [&](int a, int b) { return cells[a].text == cells[b].text; };
     if (column > 0 && sameAs(column - 1, column))
         return 0;
     int end = column + 1;
@@ -217,10 +216,10 @@ void ReportTable::InitReportGrid()
     RowCounter = 0;
     const int n = usedColumns(GridColumnCount);
     for (int i = 1; i <= n; ++i)
-        setColumnWidthTwips(i - 1, ColumnWidths[static_cast<size_t>(i)] * 100);
+        setColumnWidthTwips(i - 1, ColumnWidths[i] * 100);
     for (int i = 1; i <= n; ++i) {
-        ColumnHeads[static_cast<size_t>(i)].clear();
-        ColumnAligns[static_cast<size_t>(i)] = 0;
+        ColumnHeads[i].clear();
+        ColumnAligns[i] = 0;
     }
 }
 
@@ -234,9 +233,9 @@ void ReportTable::AddReportRow()
     }
     const int n = usedColumns(GridColumnCount);
     for (int i = 1; i <= n; ++i) {
-        setCellText(RowCounter, i - 1, CellTexts[static_cast<size_t>(i)]);
-        setCellAlign(RowCounter, i - 1, ColumnAligns[static_cast<size_t>(i)]);
-        CellTexts[static_cast<size_t>(i)].clear();
+        setCellText(RowCounter, i - 1, CellTexts[i]);
+        setCellAlign(RowCounter, i - 1, ColumnAligns[i]);
+        CellTexts[i].clear();
     }
     DrillAccount = 0;
 }
@@ -365,7 +364,7 @@ QString ReportTable::toText() const
     out += u"aligns: "_s + numbers(ColumnAligns.data() + 1, n) + u'\n';
     QStringList heads;
     for (int i = 1; i <= n; ++i)
-        heads << quoted(ColumnHeads[static_cast<size_t>(i)]);
+        heads << quoted(ColumnHeads[i]);
     out += u"heads: "_s + heads.join(u' ') + u'\n';
     out += u"grid widths: "_s + numbers(m_columnWidths.data(), ReportGridColumns) + u'\n';
     if (std::any_of(m_columnTags.begin(), m_columnTags.end(), [](int tag) { return tag != 0; }))
@@ -388,13 +387,13 @@ QString ReportTable::toText() const
             line += u" h"_s + QString::number(row.height);
         line += u" |"_s;
         int last = ReportGridColumns - 1;
-        while (last >= 0 && row.cells[static_cast<size_t>(last)] == ReportCell())
+        while (last >= 0 && row.cells[last] == ReportCell())
             --last;
         for (int c = 0; c <= last;) {
             int same = 1;
-            while (c + same <= last && row.cells[static_cast<size_t>(c + same)] == row.cells[static_cast<size_t>(c)])
+            while (c + same <= last && row.cells[c + same] == row.cells[c])
                 ++same;
-            line += u' ' + cellForm(row.cells[static_cast<size_t>(c)]);
+            line += u' ' + cellForm(row.cells[c]);
             if (same > 1)
                 line += u" x"_s + QString::number(same);
             c += same;

@@ -31,8 +31,12 @@ inline std::unique_ptr<AppState> harborCompany()
     auto state = makeAppState();
     QFile file(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(
-        readDataFile(file.readAll(), file.fileName(), state->company, state->run, {}), DataFileOpenResult::Opened);
+    ParseOptions options;
+    options.fileName = file.fileName();
+    ParsedCompany parsed = parseCompanyFile(file.readAll(), options);
+    EXPECT_EQ(parsed.outcome, ParseOutcome::Opened);
+    if (parsed.company)
+        state->company = *parsed.company;
     return state;
 }
 
@@ -60,22 +64,22 @@ struct SmallBooks {
     }
     int account(const QString& number, const QString& title, int64_t beginningCents = 0)
     {
-        Account& a = c.Accounts[static_cast<size_t>(++c.AccountCount)];
+        Account& a = *c.Accounts.append();
         a.Number = number;
         a.Title = title;
         a.BeginningBalance = Money::fromCents(beginningCents);
         a.Balance = a.BeginningBalance;
-        return c.AccountCount;
+        return c.Accounts.count();
     }
     void vendor(const QString& name, int64_t beginningCents = 0)
     {
-        Vendor& v = c.Vendors[static_cast<size_t>(++c.VendorCount)];
+        Vendor& v = *c.Vendors.append();
         v.Name = name;
         v.BeginningBalance = v.Balance = Money::fromCents(beginningCents);
     }
     void customer(const QString& name, int64_t beginningCents = 0)
     {
-        Customer& v = c.Customers[static_cast<size_t>(++c.CustomerCount)];
+        Customer& v = *c.Customers.append();
         v.Name = name;
         v.BeginningBalance = v.Balance = Money::fromCents(beginningCents);
     }
@@ -83,7 +87,7 @@ struct SmallBooks {
     void line(int journal, int entry, const QString& date, const QString& reference, const QString& account,
         int64_t cents, const QString& name = QString())
     {
-        JournalLine& l = c.JournalLines[static_cast<size_t>(++c.JournalLineCount)];
+        JournalLine& l = *c.JournalLines.append();
         l.Journal = static_cast<Integer>(journal);
         l.EntryNumber = static_cast<Integer>(entry);
         l.Date = date;
@@ -91,9 +95,9 @@ struct SmallBooks {
         l.AccountNumber = account;
         l.Name = name;
         l.Amount = Money::fromCents(cents);
-        for (int i = 1; i <= c.AccountCount; ++i) {
-            if (c.Accounts[static_cast<size_t>(i)].Number == account)
-                c.Accounts[static_cast<size_t>(i)].Balance += l.Amount;
+        for (Account& a : c.Accounts) {
+            if (a.Number == account)
+                a.Balance += l.Amount;
         }
     }
 };

@@ -159,9 +159,9 @@ TEST_F(JournalEdges, KindsOneToFiveDropTheJournalColumnFromPrinting)
 TEST_F(JournalEdges, TotalsAddTheAmountsAsShownAndShowAnUnbalancedJournal)
 {
     b.line(JournalSales, 6, u"20240321"_s, u"S2"_s, u"1200"_s, 0);
-    b.c.JournalLines[static_cast<size_t>(b.c.JournalLineCount)].Amount = Money::fromRaw(100050); // 10.005
+    b.c.JournalLines.last().Amount = Money::fromRaw(100050); // 10.005
     b.line(JournalSales, 6, u"20240321"_s, u"S2"_s, u"1200"_s, 0);
-    b.c.JournalLines[static_cast<size_t>(b.c.JournalLineCount)].Amount = Money::fromRaw(100050);
+    b.c.JournalLines.last().Amount = Money::fromRaw(100050);
     b.line(JournalSales, 6, u"20240321"_s, u"S2"_s, u"4100"_s, -2000);
     references(36);
     const QStringList rows = dataRows(h.context);

@@ -76,7 +76,7 @@ TEST_F(HarborReports, EveryLedgerEndsOnTheStoredBalance)
     const auto check = [&] {
         if (account == 0)
             return;
-        const Account& a = state->company.Accounts[static_cast<size_t>(account)];
+        const Account& a = state->company.Accounts[account];
         const QString expected = a.Balance.isZero() ? u".00"_s : FormatMoney(a.Balance.abs(), 12);
         EXPECT_EQ(lastBalance, expected) << a.Number.str().toStdString();
         EXPECT_EQ(lastSide, a.Balance.isNegative() ? u"Cr"_s : a.Balance.isZero() ? QString() : u"Dr"_s);
@@ -91,7 +91,7 @@ TEST_F(HarborReports, EveryLedgerEndsOnTheStoredBalance)
         }
     }
     check();
-    EXPECT_EQ(account, state->company.AccountCount);
+    EXPECT_EQ(account, state->company.Accounts.count());
 }
 
 namespace

@@ -212,9 +212,9 @@ struct DrillDown : Dispatch {
             r.ColumnHeads[2] = u"Amount"_s;
             r.AddReportHeading(r.ReportDateText, r.ReportTitle, r.RowCounter);
             r.keepHeadingInView();
-            for (int i = 1; i <= r.company.AccountCount; ++i) {
-                r.CellTexts[1] = r.company.Accounts[static_cast<size_t>(i)].Title.str();
-                r.CellTexts[2] = FormatMoney(r.company.Accounts[static_cast<size_t>(i)].Balance.abs(), 12);
+            for (int i = 1; i <= r.company.Accounts.count(); ++i) {
+                r.CellTexts[1] = r.company.Accounts[i].Title.str();
+                r.CellTexts[2] = FormatMoney(r.company.Accounts[i].Balance.abs(), 12);
                 r.DrillAccount = i;
                 r.DrillColumn = 2;
                 r.AddReportRow();

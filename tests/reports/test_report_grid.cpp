@@ -40,8 +40,11 @@ private slots:
         m_state = makeAppState();
         QFile file(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(readDataFile(file.readAll(), file.fileName(), m_state->company, m_state->run, {}),
-            DataFileOpenResult::Opened);
+        ParseOptions options;
+        options.fileName = file.fileName();
+        ParsedCompany parsed = parseCompanyFile(file.readAll(), options);
+        QCOMPARE(parsed.outcome, ParseOutcome::Opened);
+        m_state->company = *parsed.company;
     }
 
     void mergesFixedRowsAndCursor()

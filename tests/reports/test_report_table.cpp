@@ -17,7 +17,7 @@ struct ContextTest : ::testing::Test {
         r.GridColumnCount = static_cast<int>(widths.size());
         int i = 0;
         for (int w : widths)
-            r.ColumnWidths[static_cast<size_t>(++i)] = w;
+            r.ColumnWidths[++i] = w;
         r.InitReportGrid();
     }
 };
@@ -257,8 +257,8 @@ TEST_F(ContextTest, TrimmedRowsTakeFiveWorkingTextsAndEmptyThem)
     EXPECT_EQ(r.cellText(1, 1), u"Cash"_s);
     EXPECT_EQ(r.cellText(1, 2), QString()); // only the report's two columns reach the grid
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_TRUE(r.WorkingTexts[static_cast<size_t>(i)].isEmpty());
-        EXPECT_TRUE(r.CellTexts[static_cast<size_t>(i)].isEmpty());
+        EXPECT_TRUE(r.WorkingTexts[i].isEmpty());
+        EXPECT_TRUE(r.CellTexts[i].isEmpty());
     }
 }
 
