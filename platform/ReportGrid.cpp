@@ -36,6 +36,10 @@ QTableView* makeView(QWidget* parent, ReportTableModel* model)
     view->setTextElideMode(Qt::ElideNone);
     view->setWordWrap(false);
     view->setTabKeyNavigation(false);
+    // The area past the last row and column shows as the grid's background, not as cells.
+    QPalette palette = view->palette();
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    view->setPalette(palette);
     return view;
 }
 
@@ -109,8 +113,10 @@ int ReportGrid::columnPixels(int column) const
 int ReportGrid::widthForColumns(int count) const
 {
     int width = 0;
-    for (int c = 0; c < std::min(count, ReportGridColumns); ++c)
-        width += m_body->columnWidth(c);
+    for (int c = 0; c < std::min(count, ReportGridColumns); ++c) {
+        if (!m_body->isColumnHidden(c))
+            width += m_body->columnWidth(c);
+    }
     return width + m_body->verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 2;
 }
 
@@ -206,9 +212,19 @@ void ReportGrid::layOutColumns()
             }
         }
     }
+    // The grid keeps ten columns; those past the report's that hold nothing are not shown.
+    int lastUsed = std::clamp(table->GridColumnCount, 1, ReportGridColumns) - 1;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = lastUsed + 1; c < ReportGridColumns; ++c) {
+            if (!table->cellText(r, c).isEmpty())
+                lastUsed = c;
+        }
+    }
     for (int c = 0; c < ReportGridColumns; ++c) {
         m_head->setColumnWidth(c, m_columnPixels[static_cast<size_t>(c)]);
         m_body->setColumnWidth(c, m_columnPixels[static_cast<size_t>(c)]);
+        m_head->setColumnHidden(c, c > lastUsed);
+        m_body->setColumnHidden(c, c > lastUsed);
     }
 }
 

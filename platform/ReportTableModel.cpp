@@ -96,9 +96,9 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
     case Qt::FontRole:
         return cellFont(row, column);
     case Qt::BackgroundRole:
-        if (row < m_table->fixedRows())
-            return QApplication::palette().brush(QPalette::Button);
-        return QVariant();
+        // Fixed heading rows in the heading style; the grid's cells on the
+        // base colour, and the area past them in the window's (ReportGrid).
+        return QApplication::palette().brush(row < m_table->fixedRows() ? QPalette::Button : QPalette::Base);
     default:
         return QVariant();
     }

@@ -12,6 +12,7 @@ void installSubsystems(Shell& shell)
     // journal/
 
     // reports/
+    installReports(shell);
 
     // reports/statements/
 

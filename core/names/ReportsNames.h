@@ -19,6 +19,31 @@ inline constexpr QLatin1String frmRatio { "frmRatio" }; // the ratio analysis op
 namespace controls::frmPrint
 {
 inline constexpr QLatin1String tstLabel { "tstLabel" }; // File > Print writes "1" here
+inline constexpr QLatin1String vsFlex { "vsFlex" }; // the report grid
+inline constexpr QLatin1String cmdPrint { "cmdPrint" };
+inline constexpr QLatin1String cmdHelp { "cmdHelp" };
+inline constexpr QLatin1String cmdClose { "cmdClose" };
+inline constexpr QLatin1String cmdCopy { "cmdCopy" };
+inline constexpr QLatin1String cmdDetail { "cmdDetail" }; // Show Detail
+inline constexpr QLatin1String cmdReturn { "cmdReturn" }; // Return to the statement
+inline constexpr QLatin1String cmdSetup { "cmdSetup" }; // Print Setup, never shown
 } // namespace controls::frmPrint
+
+namespace controls::frmJReport
+{
+inline constexpr QLatin1String frSelect { "frSelect" };
+inline constexpr QLatin1String optIncludeAll { "optIncludeAll" };
+inline constexpr QLatin1String optFilter { "optFilter" };
+inline constexpr QLatin1String frCustomize { "frCustomize" };
+inline constexpr QLatin1String mskStartDate { "mskStartDate" };
+inline constexpr QLatin1String mskEndDate { "mskEndDate" };
+inline constexpr QLatin1String cmdCalendar { "cmdCalendar" };
+inline constexpr QLatin1String cmbReference { "cmbReference" };
+inline constexpr QLatin1String txtAccountNumber { "txtAccountNumber" };
+inline constexpr QLatin1String cmdList { "cmdList" };
+inline constexpr QLatin1String cmdOk { "cmdOk" };
+inline constexpr QLatin1String cmdCancel { "cmdCancel" };
+inline constexpr QLatin1String cmdHelp { "cmdHelp" };
+} // namespace controls::frmJReport
 
 } // namespace corvana

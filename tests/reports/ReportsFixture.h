@@ -4,12 +4,10 @@
 #pragma once
 
 #include "data/AppState.h"
-#include "data/DataFile.h"
 #include "reports/ReportBuilders.h"
 #include "tests/support/GoldenText.h"
 #include "tests/support/ReportTesting.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -28,15 +26,8 @@ using namespace Qt::StringLiterals;
 
 inline std::unique_ptr<AppState> harborCompany()
 {
-    auto state = makeAppState();
-    QFile file(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    ParseOptions options;
-    options.fileName = file.fileName();
-    ParsedCompany parsed = parseCompanyFile(file.readAll(), options);
-    EXPECT_EQ(parsed.outcome, ParseOutcome::Opened);
-    if (parsed.company)
-        state->company = *parsed.company;
+    auto state = companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
+    EXPECT_GT(state->company.Accounts.count(), 0);
     return state;
 }
 

@@ -205,25 +205,7 @@ struct DrillDown : Dispatch {
         b.line(JournalGeneral, 1, u"20240305"_s, u"M1"_s, u"4100"_s, -2500);
         h.registry.add(42, [this](ReportContext& r) {
             ++builds;
-            r.ReportTitle = u"Income Statement"_s;
-            r.GridColumnCount = 3;
-            r.ColumnWidths = { 0, 25, 12, 12 };
-            r.InitReportGrid();
-            r.ColumnHeads[2] = u"Amount"_s;
-            r.AddReportHeading(r.ReportDateText, r.ReportTitle, r.RowCounter);
-            r.keepHeadingInView();
-            for (int i = 1; i <= r.company.Accounts.count(); ++i) {
-                r.CellTexts[1] = r.company.Accounts[i].Title.str();
-                r.CellTexts[2] = FormatMoney(r.company.Accounts[i].Balance.abs(), 12);
-                r.DrillAccount = i;
-                r.DrillColumn = 2;
-                r.AddReportRow();
-            }
-            r.CellTexts[2] = u"------------"_s;
-            r.AddReportRow();
-            r.RestorePosition = -1;
-            r.FinishReportDisplay();
-            return ReportResult::shown();
+            return drillableTestStatement(r);
         });
     }
 };

@@ -2,11 +2,9 @@
 // heading rows, row heights, columns wide enough for every text, the
 // current cell and the first visible row.
 #include "data/AppState.h"
-#include "data/DataFile.h"
 #include "platform/ReportGrid.h"
 #include "tests/support/ReportTesting.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -37,14 +35,8 @@ class TestReportGrid : public QObject
 private slots:
     void initTestCase()
     {
-        m_state = makeAppState();
-        QFile file(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        ParseOptions options;
-        options.fileName = file.fileName();
-        ParsedCompany parsed = parseCompanyFile(file.readAll(), options);
-        QCOMPARE(parsed.outcome, ParseOutcome::Opened);
-        m_state->company = *parsed.company;
+        m_state = companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
+        QVERIFY(m_state->company.Accounts.count() > 0);
     }
 
     void mergesFixedRowsAndCursor()

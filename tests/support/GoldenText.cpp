@@ -35,12 +35,12 @@ QString lineDiff(const QString& expected, const QString& actual, int maxLines)
         if (i < n && j < m && a[static_cast<qsizetype>(i)] == b[static_cast<qsizetype>(j)]) {
             ++i;
             ++j;
-        } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
-            out << line(u'+', j, b[static_cast<qsizetype>(j)]);
-            ++j;
-        } else {
+        } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
             out << line(u'-', i, a[static_cast<qsizetype>(i)]);
             ++i;
+        } else {
+            out << line(u'+', j, b[static_cast<qsizetype>(j)]);
+            ++j;
         }
     }
     if (i < n || j < m)

@@ -11,10 +11,21 @@
 #include "data/AppState.h"
 #include "reports/ReportBuilders.h"
 
+#include <memory>
 #include <optional>
 
 namespace corvana::testing
 {
+
+// A company read from a data file with the pure reader (the tests' fixtures);
+// an empty company when the file does not read as Opened.
+std::unique_ptr<AppState> companyFromFile(const QString& path);
+
+// A statement as the statement builders tag theirs: "Income Statement", one
+// row per account of the chart with its title and its balance, each drillable
+// on its amount (report column 2), an underline under them; it asks to
+// return to the remembered cell (RestorePosition -1).
+ReportResult drillableTestStatement(ReportContext& r);
 
 class ReportHarness
 {

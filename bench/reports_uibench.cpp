@@ -1,10 +1,13 @@
 // Building the trial balance, the general ledger, a subsidiary ledger and
-// the all-journals report over a full company: a 120-account chart, 125
-// vendors and customers, and a journal of 616 lines.
+// the all-journals report over a full company (a 120-account chart, 125
+// vendors and customers, a journal of 616 lines), and showing the general
+// ledger in the report grid. Aim: a build under 10 ms.
 #include "data/AppState.h"
+#include "platform/ReportGrid.h"
 #include "reports/JournalReports.h"
 #include "reports/LedgerReports.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 using namespace corvana;
@@ -118,5 +121,34 @@ void BM_GeneralLedgerText(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GeneralLedgerText)->Unit(benchmark::kMillisecond);
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "reports_uibench";
+    static char* argv[] = { name, nullptr };
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: at exit Qt's own statics are already gone.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+void BM_ShowGeneralLedgerInTheGrid(benchmark::State& state)
+{
+    application();
+    auto app = fullCompany();
+    ReportContext r(app->company, app->run);
+    app->run.ReportCode = 22;
+    r.options.RangeToItem = QStringLiteral("ZZZZ");
+    BuildLedgerReport(r, 2);
+    ReportGrid grid;
+    grid.resize(700, 500);
+    for (auto _ : state) {
+        grid.showTable(&r);
+        benchmark::DoNotOptimize(grid.currentRow());
+    }
+}
+BENCHMARK(BM_ShowGeneralLedgerInTheGrid)->Unit(benchmark::kMillisecond);
 
 } // namespace

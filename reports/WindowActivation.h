@@ -1,0 +1,59 @@
+// Runs a window's activation handler each time the window becomes the active
+// one: a child window when its frame becomes the active frame of the main
+// window's work area, a window of its own when it becomes the active window.
+// (Switching to another program and back activates neither.)
+#pragma once
+
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace corvana
+{
+
+class WindowActivation : public QObject
+{
+public:
+    WindowActivation(QWidget* window, std::function<void()> onActivate)
+        : QObject(window)
+        , m_window(window)
+        , m_onActivate(std::move(onActivate))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window)
+            return false;
+        if (event->type() == QEvent::Show && !m_frame) {
+            // The registry puts a child window into its frame before showing it.
+            m_frame = qobject_cast<QMdiSubWindow*>(m_window->parentWidget());
+            if (m_frame) {
+                connect(m_frame, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates before, Qt::WindowStates now) {
+                        if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                            m_onActivate();
+                    });
+                // The work area may have made the frame active before the window showed.
+                if (m_frame->windowState() & Qt::WindowActive)
+                    m_onActivate();
+            }
+        } else if (event->type() == QEvent::WindowActivate && !m_frame && m_window->isWindow()) {
+            m_onActivate();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QMdiSubWindow> m_frame;
+    std::function<void()> m_onActivate;
+};
+
+} // namespace corvana

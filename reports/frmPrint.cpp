@@ -1,0 +1,295 @@
+// The report window.
+#include "reports/frmPrint.h"
+
+#include "core/Names.h"
+#include "data/MenuState.h"
+#include "platform/NamedControl.h"
+#include "platform/ReportGrid.h"
+#include "platform/Twips.h"
+#include "reports/Drilldown.h"
+#include "reports/ReportOptionSource.h"
+#include "reports/WindowActivation.h"
+#include "shell/Shell.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace corvana
+{
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+frmPrint::OutputHooks& outputHooks()
+{
+    static frmPrint::OutputHooks hooks;
+    return hooks;
+}
+
+// The window as it is first placed, in twips from the work area's corner.
+constexpr int LoadLeft = 0;
+constexpr int LoadTop = 100;
+constexpr int LoadWidth = 9415;
+constexpr int LoadHeight = 5150;
+} // namespace
+
+void frmPrint::setOutputHooks(OutputHooks hooks)
+{
+    outputHooks() = std::move(hooks);
+}
+
+frmPrint::frmPrint(Shell& shell, const ReportBuilderRegistry& registry, QWidget* parent)
+    : ChildWindow(parent)
+    , m_shell(shell)
+    , m_registry(registry)
+    , m_report(shell.company(), shell.run())
+{
+    namespace ui = controls::frmPrint;
+    setObjectName(windows::frmPrint);
+    setWindowTitle(u"Reports"_s);
+    setHelpContext(HelpContext);
+
+    m_ui.vsFlex = named<ReportGrid>(this, ui::vsFlex);
+    m_ui.cmdPrint = named<QPushButton>(this, ui::cmdPrint, u"&Print"_s);
+    m_ui.cmdCopy = named<QPushButton>(this, ui::cmdCopy, u"Cop&y"_s);
+    m_ui.cmdCopy->setToolTip(u"Copy this report to the clipboard "_s);
+    m_ui.cmdDetail = named<QPushButton>(this, ui::cmdDetail, u"Sho&w Detail"_s);
+    m_ui.cmdDetail->setToolTip(u"Show the detail transactions that make up this amount "_s);
+    m_ui.cmdDetail->hide();
+    m_ui.cmdReturn = named<QPushButton>(this, ui::cmdReturn, u"&Return"_s);
+    m_ui.cmdReturn->hide();
+    m_ui.cmdHelp = named<QPushButton>(this, ui::cmdHelp, u"&Help"_s);
+    m_ui.cmdClose = named<QPushButton>(this, ui::cmdClose, u"&Close"_s);
+    m_ui.cmdSetup = named<QPushButton>(this, ui::cmdSetup, u"Print &Setup"_s);
+    m_ui.cmdSetup->hide();
+    m_ui.tstLabel = named<QLabel>(this, ui::tstLabel);
+    m_ui.tstLabel->hide();
+    m_ui.cmdPrint->setDefault(true);
+    setDefaultButton(m_ui.cmdPrint);
+    setCancelButton(m_ui.cmdClose);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : { m_ui.cmdPrint, m_ui.cmdCopy, m_ui.cmdDetail, m_ui.cmdReturn, m_ui.cmdSetup })
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(m_ui.cmdHelp);
+    buttons->addWidget(m_ui.cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_ui.vsFlex, 1);
+    layout->addLayout(buttons);
+
+    connect(m_ui.cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
+    connect(m_ui.cmdCopy, &QPushButton::clicked, this, &frmPrint::cmdCopy_Click);
+    connect(m_ui.cmdDetail, &QPushButton::clicked, this, &frmPrint::cmdDetail_Click);
+    connect(m_ui.cmdReturn, &QPushButton::clicked, this, &frmPrint::cmdReturn_Click);
+    connect(m_ui.cmdHelp, &QPushButton::clicked, this, &frmPrint::cmdHelp_Click);
+    connect(m_ui.cmdClose, &QPushButton::clicked, this, &frmPrint::cmdClose_Click);
+    connect(m_ui.cmdSetup, &QPushButton::clicked, this, &frmPrint::cmdSetup_Click);
+
+    // The grid's cursor: recorded on every change (RowColChange); Show Detail
+    // offered on a drillable amount (EnterCell).
+    connect(m_ui.vsFlex, &ReportGrid::currentCellChanged, this, [this](int row, int column) {
+        m_report.ReportCursorRow = row;
+        m_report.ReportCursorCol = column;
+        m_report.setCursor(row, column);
+    });
+    connect(m_ui.vsFlex, &ReportGrid::cellEntered, this,
+        [this](int row, int column) { m_ui.cmdDetail->setVisible(detailAvailable(m_report, row, column)); });
+
+    // The underlines are measured in the grid's font.
+    m_report.measureText = [grid = m_ui.vsFlex](const QString& text) { return grid->textWidth(text); };
+    new WindowActivation(this, [this] { Form_Activate(); });
+}
+
+void frmPrint::showEvent(QShowEvent* event)
+{
+    place();
+    ChildWindow::showEvent(event);
+}
+
+void frmPrint::place()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    // As many grid rows as the window of that size shows in the grid's own
+    // font (a row of 240 twips); the width follows the report's columns.
+    const double rowScale = static_cast<double>(m_ui.vsFlex->rowPixels(ReportTable::DefaultRowHeight))
+        / twipsToPixels(ReportTable::DefaultRowHeight);
+    frame->setGeometry(twipsToPixels(LoadLeft), twipsToPixels(LoadTop), twipsToPixels(LoadWidth),
+        qRound(twipsToPixels(LoadHeight) * std::max(1.0, rowScale)));
+}
+
+void frmPrint::Form_Activate()
+{
+    // A dialog shown during the build (the user-name dialog, a builder's
+    // message) activates nothing here.
+    if (m_activating)
+        return;
+    const QScopedValueRollback guard(m_activating, true);
+    // The first activation comes as the window is first shown: it takes its place before it builds.
+    place();
+    RunState& run = m_shell.run();
+    if (run.ReportBuilt == 0)
+        readOptions();
+    ReportRequestHooks hooks;
+    hooks.userNamePrompt = [this] { m_shell.askUserNameIfBlank(); };
+    hooks.showUserName = [this, &run] {
+        run.StudentNameLabel = m_shell.company().UserName;
+        SetMainCaption(run, m_shell.menuState());
+        m_shell.applyMenuState();
+    };
+    const std::optional<ReportResult> result = runReportRequest(m_report, m_registry, hooks);
+    if (result)
+        finishBuild(*result);
+}
+
+void frmPrint::readOptions()
+{
+    for (const QString& name : m_shell.registry().loadedNames()) {
+        if (auto* source = dynamic_cast<ReportOptionSource*>(m_shell.findWindow(name)))
+            source->readReportOptions(m_report.options);
+    }
+}
+
+void frmPrint::tellOptionSources()
+{
+    for (const QString& name : m_shell.registry().loadedNames()) {
+        if (auto* source = dynamic_cast<ReportOptionSource*>(m_shell.findWindow(name)))
+            source->reportBuilt(m_report.options);
+    }
+    m_report.options.Journal.ResetFilters = false;
+}
+
+void frmPrint::finishBuild(const ReportResult& result)
+{
+    if (result.end != ReportEnd::Close)
+        m_shell.setPrintTarget(PrintReportWindow);
+    if (!result.message.isEmpty())
+        m_shell.message(result.message, result.icon);
+    if (result.end == ReportEnd::Close) {
+        m_shell.setControlEnabled(controls::MainForm::itmPrint, false);
+        // Once the work area has finished bringing the window up.
+        QMetaObject::invokeMethod(this, &frmPrint::unload, Qt::QueuedConnection);
+        return;
+    }
+    showReport();
+    tellOptionSources();
+}
+
+void frmPrint::showReport()
+{
+    m_ui.vsFlex->showTable(&m_report);
+    setWindowTitle(m_report.caption.isEmpty() ? u"Reports"_s : m_report.caption);
+    showDetailButtons();
+    fitWidthToReport();
+    m_ui.vsFlex->setFocus();
+    emit reportShown();
+}
+
+void frmPrint::showDetailButtons()
+{
+    // In the drill-down ledger the window is left by Return (or its close box).
+    const bool detail = m_report.DetailMode != 0;
+    m_ui.cmdReturn->setText(m_report.ReturnCaption.isEmpty() ? u"&Return"_s : m_report.ReturnCaption);
+    m_ui.cmdReturn->setVisible(detail);
+    m_ui.cmdClose->setVisible(!detail);
+    m_ui.cmdCopy->setVisible(!detail);
+    m_ui.cmdHelp->setVisible(!detail);
+    if (detail)
+        m_ui.cmdDetail->hide();
+}
+
+void frmPrint::fitWidthToReport()
+{
+    // Wide enough for every column of the report, as far as the work area
+    // allows; a window once widened keeps its width.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* outer = frame ? static_cast<QWidget*>(frame) : this;
+    const int extra = outer->width() - m_ui.vsFlex->width();
+    int wanted
+        = std::max(m_ui.vsFlex->widthForColumns(m_report.GridColumnCount) + extra, outer->minimumSizeHint().width());
+    if (frame && frame->mdiArea())
+        wanted = std::min(wanted, frame->mdiArea()->viewport()->width() - frame->x());
+    if (wanted > outer->width())
+        outer->resize(wanted, outer->height());
+}
+
+void frmPrint::cmdPrint_Click()
+{
+    m_ui.tstLabel->clear();
+    if (outputHooks().print)
+        outputHooks().print(*this);
+}
+
+void frmPrint::printFromMenu()
+{
+    m_ui.tstLabel->setText(u"1"_s);
+    cmdPrint_Click();
+}
+
+void frmPrint::cmdCopy_Click()
+{
+    if (outputHooks().copy)
+        outputHooks().copy(*this);
+}
+
+void frmPrint::cmdDetail_Click()
+{
+    const ReportResult result = showDetail(m_report, m_ui.vsFlex->firstVisibleRow());
+    if (result.end == ReportEnd::Shown)
+        showReport();
+}
+
+void frmPrint::cmdReturn_Click()
+{
+    const ReportResult result = returnFromDetail(m_report, m_registry);
+    if (result.end == ReportEnd::Close) {
+        finishBuild(result);
+        return;
+    }
+    showReport();
+}
+
+void frmPrint::cmdHelp_Click()
+{
+    showHelp();
+    m_ui.vsFlex->setFocus();
+}
+
+void frmPrint::cmdClose_Click()
+{
+    unload();
+}
+
+void frmPrint::cmdSetup_Click()
+{
+    ShowPrintSetup(m_shell.printFont());
+}
+
+bool frmPrint::queryUnload()
+{
+    forgetDrilldown(m_report);
+    showDetailButtons();
+    for (const QLatin1String dialog : { windows::frmJReport, windows::frmSelInv, windows::frmSched })
+        m_shell.closeWindow(dialog);
+    return true;
+}
+
+void frmPrint::closeEvent(QCloseEvent* event)
+{
+    ChildWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_shell.setControlEnabled(controls::MainForm::itmPrint, false);
+}
+
+} // namespace corvana
