@@ -3,7 +3,7 @@
 // background. The report grid shows it; the table stays the caller's.
 #pragma once
 
-#include "reports/ReportTable.h"
+#include "data/ReportTable.h"
 
 #include <QAbstractTableModel>
 #include <QFont>

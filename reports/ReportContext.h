@@ -26,8 +26,8 @@
 #pragma once
 
 #include "data/CompanyData.h"
+#include "data/ReportTable.h"
 #include "data/RunState.h"
-#include "reports/ReportTable.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 // The report grid as data: its operations, the helpers every build uses, and
 // the text form that the expected-text tests compare.
-#include "reports/ReportTable.h"
+#include "data/ReportTable.h"
 
 #include <QStringList>
 
