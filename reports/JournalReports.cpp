@@ -15,8 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString SingleUnderline(28, u'-');
-const QString DoubleUnderline(14, u'=');
+const QString JournalSingleUnderline(28, u'-');
+const QString JournalDoubleUnderline(14, u'=');
 
 // Two-letter codes of journal codes 1 to 7.
 QString journalAbbreviation(int journal)
@@ -165,13 +165,13 @@ ReportResult BuildJournalReport(ReportContext& r)
 
     if (r.cellText(r.RowCounter, 5).isEmpty())
         --r.RowCounter; // the blank row after the last entry is given back
-    r.CellTexts[6] = r.CellTexts[7] = SingleUnderline;
+    r.CellTexts[6] = r.CellTexts[7] = JournalSingleUnderline;
     r.AddReportRow();
     r.CellTexts[5] = u"Totals"_s;
     r.CellTexts[6] = FormatMoney(debits, 12);
     r.CellTexts[7] = FormatMoney(credits, 12);
     r.AddReportRow();
-    r.CellTexts[6] = r.CellTexts[7] = DoubleUnderline;
+    r.CellTexts[6] = r.CellTexts[7] = JournalDoubleUnderline;
     r.AddReportRow();
 
     if (!found)

@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString SingleUnderline(32, u'-');
-const QString DoubleUnderline(18, u'=');
+const QString LedgerSingleUnderline(32, u'-');
+const QString LedgerDoubleUnderline(18, u'=');
 const QChar HeadBreak(u'\n');
 
 enum LedgerKind {
@@ -85,9 +85,9 @@ ReportResult buildTrialBalance(ReportContext& r)
         }
         r.AddReportRow();
     }
-    setCells(r, { { 3, SingleUnderline }, { 4, SingleUnderline } });
+    setCells(r, { { 3, LedgerSingleUnderline }, { 4, LedgerSingleUnderline } });
     setCells(r, { { 2, u"Totals"_s }, { 3, FormatMoney(debits, 12) }, { 4, FormatMoney(credits, 12) } });
-    setCells(r, { { 3, DoubleUnderline }, { 4, DoubleUnderline } });
+    setCells(r, { { 3, LedgerDoubleUnderline }, { 4, LedgerDoubleUnderline } });
     r.FinishReportDisplay();
     return ReportResult::shown();
 }
@@ -129,9 +129,9 @@ ReportResult buildSchedule(ReportContext& r, bool vendors)
         setCells(r, { { 1, party.name }, { 2, text } });
         total += amount;
     }
-    setCells(r, { { 2, SingleUnderline } });
+    setCells(r, { { 2, LedgerSingleUnderline } });
     setCells(r, { { 1, u"Total"_s }, { 2, FormatMoney(total, 15) } });
-    setCells(r, { { 2, DoubleUnderline } });
+    setCells(r, { { 2, LedgerDoubleUnderline } });
     r.FinishReportDisplay();
     return ReportResult::shown();
 }
