@@ -244,6 +244,14 @@ private slots:
         QTest::keyClick(ui.cmbReference, Qt::Key_Space);
         QCOMPARE(ui.cmbReference->currentIndex(), 0);
 
+        // "-" steps the end date one day back, "+" forward; neither shows in the cell.
+        ui.mskEndDate->setFocus();
+        QTest::keyClick(ui.mskEndDate, '-');
+        QTest::keyClick(ui.mskEndDate, '-');
+        QTest::keyClick(ui.mskEndDate, '+');
+        ui.mskStartDate->setFocus();
+        QCOMPARE(dialog->endDate(), u"03/28/24"_s);
+
         // A date that is not one is refused and builds nothing.
         ui.mskEndDate->setCellText(1, 1, u"13/45/24"_s);
         QTest::mouseClick(ui.cmdOk, Qt::LeftButton);
