@@ -28,6 +28,7 @@ void installSubsystems(Shell& shell)
     // graphs/
 
     // tools/ (planning tools)
+    installPlanningTools(shell);
 
     // tools/ (drills)
 

@@ -6,9 +6,9 @@
 // nothing here touches a widget.
 #pragma once
 
+#include "core/Services.h"
 #include "data/Money.h"
 #include "data/RunState.h"
-#include "platform/Services.h"
 
 #include <QDate>
 #include <QString>
@@ -83,8 +83,10 @@ struct CollegeResult {
 
 CollegeResult CalcCollegePlan(const CollegeInputs& in, CollegeKept& kept);
 
-// Leaving the years-of-college box below 1: the message, then the box holds 1.
+// Leaving the years-of-college box below 1: the message, then the box holds 1
+// whichever button is chosen.
 inline constexpr int CollegeMinimumYears = 1;
+PlannerMessage collegeYearsMessage();
 
 // ---- Savings ------------------------------------------------------------
 

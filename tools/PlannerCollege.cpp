@@ -7,6 +7,12 @@
 namespace corvana
 {
 
+PlannerMessage collegeYearsMessage()
+{
+    return { QStringLiteral("Must have at least one year of College_Version."), MsgIcon::Question,
+        MsgButtons::CancelTryContinue, true };
+}
+
 CollegeResult CalcCollegePlan(const CollegeInputs& in, CollegeKept& kept)
 {
     CollegeResult result;

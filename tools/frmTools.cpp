@@ -3,6 +3,7 @@
 
 #include "core/Names.h"
 #include "data/Dates.h"
+#include "platform/NamedControl.h"
 #include "platform/NumericEdit.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
@@ -79,7 +80,7 @@ QLabel* resultLabel(QWidget* parent, QLatin1String name)
 
 int wholeValue(const NumericEdit* box)
 {
-    return static_cast<int>(qBound<qint64>(-32768, box->wholeValue(), 32767));
+    return static_cast<int>(qBound(qint64(-32768), box->wholeValue(), qint64(32767)));
 }
 
 // The calendar button's picture: a small page of a calendar.
@@ -135,7 +136,7 @@ QLabel* addRow(QGridLayout* rows, QWidget* parent, const QString& caption, QWidg
     return label;
 }
 
-QGroupBox* choiceFrame(QWidget* parent, QLatin1String name, const QString& caption, QLatin1String optionName,
+QGroupBox* makeChoiceFrame(QWidget* parent, QLatin1String name, const QString& caption, QLatin1String optionName,
     const QStringList& options, int selected, QList<QRadioButton*>& buttons)
 {
     auto* frame = new QGroupBox(caption, parent);
@@ -207,7 +208,7 @@ frmTools::~frmTools()
 
 void frmTools::buildCollegePage(QWidget* page)
 {
-    m_ui.frmCalc = choiceFrame(page, ui::frmCalc, QStringLiteral("Calc&ulate"), ui::optColCalc,
+    m_ui.frmCalc = makeChoiceFrame(page, ui::frmCalc, QStringLiteral("Calc&ulate"), ui::optColCalc,
         { QStringLiteral("Annual Contribution"), QStringLiteral("Annual College Costs") }, 0, m_ui.optColCalc);
     const PageLayout l = pageLayout(page, m_ui.frmCalc);
     m_ui.txtColBegBal = amountBox(page, ui::txtColBegBal, "0.00", -9000000, 99000000);
@@ -242,7 +243,7 @@ void frmTools::buildCollegePage(QWidget* page)
 
 void frmTools::buildSavingsPage(QWidget* page)
 {
-    m_ui.frSav = choiceFrame(page, ui::frSav, QStringLiteral("Calc&ulate"), ui::optSavings,
+    m_ui.frSav = makeChoiceFrame(page, ui::frSav, QStringLiteral("Calc&ulate"), ui::optSavings,
         { QStringLiteral("Monthly Contribution"), QStringLiteral("Ending Savings Balance"),
             QStringLiteral("Number of Months") },
         1, m_ui.optSavings);
@@ -275,7 +276,7 @@ void frmTools::buildSavingsPage(QWidget* page)
 
 void frmTools::buildLoanPage(QWidget* page)
 {
-    m_ui.frLoan = choiceFrame(page, ui::frLoan, QStringLiteral("Calc&ulate"), ui::optLoan,
+    m_ui.frLoan = makeChoiceFrame(page, ui::frLoan, QStringLiteral("Calc&ulate"), ui::optLoan,
         { QStringLiteral("Loan Amount"), QStringLiteral("Loan Payment Amount"), QStringLiteral("Number of Payments") },
         1, m_ui.optLoan);
     const PageLayout l = pageLayout(page, m_ui.frLoan);
@@ -307,7 +308,7 @@ void frmTools::buildLoanPage(QWidget* page)
 
 void frmTools::buildRetirementPage(QWidget* page)
 {
-    m_ui.frRetire = choiceFrame(page, ui::frRetire, QStringLiteral("Calc&ulate"), ui::optRetire,
+    m_ui.frRetire = makeChoiceFrame(page, ui::frRetire, QStringLiteral("Calc&ulate"), ui::optRetire,
         { QStringLiteral("Annual Contribution"), QStringLiteral("Annual Retirement Income") }, 0, m_ui.optRetire);
     const PageLayout l = pageLayout(page, m_ui.frRetire);
     m_ui.txtRetBeg = amountBox(page, ui::txtRetBeg, "0.00", -9000000, 99000000);
@@ -344,9 +345,9 @@ void frmTools::buildRetirementPage(QWidget* page)
 void frmTools::buildNotesPage(QWidget* page)
 {
     // The option captions end in two blanks.
-    m_ui.frmTime = choiceFrame(page, ui::frmTime, QStringLiteral("&Time Basis"), ui::optTime,
-        { QStringLiteral("Number of Days (based on 360 days)  "), QStringLiteral("Number of Days (based on 365 days)  "),
-            QStringLiteral("Number of Months  ") },
+    m_ui.frmTime = makeChoiceFrame(page, ui::frmTime, QStringLiteral("&Time Basis"), ui::optTime,
+        { QStringLiteral("Number of Days (based on 360 days)  "),
+            QStringLiteral("Number of Days (based on 365 days)  "), QStringLiteral("Number of Months  ") },
         0, m_ui.optTime);
     const PageLayout l = pageLayout(page, m_ui.frmTime);
 
@@ -492,8 +493,8 @@ int frmTools::currentPage() const
 
 QRadioButton* frmTools::selectedOption(int page) const
 {
-    const QList<QRadioButton*>* options[] = { &m_ui.optColCalc, &m_ui.optSavings, &m_ui.optLoan, &m_ui.optRetire,
-        &m_ui.optTime };
+    const QList<QRadioButton*>* options[]
+        = { &m_ui.optColCalc, &m_ui.optSavings, &m_ui.optLoan, &m_ui.optRetire, &m_ui.optTime };
     const QList<QRadioButton*>& list = *options[qBound(0, page, PlannerPageCount - 1)];
     const int checked = firstChecked(list);
     return list.value(checked < 0 ? 0 : checked);
