@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -575,12 +577,45 @@ void frmTools::keyPressEvent(QKeyEvent* event)
     ChildWindow::keyPressEvent(event);
 }
 
+bool frmTools::accessKey(const QKeyEvent* key, bool press)
+{
+    if (key->modifiers() != Qt::AltModifier)
+        return false;
+    const QKeySequence typed(key->key() | Qt::AltModifier);
+    for (int tab = 0; tab < PlannerPageCount; ++tab) {
+        if (QKeySequence::mnemonic(m_ui.TabTools->tabCaption(tab)) != typed)
+            continue;
+        if (press) {
+            m_ui.TabTools->tabBar()->setFocus(Qt::ShortcutFocusReason);
+            m_ui.TabTools->setActiveTab(tab);
+        }
+        return true;
+    }
+    QPushButton* report = reportButton(currentPage());
+    if (QKeySequence::mnemonic(report->text()) != typed)
+        return false;
+    if (press)
+        report->click();
+    return true;
+}
+
 bool frmTools::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && (widget == this || isAncestorOf(widget)))
-            return true;
+        if (widget && (widget == this || isAncestorOf(widget))) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (type == QEvent::KeyPress && key->key() == Qt::Key_Insert)
+                return true;
+            // The tab captions' and the Report button's access keys are the
+            // window's, ahead of the main menu's titles of the same letter
+            // ("&Edit", "He&lp", "&Reports").
+            if (accessKey(key, type == QEvent::KeyPress)) {
+                event->accept();
+                return true;
+            }
+        }
     }
     // Leaving a box for another control of the window (not for a message box
     // or a pop-up) runs the box's check.

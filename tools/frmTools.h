@@ -146,6 +146,9 @@ private:
     void checkCollegeYears();
     void checkWithdrawAge();
     void stepNoteDate(int& keyAscii);
+    // An access key of a tab or of the visible page's Report button: true
+    // when the key is one; press carries it out.
+    bool accessKey(const QKeyEvent* key, bool press);
     void openCalendar();
     // Writes a computed value into its box without starting the page's calculation again.
     void writeBox(NumericEdit* box, Money value);
