@@ -8,7 +8,7 @@ namespace corvana
 namespace
 {
 
-const PlannerPageInfo Pages[PlannerPageCount] = {
+const PlannerPageInfo PlannerPages[PlannerPageCount] = {
     { u"C&ollege Planner", 310, 601, u"marwick_college_planner.gif" },
     { u"&Savings Planner", 320, 602, u"marwick_savings_planner.gif" },
     { u"&Loan Planner", 330, 603, u"marwick_loan_planner.gif" },
@@ -20,7 +20,7 @@ const PlannerPageInfo Pages[PlannerPageCount] = {
 
 const PlannerPageInfo& plannerPageInfo(int page)
 {
-    return Pages[qBound(0, page, PlannerPageCount - 1)];
+    return PlannerPages[qBound(0, page, PlannerPageCount - 1)];
 }
 
 void ReportParameters::storeInto(RunState& run) const

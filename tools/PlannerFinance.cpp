@@ -9,7 +9,7 @@ namespace corvana
 namespace
 {
 
-std::optional<double> finite(double value)
+std::optional<double> plannerFinite(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
@@ -17,7 +17,7 @@ std::optional<double> finite(double value)
 }
 
 // 1 + r*t, the factor that moves payments due at the start of each period one period on.
-double timingFactor(double rate, int timing)
+double plannerTimingFactor(double rate, int timing)
 {
     return timing != 0 ? 1.0 + rate : 1.0;
 }
@@ -27,17 +27,18 @@ double timingFactor(double rate, int timing)
 std::optional<double> Pv(double rate, double periods, double payment, double futureValue, int timing)
 {
     if (rate == 0.0)
-        return finite(-(futureValue + payment * periods));
+        return plannerFinite(-(futureValue + payment * periods));
     const double growth = std::pow(1.0 + rate, periods);
-    return finite(-(futureValue + payment * timingFactor(rate, timing) * (growth - 1.0) / rate) / growth);
+    return plannerFinite(-(futureValue + payment * plannerTimingFactor(rate, timing) * (growth - 1.0) / rate) / growth);
 }
 
 std::optional<double> Fv(double rate, double periods, double payment, double presentValue, int timing)
 {
     if (rate == 0.0)
-        return finite(-(presentValue + payment * periods));
+        return plannerFinite(-(presentValue + payment * periods));
     const double growth = std::pow(1.0 + rate, periods);
-    return finite(-(presentValue * growth + payment * timingFactor(rate, timing) * (growth - 1.0) / rate));
+    return plannerFinite(
+        -(presentValue * growth + payment * plannerTimingFactor(rate, timing) * (growth - 1.0) / rate));
 }
 
 std::optional<double> Pmt(double rate, double periods, double presentValue, double futureValue, int timing)
@@ -45,12 +46,12 @@ std::optional<double> Pmt(double rate, double periods, double presentValue, doub
     if (periods == 0.0)
         return std::nullopt;
     if (rate == 0.0)
-        return finite(-(presentValue + futureValue) / periods);
+        return plannerFinite(-(presentValue + futureValue) / periods);
     const double growth = std::pow(1.0 + rate, periods);
-    const double annuity = timingFactor(rate, timing) * (growth - 1.0) / rate;
+    const double annuity = plannerTimingFactor(rate, timing) * (growth - 1.0) / rate;
     if (annuity == 0.0)
         return std::nullopt;
-    return finite(-(presentValue * growth + futureValue) / annuity);
+    return plannerFinite(-(presentValue * growth + futureValue) / annuity);
 }
 
 std::optional<double> Nper(double rate, double payment, double presentValue, double futureValue, int timing)
@@ -58,10 +59,10 @@ std::optional<double> Nper(double rate, double payment, double presentValue, dou
     if (rate == 0.0) {
         if (payment == 0.0)
             return std::nullopt;
-        return finite(-(presentValue + futureValue) / payment);
+        return plannerFinite(-(presentValue + futureValue) / payment);
     }
     // From the equation: (1+r)^n = (p*(1+r*t) - f*r) / (p*(1+r*t) + v*r).
-    const double due = payment * timingFactor(rate, timing);
+    const double due = payment * plannerTimingFactor(rate, timing);
     const double numerator = due - futureValue * rate;
     const double denominator = due + presentValue * rate;
     if (denominator == 0.0)
@@ -72,7 +73,7 @@ std::optional<double> Nper(double rate, double payment, double presentValue, dou
     const double logGrowth = std::log1p(rate);
     if (logGrowth == 0.0)
         return std::nullopt;
-    return finite(std::log(argument) / logGrowth);
+    return plannerFinite(std::log(argument) / logGrowth);
 }
 
 std::optional<Money> toMoney(std::optional<double> value)

@@ -14,7 +14,7 @@ namespace
 {
 
 // Whole currency units, halves to even.
-Money roundToUnits(Money value)
+Money loanRoundToUnits(Money value)
 {
     const int64_t raw = value.raw();
     int64_t units = raw / Money::Scale;
@@ -25,7 +25,7 @@ Money roundToUnits(Money value)
     return Money::fromUnits(units);
 }
 
-QString totalText(Money value)
+QString loanTotalText(Money value)
 {
     return FormatMoney(value, 12).trimmed();
 }
@@ -81,10 +81,10 @@ LoanResult CalcLoanPlan(const LoanInputs& in)
     report.values[5] = amount;
 
     // From the boxes as they now stand: a written amount or payment shows two places.
-    result.totalPaid = roundToUnits(shownInTwoPlaces(payment).times(payments));
+    result.totalPaid = loanRoundToUnits(shownInTwoPlaces(payment).times(payments));
     result.totalInterest = result.totalPaid - shownInTwoPlaces(amount);
-    result.totalPaidText = totalText(result.totalPaid);
-    result.totalInterestText = totalText(result.totalInterest);
+    result.totalPaidText = loanTotalText(result.totalPaid);
+    result.totalInterestText = loanTotalText(result.totalInterest);
     return result;
 }
 

@@ -9,7 +9,7 @@ namespace corvana
 namespace
 {
 
-bool allDigits(QStringView text)
+bool noteAllDigits(QStringView text)
 {
     if (text.isEmpty())
         return false;
@@ -20,7 +20,7 @@ bool allDigits(QStringView text)
     return true;
 }
 
-QString amountText(Money value)
+QString noteAmountText(Money value)
 {
     return FormatMoney(value, 11).trimmed();
 }
@@ -36,7 +36,7 @@ std::optional<QDate> readNoteDate(const QString& text, const QString& separator)
     const QString& month = parts[0];
     const QString& day = parts[1];
     const QString& year = parts[2];
-    if (!allDigits(month) || !allDigits(day) || !allDigits(year) || month.size() > 2 || day.size() > 2)
+    if (!noteAllDigits(month) || !noteAllDigits(day) || !noteAllDigits(year) || month.size() > 2 || day.size() > 2)
         return std::nullopt;
     int y = year.toInt();
     if (year.size() == 2)
@@ -68,9 +68,9 @@ NoteResult CalcNoteInterest(const NoteInputs& in)
 
     result.interest = Round4(principal.toDouble() * rate * time / divisor);
     const Money interest = Money::fromDouble(result.interest).value_or(Money());
-    result.interestText = amountText(interest);
+    result.interestText = noteAmountText(interest);
     result.maturityValue = interest + principal;
-    result.maturityValueText = amountText(result.maturityValue);
+    result.maturityValueText = noteAmountText(result.maturityValue);
     return result;
 }
 

@@ -10,7 +10,7 @@ namespace corvana
 namespace
 {
 
-PlannerMessage warning(const char* text)
+PlannerMessage retirementWarning(const char* text)
 {
     return { QString::fromLatin1(text), MsgIcon::Warning, MsgButtons::Ok, true };
 }
@@ -19,7 +19,7 @@ PlannerMessage warning(const char* text)
 
 PlannerMessage retirementAgeMessage()
 {
-    return warning("The Withdraw Until age must be greater than Retirement age.");
+    return retirementWarning("The Withdraw Until age must be greater than Retirement age.");
 }
 
 std::optional<PlannerMessage> retirementAgeCheck(int retirementAge, int untilAge)
@@ -69,7 +69,7 @@ RetirementResult CalcRetirementPlan(const RetirementInputs& in)
                 fund = *value;
         }
         if (fund.abs() > Money::fromUnits(RetirementFundLimit)) {
-            result.messages.push_back(warning("Unable to make calculation.  Check input values."));
+            result.messages.push_back(retirementWarning("Unable to make calculation.  Check input values."));
             return result;
         }
         income = Money();

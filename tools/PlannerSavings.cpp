@@ -10,7 +10,7 @@ namespace
 {
 
 // The balance a month count reaches, rounded to cents as the month search compares it.
-std::optional<Money> reachedAfter(double rate, int months, Money contribution, Money beginning)
+std::optional<Money> savingsReachedAfter(double rate, int months, Money contribution, Money beginning)
 {
     auto value = toMoney(Fv(rate, months, contribution.toDouble(), beginning.toDouble(), 0));
     if (!value)
@@ -59,7 +59,7 @@ SavingsResult CalcSavingsPlan(const SavingsInputs& in)
         // to it reaches the goal, the months are 0.
         if (yield > 0 && contribution > Money() && ending > Money()) {
             for (int n = 2; n <= SavingsMaxMonths; ++n) {
-                const auto reached = reachedAfter(rate, n, contribution, in.beginning);
+                const auto reached = savingsReachedAfter(rate, n, contribution, in.beginning);
                 if (reached && *reached >= ending) {
                     months = n;
                     break;

@@ -40,15 +40,15 @@ namespace ui = controls::frmTools;
 namespace
 {
 
-constexpr int PictureTopTwips = 600;
-constexpr int PictureHeightTwips = 3210;
+constexpr int PlannerPictureTopTwips = 600;
+constexpr int PlannerPictureHeightTwips = 3210;
 
-QString indexed(QLatin1String name, int index)
+QString plannerIndexed(QLatin1String name, int index)
 {
     return QString(name) + u'_' + QString::number(index);
 }
 
-NumericEdit* amountBox(QWidget* parent, QLatin1String name, const char* initial, qint64 minimum, qint64 maximum)
+NumericEdit* plannerAmountBox(QWidget* parent, QLatin1String name, const char* initial, qint64 minimum, qint64 maximum)
 {
     auto* box = new NumericEdit(NumericEdit::Kind::Decimal, parent);
     box->setObjectName(name);
@@ -59,7 +59,7 @@ NumericEdit* amountBox(QWidget* parent, QLatin1String name, const char* initial,
     return box;
 }
 
-NumericEdit* wholeBox(QWidget* parent, QLatin1String name, int initial, qint64 minimum, qint64 maximum)
+NumericEdit* plannerWholeBox(QWidget* parent, QLatin1String name, int initial, qint64 minimum, qint64 maximum)
 {
     auto* box = new NumericEdit(NumericEdit::Kind::Whole, parent);
     box->setObjectName(name);
@@ -69,7 +69,7 @@ NumericEdit* wholeBox(QWidget* parent, QLatin1String name, int initial, qint64 m
     return box;
 }
 
-QLabel* resultLabel(QWidget* parent, QLatin1String name)
+QLabel* plannerResultLabel(QWidget* parent, QLatin1String name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -80,13 +80,13 @@ QLabel* resultLabel(QWidget* parent, QLatin1String name)
     return label;
 }
 
-int wholeValue(const NumericEdit* box)
+int plannerWholeValue(const NumericEdit* box)
 {
     return static_cast<int>(qBound(qint64(-32768), box->wholeValue(), qint64(32767)));
 }
 
 // The calendar button's picture: a small page of a calendar.
-QIcon calendarIcon()
+QIcon plannerCalendarIcon()
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
@@ -104,14 +104,14 @@ QIcon calendarIcon()
 // A page's layout: on the left a framed column with the choice frame above
 // the rows of captions and boxes; on the right the picture; at the bottom
 // right the buttons Report, Close and Help.
-struct PageLayout {
+struct PlannerPageLayout {
     QGridLayout* rows = nullptr; // caption, box (and, for the date, its button)
     QVBoxLayout* right = nullptr; // the picture, then the buttons
 };
 
-PageLayout pageLayout(QWidget* page, QGroupBox* choice)
+PlannerPageLayout plannerPageLayout(QWidget* page, QGroupBox* choice)
 {
-    PageLayout layout;
+    PlannerPageLayout layout;
     auto* outer = new QHBoxLayout(page);
     auto* frame = new QFrame(page);
     frame->setFrameShape(QFrame::Box);
@@ -128,7 +128,7 @@ PageLayout pageLayout(QWidget* page, QGroupBox* choice)
     return layout;
 }
 
-QLabel* addRow(QGridLayout* rows, QWidget* parent, const QString& caption, QWidget* field)
+QLabel* plannerAddRow(QGridLayout* rows, QWidget* parent, const QString& caption, QWidget* field)
 {
     auto* label = new QLabel(caption, parent);
     label->setBuddy(field);
@@ -138,7 +138,7 @@ QLabel* addRow(QGridLayout* rows, QWidget* parent, const QString& caption, QWidg
     return label;
 }
 
-QGroupBox* makeChoiceFrame(QWidget* parent, QLatin1String name, const QString& caption, QLatin1String optionName,
+QGroupBox* plannerChoiceFrame(QWidget* parent, QLatin1String name, const QString& caption, QLatin1String optionName,
     const QStringList& options, int selected, QList<QRadioButton*>& buttons)
 {
     auto* frame = new QGroupBox(caption, parent);
@@ -146,7 +146,7 @@ QGroupBox* makeChoiceFrame(QWidget* parent, QLatin1String name, const QString& c
     auto* layout = new QVBoxLayout(frame);
     for (int i = 0; i < options.size(); ++i) {
         auto* option = new QRadioButton(options[i], frame);
-        option->setObjectName(indexed(optionName, i));
+        option->setObjectName(plannerIndexed(optionName, i));
         option->setChecked(i == selected);
         layout->addWidget(option);
         buttons.append(option);
@@ -154,7 +154,7 @@ QGroupBox* makeChoiceFrame(QWidget* parent, QLatin1String name, const QString& c
     return frame;
 }
 
-int firstChecked(const QList<QRadioButton*>& options)
+int plannerFirstChecked(const QList<QRadioButton*>& options)
 {
     for (int i = 0; i < options.size(); ++i) {
         if (options[i]->isChecked())
@@ -210,21 +210,21 @@ frmTools::~frmTools()
 
 void frmTools::buildCollegePage(QWidget* page)
 {
-    m_ui.frmCalc = makeChoiceFrame(page, ui::frmCalc, QStringLiteral("Calc&ulate"), ui::optColCalc,
+    m_ui.frmCalc = plannerChoiceFrame(page, ui::frmCalc, QStringLiteral("Calc&ulate"), ui::optColCalc,
         { QStringLiteral("Annual Contribution"), QStringLiteral("Annual College Costs") }, 0, m_ui.optColCalc);
-    const PageLayout l = pageLayout(page, m_ui.frmCalc);
-    m_ui.txtColBegBal = amountBox(page, ui::txtColBegBal, "0.00", -9000000, 99000000);
-    m_ui.txtColYield = amountBox(page, ui::txtColYield, "8.00", 0, 25);
-    m_ui.txtColYears = wholeBox(page, ui::txtColYears, 18, 0, 99);
-    m_ui.txtColNumYr = wholeBox(page, ui::txtColNumYr, 4, 0, 20);
-    m_ui.txtColContrib = amountBox(page, ui::txtColContrib, "0.00", -9000000, 99000000);
-    m_ui.txtColCosts = amountBox(page, ui::txtColCosts, "0.00", -9000000, 99000000);
-    addRow(l.rows, page, QStringLiteral("Beginning College Savings:"), m_ui.txtColBegBal);
-    addRow(l.rows, page, QStringLiteral("Annual Yield (Percent):"), m_ui.txtColYield);
-    addRow(l.rows, page, QStringLiteral("Years Until College:"), m_ui.txtColYears);
-    addRow(l.rows, page, QStringLiteral("Number of Years of College:"), m_ui.txtColNumYr);
-    addRow(l.rows, page, QStringLiteral("Annual Contribution:"), m_ui.txtColContrib);
-    addRow(l.rows, page, QStringLiteral("Annual Colle&ge Costs:"), m_ui.txtColCosts);
+    const PlannerPageLayout l = plannerPageLayout(page, m_ui.frmCalc);
+    m_ui.txtColBegBal = plannerAmountBox(page, ui::txtColBegBal, "0.00", -9000000, 99000000);
+    m_ui.txtColYield = plannerAmountBox(page, ui::txtColYield, "8.00", 0, 25);
+    m_ui.txtColYears = plannerWholeBox(page, ui::txtColYears, 18, 0, 99);
+    m_ui.txtColNumYr = plannerWholeBox(page, ui::txtColNumYr, 4, 0, 20);
+    m_ui.txtColContrib = plannerAmountBox(page, ui::txtColContrib, "0.00", -9000000, 99000000);
+    m_ui.txtColCosts = plannerAmountBox(page, ui::txtColCosts, "0.00", -9000000, 99000000);
+    plannerAddRow(l.rows, page, QStringLiteral("Beginning College Savings:"), m_ui.txtColBegBal);
+    plannerAddRow(l.rows, page, QStringLiteral("Annual Yield (Percent):"), m_ui.txtColYield);
+    plannerAddRow(l.rows, page, QStringLiteral("Years Until College:"), m_ui.txtColYears);
+    plannerAddRow(l.rows, page, QStringLiteral("Number of Years of College:"), m_ui.txtColNumYr);
+    plannerAddRow(l.rows, page, QStringLiteral("Annual Contribution:"), m_ui.txtColContrib);
+    plannerAddRow(l.rows, page, QStringLiteral("Annual Colle&ge Costs:"), m_ui.txtColCosts);
     m_ui.txtColContrib->setEnabled(false);
     m_ui.cmdColReport = named<QPushButton>(page, ui::cmdColReport, QStringLiteral("&Report"));
     m_ui.cmdColClose = named<QPushButton>(page, ui::cmdColClose, QStringLiteral("&Close"));
@@ -245,21 +245,21 @@ void frmTools::buildCollegePage(QWidget* page)
 
 void frmTools::buildSavingsPage(QWidget* page)
 {
-    m_ui.frSav = makeChoiceFrame(page, ui::frSav, QStringLiteral("Calc&ulate"), ui::optSavings,
+    m_ui.frSav = plannerChoiceFrame(page, ui::frSav, QStringLiteral("Calc&ulate"), ui::optSavings,
         { QStringLiteral("Monthly Contribution"), QStringLiteral("Ending Savings Balance"),
             QStringLiteral("Number of Months") },
         1, m_ui.optSavings);
-    const PageLayout l = pageLayout(page, m_ui.frSav);
-    m_ui.txtSavBeg = amountBox(page, ui::txtSavBeg, "0.00", -9000000, 99000000);
-    m_ui.txtSavRate = amountBox(page, ui::txtSavRate, "8.00", 0, 99);
-    m_ui.txtSavMonths = wholeBox(page, ui::txtSavMonths, 1, 1, SavingsMaxMonths);
-    m_ui.txtSavContrib = amountBox(page, ui::txtSavContrib, "0.00", -9000000, 99000000);
-    m_ui.txtSavEndBal = amountBox(page, ui::txtSavEndBal, "0.00", -9000000, 99000000);
-    addRow(l.rows, page, QStringLiteral("Beginning Savings:"), m_ui.txtSavBeg);
-    addRow(l.rows, page, QStringLiteral("Annual Yield (Percent):"), m_ui.txtSavRate);
-    addRow(l.rows, page, QStringLiteral("Number of Months:"), m_ui.txtSavMonths);
-    addRow(l.rows, page, QStringLiteral("Monthly Contribution:"), m_ui.txtSavContrib);
-    addRow(l.rows, page, QStringLiteral("Ending Savings Balance:"), m_ui.txtSavEndBal);
+    const PlannerPageLayout l = plannerPageLayout(page, m_ui.frSav);
+    m_ui.txtSavBeg = plannerAmountBox(page, ui::txtSavBeg, "0.00", -9000000, 99000000);
+    m_ui.txtSavRate = plannerAmountBox(page, ui::txtSavRate, "8.00", 0, 99);
+    m_ui.txtSavMonths = plannerWholeBox(page, ui::txtSavMonths, 1, 1, SavingsMaxMonths);
+    m_ui.txtSavContrib = plannerAmountBox(page, ui::txtSavContrib, "0.00", -9000000, 99000000);
+    m_ui.txtSavEndBal = plannerAmountBox(page, ui::txtSavEndBal, "0.00", -9000000, 99000000);
+    plannerAddRow(l.rows, page, QStringLiteral("Beginning Savings:"), m_ui.txtSavBeg);
+    plannerAddRow(l.rows, page, QStringLiteral("Annual Yield (Percent):"), m_ui.txtSavRate);
+    plannerAddRow(l.rows, page, QStringLiteral("Number of Months:"), m_ui.txtSavMonths);
+    plannerAddRow(l.rows, page, QStringLiteral("Monthly Contribution:"), m_ui.txtSavContrib);
+    plannerAddRow(l.rows, page, QStringLiteral("Ending Savings Balance:"), m_ui.txtSavEndBal);
     m_ui.txtSavEndBal->setEnabled(false);
     m_ui.cmdSavReport = named<QPushButton>(page, ui::cmdSavReport, QStringLiteral("&Report"));
     m_ui.cmdSavClose = named<QPushButton>(page, ui::cmdSavClose, QStringLiteral("&Close"));
@@ -278,22 +278,22 @@ void frmTools::buildSavingsPage(QWidget* page)
 
 void frmTools::buildLoanPage(QWidget* page)
 {
-    m_ui.frLoan = makeChoiceFrame(page, ui::frLoan, QStringLiteral("Calc&ulate"), ui::optLoan,
+    m_ui.frLoan = plannerChoiceFrame(page, ui::frLoan, QStringLiteral("Calc&ulate"), ui::optLoan,
         { QStringLiteral("Loan Amount"), QStringLiteral("Loan Payment Amount"), QStringLiteral("Number of Payments") },
         1, m_ui.optLoan);
-    const PageLayout l = pageLayout(page, m_ui.frLoan);
-    m_ui.txtLoanAmt = amountBox(page, ui::txtLoanAmt, "0.00", -9000000, 99000000);
-    m_ui.txtLoanRate = amountBox(page, ui::txtLoanRate, "8.00", 0, 25);
-    m_ui.txtLoanNoPay = wholeBox(page, ui::txtLoanNoPay, 1, 1, 999);
-    m_ui.txtLoanPayment = amountBox(page, ui::txtLoanPayment, "0.00", -9000000, 99000000);
-    m_ui.lblTotPay = resultLabel(page, ui::lblTotPay);
-    m_ui.lblTotInt = resultLabel(page, ui::lblTotInt);
-    addRow(l.rows, page, QStringLiteral("Loan Amount:"), m_ui.txtLoanAmt);
-    addRow(l.rows, page, QStringLiteral("Annual Interest Percent:"), m_ui.txtLoanRate);
-    addRow(l.rows, page, QStringLiteral("Number of Payments:"), m_ui.txtLoanNoPay);
-    addRow(l.rows, page, QStringLiteral("Payment Amount:"), m_ui.txtLoanPayment);
-    addRow(l.rows, page, QStringLiteral("Sum of all Payments:"), m_ui.lblTotPay);
-    addRow(l.rows, page, QStringLiteral("Total Interest on Loan:"), m_ui.lblTotInt);
+    const PlannerPageLayout l = plannerPageLayout(page, m_ui.frLoan);
+    m_ui.txtLoanAmt = plannerAmountBox(page, ui::txtLoanAmt, "0.00", -9000000, 99000000);
+    m_ui.txtLoanRate = plannerAmountBox(page, ui::txtLoanRate, "8.00", 0, 25);
+    m_ui.txtLoanNoPay = plannerWholeBox(page, ui::txtLoanNoPay, 1, 1, 999);
+    m_ui.txtLoanPayment = plannerAmountBox(page, ui::txtLoanPayment, "0.00", -9000000, 99000000);
+    m_ui.lblTotPay = plannerResultLabel(page, ui::lblTotPay);
+    m_ui.lblTotInt = plannerResultLabel(page, ui::lblTotInt);
+    plannerAddRow(l.rows, page, QStringLiteral("Loan Amount:"), m_ui.txtLoanAmt);
+    plannerAddRow(l.rows, page, QStringLiteral("Annual Interest Percent:"), m_ui.txtLoanRate);
+    plannerAddRow(l.rows, page, QStringLiteral("Number of Payments:"), m_ui.txtLoanNoPay);
+    plannerAddRow(l.rows, page, QStringLiteral("Payment Amount:"), m_ui.txtLoanPayment);
+    plannerAddRow(l.rows, page, QStringLiteral("Sum of all Payments:"), m_ui.lblTotPay);
+    plannerAddRow(l.rows, page, QStringLiteral("Total Interest on Loan:"), m_ui.lblTotInt);
     m_ui.txtLoanPayment->setEnabled(false);
     m_ui.cmdLoanReport = named<QPushButton>(page, ui::cmdLoanReport, QStringLiteral("&Report"));
     m_ui.cmdLoanClose = named<QPushButton>(page, ui::cmdLoanClose, QStringLiteral("&Close"));
@@ -310,23 +310,23 @@ void frmTools::buildLoanPage(QWidget* page)
 
 void frmTools::buildRetirementPage(QWidget* page)
 {
-    m_ui.frRetire = makeChoiceFrame(page, ui::frRetire, QStringLiteral("Calc&ulate"), ui::optRetire,
+    m_ui.frRetire = plannerChoiceFrame(page, ui::frRetire, QStringLiteral("Calc&ulate"), ui::optRetire,
         { QStringLiteral("Annual Contribution"), QStringLiteral("Annual Retirement Income") }, 0, m_ui.optRetire);
-    const PageLayout l = pageLayout(page, m_ui.frRetire);
-    m_ui.txtRetBeg = amountBox(page, ui::txtRetBeg, "0.00", -9000000, 99000000);
-    m_ui.txtRetRate = amountBox(page, ui::txtRetRate, "8.00", 0, 25);
-    m_ui.txtRetCurrAge = wholeBox(page, ui::txtRetCurrAge, 21, 0, 99);
-    m_ui.txtRetAge = wholeBox(page, ui::txtRetAge, 65, 0, 99);
-    m_ui.txtRetUntil = wholeBox(page, ui::txtRetUntil, 85, 0, 125);
-    m_ui.txtRetContrib = amountBox(page, ui::txtRetContrib, "0.00", -9000000, 99000000);
-    m_ui.txtRetIncome = amountBox(page, ui::txtRetIncome, "0.00", -9000000, 99000000);
-    addRow(l.rows, page, QStringLiteral("Beginning Retirement Savings:"), m_ui.txtRetBeg);
-    addRow(l.rows, page, QStringLiteral("Annual Yield (Percent):"), m_ui.txtRetRate);
-    addRow(l.rows, page, QStringLiteral("Current Age:"), m_ui.txtRetCurrAge);
-    addRow(l.rows, page, QStringLiteral("Retirement Age:"), m_ui.txtRetAge);
-    addRow(l.rows, page, QStringLiteral("Withdraw Until Age:"), m_ui.txtRetUntil);
-    addRow(l.rows, page, QStringLiteral("Annual Contribution:"), m_ui.txtRetContrib);
-    addRow(l.rows, page, QStringLiteral("Annual Retirement Income:"), m_ui.txtRetIncome);
+    const PlannerPageLayout l = plannerPageLayout(page, m_ui.frRetire);
+    m_ui.txtRetBeg = plannerAmountBox(page, ui::txtRetBeg, "0.00", -9000000, 99000000);
+    m_ui.txtRetRate = plannerAmountBox(page, ui::txtRetRate, "8.00", 0, 25);
+    m_ui.txtRetCurrAge = plannerWholeBox(page, ui::txtRetCurrAge, 21, 0, 99);
+    m_ui.txtRetAge = plannerWholeBox(page, ui::txtRetAge, 65, 0, 99);
+    m_ui.txtRetUntil = plannerWholeBox(page, ui::txtRetUntil, 85, 0, 125);
+    m_ui.txtRetContrib = plannerAmountBox(page, ui::txtRetContrib, "0.00", -9000000, 99000000);
+    m_ui.txtRetIncome = plannerAmountBox(page, ui::txtRetIncome, "0.00", -9000000, 99000000);
+    plannerAddRow(l.rows, page, QStringLiteral("Beginning Retirement Savings:"), m_ui.txtRetBeg);
+    plannerAddRow(l.rows, page, QStringLiteral("Annual Yield (Percent):"), m_ui.txtRetRate);
+    plannerAddRow(l.rows, page, QStringLiteral("Current Age:"), m_ui.txtRetCurrAge);
+    plannerAddRow(l.rows, page, QStringLiteral("Retirement Age:"), m_ui.txtRetAge);
+    plannerAddRow(l.rows, page, QStringLiteral("Withdraw Until Age:"), m_ui.txtRetUntil);
+    plannerAddRow(l.rows, page, QStringLiteral("Annual Contribution:"), m_ui.txtRetContrib);
+    plannerAddRow(l.rows, page, QStringLiteral("Annual Retirement Income:"), m_ui.txtRetIncome);
     m_ui.txtRetContrib->setEnabled(false);
     m_ui.cmdRetReport = named<QPushButton>(page, ui::cmdRetReport, QStringLiteral("&Report"));
     m_ui.cmdRetClose = named<QPushButton>(page, ui::cmdRetClose, QStringLiteral("&Close"));
@@ -347,11 +347,11 @@ void frmTools::buildRetirementPage(QWidget* page)
 void frmTools::buildNotesPage(QWidget* page)
 {
     // The option captions end in two blanks.
-    m_ui.frmTime = makeChoiceFrame(page, ui::frmTime, QStringLiteral("&Time Basis"), ui::optTime,
+    m_ui.frmTime = plannerChoiceFrame(page, ui::frmTime, QStringLiteral("&Time Basis"), ui::optTime,
         { QStringLiteral("Number of Days (based on 360 days)  "),
             QStringLiteral("Number of Days (based on 365 days)  "), QStringLiteral("Number of Months  ") },
         0, m_ui.optTime);
-    const PageLayout l = pageLayout(page, m_ui.frmTime);
+    const PlannerPageLayout l = plannerPageLayout(page, m_ui.frmTime);
 
     m_ui.grdDate = named<SpreadGrid>(page, ui::grdDate);
     SpreadGrid* grid = m_ui.grdDate;
@@ -369,7 +369,7 @@ void frmTools::buildNotesPage(QWidget* page)
     grid->autoSize();
     grid->setActiveCell(1, 1);
     m_ui.cmdCalendar = named<QToolButton>(page, ui::cmdCalendar);
-    m_ui.cmdCalendar->setIcon(calendarIcon());
+    m_ui.cmdCalendar->setIcon(plannerCalendarIcon());
     m_ui.cmdCalendar->setToolTip(QStringLiteral("Calendar"));
     auto* dateField = new QWidget(page);
     auto* dateLayout = new QHBoxLayout(dateField);
@@ -377,20 +377,20 @@ void frmTools::buildNotesPage(QWidget* page)
     dateLayout->addWidget(grid, 1);
     dateLayout->addWidget(m_ui.cmdCalendar);
 
-    m_ui.txtAmount = amountBox(page, ui::txtAmount, "0.00", -9000000, 99000000);
-    m_ui.txtRate = amountBox(page, ui::txtRate, "0.00", 0, 99);
-    m_ui.txtNumPer = wholeBox(page, ui::txtNumPer, 0, 0, 365);
-    m_ui.lblMatDate = resultLabel(page, ui::lblMatDate);
-    m_ui.lblInterest = resultLabel(page, ui::lblInterest);
-    m_ui.lblMatValue = resultLabel(page, ui::lblMatValue);
-    addRow(l.rows, page, QStringLiteral("Date of the Note:"), dateField)->setBuddy(grid);
-    addRow(l.rows, page, QStringLiteral("Principal Amount of Note:"), m_ui.txtAmount);
-    addRow(l.rows, page, QStringLiteral("Interest Rate:"), m_ui.txtRate);
-    m_ui.lblTimeUnit = addRow(l.rows, page, QStringLiteral("Number of Days:"), m_ui.txtNumPer);
-    m_ui.lblTimeUnit->setObjectName(indexed(ui::lblDesc, 2));
-    addRow(l.rows, page, QStringLiteral("Maturity Date of Note:"), m_ui.lblMatDate);
-    addRow(l.rows, page, QStringLiteral("Amount of Interest:"), m_ui.lblInterest);
-    addRow(l.rows, page, QStringLiteral("Maturity Value:"), m_ui.lblMatValue);
+    m_ui.txtAmount = plannerAmountBox(page, ui::txtAmount, "0.00", -9000000, 99000000);
+    m_ui.txtRate = plannerAmountBox(page, ui::txtRate, "0.00", 0, 99);
+    m_ui.txtNumPer = plannerWholeBox(page, ui::txtNumPer, 0, 0, 365);
+    m_ui.lblMatDate = plannerResultLabel(page, ui::lblMatDate);
+    m_ui.lblInterest = plannerResultLabel(page, ui::lblInterest);
+    m_ui.lblMatValue = plannerResultLabel(page, ui::lblMatValue);
+    plannerAddRow(l.rows, page, QStringLiteral("Date of the Note:"), dateField)->setBuddy(grid);
+    plannerAddRow(l.rows, page, QStringLiteral("Principal Amount of Note:"), m_ui.txtAmount);
+    plannerAddRow(l.rows, page, QStringLiteral("Interest Rate:"), m_ui.txtRate);
+    m_ui.lblTimeUnit = plannerAddRow(l.rows, page, QStringLiteral("Number of Days:"), m_ui.txtNumPer);
+    m_ui.lblTimeUnit->setObjectName(plannerIndexed(ui::lblDesc, 2));
+    plannerAddRow(l.rows, page, QStringLiteral("Maturity Date of Note:"), m_ui.lblMatDate);
+    plannerAddRow(l.rows, page, QStringLiteral("Amount of Interest:"), m_ui.lblInterest);
+    plannerAddRow(l.rows, page, QStringLiteral("Maturity Value:"), m_ui.lblMatValue);
     m_ui.cmdNoteOk = named<QPushButton>(page, ui::cmdNoteOk, QStringLiteral("&Report"));
     m_ui.cmdNoteClose = named<QPushButton>(page, ui::cmdNoteClose, QStringLiteral("&Close"));
     finishPage(4, l.right);
@@ -411,11 +411,11 @@ void frmTools::finishPage(int page, QVBoxLayout* right)
 {
     QWidget* parent = m_ui.TabTools->page(page);
     auto* picture = new QLabel(parent);
-    picture->setObjectName(indexed(ui::imgTool, page));
+    picture->setObjectName(plannerIndexed(ui::imgTool, page));
     picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_ui.imgTool.append(picture);
     auto* help = named<QPushButton>(parent, QLatin1String(), QStringLiteral("&Help"));
-    help->setObjectName(indexed(ui::cmdHelp, page));
+    help->setObjectName(plannerIndexed(ui::cmdHelp, page));
     m_ui.cmdHelp.append(help);
     connect(help, &QPushButton::clicked, this, [page] { ShowHelp(plannerPageInfo(page).helpContext); });
 
@@ -426,7 +426,7 @@ void frmTools::finishPage(int page, QVBoxLayout* right)
     for (QPushButton* button : { report, close, help })
         button->setAutoDefault(false);
 
-    right->addSpacing(twipsToPixels(PictureTopTwips) / 2);
+    right->addSpacing(twipsToPixels(PlannerPictureTopTwips) / 2);
     right->addWidget(picture, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(report);
@@ -474,7 +474,7 @@ void frmTools::loadPictures()
     const QIcon icon(folder + QStringLiteral("/Tools.ico"));
     if (!icon.isNull())
         setWindowIcon(icon);
-    const int height = twipsToPixels(PictureHeightTwips);
+    const int height = twipsToPixels(PlannerPictureHeightTwips);
     for (int page = 0; page < PlannerPageCount; ++page) {
         const QPixmap picture(folder + u'/' + QString::fromUtf16(plannerPageInfo(page).picture));
         QLabel* image = m_ui.imgTool[page];
@@ -498,7 +498,7 @@ QRadioButton* frmTools::selectedOption(int page) const
     const QList<QRadioButton*>* options[]
         = { &m_ui.optColCalc, &m_ui.optSavings, &m_ui.optLoan, &m_ui.optRetire, &m_ui.optTime };
     const QList<QRadioButton*>& list = *options[qBound(0, page, PlannerPageCount - 1)];
-    const int checked = firstChecked(list);
+    const int checked = plannerFirstChecked(list);
     return list.value(checked < 0 ? 0 : checked);
 }
 
@@ -673,11 +673,11 @@ void frmTools::calcCollegePlan()
     CollegeInputs in;
     in.beginning = m_ui.txtColBegBal->value();
     in.yield = m_ui.txtColYield->value();
-    in.yearsUntil = wholeValue(m_ui.txtColYears);
-    in.yearsOfCollege = wholeValue(m_ui.txtColNumYr);
+    in.yearsUntil = plannerWholeValue(m_ui.txtColYears);
+    in.yearsOfCollege = plannerWholeValue(m_ui.txtColNumYr);
     in.contribution = m_ui.txtColContrib->value();
     in.costs = m_ui.txtColCosts->value();
-    in.choice = firstChecked(m_ui.optColCalc) == 1 ? CollegeChoice::Costs : CollegeChoice::Contribution;
+    in.choice = plannerFirstChecked(m_ui.optColCalc) == 1 ? CollegeChoice::Costs : CollegeChoice::Contribution;
     const CollegeResult result = CalcCollegePlan(in, m_college);
     if (result.contribution)
         writeBox(m_ui.txtColContrib, *result.contribution);
@@ -689,7 +689,7 @@ void frmTools::calcCollegePlan()
 
 void frmTools::checkCollegeYears()
 {
-    if (m_closing || wholeValue(m_ui.txtColNumYr) >= CollegeMinimumYears)
+    if (m_closing || plannerWholeValue(m_ui.txtColNumYr) >= CollegeMinimumYears)
         return;
     // Whichever button is chosen, the box holds 1 and has the focus again.
     showPlannerMessage(collegeYearsMessage());
@@ -701,7 +701,7 @@ void frmTools::checkCollegeYears()
 
 void frmTools::enableSavingsFields()
 {
-    const int choice = firstChecked(m_ui.optSavings);
+    const int choice = plannerFirstChecked(m_ui.optSavings);
     m_ui.txtSavContrib->setEnabled(choice != 0);
     m_ui.txtSavEndBal->setEnabled(choice != 1);
     m_ui.txtSavMonths->setEnabled(choice != 2);
@@ -714,10 +714,10 @@ void frmTools::calcSavingsPlan()
     SavingsInputs in;
     in.beginning = m_ui.txtSavBeg->value();
     in.yield = m_ui.txtSavRate->value();
-    in.months = wholeValue(m_ui.txtSavMonths);
+    in.months = plannerWholeValue(m_ui.txtSavMonths);
     in.contribution = m_ui.txtSavContrib->value();
     in.ending = m_ui.txtSavEndBal->value();
-    in.choice = static_cast<SavingsChoice>(qMax(0, firstChecked(m_ui.optSavings)));
+    in.choice = static_cast<SavingsChoice>(qMax(0, plannerFirstChecked(m_ui.optSavings)));
     const SavingsResult result = CalcSavingsPlan(in);
     if (result.contributionEmptied) {
         const QScopedValueRollback<bool> guard(m_writing, true);
@@ -737,7 +737,7 @@ void frmTools::calcSavingsPlan()
 
 void frmTools::enableLoanFields()
 {
-    const int choice = firstChecked(m_ui.optLoan);
+    const int choice = plannerFirstChecked(m_ui.optLoan);
     m_ui.txtLoanAmt->setEnabled(choice != 0);
     m_ui.txtLoanPayment->setEnabled(choice != 1);
     m_ui.txtLoanNoPay->setEnabled(choice != 2);
@@ -750,9 +750,9 @@ void frmTools::calcLoanPlan()
     LoanInputs in;
     in.amount = m_ui.txtLoanAmt->value();
     in.rate = m_ui.txtLoanRate->value();
-    in.payments = wholeValue(m_ui.txtLoanNoPay);
+    in.payments = plannerWholeValue(m_ui.txtLoanNoPay);
     in.payment = m_ui.txtLoanPayment->value();
-    in.choice = static_cast<LoanChoice>(qMax(0, firstChecked(m_ui.optLoan)));
+    in.choice = static_cast<LoanChoice>(qMax(0, plannerFirstChecked(m_ui.optLoan)));
     const LoanResult result = CalcLoanPlan(in);
     if (result.amount)
         writeBox(m_ui.txtLoanAmt, *result.amount);
@@ -781,12 +781,12 @@ void frmTools::calcRetirementPlan()
     RetirementInputs in;
     in.beginning = m_ui.txtRetBeg->value();
     in.yield = m_ui.txtRetRate->value();
-    in.currentAge = wholeValue(m_ui.txtRetCurrAge);
-    in.retirementAge = wholeValue(m_ui.txtRetAge);
-    in.untilAge = wholeValue(m_ui.txtRetUntil);
+    in.currentAge = plannerWholeValue(m_ui.txtRetCurrAge);
+    in.retirementAge = plannerWholeValue(m_ui.txtRetAge);
+    in.untilAge = plannerWholeValue(m_ui.txtRetUntil);
     in.contribution = m_ui.txtRetContrib->value();
     in.income = m_ui.txtRetIncome->value();
-    in.choice = firstChecked(m_ui.optRetire) == 1 ? RetirementChoice::Income : RetirementChoice::Contribution;
+    in.choice = plannerFirstChecked(m_ui.optRetire) == 1 ? RetirementChoice::Income : RetirementChoice::Contribution;
     const RetirementResult result = CalcRetirementPlan(in);
     for (const PlannerMessage& message : result.messages)
         showPlannerMessage(message);
@@ -802,7 +802,8 @@ void frmTools::checkWithdrawAge()
 {
     if (m_closing)
         return;
-    if (const auto warning = retirementAgeCheck(wholeValue(m_ui.txtRetAge), wholeValue(m_ui.txtRetUntil))) {
+    if (const auto warning
+        = retirementAgeCheck(plannerWholeValue(m_ui.txtRetAge), plannerWholeValue(m_ui.txtRetUntil))) {
         showPlannerMessage(*warning);
         m_ui.txtRetUntil->setFocus(Qt::OtherFocusReason);
     }
@@ -822,10 +823,10 @@ void frmTools::calcNoteInterest()
     if (m_writing)
         return;
     NoteInputs in;
-    const int basis = firstChecked(m_ui.optTime);
+    const int basis = plannerFirstChecked(m_ui.optTime);
     if (basis >= 0)
         in.basis = static_cast<TimeBasis>(basis);
-    in.time = wholeValue(m_ui.txtNumPer);
+    in.time = plannerWholeValue(m_ui.txtNumPer);
     in.principal = m_ui.txtAmount->value();
     in.rate = m_ui.txtRate->value();
     m_ui.grdDate->setActiveCell(1, 1);
@@ -898,12 +899,12 @@ void frmTools::requestReport(int page)
         NoteShown shown;
         shown.principal = m_ui.txtAmount->value();
         shown.rate = m_ui.txtRate->value();
-        shown.time = wholeValue(m_ui.txtNumPer);
+        shown.time = plannerWholeValue(m_ui.txtNumPer);
         shown.interestText = m_ui.lblInterest->text();
         shown.noteDate = m_ui.grdDate->cellText(1, 1);
         shown.maturityDate = m_ui.lblMatDate->text();
         shown.maturityValue = m_ui.lblMatValue->text();
-        shown.basis = static_cast<TimeBasis>(qMax(0, firstChecked(m_ui.optTime)));
+        shown.basis = static_cast<TimeBasis>(qMax(0, plannerFirstChecked(m_ui.optTime)));
         noteReportParameters(shown).storeInto(run);
         break;
     }

@@ -10,6 +10,7 @@
 #include "tests/support/FakeServices.h"
 #include "tools/frmTools.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -261,9 +262,35 @@ private slots:
         ui.optTime[0]->click();
         QTest::keyClick(ui.txtNumPer, Qt::Key_Return);
         QCOMPARE(run().ReportCode, 605);
+        QCOMPARE(run().ReportText[1], u"01/15/08"_s);
         QCOMPARE(run().ReportBuilt, 0);
         QVERIFY(form().registry().isShown(u"frmPrint"_s));
         QCOMPARE(m_services->messages.shown.size(), 1);
+    }
+
+    // Every caption, option and button of each page shows whole, at the
+    // first size of the window (also run at 150 %). With CORVANA_SHOT_DIR set,
+    // the pages are saved there as pictures.
+    void everyPageShowsItsTextsWhole()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+        const QString shots = qEnvironmentVariable("CORVANA_SHOT_DIR");
+        for (int page = 0; page < 5; ++page) {
+            QVERIFY(ui.TabTools->setActiveTab(page));
+            QApplication::processEvents();
+            for (QWidget* control : ui.TabTools->page(page)->findChildren<QWidget*>()) {
+                if (!control->isVisible()
+                    || !(qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)))
+                    continue;
+                if (auto* label = qobject_cast<QLabel*>(control); label && !label->pixmap().isNull())
+                    continue;
+                QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
+                QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
+            }
+            if (!shots.isEmpty())
+                w->grab().save(shots + u"/planner_"_s + QString::number(page) + u".png"_s);
+        }
     }
 
     void theNoteDateStepsInsideItsYear()
