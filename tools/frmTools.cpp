@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
@@ -77,6 +78,8 @@ QLabel* plannerResultLabel(QWidget* parent, QLatin1String name)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
+    // As high as the boxes above it, also while it is blank.
+    label->setMinimumHeight(QLineEdit().sizeHint().height());
     return label;
 }
 
@@ -367,6 +370,7 @@ void frmTools::buildNotesPage(QWidget* page)
     grid->setColumnWidth(1, 10);
     grid->setVisibleRows(1);
     grid->autoSize();
+    grid->setFixedSize(grid->sizeHint()); // one cell, never stretched by the rows beside it
     grid->setActiveCell(1, 1);
     m_ui.cmdCalendar = named<QToolButton>(page, ui::cmdCalendar);
     m_ui.cmdCalendar->setIcon(plannerCalendarIcon());
