@@ -350,6 +350,22 @@ private slots:
         QCOMPARE(ui.txtColNumYr->wholeValue(), 1);
         QCOMPARE(QApplication::focusWidget(), ui.txtColNumYr);
     }
+
+    void aWithdrawAgeNotAboveRetirementWarnsOnLeaving()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+        QVERIFY(ui.TabTools->setActiveTab(3));
+        type(ui.txtRetUntil, u"5"_s);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QTest::keyClick(ui.txtRetUntil, Qt::Key_Tab);
+        QTRY_COMPARE(m_services->messages.shown.size(), 1);
+        const fakes::ShownMessage message = m_services->messages.shown[0];
+        QCOMPARE(message.text, u"The Withdraw Until age must be greater than Retirement age."_s);
+        QCOMPARE(message.icon, MsgIcon::Warning);
+        QCOMPARE(message.caption, run().AppTitle);
+        QCOMPARE(QApplication::focusWidget(), ui.txtRetUntil);
+    }
 };
 
 QTEST_MAIN(TestPlannerWindow)
