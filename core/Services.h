@@ -13,8 +13,8 @@ namespace corvana
 {
 
 enum class MsgIcon { None, Critical, Question, Warning, Information };
-enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
-enum class MsgAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel, CancelTryContinue };
+enum class MsgAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No, TryAgain, Continue };
 
 class MessageService
 {

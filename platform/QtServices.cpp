@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace corvana
 {
@@ -60,10 +61,25 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
     case MsgButtons::RetryCancel:
         set = QMessageBox::Retry | QMessageBox::Cancel;
         break;
+    case MsgButtons::CancelTryContinue:
+        set = QMessageBox::Cancel;
+        break;
     }
     box.setStandardButtons(set);
     box.setEscapeButton(escape);
+    // Try Again and Continue have no standard button: they are added by caption.
+    QAbstractButton* tryAgain = nullptr;
+    QAbstractButton* proceed = nullptr;
+    if (buttons == MsgButtons::CancelTryContinue) {
+        tryAgain = box.addButton(QStringLiteral("&Try Again"), QMessageBox::ActionRole);
+        proceed = box.addButton(QStringLiteral("&Continue"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+    }
     const int answer = box.exec();
+    if (box.clickedButton() && box.clickedButton() == tryAgain)
+        return MsgAnswer::TryAgain;
+    if (box.clickedButton() && box.clickedButton() == proceed)
+        return MsgAnswer::Continue;
     switch (answer) {
     case QMessageBox::Ok:
         return MsgAnswer::Ok;

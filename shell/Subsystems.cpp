@@ -29,6 +29,7 @@ void installSubsystems(Shell& shell)
     // graphs/
 
     // tools/ (planning tools)
+    installPlanningTools(shell);
 
     // tools/ (drills)
 

@@ -1,0 +1,372 @@
+// The Planning Tools window in the real main window, offscreen, driven with
+// key events: opening after the user name, the captions and access keys of
+// each page, Enter and Esc, the focus wrap, the Insert key, the note date's
+// stepping, typed values and what each Report stores and shows.
+#include "tests/shell/ShellTestSupport.h"
+
+#include "platform/NumericEdit.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "tests/support/FakeServices.h"
+#include "tools/frmTools.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+class TestPlannerWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QStringList m_closed;
+
+    MainForm& form() { return *m_form; }
+    RunState& run() { return m_state->run; }
+
+    frmTools* tools() { return qobject_cast<frmTools*>(form().registry().find(u"frmTools"_s)); }
+
+    frmTools* open()
+    {
+        m_state->company.UserName = u"Ann"_s;
+        form().openTools();
+        frmTools* window = tools();
+        if (window) {
+            QApplication::setActiveWindow(&form());
+            window->activateWindow();
+        }
+        return window;
+    }
+
+    // Types text into a box as the user does: the box takes the focus, its
+    // text is selected and replaced key by key.
+    static void type(QWidget* box, const QString& text)
+    {
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+
+    static QString shown(const NumericEdit* box) { return box->text().trimmed(); }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = makeAppState();
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->startUp(QString(), m_folder->path());
+        m_state->company.RunDate = u"03/15/08"_s;
+        m_closed.clear();
+        registerLoggingWindow(form(), u"frmPrint"_s, &m_closed);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+        m_folder.reset();
+    }
+
+    void aBlankUserNameIsAskedFirst()
+    {
+        m_state->company.UserName.clear();
+        answerUserDialog(form(), { std::nullopt });
+        form().openTools();
+        QVERIFY(!tools());
+
+        answerUserDialog(form(), { u"Dee"_s });
+        form().openTools();
+        QVERIFY(tools());
+        QVERIFY(form().registry().isShown(u"frmTools"_s));
+        QCOMPARE(tools()->windowTitle(), u"Planning Tools"_s);
+        QCOMPARE(tools()->focusWidget(), tools()->ui().optColCalc[0]);
+        // A missing picture leaves its place empty and shows no message.
+        QVERIFY(tools()->ui().imgTool[0]->pixmap().isNull());
+        QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
+    void eachTabShowsItsCaptionsAndAccessKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("context");
+        QTest::newRow("savings") << int(Qt::Key_S) << 1 << 320;
+        QTest::newRow("loan") << int(Qt::Key_L) << 2 << 330;
+        QTest::newRow("retirement") << int(Qt::Key_E) << 3 << 340;
+        QTest::newRow("notes") << int(Qt::Key_N) << 4 << 350;
+        QTest::newRow("college") << int(Qt::Key_O) << 0 << 310;
+    }
+    void eachTabShowsItsCaptionsAndAccessKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, tab);
+        QFETCH(int, context);
+        frmTools* w = open();
+        QVERIFY(w);
+        const frmTools::Controls& ui = w->ui();
+        QCOMPARE(ui.TabTools->tabCaption(4), u"&Notes && Interest"_s);
+        // Before the first tab change the captions of the layout apply.
+        QCOMPARE(ui.cmdSavReport->text(), u"&Report"_s);
+        QCOMPARE(ui.frLoan->title(), u"Calc&ulate"_s);
+        if (tab == 0)
+            QVERIFY(ui.TabTools->setActiveTab(1)); // a change first, then back with the key
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(ui.TabTools->activeTab(), tab);
+        QCOMPARE(ui.TabTools->helpContextId(), context);
+
+        const QList<QPushButton*> reports
+            = { ui.cmdColReport, ui.cmdSavReport, ui.cmdLoanReport, ui.cmdRetReport, ui.cmdNoteOk };
+        const QList<QPushButton*> closes
+            = { ui.cmdColClose, ui.cmdSavClose, ui.cmdLoanClose, ui.cmdRetClose, ui.cmdNoteClose };
+        const QList<QGroupBox*> frames = { ui.frmCalc, ui.frSav, ui.frLoan, ui.frRetire };
+        for (int page = 0; page < 5; ++page) {
+            const bool on = page == tab;
+            QCOMPARE(reports[page]->text(), on ? u"&Report"_s : u"Report"_s);
+            QCOMPARE(closes[page]->text(), on ? u"&Close"_s : u"Close"_s);
+            QCOMPARE(ui.cmdHelp[page]->text(), on ? u"&Help"_s : u"Help"_s);
+            if (page < 4)
+                QCOMPARE(frames[page]->title(), on ? u"Calc&ulate"_s : u"Calculate"_s);
+        }
+        QCOMPARE(ui.frmTime->title(), u"&Time Basis"_s);
+        QCOMPARE(w->defaultButton(), reports[tab]);
+        QCOMPARE(w->cancelButton(), closes[tab]);
+        QCOMPARE(QApplication::focusWidget(), w->selectedOption(tab));
+
+        // Tab after the page's Help button returns to its selected option.
+        ui.cmdHelp[tab]->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(ui.cmdHelp[tab], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->selectedOption(tab));
+        // Help opens the page's topic.
+        ui.cmdHelp[tab]->click();
+        QCOMPARE(m_services->help.contexts.value(0), context);
+    }
+
+    void theNotesPageTakesTheRunDateOnce()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+        QCOMPARE(ui.grdDate->cellText(1, 1), QString());
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        QCOMPARE(ui.grdDate->cellText(1, 1), u"03/15/08"_s);
+        ui.grdDate->setCellText(1, 1, u"01/15/08"_s);
+        QVERIFY(ui.TabTools->setActiveTab(0));
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        QCOMPARE(ui.grdDate->cellText(1, 1), u"01/15/08"_s);
+    }
+
+    void enterReportsAndEscCloses()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+        // No costs: the plain refusal, nothing requested.
+        run().ReportBuilt = -1;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_services->messages.shown.size(), 1);
+        const fakes::ShownMessage refusal = m_services->messages.shown[0];
+        QCOMPARE(refusal.text, u"Insufficient data."_s);
+        QCOMPARE(refusal.icon, MsgIcon::None);
+        QCOMPARE(refusal.buttons, MsgButtons::Ok);
+        QVERIFY(refusal.caption != run().AppTitle);
+        QCOMPARE(run().ReportBuilt, 0);
+        QVERIFY(!form().registry().isShown(u"frmPrint"_s));
+
+        // The textbook contribution: costs 10000, 8 %, 18 years, 4 years of college.
+        type(ui.txtColCosts, u"10000"_s);
+        QCOMPARE(shown(ui.txtColContrib), u"955.16"_s);
+        run().ReportBuilt = -1;
+        QTest::keyClick(ui.txtColCosts, Qt::Key_Return);
+        QCOMPARE(run().ReportCode, 601);
+        QCOMPARE(run().ReportBuilt, 0);
+        QVERIFY(form().registry().isShown(u"frmPrint"_s));
+        QCOMPARE(run().ReportValues[3].toPlainString(), u"955.1599"_s);
+        QCOMPARE(run().ReportValues[7].toPlainString(), u"-35770.9699"_s);
+        QCOMPARE(run().ReportValues[8].toPlainString(), u"10000"_s);
+
+        // Esc closes the window from any page.
+        form().registry().show(u"frmTools"_s);
+        QVERIFY(ui.TabTools->setActiveTab(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!tools());
+    }
+
+    void eachReportStoresItsFigures()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+
+        // Savings: 1000 and then 100 a month for 12 months at 6 %.
+        QVERIFY(ui.TabTools->setActiveTab(1));
+        type(ui.txtSavBeg, u"1000"_s);
+        type(ui.txtSavRate, u"6"_s);
+        type(ui.txtSavMonths, u"12"_s);
+        type(ui.txtSavContrib, u"100"_s);
+        QCOMPARE(shown(ui.txtSavEndBal), u"2295.23"_s);
+        QTest::keyClick(ui.txtSavContrib, Qt::Key_Return);
+        QCOMPARE(run().ReportCode, 602);
+        QCOMPARE(run().ReportValues[7].toPlainString(), u"2295.234"_s);
+
+        // Loan: 10000 at 8 % over 36 months.
+        QVERIFY(ui.TabTools->setActiveTab(2));
+        type(ui.txtLoanAmt, u"10000"_s);
+        type(ui.txtLoanNoPay, u"36"_s);
+        QCOMPARE(shown(ui.txtLoanPayment), u"313.36"_s);
+        QCOMPARE(ui.lblTotPay->text(), u"11281.00"_s);
+        QCOMPARE(ui.lblTotInt->text(), u"1281.00"_s);
+        // The Report button's access key is the window's, ahead of the "&Reports" menu.
+        QTest::keyClick(ui.txtLoanAmt, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(run().ReportCode, 603);
+        QCOMPARE(run().ReportValues[1].toPlainString(), u"36"_s);
+        QCOMPARE(run().ReportValues[5].toPlainString(), u"10000"_s);
+
+        // Retirement: the income choice from a contribution.
+        QVERIFY(ui.TabTools->setActiveTab(3));
+        ui.optRetire[1]->click();
+        QVERIFY(!ui.txtRetIncome->isEnabled());
+        type(ui.txtRetContrib, u"1000"_s);
+        QCOMPARE(shown(ui.txtRetIncome), u"33663.06"_s);
+        QTest::keyClick(ui.txtRetContrib, Qt::Key_Return);
+        QCOMPARE(run().ReportCode, 604);
+        QCOMPARE(run().ReportValues[7].toPlainString(), u"33663.0647"_s);
+        QCOMPARE(run().ReportValues[8].toPlainString(), u"-356949.6457"_s);
+
+        // Notes: 5000 at 9 % for 90 days of a 360-day year from 01/15/08.
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        // Nothing computed yet: the notes page's own refusal.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_services->messages.texts().value(0), u"Insufficient Data."_s);
+        ui.grdDate->setCellText(1, 1, u"01/15/08"_s);
+        type(ui.txtAmount, u"5000"_s);
+        type(ui.txtRate, u"9"_s);
+        type(ui.txtNumPer, u"90"_s);
+        QCOMPARE(ui.lblMatDate->text(), u"04/14/08"_s);
+        QCOMPARE(ui.lblInterest->text(), u"112.50"_s);
+        QCOMPARE(ui.lblMatValue->text(), u"5112.50"_s);
+        ui.optTime[2]->click();
+        QCOMPARE(ui.lblTimeUnit->text(), u"&Number of Months"_s);
+        ui.optTime[0]->click();
+        QTest::keyClick(ui.txtNumPer, Qt::Key_Return);
+        QCOMPARE(run().ReportCode, 605);
+        QCOMPARE(run().ReportText[1], u"01/15/08"_s);
+        QCOMPARE(run().ReportBuilt, 0);
+        QVERIFY(form().registry().isShown(u"frmPrint"_s));
+        QCOMPARE(m_services->messages.shown.size(), 1);
+    }
+
+    // Every caption, option and button of each page shows whole, at the
+    // first size of the window (also run at 150 %). With CORVANA_SHOT_DIR set,
+    // the pages are saved there as pictures.
+    void everyPageShowsItsTextsWhole()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+        const QString shots = qEnvironmentVariable("CORVANA_SHOT_DIR");
+        for (int page = 0; page < 5; ++page) {
+            QVERIFY(ui.TabTools->setActiveTab(page));
+            QApplication::processEvents();
+            for (QWidget* control : ui.TabTools->page(page)->findChildren<QWidget*>()) {
+                if (!control->isVisible()
+                    || !(qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)))
+                    continue;
+                if (auto* label = qobject_cast<QLabel*>(control); label && !label->pixmap().isNull())
+                    continue;
+                QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
+                QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
+            }
+            if (!shots.isEmpty())
+                w->grab().save(shots + u"/planner_"_s + QString::number(page) + u".png"_s);
+        }
+    }
+
+    void theNoteDateStepsInsideItsYear()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        type(ui.txtAmount, u"1000"_s);
+        type(ui.txtRate, u"10"_s);
+        type(ui.txtNumPer, u"30"_s);
+        ui.grdDate->setCellText(1, 1, u"12/31/08"_s);
+        ui.grdDate->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(ui.grdDate, Qt::Key_Plus);
+        QCOMPARE(ui.grdDate->cellText(1, 1), u"12/01/08"_s);
+        QCOMPARE(m_services->beep.count, 1);
+        // The stepped date recalculates at once.
+        QCOMPARE(ui.lblMatDate->text(), u"12/31/08"_s);
+
+        ui.grdDate->setCellText(1, 1, u"01/01/08"_s);
+        QTest::keyClick(ui.grdDate, Qt::Key_Minus);
+        QCOMPARE(ui.grdDate->cellText(1, 1), u"01/31/08"_s);
+        QCOMPARE(m_services->beep.count, 2);
+        QTest::keyClick(ui.grdDate, Qt::Key_Equal);
+        QCOMPARE(ui.grdDate->cellText(1, 1), u"02/01/08"_s);
+        QCOMPARE(m_services->beep.count, 2);
+        QCOMPARE(m_state->company.RunDate, u"03/15/08"_s);
+    }
+
+    void insertDoesNothing()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+        type(ui.txtColCosts, u"10000"_s);
+        QTest::keyClick(ui.txtColCosts, Qt::Key_Insert);
+        QTest::keyClicks(ui.txtColCosts, u"5"_s);
+        QCOMPARE(QApplication::focusWidget(), ui.txtColCosts);
+        QCOMPARE(ui.txtColCosts->value().toPlainString(), u"100005"_s);
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        ui.grdDate->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(ui.grdDate, Qt::Key_Insert);
+        QCOMPARE(ui.grdDate->cellText(1, 1), u"03/15/08"_s);
+    }
+
+    void fewerThanOneYearOfCollegeAsks()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+        m_services->messages.answers.enqueue(MsgAnswer::Continue);
+        type(ui.txtColNumYr, u"0"_s);
+        QTest::keyClick(ui.txtColNumYr, Qt::Key_Tab);
+        QTRY_COMPARE(m_services->messages.shown.size(), 1);
+        const fakes::ShownMessage message = m_services->messages.shown[0];
+        QCOMPARE(message.text, u"Must have at least one year of College_Version."_s);
+        QCOMPARE(message.icon, MsgIcon::Question);
+        QCOMPARE(message.buttons, MsgButtons::CancelTryContinue);
+        QCOMPARE(message.caption, run().AppTitle);
+        QCOMPARE(ui.txtColNumYr->wholeValue(), 1);
+        QCOMPARE(QApplication::focusWidget(), ui.txtColNumYr);
+    }
+
+    void aWithdrawAgeNotAboveRetirementWarnsOnLeaving()
+    {
+        frmTools* w = open();
+        const frmTools::Controls& ui = w->ui();
+        QVERIFY(ui.TabTools->setActiveTab(3));
+        type(ui.txtRetUntil, u"5"_s);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QTest::keyClick(ui.txtRetUntil, Qt::Key_Tab);
+        QTRY_COMPARE(m_services->messages.shown.size(), 1);
+        const fakes::ShownMessage message = m_services->messages.shown[0];
+        QCOMPARE(message.text, u"The Withdraw Until age must be greater than Retirement age."_s);
+        QCOMPARE(message.icon, MsgIcon::Warning);
+        QCOMPARE(message.caption, run().AppTitle);
+        QCOMPARE(QApplication::focusWidget(), ui.txtRetUntil);
+    }
+};
+
+QTEST_MAIN(TestPlannerWindow)
+#include "test_planner_window.moc"

@@ -1,0 +1,60 @@
+// College savings: the contribution that pays given college costs, or the
+// costs that given contributions pay. Savings earn the yield until college;
+// the fund then pays the costs at the start of each year of college.
+#include "tools/PlannerCalc.h"
+#include "tools/PlannerFinance.h"
+
+namespace corvana
+{
+
+PlannerMessage collegeYearsMessage()
+{
+    return { QStringLiteral("Must have at least one year of College_Version."), MsgIcon::Question,
+        MsgButtons::CancelTryContinue, true };
+}
+
+CollegeResult CalcCollegePlan(const CollegeInputs& in, CollegeKept& kept)
+{
+    CollegeResult result;
+    Money contribution = in.contribution;
+    const double rate = in.yield.toDouble() / 100.0;
+    Money contributionBox = in.contribution;
+    Money costsBox = in.costs;
+
+    if (in.choice == CollegeChoice::Contribution) {
+        kept.costs = in.costs;
+        if (kept.costs.isZero())
+            return result;
+        if (auto fund = toMoney(Pv(rate, in.yearsOfCollege, kept.costs.toDouble(), 0, 1)))
+            kept.fund = *fund;
+        if (kept.fund.isZero())
+            return result;
+        if (auto paid = toMoney(Pmt(rate, in.yearsUntil, in.beginning.toDouble(), kept.fund.toDouble(), 0)))
+            contribution = *paid;
+        result.contribution = contribution;
+        contributionBox = shownInTwoPlaces(contribution);
+    } else {
+        if (in.contribution.isZero() && in.beginning.isZero())
+            return result;
+        if (auto fund = toMoney(Fv(rate, in.yearsUntil, in.contribution.toDouble(), in.beginning.toDouble(), 0)))
+            kept.fund = *fund;
+        kept.fund = kept.fund.abs();
+        if (auto costs = toMoney(Pmt(rate, in.yearsOfCollege, -kept.fund.toDouble(), 0, 1)))
+            kept.costs = *costs;
+        result.costs = kept.costs;
+        costsBox = shownInTwoPlaces(kept.costs);
+    }
+
+    ReportParameters& report = result.report.emplace();
+    report.values[1] = Money::fromUnits(in.yearsUntil);
+    report.values[2] = Money::fromUnits(in.yearsOfCollege);
+    report.values[3] = contribution;
+    report.values[4] = in.yield;
+    report.values[5] = in.beginning;
+    report.values[6] = contributionBox;
+    report.values[7] = kept.fund;
+    report.values[8] = costsBox;
+    return result;
+}
+
+} // namespace corvana

@@ -1,0 +1,49 @@
+// What the planners share: the page table, storing report parameters and the
+// report checks.
+#include "tools/PlannerCalc.h"
+
+namespace corvana
+{
+
+namespace
+{
+
+const PlannerPageInfo PlannerPages[PlannerPageCount] = {
+    { u"C&ollege Planner", 310, 601, u"marwick_college_planner.gif" },
+    { u"&Savings Planner", 320, 602, u"marwick_savings_planner.gif" },
+    { u"&Loan Planner", 330, 603, u"marwick_loan_planner.gif" },
+    { u"R&etirement Plan", 340, 604, u"marwick_retirement_plan.gif" },
+    { u"&Notes && Interest", 350, 605, u"marwick_notes_Interest.gif" },
+};
+
+} // namespace
+
+const PlannerPageInfo& plannerPageInfo(int page)
+{
+    return PlannerPages[qBound(0, page, PlannerPageCount - 1)];
+}
+
+void ReportParameters::storeInto(RunState& run) const
+{
+    for (int i = 1; i <= ReportSlots; ++i) {
+        if (values[i])
+            run.ReportValues[i] = *values[i];
+        if (texts[i])
+            run.ReportText[i] = *texts[i];
+    }
+}
+
+std::optional<PlannerMessage> plannerReportRefusal(PlannerPage page, Money value)
+{
+    // A plain box: OK only, no icon, the program's own caption.
+    if (page == PlannerPage::Notes) {
+        if (!value.isZero())
+            return std::nullopt;
+        return PlannerMessage { QStringLiteral("Insufficient Data."), MsgIcon::None, MsgButtons::Ok, false };
+    }
+    if (value > Money())
+        return std::nullopt;
+    return PlannerMessage { QStringLiteral("Insufficient data."), MsgIcon::None, MsgButtons::Ok, false };
+}
+
+} // namespace corvana

@@ -1,0 +1,23 @@
+// The install function of the planning tools: the Planning Tools window,
+// opened by the main window's Planning Tools command.
+#include "core/Names.h"
+#include "shell/Shell.h"
+#include "shell/Subsystems.h"
+#include "tools/frmTools.h"
+
+namespace corvana
+{
+
+void installPlanningTools(Shell& shell)
+{
+    WindowSpec tools;
+    tools.name = windows::frmTools;
+    tools.factory = [&shell](QWidget*) { return new frmTools(shell); };
+    tools.focus = [](QWidget* window) {
+        if (auto* planner = qobject_cast<frmTools*>(window))
+            planner->focusOnOpen();
+    };
+    shell.registerWindow(tools);
+}
+
+} // namespace corvana
