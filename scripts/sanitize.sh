@@ -3,13 +3,13 @@
 # in their own folder (build-sanitize) and runs them through CTest. Any report
 # fails the run. Leak checking needs ptrace, which containers often forbid, so
 # it is on only where a probe shows that it works (CORVANA_LEAK_CHECK=0 turns
-# it off by hand).
+# it off by hand). Line tables only (-g1): enough for the reports, quicker to build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-sanitize
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCORVANA_SANITIZE=ON -DCORVANA_WERROR=ON \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCORVANA_SANITIZE=ON -DCORVANA_WERROR=ON \
   -DCORVANA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs" --target corvana_tests
 
