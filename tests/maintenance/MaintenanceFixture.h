@@ -1,0 +1,99 @@
+// A small company for the maintenance tests and helpers that build grid rows.
+#pragma once
+
+#include "data/AppState.h"
+#include "data/Lookups.h"
+#include "maintenance/RecordingRules.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace corvana::testing
+{
+
+using namespace Qt::StringLiterals;
+
+// A grid row from its cell texts (column 1 first).
+inline MaintenanceRow gridRow(int row, std::initializer_list<QString> cells, int listIndex = -1)
+{
+    MaintenanceRow r;
+    r.row = row;
+    r.activeRow = row;
+    int column = 1;
+    for (const QString& text : cells)
+        r.setCell(column++, text);
+    r.listIndex = listIndex;
+    return r;
+}
+
+struct MaintenanceFixture : ::testing::Test {
+    std::unique_ptr<AppState> state = makeAppState();
+    CompanyData& c = state->company;
+    RunState& run = state->run;
+    MaintenanceWindowState window;
+
+    void addAccount(const QString& number, const QString& title)
+    {
+        ++c.AccountCount;
+        c.Accounts[c.AccountCount].Number = number;
+        c.Accounts[c.AccountCount].Title = title;
+    }
+    void addVendor(const QString& name)
+    {
+        ++c.VendorCount;
+        c.Vendors[c.VendorCount].Name = name;
+    }
+    void addCustomer(const QString& name)
+    {
+        ++c.CustomerCount;
+        c.Customers[c.CustomerCount].Name = name;
+    }
+    void addJournalLine(const QString& account, const QString& name, int64_t cents)
+    {
+        JournalLine& line = c.JournalLines[++c.JournalLineCount];
+        line.Journal = JournalGeneral;
+        line.EntryNumber = 1;
+        line.Date = u"20080601"_s;
+        line.AccountNumber = account;
+        line.Name = name;
+        line.Amount = Money::fromCents(cents);
+    }
+    QStringList accountNumbers() const
+    {
+        QStringList numbers;
+        for (int i = 1; i <= c.AccountCount; ++i)
+            numbers << c.Accounts[i].Number.trimmed();
+        return numbers;
+    }
+
+    RecordOutcome record(int tab, const MaintenanceRow& row)
+    {
+        window.CurrentTab = tab;
+        return recordMaintenanceRow(c, run, window, row);
+    }
+};
+
+// One refusal: the message and the cell the cursor goes back to.
+struct Refusal {
+    const char* name;
+    MaintenanceRow row;
+    const char* message;
+    int column;
+    int cursorRow;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Refusal& r)
+{
+    return os << r.name;
+}
+
+} // namespace corvana::testing
