@@ -21,11 +21,7 @@ const QString& blankRowWarning(int tab)
 bool journalNamesAccount(const CompanyData& company, const QString& number)
 {
     const QString key = trimBlanks(number);
-    for (int i = 1; i <= company.JournalLineCount; ++i) {
-        if (company.JournalLines[i].AccountNumber.trimmed() == key)
-            return true;
-    }
-    return false;
+    return company.JournalLines.find([&](const JournalLine& line) { return line.AccountNumber.trimmed() == key; }) > 0;
 }
 
 // Any journal line naming the party, whatever its account: a vendor and a
@@ -33,31 +29,23 @@ bool journalNamesAccount(const CompanyData& company, const QString& number)
 bool journalNamesParty(const CompanyData& company, const QString& name)
 {
     const QString key = trimBlanks(name);
-    for (int i = 1; i <= company.JournalLineCount; ++i) {
-        if (company.JournalLines[i].Name.trimmed() == key)
-            return true;
-    }
-    return false;
+    return company.JournalLines.find([&](const JournalLine& line) { return line.Name.trimmed() == key; }) > 0;
 }
 
 bool hasPayrollTransactions(const CompanyData& company, const QString& employeeNumber)
 {
     const double key = ValText(employeeNumber);
-    for (int i = 1; i <= company.PayrollTransactionCount; ++i) {
-        if (ValText(company.PayrollTransactions[i].EmployeeNumber.str()) == key)
-            return true;
-    }
-    return false;
+    return company.PayrollTransactions.find([&](const PayrollTransaction& pay) {
+        return ValText(pay.EmployeeNumber.str()) == key;
+    }) > 0;
 }
 
 bool hasInventoryTransactions(const CompanyData& company, const QString& stockNumber)
 {
     const QString key = trimBlanks(stockNumber);
-    for (int i = 1; i <= company.InventoryTransactionCount; ++i) {
-        if (company.InventoryTransactions[i].StockNumber.trimmed() == key)
-            return true;
-    }
-    return false;
+    return company.InventoryTransactions.find([&](const InventoryTransaction& move) {
+        return move.StockNumber.trimmed() == key;
+    }) > 0;
 }
 
 DeleteCheck refuse(const QString& message)
@@ -81,24 +69,16 @@ DeleteCheck checkParty(
     return confirm(party.Name.trimmed());
 }
 
-// Records row + 1 to count move up one place; every field moves.
-template <typename Table> void closeSlot(Table& table, int& count, int row)
-{
-    for (int i = row; i < count; ++i)
-        table[i] = table[i + 1];
-    --count;
-}
-
 // Vendors and customers keep their codes in place: only the name and the
 // balances move up.
-template <typename Table> void closePartySlot(Table& parties, int& count, int row)
+template <typename Table> void closePartySlot(Table& parties, int row)
 {
-    for (int i = row; i < count; ++i) {
+    for (int i = row; i < parties.count(); ++i) {
         parties[i].Name = parties[i + 1].Name;
         parties[i].Balance = parties[i + 1].Balance;
         parties[i].BeginningBalance = parties[i + 1].BeginningBalance;
     }
-    --count;
+    parties.setCount(parties.count() - 1);
 }
 
 } // namespace
@@ -152,22 +132,22 @@ bool deleteRecord(CompanyData& company, RunState& run, int tab, int row)
         return false;
     switch (tab) {
     case TabAccounts:
-        closeSlot(company.Accounts, company.AccountCount, row);
+        company.Accounts.remove(row);
         break;
     case TabVendors:
-        closePartySlot(company.Vendors, company.VendorCount, row);
+        closePartySlot(company.Vendors, row);
         break;
     case TabCustomers:
-        closePartySlot(company.Customers, company.CustomerCount, row);
+        closePartySlot(company.Customers, row);
         break;
     case TabFixedAssets:
-        closeSlot(company.FixedAssets, company.FixedAssetCount, row);
+        company.FixedAssets.remove(row);
         break;
     case TabEmployees:
-        closeSlot(company.Employees, company.EmployeeCount, row);
+        company.Employees.remove(row);
         break;
     case TabInventory:
-        closeSlot(company.InventoryItems, company.InventoryItemCount, row);
+        company.InventoryItems.remove(row);
         break;
     default:
         return false;

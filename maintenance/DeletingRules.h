@@ -23,8 +23,8 @@ DeleteCheck checkDeletion(const CompanyData& company, int tab, int row, const QS
 
 // Removes record `row`: the later records move up one place (a vendor's or
 // customer's Code stays with its place), the count drops by one and
-// DataChanged is set. The slot after the new last record keeps what it held.
-// Nothing else changes. False when the row holds no record.
+// DataChanged is set. Nothing else changes: references to the record
+// elsewhere keep their values. False when the row holds no record.
 bool deleteRecord(CompanyData& company, RunState& run, int tab, int row);
 
 } // namespace corvana

@@ -33,17 +33,17 @@ int maintenanceRecordCount(const CompanyData& company, int tab)
 {
     switch (tab) {
     case TabAccounts:
-        return company.AccountCount;
+        return company.AccountCount();
     case TabVendors:
-        return company.VendorCount;
+        return company.VendorCount();
     case TabCustomers:
-        return company.CustomerCount;
+        return company.CustomerCount();
     case TabFixedAssets:
-        return company.FixedAssetCount;
+        return company.FixedAssetCount();
     case TabEmployees:
-        return company.EmployeeCount;
+        return company.EmployeeCount();
     case TabInventory:
-        return company.InventoryItemCount;
+        return company.InventoryItemCount();
     default:
         return 0;
     }

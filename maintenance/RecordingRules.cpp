@@ -73,15 +73,6 @@ template <typename Compare> Placement placeInOrder(int count, Compare compareAt)
     return { count + 1, true };
 }
 
-// Opens a slot at position: the records from there to the last move down one
-// place, the last first, every field with them. The count grows by one.
-template <typename Table> void openSlot(Table& table, int& count, int position)
-{
-    for (int i = count; i >= position; --i)
-        table[i + 1] = table[i];
-    ++count;
-}
-
 int compareText(const QString& stored, const QString& keyed)
 {
     const int c = QString::compare(stored, keyed, Qt::CaseSensitive);
@@ -109,12 +100,12 @@ void takeRequiredAccountsFromTitles(CompanyData& company)
     auto& required = company.Setup.RequiredAccounts;
     if (!trimBlanks(required[RaAccountsReceivable]).isEmpty() && !trimBlanks(required[RaAccountsPayable]).isEmpty())
         return;
-    for (int i = 1; i <= company.AccountCount; ++i) {
-        const QString title = company.Accounts[i].Title.trimmed();
+    for (const Account& account : company.Accounts) {
+        const QString title = account.Title.trimmed();
         if (title == QLatin1String("Accounts Payable"))
-            required[RaAccountsPayable] = company.Accounts[i].Number.trimmed();
+            required[RaAccountsPayable] = account.Number.trimmed();
         if (title == QLatin1String("Accounts Receivable"))
-            required[RaAccountsReceivable] = company.Accounts[i].Number.trimmed();
+            required[RaAccountsReceivable] = account.Number.trimmed();
     }
 }
 
@@ -148,14 +139,14 @@ RecordOutcome recordAccount(
             return refusal(QStringLiteral("Department number is incorrect."), in.activeColumn, in.activeRow);
     }
 
-    if (row >= 1 && row <= company.AccountCount) {
+    if (row >= 1 && row <= company.AccountCount()) {
         Account& account = company.Accounts[row];
         account.Title = in.cell(2);
         if (departments > 1)
             account.Department = in.cell(3).left(1);
         run.DataChanged = Yes;
-        RecordOutcome o = stored(false, company.AccountCount + 1);
-        if (row < company.AccountCount) {
+        RecordOutcome o = stored(false, company.AccountCount() + 1);
+        if (row < company.AccountCount()) {
             o.column = 2;
             o.row = row + 1;
         }
@@ -165,7 +156,7 @@ RecordOutcome recordAccount(
     const QString title = in.cell(2);
     const QString number = trimBlanks(in.cell(1));
     const QString department = departments > 1 ? trimBlanks(in.cell(3)) : QString();
-    const int newEntryRow = company.AccountCount + 1;
+    const int newEntryRow = company.AccountCount() + 1;
     if (!isAccountNumberText(number))
         return refusal(QStringLiteral("Account number must be numeric."), 1, newEntryRow);
     if (FindAccount(company, number) > 0)
@@ -187,22 +178,21 @@ RecordOutcome recordAccount(
     RecordOutcome o;
     if (isBlankCell(title))
         o = refusal(QStringLiteral("The account title cannot be blank."), 1, newEntryRow);
-    else if (company.AccountCount >= MaxAccounts)
+    else if (company.Accounts.isFull())
         o = refusal(QStringLiteral("Chart of accounts is full."), 1, newEntryRow);
     else {
-        const Placement place = placeInOrder(company.AccountCount, [&](int i) {
+        const Placement place = placeInOrder(company.AccountCount(), [&](int i) {
             // Only a greater number stops the search: an equal one was refused above.
             return compareText(company.Accounts[i].Number.trimmed(), number) > 0 ? 1 : -1;
         });
-        openSlot(company.Accounts, company.AccountCount, place.position);
+        company.Accounts.insert(place.position, Account {});
         Account& account = company.Accounts[place.position];
-        account = Account {};
         account.Number = number;
         account.Title = title;
         account.Department = department;
         run.DataChanged = Yes;
         takeRequiredAccountsFromTitles(company);
-        o = stored(true, company.AccountCount + 1);
+        o = stored(true, company.AccountCount() + 1);
         o.updateMenus = true;
     }
     o.closeSetupWindow = closeSetup;
@@ -229,10 +219,10 @@ const PartyTexts& partyTexts(int tab)
     return tab == TabVendors ? vendors : customers;
 }
 
-template <typename Table> bool nameTaken(const Table& parties, int count, const QString& name, int except)
+template <typename Table> bool nameTaken(const Table& parties, const QString& name, int except)
 {
     const QString key = trimBlanks(name).toUpper();
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= parties.count(); ++i) {
         if (i != except && parties[i].Name.trimmed().toUpper() == key)
             return true;
     }
@@ -249,17 +239,16 @@ void renameJournalLines(
     const QString key = trimBlanks(oldName).toUpper();
     if (account.isEmpty() || key.isEmpty())
         return;
-    for (int i = 1; i <= company.JournalLineCount; ++i) {
-        JournalLine& line = company.JournalLines[i];
+    for (JournalLine& line : company.JournalLines) {
         if (line.AccountNumber.trimmed() == account && line.Name.trimmed().toUpper() == key)
             line.Name = newName;
     }
 }
 
 template <typename Table>
-RecordOutcome recordPartyIn(
-    CompanyData& company, RunState& run, Table& parties, int& count, int capacity, int tab, const MaintenanceRow& in)
+RecordOutcome recordPartyIn(CompanyData& company, RunState& run, Table& parties, int tab, const MaintenanceRow& in)
 {
+    const int count = parties.count();
     const PartyTexts& texts = partyTexts(tab);
     const int row = in.row;
     const QString name = trimBlanks(in.cell(1));
@@ -271,14 +260,14 @@ RecordOutcome recordPartyIn(
     };
     auto atNewEntryRow = [&](RecordOutcome o) {
         o.column = 1;
-        o.row = count + 1;
+        o.row = parties.count() + 1;
         return o;
     };
 
     if (name.isEmpty())
         return atNewEntryRow(refusal(texts.blankName, 1, 0));
     if (row >= 1 && row <= count) {
-        if (nameTaken(parties, count, name, row))
+        if (nameTaken(parties, name, row))
             return atNewEntryRow(refusal(texts.onFile, 1, 0));
         run.JournalReload = Yes;
         const int controlling = tab == TabVendors ? RaAccountsPayable : RaAccountsReceivable;
@@ -286,22 +275,23 @@ RecordOutcome recordPartyIn(
         parties[row].Name = name;
         sortParties();
         run.DataChanged = Yes;
-        return stored(false, count + 1);
+        return stored(false, parties.count() + 1);
     }
-    if (nameTaken(parties, count, name, 0))
+    if (nameTaken(parties, name, 0))
         return atNewEntryRow(refusal(texts.onFile, 1, 0));
-    if (count >= capacity) {
+    if (parties.isFull()) {
         RecordOutcome o = atNewEntryRow(refusal(texts.full, 1, 0));
         o.resetPointer = true;
         return o;
     }
-    ++count;
-    parties[count].Balance = Money();
-    parties[count].BeginningBalance = Money();
-    parties[count].Name = name;
+    // The new last party keeps the code of its place, as codes stay with places.
+    parties.setCount(count + 1);
+    parties.last().Balance = Money();
+    parties.last().BeginningBalance = Money();
+    parties.last().Name = name;
     sortParties();
     run.DataChanged = Yes;
-    return stored(true, count + 1);
+    return stored(true, parties.count() + 1);
 }
 
 } // namespace
@@ -309,17 +299,17 @@ RecordOutcome recordPartyIn(
 bool partyNameTaken(const CompanyData& company, int tab, const QString& name, int except)
 {
     if (tab == TabVendors)
-        return nameTaken(company.Vendors, company.VendorCount, name, except);
+        return nameTaken(company.Vendors, name, except);
     if (tab == TabCustomers)
-        return nameTaken(company.Customers, company.CustomerCount, name, except);
+        return nameTaken(company.Customers, name, except);
     return false;
 }
 
 RecordOutcome recordParty(CompanyData& company, RunState& run, int tab, const MaintenanceRow& in)
 {
     if (tab == TabVendors)
-        return recordPartyIn(company, run, company.Vendors, company.VendorCount, MaxVendors, tab, in);
-    return recordPartyIn(company, run, company.Customers, company.CustomerCount, MaxCustomers, tab, in);
+        return recordPartyIn(company, run, company.Vendors, tab, in);
+    return recordPartyIn(company, run, company.Customers, tab, in);
 }
 
 // ------------------------------------------------------------ plant assets
@@ -365,10 +355,10 @@ RecordOutcome recordFixedAsset(
 
     const QString number = trimBlanks(in.cell(1));
     const Placement place = placeInOrder(
-        company.FixedAssetCount, [&](int i) { return compareText(company.FixedAssets[i].Number.trimmed(), number); });
+        company.FixedAssetCount(), [&](int i) { return compareText(company.FixedAssets[i].Number.trimmed(), number); });
     // A number that equals a held one only in value (07 and 7) is still a new
     // asset, so a full register refuses it too.
-    if (place.isNew && company.FixedAssetCount >= MaxFixedAssets) {
+    if (place.isNew && company.FixedAssets.isFull()) {
         RecordOutcome o = tableFull(QStringLiteral("Maximum number of plant assets exceeded."), in);
         o.column = 1;
         o.row = row;
@@ -376,7 +366,7 @@ RecordOutcome recordFixedAsset(
     }
     run.DataChanged = Yes;
     if (place.isNew)
-        openSlot(company.FixedAssets, company.FixedAssetCount, place.position);
+        company.FixedAssets.insert(place.position, FixedAsset {});
     FixedAsset& asset = company.FixedAssets[place.position];
     asset.Number = number;
     asset.Name = trimBlanks(in.cell(2));
@@ -387,7 +377,7 @@ RecordOutcome recordFixedAsset(
     asset.AccumDeprAccount = trimBlanks(in.cell(7));
     asset.DeprExpenseAccount = trimBlanks(in.cell(8));
     asset.Method = static_cast<Integer>(in.listIndex);
-    RecordOutcome o = stored(place.isNew, company.FixedAssetCount + 1);
+    RecordOutcome o = stored(place.isNew, company.FixedAssetCount() + 1);
     o.updateMenus = place.isNew;
     state.ChangedRow = 0;
     return o;
@@ -428,13 +418,13 @@ RecordOutcome recordEmployee(
         return refusal(QStringLiteral("Either the number of pay periods or the salary is excessive."), 9, row);
 
     const double number = cellNumber(in.cell(1));
-    if (FindEmployee(company, in.cell(1)) == 0 && company.EmployeeCount >= MaxEmployees)
+    if (FindEmployee(company, in.cell(1)) == 0 && company.Employees.isFull())
         return tableFull(QStringLiteral("Maximum number of employees exceeded."), in);
     run.DataChanged = Yes;
-    const Placement place = placeInOrder(company.EmployeeCount,
+    const Placement place = placeInOrder(company.EmployeeCount(),
         [&](int i) { return compareNumber(cellNumber(company.Employees[i].Number.str()), number); });
     if (place.isNew)
-        openSlot(company.Employees, company.EmployeeCount, place.position);
+        company.Employees.insert(place.position, Employee {});
     Employee& e = company.Employees[place.position];
     e.Number = in.cell(1);
     e.Name = trimBlanks(in.cell(2));
@@ -449,7 +439,7 @@ RecordOutcome recordEmployee(
     e.PieceRate = piece;
     e.CommissionPercent = MoneyFromText(in.cell(12));
     e.MaritalStatus = static_cast<Integer>(in.listIndex >= 0 ? in.listIndex + 1 : 0);
-    RecordOutcome o = stored(place.isNew, company.EmployeeCount + 1);
+    RecordOutcome o = stored(place.isNew, company.EmployeeCount() + 1);
     o.updateMenus = true;
     state.ChangedRow = -1;
     return o;
@@ -462,7 +452,7 @@ RecordOutcome recordInventoryItem(
 {
     const int row = in.row;
     if (isBlankCell(in.cell(1)))
-        return refusal(QStringLiteral("Stock number is required."), 1, company.InventoryItemCount + 1);
+        return refusal(QStringLiteral("Stock number is required."), 1, company.InventoryItemCount() + 1);
     if (isBlankCell(in.cell(2)))
         return refusal(QStringLiteral("Description is required."), 2, row);
     if (isBlankCell(in.cell(3)))
@@ -471,13 +461,13 @@ RecordOutcome recordInventoryItem(
         return refusal(QStringLiteral("Reorder point is required."), 4, row);
 
     const QString stockNumber = trimBlanks(in.cell(1));
-    if (FindInventoryItem(company, stockNumber) == 0 && company.InventoryItemCount >= MaxInventoryItems)
+    if (FindInventoryItem(company, stockNumber) == 0 && company.InventoryItems.isFull())
         return tableFull(QStringLiteral("Maximum number of inventory items exceeded."), in);
     run.DataChanged = Yes;
-    const Placement place = placeInOrder(company.InventoryItemCount,
+    const Placement place = placeInOrder(company.InventoryItemCount(),
         [&](int i) { return compareText(company.InventoryItems[i].StockNumber.trimmed(), stockNumber); });
     if (place.isNew)
-        openSlot(company.InventoryItems, company.InventoryItemCount, place.position);
+        company.InventoryItems.insert(place.position, InventoryItem {});
     InventoryItem& item = company.InventoryItems[place.position];
     item.StockNumber = stockNumber;
     item.Description = trimBlanks(in.cell(2));
@@ -494,7 +484,7 @@ RecordOutcome recordInventoryItem(
         item.LastCost = Money();
     }
     state.ChangedRow = -1;
-    return stored(place.isNew, company.InventoryItemCount + 1);
+    return stored(place.isNew, company.InventoryItemCount() + 1);
 }
 
 RecordOutcome recordMaintenanceRow(

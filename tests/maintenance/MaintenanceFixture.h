@@ -43,23 +43,15 @@ struct MaintenanceFixture : ::testing::Test {
 
     void addAccount(const QString& number, const QString& title)
     {
-        ++c.AccountCount;
-        c.Accounts[c.AccountCount].Number = number;
-        c.Accounts[c.AccountCount].Title = title;
+        Account* account = c.Accounts.append();
+        account->Number = number;
+        account->Title = title;
     }
-    void addVendor(const QString& name)
-    {
-        ++c.VendorCount;
-        c.Vendors[c.VendorCount].Name = name;
-    }
-    void addCustomer(const QString& name)
-    {
-        ++c.CustomerCount;
-        c.Customers[c.CustomerCount].Name = name;
-    }
+    void addVendor(const QString& name) { c.Vendors.append()->Name = name; }
+    void addCustomer(const QString& name) { c.Customers.append()->Name = name; }
     void addJournalLine(const QString& account, const QString& name, int64_t cents)
     {
-        JournalLine& line = c.JournalLines[++c.JournalLineCount];
+        JournalLine& line = *c.JournalLines.append();
         line.Journal = JournalGeneral;
         line.EntryNumber = 1;
         line.Date = u"20080601"_s;
@@ -70,8 +62,8 @@ struct MaintenanceFixture : ::testing::Test {
     QStringList accountNumbers() const
     {
         QStringList numbers;
-        for (int i = 1; i <= c.AccountCount; ++i)
-            numbers << c.Accounts[i].Number.trimmed();
+        for (const Account& account : c.Accounts)
+            numbers << account.Number.trimmed();
         return numbers;
     }
 

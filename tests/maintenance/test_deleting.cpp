@@ -20,16 +20,16 @@ struct DeletingFixture : MaintenanceFixture {
         addCustomer(u"Bell Stores"_s);
         addCustomer(u"Zenith Paper"_s);
         for (const char* number : { "1", "7" }) {
-            ++c.EmployeeCount;
-            c.Employees[c.EmployeeCount].Number = QString::fromLatin1(number);
-            c.Employees[c.EmployeeCount].Name = u"Worker "_s + QString::fromLatin1(number);
+            Employee* e = c.Employees.append();
+            e->Number = QString::fromLatin1(number);
+            e->Name = u"Worker "_s + QString::fromLatin1(number);
         }
         for (const char* stock : { "A1", "B2", "C3" }) {
-            ++c.InventoryItemCount;
-            c.InventoryItems[c.InventoryItemCount].StockNumber = QString::fromLatin1(stock);
-            c.InventoryItems[c.InventoryItemCount].Description = u"Item "_s + QString::fromLatin1(stock);
+            InventoryItem* item = c.InventoryItems.append();
+            item->StockNumber = QString::fromLatin1(stock);
+            item->Description = u"Item "_s + QString::fromLatin1(stock);
         }
-        ++c.FixedAssetCount;
+        c.FixedAssets.append();
         c.FixedAssets[1].Number = u"1"_s;
         c.FixedAssets[1].Name = u"Copier"_s;
     }
@@ -41,9 +41,9 @@ TEST_F(DeletingFixture, RecordsInUseAreRefused)
     c.Accounts[1].Balance = Money::fromUnits(10);
     addJournalLine(u"2110"_s, u"Zenith Paper"_s, -500); // a vendor's line...
     c.Vendors[1].Balance = Money::fromCents(1);
-    ++c.PayrollTransactionCount;
+    c.PayrollTransactions.append();
     c.PayrollTransactions[1].EmployeeNumber = u"07"_s;
-    ++c.InventoryTransactionCount;
+    c.InventoryTransactions.append();
     c.InventoryTransactions[1].StockNumber = u"B2"_s;
     const struct {
         const char* name;
@@ -91,15 +91,14 @@ TEST_F(DeletingFixture, LaterRecordsMoveUp)
     c.Accounts[3].Budget = Money::fromUnits(300);
     c.Setup.RequiredAccounts[RaAccountsPayable] = u"2110"_s;
     ASSERT_TRUE(deleteRecord(c, run, TabAccounts, 2));
-    EXPECT_EQ(c.AccountCount, 2);
+    EXPECT_EQ(c.AccountCount(), 2);
     EXPECT_EQ(c.Accounts[2].Number.trimmed(), u"6140"_s);
     EXPECT_EQ(c.Accounts[2].Budget, Money::fromUnits(300));
-    EXPECT_EQ(c.Accounts[3].Number.trimmed(), u"6140"_s); // the freed slot keeps what it held
     EXPECT_EQ(c.Setup.RequiredAccounts[RaAccountsPayable], u"2110"_s); // references are not followed
     EXPECT_EQ(run.DataChanged, -1);
 
     ASSERT_TRUE(deleteRecord(c, run, TabInventory, 2));
-    EXPECT_EQ(c.InventoryItemCount, 2);
+    EXPECT_EQ(c.InventoryItemCount(), 2);
     EXPECT_EQ(c.InventoryItems[2].StockNumber.trimmed(), u"C3"_s);
 
     c.Customers[1].Code = u"C01"_s;
@@ -111,7 +110,7 @@ TEST_F(DeletingFixture, LaterRecordsMoveUp)
     EXPECT_EQ(c.Customers[1].Code.trimmed(), u"C01"_s); // codes stay in their places
 
     EXPECT_FALSE(deleteRecord(c, run, TabEmployees, 3));
-    EXPECT_EQ(c.EmployeeCount, 2);
+    EXPECT_EQ(c.EmployeeCount(), 2);
 }
 
 } // namespace

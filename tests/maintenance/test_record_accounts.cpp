@@ -17,7 +17,7 @@ struct AccountsFixture : MaintenanceFixture {
     }
     RecordOutcome add(const QString& number, const QString& title, const QString& department = QString())
     {
-        return record(TabAccounts, gridRow(c.AccountCount + 1, { number, title, department }));
+        return record(TabAccounts, gridRow(c.AccountCount() + 1, { number, title, department }));
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(AccountsFixture, NewAccountRefusalsInOrder)
         EXPECT_FALSE(o.recorded);
         EXPECT_EQ(o.column, 1);
         EXPECT_EQ(o.row, 4); // the new-entry row
-        EXPECT_EQ(c.AccountCount, 3);
+        EXPECT_EQ(c.AccountCount(), 3);
         EXPECT_EQ(run.DataChanged, 0);
     }
 }
@@ -73,6 +73,7 @@ TEST_F(AccountsFixture, NewAccountsGoInTextOrder)
 
 TEST_F(AccountsFixture, NewAccountStartsWithZeroAmountsInAReusedSlot)
 {
+    // Rows past the count keep what they held.
     c.Accounts[4].Number = u"9999"_s;
     c.Accounts[4].Balance = Money::fromUnits(5);
     c.Accounts[4].Budget = Money::fromUnits(7);
@@ -93,15 +94,15 @@ TEST_F(AccountsFixture, TitleIsStoredAsKeyedAndCut)
 
 TEST_F(AccountsFixture, ChartLimitAtTheBoundary)
 {
-    while (c.AccountCount < MaxAccounts - 1)
-        addAccount(u"9"_s + QString::number(c.AccountCount).rightJustified(3, u'0'), u"Filler"_s);
+    while (c.AccountCount() < MaxAccounts - 1)
+        addAccount(u"9"_s + QString::number(c.AccountCount()).rightJustified(3, u'0'), u"Filler"_s);
     EXPECT_TRUE(add(u"8000"_s, u"Last one"_s).recorded);
-    EXPECT_EQ(c.AccountCount, MaxAccounts);
+    EXPECT_EQ(c.AccountCount(), MaxAccounts);
     EXPECT_EQ(add(u"8001"_s, QString()).message, u"The account title cannot be blank."_s);
     const RecordOutcome full = add(u"8001"_s, u"One too many"_s);
     EXPECT_EQ(full.message, u"Chart of accounts is full."_s);
     EXPECT_EQ(full.row, MaxAccounts + 1);
-    EXPECT_EQ(c.AccountCount, MaxAccounts);
+    EXPECT_EQ(c.AccountCount(), MaxAccounts);
 }
 
 TEST_F(AccountsFixture, FirstAddAttemptClosesTheSetupWindowOnce)

@@ -22,13 +22,13 @@ struct AssetsFixture : MaintenanceFixture {
     }
     void hold(const QString& number)
     {
-        ASSERT_TRUE(record(TabFixedAssets, asset(c.FixedAssetCount + 1, number)).recorded) << number.toStdString();
+        ASSERT_TRUE(record(TabFixedAssets, asset(c.FixedAssetCount() + 1, number)).recorded) << number.toStdString();
     }
     QStringList assetNumbers() const
     {
         QStringList numbers;
-        for (int i = 1; i <= c.FixedAssetCount; ++i)
-            numbers << c.FixedAssets[i].Number.trimmed();
+        for (const FixedAsset& asset : c.FixedAssets)
+            numbers << asset.Number.trimmed();
         return numbers;
     }
 };
@@ -70,7 +70,7 @@ TEST_F(AssetsFixture, ChecksInOrder)
         EXPECT_EQ(o.row, k.cursorRow);
         EXPECT_EQ(o.enableAccountPick, k.column == 7 || k.column == 8);
         EXPECT_EQ(o.clearColumn, k.column == 6 ? 6 : 0);
-        EXPECT_EQ(c.FixedAssetCount, 0);
+        EXPECT_EQ(c.FixedAssetCount(), 0);
         EXPECT_EQ(run.DataChanged, 0);
     }
 }
@@ -124,7 +124,7 @@ TEST_F(AssetsFixture, PlacedInTextOrderAndChangedWhenKeyedAgain)
     EXPECT_TRUE(o.recorded);
     EXPECT_FALSE(o.added);
     EXPECT_FALSE(o.updateMenus);
-    EXPECT_EQ(c.FixedAssetCount, 4);
+    EXPECT_EQ(c.FixedAssetCount(), 4);
     EXPECT_EQ(c.FixedAssets[3].Name.trimmed(), u"Delivery Van"_s);
     EXPECT_EQ(c.FixedAssets[3].Method, Macrs);
 }
@@ -134,7 +134,7 @@ TEST_F(AssetsFixture, RegisterLimitAtTheBoundary)
     for (int i = 1; i < MaxFixedAssets; ++i)
         hold(QString::number(100 + i));
     hold(u"7"_s);
-    ASSERT_EQ(c.FixedAssetCount, MaxFixedAssets);
+    ASSERT_EQ(c.FixedAssetCount(), MaxFixedAssets);
     for (const QString& number : { u"500"_s, u"07"_s }) { // 07 equals 7 only in value: still a new asset
         SCOPED_TRACE(number.toStdString());
         MaintenanceRow r = asset(MaxFixedAssets + 1, number);
@@ -145,7 +145,7 @@ TEST_F(AssetsFixture, RegisterLimitAtTheBoundary)
         EXPECT_TRUE(o.keepEditMode);
         EXPECT_EQ(o.column, 1);
         EXPECT_EQ(o.row, MaxFixedAssets + 1);
-        EXPECT_EQ(c.FixedAssetCount, MaxFixedAssets);
+        EXPECT_EQ(c.FixedAssetCount(), MaxFixedAssets);
     }
     EXPECT_TRUE(record(TabFixedAssets, asset(3, u"103"_s)).recorded);
 }

@@ -53,7 +53,7 @@ TEST_F(EmployeesFixture, ChecksInOrder)
         EXPECT_EQ(o.row, k.cursorRow);
         EXPECT_EQ(run.EmployeesChanged, -1); // set by every press, refused or not
         EXPECT_EQ(run.DataChanged, 0);
-        EXPECT_EQ(c.EmployeeCount, 0);
+        EXPECT_EQ(c.EmployeeCount(), 0);
     }
 }
 
@@ -103,15 +103,15 @@ TEST_F(EmployeesFixture, FieldsAreStoredAndMenusRecomputed)
 TEST_F(EmployeesFixture, NumbersCompareByValue)
 {
     for (const QString& number : { u"2"_s, u"10"_s, u"5"_s, u"7"_s })
-        ASSERT_TRUE(record(TabEmployees, employee(c.EmployeeCount + 1, number)).recorded);
+        ASSERT_TRUE(record(TabEmployees, employee(c.EmployeeCount() + 1, number)).recorded);
     QStringList numbers;
-    for (int i = 1; i <= c.EmployeeCount; ++i)
-        numbers << c.Employees[i].Number.trimmed();
+    for (const Employee& e : c.Employees)
+        numbers << e.Number.trimmed();
     EXPECT_EQ(numbers, QStringList({ u"2"_s, u"5"_s, u"7"_s, u"10"_s }));
     const RecordOutcome o = record(TabEmployees, with(2, u"Ann Lee-Park"_s, employee(5, u"07"_s)));
     EXPECT_TRUE(o.recorded);
     EXPECT_FALSE(o.added);
-    EXPECT_EQ(c.EmployeeCount, 4);
+    EXPECT_EQ(c.EmployeeCount(), 4);
     EXPECT_EQ(c.Employees[3].Name.trimmed(), u"Ann Lee-Park"_s);
 }
 
@@ -126,9 +126,9 @@ TEST_F(EmployeesFixture, LimitAtTheBoundary)
     EXPECT_TRUE(full.resetPointer && full.keepEditMode);
     EXPECT_EQ(full.column, 4); // the cursor stays
     EXPECT_EQ(full.row, MaxEmployees + 1);
-    EXPECT_EQ(c.EmployeeCount, MaxEmployees);
+    EXPECT_EQ(c.EmployeeCount(), MaxEmployees);
     EXPECT_TRUE(record(TabEmployees, employee(MaxEmployees + 1, u"050"_s)).recorded); // employee 50 changed
-    EXPECT_EQ(c.EmployeeCount, MaxEmployees);
+    EXPECT_EQ(c.EmployeeCount(), MaxEmployees);
 }
 
 } // namespace

@@ -92,18 +92,17 @@ TEST_F(InventoryFixture, ChangeKeepsQuantitiesSalesAndCosts)
 TEST_F(InventoryFixture, LimitAtTheBoundary)
 {
     for (int i = 1; i < MaxInventoryItems; ++i) {
-        ++c.InventoryItemCount;
-        c.InventoryItems[i].StockNumber = QString::number(1000 + i);
+        c.InventoryItems.append()->StockNumber = QString::number(1000 + i);
     }
     EXPECT_TRUE(record(TabInventory, item(MaxInventoryItems, u"Z1"_s)).recorded);
-    ASSERT_EQ(c.InventoryItemCount, MaxInventoryItems);
+    ASSERT_EQ(c.InventoryItemCount(), MaxInventoryItems);
     MaintenanceRow extra = item(MaxInventoryItems + 1, u"z1"_s); // case counts: a new stock number
     extra.activeColumn = 2;
     const RecordOutcome full = record(TabInventory, extra);
     EXPECT_EQ(full.message, u"Maximum number of inventory items exceeded."_s);
     EXPECT_TRUE(full.resetPointer && full.keepEditMode);
     EXPECT_EQ(full.column, 2);
-    EXPECT_EQ(c.InventoryItemCount, MaxInventoryItems);
+    EXPECT_EQ(c.InventoryItemCount(), MaxInventoryItems);
     EXPECT_TRUE(record(TabInventory, item(MaxInventoryItems + 1, u" Z1"_s)).recorded);
 }
 

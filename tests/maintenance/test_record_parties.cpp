@@ -47,7 +47,7 @@ TEST_F(PartiesFixture, RefusalsLeaveTheCursorOnTheNewEntryRow)
         EXPECT_EQ(o.message, QString::fromLatin1(k.message));
         EXPECT_FALSE(o.recorded);
         EXPECT_EQ(o.column, 1);
-        EXPECT_EQ(o.row, (k.tab == TabVendors ? c.VendorCount : c.CustomerCount) + 1);
+        EXPECT_EQ(o.row, (k.tab == TabVendors ? c.VendorCount() : c.CustomerCount()) + 1);
         EXPECT_EQ(run.DataChanged, 0);
         EXPECT_EQ(run.JournalReload, 0);
     }
@@ -59,7 +59,7 @@ TEST_F(PartiesFixture, AddedVendorTakesItsPlaceInNameOrderWithZeroBalances)
     c.Vendors[3].Balance = Money::fromUnits(9); // left over in the free slot
     const RecordOutcome o = vendor(3, u"  midway tools  "_s);
     EXPECT_TRUE(o.recorded && o.added && o.refill);
-    EXPECT_EQ(c.VendorCount, 3);
+    EXPECT_EQ(c.VendorCount(), 3);
     EXPECT_EQ(c.Vendors[2].Name.trimmed(), u"midway tools"_s);
     EXPECT_TRUE(c.Vendors[2].Balance.isZero());
     EXPECT_TRUE(c.Vendors[2].BeginningBalance.isZero());
@@ -70,19 +70,19 @@ TEST_F(PartiesFixture, AddedVendorTakesItsPlaceInNameOrderWithZeroBalances)
 
 TEST_F(PartiesFixture, TableLimitAtTheBoundary)
 {
-    while (c.CustomerCount < MaxCustomers - 1)
-        addCustomer(u"Customer "_s + QString::number(c.CustomerCount));
-    EXPECT_TRUE(record(TabCustomers, gridRow(c.CustomerCount + 1, { u"Last"_s })).recorded);
-    EXPECT_EQ(c.CustomerCount, MaxCustomers);
+    while (c.CustomerCount() < MaxCustomers - 1)
+        addCustomer(u"Customer "_s + QString::number(c.CustomerCount()));
+    EXPECT_TRUE(record(TabCustomers, gridRow(c.CustomerCount() + 1, { u"Last"_s })).recorded);
+    EXPECT_EQ(c.CustomerCount(), MaxCustomers);
     const RecordOutcome full = record(TabCustomers, gridRow(MaxCustomers + 1, { u"One more"_s }));
     EXPECT_EQ(full.message, u"Maximum number of Customers exceeded."_s);
     EXPECT_TRUE(full.resetPointer);
-    EXPECT_EQ(c.CustomerCount, MaxCustomers);
+    EXPECT_EQ(c.CustomerCount(), MaxCustomers);
     // A rename is still taken.
     EXPECT_TRUE(record(TabCustomers, gridRow(1, { u"Acme Supply Co."_s })).recorded);
 
-    while (c.VendorCount < MaxVendors)
-        addVendor(u"Vendor "_s + QString::number(c.VendorCount));
+    while (c.VendorCount() < MaxVendors)
+        addVendor(u"Vendor "_s + QString::number(c.VendorCount()));
     EXPECT_EQ(vendor(MaxVendors + 1, u"New"_s).message, u"Maximum number of vendors exceeded."_s);
 }
 
@@ -96,7 +96,7 @@ TEST_F(PartiesFixture, RenameFollowsTheLinesOnThePayableAccountOnly)
     const RecordOutcome o = vendor(1, u"Acme Office Supply"_s);
     EXPECT_TRUE(o.recorded);
     EXPECT_FALSE(o.added);
-    EXPECT_EQ(c.JournalLineCount, 4);
+    EXPECT_EQ(c.JournalLineCount(), 4);
     EXPECT_EQ(c.JournalLines[2].Name.trimmed(), u"Acme Office Supply"_s);
     EXPECT_EQ(c.JournalLines[3].Name.trimmed(), u"Acme Supply"_s);
     EXPECT_EQ(c.JournalLines[4].Name.trimmed(), u"Zenith Paper"_s);

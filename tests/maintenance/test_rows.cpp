@@ -11,7 +11,7 @@ TEST_F(MaintenanceFixture, RowsShowRecordsAndRecordBackUnchanged)
 {
     addAccount(u"6155"_s, u"Salary Expense"_s);
     addAccount(u"1515"_s, u"Acc. Depr."_s);
-    FixedAsset& a = c.FixedAssets[++c.FixedAssetCount];
+    FixedAsset& a = *c.FixedAssets.append();
     a.Number = u"3"_s;
     a.Name = u"Van"_s;
     a.DateAcquired = u"07/01/03"_s;
@@ -20,7 +20,7 @@ TEST_F(MaintenanceFixture, RowsShowRecordsAndRecordBackUnchanged)
     a.OriginalCost = Money::fromCents(2450050);
     a.AccumDeprAccount = u"1515"_s;
     a.DeprExpenseAccount = u"6155"_s;
-    Employee& e = c.Employees[++c.EmployeeCount];
+    Employee& e = *c.Employees.append();
     e.Number = u"12"_s;
     e.Name = u"Bo Diaz"_s;
     e.SocialSecurityNumber = u"111-22-3333"_s;
@@ -28,7 +28,7 @@ TEST_F(MaintenanceFixture, RowsShowRecordsAndRecordBackUnchanged)
     e.PayPeriods = 52;
     e.AccountNumber = u"6155"_s;
     e.HourlyRate = Money::fromCents(1250);
-    InventoryItem& item = c.InventoryItems[++c.InventoryItemCount];
+    InventoryItem& item = *c.InventoryItems.append();
     item.StockNumber = u"B20"_s;
     item.Description = u"Binder"_s;
     item.Unit = u"ea"_s;
@@ -62,7 +62,7 @@ TEST_F(MaintenanceFixture, RowsShowRecordsAndRecordBackUnchanged)
     EXPECT_EQ(e.PayPeriods, employeeBefore.PayPeriods);
     EXPECT_EQ(item.RetailPrice, itemBefore.RetailPrice);
     EXPECT_EQ(item.ReorderPoint, itemBefore.ReorderPoint);
-    EXPECT_EQ(c.FixedAssetCount + c.EmployeeCount + c.InventoryItemCount, 3);
+    EXPECT_EQ(c.FixedAssetCount() + c.EmployeeCount() + c.InventoryItemCount(), 3);
 }
 
 } // namespace

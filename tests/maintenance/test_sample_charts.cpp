@@ -92,13 +92,13 @@ TEST_P(EachSampleChart, LoadsIntoANewCompany)
 
     for (const QString& line : chart.lines) {
         const SampleAccount a = sampleAccountOf(line);
-        const RecordOutcome o = record(TabAccounts, gridRow(c.AccountCount + 1, { a.number, a.title }));
+        const RecordOutcome o = record(TabAccounts, gridRow(c.AccountCount() + 1, { a.number, a.title }));
         ASSERT_TRUE(o.recorded) << line.toStdString() << ": " << o.message.toStdString();
         EXPECT_LE(a.title.size(), 25) << line.toStdString();
     }
-    EXPECT_EQ(c.AccountCount, k.accounts); // no number twice: each was added
+    EXPECT_EQ(c.AccountCount(), k.accounts); // no number twice: each was added
     QList<int> classes;
-    for (int i = 1; i <= c.AccountCount; ++i) {
+    for (int i = 1; i <= c.AccountCount(); ++i) {
         const QString number = c.Accounts[i].Number.trimmed();
         EXPECT_EQ(number, sampleAccountOf(chart.lines[i - 1]).number); // the file is in chart order
         const int accountClass = classOf(c, number);
