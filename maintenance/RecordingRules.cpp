@@ -305,6 +305,11 @@ bool partyNameTaken(const CompanyData& company, int tab, const QString& name, in
     return false;
 }
 
+QString partyOnFileMessage(int tab)
+{
+    return partyTexts(tab).onFile;
+}
+
 RecordOutcome recordParty(CompanyData& company, RunState& run, int tab, const MaintenanceRow& in)
 {
     if (tab == TabVendors)

@@ -66,6 +66,8 @@ RecordOutcome recordInventoryItem(
 // Whether another vendor (tab 1) or customer (tab 2) than the one at `except`
 // already has the name (trimmed, upper-cased).
 bool partyNameTaken(const CompanyData& company, int tab, const QString& name, int except = 0);
+// The warning for such a name: "Vendor is already on file." or the customers' one.
+QString partyOnFileMessage(int tab);
 
 // A display date "mm/dd/yy" with the separator that names a day of the
 // calendar (two-digit years below 30 are 20yy, others 19yy).

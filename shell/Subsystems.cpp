@@ -19,6 +19,7 @@ void installSubsystems(Shell& shell)
     // reports/lists/
 
     // maintenance/
+    installMaintenance(shell);
 
     // documents/
 

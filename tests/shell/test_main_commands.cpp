@@ -111,6 +111,8 @@ private slots:
     void commandsOfUnbuiltWindowsDoNothing()
     {
         company().UserName.clear();
+        // Account maintenance is built; without its registration it is an unbuilt window too.
+        form().registry().unregisterWindow(u"frmAcctMaint"_s);
         form().openJournal();
         form().openAccounts();
         form().openSystemSetup();

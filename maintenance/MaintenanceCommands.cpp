@@ -1,0 +1,30 @@
+// The install function of account maintenance: the Account Maintenance
+// window, opened by the main window's Maintain Accounts command, with the
+// cursor put into the grid of the remembered page.
+#include "core/Names.h"
+#include "maintenance/frmAcctMaint.h"
+#include "platform/GridFocus.h"
+#include "platform/SpreadGrid.h"
+#include "shell/Shell.h"
+#include "shell/Subsystems.h"
+#include "shell/WorkWindowFocus.h"
+
+namespace corvana
+{
+
+void installMaintenance(Shell& shell)
+{
+    WindowSpec maintenance;
+    maintenance.name = windows::frmAcctMaint;
+    maintenance.factory = [&shell](QWidget*) { return new frmAcctMaint(shell); };
+    maintenance.focus = [&shell](QWidget* window) {
+        auto* form = qobject_cast<frmAcctMaint*>(window);
+        if (!form)
+            return;
+        if (const std::optional<MaintenanceCursor> cursor = maintenanceCursor(shell.company()))
+            focusGridCell(form->ui().grids[static_cast<std::size_t>(cursor->page)], 1, cursor->row, true);
+    };
+    shell.registerWindow(maintenance);
+}
+
+} // namespace corvana

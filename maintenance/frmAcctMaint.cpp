@@ -1,0 +1,953 @@
+// The Account Maintenance window.
+#include "maintenance/frmAcctMaint.h"
+
+#include "core/Names.h"
+#include "data/Dates.h"
+#include "data/Lookups.h"
+#include "maintenance/DeletingRules.h"
+#include "maintenance/SampleCharts.h"
+#include "platform/NamedControl.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "platform/WaitCursor.h"
+#include "shell/Shell.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvana
+{
+
+namespace
+{
+
+namespace ui = controls::frmAcctMaint;
+
+const QColor BandColor(255, 255, 128);
+const QColor KeyColumnGrey(192, 192, 192);
+constexpr int PickListHelp = 1010;
+// Rows shown before a grid scrolls, about the designed grid height.
+constexpr int VisibleGridRows = 10;
+// The chart grid's cells that a fill clears and bands, whatever the chart holds.
+constexpr int ChartBlockRows = 120;
+constexpr int PartyBlockRows = 125;
+
+struct PageText {
+    const char* caption;
+    const char* heading;
+    const char* addCaption;
+    const char* changeCaption;
+};
+
+constexpr std::array<PageText, MaintenanceTabCount> Pages { {
+    { "Accoun&ts", "Chart of Accounts Maintenance", "&Add Account", "Chan&ge" },
+    { "&Vendors", "Vendor Maintenance", "Add Vendor", "Change Vendor" },
+    { "C&ustomers", "Customer Maintenance", "Add Custome&r", "Change Custome&r" },
+    { "Fixed Assets", "Asset Maintenance", "Add A&sset", "Change A&sset" },
+    { "&Employees", "Employee Maintenance", "Add Emplo&yee", "Change Emplo&yee" },
+    { "Invent&ory", "Inventory Maintenance", "Add Ite&m", "Change Ite&m" },
+} };
+
+int helpContextOf(int tab)
+{
+    return 410 + 10 * tab;
+}
+
+// One grid column: heading (two lines split by a line feed), width in
+// characters (0 keeps the grid's default) and the kind of its cells.
+struct ColumnSpec {
+    const char* heading;
+    double width;
+    CellFormat format;
+};
+
+Money units(qint64 amount)
+{
+    return Money::fromUnits(amount);
+}
+
+const std::vector<ColumnSpec>& columnsOf(int tab)
+{
+    static const std::vector<ColumnSpec> chart {
+        { "Account", 9, CellFormat::text(6) },
+        { "Account Title", 26, CellFormat::text(25) },
+        { "Dept.", 6, CellFormat::text() },
+    };
+    static const std::vector<ColumnSpec> vendors {
+        { "Vendor Name", 26, CellFormat::text(25) },
+        { "", 0, CellFormat::text() },
+    };
+    static const std::vector<ColumnSpec> customers {
+        { "Customer Name", 26, CellFormat::text(25) },
+        { "", 0, CellFormat::text() },
+    };
+    static const CellFormat amount = CellFormat::decimal(2, Money(), units(9999999));
+    static const std::vector<ColumnSpec> assets {
+        { "No.", 4, CellFormat::text() },
+        { "Asset Name", 17, CellFormat::text(25) },
+        { "Date\nAcquired", 8, CellFormat::date() },
+        { "Use.\nLife", 5, CellFormat::integer(2, 99) },
+        { "Original\nCost", 9, amount },
+        { "Salvage\nValue", 8, amount },
+        { "Accum\nDepr.", 7, CellFormat::text(6) },
+        { "Depr.\nExp.", 6, CellFormat::text(6) },
+        { "Depr.\nMeth.", 7, CellFormat::list({ "SL", "DDB", "SYD", "MACRS" }) },
+    };
+    static const std::vector<ColumnSpec> employees {
+        { "No.", 4, CellFormat::text() },
+        { "Employee Name", 19, CellFormat::text(25) },
+        { "Address", 19, CellFormat::text(25) },
+        { "City, State, Zip", 19, CellFormat::text(27) },
+        { "Social\nSec. No.", 10, CellFormat::masked(QStringLiteral("999-99-9999")) },
+        { "With.\nAllow.", 5, CellFormat::integer(0, 99, Qt::AlignHCenter) },
+        { "Number\nPay Per.", 7, CellFormat::integer(0, 99, Qt::AlignHCenter) },
+        { "G.L.\nNo.", 6, CellFormat::text(6) },
+        { "Salary\nAmount", 7, amount },
+        { "Hourly\nRate", 6, amount },
+        { "Piece\nRate", 6, amount },
+        { "Comm.\n%", 6, CellFormat::decimal(2, Money(), units(99)) },
+        { "Marital\nStatus", 8, CellFormat::list({ "Single", "Married" }) },
+    };
+    static const std::vector<ColumnSpec> inventory {
+        { "Stock\nNo.", 6, CellFormat::text(4) },
+        { "Description", 21, CellFormat::text(25) },
+        { "Unit\nMeas.", 6, CellFormat::text(2, Qt::AlignHCenter) },
+        { "Reorder\nPoint", 7, CellFormat::integer(0, 999, Qt::AlignHCenter) },
+        { "Retail\nPrice", 9, CellFormat::decimal(2, Money::fromCents(1), units(9999)) },
+    };
+    static const std::array<const std::vector<ColumnSpec>*, MaintenanceTabCount> all { &chart, &vendors, &customers,
+        &assets, &employees, &inventory };
+    return *all[static_cast<std::size_t>(tab)];
+}
+
+// The column of a page's drop-down list (0 for none).
+int listColumnOf(int tab)
+{
+    if (tab == TabFixedAssets)
+        return AssetMethodColumn;
+    if (tab == TabEmployees)
+        return EmployeeMaritalColumn;
+    return 0;
+}
+
+// The acquisition date a blank date cell is offered: the latest of the
+// stored assets, a two-digit year below 75 read as 20yy.
+QString latestAcquisitionDate(const CompanyData& company, const QString& separator)
+{
+    QString bestKey;
+    QString best;
+    for (const FixedAsset& asset : company.FixedAssets) {
+        const QString date = asset.DateAcquired.trimmed();
+        if (date.size() < 8)
+            continue;
+        const QString yy = date.mid(6, 2);
+        const QString key = (yy < QLatin1String("75") ? QStringLiteral("20") : QStringLiteral("19")) + yy
+            + date.mid(0, 2) + date.mid(3, 2);
+        if (key > bestKey) {
+            bestKey = key;
+            best = date.mid(0, 2) + separator + date.mid(3, 2) + separator + yy;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+frmAcctMaint::frmAcctMaint(Shell& shell, QWidget* parent)
+    : ChildWindow(parent)
+    , m_shell(shell)
+{
+    const WaitCursor wait;
+    setObjectName(windows::frmAcctMaint);
+    setWindowTitle(QStringLiteral("Account Maintenance"));
+    m_state.SetupWindowClosed = 0;
+    buildPages();
+    layOutGrids();
+
+    const CompanySetup& setup = m_shell.company().Setup;
+    TabStrip* strip = m_ui.tabAccounts;
+    strip->setTabState(
+        TabFixedAssets, setup.FeatureFixedAssets == 1 ? TabStrip::TabState::Normal : TabStrip::TabState::Hidden);
+    strip->setTabState(
+        TabEmployees, setup.FeaturePayroll == 1 ? TabStrip::TabState::Normal : TabStrip::TabState::Hidden);
+    strip->setTabState(
+        TabInventory, setup.FeatureInventory == 1 ? TabStrip::TabState::Normal : TabStrip::TabState::Hidden);
+    const auto partyState = setup.PayrollOnly == 1 ? TabStrip::TabState::Hidden : TabStrip::TabState::Normal;
+    strip->setTabState(TabVendors, partyState);
+    strip->setTabState(TabCustomers, partyState);
+
+    for (int tab = TabAccounts; tab < MaintenanceTabCount; ++tab) {
+        if (tab < TabFixedAssets || strip->tabState(tab) != TabStrip::TabState::Hidden)
+            fillGrid(tab);
+    }
+
+    // The remembered page, unless the company no longer shows it.
+    int& remembered = m_shell.company().MaintenanceTab;
+    if (remembered < TabAccounts || remembered >= MaintenanceTabCount
+        || strip->tabState(remembered) == TabStrip::TabState::Hidden)
+        remembered = TabAccounts;
+    m_building = false;
+    const int opening = remembered;
+    if (strip->activeTab() == opening || !strip->setActiveTab(opening))
+        tabChange(strip->activeTab());
+}
+
+void frmAcctMaint::buildPages()
+{
+    TabStrip* strip = m_ui.tabAccounts = named<TabStrip>(this, ui::tabAccounts);
+    const std::array<QLatin1String, MaintenanceTabCount> gridNames { ui::grdGLAccounts, ui::grdAPAccounts,
+        ui::grdArAccounts, ui::grdFixed, ui::grdPayroll, ui::grdInvent };
+    const auto indexed = [](QLatin1String name, int tab) { return QString(name) + u'_' + QString::number(tab); };
+    const std::array<QString, MaintenanceTabCount> headingNames { ui::lblcoa, ui::lblVendor, ui::lblCustomer,
+        indexed(ui::lblHead, 0), indexed(ui::lblHead, 1), indexed(ui::lblHead, 2) };
+
+    for (int tab = TabAccounts; tab < MaintenanceTabCount; ++tab) {
+        const auto t = static_cast<std::size_t>(tab);
+        const PageText& text = Pages[t];
+        strip->addTab(QString::fromLatin1(text.caption));
+        QWidget* page = strip->page(tab);
+
+        QLabel* heading = m_ui.headings[t] = new QLabel(QString::fromLatin1(text.heading), page);
+        heading->setObjectName(headingNames[t]);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setAutoFillBackground(true);
+        QPalette palette = heading->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Inactive, QPalette::Highlight));
+        palette.setColor(QPalette::WindowText, tab < TabFixedAssets ? palette.color(QPalette::Base) : Qt::white);
+        heading->setPalette(palette);
+
+        SpreadGrid* grid = m_ui.grids[t] = named<SpreadGrid>(page, gridNames[t]);
+        grid->setRowHeadersVisible(false);
+        // Enter ends the edit and goes to the page's first button.
+        grid->setEnterAction(SpreadGrid::EnterAction::None);
+        grid->setDateSeparator(m_shell.run().DateSeparator);
+
+        auto* ok = m_ui.cmdOk[t] = new QPushButton(QString::fromLatin1(text.addCaption), page);
+        ok->setObjectName(indexed(ui::cmdOk, tab));
+        auto* del = m_ui.cmdDelete[t] = new QPushButton(QStringLiteral("Delete"), page);
+        del->setObjectName(indexed(ui::cmdDelete, tab));
+        auto* close = m_ui.cmdCancel[t] = new QPushButton(QStringLiteral("Close"), page);
+        close->setObjectName(indexed(ui::cmdCancel, tab));
+        auto* help = m_ui.cmdHelp[t] = new QPushButton(QStringLiteral("Help"), page);
+        help->setObjectName(indexed(ui::cmdHelp, tab));
+        connect(ok, &QPushButton::clicked, this, &frmAcctMaint::cmdOk_Click);
+        connect(del, &QPushButton::clicked, this, [this, tab] { cmdDelete_Click(tab); });
+        connect(close, &QPushButton::clicked, this, &frmAcctMaint::cmdCancel_Click);
+        connect(help, &QPushButton::clicked, this, [this, tab] { cmdHelp_Click(tab); });
+
+        connect(grid, &SpreadGrid::change, this, [this, tab](int col, int row) { gridChange(tab, col, row); });
+        connect(grid, &SpreadGrid::editMode, this,
+            [this, tab](int col, int row, int mode, bool) { gridEditMode(tab, col, row, mode); });
+        connect(
+            grid, &SpreadGrid::leaveCell, this, [this, tab](int col, int row, int newCol, int newRow, bool& cancel) {
+                gridLeaveCell(tab, col, row, newCol, newRow, cancel);
+            });
+        connect(grid, &SpreadGrid::keyPress, this, [this, tab](int& key) { gridKeyPress(tab, key); });
+
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* button : { ok, del, close, help })
+            buttons->addWidget(button);
+        if (tab == TabAccounts) {
+            m_ui.cmdPick = named<QPushButton>(page, ui::cmdPick, QStringLiteral("Pick List"));
+            buttons->addWidget(m_ui.cmdPick);
+            connect(m_ui.cmdPick, &QPushButton::clicked, this, &frmAcctMaint::cmdPick_Click);
+        } else if (tab == TabFixedAssets) {
+            del->setEnabled(false);
+            m_ui.cmdCalendar = named<QToolButton>(page, ui::cmdCalendar);
+            m_ui.cmdCalendar->setToolTip(QStringLiteral("Calendar"));
+            m_ui.cmdCalendar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+            m_ui.cmdCalendar->hide();
+            m_ui.cmdList = named<QPushButton>(page, ui::cmdList, QStringLiteral("Chart of Accounts"));
+            buttons->addWidget(m_ui.cmdCalendar);
+            buttons->addWidget(m_ui.cmdList);
+            connect(m_ui.cmdCalendar, &QToolButton::clicked, this, &frmAcctMaint::cmdCalendar_Click);
+            connect(m_ui.cmdList, &QPushButton::clicked, this, &frmAcctMaint::cmdList_Click);
+        } else if (tab == TabEmployees) {
+            del->setEnabled(false);
+            m_ui.cmdPrCoa = named<QPushButton>(page, ui::cmdPrCoa, QStringLiteral("Chart of Accounts"));
+            m_ui.cmdPrCoa->setEnabled(false);
+            buttons->addWidget(m_ui.cmdPrCoa);
+            connect(m_ui.cmdPrCoa, &QPushButton::clicked, this, &frmAcctMaint::cmdPrCoa_Click);
+        }
+        buttons->addStretch();
+
+        auto* column = new QVBoxLayout;
+        column->addWidget(heading);
+        column->addWidget(grid, 1);
+        column->addLayout(buttons);
+        auto* pageLayout = new QHBoxLayout(page);
+        pageLayout->addLayout(column, tab == TabEmployees ? 1 : 0);
+        if (tab == TabAccounts) {
+            m_ui.frPicklist = named<QGroupBox>(page, ui::frPicklist, QStringLiteral("Pick List"));
+            m_ui.lstPickList = named<QListWidget>(m_ui.frPicklist, ui::lstPickList);
+            m_ui.lstPickList->setBackgroundRole(QPalette::Button);
+            m_ui.lstPickList->installEventFilter(this);
+            m_ui.cmdPickOk = named<QPushButton>(m_ui.frPicklist, ui::cmdPickOk, QStringLiteral("OK"));
+            m_ui.cmdPickClose = named<QPushButton>(m_ui.frPicklist, ui::cmdPickClose, QStringLiteral("Close"));
+            m_ui.cmdPickHelp = named<QPushButton>(m_ui.frPicklist, ui::cmdPickHelp, QStringLiteral("Help"));
+            auto* pickButtons = new QHBoxLayout;
+            pickButtons->addWidget(m_ui.cmdPickOk);
+            pickButtons->addWidget(m_ui.cmdPickClose);
+            pickButtons->addWidget(m_ui.cmdPickHelp);
+            auto* frame = new QVBoxLayout(m_ui.frPicklist);
+            frame->addWidget(m_ui.lstPickList, 1);
+            frame->addLayout(pickButtons);
+            m_ui.frPicklist->hide();
+            pageLayout->addWidget(m_ui.frPicklist, 1);
+            connect(m_ui.cmdPickOk, &QPushButton::clicked, this, &frmAcctMaint::cmdPickOk_Click);
+            connect(m_ui.lstPickList, &QListWidget::itemDoubleClicked, this, &frmAcctMaint::cmdPickOk_Click);
+            connect(m_ui.cmdPickClose, &QPushButton::clicked, this, &frmAcctMaint::cmdPickClose_Click);
+            connect(m_ui.cmdPickHelp, &QPushButton::clicked, this, &frmAcctMaint::cmdPickHelp_Click);
+        }
+        pageLayout->addStretch();
+    }
+    setDefaultButton(m_ui.cmdOk[0]);
+    setCancelButton(m_ui.cmdCancel[0]);
+    m_ui.cmdOk[0]->setDefault(true);
+    connect(strip, &TabStrip::tabShown, this, &frmAcctMaint::tabChange);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(strip, 1);
+}
+
+void frmAcctMaint::layOutGrids()
+{
+    const int departments = m_shell.company().Setup.DepartmentCount;
+    for (int tab = TabAccounts; tab < MaintenanceTabCount; ++tab) {
+        SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+        const std::vector<ColumnSpec>& columns = columnsOf(tab);
+        grid->setMaxColumns(static_cast<int>(columns.size()));
+        grid->setMaxRows(2);
+        const bool twoLineHeadings = tab >= TabFixedAssets;
+        for (int col = 1; col <= static_cast<int>(columns.size()); ++col) {
+            const ColumnSpec& spec = columns[static_cast<std::size_t>(col - 1)];
+            grid->setCellText(col, 0, QString::fromUtf8(spec.heading));
+            if (spec.width > 0)
+                grid->setColumnWidth(col, spec.width);
+            grid->fitColumnToText(col);
+        }
+        if (twoLineHeadings)
+            grid->setRowHeight(0, 19.6);
+        grid->setScrollBars(tab == TabEmployees, true);
+        grid->setVisibleRows(VisibleGridRows);
+    }
+    SpreadGrid* chart = m_ui.grids[TabAccounts];
+    // The department column shows only for a company of two or three departments.
+    chart->setColumnHidden(3, !(departments == 2 || departments == 3));
+    m_ui.grids[TabVendors]->setColumnHidden(2, true);
+    m_ui.grids[TabCustomers]->setColumnHidden(2, true);
+    m_ui.grids[TabEmployees]->setColumnHidden(11, true);
+    m_ui.grids[TabEmployees]->setColumnHidden(12, true);
+    for (int tab = TabAccounts; tab < MaintenanceTabCount; ++tab) {
+        SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+        grid->autoSize();
+        m_ui.headings[static_cast<std::size_t>(tab)]->setMaximumWidth(
+            tab == TabEmployees ? QWIDGETSIZE_MAX : grid->sizeHint().width());
+    }
+    // The employee grid scrolls sideways and follows the window's width.
+    m_ui.grids[TabEmployees]->setMinimumWidth(m_ui.grids[TabFixedAssets]->sizeHint().width());
+}
+
+int frmAcctMaint::recordCount(int tab) const
+{
+    return maintenanceRecordCount(m_shell.company(), tab);
+}
+
+void frmAcctMaint::fillGrid(int tab)
+{
+    if (tab < TabAccounts || tab >= MaintenanceTabCount)
+        return;
+    const CompanyData& company = m_shell.company();
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    const std::vector<ColumnSpec>& columns = columnsOf(tab);
+    const int columnCount = static_cast<int>(columns.size());
+    const int count = recordCount(tab);
+    if (tab == TabEmployees || tab == TabInventory)
+        m_state.ChangedRow = -1;
+
+    grid->setRedraw(false);
+    grid->setMaxRows(count + 2);
+    int blockRows = count + 2;
+    if (tab == TabAccounts)
+        blockRows = ChartBlockRows;
+    else if (tab == TabVendors || tab == TabCustomers)
+        blockRows = PartyBlockRows;
+    grid->clearRange(GridRange::block(1, 1, columnCount, blockRows));
+
+    // The cell kinds: the chart's length limits only once it holds accounts,
+    // the employees' up to the new-entry row, the others to the spare row.
+    int formatRows = count + 2;
+    if (tab == TabAccounts)
+        formatRows = count > 0 ? count + 1 : 0;
+    else if (tab == TabVendors || tab == TabCustomers)
+        formatRows = count + 2;
+    else if (tab == TabEmployees)
+        formatRows = count + 1;
+    if (formatRows > 0) {
+        for (int col = 1; col <= columnCount; ++col)
+            grid->setCellFormat(
+                GridRange::block(col, 1, col, formatRows), columns[static_cast<std::size_t>(col - 1)].format);
+    }
+
+    const int listColumn = listColumnOf(tab);
+    for (int record = 1; record <= count; ++record) {
+        const MaintenanceRow row = rowOfRecord(company, tab, record);
+        const int shown = tab == TabVendors || tab == TabCustomers ? 1 : columnCount;
+        for (int col = 1; col <= shown; ++col) {
+            if (col != listColumn)
+                grid->setCellText(col, record, row.cell(col));
+        }
+        if (listColumn > 0)
+            grid->setListIndex(listColumn, record, row.listIndex);
+    }
+    if (tab == TabEmployees)
+        grid->setListIndex(EmployeeMaritalColumn, count + 1, 0);
+
+    // Banding of the even rows, and the keys that cannot be changed here in grey.
+    int bandTo = 0;
+    if (tab == TabAccounts)
+        bandTo = std::min(ChartBlockRows, count + 2);
+    else if (tab == TabVendors)
+        bandTo = count > 1 ? count + 1 : 0;
+    else if (tab == TabCustomers)
+        bandTo = count > 1 ? count : 0;
+    else
+        bandTo = count >= 2 ? count + 1 : 0;
+    const int bandColumns = tab == TabVendors || tab == TabCustomers ? 1 : columnCount;
+    for (int row = 2; row <= bandTo; row += 2)
+        grid->setBackColor(GridRange::block(1, row, bandColumns, row), BandColor);
+    if (count > 0 && tab != TabVendors && tab != TabCustomers)
+        grid->setForeColor(GridRange::block(1, 1, 1, count), KeyColumnGrey);
+    grid->setRedraw(true);
+}
+
+void frmAcctMaint::tabChange(int tab)
+{
+    if (m_building || tab < TabAccounts || tab >= MaintenanceTabCount)
+        return;
+    const auto t = static_cast<std::size_t>(tab);
+    m_ui.cmdOk[static_cast<std::size_t>(m_state.CurrentTab)]->setDefault(false);
+    setDefaultButton(m_ui.cmdOk[t]);
+    setCancelButton(m_ui.cmdCancel[t]);
+    m_ui.cmdOk[t]->setDefault(true);
+    m_state.CurrentTab = tab;
+
+    // Only the shown page's buttons answer their access keys.
+    for (std::size_t i = 0; i < MaintenanceTabCount; ++i) {
+        const bool shown = i == t;
+        m_ui.cmdDelete[i]->setText(shown ? QStringLiteral("&Delete") : QStringLiteral("Delete"));
+        m_ui.cmdCancel[i]->setText(shown ? QStringLiteral("&Close") : QStringLiteral("Close"));
+        m_ui.cmdHelp[i]->setText(shown ? QStringLiteral("&Help") : QStringLiteral("Help"));
+    }
+
+    m_ui.tabAccounts->setHelpContextId(helpContextOf(tab));
+    setHelpContext(helpContextOf(tab));
+    SpreadGrid* grid = m_ui.grids[t];
+    const int count = recordCount(tab);
+    if (tab == TabAccounts)
+        grid->setTopRow(count + 1 > 10 ? std::max(1, count - 10) : 1);
+    else if (tab == TabFixedAssets) {
+        m_ui.cmdList->setEnabled(false);
+        m_ui.cmdDelete[t]->setEnabled(false);
+    } else if (tab == TabEmployees) {
+        m_ui.cmdPrCoa->setEnabled(false);
+        m_ui.cmdDelete[t]->setEnabled(false);
+    } else if (tab == TabInventory)
+        m_ui.cmdDelete[t]->setEnabled(false);
+    placeCursor(tab, 1, count + 1, true);
+    // The chart page leaves the focus on its first button.
+    if (tab == TabAccounts && m_ui.cmdOk[t]->isVisible())
+        m_ui.cmdOk[t]->setFocus();
+    m_shell.company().MaintenanceTab = tab;
+}
+
+void frmAcctMaint::placeCursor(int tab, int column, int row, bool editMode)
+{
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    if (tab != TabAccounts && grid->isVisible())
+        grid->setFocus();
+    grid->setActiveCell(column, std::clamp(row, 1, std::max(1, grid->maxRows())));
+    if (editMode)
+        grid->setEditMode(true);
+}
+
+void frmAcctMaint::showRowState(int tab, bool storedRow)
+{
+    const auto t = static_cast<std::size_t>(tab);
+    m_ui.cmdOk[t]->setText(QString::fromLatin1(storedRow ? Pages[t].changeCaption : Pages[t].addCaption));
+    m_ui.cmdDelete[t]->setEnabled(storedRow);
+}
+
+MaintenanceRow frmAcctMaint::readRow(int tab, int row) const
+{
+    const SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    MaintenanceRow r;
+    r.row = row;
+    r.activeColumn = grid->activeColumn();
+    r.activeRow = grid->activeRow();
+    for (int col = 1; col <= grid->maxColumns() && col <= MaxMaintenanceColumns; ++col)
+        r.setCell(col, grid->cellText(col, row));
+    if (const int listColumn = listColumnOf(tab))
+        r.listIndex = grid->listIndex(listColumn, row);
+    return r;
+}
+
+// ------------------------------------------------------------ recording and deleting
+
+void frmAcctMaint::cmdOk_Click()
+{
+    const int tab = m_state.CurrentTab;
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    // What is being typed counts: the edit ends before the row is read.
+    if (grid->isEditing())
+        grid->setEditMode(false);
+    int row = grid->activeRow();
+    // The inventory page records the row last edited; before any edit, the active one.
+    if (tab == TabInventory && m_state.EditRow >= 1)
+        row = m_state.EditRow;
+    const RecordOutcome outcome = recordMaintenanceRow(m_shell.company(), m_shell.run(), m_state, readRow(tab, row));
+
+    if (outcome.closeSetupWindow)
+        m_shell.closeWindow(windows::frmSysSetup);
+    if (outcome.refill)
+        fillGrid(tab);
+    if (outcome.updateMenus)
+        m_shell.updateMenus();
+    if (!outcome.message.isEmpty()) {
+        if (outcome.clearColumn > 0)
+            grid->setCellText(outcome.clearColumn, row, QString());
+        if (outcome.enableAccountPick && tab == TabFixedAssets)
+            m_ui.cmdList->setEnabled(true);
+        if (outcome.bell)
+            beeper().beep();
+        m_shell.message(outcome.message, MsgIcon::Warning);
+    }
+    placeCursor(tab, outcome.column, outcome.row, !outcome.keepEditMode);
+    if (outcome.recorded)
+        showRowState(tab, outcome.row <= recordCount(tab));
+}
+
+void frmAcctMaint::cmdDelete_Click(int tab)
+{
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    if (grid->isEditing())
+        grid->setEditMode(false);
+    const int row = grid->activeRow();
+    const DeleteCheck check = checkDeletion(m_shell.company(), tab, row, grid->cellText(1, row));
+    bool answered = false;
+    bool deleted = false;
+    if (!check.refusal.isEmpty())
+        m_shell.message(check.refusal, MsgIcon::Warning);
+    else if (!check.question.isEmpty()) {
+        answered = true;
+        if (m_shell.message(check.question, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok) {
+            deleted = deleteRecord(m_shell.company(), m_shell.run(), tab, row);
+            if (deleted)
+                fillGrid(tab);
+        }
+    }
+    // The grid takes the focus: the chart's always, the assets' and the
+    // items' after the question, the others after a deletion.
+    bool focus = deleted;
+    if (tab == TabAccounts)
+        focus = true;
+    else if (tab == TabFixedAssets || tab == TabInventory)
+        focus = answered;
+    const int newEntryRow = recordCount(tab) + 1;
+    if (focus)
+        grid->setFocus();
+    grid->setActiveCell(1, newEntryRow);
+    if (tab <= TabCustomers)
+        grid->setEditMode(true);
+    showRowState(tab, false);
+}
+
+void frmAcctMaint::cmdCancel_Click()
+{
+    for (int tab : { TabAccounts, TabVendors }) {
+        SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+        grid->setEditModePermanent(false);
+        if (grid->isEditing())
+            grid->setEditMode(false);
+    }
+    unload();
+}
+
+void frmAcctMaint::cmdHelp_Click(int tab)
+{
+    ShowHelp(helpContextOf(tab));
+}
+
+// ------------------------------------------------------------ account picks
+
+void frmAcctMaint::pickAccountInto(int tab)
+{
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    const int column = grid->activeColumn();
+    const int row = grid->activeRow();
+    RunState& run = m_shell.run();
+    run.PickedAccount = -1;
+    if (auto* dialog = qobject_cast<QDialog*>(m_shell.registry().load(windows::CoaList)))
+        dialog->exec();
+    const CompanyData& company = m_shell.company();
+    if (run.PickedAccount >= 0 && run.PickedAccount < company.AccountCount())
+        grid->setCellText(column, row, company.Accounts[run.PickedAccount + 1].Number.trimmed());
+    grid->setFocus();
+    grid->setActiveCell(column, row);
+    grid->setEditMode(true);
+}
+
+void frmAcctMaint::cmdList_Click()
+{
+    pickAccountInto(TabFixedAssets);
+}
+
+void frmAcctMaint::cmdPrCoa_Click()
+{
+    const int row = m_ui.grids[TabEmployees]->activeRow();
+    pickAccountInto(TabEmployees);
+    // Leaving the row offers to record it, whether or not an account was chosen.
+    m_state.ChangedRow = row;
+}
+
+void frmAcctMaint::cmdCalendar_Click()
+{
+    SpreadGrid* grid = m_ui.grids[TabFixedAssets];
+    grid->setFocus();
+    grid->dropDown();
+}
+
+// ------------------------------------------------------------ the sample charts
+
+void frmAcctMaint::cmdPick_Click()
+{
+    m_ui.frPicklist->show();
+    const SampleChart chart = readSampleChart(m_shell.run().ProgramFolder, m_shell.company().Setup.BusinessTypeCode);
+    m_ui.lstPickList->clear();
+    m_ui.lstPickList->addItems(chart.lines);
+    if (!chart.problem.isEmpty())
+        m_shell.message(chart.problem, MsgIcon::Warning);
+    m_ui.lstPickList->setFocus();
+}
+
+void frmAcctMaint::cmdPickOk_Click()
+{
+    const QListWidgetItem* item = m_ui.lstPickList->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const SampleAccount account = sampleAccountOf(item->text());
+    SpreadGrid* grid = m_ui.grids[TabAccounts];
+    const int newEntryRow = recordCount(TabAccounts) + 1;
+    grid->setCellText(1, newEntryRow, account.number);
+    grid->setCellText(2, newEntryRow, account.title);
+    restoreDefaultButtons();
+    grid->setFocus();
+    grid->setActiveCell(1, newEntryRow);
+    grid->setEditMode(true);
+}
+
+void frmAcctMaint::cmdPickClose_Click()
+{
+    m_ui.frPicklist->hide();
+    restoreDefaultButtons();
+    m_ui.grids[TabAccounts]->setFocus();
+}
+
+void frmAcctMaint::cmdPickHelp_Click()
+{
+    ShowHelp(PickListHelp);
+}
+
+void frmAcctMaint::restoreDefaultButtons()
+{
+    const auto t = static_cast<std::size_t>(m_state.CurrentTab);
+    m_ui.cmdPickOk->setDefault(false);
+    setDefaultButton(m_ui.cmdOk[t]);
+    setCancelButton(m_ui.cmdCancel[t]);
+    m_ui.cmdOk[t]->setDefault(true);
+}
+
+bool frmAcctMaint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.lstPickList) {
+        if (event->type() == QEvent::FocusIn) {
+            // In the list, Enter takes the line and Esc closes the list.
+            m_ui.cmdOk[static_cast<std::size_t>(m_state.CurrentTab)]->setDefault(false);
+            setDefaultButton(m_ui.cmdPickOk);
+            setCancelButton(m_ui.cmdPickClose);
+            m_ui.cmdPickOk->setDefault(true);
+        } else if (event->type() == QEvent::FocusOut)
+            restoreDefaultButtons();
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------ the grids' events
+
+void frmAcctMaint::gridChange(int tab, int, int row)
+{
+    if (tab >= TabCustomers)
+        m_state.ChangedRow = row;
+}
+
+void frmAcctMaint::gridKeyPress(int tab, int& keyAscii)
+{
+    if (tab == TabVendors || tab == TabCustomers)
+        return;
+    const SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    // The key of a stored record is keyed only when it is added.
+    if (grid->activeColumn() == 1 && grid->activeRow() <= recordCount(tab)) {
+        keyAscii = 0;
+        return;
+    }
+    if (tab == TabFixedAssets && m_state.EditCol == 3 && (keyAscii == '+' || keyAscii == '=' || keyAscii == '-'))
+        m_state.ChangedRow = m_state.EditRow;
+}
+
+bool frmAcctMaint::redirectSpareRow(int tab, int row)
+{
+    const int count = recordCount(tab);
+    if (row < count + 2)
+        return false;
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    grid->setActiveCell(1, count + 1);
+    if (tab == TabAccounts)
+        return true;
+    grid->setEditMode(true);
+    showRowState(tab, false);
+    return true;
+}
+
+bool frmAcctMaint::refuseDuplicateKey(int tab, int row)
+{
+    const CompanyData& company = m_shell.company();
+    const int count = recordCount(tab);
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    const QString text = trimBlanks(grid->cellText(1, row));
+    if (row <= count || text.isEmpty())
+        return false;
+    QString message;
+    if (tab == TabFixedAssets) {
+        for (const FixedAsset& asset : company.FixedAssets) {
+            if (asset.Number.trimmed() == text) {
+                message = QStringLiteral("Asset Number %1 is already on file.").arg(text);
+                break;
+            }
+        }
+    } else if (tab == TabEmployees) {
+        if (FindEmployee(company, text) > 0)
+            message = QStringLiteral("Employee %1 is already on file.").arg(text);
+    } else if (tab == TabInventory) {
+        for (const InventoryItem& item : company.InventoryItems) {
+            if (item.StockNumber.trimmed().toUpper() == text.toUpper()) {
+                message = QStringLiteral("Inventory item %1 is already on file.").arg(text);
+                break;
+            }
+        }
+    }
+    if (message.isEmpty())
+        return false;
+    m_shell.message(message, MsgIcon::Warning);
+    if (tab != TabFixedAssets) {
+        // A repeated employee number or stock number is keyed afresh.
+        grid->setCellText(1, row, QString());
+        m_state.ChangedRow = -1;
+    }
+    grid->setActiveCell(1, row);
+    grid->setEditMode(true);
+    return true;
+}
+
+void frmAcctMaint::proposeAcquisitionDate(int row)
+{
+    SpreadGrid* grid = m_ui.grids[TabFixedAssets];
+    if (!trimBlanks(grid->cellText(3, row)).isEmpty())
+        return;
+    // With no asset on file there is no date to offer: the cell stays blank.
+    const QString date = latestAcquisitionDate(m_shell.company(), m_shell.run().DateSeparator);
+    if (!date.isEmpty())
+        grid->setCellText(3, row, date);
+}
+
+void frmAcctMaint::gridEditMode(int tab, int column, int row, int mode)
+{
+    const int count = recordCount(tab);
+    switch (tab) {
+    case TabAccounts:
+        if (mode == 1 && redirectSpareRow(tab, row))
+            return;
+        showRowState(tab, row <= count);
+        if (row <= count)
+            restoreDefaultButtons();
+        return;
+    case TabVendors:
+    case TabCustomers:
+        if (row >= count + 2) {
+            redirectSpareRow(tab, row);
+            return;
+        }
+        showRowState(tab, row != count + 1);
+        return;
+    case TabFixedAssets:
+        m_state.EditRow = row;
+        m_state.EditCol = column;
+        m_ui.cmdCalendar->setVisible(column == 3);
+        if (mode == 0 && column == 1 && refuseDuplicateKey(tab, row))
+            return;
+        if (mode != 0 && column == 3)
+            proposeAcquisitionDate(row);
+        redirectSpareRow(tab, row);
+        return;
+    case TabEmployees:
+        if (redirectSpareRow(tab, row))
+            return;
+        if (mode == 0 && column == 1)
+            refuseDuplicateKey(tab, row);
+        if (mode == 1 && column == 8)
+            m_ui.cmdPrCoa->setEnabled(true);
+        return;
+    case TabInventory:
+        if (redirectSpareRow(tab, row))
+            return;
+        m_state.EditRow = row;
+        if (mode == 0 && column == 1)
+            refuseDuplicateKey(tab, row);
+        return;
+    default:
+        return;
+    }
+}
+
+void frmAcctMaint::gridLeaveCell(int tab, int column, int row, int newColumn, int newRow, bool& cancel)
+{
+    const int count = recordCount(tab);
+    switch (tab) {
+    case TabAccounts:
+        if (newRow >= count + 2) {
+            cancel = true;
+            return;
+        }
+        saveChartCell(column, row, newRow, cancel);
+        return;
+    case TabVendors:
+    case TabCustomers:
+        savePartyName(tab, row, newRow);
+        return;
+    case TabFixedAssets:
+        if (newColumn == 7 || newColumn == 8)
+            m_ui.cmdList->setEnabled(true);
+        else if ((column != 7 && column != 8) || newColumn == 6 || newColumn == 9)
+            m_ui.cmdList->setEnabled(false);
+        break;
+    case TabEmployees:
+        if (newColumn == 8)
+            m_ui.cmdPrCoa->setEnabled(true);
+        else if (column != 8 || newColumn == 7 || newColumn == 9)
+            m_ui.cmdPrCoa->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    if (newRow != -1)
+        showRowState(tab, newRow <= count);
+    askToRecordRow(tab, row, newRow);
+}
+
+void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
+{
+    if (row != m_state.ChangedRow || row < 1 || newRow == row || newRow == -1)
+        return;
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+        cmdOk_Click();
+    else {
+        fillGrid(tab);
+        m_state.ChangedRow = -1;
+    }
+    grid->setFocus();
+}
+
+void frmAcctMaint::saveChartCell(int column, int row, int newRow, bool& cancel)
+{
+    CompanyData& company = m_shell.company();
+    SpreadGrid* grid = m_ui.grids[TabAccounts];
+    const bool stored = row >= 1 && row <= company.AccountCount();
+    const QString question = QStringLiteral("Account modified.  Save change?");
+    if (column == 1) {
+        if (stored)
+            grid->setCellText(1, row, company.Accounts[row].Number.trimmed());
+    } else if (column == 2) {
+        if (!stored || newRow == -1)
+            return;
+        const QString text = grid->cellText(2, row);
+        Account& account = company.Accounts[row];
+        if (trimBlanks(text) == account.Title.trimmed())
+            return;
+        if (m_shell.message(question, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok)
+            account.Title = text;
+        else
+            grid->setCellText(2, row, account.Title.trimmed());
+    } else if (column == 3) {
+        const int departments = company.Setup.DepartmentCount;
+        const QString text = grid->cellText(3, row);
+        if (cellNumber(text) > departments) {
+            m_shell.message(
+                QStringLiteral("The department number cannot be larger than  %1").arg(departments), MsgIcon::Warning);
+            cancel = true;
+            return;
+        }
+        if (!stored || newRow == -1 || newRow == row)
+            return;
+        Account& account = company.Accounts[row];
+        if (trimBlanks(text) == account.Department.trimmed())
+            return;
+        if (m_shell.message(question, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok)
+            account.Department = text.left(1);
+        else
+            grid->setCellText(3, row, account.Department.trimmed());
+    }
+}
+
+void frmAcctMaint::savePartyName(int tab, int row, int newRow)
+{
+    CompanyData& company = m_shell.company();
+    const int count = recordCount(tab);
+    if (row < 1 || row > count || newRow == -1)
+        return;
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    const bool vendors = tab == TabVendors;
+    const QString stored = vendors ? company.Vendors[row].Name.trimmed() : company.Customers[row].Name.trimmed();
+    const QString text = grid->cellText(1, row);
+    if (trimBlanks(text) == stored)
+        return;
+    const QString question = vendors ? QStringLiteral("Vendor Name modified.  Save change?")
+                                     : QStringLiteral("Customer Name modified.  Save change?");
+    if (m_shell.message(question, MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok) {
+        grid->setCellText(1, row, stored);
+        return;
+    }
+    // Two parties of one name could no longer be told apart on the journal lines.
+    if (partyNameTaken(company, tab, text, row)) {
+        m_shell.message(partyOnFileMessage(tab), MsgIcon::Warning);
+        grid->setCellText(1, row, stored);
+        return;
+    }
+    if (vendors) {
+        company.Vendors[row].Name = text;
+        SortVendors(company);
+    } else {
+        company.Customers[row].Name = text;
+        SortCustomers(company);
+    }
+    fillGrid(tab);
+}
+
+} // namespace corvana

@@ -1,0 +1,115 @@
+// The Account Maintenance window: six pages on one tab strip, each with a
+// grid of one record table (accounts, vendors, customers, plant assets,
+// employees, inventory items), a new-entry row below the records, and the
+// page's buttons. The rules of recording and deleting live beside it in
+// RecordingRules and DeletingRules; this window reads its grids into rows,
+// runs those rules and shows what they decide.
+#pragma once
+
+#include "maintenance/MaintenanceRows.h"
+#include "maintenance/RecordingRules.h"
+#include "platform/ChildWindow.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace corvana
+{
+
+class Shell;
+class SpreadGrid;
+class TabStrip;
+
+class frmAcctMaint : public ChildWindow
+{
+    Q_OBJECT
+public:
+    using PageArray = std::array<QPushButton*, MaintenanceTabCount>;
+    struct Controls {
+        TabStrip* tabAccounts = nullptr;
+        // By page, in the order of MaintenanceTab.
+        std::array<SpreadGrid*, MaintenanceTabCount> grids {};
+        std::array<QLabel*, MaintenanceTabCount> headings {}; // lblcoa, lblVendor, lblCustomer, lblHead_0 to _2
+        PageArray cmdOk {};
+        PageArray cmdDelete {};
+        PageArray cmdCancel {};
+        PageArray cmdHelp {};
+        QPushButton* cmdPick = nullptr; // the sample chart, on the chart page
+        QToolButton* cmdCalendar = nullptr; // the asset grid's date cell
+        QPushButton* cmdList = nullptr; // an account into the asset grid
+        QPushButton* cmdPrCoa = nullptr; // an account into the employee grid
+        QGroupBox* frPicklist = nullptr;
+        QListWidget* lstPickList = nullptr;
+        QPushButton* cmdPickOk = nullptr;
+        QPushButton* cmdPickClose = nullptr;
+        QPushButton* cmdPickHelp = nullptr;
+    };
+
+    explicit frmAcctMaint(Shell& shell, QWidget* parent = nullptr);
+
+    const Controls& ui() const { return m_ui; }
+    const MaintenanceWindowState& windowState() const { return m_state; }
+
+    // Rebuild one page's grid from its table (nothing in the company changes).
+    void fillGrid(int tab);
+    void FillAccountGrid() { fillGrid(TabAccounts); }
+    void FillVendorGrid() { fillGrid(TabVendors); }
+    void FillCustomerGrid() { fillGrid(TabCustomers); }
+    void FillFixedAssetGrid() { fillGrid(TabFixedAssets); }
+    void FillEmployeeGrid() { fillGrid(TabEmployees); }
+    void FillInventoryGrid() { fillGrid(TabInventory); }
+
+public slots:
+    void cmdOk_Click();
+    void cmdDelete_Click(int tab);
+    void cmdCancel_Click();
+    void cmdHelp_Click(int tab);
+    void cmdList_Click();
+    void cmdPrCoa_Click();
+    void cmdCalendar_Click();
+    void cmdPick_Click();
+    void cmdPickOk_Click();
+    void cmdPickClose_Click();
+    void cmdPickHelp_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPages();
+    void layOutGrids();
+    void tabChange(int tab);
+    // The tab's OK caption for a row (add on the new-entry row, change on a
+    // stored one) and its Delete button enabled on stored rows only.
+    void showRowState(int tab, bool storedRow);
+    void placeCursor(int tab, int column, int row, bool editMode);
+    MaintenanceRow readRow(int tab, int row) const;
+    void pickAccountInto(int tab);
+    void restoreDefaultButtons();
+
+    // The grids' own events.
+    void gridChange(int tab, int column, int row);
+    void gridEditMode(int tab, int column, int row, int mode);
+    void gridLeaveCell(int tab, int column, int row, int newColumn, int newRow, bool& cancel);
+    void gridKeyPress(int tab, int& keyAscii);
+    bool redirectSpareRow(int tab, int row);
+    bool refuseDuplicateKey(int tab, int row);
+    void proposeAcquisitionDate(int row);
+    void askToRecordRow(int tab, int row, int newRow);
+    void saveChartCell(int column, int row, int newRow, bool& cancel);
+    void savePartyName(int tab, int row, int newRow);
+
+    int recordCount(int tab) const;
+
+    Shell& m_shell;
+    Controls m_ui;
+    MaintenanceWindowState m_state;
+    bool m_building = true;
+};
+
+} // namespace corvana

@@ -1,0 +1,454 @@
+// The Account Maintenance window opened from the main window: its pages by the
+// company's features, the remembered page, and adding, changing and deleting
+// a record on every page by typing into the grid and pressing its buttons.
+#include "data/AppState.h"
+#include "maintenance/frmAcctMaint.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "shell/MainForm.h"
+#include "shell/WindowRegistry.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace corvana;
+using namespace Qt::StringLiterals;
+
+class TestMaintenanceWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+
+    CompanyData& company() { return m_state->company; }
+    fakes::ScriptedMessages& messages() { return m_services->messages; }
+
+    void addAccount(const QString& number, const QString& title)
+    {
+        Account& a = *company().Accounts.append();
+        a.Number = number;
+        a.Title = title;
+    }
+
+    void allFeatures()
+    {
+        CompanySetup& s = company().Setup;
+        s.FeatureFixedAssets = 1;
+        s.FeaturePayroll = 1;
+        s.FeatureInventory = 1;
+        addAccount(u"1100"_s, u"Cash"_s);
+        addAccount(u"1590"_s, u"Accum. Depr.--Equipment"_s);
+        addAccount(u"5100"_s, u"Salaries Expense"_s);
+        addAccount(u"6100"_s, u"Depr. Expense--Equipment"_s);
+    }
+
+    frmAcctMaint* open()
+    {
+        QAction* action = m_form->action(u"itmAccounts"_s);
+        if (!action)
+            return nullptr;
+        m_form->setControlEnabled(u"itmAccounts"_s, true);
+        action->trigger();
+        return qobject_cast<frmAcctMaint*>(m_form->registry().find(u"frmAcctMaint"_s));
+    }
+
+    SpreadGrid* grid(frmAcctMaint* w, int tab) { return w->ui().grids[static_cast<std::size_t>(tab)]; }
+
+    // Types text into a cell as the user does: the cursor moved there, the keys typed.
+    void type(SpreadGrid* g, int column, int row, const QString& text)
+    {
+        g->setFocus();
+        g->setActiveCell(column, row);
+        QTest::keyClicks(g, text);
+    }
+
+    QString lastMessage() const
+    {
+        const QStringList texts = m_services->messages.texts();
+        return texts.isEmpty() ? QString() : texts.last();
+    }
+
+    void typeRow(SpreadGrid* g, int row, const QStringList& cells)
+    {
+        for (int c = 0; c < cells.size(); ++c) {
+            if (!cells[c].isNull())
+                type(g, c + 1, row, cells[c]);
+        }
+    }
+
+    void showPage(frmAcctMaint* w, int tab) { QVERIFY(w->ui().tabAccounts->setActiveTab(tab)); }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = makeAppState();
+        m_state->run.AppTitle = u"Corvana"_s;
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+    }
+
+    void pagesFollowTheFeaturesAndTheRememberedPage_data()
+    {
+        QTest::addColumn<int>("assets");
+        QTest::addColumn<int>("payroll");
+        QTest::addColumn<int>("inventory");
+        QTest::addColumn<int>("payrollOnly");
+        QTest::addColumn<int>("remembered");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<int>("opening");
+
+        QTest::newRow("plain company") << 0 << 0 << 0 << 0 << 2 << QList<int> { 0, 1, 2 } << 2;
+        QTest::newRow("every feature") << 1 << 1 << 1 << 0 << 5 << QList<int> { 0, 1, 2, 3, 4, 5 } << 5;
+        QTest::newRow("no payroll, remembered employees") << 1 << 0 << 1 << 0 << 4 << QList<int> { 0, 1, 2, 3, 5 } << 0;
+        QTest::newRow("no assets, remembered assets") << 0 << 1 << 1 << 0 << 3 << QList<int> { 0, 1, 2, 4, 5 } << 0;
+        QTest::newRow("no inventory, remembered items") << 1 << 1 << 0 << 0 << 5 << QList<int> { 0, 1, 2, 3, 4 } << 0;
+        QTest::newRow("payroll only") << 0 << 1 << 0 << 1 << 4 << QList<int> { 0, 4 } << 4;
+        QTest::newRow("payroll only, remembered vendors") << 0 << 1 << 0 << 1 << 1 << QList<int> { 0, 4 } << 0;
+        QTest::newRow("remembered page out of range") << 1 << 1 << 1 << 0 << 9 << QList<int> { 0, 1, 2, 3, 4, 5 } << 0;
+    }
+
+    void pagesFollowTheFeaturesAndTheRememberedPage()
+    {
+        QFETCH(int, assets);
+        QFETCH(int, payroll);
+        QFETCH(int, inventory);
+        QFETCH(int, payrollOnly);
+        QFETCH(int, remembered);
+        QFETCH(QList<int>, shown);
+        QFETCH(int, opening);
+        CompanySetup& s = company().Setup;
+        s.FeatureFixedAssets = assets;
+        s.FeaturePayroll = payroll;
+        s.FeatureInventory = inventory;
+        s.PayrollOnly = payrollOnly;
+        company().MaintenanceTab = remembered;
+        m_state->run.DataChanged = 0;
+
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), u"Account Maintenance"_s);
+        TabStrip* strip = w->ui().tabAccounts;
+        QList<int> visible;
+        for (int tab = 0; tab < strip->count(); ++tab) {
+            if (strip->tabState(tab) != TabStrip::TabState::Hidden)
+                visible << tab;
+        }
+        QCOMPARE(visible, shown);
+        QCOMPARE(strip->activeTab(), opening);
+        QCOMPARE(w->windowState().CurrentTab, opening);
+        QCOMPARE(company().MaintenanceTab, opening);
+        QCOMPARE(w->helpContext(), 410 + 10 * opening);
+        QCOMPARE(m_state->run.DataChanged, 0);
+
+        // A change of page is remembered with the company.
+        showPage(w, TabAccounts);
+        QCOMPARE(company().MaintenanceTab, 0);
+        QCOMPARE(w->ui().cmdDelete[0]->text(), u"&Delete"_s);
+        QCOMPARE(w->ui().cmdDelete[1]->text(), u"Delete"_s);
+        QCOMPARE(m_state->run.DataChanged, 0);
+    }
+
+    void gridsShowTheRecordsWithBandsAndGreyKeys()
+    {
+        allFeatures();
+        company().Setup.DepartmentCount = 3;
+        company().Accounts[2].Department = u"2"_s;
+        Employee& e = *company().Employees.append();
+        e.Number = u"7"_s;
+        e.Name = u"Ann Lee"_s;
+        e.SocialSecurityNumber = u"123-45-6789"_s;
+        e.PayPeriods = 26;
+        e.HourlyRate = Money::fromCents(1250);
+        e.MaritalStatus = 2;
+        e.AccountNumber = u"5100"_s;
+        FixedAsset& a = *company().FixedAssets.append();
+        a.Number = u"1"_s;
+        a.Name = u"Truck"_s;
+        a.DateAcquired = u"01/05/07"_s;
+        a.Method = 3;
+        a.UsefulLife = 5;
+        a.OriginalCost = Money::fromUnits(20000);
+
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        SpreadGrid* chart = grid(w, TabAccounts);
+        QCOMPARE(chart->maxRows(), 6);
+        QCOMPARE(chart->cellText(1, 2), u"1590"_s);
+        QCOMPARE(chart->cellText(2, 2), u"Accum. Depr.--Equipment"_s);
+        QCOMPARE(chart->cellText(3, 2), u"2"_s);
+        QVERIFY(!chart->isColumnHidden(3));
+        QCOMPARE(chart->cellText(3, 0), u"Dept."_s);
+        QCOMPARE(chart->foreColor(1, 4), QColor(192, 192, 192));
+        QCOMPARE(chart->foreColor(1, 5), QColor());
+        QCOMPARE(chart->backColor(2, 2), QColor(255, 255, 128));
+        QCOMPARE(chart->backColor(2, 3), QColor());
+
+        SpreadGrid* people = grid(w, TabEmployees);
+        QCOMPARE(people->maxRows(), 3);
+        QCOMPARE(people->cellText(9, 1), QString());
+        QCOMPARE(people->cellText(10, 1), u"12.50"_s);
+        QCOMPARE(people->listIndex(13, 1), 1);
+        QCOMPARE(people->listIndex(13, 2), 0);
+        QVERIFY(people->isColumnHidden(11));
+        QVERIFY(people->isColumnHidden(12));
+        QCOMPARE(people->cellText(5, 0), u"Social\nSec. No."_s);
+
+        SpreadGrid* assets = grid(w, TabFixedAssets);
+        QCOMPARE(assets->listIndex(9, 1), 3);
+        QCOMPARE(assets->listIndex(9, 2), -1);
+        QCOMPARE(assets->cellText(5, 1), u"20000.00"_s);
+    }
+
+    void accountsAreAddedChangedAndDeleted()
+    {
+        allFeatures();
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabAccounts);
+        SpreadGrid* g = grid(w, TabAccounts);
+        QCOMPARE(w->ui().cmdOk[0]->text(), u"&Add Account"_s);
+
+        typeRow(g, 5, { u"3100"_s, u"Capital"_s });
+        QTest::mouseClick(w->ui().cmdOk[0], Qt::LeftButton);
+        QCOMPARE(company().AccountCount(), 5);
+        QCOMPARE(company().Accounts[3].Title.trimmed(), u"Capital"_s);
+        QCOMPARE(g->maxRows(), 7);
+        QCOMPARE(g->cellText(2, 3), u"Capital"_s);
+        QCOMPARE(g->activeRow(), 6);
+
+        // A refusal: its message, nothing stored, the cursor on the number.
+        typeRow(g, 6, { u"1100"_s, u"Petty Cash"_s });
+        QTest::mouseClick(w->ui().cmdOk[0], Qt::LeftButton);
+        QCOMPARE(lastMessage(), u"Account number already exists."_s);
+        QCOMPARE(messages().shown.last().icon, MsgIcon::Warning);
+        QCOMPARE(company().AccountCount(), 5);
+        QCOMPARE(g->activeColumn(), 1);
+        QCOMPARE(g->activeRow(), 6);
+
+        // A changed title: moving to another row asks and stores it.
+        type(g, 2, 1, u"Cash on Hand"_s);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(lastMessage(), u"Account modified.  Save change?"_s);
+        QCOMPARE(company().Accounts[1].Title.trimmed(), u"Cash on Hand"_s);
+
+        // The key of a stored account cannot be typed over.
+        type(g, 1, 2, u"9"_s);
+        QCOMPARE(g->cellText(1, 2), u"1590"_s);
+
+        g->setActiveCell(1, 3);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        QTest::mouseClick(w->ui().cmdDelete[0], Qt::LeftButton);
+        QCOMPARE(lastMessage(), u"Delete Capital?"_s);
+        QCOMPARE(company().AccountCount(), 4);
+        QCOMPARE(g->maxRows(), 6);
+        QCOMPARE(g->activeRow(), 5);
+    }
+
+    void partiesAreAddedRenamedAndDeleted()
+    {
+        Customer& c = *company().Customers.append();
+        c.Name = u"Baker"_s;
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        for (int tab : { TabVendors, TabCustomers }) {
+            showPage(w, tab);
+            SpreadGrid* g = grid(w, tab);
+            const int count = tab == TabVendors ? 0 : 1;
+            type(g, 1, count + 1, u"Zeta Supply"_s);
+            QTest::mouseClick(w->ui().cmdOk[static_cast<std::size_t>(tab)], Qt::LeftButton);
+            type(g, 1, count + 2, u"Acme"_s);
+            QTest::mouseClick(w->ui().cmdOk[static_cast<std::size_t>(tab)], Qt::LeftButton);
+            QCOMPARE(g->cellText(1, 1), u"Acme"_s);
+            QCOMPARE(g->cellText(1, count + 2), u"Zeta Supply"_s);
+
+            // Renamed in place: the question, then sorted again.
+            type(g, 1, count + 2, u"Able"_s);
+            messages().answers.enqueue(MsgAnswer::Ok);
+            QTest::keyClick(g, Qt::Key_Down);
+            QCOMPARE(lastMessage(),
+                tab == TabVendors ? u"Vendor Name modified.  Save change?"_s
+                                  : u"Customer Name modified.  Save change?"_s);
+            QCOMPARE(g->cellText(1, 1), u"Able"_s);
+
+            // Another party's name is refused.
+            type(g, 1, 1, u"acme"_s);
+            QTest::mouseClick(w->ui().cmdOk[static_cast<std::size_t>(tab)], Qt::LeftButton);
+            QCOMPARE(
+                lastMessage(), tab == TabVendors ? u"Vendor is already on file."_s : u"Customer is already on file."_s);
+
+            g->setActiveCell(1, 1);
+            messages().answers.enqueue(MsgAnswer::Ok);
+            QTest::mouseClick(w->ui().cmdDelete[static_cast<std::size_t>(tab)], Qt::LeftButton);
+            QCOMPARE(lastMessage(), u"Delete Able?"_s);
+        }
+        QCOMPARE(company().VendorCount(), 1);
+        QCOMPARE(company().Vendors[1].Name.trimmed(), u"Acme"_s);
+        QCOMPARE(company().CustomerCount(), 2);
+        QCOMPARE(company().Customers[1].Name.trimmed(), u"Acme"_s);
+        QCOMPARE(company().Customers[2].Name.trimmed(), u"Baker"_s);
+    }
+
+    void assetsAreAddedChangedAndDeleted()
+    {
+        allFeatures();
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabFixedAssets);
+        SpreadGrid* g = grid(w, TabFixedAssets);
+        typeRow(
+            g, 1, { u"10"_s, u"Delivery Truck"_s, u"01/05/07"_s, u"5"_s, u"20000"_s, u"2000"_s, u"1590"_s, u"6100"_s });
+        g->setListIndex(9, 1, 0);
+        QTest::mouseClick(w->ui().cmdOk[3], Qt::LeftButton);
+        QCOMPARE(messages().texts(), QStringList());
+        QCOMPARE(company().FixedAssetCount(), 1);
+        const FixedAsset& a = company().FixedAssets[1];
+        QCOMPARE(a.Name.trimmed(), u"Delivery Truck"_s);
+        QCOMPARE(a.DateAcquired.trimmed(), u"01/05/07"_s);
+        QCOMPARE(a.OriginalCost, Money::fromUnits(20000));
+        QCOMPARE(a.Method, 0);
+        QCOMPARE(g->cellText(5, 1), u"20000.00"_s);
+
+        // The date cell of a new asset is offered the latest date on file.
+        type(g, 2, 2, u"Desk"_s);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(g->cellText(3, 2), u"01/05/07"_s);
+        QVERIFY(w->ui().cmdCalendar->isVisible());
+
+        // A changed row left for another asks "Record changes?"; No puts the stored values back.
+        type(g, 4, 1, u"8"_s);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(lastMessage(), u"Record changes?"_s);
+        QCOMPARE(g->cellText(4, 1), u"5"_s);
+
+        type(g, 4, 1, u"8"_s);
+        QTest::mouseClick(w->ui().cmdOk[3], Qt::LeftButton);
+        QCOMPARE(company().FixedAssets[1].UsefulLife, 8);
+
+        g->setActiveCell(1, 1);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        w->cmdDelete_Click(TabFixedAssets);
+        QCOMPARE(lastMessage(), u"Delete Delivery Truck?"_s);
+        QCOMPARE(company().FixedAssetCount(), 0);
+    }
+
+    void employeesAreAddedChangedAndDeleted()
+    {
+        allFeatures();
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabEmployees);
+        SpreadGrid* g = grid(w, TabEmployees);
+        m_state->run.EmployeesChanged = 0;
+        typeRow(g, 1,
+            { u"7"_s, u"Ann Lee"_s, u"1 Main St."_s, u"Dayton, OH 45402"_s, u"123456789"_s, u"1"_s, u"26"_s, u"5100"_s,
+                QString(), u"12.5"_s });
+        QTest::mouseClick(w->ui().cmdOk[4], Qt::LeftButton);
+        QCOMPARE(messages().texts(), QStringList());
+        QCOMPARE(company().EmployeeCount(), 1);
+        const Employee& e = company().Employees[1];
+        QCOMPARE(e.SocialSecurityNumber.str(), u"123-45-6789"_s);
+        QCOMPARE(e.HourlyRate, Money::fromCents(1250));
+        QCOMPARE(e.MaritalStatus, 1);
+        QCOMPARE(m_state->run.EmployeesChanged, Yes);
+
+        // The number of a stored employee, however written, is refused on the new-entry row.
+        type(g, 1, 2, u"007"_s);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(lastMessage(), u"Employee 007 is already on file."_s);
+        QCOMPARE(g->cellText(1, 2), QString());
+
+        type(g, 2, 1, u"Ann Lee-Hart"_s);
+        QTest::mouseClick(w->ui().cmdOk[4], Qt::LeftButton);
+        QCOMPARE(company().Employees[1].Name.trimmed(), u"Ann Lee-Hart"_s);
+
+        g->setActiveCell(1, 1);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        w->cmdDelete_Click(TabEmployees);
+        QCOMPARE(lastMessage(), u"Delete Ann Lee-Hart?"_s);
+        QCOMPARE(company().EmployeeCount(), 0);
+    }
+
+    void inventoryItemsAreAddedChangedAndDeleted()
+    {
+        allFeatures();
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabInventory);
+        SpreadGrid* g = grid(w, TabInventory);
+        typeRow(g, 1, { u"A10"_s, u"Widget"_s, u"ea"_s, u"20"_s, u"4.95"_s });
+        QTest::mouseClick(w->ui().cmdOk[5], Qt::LeftButton);
+        QCOMPARE(messages().texts(), QStringList());
+        QCOMPARE(company().InventoryItemCount(), 1);
+        QCOMPARE(company().InventoryItems[1].RetailPrice, Money::fromCents(495));
+
+        type(g, 1, 2, u"a10"_s);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(lastMessage(), u"Inventory item a10 is already on file."_s);
+
+        type(g, 2, 1, u"Gadget"_s);
+        QTest::mouseClick(w->ui().cmdOk[5], Qt::LeftButton);
+        QCOMPARE(company().InventoryItems[1].Description.trimmed(), u"Gadget"_s);
+
+        g->setActiveCell(1, 1);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        w->cmdDelete_Click(TabInventory);
+        QCOMPARE(lastMessage(), u"Delete A10?"_s);
+        QCOMPARE(company().InventoryItemCount(), 0);
+    }
+
+    void sampleChartLineGoesToTheNewEntryRow()
+    {
+        m_state->run.ProgramFolder = QStringLiteral(CORVANA_ASSETS_DIR);
+        company().Setup.BusinessTypeCode = Service;
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabAccounts);
+        QVERIFY(!w->ui().frPicklist->isVisible());
+        QTest::mouseClick(w->ui().cmdPick, Qt::LeftButton);
+        QVERIFY(w->ui().frPicklist->isVisible());
+        QListWidget* list = w->ui().lstPickList;
+        QVERIFY(list->count() > 10);
+        list->setCurrentRow(0);
+        const QString line = list->item(0)->text();
+        QTest::mouseClick(w->ui().cmdPickOk, Qt::LeftButton);
+        SpreadGrid* g = grid(w, TabAccounts);
+        QCOMPARE(g->cellText(1, 1), line.left(4));
+        QCOMPARE(g->cellText(2, 1), line.mid(5));
+        QCOMPARE(company().AccountCount(), 0);
+        QTest::mouseClick(w->ui().cmdOk[0], Qt::LeftButton);
+        QCOMPARE(company().AccountCount(), 1);
+        QCOMPARE(company().Accounts[1].Number.trimmed(), line.left(4));
+
+        // No file for the business type: a warning and an empty list, the window still usable.
+        m_state->run.ProgramFolder = QStringLiteral("/nonexistent-folder");
+        QTest::mouseClick(w->ui().cmdPick, Qt::LeftButton);
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(messages().shown.last().icon, MsgIcon::Warning);
+        QTest::mouseClick(w->ui().cmdPickClose, Qt::LeftButton);
+        QVERIFY(!w->ui().frPicklist->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMaintenanceWindow)
+#include "test_maintenance_window.moc"
