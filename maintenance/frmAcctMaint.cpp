@@ -13,6 +13,7 @@
 #include "shell/Shell.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -106,7 +107,7 @@ const std::vector<ColumnSpec>& columnsOf(int tab)
         { "Employee Name", 19, CellFormat::text(25) },
         { "Address", 19, CellFormat::text(25) },
         { "City, State, Zip", 19, CellFormat::text(27) },
-        { "Social\nSec. No.", 10, CellFormat::masked(QStringLiteral("999-99-9999")) },
+        { "Social\nSec. No.", 12, CellFormat::masked(QStringLiteral("999-99-9999")) },
         { "With.\nAllow.", 5, CellFormat::integer(0, 99, Qt::AlignHCenter) },
         { "Number\nPay Per.", 7, CellFormat::integer(0, 99, Qt::AlignHCenter) },
         { "G.L.\nNo.", 6, CellFormat::text(6) },
@@ -332,10 +333,12 @@ void frmAcctMaint::layOutGrids()
             grid->setCellText(col, 0, QString::fromUtf8(spec.heading));
             if (spec.width > 0)
                 grid->setColumnWidth(col, spec.width);
-            grid->fitColumnToText(col);
         }
-        if (twoLineHeadings)
-            grid->setRowHeight(0, 19.6);
+        if (twoLineHeadings) {
+            // Room for two lines of the grid's font, whatever the screen's scaling.
+            const double twoLines = (2 * QFontMetrics(grid->font()).lineSpacing() + 6) * 72.0 / grid->logicalDpiY();
+            grid->setRowHeight(0, std::max(19.6, twoLines));
+        }
         grid->setScrollBars(tab == TabEmployees, true);
         grid->setVisibleRows(VisibleGridRows);
     }
@@ -346,12 +349,8 @@ void frmAcctMaint::layOutGrids()
     m_ui.grids[TabCustomers]->setColumnHidden(2, true);
     m_ui.grids[TabEmployees]->setColumnHidden(11, true);
     m_ui.grids[TabEmployees]->setColumnHidden(12, true);
-    for (int tab = TabAccounts; tab < MaintenanceTabCount; ++tab) {
-        SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
-        grid->autoSize();
-        m_ui.headings[static_cast<std::size_t>(tab)]->setMaximumWidth(
-            tab == TabEmployees ? QWIDGETSIZE_MAX : grid->sizeHint().width());
-    }
+    for (int tab = TabAccounts; tab < MaintenanceTabCount; ++tab)
+        fitGridWidth(tab);
     // The employee grid scrolls sideways and follows the window's width.
     m_ui.grids[TabEmployees]->setMinimumWidth(m_ui.grids[TabFixedAssets]->sizeHint().width());
 }
@@ -427,6 +426,21 @@ void frmAcctMaint::fillGrid(int tab)
     if (count > 0 && tab != TabVendors && tab != TabCustomers)
         grid->setForeColor(GridRange::block(1, 1, 1, count), KeyColumnGrey);
     grid->setRedraw(true);
+    fitGridWidth(tab);
+}
+
+void frmAcctMaint::fitGridWidth(int tab)
+{
+    // Every column as wide as its heading and its texts need; the grid and its
+    // heading label as wide as the columns (the employee grid follows the window).
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    for (int col = 1; col <= grid->maxColumns(); ++col)
+        grid->fitColumnToText(col);
+    grid->autoSize();
+    if (tab == TabEmployees)
+        return;
+    grid->setMaximumWidth(grid->sizeHint().width());
+    m_ui.headings[static_cast<std::size_t>(tab)]->setMaximumWidth(grid->sizeHint().width());
 }
 
 void frmAcctMaint::tabChange(int tab)

@@ -83,6 +83,7 @@ protected:
 private:
     void buildPages();
     void layOutGrids();
+    void fitGridWidth(int tab);
     void tabChange(int tab);
     // The tab's OK caption for a row (add on the new-entry row, change on a
     // stored one) and its Delete button enabled on stored rows only.
