@@ -265,6 +265,23 @@ private slots:
         QCOMPARE(g->activeRow(), 5);
     }
 
+    void chartDepartmentAboveTheCompanysIsRefusedInTheGrid()
+    {
+        addAccount(u"1100"_s, u"Cash"_s);
+        addAccount(u"1200"_s, u"Supplies"_s);
+        company().Setup.DepartmentCount = 2;
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabAccounts);
+        SpreadGrid* g = grid(w, TabAccounts);
+        type(g, 3, 1, u"3"_s);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(messages().texts(), QStringList { u"The department number cannot be larger than  2"_s });
+        QCOMPARE(g->activeRow(), 1);
+        QCOMPARE(g->activeColumn(), 3);
+        QCOMPARE(company().Accounts[1].Department.trimmed(), QString());
+    }
+
     void partiesAreAddedRenamedAndDeleted()
     {
         Customer& c = *company().Customers.append();
@@ -409,6 +426,13 @@ private slots:
         type(g, 2, 1, u"Gadget"_s);
         QTest::mouseClick(w->ui().cmdOk[5], Qt::LeftButton);
         QCOMPARE(company().InventoryItems[1].Description.trimmed(), u"Gadget"_s);
+
+        // Yes to "Record changes?" records the row left.
+        type(g, 4, 1, u"35"_s);
+        messages().answers.enqueue(MsgAnswer::Yes);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(lastMessage(), u"Record changes?"_s);
+        QCOMPARE(company().InventoryItems[1].ReorderPoint, 35);
 
         g->setActiveCell(1, 1);
         messages().answers.enqueue(MsgAnswer::Ok);
