@@ -1,0 +1,80 @@
+// Printing a window's image, the way the check form, the printed documents
+// and the graph window print what they show:
+//   "choose a printer"             Qt's print dialog (a PDF file through its
+//                                  print-to-file choice); the chosen printer,
+//                                  or nothing when the user cancels;
+//   "print this window's image"    the window as it stands, drawn onto the
+//                                  printer and scaled to fit the page (its
+//                                  texts stay texts in a PDF).
+// Windows call windowPrinting(); the program runs on the Qt implementation
+// (the default), and tests install a RecordingWindowPrinting, which needs no
+// printer and records each image printed.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace corvana
+{
+
+class WindowPrinting
+{
+public:
+    virtual ~WindowPrinting() = default;
+    // Shows the print dialog over parent; the chosen printer, or nullptr when
+    // the dialog was cancelled or failed.
+    virtual std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) = 0;
+    // Prints the window's image on the printer; false when nothing was printed.
+    virtual bool printWindowImage(QWidget* window, QPrinter& printer) = 0;
+};
+
+// The printing in force; never null.
+WindowPrinting& windowPrinting();
+// Installs another (nullptr: back to the Qt one); answers the one it replaces.
+WindowPrinting* installWindowPrinting(WindowPrinting* printing);
+
+// Chooses a printer and prints the window's image on it; false when the
+// dialog was cancelled or printing failed.
+bool printWindowWithDialog(QWidget* window, QWidget* dialogParent);
+
+// The drawing itself, without a dialog: the window's image onto the printer
+// (a PDF printer for files, tests and benchmarks), centred at the top of the
+// page and scaled to fit it. False when the printer cannot be painted on.
+bool renderWindowImage(QWidget* window, QPrinter& printer);
+
+// The Qt print dialog and renderWindowImage.
+class QtWindowPrinting : public WindowPrinting
+{
+public:
+    std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
+    bool printWindowImage(QWidget* window, QPrinter& printer) override;
+};
+
+// For tests: answers the dialog from `cancel`, records what would be printed
+// and, when `pdfPath` is set, also prints it there for real.
+class RecordingWindowPrinting : public WindowPrinting
+{
+public:
+    RecordingWindowPrinting();
+    ~RecordingWindowPrinting() override;
+    RecordingWindowPrinting(const RecordingWindowPrinting&) = delete;
+    RecordingWindowPrinting& operator=(const RecordingWindowPrinting&) = delete;
+
+    bool cancel = false; // the print dialog is cancelled
+    QString pdfPath; // a chosen printer writes this PDF file
+    int dialogsShown = 0;
+    QList<QImage> printed; // each window image printed, as it was on the screen
+
+    std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
+    bool printWindowImage(QWidget* window, QPrinter& printer) override;
+
+private:
+    WindowPrinting* m_previous = nullptr;
+};
+
+} // namespace corvana
