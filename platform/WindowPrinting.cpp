@@ -2,9 +2,12 @@
 #include "platform/WindowPrinting.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace corvana
 {
@@ -41,18 +44,26 @@ bool renderWindowImage(QWidget* window, QPrinter& printer)
 {
     if (!window || window->width() <= 0 || window->height() <= 0)
         return false;
+    // Drawn through a picture: a widget rendered straight onto a printer comes
+    // out as one bitmap, a picture keeps its texts and lines.
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        window->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // The window's logical pixels are 1/96 inch on the screen; on the page it
-    // keeps that size unless it is wider or taller than the page.
+    // The picture plays at the window's size on the screen; a window larger
+    // than the page is shrunk to fit it.
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double natural = printer.resolution() / 96.0;
-    const double fit = std::min(page.width() / window->width(), page.height() / window->height());
-    const double scale = std::min(natural, fit);
-    painter.translate((page.width() - window->width() * scale) / 2, 0);
-    painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const double natural = double(printer.resolution()) / picture.logicalDpiX();
+    const double width = window->width() * natural;
+    const double height = window->height() * natural;
+    const double shrink = std::min({ 1.0, page.width() / width, page.height() / height });
+    painter.translate((page.width() - width * shrink) / 2, 0);
+    painter.scale(shrink, shrink);
+    painter.drawPicture(0, 0, picture);
     return painter.end();
 }
 

@@ -4,8 +4,9 @@
 //                                  print-to-file choice); the chosen printer,
 //                                  or nothing when the user cancels;
 //   "print this window's image"    the window as it stands, drawn onto the
-//                                  printer and scaled to fit the page (its
-//                                  texts stay texts in a PDF).
+//                                  printer at its size on the screen, shrunk
+//                                  to fit the page (its texts stay texts in
+//                                  a PDF).
 // Windows call windowPrinting(); the program runs on the Qt implementation
 // (the default), and tests install a RecordingWindowPrinting, which needs no
 // printer and records each image printed.
@@ -44,7 +45,8 @@ bool printWindowWithDialog(QWidget* window, QWidget* dialogParent);
 
 // The drawing itself, without a dialog: the window's image onto the printer
 // (a PDF printer for files, tests and benchmarks), centred at the top of the
-// page and scaled to fit it. False when the printer cannot be painted on.
+// page at its size on the screen, shrunk to fit a page it is larger than.
+// False when the printer cannot be painted on.
 bool renderWindowImage(QWidget* window, QPrinter& printer);
 
 // The Qt print dialog and renderWindowImage.
