@@ -2,6 +2,7 @@
 // posted entries laid into rows, their colours and locks, the next entry's row.
 #include "JournalTestCompany.h"
 #include "journal/JournalGrid.h"
+#include "journal/JournalPages.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,54 @@ TEST_F(GridFixture, TheTotalCellBalancesTheEntryInItsOwnSense)
     updateTotalColumn(c, payment.layout(), payment.input.sheet, 2);
     EXPECT_EQ(payment.input.sheet.text(payment.layout().totalColumn(), 1), u"100.00"_s);
     EXPECT_EQ(updateTotalColumn(c, journalLayout(c, GeneralIndex), payment.input.sheet, 1), GridCell {});
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GridFixture, PagesTakeTheirCaptionsStatesAndHelpTopics)
+{
+    company(CompanyKind::Voucher);
+    EXPECT_EQ(journalPageCaption(c, PurchasesIndex), u"&Voucher"_s);
+    c.Setup.AccountingSystemCode = StandardFiscal;
+    EXPECT_EQ(journalPageCaption(c, PurchasesIndex), u"P&urchases"_s);
+    EXPECT_EQ(journalPageCaption(c, CashReceiptsIndex), u"Cash Rece&ipts"_s);
+
+    run.JournalUnavailable[SalesIndex] = -1;
+    EXPECT_EQ(journalPageState(c, run, SalesIndex), JournalPageState::Disabled);
+    EXPECT_EQ(journalPageState(c, run, CashPaymentsIndex), JournalPageState::Normal);
+    c.GeneralJournalOnly = -1;
+    EXPECT_EQ(journalPageState(c, run, CashPaymentsIndex), JournalPageState::Hidden);
+    EXPECT_EQ(journalPageState(c, run, SalesIndex), JournalPageState::Disabled);
+    EXPECT_EQ(journalPageState(c, run, GeneralIndex), JournalPageState::Normal);
+
+    EXPECT_EQ(journalHelpButtonContext(4), 550);
+    EXPECT_EQ(journalPageHelpContext(3), 530);
+    EXPECT_EQ(journalPageHelpContext(4), 540);
+}
+
+TEST_F(GridFixture, SetupCheckRebuildsTheDefaultJournalsOnceBeforeRefusing)
+{
+    company(CompanyKind::Merchandising);
+    EXPECT_FALSE(needsDefaultJournals(c));
+    EXPECT_TRUE(checkJournalSetup(c, run));
+    // A lost total account is put back by the default journals.
+    c.Setup.SpecialJournals[SalesIndex].OffsetAccount = u"1299"_s;
+    EXPECT_TRUE(checkJournalSetup(c, run));
+    EXPECT_EQ(c.Setup.SpecialJournals[SalesIndex].OffsetAccount, u"1200"_s);
+    // No receivable account in the chart: the problem stays.
+    c.Setup.RequiredAccounts[RaAccountsReceivable] = u"1250"_s;
+    c.Setup.SpecialJournals[SalesIndex].OffsetAccount = u"1299"_s;
+    EXPECT_FALSE(checkJournalSetup(c, run));
+
+    c.Setup.SpecialJournals[PurchasesIndex].OffsetAccount.clear();
+    EXPECT_TRUE(needsDefaultJournals(c));
+    c.Setup.RequiredAccounts[RaAccountsPayable].clear();
+    EXPECT_FALSE(needsDefaultJournals(c));
+    c.Setup.SpecialJournals[GeneralIndex].IncludeGeneralColumns = 0;
+    EXPECT_TRUE(needsDefaultJournals(c));
 }
 
 } // namespace
