@@ -25,12 +25,12 @@ bool hasParties(const CompanyData& c, int journal)
     switch (journal) {
     case PurchasesIndex:
     case CashPaymentsIndex:
-        return c.VendorCount > 0;
+        return c.VendorCount() > 0;
     case SalesIndex:
     case CashReceiptsIndex:
-        return c.CustomerCount > 0;
+        return c.CustomerCount() > 0;
     default:
-        return c.VendorCount > 0 || c.CustomerCount > 0;
+        return c.VendorCount() > 0 || c.CustomerCount() > 0;
     }
 }
 
@@ -56,10 +56,10 @@ class PartyNames
 public:
     explicit PartyNames(const CompanyData& c)
     {
-        for (int i = 1; i <= std::min(c.CustomerCount, MaxCustomers); ++i)
-            m_customers.insert(c.Customers[i].Name.trimmed().toUpper(), c.Customers[i].Name.trimmed());
-        for (int i = 1; i <= std::min(c.VendorCount, MaxVendors); ++i)
-            m_vendors.insert(c.Vendors[i].Name.trimmed().toUpper(), c.Vendors[i].Name.trimmed());
+        for (const Customer& customer : c.Customers)
+            m_customers.insert(customer.Name.trimmed().toUpper(), customer.Name.trimmed());
+        for (const Vendor& vendor : c.Vendors)
+            m_vendors.insert(vendor.Name.trimmed().toUpper(), vendor.Name.trimmed());
     }
     QString customer(const QString& key) const { return m_customers.value(key); }
     QString vendor(const QString& key) const { return m_vendors.value(key); }
@@ -97,13 +97,13 @@ bool placeEntries(const CompanyData& c, const RunState& run, JournalGrid& grid, 
 {
     const JournalLayout& L = grid.layout;
     const SpecialJournal& def = c.Setup.SpecialJournals[L.journal];
-    const int lines = std::min(c.JournalLineCount, MaxJournalLines);
+    const int lines = c.JournalLineCount();
     const int journalCode = L.journal + 3;
     const bool general = L.isGeneral();
     const bool customers
-        = c.CustomerCount > 0 && (general || L.journal == SalesIndex || L.journal == CashReceiptsIndex);
+        = c.CustomerCount() > 0 && (general || L.journal == SalesIndex || L.journal == CashReceiptsIndex);
     const bool vendors
-        = c.VendorCount > 0 && (general || L.journal == PurchasesIndex || L.journal == CashPaymentsIndex);
+        = c.VendorCount() > 0 && (general || L.journal == PurchasesIndex || L.journal == CashPaymentsIndex);
     const PartyNames parties(c);
     const QString offset = trimBlanks(def.OffsetAccount);
 
@@ -235,7 +235,7 @@ JournalLayout journalLayout(const CompanyData& company, int journal)
     const SpecialJournal& def = company.Setup.SpecialJournals[L.journal];
     const bool general = L.isGeneral();
     L.generalColumns = def.IncludeGeneralColumns != 0;
-    L.specialCount = std::clamp(def.ColumnCount, 0, MaxSpecialColumns);
+    L.specialCount = def.ColumnCount();
     const int cc = L.specialCount;
     L.columnCount = (general ? 3 : 4) + cc + (L.generalColumns ? 3 : 0);
     L.partyShown = hasParties(company, L.journal);

@@ -92,7 +92,7 @@ private:
             return;
         }
         // Past 600 stored lines the journal takes no new entry, nor one that would not fit.
-        if (c.JournalLineCount > 600 || c.JournalLineCount + lines.size() > MaxJournalLines) {
+        if (c.JournalLineCount() > 600 || c.JournalLineCount() + lines.size() > MaxJournalLines) {
             cursorRow = first;
             refuse(postingtext::JournalFull, in.activeColumn);
             return;
@@ -104,7 +104,7 @@ private:
         }
         const bool whole = checkWholeEntry(true);
         // The party test of the purchases and sales journals runs whatever the entry checks found.
-        if (((J == PurchasesIndex && c.VendorCount > 0) || (J == SalesIndex && c.CustomerCount > 0))
+        if (((J == PurchasesIndex && c.VendorCount() > 0) || (J == SalesIndex && c.CustomerCount() > 0))
             && partyTotalRows > 0 && namedTotalRows == 0) {
             bool named = false;
             for (int i = 0; i < std::min<qsizetype>(lines.size(), 10) && !named; ++i)
@@ -142,9 +142,9 @@ private:
                 return;
             }
             int stored = 0;
-            for (int i = 1; i <= std::min(c.JournalLineCount, MaxJournalLines); ++i)
-                stored += c.JournalLines[i].EntryNumber == number ? 1 : 0;
-            if (c.JournalLineCount - stored + lines.size() > MaxJournalLines) {
+            for (const JournalLine& line : c.JournalLines)
+                stored += line.EntryNumber == number ? 1 : 0;
+            if (c.JournalLineCount() - stored + lines.size() > MaxJournalLines) {
                 cursorRow = first;
                 refuse(postingtext::JournalFull, in.activeColumn);
                 return;
@@ -213,7 +213,7 @@ private:
                 refuse(postingtext::AmountRequired, 4);
                 return false;
             }
-            if (((isReceivable(account) && c.CustomerCount > 0) || (isPayable(account) && c.VendorCount > 0))
+            if (((isReceivable(account) && c.CustomerCount() > 0) || (isPayable(account) && c.VendorCount() > 0))
                 && trimBlanks(party).isEmpty()) {
                 if (in.partyRow > 0)
                     cursorRow = in.partyRow;
@@ -265,7 +265,7 @@ private:
             }
             const QString name = trimBlanks(s.text(L.partyColumn(), r));
             if (name.isEmpty()
-                && ((isReceivable(acct) && c.CustomerCount > 0) || (isPayable(acct) && c.VendorCount > 0))) {
+                && ((isReceivable(acct) && c.CustomerCount() > 0) || (isPayable(acct) && c.VendorCount() > 0))) {
                 refuse(postingtext::PartyRequired, L.partyColumn());
                 rowOk = false;
                 continue;
@@ -311,8 +311,7 @@ private:
             // Compared as the reference will be stored.
             const QString reference = decltype(JournalLine::Reference)(entryReference).trimmed();
             if (!reference.isEmpty()) {
-                for (int i = 1; i <= std::min(c.JournalLineCount, MaxJournalLines); ++i) {
-                    const JournalLine& line = c.JournalLines[i];
+                for (const JournalLine& line : c.JournalLines) {
                     if (line.Journal == JournalCashPayments
                         && line.Reference.trimmed().compare(reference, Qt::CaseInsensitive) == 0) {
                         cursorRow = r0;
@@ -325,8 +324,8 @@ private:
         int receivables = 0;
         int payables = 0;
         for (const CollectedLine& line : lines) {
-            receivables += isReceivable(trimBlanks(line.account)) && c.CustomerCount > 0 ? 1 : 0;
-            payables += isPayable(trimBlanks(line.account)) && c.VendorCount > 0 ? 1 : 0;
+            receivables += isReceivable(trimBlanks(line.account)) && c.CustomerCount() > 0 ? 1 : 0;
+            payables += isPayable(trimBlanks(line.account)) && c.VendorCount() > 0 ? 1 : 0;
         }
         QString message;
         if (receivables > 1)
@@ -376,7 +375,7 @@ private:
         int last = -1;
         for (int i = 0; i < lines.size(); ++i) {
             const QString acct = trimBlanks(lines[i].account);
-            if (vendors ? (isPayable(acct) && c.VendorCount > 0) : (isReceivable(acct) && c.CustomerCount > 0))
+            if (vendors ? (isPayable(acct) && c.VendorCount() > 0) : (isReceivable(acct) && c.CustomerCount() > 0))
                 controlLine = true;
             if (!trimBlanks(lines[i].name).isEmpty()) {
                 ++named;
@@ -506,8 +505,8 @@ StoreResult storePostedEntry(CompanyData& company, RunState& run, PostedEntry& e
 QString ledgerProofText(const CompanyData& company)
 {
     Money sum;
-    for (int i = 1; i <= std::min(company.AccountCount, MaxAccounts); ++i)
-        sum += company.Accounts[i].Balance;
+    for (const Account& account : company.Accounts)
+        sum += account.Balance;
     return sum.isZero() ? QStringLiteral(".00") : FormatMoney(sum, 12);
 }
 

@@ -21,17 +21,17 @@ enum class CompanyKind { Service, Merchandising, Voucher };
 
 inline void addAccount(CompanyData& c, const QString& number, const QString& title)
 {
-    Account& a = c.Accounts[++c.AccountCount];
-    a.Number = number;
-    a.Title = title;
+    Account* a = c.Accounts.append();
+    a->Number = number;
+    a->Title = title;
 }
 inline void addVendor(CompanyData& c, const QString& name)
 {
-    c.Vendors[++c.VendorCount].Name = name;
+    c.Vendors.append()->Name = name;
 }
 inline void addCustomer(CompanyData& c, const QString& name)
 {
-    c.Customers[++c.CustomerCount].Name = name;
+    c.Customers.append()->Name = name;
 }
 
 // Fills an empty company of the kind, its special journals built by default.

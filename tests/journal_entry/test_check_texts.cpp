@@ -78,7 +78,7 @@ TEST(ChartList, ListsTheChartInItsOrderAndAnswersThePick)
     auto state = makeAppState();
     makeCompany(state->company, state->run, CompanyKind::Service);
     const QStringList lines = chartListLines(state->company);
-    ASSERT_EQ(lines.size(), state->company.AccountCount);
+    ASSERT_EQ(lines.size(), state->company.AccountCount());
     EXPECT_EQ(lines[0], u"1100   Cash                     "_s);
     EXPECT_EQ(lines[2].size(), 32);
     EXPECT_EQ(pickedAccountNumber(state->company, 2), u"1400"_s);

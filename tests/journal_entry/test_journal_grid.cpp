@@ -103,7 +103,7 @@ TEST_F(GridFixture, EachJournalOfAMerchandisingCompanyIsLaidOutFromItsDefinition
         EXPECT_TRUE(L.partyShown);
     }
     // Special column k stands one column further right on the general journal.
-    c.Setup.SpecialJournals[GeneralIndex].ColumnCount = 1;
+    c.Setup.SpecialJournals[GeneralIndex].Columns.setCount(1);
     c.Setup.SpecialJournals[GeneralIndex].Columns[1] = { u"Sales"_s, u"Credit"_s, u"4100"_s, -1 };
     const JournalLayout g = journalLayout(c, GeneralIndex);
     EXPECT_EQ(g.specialColumn(1), 6);
@@ -117,7 +117,7 @@ TEST_F(GridFixture, EachJournalOfAMerchandisingCompanyIsLaidOutFromItsDefinition
 TEST_F(GridFixture, WithoutPartiesThePartyColumnIsCountedButNotShown)
 {
     company(CompanyKind::Service);
-    c.CustomerCount = 0;
+    c.Customers.clear();
     EXPECT_FALSE(journalLayout(c, SalesIndex).partyShown);
     EXPECT_FALSE(journalLayout(c, CashReceiptsIndex).partyShown);
     EXPECT_TRUE(journalLayout(c, GeneralIndex).partyShown);
@@ -125,13 +125,13 @@ TEST_F(GridFixture, WithoutPartiesThePartyColumnIsCountedButNotShown)
     EXPECT_EQ(receipts.columnCount, 8);
     EXPECT_EQ(receipts.shownColumns(), 7);
     EXPECT_EQ(receipts.headingText(8), QString());
-    c.VendorCount = 0;
+    c.Vendors.clear();
     EXPECT_FALSE(journalLayout(c, GeneralIndex).partyShown);
     // Many special columns bring the horizontal scroll bar and ten rows.
     SpecialJournal& sales = c.Setup.SpecialJournals[SalesIndex];
-    sales.ColumnCount = 4;
+    sales.Columns.setCount(4);
     EXPECT_TRUE(journalLayout(c, SalesIndex).horizontalScrollBar);
-    sales.ColumnCount = 2;
+    sales.Columns.setCount(2);
     sales.IncludeGeneralColumns = Yes;
     EXPECT_TRUE(journalLayout(c, SalesIndex).horizontalScrollBar);
 }
@@ -204,7 +204,7 @@ TEST_F(GridFixture, ColumnsOfOneAccountAreToldApartBySideAndAClashGoesToAContinu
     company(CompanyKind::Merchandising);
     SpecialJournal& sales = c.Setup.SpecialJournals[SalesIndex];
     // A debit and a credit column on one account.
-    sales.ColumnCount = 3;
+    sales.Columns.setCount(3);
     sales.Columns[3] = { u"Sales"_s, u"Debit"_s, u"4100"_s, 1 };
     store(JournalSales, u"06/02/08"_s, u"S1"_s,
         { dr(u"1200"_s, 80, u"Carla Diaz"_s), cr(u"4100"_s, 100), dr(u"4100"_s, 20) });
@@ -216,7 +216,7 @@ TEST_F(GridFixture, ColumnsOfOneAccountAreToldApartBySideAndAClashGoesToAContinu
 
     // Distinct accounts: a line against its column's side shows there as a
     // negative figure; two lines on one cell take a continuation row.
-    sales.ColumnCount = 2;
+    sales.Columns.setCount(2);
     store(JournalSales, u"06/03/08"_s, u"Adj.S2"_s,
         { dr(u"1200"_s, 30), cr(u"4100"_s, 20), cr(u"4100"_s, 15), dr(u"2150"_s, 5) });
     g = buildJournalGrid(c, run, SalesIndex);

@@ -65,11 +65,8 @@ struct PostingFixture : ::testing::Test {
     }
     Money balance(const QString& number) const
     {
-        for (int i = 1; i <= c.AccountCount; ++i) {
-            if (c.Accounts[i].Number == number)
-                return c.Accounts[i].Balance;
-        }
-        return Money::fromUnits(-999999);
+        const int found = c.Accounts.find([&](const Account& a) { return a.Number == number; });
+        return found > 0 ? c.Accounts[found].Balance : Money::fromUnits(-999999);
     }
 };
 
@@ -102,7 +99,7 @@ TEST_P(RefusalTable, ShowsItsMessagesAndPlacesTheCursor)
     KeyedEntry e(c, run, r.journal);
     e.input.activeColumn = 2;
     r.keys(e);
-    const int linesBefore = c.JournalLineCount;
+    const int linesBefore = c.JournalLineCount();
     const PostingOutcome out = e.post(c);
     EXPECT_TRUE(out.refused);
     EXPECT_FALSE(out.entry.has_value());
@@ -112,7 +109,7 @@ TEST_P(RefusalTable, ShowsItsMessagesAndPlacesTheCursor)
         expected->row = e.row(expected->row);
     EXPECT_EQ(out.cursor, expected);
     EXPECT_EQ(out.enableChart, r.enableChart);
-    EXPECT_EQ(c.JournalLineCount, linesBefore);
+    EXPECT_EQ(c.JournalLineCount(), linesBefore);
 }
 
 const int Party8 = 8; // the party column of cash payments and cash receipts
@@ -125,17 +122,17 @@ const QList<Refusal> refusals = {
     { "JournalFullPast600", GeneralIndex,
         [](PostingFixture& f) {
             // Lines of no journal: they fill the store without showing in a grid.
-            f.c.JournalLineCount = 601;
-            for (int i = 1; i <= 601; ++i)
-                f.c.JournalLines[i].EntryNumber = 1;
+            f.c.JournalLines.setCount(601);
+            for (JournalLine& line : f.c.JournalLines)
+                line.EntryNumber = 1;
         },
         [](KeyedEntry& e) { e.general(1, u"6100"_s, u"5"_s, {}).general(2, u"1100"_s, {}, u"5"_s); },
         { text::JournalFull }, GridCell { 2, 1 } },
     { "EntryWouldPass616Lines", GeneralIndex,
         [](PostingFixture& f) {
-            f.c.JournalLineCount = 600;
-            for (int i = 1; i <= 600; ++i)
-                f.c.JournalLines[i].EntryNumber = 1;
+            f.c.JournalLines.setCount(600);
+            for (JournalLine& line : f.c.JournalLines)
+                line.EntryNumber = 1;
         },
         [](KeyedEntry& e) {
             e.rows(17).reference(1, u"Adj.9"_s);
@@ -273,7 +270,7 @@ TEST_F(PostingFixture, GeneralJournalAppliesTheCustomerRuleOnlyWithoutAPayableLi
     EXPECT_EQ(out.warnings, (QStringList { text::OneVendor, text::OneCustomer }));
     EXPECT_EQ(out.cursor, (GridCell { Party6, 2 }));
     // With no customers at all the receivable line needs no name.
-    c.CustomerCount = 0;
+    c.Customers.clear();
     e.input.sheet.setText(Party6, 1, QString());
     e.input.sheet.setText(Party6, 2, QString());
     out = e.post(c);
@@ -315,7 +312,7 @@ TEST_F(PostingFixture, LinesMergeByAccountAndSideUnlessClosingAdjustingOrControl
         EXPECT_EQ(out.entry->lines, k.expected);
     }
     // Receivable lines are never merged; a repeated name is left off.
-    c.CustomerCount = 0;
+    c.Customers.clear();
     KeyedEntry e(c, run, GeneralIndex);
     e.general(1, u"1200"_s, u"10"_s, {}).party(1, u"Carla Diaz"_s);
     e.general(2, u"1200"_s, u"15"_s, {}).party(2, u"Carla Diaz"_s);
@@ -398,7 +395,7 @@ TEST_F(PostingFixture, PostingStoresTheLinesWithCodeDateNumberAndBalances)
     EXPECT_EQ(out.entry->lines,
         (QList<CollectedLine> {
             line(u"6200"_s, 40, 0), line(u"2100"_s, 60, 0, u"Baker & Co."_s), line(u"1100"_s, 0, 100) }));
-    ASSERT_EQ(c.JournalLineCount, 5);
+    ASSERT_EQ(c.JournalLineCount(), 5);
     for (int i = 3; i <= 5; ++i) {
         EXPECT_EQ(c.JournalLines[i].Journal, JournalCashPayments);
         EXPECT_EQ(c.JournalLines[i].EntryNumber, 2);
@@ -422,7 +419,7 @@ TEST_F(PostingFixture, PostingStoresTheLinesWithCodeDateNumberAndBalances)
     ASSERT_TRUE(again.entry);
     EXPECT_TRUE(again.entry->replacing);
     EXPECT_EQ(again.entry->entryNumber, 2);
-    EXPECT_EQ(c.JournalLineCount, 5);
+    EXPECT_EQ(c.JournalLineCount(), 5);
     EXPECT_EQ(balance(u"1100"_s), Money::fromUnits(890));
     EXPECT_EQ(c.Vendors[2].Balance, Money::fromUnits(70));
     EXPECT_EQ(c.JournalLines[5].EntryNumber, 2);
@@ -437,7 +434,7 @@ TEST_F(PostingFixture, PostingStoresTheLinesWithCodeDateNumberAndBalances)
     const PostingOutcome removed = postAndStore(clear);
     ASSERT_TRUE(removed.entry);
     EXPECT_TRUE(removed.entry->lines.isEmpty());
-    EXPECT_EQ(c.JournalLineCount, 2);
+    EXPECT_EQ(c.JournalLineCount(), 2);
     EXPECT_EQ(balance(u"1100"_s), Money::fromUnits(1000));
     EXPECT_EQ(c.Vendors[2].Balance, Money());
 }
