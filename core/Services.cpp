@@ -153,6 +153,7 @@ MsgAnswer defaultAnswer(MsgButtons buttons)
     case MsgButtons::Ok:
         return MsgAnswer::Ok;
     case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo:
         return MsgAnswer::No;
     case MsgButtons::AbortRetryIgnore:
         return MsgAnswer::Abort;

@@ -13,7 +13,17 @@ namespace corvana
 {
 
 enum class MsgIcon { None, Critical, Question, Warning, Information };
-enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel, CancelTryContinue };
+// YesNoDefaultNo: Yes and No with No as the default button (Enter answers No).
+enum class MsgButtons {
+    Ok,
+    OkCancel,
+    AbortRetryIgnore,
+    YesNoCancel,
+    YesNo,
+    RetryCancel,
+    CancelTryContinue,
+    YesNoDefaultNo
+};
 enum class MsgAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No, TryAgain, Continue };
 
 class MessageService

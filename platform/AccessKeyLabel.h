@@ -26,6 +26,10 @@ class AccessKeyLabel : public QFrame
     Q_OBJECT
 public:
     explicit AccessKeyLabel(const QString& text = QString(), QWidget* parent = nullptr);
+    explicit AccessKeyLabel(QWidget* parent)
+        : AccessKeyLabel(QString(), parent)
+    {
+    }
 
     QString text() const { return m_text; }
     void setText(const QString& text);

@@ -64,6 +64,10 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
     case MsgButtons::CancelTryContinue:
         set = QMessageBox::Cancel;
         break;
+    case MsgButtons::YesNoDefaultNo:
+        set = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::No;
+        break;
     }
     box.setStandardButtons(set);
     box.setEscapeButton(escape);
@@ -75,6 +79,8 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
         proceed = box.addButton(QStringLiteral("&Continue"), QMessageBox::AcceptRole);
         box.setDefaultButton(QMessageBox::Cancel);
     }
+    if (buttons == MsgButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     const int answer = box.exec();
     if (box.clickedButton() && box.clickedButton() == tryAgain)
         return MsgAnswer::TryAgain;

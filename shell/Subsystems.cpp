@@ -10,6 +10,7 @@ void installSubsystems(Shell& shell)
     // shell/periodend/
     installPeriodEnd(shell);
     // journal/
+    installJournal(shell);
 
     // reports/
     installReports(shell);
@@ -28,6 +29,7 @@ void installSubsystems(Shell& shell)
     // setup/
 
     // graphs/
+    installGraphs(shell);
 
     // tools/ (planning tools)
     installPlanningTools(shell);

@@ -21,4 +21,24 @@ namespace controls::frmGRIt
 inline constexpr QLatin1String tstLabel { "tstLabel" }; // File > Print writes "1" here
 } // namespace controls::frmGRIt
 
+namespace controls::frmCheck
+{
+inline constexpr QLatin1String lblHeader { "lblHeader" }; // the printed page's header
+inline constexpr QLatin1String Frame1 { "Frame1" }; // the check face
+inline constexpr QLatin1String lblCompany { "lblCompany" };
+inline constexpr QLatin1String lblCheckNo { "lblCheckNo" };
+inline constexpr QLatin1String lblDate { "lblDate" };
+inline constexpr QLatin1String Label3 { "Label3" }; // the bank's routing fraction
+inline constexpr QLatin1String Label2 { "Label2" }; // "Pay to the Order of"
+inline constexpr QLatin1String lblVendor { "lblVendor" };
+inline constexpr QLatin1String lblAmount { "lblAmount" };
+inline constexpr QLatin1String lblbank { "lblbank" };
+inline constexpr QLatin1String Line1 { "Line1" }; // the signature line
+inline constexpr QLatin1String Label1 { "Label1" }; // the check's account line
+inline constexpr QLatin1String cmdPrint { "cmdPrint" };
+inline constexpr QLatin1String cmdCancel { "cmdCancel" }; // "C&lose"
+inline constexpr QLatin1String cmdHelp { "cmdHelp" };
+inline constexpr QLatin1String lblSwitch { "lblSwitch" }; // hidden: "J" journal, "P" payroll
+} // namespace controls::frmCheck
+
 } // namespace corvana

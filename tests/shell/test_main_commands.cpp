@@ -110,6 +110,8 @@ private slots:
 
     void commandsOfUnbuiltWindowsDoNothing()
     {
+        // The journal window is built: take it out to stand for one that is not.
+        form().registry().unregisterWindow(u"frmTrans"_s);
         company().UserName.clear();
         // Account maintenance is built; without its registration it is an unbuilt window too.
         form().registry().unregisterWindow(u"frmAcctMaint"_s);

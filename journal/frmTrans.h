@@ -1,0 +1,152 @@
+// The Journal Entries window: a tab strip with one page per journal (the
+// general journal and the four special journals) and one grid that every page
+// shows, laid out afresh from that journal's definition whenever a page is
+// shown, filled with the journal's posted entries and followed by the rows of
+// the next entry. Post checks the keyed rows and stores the entry.
+//
+// The plain code it calls lies beside it: journal/JournalGrid.h (layout and
+// rows), journal/Posting.h (the Post command and storing), journal/JournalPages.h
+// (captions, states, help topics, set-up check).
+#pragma once
+
+#include "graphs/CheckReturn.h"
+#include "journal/JournalGrid.h"
+#include "journal/JournalPages.h"
+#include "journal/Posting.h"
+#include "platform/ChildWindow.h"
+#include "shell/Shell.h"
+
+#include <QVector>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace corvana
+{
+
+class SpreadGrid;
+class TabStrip;
+
+class frmTrans : public ChildWindow, public FindAccess, public CheckReturnTarget
+{
+    Q_OBJECT
+public:
+    // The controls of one page (the control arrays indexed by the page).
+    struct Page {
+        QWidget* page = nullptr;
+        QVBoxLayout* gridSlot = nullptr; // where the grid stands while the page is shown
+        QPushButton* cmdPost = nullptr;
+        QPushButton* cmdDelete = nullptr;
+        QPushButton* cmdClose = nullptr;
+        QPushButton* cmdHelp = nullptr;
+        QPushButton* cmdInsert = nullptr;
+        QPushButton* cmdChart = nullptr;
+        QPushButton* cmdHints = nullptr;
+        QLabel* lblTitle = nullptr;
+        QLabel* lblMess = nullptr; // pages 2 to 4
+    };
+    struct Controls {
+        TabStrip* tabTrans = nullptr;
+        SpreadGrid* grdSpecial = nullptr;
+        std::array<Page, JournalPageCount> pages;
+        QLabel* lblProof = nullptr; // page 0
+        QFrame* frFind = nullptr;
+        QLabel* lblFind = nullptr;
+        QLineEdit* txtFind = nullptr;
+        QPushButton* cmdOk = nullptr;
+        QPushButton* cmdCancel = nullptr;
+        QPushButton* cmdFndHelp = nullptr;
+        QToolButton* cmdCalendar = nullptr;
+        QLabel* lblUp_Check = nullptr; // hidden
+    };
+
+    // The window's variables, kept while it is loaded.
+    struct Variables {
+        int CurrentJournal = 0;
+        QVector<int> RowEntryNumbers; // [row], row 0 reads 0
+        int NewEntryNumber = 0;
+        int EditedEntryNumber = 0;
+        int PostedRowCount = 0;
+        int CurrentRow = 1;
+        int CurrentCol = 1;
+        int InsertMode = 0; // -1 while Insert is adding lines to a posted entry
+        int GeneralPostedRows = 0;
+        int CursorRow = 0;
+        int PartyRow = 0;
+        double SavedPartyColour = 0;
+    };
+
+    explicit frmTrans(Shell& shell, QWidget* parent = nullptr);
+    ~frmTrans() override;
+
+    const Controls& ui() const { return m_ui; }
+    Variables& vars() { return m_vars; }
+    const JournalLayout& layout() const { return m_layout; }
+
+    // Lays out the journal (an index above 4 becomes 0) and fills it with its
+    // posted entries and the rows of the next entry; the tab strip is not
+    // switched. The handler of the strip's page change, also run on opening,
+    // on activation, after a post and by the grid's editing.
+    void BuildJournalGrid(int& index);
+    // The cell types of rows first to last of the journal laid out.
+    void SetRowCellTypes(int firstRow, int lastRow);
+    // Paints columns 1 to FindGridCols of a row.
+    void ColourGridRow(int row, int red, int green, int blue);
+    // Find is enabled while the journal holds more than 3 lines.
+    void EnableFindMenu();
+    // PlaceGridCursor: makes (column, CursorRow) the active cell, in edit mode, with the focus.
+    void PlaceGridCursor(int column);
+    // The grid as Post reads it.
+    PostingInput postingInput() const;
+
+    // FindAccess (Edit > Find and Find Next).
+    void showFindBox(const QPoint& place) override;
+    QString findBoxText() const override;
+    QWidget* findGrid() override;
+
+    // CheckReturnTarget: "return to CheckReturnRow".
+    void returnFromCheck(CheckFormExit exit) override;
+
+public slots:
+    void cmdPost_Click();
+    void cmdChart_Click();
+    void cmdHelp_Click();
+    void cmdClose_Click();
+    void cmdCalendar_Click();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    Page makePage(int k);
+    // The page-shown steps of page k.
+    void pageShown(int k);
+    // RefreshOnActivate.
+    void activated();
+    // Lays out a journal and switches the strip to its page.
+    void showJournal(int journal);
+    void setTabState(int page, JournalPageState state);
+    // The closing steps of a post and the steps before them.
+    void storeAccepted(PostedEntry entry);
+    void FillCheckForm(const PostedEntry& entry);
+    void ShowLedgerProof();
+    void PlaceCursorAfterPost();
+    void showTransactionSummary();
+
+    Shell& m_shell;
+    Controls m_ui;
+    Variables m_vars;
+    JournalLayout m_layout;
+    int m_shownColumns = 0; // grid columns before a build
+    bool m_opening = true;
+    bool m_placed = false;
+};
+
+} // namespace corvana
