@@ -18,9 +18,9 @@ namespace corvana
 
 namespace
 {
-namespace ui = controls::CoaList;
-constexpr int HelpContext = 880;
-constexpr int VisibleLines = 14;
+namespace coaUi = controls::CoaList;
+constexpr int CoaHelpContext = 880;
+constexpr int CoaVisibleLines = 14;
 } // namespace
 
 CoaList::CoaList(Shell& shell, QWidget* parent)
@@ -30,12 +30,12 @@ CoaList::CoaList(Shell& shell, QWidget* parent)
 {
     setObjectName(windows::CoaList);
     setWindowTitle(QStringLiteral("Chart of Accounts List"));
-    setHelpContext(HelpContext);
+    setHelpContext(CoaHelpContext);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
 
-    m_ui.lstCoa = named<QListWidget>(this, ui::lstCoa);
+    m_ui.lstCoa = named<QListWidget>(this, coaUi::lstCoa);
     // The lines are numbers and titles padded to their widths: a fixed-pitch
     // face keeps them in columns.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -44,10 +44,10 @@ CoaList::CoaList(Shell& shell, QWidget* parent)
     const QFontMetrics metrics(fixed);
     m_ui.lstCoa->setMinimumSize(metrics.horizontalAdvance(QString(32 + 2, u'0'))
             + m_ui.lstCoa->verticalScrollBar()->sizeHint().width() + 2 * m_ui.lstCoa->frameWidth(),
-        metrics.lineSpacing() * VisibleLines + 2 * m_ui.lstCoa->frameWidth());
-    m_ui.cmdOkCoa = named<QPushButton>(this, ui::cmdOkCoa, QStringLiteral("&OK"));
-    m_ui.cmdHelp = named<QPushButton>(this, ui::cmdHelp, QStringLiteral("&Help"));
-    m_ui.cmdCancelCoa = named<QPushButton>(this, ui::cmdCancelCoa, QStringLiteral("&Cancel"));
+        metrics.lineSpacing() * CoaVisibleLines + 2 * m_ui.lstCoa->frameWidth());
+    m_ui.cmdOkCoa = named<QPushButton>(this, coaUi::cmdOkCoa, QStringLiteral("&OK"));
+    m_ui.cmdHelp = named<QPushButton>(this, coaUi::cmdHelp, QStringLiteral("&Help"));
+    m_ui.cmdCancelCoa = named<QPushButton>(this, coaUi::cmdCancelCoa, QStringLiteral("&Cancel"));
     m_ui.cmdOkCoa->setDefault(true);
     m_ui.cmdOkCoa->setAutoDefault(true);
     setDefaultButton(m_ui.cmdOkCoa);
