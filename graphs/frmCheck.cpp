@@ -118,6 +118,9 @@ frmCheck::frmCheck(Shell& shell, QWidget* parent)
         at.rect(240, 1680, 2535, 735), true);
     m_ui.lblbank->setFont(withFace(font(), QStringLiteral("Arial"), 9.75, true));
     m_ui.lblbank->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A wider face than the design's wraps the address onto a fourth line.
+    m_ui.lblbank->resize(
+        m_ui.lblbank->width(), std::max(m_ui.lblbank->height(), m_ui.lblbank->heightForWidth(m_ui.lblbank->width())));
     m_ui.Line1 = named<QFrame>(face, ui::Line1);
     m_ui.Line1->setFrameShape(QFrame::HLine);
     m_ui.Line1->setGeometry(at.px(4920), at.px(2280), at.px(7680 - 4920), 1);
