@@ -616,6 +616,40 @@ private slots:
         QCOMPARE(run().CheckOrigin, 0);
     }
 
+    void repostsAnEditedEntryInPlace()
+    {
+        makeBooks(CompanyKind::Service);
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        const int lines = company().JournalLineCount();
+        const int nextEntry = GetNextEntryNumber(company());
+        // The opening balance, rows 1 and 2 of the general journal, keyed anew.
+        keyCell(w, 4, 1, u"6000"_s);
+        keyCell(w, 5, 2, u"6000"_s);
+        QCOMPARE(grid(w)->activeRow(), 2);
+        QTest::mouseClick(w->ui().pages[GeneralIndex].cmdPost, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY2(m_services->messages.shown.isEmpty(), qPrintable(m_services->messages.texts().join(u'\n')));
+        QCOMPARE(company().JournalLineCount(), lines);
+        QCOMPARE(GetNextEntryNumber(company()), nextEntry);
+        QCOMPARE(units(balance(u"1100"_s)), 6000 - 500 + 200);
+        QCOMPARE(units(balance(u"3100"_s)), -6000);
+        QCOMPARE(w->ui().lblProof->text(), u".00"_s);
+        // The entry keeps its number; posted from the general journal, its
+        // lines are stored as general journal lines.
+        int stored = 0;
+        for (const JournalLine& line : company().JournalLines) {
+            if (line.EntryNumber == 1) {
+                ++stored;
+                QCOMPARE(int(line.Journal), int(JournalGeneral));
+                QCOMPARE(units(line.Amount), line.AccountNumber.trimmed() == u"1100"_s ? 6000 : -6000);
+            }
+        }
+        QCOMPARE(stored, 2);
+        QCOMPARE(grid(w)->cellText(4, 1), u"6000.00"_s);
+        QCOMPARE(grid(w)->activeRow(), run().FindGridRows + 1);
+    }
+
     void postingSummaryReloadShowsTheGeneralJournal()
     {
         makeBooks(CompanyKind::Service);
