@@ -7,6 +7,7 @@
 // With CORVANA_SHOTS set to a folder, the test also saves pictures of every
 // page and of the check form there.
 #include "JournalTestCompany.h"
+#include "PdfText.h"
 #include "core/Names.h"
 #include "data/Lookups.h"
 #include "graphs/frmCheck.h"
@@ -25,9 +26,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,17 +66,6 @@ void type(const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-
-QString pdfText(const QString& path)
-{
-    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
-    if (tool.isEmpty())
-        return {};
-    QProcess p;
-    p.start(tool, { u"-layout"_s, path, u"-"_s });
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 int64_t units(Money m)

@@ -1,32 +1,17 @@
 // Printing a window's image (the recording fake, a real PDF) and the labels
 // that draw their texts with access keys.
+#include "PdfText.h"
 #include "platform/AccessKeyLabel.h"
 #include "platform/WindowPrinting.h"
 
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace corvana;
-
-namespace
-{
-// The text of a PDF file, through pdftotext; empty when the tool is missing.
-QString pdfText(const QString& path)
-{
-    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
-    if (tool.isEmpty())
-        return {};
-    QProcess p;
-    p.start(tool, { u"-layout"_s, path, u"-"_s });
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-} // namespace
+using corvana::testing::pdfText;
 
 class TestWindowPrinting : public QObject
 {
