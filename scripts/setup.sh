@@ -4,7 +4,8 @@
 # files need Qt's OpenGL development files), GoogleTest and Google Benchmark,
 # a virtual display for running without one, and clang with its runtime and
 # llvm-symbolizer for the fuzz target and readable sanitizer reports, lld to
-# link the test programs quickly, and clang-format for the format gate.
+# link the test programs quickly, clang-format for the format gate, and
+# pdftotext (poppler-utils) for the tests that read a printed PDF.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
   clang libclang-rt-dev llvm lld clang-format
+  poppler-utils
 )
 
 missing=()
