@@ -39,6 +39,19 @@ QString checkKey(const QString& text)
     return trimBlanks(text.left(6)).toUpper();
 }
 
+// The vendor of a payable line: the last one whose name, cut to the line's
+// field as the line holds it, matches trimmed and upper-cased. A vendor name
+// is one character wider than the line's, so a whole-name match would miss
+// the vendor of a 31-character name.
+int vendorOfPayableLine(const CompanyData& company, const QString& name)
+{
+    constexpr int width = decltype(JournalLine::Name)::Width;
+    const QString key = trimBlanks(name).toUpper();
+    const int found = company.Vendors.findLast(
+        [&key](const Vendor& v) { return trimBlanks(QStringView(v.Name.str()).left(width)).toUpper() == key; });
+    return found > 0 ? found : -1;
+}
+
 void postLine(CompanyData& company, RunState& run, const JournalLine& line, int sign)
 {
     const int account = FindAccount(company, line.AccountNumber.str());
@@ -56,7 +69,7 @@ void postLine(CompanyData& company, RunState& run, const JournalLine& line, int 
             company.Customers[customer].Balance += amount;
     }
     if (number == trimBlanks(company.Setup.RequiredAccounts[RaAccountsPayable]) && company.VendorCount() > 0) {
-        const int vendor = FindVendor(company, line.Name.str());
+        const int vendor = vendorOfPayableLine(company, line.Name.str());
         if (vendor > 0)
             company.Vendors[vendor].Balance += amount;
     }
@@ -123,24 +136,9 @@ StoreResult StoreJournalEntry(
 
     auto& lines = company.JournalLines;
     const int count = lines.count();
-    int p = 0;
-    if (count == 0) {
-        p = 1;
+    if (count == 0)
         number = 1;
-    } else if (replacing && pos > 0
-        && ((pos <= count && lines[pos].Date.str() == date) || (pos > 1 && lines[pos - 1].Date.str() == date))) {
-        p = pos; // back to its place
-    } else if (date >= lines[count].Date.str()) {
-        p = count + 1;
-    } else {
-        p = count + 1;
-        for (int i = 1; i <= count; ++i) {
-            if (lines[i].Date.str() > date) {
-                p = i;
-                break;
-            }
-        }
-    }
+    const int p = JournalInsertPosition(company, date, pos);
 
     for (int i = count; i >= p; --i)
         lines[i + lineCount] = lines[i];
@@ -163,6 +161,30 @@ StoreResult StoreJournalEntry(
         postLine(company, run, lines[p + k], +1);
     run.DataChanged = -1;
     return StoreResult::Stored;
+}
+
+QString JournalDateOf(const QString& display)
+{
+    return storedDateOf(display);
+}
+
+int JournalInsertPosition(const CompanyData& company, const QString& date, int replacedAt)
+{
+    const auto& lines = company.JournalLines;
+    const int count = lines.count();
+    if (count == 0)
+        return 1;
+    if (replacedAt > 0
+        && ((replacedAt <= count && lines[replacedAt].Date.str() == date)
+            || (replacedAt > 1 && replacedAt <= count + 1 && lines[replacedAt - 1].Date.str() == date)))
+        return replacedAt; // back to its place
+    if (date >= lines[count].Date.str())
+        return count + 1;
+    for (int i = 1; i <= count; ++i) {
+        if (lines[i].Date.str() > date)
+            return i;
+    }
+    return count + 1;
 }
 
 int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo)

@@ -47,9 +47,22 @@ StoreResult StoreJournalEntry(
 int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo);
 // Adds sign x amount of each of the entry's lines to the account balances,
 // and to the customer or vendor named on a receivable or payable line (the
-// last case-insensitive match). A line whose account is not in the chart is
-// passed over. Sets DataChanged when a line was posted.
+// last case-insensitive match; a payable line holds the vendor's name cut to
+// its 30 characters and finds the vendor by as much of the name). A line
+// whose account is not in the chart is passed over. Sets DataChanged when a
+// line was posted.
 void PostJournalEntry(CompanyData& company, RunState& run, int sign, int entryNo);
+// The stored date (yyyymmdd) of a display date mm/dd/yy: month and day by
+// position, the year from the last two characters (00 to 49 are 20yy, 50 to
+// 99 are 19yy).
+QString JournalDateOf(const QString& display);
+// Where the lines of an entry dated date (yyyymmdd) go: after every line of
+// that date or an earlier one, so the journal stays in date order and the
+// lines of one entry stay together. replacedAt is the first position of an
+// entry just taken out to be replaced (0 for none): the new lines go back to
+// that place when the line now standing there, or the one just before it,
+// carries the same date. Position 1 in an empty journal.
+int JournalInsertPosition(const CompanyData& company, const QString& date, int replacedAt);
 // Highest entry number + 1, or 1; once the numbers reach the 16-bit limit,
 // the lowest number no line carries.
 int GetNextEntryNumber(const CompanyData& company);
