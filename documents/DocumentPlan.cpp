@@ -1,0 +1,211 @@
+// Plans of document recordings: the checks made before anything is written,
+// the copy of the books they are worked out on, and their application.
+#include "documents/DocumentPlan.h"
+
+#include "data/FixedText.h"
+#include "data/InventoryEffects.h"
+#include "data/JournalStore.h"
+#include "documents/DocumentRecords.h"
+
+#include <algorithm>
+
+namespace corvana
+{
+
+namespace
+{
+
+// The captions under which the Required Accounts section of Customization
+// lists the accounts a document's entry needs.
+QString requiredAccountCaption(int role)
+{
+    switch (role) {
+    case RaAccountsReceivable:
+        return QStringLiteral("Accounts Receivable");
+    case RaMerchandiseInventory:
+        return QStringLiteral("Merchandise Inventory");
+    case RaAccountsPayable:
+        return QStringLiteral("Accounts Payable");
+    default:
+        return QString();
+    }
+}
+
+void changeDocuments(CompanyData& company, RunState& run, const DocumentPlan& plan)
+{
+    if (plan.RemovesDocument)
+        DeleteDocument(company, run, plan.Kind, plan.RemovedNumber);
+    if (plan.Stored) {
+        DocumentTable& documents = company.documents(plan.Kind);
+        if (!documents.append(*plan.Stored))
+            return; // never reached: the plan was refused
+        run.DataChanged = -1;
+        ApplyDocumentToInventory(company, run, documents.count(), +1, plan.Kind);
+    }
+}
+
+// The lines of an entry taken out of the planner's copy, whose balances and
+// check lists are never read: DeleteJournalEntry's removal without its
+// postings. Answers the first position the entry had.
+int removeLines(CompanyData& company, int entryNo)
+{
+    auto& lines = company.JournalLines;
+    const auto ofEntry = [entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; };
+    const int position = lines.find(ofEntry);
+    if (position > 0)
+        lines.setCount(static_cast<int>(std::remove_if(lines.begin(), lines.end(), ofEntry) - lines.begin()));
+    return position;
+}
+
+// Carries out one step, on the company (post) or on a planner's copy.
+// removedAt keeps the first position of the entry removed last, for a new
+// entry that goes back to its place.
+void applyStep(CompanyData& company, RunState& run, const JournalStep& step, int& removedAt, bool post)
+{
+    if (step.Action == JournalStep::Remove) {
+        removedAt = post ? DeleteJournalEntry(company, run, step.EntryNumber) : removeLines(company, step.EntryNumber);
+        return;
+    }
+    const PlannedEntry& entry = step.Entry;
+    const int n = static_cast<int>(entry.Lines.size());
+    auto& lines = company.JournalLines;
+    const int count = lines.count();
+    if (n == 0 || count + n > MaxJournalLines)
+        return; // never reached: the plan was refused
+    const int p = JournalInsertPosition(company, entry.Date, step.BackToRemovedPlace ? removedAt : 0);
+    for (int i = count; i >= p; --i)
+        lines[i + n] = std::move(lines[i]);
+    for (int k = 0; k < n; ++k) {
+        const PlannedLine& in = entry.Lines[k];
+        JournalLine& line = lines[p + k];
+        line.Journal = static_cast<Integer>(entry.Journal);
+        line.EntryNumber = static_cast<Integer>(entry.EntryNumber);
+        line.Date = entry.Date;
+        line.Reference = entry.Reference;
+        line.AccountNumber = in.AccountNumber;
+        line.Name = in.Name;
+        line.Amount = in.Amount;
+    }
+    lines.setCount(count + n);
+    run.DataChanged = -1;
+    if (post)
+        PostJournalEntry(company, run, +1, entry.EntryNumber);
+}
+
+} // namespace
+
+void refusePlan(DocumentPlan& plan, PlanOutcome outcome, const QString& detail)
+{
+    plan.Outcome = outcome;
+    switch (outcome) {
+    case PlanOutcome::Ready:
+        plan.Message.clear();
+        break;
+    case PlanOutcome::NotFound:
+        plan.Message = QStringLiteral("Invoice No.") + detail + QStringLiteral(" was not found.");
+        break;
+    case PlanOutcome::JournalFull:
+        plan.Message = QStringLiteral("Maximum journal entries exceeded.");
+        break;
+    case PlanOutcome::DocumentsFull:
+        plan.Message = plan.Kind == DocPurchaseInvoice
+            ? QStringLiteral("Maximum purchase invoice transactions exceeded.")
+            : QStringLiteral("Maximum invoice transactions exceeded.");
+        break;
+    case PlanOutcome::UnknownAccount:
+        plan.Message = QStringLiteral("Account number ") + detail + QStringLiteral(" is not in the chart of accounts.");
+        break;
+    case PlanOutcome::RequiredAccountBlank:
+        plan.Message = QStringLiteral("The ") + detail
+            + QStringLiteral(" account must be identified in the Required Accounts section of Customization.");
+        break;
+    case PlanOutcome::SalesTaxAccountMissing:
+        plan.Message = QStringLiteral(
+            "If the invoice has sales tax, the Sales Tax Payable account must be present in the chart of accounts.");
+        break;
+    }
+}
+
+int findDocumentEntry(const CompanyData& company, int journal, int otherJournal, const QString& number)
+{
+    // The reference as the entry carries it: a number longer than the field
+    // still finds its own entry.
+    const QString key = decltype(JournalLine::Reference)(trimBlanks(number)).trimmed();
+    if (key.isEmpty())
+        return 0;
+    return company.JournalLines.find([&](const JournalLine& line) {
+        return (line.Journal == journal || line.Journal == otherJournal) && blanksTrimmed(line.Reference.str()) == key;
+    });
+}
+
+JournalPlanner::JournalPlanner(const CompanyData& company, DocumentPlan& plan)
+    : m_books(std::make_unique<CompanyData>(company))
+    , m_run(std::make_unique<RunState>())
+    , m_plan(plan)
+{
+    changeDocuments(*m_books, *m_run, plan);
+    // FindAccount's answer for every number, without a scan of the chart per line.
+    for (const Account& account : m_books->Accounts)
+        m_accounts.insert(account.Number.trimmed());
+}
+
+JournalPlanner::~JournalPlanner() = default;
+
+int JournalPlanner::removeEntryAt(int position)
+{
+    if (refused() || position < 1 || position > m_books->JournalLineCount())
+        return 0;
+    JournalStep step;
+    step.Action = JournalStep::Remove;
+    step.EntryNumber = m_books->JournalLines[position].EntryNumber;
+    applyStep(*m_books, *m_run, step, m_removedAt, false);
+    m_plan.Steps.append(step);
+    return m_removedAt;
+}
+
+bool JournalPlanner::write(PlannedEntry& entry, bool backToRemovedPlace)
+{
+    if (refused())
+        return false;
+    for (const PlannedLine& line : entry.Lines) {
+        // Looked up as the line will hold it, so every line written posts.
+        const QString number = decltype(JournalLine::AccountNumber)(line.AccountNumber).trimmed();
+        if (number.isEmpty() && line.RequiredAccount != 0) {
+            refusePlan(m_plan, PlanOutcome::RequiredAccountBlank, requiredAccountCaption(line.RequiredAccount));
+            return false;
+        }
+        if (number.isEmpty() && line.SalesTax) {
+            refusePlan(m_plan, PlanOutcome::SalesTaxAccountMissing);
+            return false;
+        }
+        if (!m_accounts.contains(number)) {
+            refusePlan(m_plan, PlanOutcome::UnknownAccount, number);
+            return false;
+        }
+    }
+    if (m_books->JournalLineCount() + entry.Lines.size() > MaxJournalLines) {
+        refusePlan(m_plan, PlanOutcome::JournalFull);
+        return false;
+    }
+    entry.EntryNumber = GetNextEntryNumber(*m_books);
+    JournalStep step;
+    step.Action = JournalStep::Write;
+    step.Entry = entry;
+    step.BackToRemovedPlace = backToRemovedPlace;
+    // The copy's balances are never read: its entries need no posting.
+    applyStep(*m_books, *m_run, step, m_removedAt, false);
+    m_plan.Steps.append(step);
+    return true;
+}
+
+void applyDocumentPlan(CompanyData& company, RunState& run, const DocumentPlan& plan)
+{
+    if (!plan.ready())
+        return;
+    changeDocuments(company, run, plan);
+    int removedAt = 0;
+    for (const JournalStep& step : plan.Steps)
+        applyStep(company, run, step, removedAt, true);
+}
+
+} // namespace corvana

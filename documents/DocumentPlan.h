@@ -1,0 +1,172 @@
+// Recording a business document as a plan and then its application. What a
+// recording does to the document tables and to the journal is worked out
+// first, over a copy of the books; the company changes only when all of it
+// can be written, and then exactly as planned.
+//
+// A plan is applied at once to the company it was made from (applyDocumentPlan),
+// in the same handler: it names entries by number and positions by rule, so a
+// company changed in between would not take it as planned.
+#pragma once
+
+#include "data/CompanyData.h"
+#include "data/RunState.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace corvana
+{
+
+// Why a recording cannot be written. Every outcome but Ready comes with its
+// message in DocumentPlan::Message and leaves the company as it was.
+enum class PlanOutcome {
+    Ready,
+    NotFound, // a deletion of a number that is not on file
+    JournalFull, // "Maximum journal entries exceeded."
+    DocumentsFull, // "Maximum invoice transactions exceeded." (sales) or "Maximum purchase invoice ..."
+    UnknownAccount, // "Account number " & number & " is not in the chart of accounts."
+    RequiredAccountBlank, // a required account the entry needs is not set (the message names it)
+    SalesTaxAccountMissing, // an invoice on file carries tax and no account takes it
+};
+
+// One line of a document's journal entry, as it will be written.
+struct PlannedLine {
+    QString AccountNumber; // kept in the line's 6 characters
+    QString Name; // customer or vendor of a receivable or payable line; kept in 30 characters
+    Money Amount; // debit positive, credit negative
+    // Where the account number comes from, so a refusal can say what is
+    // missing: a RequiredAccount (accounts receivable, merchandise inventory,
+    // accounts payable), the sales-tax account, or the document itself (0).
+    int RequiredAccount = 0;
+    bool SalesTax = false;
+};
+
+inline PlannedLine plannedLine(
+    const QString& account, Money amount, const QString& name = QString(), int requiredAccount = 0)
+{
+    PlannedLine line;
+    line.AccountNumber = account;
+    line.Name = name;
+    line.Amount = amount;
+    line.RequiredAccount = requiredAccount;
+    return line;
+}
+
+struct PlannedEntry {
+    int Journal = 0; // JournalCode
+    int EntryNumber = 0; // given when the entry is planned: the next free number at that point
+    QString Date; // yyyymmdd
+    QString Reference; // the document number; kept in 8 characters
+    QList<PlannedLine> Lines;
+};
+
+// One change to the journal, in the order the recording makes them.
+struct JournalStep {
+    enum Kind { Remove, Write };
+    Kind Action = Write;
+    int EntryNumber = 0; // Remove: the entry taken out, its postings reversed
+    PlannedEntry Entry; // Write: inserted in date order and posted
+    // Write: back to the first position of the entry removed last, when the
+    // date there allows (a purchase invoice loaded with List and recorded again).
+    bool BackToRemovedPlace = false;
+};
+
+struct DocumentPlan {
+    PlanOutcome Outcome = PlanOutcome::Ready;
+    QString Message; // the refusal, for a warning box
+    // Shown before the refusal or the recording (the cost-account warning of
+    // FindCostOfSalesAccount); a recording goes on after them.
+    QStringList Warnings;
+
+    // The document tables: the document of RemovedNumber is taken out with
+    // its stock effects, then Stored becomes the new last record of its table
+    // and its stock effects are applied.
+    DocumentKind Kind = DocSalesInvoice;
+    bool RemovesDocument = false;
+    QString RemovedNumber;
+    std::optional<Document> Stored;
+
+    // The journal, in order.
+    QList<JournalStep> Steps;
+
+    // The sales invoice named to RepostCostOfSales: its amounts, for the
+    // printed form (InvoiceFound false: there was none).
+    bool InvoiceFound = false;
+    Money Tax;
+    Money Subtotal;
+    Money Total;
+    // A purchase invoice: its DocumentTotal (lines and freight) and entry number.
+    Money DocumentTotal;
+    int EntryNumber = 0;
+    // The window's account numbers after the run (SalesTaxAccount keeps the
+    // value it came in with when the chart has no sales-tax account).
+    QString SalesTaxAccount;
+    QString CostOfSalesAccount;
+
+    bool ready() const { return Outcome == PlanOutcome::Ready; }
+};
+
+// The window values a recording reads.
+struct RecordingContext {
+    // The document on the page was loaded with its page's List button
+    // (LoadedFromList -1). The costing then takes every purchase invoice, and a
+    // purchase invoice's new entry goes back to the place of the old one.
+    bool LoadedFromList = false;
+    // The window's sales-tax account before the run.
+    QString SalesTaxAccount;
+};
+
+// Carries out a plan that is ready: the document tables first, then each
+// journal step (removals through DeleteJournalEntry, new entries inserted in
+// date order and posted with PostJournalEntry). A plan that is not ready
+// changes nothing.
+void applyDocumentPlan(CompanyData& company, RunState& run, const DocumentPlan& plan);
+
+// Works a recording out over a copy of the books: every change is carried out
+// on the copy as it is planned, so each later step sees the journal as the
+// earlier ones leave it, and each entry is checked before it is planned.
+class JournalPlanner
+{
+public:
+    // Copies the company and makes the plan's document changes on the copy.
+    JournalPlanner(const CompanyData& company, DocumentPlan& plan);
+    ~JournalPlanner();
+    JournalPlanner(const JournalPlanner&) = delete;
+    JournalPlanner& operator=(const JournalPlanner&) = delete;
+
+    // The books as the steps planned so far leave them.
+    const CompanyData& books() const { return *m_books; }
+    // The copy's run state: its pick list serves the sorts of the costing.
+    RunState& run() { return *m_run; }
+    DocumentPlan& plan() { return m_plan; }
+    bool refused() const { return !m_plan.ready(); }
+
+    // Plans taking out the entry of the journal line at position; answers the
+    // first position the entry had.
+    int removeEntryAt(int position);
+    // Gives the entry the next entry number and plans writing it. Refuses the
+    // plan (and answers false) when one of its accounts is not in the chart or
+    // the journal has no room for its lines.
+    bool write(PlannedEntry& entry, bool backToRemovedPlace = false);
+
+private:
+    std::unique_ptr<CompanyData> m_books;
+    std::unique_ptr<RunState> m_run;
+    DocumentPlan& m_plan;
+    int m_removedAt = 0;
+    QSet<QString> m_accounts; // the chart's trimmed numbers
+};
+
+// Sets the plan's outcome and message.
+void refusePlan(DocumentPlan& plan, PlanOutcome outcome, const QString& detail = QString());
+
+// The position of the first journal line of either journal whose reference is
+// the document's number, as an entry of that document carries it (trimmed, in
+// the reference's 8 characters); 0 when none. A blank number has no entry.
+int findDocumentEntry(const CompanyData& company, int journal, int otherJournal, const QString& number);
+
+} // namespace corvana
