@@ -12,7 +12,7 @@ namespace corvana
 int FindAccount(const CompanyData& company, const QString& number)
 {
     const QString key = trimBlanks(number);
-    return company.Accounts.find([&key](const Account& a) { return a.Number.trimmed() == key; });
+    return company.Accounts.find([&key](const Account& a) { return blanksTrimmed(a.Number.str()) == key; });
 }
 
 int FindCustomer(const CompanyData& company, const QString& name)
