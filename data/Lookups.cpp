@@ -15,19 +15,46 @@ int FindAccount(const CompanyData& company, const QString& number)
     return company.Accounts.find([&key](const Account& a) { return blanksTrimmed(a.Number.str()) == key; });
 }
 
+namespace
+{
+
+// Whether text, blanks trimmed and upper-cased, equals key (itself trimmed and
+// upper-cased). A name of plain ASCII letters is compared in place; any other
+// goes through QString::toUpper, whose full case mapping can change a
+// character's length.
+bool upperCasedEquals(QStringView text, const QString& key)
+{
+    const QStringView trimmed = blanksTrimmed(text);
+    const bool ascii = std::all_of(trimmed.begin(), trimmed.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+    if (!ascii)
+        return trimmed.toString().toUpper() == key;
+    if (trimmed.size() != key.size())
+        return false;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        char16_t ch = trimmed[i].unicode();
+        if (ch >= u'a' && ch <= u'z')
+            ch = static_cast<char16_t>(ch - u'a' + u'A');
+        if (ch != key[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int FindCustomer(const CompanyData& company, const QString& name)
 {
     // The last customer of the name, as the books have always found it.
     const QString key = trimBlanks(name).toUpper();
     const int found
-        = company.Customers.findLast([&key](const Customer& c) { return c.Name.trimmed().toUpper() == key; });
+        = company.Customers.findLast([&key](const Customer& c) { return upperCasedEquals(c.Name.str(), key); });
     return found > 0 ? found : -1;
 }
 
 int FindVendor(const CompanyData& company, const QString& name)
 {
     const QString key = trimBlanks(name).toUpper();
-    const int found = company.Vendors.findLast([&key](const Vendor& v) { return v.Name.trimmed().toUpper() == key; });
+    const int found = company.Vendors.findLast([&key](const Vendor& v) { return upperCasedEquals(v.Name.str(), key); });
     return found > 0 ? found : -1;
 }
 

@@ -59,6 +59,13 @@ TEST_F(LookupFixture, FindCustomerAndVendorLastCaseInsensitiveMatch)
     addVendor(u"acme"_s);
     EXPECT_EQ(FindVendor(c, u"ACME"_s), 2);
     EXPECT_EQ(FindVendor(c, u"Nobody"_s), -1);
+    // Letters beyond ASCII match upper-cased too; a longer or shorter name does not.
+    addCustomer(u"M\u00fcller & Sons"_s);
+    EXPECT_EQ(FindCustomer(c, u"M\u00dcLLER & SONS"_s), 4);
+    EXPECT_EQ(FindCustomer(c, u"m\u00fcller & sons "_s), 4);
+    EXPECT_EQ(FindCustomer(c, u"Mueller & Sons"_s), -1);
+    EXPECT_EQ(FindCustomer(c, u"Smith Jr"_s), -1);
+    EXPECT_EQ(FindVendor(c, u"acm"_s), -1);
 }
 
 TEST_F(LookupFixture, FixedWidthNamesKeepTheirWidth)
