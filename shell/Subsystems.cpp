@@ -35,6 +35,7 @@ void installSubsystems(Shell& shell)
     installPlanningTools(shell);
 
     // tools/ (drills)
+    installDrills(shell);
 
     // explorer/
     installExplorer(shell);
