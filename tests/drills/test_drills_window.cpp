@@ -390,12 +390,14 @@ private slots:
         QCOMPARE(grid->maxRows(), 3);
         QCOMPARE(grid->activeRow(), 3);
 
-        // Report asks for report 67 (a stand-in report window receives the request).
-        m_form->registry().registerWindow(u"frmPrint"_s, [](QWidget*) { return new QWidget; });
+        // Report asks the report window for report 67; with no builder for it
+        // yet, the report window closes again without a word.
+        company().UserName = u"Ann Lee"_s;
+        const int shownBefore = m_services->messages.shown.size();
         QTest::mouseClick(ui.cmdRepEq, Qt::LeftButton);
-        QVERIFY(m_form->registry().isLoaded(u"frmPrint"_s));
         QCOMPARE(m_state->run.ReportCode, 67);
-        QCOMPARE(m_state->run.ReportBuilt, 0);
+        QTRY_VERIFY(!m_form->registry().isShown(u"frmPrint"_s));
+        QCOMPARE(m_services->messages.shown.size(), shownBefore);
     }
 
     void aFullJournalRefusesTheEntry()
