@@ -4,18 +4,11 @@
 
 #include "data/AppState.h"
 #include "data/JournalStore.h"
+#include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-// Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace corvana::testing
 {

@@ -4,6 +4,7 @@
 
 #include "data/AppState.h"
 #include "data/DataFile.h"
+#include "tests/support/TextPrinting.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,12 +13,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-
-// Readable texts in the tests' failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace corvana::testing
 {

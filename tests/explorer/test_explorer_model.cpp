@@ -3,6 +3,7 @@
 // edge cases one by one.
 #include "ExplorerFixture.h"
 #include "explorer/ExplorerModel.h"
+#include "tests/support/TextPrinting.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,13 +11,6 @@
 
 #include <functional>
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace corvana::testing
 {

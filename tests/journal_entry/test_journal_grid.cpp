@@ -3,17 +3,11 @@
 #include "JournalTestCompany.h"
 #include "journal/JournalGrid.h"
 #include "journal/JournalPages.h"
+#include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace corvana;
 using namespace corvana::testing;

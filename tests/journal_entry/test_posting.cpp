@@ -2,6 +2,7 @@
 // order and cursor cell; merging and party names; the out-of-balance question;
 // re-posting an edited entry.
 #include "JournalTestCompany.h"
+#include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,6 @@
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& list, std::ostream* os)
 {
     *os << list.join(u" | ").toStdString();

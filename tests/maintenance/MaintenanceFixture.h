@@ -4,18 +4,12 @@
 #include "data/AppState.h"
 #include "data/Lookups.h"
 #include "maintenance/RecordingRules.h"
+#include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace corvana::testing
 {

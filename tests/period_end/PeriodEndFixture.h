@@ -6,6 +6,7 @@
 #include "data/Lookups.h"
 #include "shell/periodend/PeriodEnd.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-
-// Readable failures for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace corvana::testing
 {

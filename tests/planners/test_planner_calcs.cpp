@@ -1,16 +1,10 @@
 // The five planners' calculations: the worked examples, exact to the
 // ten-thousandth, what each writes, empties and stores for its report, the
 // refusals and the messages.
+#include "tests/support/TextPrinting.h"
 #include "tools/PlannerCalc.h"
 
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace corvana;
 

@@ -7,17 +7,11 @@
 #include "reports/ReportBuilders.h"
 #include "tests/support/GoldenText.h"
 #include "tests/support/ReportTesting.h"
+#include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace corvana::testing
 {
