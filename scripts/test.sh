@@ -1,22 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources (format, names, layers), builds
-# with warnings as errors, runs every test through CTest, runs the tests once
-# more built with AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes
-# the data-file reader for a minute.
+# the programs, libraries and benchmarks in Release with warnings as errors,
+# builds every test program with AddressSanitizer and UndefinedBehaviorSanitizer
+# (warnings as errors too) and runs them all through CTest, then fuzzes the
+# data-file reader for a minute. The tests are compiled once, in the sanitizer
+# build (their own code is unoptimised in every build): a second, plain run
+# would double the longest step for little more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check.sh
-scripts/build.sh -DCORVANA_WERROR=ON
-jobs=$(nproc 2>/dev/null || echo 2)
-export QT_QPA_PLATFORM=offscreen
+scripts/build.sh -DCORVANA_WERROR=ON -DCORVANA_BUILD_TESTS=OFF
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-ctest --test-dir build --output-on-failure -j"$jobs" 2>&1 | tee "$log" || status=$?
-if [ "$status" -eq 0 ]; then
-  scripts/sanitize.sh || status=$?
-fi
+scripts/sanitize.sh 2>&1 | tee "$log" || status=$?
 if [ "$status" -eq 0 ] && [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh || status=$?
 fi
