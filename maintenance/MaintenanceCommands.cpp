@@ -24,6 +24,8 @@ void installMaintenance(Shell& shell)
         if (const std::optional<MaintenanceCursor> cursor = maintenanceCursor(shell.company()))
             focusGridCell(form->ui().grids[static_cast<std::size_t>(cursor->page)], 1, cursor->row, true);
     };
+    // A row changed and not recorded is offered before the company is saved or dropped.
+    maintenance.asksOnClose = true;
     shell.registerWindow(maintenance);
 }
 

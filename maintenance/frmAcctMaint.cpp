@@ -5,6 +5,7 @@
 #include "data/Dates.h"
 #include "data/Lookups.h"
 #include "maintenance/DeletingRules.h"
+#include "maintenance/GridEditing.h"
 #include "maintenance/SampleCharts.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
@@ -44,17 +45,15 @@ constexpr int PartyBlockRows = 125;
 struct PageText {
     const char* caption;
     const char* heading;
-    const char* addCaption;
-    const char* changeCaption;
 };
 
 constexpr std::array<PageText, MaintenanceTabCount> Pages { {
-    { "Accoun&ts", "Chart of Accounts Maintenance", "&Add Account", "Chan&ge" },
-    { "&Vendors", "Vendor Maintenance", "Add Vendor", "Change Vendor" },
-    { "C&ustomers", "Customer Maintenance", "Add Custome&r", "Change Custome&r" },
-    { "Fixed Assets", "Asset Maintenance", "Add A&sset", "Change A&sset" },
-    { "&Employees", "Employee Maintenance", "Add Emplo&yee", "Change Emplo&yee" },
-    { "Invent&ory", "Inventory Maintenance", "Add Ite&m", "Change Ite&m" },
+    { "Accoun&ts", "Chart of Accounts Maintenance" },
+    { "&Vendors", "Vendor Maintenance" },
+    { "C&ustomers", "Customer Maintenance" },
+    { "Fixed Assets", "Asset Maintenance" },
+    { "&Employees", "Employee Maintenance" },
+    { "Invent&ory", "Inventory Maintenance" },
 } };
 
 int helpContextOf(int tab)
@@ -139,27 +138,6 @@ int listColumnOf(int tab)
     return 0;
 }
 
-// The acquisition date a blank date cell is offered: the latest of the
-// stored assets, a two-digit year below 75 read as 20yy.
-QString latestAcquisitionDate(const CompanyData& company, const QString& separator)
-{
-    QString bestKey;
-    QString best;
-    for (const FixedAsset& asset : company.FixedAssets) {
-        const QString date = asset.DateAcquired.trimmed();
-        if (date.size() < 8)
-            continue;
-        const QString yy = date.mid(6, 2);
-        const QString key = (yy < QLatin1String("75") ? QStringLiteral("20") : QStringLiteral("19")) + yy
-            + date.mid(0, 2) + date.mid(3, 2);
-        if (key > bestKey) {
-            bestKey = key;
-            best = date.mid(0, 2) + separator + date.mid(3, 2) + separator + yy;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 frmAcctMaint::frmAcctMaint(Shell& shell, QWidget* parent)
@@ -231,7 +209,7 @@ void frmAcctMaint::buildPages()
         grid->setEnterAction(SpreadGrid::EnterAction::None);
         grid->setDateSeparator(m_shell.run().DateSeparator);
 
-        auto* ok = m_ui.cmdOk[t] = new QPushButton(QString::fromLatin1(text.addCaption), page);
+        auto* ok = m_ui.cmdOk[t] = new QPushButton(maintenanceAddCaption(tab), page);
         ok->setObjectName(indexed(ui::cmdOk, tab));
         auto* del = m_ui.cmdDelete[t] = new QPushButton(QStringLiteral("Delete"), page);
         del->setObjectName(indexed(ui::cmdDelete, tab));
@@ -496,7 +474,7 @@ void frmAcctMaint::placeCursor(int tab, int column, int row, bool editMode)
 void frmAcctMaint::showRowState(int tab, bool storedRow)
 {
     const auto t = static_cast<std::size_t>(tab);
-    m_ui.cmdOk[t]->setText(QString::fromLatin1(storedRow ? Pages[t].changeCaption : Pages[t].addCaption));
+    m_ui.cmdOk[t]->setText(storedRow ? maintenanceChangeCaption(tab) : maintenanceAddCaption(tab));
     m_ui.cmdDelete[t]->setEnabled(storedRow);
 }
 
@@ -527,7 +505,17 @@ void frmAcctMaint::cmdOk_Click()
     // The inventory page records the row last edited; before any edit, the active one.
     if (tab == TabInventory && m_state.EditRow >= 1)
         row = m_state.EditRow;
+    recordRow(tab, row);
+}
+
+RecordOutcome frmAcctMaint::recordRow(int tab, int row)
+{
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    // The rules record the page that CurrentTab names.
+    const int shownTab = m_state.CurrentTab;
+    m_state.CurrentTab = tab;
     const RecordOutcome outcome = recordMaintenanceRow(m_shell.company(), m_shell.run(), m_state, readRow(tab, row));
+    m_state.CurrentTab = shownTab;
 
     if (outcome.closeSetupWindow)
         m_shell.closeWindow(windows::frmSysSetup);
@@ -547,6 +535,7 @@ void frmAcctMaint::cmdOk_Click()
     placeCursor(tab, outcome.column, outcome.row, !outcome.keepEditMode);
     if (outcome.recorded)
         showRowState(tab, outcome.row <= recordCount(tab));
+    return outcome;
 }
 
 void frmAcctMaint::cmdDelete_Click(int tab)
@@ -592,7 +581,9 @@ void frmAcctMaint::cmdCancel_Click()
         if (grid->isEditing())
             grid->setEditMode(false);
     }
-    unload();
+    m_closingByButton = true;
+    if (!unload())
+        m_closingByButton = false;
 }
 
 void frmAcctMaint::cmdHelp_Click(int tab)
@@ -629,7 +620,7 @@ void frmAcctMaint::cmdPrCoa_Click()
     const int row = m_ui.grids[TabEmployees]->activeRow();
     pickAccountInto(TabEmployees);
     // Leaving the row offers to record it, whether or not an account was chosen.
-    m_state.ChangedRow = row;
+    markChanged(TabEmployees, row);
 }
 
 void frmAcctMaint::cmdCalendar_Click()
@@ -706,67 +697,56 @@ bool frmAcctMaint::eventFilter(QObject* watched, QEvent* event)
 
 // ------------------------------------------------------------ the grids' events
 
+void frmAcctMaint::markChanged(int tab, int row)
+{
+    m_state.ChangedRow = row;
+    m_changedTab = tab;
+}
+
 void frmAcctMaint::gridChange(int tab, int, int row)
 {
     if (tab >= TabCustomers)
-        m_state.ChangedRow = row;
+        markChanged(tab, row);
 }
 
 void frmAcctMaint::gridKeyPress(int tab, int& keyAscii)
 {
     if (tab == TabVendors || tab == TabCustomers)
         return;
-    const SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
     // The key of a stored record is keyed only when it is added.
     if (grid->activeColumn() == 1 && grid->activeRow() <= recordCount(tab)) {
         keyAscii = 0;
         return;
     }
-    if (tab == TabFixedAssets && m_state.EditCol == 3 && (keyAscii == '+' || keyAscii == '=' || keyAscii == '-'))
-        m_state.ChangedRow = m_state.EditRow;
+    if (tab != TabFixedAssets || m_state.EditCol != 3 || m_state.EditRow < 1)
+        return;
+    const int row = m_state.EditRow;
+    // The date cell itself steps its date; from another cell the key steps
+    // the date of the row last edited and is not typed.
+    if (grid->activeColumn() != 3 || grid->activeRow() != row) {
+        QString date = grid->cellText(3, row);
+        if (!stepAcquisitionDate(date, keyAscii, m_shell.run().DateSeparator))
+            return;
+        grid->setCellText(3, row, date);
+        keyAscii = 0;
+    } else if (keyAscii != '+' && keyAscii != '=' && keyAscii != '-')
+        return;
+    markChanged(tab, row);
 }
 
-bool frmAcctMaint::redirectSpareRow(int tab, int row)
+void frmAcctMaint::redirectSpareRow(int tab)
 {
-    const int count = recordCount(tab);
-    if (row < count + 2)
-        return false;
     SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
-    grid->setActiveCell(1, count + 1);
-    if (tab == TabAccounts)
-        return true;
+    grid->setActiveCell(1, recordCount(tab) + 1);
     grid->setEditMode(true);
     showRowState(tab, false);
-    return true;
 }
 
 bool frmAcctMaint::refuseDuplicateKey(int tab, int row)
 {
-    const CompanyData& company = m_shell.company();
-    const int count = recordCount(tab);
     SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
-    const QString text = trimBlanks(grid->cellText(1, row));
-    if (row <= count || text.isEmpty())
-        return false;
-    QString message;
-    if (tab == TabFixedAssets) {
-        for (const FixedAsset& asset : company.FixedAssets) {
-            if (asset.Number.trimmed() == text) {
-                message = QStringLiteral("Asset Number %1 is already on file.").arg(text);
-                break;
-            }
-        }
-    } else if (tab == TabEmployees) {
-        if (FindEmployee(company, text) > 0)
-            message = QStringLiteral("Employee %1 is already on file.").arg(text);
-    } else if (tab == TabInventory) {
-        for (const InventoryItem& item : company.InventoryItems) {
-            if (item.StockNumber.trimmed().toUpper() == text.toUpper()) {
-                message = QStringLiteral("Inventory item %1 is already on file.").arg(text);
-                break;
-            }
-        }
-    }
+    const QString message = duplicateKeyMessage(m_shell.company(), tab, row, grid->cellText(1, row));
     if (message.isEmpty())
         return false;
     m_shell.message(message, MsgIcon::Warning);
@@ -786,7 +766,7 @@ void frmAcctMaint::proposeAcquisitionDate(int row)
     if (!trimBlanks(grid->cellText(3, row)).isEmpty())
         return;
     // With no asset on file there is no date to offer: the cell stays blank.
-    const QString date = latestAcquisitionDate(m_shell.company(), m_shell.run().DateSeparator);
+    const QString date = proposedAcquisitionDate(m_shell.company(), m_shell.run().DateSeparator);
     if (!date.isEmpty())
         grid->setCellText(3, row, date);
 }
@@ -794,21 +774,24 @@ void frmAcctMaint::proposeAcquisitionDate(int row)
 void frmAcctMaint::gridEditMode(int tab, int column, int row, int mode)
 {
     const int count = recordCount(tab);
+    const bool spare = editGoesToNewEntryRow(tab, row, mode, count);
     switch (tab) {
     case TabAccounts:
-        if (mode == 1 && redirectSpareRow(tab, row))
+        if (spare) {
+            // The chart moves the cursor only; the edit starts as the user goes on.
+            m_ui.grids[TabAccounts]->setActiveCell(1, count + 1);
             return;
+        }
         showRowState(tab, row <= count);
         if (row <= count)
             restoreDefaultButtons();
         return;
     case TabVendors:
     case TabCustomers:
-        if (row >= count + 2) {
-            redirectSpareRow(tab, row);
-            return;
-        }
-        showRowState(tab, row != count + 1);
+        if (spare)
+            redirectSpareRow(tab);
+        else
+            showRowState(tab, row != count + 1);
         return;
     case TabFixedAssets:
         m_state.EditRow = row;
@@ -816,21 +799,27 @@ void frmAcctMaint::gridEditMode(int tab, int column, int row, int mode)
         m_ui.cmdCalendar->setVisible(column == 3);
         if (mode == 0 && column == 1 && refuseDuplicateKey(tab, row))
             return;
-        if (mode != 0 && column == 3)
+        // The spare row is never written: its edit goes to the new-entry row.
+        if (mode != 0 && column == 3 && !spare)
             proposeAcquisitionDate(row);
-        redirectSpareRow(tab, row);
+        if (spare)
+            redirectSpareRow(tab);
         return;
     case TabEmployees:
-        if (redirectSpareRow(tab, row))
+        if (spare) {
+            redirectSpareRow(tab);
             return;
+        }
         if (mode == 0 && column == 1)
             refuseDuplicateKey(tab, row);
         if (mode == 1 && column == 8)
             m_ui.cmdPrCoa->setEnabled(true);
         return;
     case TabInventory:
-        if (redirectSpareRow(tab, row))
+        if (spare) {
+            redirectSpareRow(tab);
             return;
+        }
         m_state.EditRow = row;
         if (mode == 0 && column == 1)
             refuseDuplicateKey(tab, row);
@@ -843,41 +832,60 @@ void frmAcctMaint::gridEditMode(int tab, int column, int row, int mode)
 void frmAcctMaint::gridLeaveCell(int tab, int column, int row, int newColumn, int newRow, bool& cancel)
 {
     const int count = recordCount(tab);
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
     switch (tab) {
     case TabAccounts:
         if (newRow >= count + 2) {
             cancel = true;
             return;
         }
-        saveChartCell(column, row, newRow, cancel);
+        leaveChartCell(column, row, newRow, cancel);
         return;
     case TabVendors:
     case TabCustomers:
-        savePartyName(tab, row, newRow);
+        leavePartyCell(tab, row, newRow, cancel);
         return;
     case TabFixedAssets:
+        putBandBack(tab, column, row);
         if (newColumn == 7 || newColumn == 8)
             m_ui.cmdList->setEnabled(true);
         else if ((column != 7 && column != 8) || newColumn == 6 || newColumn == 9)
             m_ui.cmdList->setEnabled(false);
         break;
     case TabEmployees:
+        // The social security cell entered keeps its colour, given back when it is left.
+        if (column == 5 && m_savedCellColor)
+            grid->setBackColor(GridRange::cell(5, row), *m_savedCellColor);
+        if (newColumn == 5)
+            m_savedCellColor = grid->backColor(5, newRow);
+        putBandBack(tab, column, row);
         if (newColumn == 8)
             m_ui.cmdPrCoa->setEnabled(true);
         else if (column != 8 || newColumn == 7 || newColumn == 9)
             m_ui.cmdPrCoa->setEnabled(false);
         break;
-    default:
+    case TabInventory:
+        putBandBack(tab, column, row);
         break;
+    default:
+        return;
     }
     if (newRow != -1)
         showRowState(tab, newRow <= count);
     askToRecordRow(tab, row, newRow);
 }
 
+void frmAcctMaint::putBandBack(int tab, int column, int row)
+{
+    // The third cell of a banded row takes the band colour again as it is left.
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    if (column == 3 && row >= 2 && row % 2 == 0 && grid->backColor(1, row) == BandColor)
+        grid->setBackColor(GridRange::cell(3, row), BandColor);
+}
+
 void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
 {
-    if (row != m_state.ChangedRow || row < 1 || newRow == row || newRow == -1)
+    if (!asksToRecordRow(m_state, row, newRow))
         return;
     SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
     if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
@@ -889,79 +897,111 @@ void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
     grid->setFocus();
 }
 
-void frmAcctMaint::saveChartCell(int column, int row, int newRow, bool& cancel)
+void frmAcctMaint::leaveChartCell(int column, int row, int newRow, bool& cancel)
 {
     CompanyData& company = m_shell.company();
     SpreadGrid* grid = m_ui.grids[TabAccounts];
     const bool stored = row >= 1 && row <= company.AccountCount();
-    const QString question = QStringLiteral("Account modified.  Save change?");
+    const QString text = grid->cellText(column, row);
     if (column == 1) {
         if (stored)
-            grid->setCellText(1, row, company.Accounts[row].Number.trimmed());
-    } else if (column == 2) {
-        if (!stored || newRow == -1)
-            return;
-        const QString text = grid->cellText(2, row);
-        Account& account = company.Accounts[row];
-        if (trimBlanks(text) == account.Title.trimmed())
-            return;
-        if (m_shell.message(question, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok)
-            account.Title = text;
-        else
-            grid->setCellText(2, row, account.Title.trimmed());
-    } else if (column == 3) {
-        const int departments = company.Setup.DepartmentCount;
-        const QString text = grid->cellText(3, row);
-        if (cellNumber(text) > departments) {
-            m_shell.message(
-                QStringLiteral("The department number cannot be larger than  %1").arg(departments), MsgIcon::Warning);
+            grid->setCellText(1, row, storedChartCell(company, 1, row));
+        return;
+    }
+    if (column == 3) {
+        const QString refusal = departmentLimitMessage(company, text);
+        if (!refusal.isEmpty()) {
+            m_shell.message(refusal, MsgIcon::Warning);
             cancel = true;
             return;
         }
-        if (!stored || newRow == -1 || newRow == row)
+        if (newRow == row)
             return;
-        Account& account = company.Accounts[row];
-        if (trimBlanks(text) == account.Department.trimmed())
-            return;
-        if (m_shell.message(question, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok)
-            account.Department = text.left(1);
-        else
-            grid->setCellText(3, row, account.Department.trimmed());
     }
+    if (newRow == -1 || !chartCellChanged(company, column, row, text))
+        return;
+    if (m_shell.message(QStringLiteral("Account modified.  Save change?"), MsgIcon::Question, MsgButtons::OkCancel)
+        == MsgAnswer::Ok)
+        saveChartCell(company, m_shell.run(), column, row, text);
+    else
+        grid->setCellText(column, row, storedChartCell(company, column, row));
 }
 
-void frmAcctMaint::savePartyName(int tab, int row, int newRow)
+void frmAcctMaint::leavePartyCell(int tab, int row, int newRow, bool& cancel)
 {
     CompanyData& company = m_shell.company();
-    const int count = recordCount(tab);
-    if (row < 1 || row > count || newRow == -1)
-        return;
     SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
-    const bool vendors = tab == TabVendors;
-    const QString stored = vendors ? company.Vendors[row].Name.trimmed() : company.Customers[row].Name.trimmed();
     const QString text = grid->cellText(1, row);
-    if (trimBlanks(text) == stored)
+    if (newRow == -1 || !partyNameChanged(company, tab, row, text))
         return;
-    const QString question = vendors ? QStringLiteral("Vendor Name modified.  Save change?")
-                                     : QStringLiteral("Customer Name modified.  Save change?");
-    if (m_shell.message(question, MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok) {
-        grid->setCellText(1, row, stored);
+    if (m_shell.message(partyNameQuestion(tab), MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok) {
+        grid->setCellText(1, row, storedPartyName(company, tab, row));
         return;
     }
-    // Two parties of one name could no longer be told apart on the journal lines.
-    if (partyNameTaken(company, tab, text, row)) {
-        m_shell.message(partyOnFileMessage(tab), MsgIcon::Warning);
-        grid->setCellText(1, row, stored);
+    // Stored as the Change button stores it: the party's lines on its control
+    // account take the new name, so its ledger still finds them.
+    MaintenanceRow keyed;
+    keyed.row = row;
+    keyed.setCell(1, text);
+    const RecordOutcome outcome = recordParty(company, m_shell.run(), tab, keyed);
+    if (!outcome.message.isEmpty()) {
+        m_shell.message(outcome.message, MsgIcon::Warning);
+        cancel = true;
         return;
-    }
-    if (vendors) {
-        company.Vendors[row].Name = text;
-        SortVendors(company);
-    } else {
-        company.Customers[row].Name = text;
-        SortCustomers(company);
     }
     fillGrid(tab);
+}
+
+// ------------------------------------------------------------ closing with a change
+
+bool frmAcctMaint::queryUnload()
+{
+    // The Close button drops what was not recorded; other closings offer it first.
+    if (m_closingByButton)
+        return true;
+    SpreadGrid* shown = m_ui.grids[static_cast<std::size_t>(m_state.CurrentTab)];
+    if (shown->isEditing())
+        shown->setEditMode(false);
+
+    // A title, department or name changed in its cell and not yet left.
+    for (int tab : { TabAccounts, TabVendors, TabCustomers }) {
+        if (m_ui.tabAccounts->tabState(tab) == TabStrip::TabState::Hidden)
+            continue;
+        const SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+        bool cancel = false;
+        // Row 0 stands for "another row": the question is asked as on leaving the cell.
+        if (tab == TabAccounts)
+            leaveChartCell(grid->activeColumn(), grid->activeRow(), 0, cancel);
+        else
+            leavePartyCell(tab, grid->activeRow(), 0, cancel);
+        if (cancel) {
+            showRefusedCell(tab, grid->activeColumn(), grid->activeRow());
+            return false;
+        }
+    }
+
+    // A changed row of the asset, employee or inventory grid.
+    const int tab = m_changedTab;
+    const int row = m_state.ChangedRow;
+    if (tab < TabFixedAssets || row < 1 || row > recordCount(tab) + 1)
+        return true;
+    if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return true;
+    const RecordOutcome outcome = recordRow(tab, row);
+    if (outcome.message.isEmpty())
+        return true;
+    showRefusedCell(tab, outcome.column, outcome.row);
+    return false;
+}
+
+void frmAcctMaint::showRefusedCell(int tab, int column, int row)
+{
+    if (m_state.CurrentTab != tab)
+        m_ui.tabAccounts->setActiveTab(tab);
+    SpreadGrid* grid = m_ui.grids[static_cast<std::size_t>(tab)];
+    grid->setFocus();
+    grid->setActiveCell(column, row);
+    grid->setEditMode(true);
 }
 
 } // namespace corvana

@@ -10,7 +10,9 @@
 #include "maintenance/RecordingRules.h"
 #include "platform/ChildWindow.h"
 
+#include <QColor>
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -79,6 +81,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closed by the main window (New, Open, Close, Exit) or the close box: a
+    // change not yet recorded is offered at its grid's question first.
+    bool queryUnload() override;
 
 private:
     void buildPages();
@@ -98,12 +103,19 @@ private:
     void gridEditMode(int tab, int column, int row, int mode);
     void gridLeaveCell(int tab, int column, int row, int newColumn, int newRow, bool& cancel);
     void gridKeyPress(int tab, int& keyAscii);
-    bool redirectSpareRow(int tab, int row);
+    void markChanged(int tab, int row);
+    void redirectSpareRow(int tab);
     bool refuseDuplicateKey(int tab, int row);
     void proposeAcquisitionDate(int row);
+    void putBandBack(int tab, int column, int row);
     void askToRecordRow(int tab, int row, int newRow);
-    void saveChartCell(int column, int row, int newRow, bool& cancel);
-    void savePartyName(int tab, int row, int newRow);
+    // The chart's and the party grids' cells stored straight from the grid
+    // as they are left; cancel keeps the cursor in a refused cell.
+    void leaveChartCell(int column, int row, int newRow, bool& cancel);
+    void leavePartyCell(int tab, int row, int newRow, bool& cancel);
+    // The OK command on one row of a page, as the page's OK button records it.
+    RecordOutcome recordRow(int tab, int row);
+    void showRefusedCell(int tab, int column, int row);
 
     int recordCount(int tab) const;
 
@@ -111,6 +123,11 @@ private:
     Controls m_ui;
     MaintenanceWindowState m_state;
     bool m_building = true;
+    bool m_closingByButton = false;
+    // The page whose grid holds ChangedRow.
+    int m_changedTab = -1;
+    // The back colour of the employee grid's social security cell last entered.
+    std::optional<QColor> m_savedCellColor;
 };
 
 } // namespace corvana

@@ -1,0 +1,575 @@
+// The Account Maintenance grids driven by keys as the user types: keys of
+// stored records locked, edits on the spare row moved to the new-entry row,
+// keys already on file refused, "Record changes?" as a changed row is left,
+// names stored from the grid, the cursor after a deletion, and the question
+// of a changed row before the main window drops or saves the company.
+#include "data/AppState.h"
+#include "data/JournalStore.h"
+#include "data/Lookups.h"
+#include "maintenance/GridEditing.h"
+#include "maintenance/frmAcctMaint.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "shell/MainForm.h"
+#include "shell/WindowRegistry.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvana;
+using namespace Qt::StringLiterals;
+
+class TestMaintenanceGrid : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+
+    CompanyData& company() { return m_state->company; }
+    RunState& run() { return m_state->run; }
+    fakes::ScriptedMessages& messages() { return m_services->messages; }
+    QStringList shown() const { return m_services->messages.texts(); }
+
+    void addAccount(const QString& number, const QString& title)
+    {
+        Account& a = *company().Accounts.append();
+        a.Number = number;
+        a.Title = title;
+    }
+
+    // A company with every page, and one record on each of them.
+    void oneOfEach()
+    {
+        CompanySetup& s = company().Setup;
+        s.FeatureFixedAssets = 1;
+        s.FeaturePayroll = 1;
+        s.FeatureInventory = 1;
+        addAccount(u"1100"_s, u"Cash"_s);
+        addAccount(u"1590"_s, u"Accum. Depr.--Equipment"_s);
+        addAccount(u"5100"_s, u"Salaries Expense"_s);
+        addAccount(u"6100"_s, u"Depr. Expense--Equipment"_s);
+        company().Vendors.append()->Name = u"Acme Supply"_s;
+        company().Customers.append()->Name = u"Bell Stores"_s;
+        FixedAsset& a = *company().FixedAssets.append();
+        a.Number = u"1"_s;
+        a.Name = u"Truck"_s;
+        a.DateAcquired = u"12/30/03"_s;
+        a.UsefulLife = 5;
+        a.OriginalCost = Money::fromUnits(20000);
+        a.AccumDeprAccount = u"1590"_s;
+        a.DeprExpenseAccount = u"6100"_s;
+        Employee& e = *company().Employees.append();
+        e.Number = u"7"_s;
+        e.Name = u"Ann Lee"_s;
+        e.SocialSecurityNumber = u"123-45-6789"_s;
+        e.PayPeriods = 26;
+        e.HourlyRate = Money::fromCents(1250);
+        e.MaritalStatus = 1;
+        e.AccountNumber = u"5100"_s;
+        InventoryItem& item = *company().InventoryItems.append();
+        item.StockNumber = u"A10"_s;
+        item.Description = u"Widget"_s;
+        item.Unit = u"ea"_s;
+        item.ReorderPoint = 20;
+        item.RetailPrice = Money::fromCents(495);
+    }
+
+    frmAcctMaint* open(int tab)
+    {
+        company().MaintenanceTab = tab;
+        QAction* action = m_form->action(u"itmAccounts"_s);
+        if (!action)
+            return nullptr;
+        m_form->setControlEnabled(u"itmAccounts"_s, true);
+        action->trigger();
+        auto* w = qobject_cast<frmAcctMaint*>(m_form->registry().find(u"frmAcctMaint"_s));
+        if (w && w->ui().tabAccounts->activeTab() != tab)
+            return nullptr;
+        return w;
+    }
+
+    static SpreadGrid* grid(frmAcctMaint* w, int tab) { return w->ui().grids[static_cast<std::size_t>(tab)]; }
+
+    // The cursor put on a cell in edit mode, as a click does.
+    static void goTo(SpreadGrid* g, int column, int row)
+    {
+        g->setFocus();
+        g->setActiveCell(column, row);
+        g->setEditMode(true);
+    }
+
+    static void type(SpreadGrid* g, int column, int row, const QString& text)
+    {
+        goTo(g, column, row);
+        QTest::keyClicks(g, text);
+    }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = makeAppState();
+        m_state->run.AppTitle = u"Corvana"_s;
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+    }
+
+    void keysOfStoredRecordsCannotBeTypedOver_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("account") << int(TabAccounts) << u"1100"_s;
+        QTest::newRow("asset") << int(TabFixedAssets) << u"1"_s;
+        QTest::newRow("employee") << int(TabEmployees) << u"7"_s;
+        QTest::newRow("item") << int(TabInventory) << u"A10"_s;
+    }
+    void keysOfStoredRecordsCannotBeTypedOver()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, key);
+        oneOfEach();
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, tab);
+        type(g, 1, 1, u"99"_s);
+        QCOMPARE(g->cellText(1, 1), key);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(shown(), QStringList());
+    }
+
+    void editsOnTheSpareRowGoToTheNewEntryRow_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("startColumn");
+        QTest::newRow("vendors") << int(TabVendors) << 1;
+        QTest::newRow("customers") << int(TabCustomers) << 1;
+        QTest::newRow("assets") << int(TabFixedAssets) << 2;
+        QTest::newRow("employees") << int(TabEmployees) << 2;
+        QTest::newRow("inventory") << int(TabInventory) << 2;
+    }
+    void editsOnTheSpareRowGoToTheNewEntryRow()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, startColumn);
+        oneOfEach();
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, tab);
+        QCOMPARE(g->maxRows(), 3);
+        // From the stored record down to the new-entry row, and down again to the spare row.
+        goTo(g, startColumn, 1);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->activeRow(), 2);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->activeRow(), 2);
+        QCOMPARE(g->activeColumn(), 1);
+        QVERIFY(g->isEditing());
+        QCOMPARE(w->ui().cmdOk[static_cast<std::size_t>(tab)]->text(), maintenanceAddCaption(tab));
+        QVERIFY(!w->ui().cmdDelete[static_cast<std::size_t>(tab)]->isEnabled());
+        QCOMPARE(shown(), QStringList());
+    }
+
+    void chartRefusesEveryMoveToTheSpareRow()
+    {
+        oneOfEach();
+        frmAcctMaint* w = open(TabAccounts);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabAccounts);
+        goTo(g, 2, 5);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->activeRow(), 5);
+        QCOMPARE(g->activeColumn(), 2);
+        // The change caption and Delete follow the edited row.
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->activeRow(), 4);
+        QCOMPARE(w->ui().cmdOk[0]->text(), u"Chan&ge"_s);
+        QVERIFY(w->ui().cmdDelete[0]->isEnabled());
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(w->ui().cmdOk[0]->text(), u"&Add Account"_s);
+        QVERIFY(!w->ui().cmdDelete[0]->isEnabled());
+    }
+
+    void captionsFollowTheRowTheCursorGoesTo_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("vendors") << int(TabVendors) << u"Change Vendor"_s;
+        QTest::newRow("assets") << int(TabFixedAssets) << u"Change A&sset"_s;
+        QTest::newRow("employees") << int(TabEmployees) << u"Change Emplo&yee"_s;
+        QTest::newRow("inventory") << int(TabInventory) << u"Change Ite&m"_s;
+    }
+    void captionsFollowTheRowTheCursorGoesTo()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, change);
+        oneOfEach();
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        const auto t = static_cast<std::size_t>(tab);
+        SpreadGrid* g = grid(w, tab);
+        goTo(g, 1, 2);
+        QVERIFY(!w->ui().cmdDelete[t]->isEnabled());
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(w->ui().cmdOk[t]->text(), change);
+        QVERIFY(w->ui().cmdDelete[t]->isEnabled());
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(w->ui().cmdOk[t]->text(), maintenanceAddCaption(tab));
+        QVERIFY(!w->ui().cmdDelete[t]->isEnabled());
+    }
+
+    void keysAlreadyOnFileAreRefusedOnTheNewEntryRow_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("keyed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("asset, its text kept")
+            << int(TabFixedAssets) << u" 1"_s << u"Asset Number 1 is already on file."_s << u" 1"_s;
+        QTest::newRow("employee by value")
+            << int(TabEmployees) << u"007"_s << u"Employee 007 is already on file."_s << QString();
+        QTest::newRow("stock number in any case")
+            << int(TabInventory) << u"a10"_s << u"Inventory item a10 is already on file."_s << QString();
+    }
+    void keysAlreadyOnFileAreRefusedOnTheNewEntryRow()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, keyed);
+        QFETCH(QString, message);
+        QFETCH(QString, left);
+        oneOfEach();
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, tab);
+        type(g, 1, 2, keyed);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(shown(), QStringList { message });
+        QCOMPARE(messages().shown.last().icon, MsgIcon::Warning);
+        QCOMPARE(g->cellText(1, 2), left);
+        QCOMPARE(g->activeColumn(), 1);
+        QCOMPARE(g->activeRow(), 2);
+        QVERIFY(g->isEditing());
+        if (tab != TabFixedAssets)
+            QCOMPARE(w->windowState().ChangedRow, -1);
+        // A new key goes on.
+        QTest::keyClicks(g, u"2"_s);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(g->activeColumn(), 2);
+    }
+
+    void aChangedAssetRowLeftAsksRecordChanges()
+    {
+        oneOfEach();
+        frmAcctMaint* w = open(TabFixedAssets);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabFixedAssets);
+
+        // Moving within the row asks nothing; leaving it does. No puts the stored values back.
+        type(g, 4, 1, u"8"_s);
+        QTest::keyClick(g, Qt::Key_Left);
+        QCOMPARE(shown(), QStringList());
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown(), QStringList { u"Record changes?"_s });
+        QCOMPARE(messages().shown.last().buttons, MsgButtons::YesNo);
+        QCOMPARE(messages().shown.last().icon, MsgIcon::Question);
+        QCOMPARE(g->cellText(4, 1), u"5"_s);
+        QCOMPARE(w->windowState().ChangedRow, -1);
+        // Leaving the same row again asks nothing.
+        goTo(g, 2, 1);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown().size(), 1);
+
+        // "+" in the date cell steps the date and marks the row; Yes records it.
+        goTo(g, 3, 1);
+        QTest::keyClick(g, '+');
+        QCOMPARE(g->cellText(3, 1), u"12/31/03"_s);
+        messages().answers.enqueue(MsgAnswer::Yes);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown().size(), 2);
+        QCOMPARE(shown().last(), u"Record changes?"_s);
+        QCOMPARE(company().FixedAssets[1].DateAcquired.trimmed(), u"12/31/03"_s);
+        QCOMPARE(run().DataChanged, Yes);
+    }
+
+    void aChangedItemRowLeftAndRecordedOrRefused()
+    {
+        oneOfEach();
+        frmAcctMaint* w = open(TabInventory);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabInventory);
+        type(g, 2, 1, u"Gadget"_s);
+        messages().answers.enqueue(MsgAnswer::Yes);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown(), QStringList { u"Record changes?"_s });
+        QCOMPARE(company().InventoryItems[1].Description.trimmed(), u"Gadget"_s);
+
+        // A new item keyed on the new-entry row and left: Yes adds it.
+        type(g, 1, 2, u"B20"_s);
+        type(g, 2, 2, u"Sprocket"_s);
+        type(g, 3, 2, u"ea"_s);
+        type(g, 4, 2, u"10"_s);
+        type(g, 5, 2, u"1.25"_s);
+        messages().answers.enqueue(MsgAnswer::Yes);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(shown().size(), 2);
+        QCOMPARE(company().InventoryItemCount(), 2);
+        QCOMPARE(company().InventoryItems[2].StockNumber.trimmed(), u"B20"_s);
+    }
+
+    void aChangedEmployeeRowLeftForTheNewEntryRowAsks()
+    {
+        oneOfEach();
+        frmAcctMaint* w = open(TabEmployees);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabEmployees);
+        type(g, 2, 1, u"Ann Lee-Hart"_s);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown(), QStringList { u"Record changes?"_s });
+        QCOMPARE(g->cellText(2, 1), u"Ann Lee"_s);
+        QCOMPARE(company().Employees[1].Name.trimmed(), u"Ann Lee"_s);
+    }
+
+    void aBandedCellIsPaintedAgainAsItIsLeft()
+    {
+        oneOfEach();
+        for (int i = 2; i <= 3; ++i) {
+            InventoryItem& item = *company().InventoryItems.append();
+            item.StockNumber = u"C%1"_s.arg(i);
+            item.Description = u"Part"_s;
+        }
+        frmAcctMaint* w = open(TabInventory);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabInventory);
+        const QColor band(255, 255, 128);
+        g->setBackColor(GridRange::cell(3, 2), Qt::white);
+        goTo(g, 3, 2);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(g->backColor(3, 2), band);
+        // A row without the band keeps its colour.
+        goTo(g, 3, 1);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(g->backColor(3, 1), g->backColor(1, 1));
+    }
+
+    void partyNamesAreStoredFromTheGrid_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("vendors") << int(TabVendors);
+        QTest::newRow("customers") << int(TabCustomers);
+    }
+    void partyNamesAreStoredFromTheGrid()
+    {
+        QFETCH(int, tab);
+        const bool vendors = tab == TabVendors;
+        addAccount(u"1100"_s, u"Cash"_s);
+        addAccount(u"1200"_s, u"Accounts Receivable"_s);
+        addAccount(u"1400"_s, u"Supplies"_s);
+        addAccount(u"2100"_s, u"Accounts Payable"_s);
+        addAccount(u"4100"_s, u"Sales"_s);
+        company().Setup.RequiredAccounts[RaAccountsPayable] = u"2100"_s;
+        company().Setup.RequiredAccounts[RaAccountsReceivable] = u"1200"_s;
+        if (vendors)
+            company().Vendors.append()->Name = u"acme"_s;
+        else
+            company().Customers.append()->Name = u"acme"_s;
+        const QString control = vendors ? u"2100"_s : u"1200"_s;
+        const QString other = vendors ? u"1400"_s : u"4100"_s;
+        // Two entries with the party, the second also naming it on another account.
+        for (int cents : { 10000, 5000 }) {
+            JournalEntryInput entry;
+            entry.Date = u"06/01/08"_s;
+            entry.Reference = u"P%1"_s.arg(cents);
+            const Money amount = Money::fromCents(cents);
+            if (vendors)
+                entry.Lines = { { other, QString(), amount, Money() }, { control, u"acme"_s, Money(), amount } };
+            else
+                entry.Lines = { { control, u"acme"_s, amount, Money() }, { other, QString(), Money(), amount } };
+            QCOMPARE(
+                StoreJournalEntry(company(), run(), entry, false, GetNextEntryNumber(company())), StoreResult::Stored);
+        }
+        // Vendors carry credit balances.
+        auto owed = [&](int cents) { return vendors ? -Money::fromCents(cents) : Money::fromCents(cents); };
+        auto balance = [&] { return vendors ? company().Vendors[1].Balance : company().Customers[1].Balance; };
+        auto name
+            = [&] { return vendors ? company().Vendors[1].Name.trimmed() : company().Customers[1].Name.trimmed(); };
+        QCOMPARE(balance(), owed(15000));
+        run().DataChanged = 0;
+        run().JournalReload = 0;
+
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, tab);
+        const QString question
+            = vendors ? u"Vendor Name modified.  Save change?"_s : u"Customer Name modified.  Save change?"_s;
+
+        // Cancel puts the stored name back.
+        type(g, 1, 1, u"Acme"_s);
+        messages().answers.enqueue(MsgAnswer::Cancel);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown(), QStringList { question });
+        QCOMPARE(messages().shown.last().buttons, MsgButtons::OkCancel);
+        QCOMPARE(g->cellText(1, 1), u"acme"_s);
+
+        // A blank name is refused as the Change button refuses it; the cursor stays.
+        type(g, 1, 1, u" "_s);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown().size(), 3);
+        QCOMPARE(shown().last(),
+            vendors ? u"You must key the name of the vendor."_s
+                    : u"You must key the name of the Customer you wish to add."_s);
+        QCOMPARE(g->activeRow(), 1);
+        QCOMPARE(name(), u"acme"_s);
+
+        // A change of letter case only asks too; OK renames the party and its lines.
+        QTest::keyClicks(g, u"Acme"_s);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown().size(), 4);
+        QCOMPARE(shown().last(), question);
+        QCOMPARE(name(), u"Acme"_s);
+        QCOMPARE(g->cellText(1, 1), u"Acme"_s);
+        QCOMPARE(run().DataChanged, Yes);
+        QCOMPARE(run().JournalReload, Yes);
+        for (const JournalLine& line : company().JournalLines) {
+            if (line.AccountNumber.trimmed() == control)
+                QCOMPARE(line.Name.trimmed(), u"Acme"_s);
+        }
+
+        // Deleting an entry later reverses it on the renamed party: the ledger stays whole.
+        QVERIFY(DeleteJournalEntry(company(), run(), 1) > 0);
+        QCOMPARE(balance(), owed(5000));
+        const int account = FindAccount(company(), control);
+        QCOMPARE(company().Accounts[account].Balance, owed(5000));
+    }
+
+    void chartTitleChangedInTheGridSetsTheCompanyChanged()
+    {
+        oneOfEach();
+        company().Setup.DepartmentCount = 2;
+        run().DataChanged = 0;
+        frmAcctMaint* w = open(TabAccounts);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabAccounts);
+        type(g, 2, 1, u"Cash on Hand"_s);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        QTest::keyClick(g, Qt::Key_Right); // another column of the row asks too
+        QCOMPARE(shown(), QStringList { u"Account modified.  Save change?"_s });
+        QCOMPARE(company().Accounts[1].Title.trimmed(), u"Cash on Hand"_s);
+        QCOMPARE(run().DataChanged, Yes);
+    }
+
+    void cursorAfterADeletionIsOnTheNewEntryRow_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("account refused") << int(TabAccounts) << -1 << 4 << true;
+        QTest::newRow("vendor deleted") << int(TabVendors) << int(MsgAnswer::Ok) << 0 << true;
+        QTest::newRow("customer refused") << int(TabCustomers) << -1 << 1 << true;
+        QTest::newRow("asset cancelled") << int(TabFixedAssets) << int(MsgAnswer::Cancel) << 1 << false;
+        QTest::newRow("employee refused") << int(TabEmployees) << -1 << 1 << false;
+        QTest::newRow("item deleted") << int(TabInventory) << int(MsgAnswer::Ok) << 0 << false;
+    }
+    void cursorAfterADeletionIsOnTheNewEntryRow()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, answer);
+        QFETCH(int, count);
+        QFETCH(bool, editing);
+        oneOfEach();
+        company().Accounts[4].Balance = Money::fromUnits(1);
+        company().Customers[1].Balance = Money::fromUnits(1);
+        company().PayrollTransactions.append()->EmployeeNumber = u"07"_s;
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, tab);
+        // Up from the new-entry row to the last record enables Delete.
+        goTo(g, 1, count + (answer == int(MsgAnswer::Ok) ? 2 : 1));
+        QTest::keyClick(g, Qt::Key_Up);
+        QVERIFY(w->ui().cmdDelete[static_cast<std::size_t>(tab)]->isEnabled());
+        if (answer >= 0)
+            messages().answers.enqueue(MsgAnswer(answer));
+        QTest::mouseClick(w->ui().cmdDelete[static_cast<std::size_t>(tab)], Qt::LeftButton);
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(messages().shown.last().icon, answer >= 0 ? MsgIcon::Question : MsgIcon::Warning);
+        QCOMPARE(maintenanceRecordCount(company(), tab), count);
+        QCOMPARE(g->activeColumn(), 1);
+        QCOMPARE(g->activeRow(), count + 1);
+        if (editing)
+            QVERIFY(g->isEditing());
+        QVERIFY(!w->ui().cmdDelete[static_cast<std::size_t>(tab)]->isEnabled());
+    }
+
+    void closingOffersTheChangedRowFirst()
+    {
+        oneOfEach();
+        QVERIFY(m_form->registry().spec(u"frmAcctMaint"_s)->asksOnClose);
+        frmAcctMaint* w = open(TabFixedAssets);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabFixedAssets);
+
+        // A refused row keeps the window open at the refused cell.
+        type(g, 4, 1, u"60"_s);
+        messages().answers.enqueue(MsgAnswer::Yes);
+        QVERIFY(!m_form->registry().close(u"frmAcctMaint"_s));
+        QCOMPARE(shown(), (QStringList { u"Record changes?"_s, u"Useful life must be 3-50."_s }));
+        QCOMPARE(g->activeColumn(), 4);
+        QCOMPARE(g->activeRow(), 1);
+
+        // Recorded at the question, the change is saved with the company.
+        QTest::keyClicks(g, u"9"_s);
+        messages().shown.clear();
+        messages().answers.enqueue(MsgAnswer::Yes);
+        run().DataChanged = 0;
+        m_form->setControlEnabled(u"itmClose"_s, true);
+        m_form->action(u"itmClose"_s)->trigger();
+        QCOMPARE(shown().value(0), u"Record changes?"_s);
+        QCOMPARE(shown().value(1), u"Save current file first?"_s);
+        QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(company().FixedAssets[1].UsefulLife, 9);
+    }
+
+    void closingOffersATitleOrNameNotYetLeft()
+    {
+        oneOfEach();
+        frmAcctMaint* w = open(TabAccounts);
+        QVERIFY(w);
+        type(grid(w, TabAccounts), 2, 2, u"Accumulated Depreciation"_s);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        QVERIFY(m_form->registry().close(u"frmAcctMaint"_s));
+        QCOMPARE(shown(), QStringList { u"Account modified.  Save change?"_s });
+        QCOMPARE(company().Accounts[2].Title.trimmed(), u"Accumulated Depreciation"_s);
+    }
+
+    void theCloseButtonDropsWhatWasNotRecorded()
+    {
+        oneOfEach();
+        frmAcctMaint* w = open(TabEmployees);
+        QVERIFY(w);
+        type(grid(w, TabEmployees), 2, 1, u"Someone Else"_s);
+        QTest::mouseClick(w->ui().cmdCancel[TabEmployees], Qt::LeftButton);
+        QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(shown(), QStringList());
+        QCOMPARE(company().Employees[1].Name.trimmed(), u"Ann Lee"_s);
+    }
+};
+
+QTEST_MAIN(TestMaintenanceGrid)
+#include "test_maintenance_grid.moc"
