@@ -152,6 +152,77 @@ private slots:
         QCOMPARE(shown(), QStringList());
     }
 
+    void aStoredAccountNumberIsWrittenBackAsItsCellIsLeft()
+    {
+        oneOfEach();
+        frmAcctMaint* w = open(TabAccounts);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabAccounts);
+        g->setCellText(1, 2, u"9999"_s);
+        goTo(g, 1, 2);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(g->cellText(1, 2), u"1590"_s);
+        QCOMPARE(company().Accounts[2].Number.trimmed(), u"1590"_s);
+    }
+
+    void accountPickButtonsFollowTheAccountColumns_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("from");
+        // Keys pressed one after another and the button's state after each.
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<bool>>("enabled");
+        const int right = Qt::Key_Right;
+        const int left = Qt::Key_Left;
+        QTest::newRow("assets") << int(TabFixedAssets) << 5 << QList<int> { right, right, right, right, left, left }
+                                << QList<bool> { false, true, true, false, true, true };
+        QTest::newRow("employees") << int(TabEmployees) << 6 << QList<int> { right, right, right, left, left }
+                                   << QList<bool> { false, true, false, true, false };
+    }
+    void accountPickButtonsFollowTheAccountColumns()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, from);
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<bool>, enabled);
+        oneOfEach();
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        QPushButton* pick = tab == TabFixedAssets ? w->ui().cmdList : w->ui().cmdPrCoa;
+        SpreadGrid* g = grid(w, tab);
+        goTo(g, from, 1);
+        for (int i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(g, Qt::Key(keys[i]));
+            QCOMPARE(pick->isEnabled(), enabled[i]);
+        }
+        if (tab == TabFixedAssets) {
+            // Going from an account cell to the button keeps it enabled.
+            pick->setFocus();
+            QVERIFY(pick->isEnabled());
+        } else {
+            // An edit that starts in the account column enables it too.
+            goTo(g, 2, 1);
+            QTest::keyClick(g, Qt::Key_Right);
+            QVERIFY(!pick->isEnabled());
+            goTo(g, 8, 1);
+            QVERIFY(pick->isEnabled());
+        }
+    }
+
+    void theSocialSecurityCellGetsItsColourBack()
+    {
+        oneOfEach();
+        frmAcctMaint* w = open(TabEmployees);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabEmployees);
+        g->setBackColor(GridRange::cell(5, 1), Qt::cyan);
+        goTo(g, 4, 1);
+        QTest::keyClick(g, Qt::Key_Right);
+        g->setBackColor(GridRange::cell(5, 1), Qt::red);
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(g->backColor(5, 1), QColor(Qt::cyan));
+    }
+
     void editsOnTheSpareRowGoToTheNewEntryRow_data()
     {
         QTest::addColumn<int>("tab");
@@ -480,12 +551,13 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("editing");
-        QTest::newRow("account refused") << int(TabAccounts) << -1 << 4 << true;
-        QTest::newRow("vendor deleted") << int(TabVendors) << int(MsgAnswer::Ok) << 0 << true;
-        QTest::newRow("customer refused") << int(TabCustomers) << -1 << 1 << true;
-        QTest::newRow("asset cancelled") << int(TabFixedAssets) << int(MsgAnswer::Cancel) << 1 << false;
-        QTest::newRow("employee refused") << int(TabEmployees) << -1 << 1 << false;
-        QTest::newRow("item deleted") << int(TabInventory) << int(MsgAnswer::Ok) << 0 << false;
+        QTest::addColumn<bool>("focus");
+        QTest::newRow("account refused") << int(TabAccounts) << -1 << 4 << true << true;
+        QTest::newRow("vendor deleted") << int(TabVendors) << int(MsgAnswer::Ok) << 0 << true << true;
+        QTest::newRow("customer refused") << int(TabCustomers) << -1 << 1 << true << false;
+        QTest::newRow("asset cancelled") << int(TabFixedAssets) << int(MsgAnswer::Cancel) << 1 << false << true;
+        QTest::newRow("employee refused") << int(TabEmployees) << -1 << 1 << false << false;
+        QTest::newRow("item deleted") << int(TabInventory) << int(MsgAnswer::Ok) << 0 << false << true;
     }
     void cursorAfterADeletionIsOnTheNewEntryRow()
     {
@@ -493,6 +565,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, count);
         QFETCH(bool, editing);
+        QFETCH(bool, focus);
         oneOfEach();
         company().Accounts[4].Balance = Money::fromUnits(1);
         company().Customers[1].Balance = Money::fromUnits(1);
@@ -514,6 +587,9 @@ private slots:
         QCOMPARE(g->activeRow(), count + 1);
         if (editing)
             QVERIFY(g->isEditing());
+        // The window's focus (the splash window may hold the application's).
+        QWidget* focused = w->window()->focusWidget();
+        QCOMPARE(focused == g || g->isAncestorOf(focused), focus);
         QVERIFY(!w->ui().cmdDelete[static_cast<std::size_t>(tab)]->isEnabled());
     }
 
