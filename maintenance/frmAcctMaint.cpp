@@ -960,8 +960,13 @@ bool frmAcctMaint::queryUnload()
     if (m_closingByButton)
         return true;
     SpreadGrid* shown = m_ui.grids[static_cast<std::size_t>(m_state.CurrentTab)];
-    if (shown->isEditing())
+    if (shown->isEditing()) {
         shown->setEditMode(false);
+        // A key refused as its edit ended (one already on file) is being
+        // keyed again: recording the row now could overwrite a stored record.
+        if (shown->isEditing())
+            return false;
+    }
 
     // A title, department or name changed in its cell and not yet left.
     for (int tab : { TabAccounts, TabVendors, TabCustomers }) {

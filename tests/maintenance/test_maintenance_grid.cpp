@@ -622,6 +622,19 @@ private slots:
         QCOMPARE(company().FixedAssets[1].UsefulLife, 9);
     }
 
+    void closingStopsAtAKeyAlreadyOnFile()
+    {
+        oneOfEach();
+        frmAcctMaint* w = open(TabFixedAssets);
+        QVERIFY(w);
+        type(grid(w, TabFixedAssets), 1, 2, u"1"_s);
+        messages().answers.enqueue(MsgAnswer::Yes);
+        QVERIFY(!m_form->registry().close(u"frmAcctMaint"_s));
+        QCOMPARE(shown(), QStringList { u"Asset Number 1 is already on file."_s });
+        QCOMPARE(company().FixedAssetCount(), 1);
+        QCOMPARE(company().FixedAssets[1].Name.trimmed(), u"Truck"_s);
+    }
+
     void closingOffersATitleOrNameNotYetLeft()
     {
         oneOfEach();
