@@ -2,8 +2,6 @@
 #include "maintenance/frmAcctMaint.h"
 
 #include "core/Names.h"
-#include "data/Dates.h"
-#include "data/Lookups.h"
 #include "maintenance/DeletingRules.h"
 #include "maintenance/GridEditing.h"
 #include "maintenance/SampleCharts.h"
