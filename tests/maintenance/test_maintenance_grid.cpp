@@ -252,6 +252,14 @@ private slots:
         QVERIFY(g->isEditing());
         QCOMPARE(w->ui().cmdOk[static_cast<std::size_t>(tab)]->text(), maintenanceAddCaption(tab));
         QVERIFY(!w->ui().cmdDelete[static_cast<std::size_t>(tab)]->isEnabled());
+
+        // A click into the spare row lands there too.
+        QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(startColumn, 1).center());
+        QCOMPARE(g->activeRow(), 1);
+        QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(startColumn, 3).center());
+        QCOMPARE(g->activeRow(), 2);
+        QCOMPARE(g->activeColumn(), 1);
+        QVERIFY(g->isEditing());
         QCOMPARE(shown(), QStringList());
     }
 
@@ -263,6 +271,9 @@ private slots:
         SpreadGrid* g = grid(w, TabAccounts);
         goTo(g, 2, 5);
         QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->activeRow(), 5);
+        QCOMPARE(g->activeColumn(), 2);
+        QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(2, 6).center());
         QCOMPARE(g->activeRow(), 5);
         QCOMPARE(g->activeColumn(), 2);
         // The change caption and Delete follow the edited row.
