@@ -48,6 +48,20 @@ struct JournalReportOptions {
     bool ResetFilters = false;
 };
 
+// What the ratio dialog (frmRatio) holds: the texts of its two boxes, read
+// at every build of the ratio analysis (a rebuild after a drill-down too).
+struct RatioOptions {
+    QString txtShares; // shares of stock outstanding
+    QString txtPrice; // price per share
+};
+
+// What the document selection dialog (frmSelInv) holds: the texts of its
+// start and end date boxes ("mm/dd/yy"), as the dialog validated them.
+struct SelInvOptions {
+    QString mskStartDate;
+    QString mskEndDate;
+};
+
 // The options the requesting dialogs leave for the builders. Each dialog
 // that a builder reads fills its own part before the build
 // (ReportOptionSource in the report window); builders read them here.
@@ -58,6 +72,8 @@ struct ReportOptions {
     // title; for the two party ledgers a vendor's or customer's name.
     QString RangeFromItem;
     QString RangeToItem;
+    RatioOptions Ratio;
+    SelInvOptions SelInv;
 };
 
 class ReportContext : public ReportTable

@@ -16,6 +16,7 @@ void installSubsystems(Shell& shell)
     installReports(shell);
 
     // reports/statements/
+    installStatements(shell);
 
     // reports/lists/
 
