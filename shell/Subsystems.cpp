@@ -19,6 +19,7 @@ void installSubsystems(Shell& shell)
     installStatements(shell);
 
     // reports/lists/
+    installLists(shell);
 
     // maintenance/
     installMaintenance(shell);
