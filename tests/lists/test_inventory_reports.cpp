@@ -209,6 +209,20 @@ TEST(Valuation, AverageCostExamples)
     EXPECT_EQ(lifo.h->context.ReportTitle, u"Inventory Valuation (LIFO)"_s);
 }
 
+TEST(Valuation, SaysSoWhenTheTransactionTableIsFull)
+{
+    auto b = std::make_unique<Books>();
+    b->item(u"F1"_s, u"Filler"_s, u"EA"_s, 1, 0, 100, 0, 0, 0, 100);
+    for (int t = 0; t < MaxInventoryTransactions; ++t)
+        b->transaction(u"F1"_s, u"20240101"_s, 0, 1, 100);
+    b->document(DocSalesInvoice, u"1"_s, u"04/01/24"_s, u"A"_s, { { u"F1", 1, 100 } });
+    const auto full = build(std::move(b), 77);
+    EXPECT_EQ(full.result->end, ReportEnd::Shown);
+    EXPECT_EQ(full.result->message, u"Only the first 400 inventory transactions could be valued."_s);
+    EXPECT_EQ(full.books->c.InventoryTransactionCount(), MaxInventoryTransactions);
+    EXPECT_TRUE(build(hardware(), 77).result->message.isEmpty());
+}
+
 // The layers one unit at a time, as the walk is described.
 ValuationLayers unitAtATime(const CompanyData& c)
 {
