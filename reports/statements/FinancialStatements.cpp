@@ -528,12 +528,16 @@ ReportResult StatementBuild::run()
         r.ColumnAligns[static_cast<size_t>(k)] = AlignRight;
     headingRows = 4;
 
-    // Family and mode. A request that did not say its family has the
-    // family of its code.
+    // Family and mode. The codes of each family are its own, so the code
+    // decides; a code outside both ranges keeps the requested family.
     const int code = r.run.ReportCode;
     family = r.run.ReportFamily;
-    if (family != 4 && family != 5)
-        family = code >= ReportAnalysisFirst ? 5 : 4;
+    if (code >= ReportStatementFirst && code <= ReportStatementLast)
+        family = 4;
+    else if (code >= ReportAnalysisFirst && code <= ReportAnalysisLast)
+        family = 5;
+    else if (family != 5)
+        family = 4;
     mode = r.StatementMode;
     const int accountingSystem = c.Setup.AccountingSystemCode;
     fiscal = accountingSystem == StandardFiscal || accountingSystem == VoucherFiscal;

@@ -163,6 +163,19 @@ TEST(StatementRules, TitlesByOrganisationAndThePartnershipCode44)
     EXPECT_EQ(cellOf(partnership.h->context, u"Supplies Expense"_s, 3).trimmed(), u"-50.00"_s);
 }
 
+TEST(StatementRules, TheCodeDecidesTheFamily)
+{
+    auto books = serviceCompany();
+    ReportHarness h(*books->state);
+    addStatementBuilders(h.registry);
+    books->state->run.ReportFamily = 5; // left from an earlier analysis request
+    ASSERT_EQ(h.request(42)->end, ReportEnd::Shown);
+    EXPECT_EQ(h.context.ReportTitle, u"Income Statement"_s);
+    books->state->run.ReportFamily = 0;
+    ASSERT_EQ(h.request(54)->end, ReportEnd::Shown);
+    EXPECT_EQ(h.context.ReportTitle, u"Balance Sheet Horizontal Analysis"_s);
+}
+
 TEST(StatementRules, AnalysesNeedAClosing)
 {
     for (const int code : { 51, 52, 53, 54, 55, 56, 57 }) {
