@@ -176,6 +176,33 @@ TEST(StatementRules, TheCodeDecidesTheFamily)
     EXPECT_EQ(h.context.ReportTitle, u"Balance Sheet Horizontal Analysis"_s);
 }
 
+TEST(StatementRules, IncomeStatementSectionsFollowCurrentTotals)
+{
+    // Type 3 with no current cost balance: no "Cost" section and no gross profit, even with a previous balance.
+    auto partnership = partnershipWithBudgets();
+    partnership->find(u"5100"_s).Balance = Money();
+    partnership->find(u"5100"_s).PreClosingBalance = Money::fromCents(100000);
+    const QStringList noCost = rowsOf(build(std::move(partnership), 42).h->context);
+    EXPECT_FALSE(noCost.join(u'\n').contains(u"Gross Profit"_s));
+    EXPECT_FALSE(noCost.contains(u"Cost||||"_s));
+
+    // A sole proprietorship with income tax: "Net Income from Operations" stands where a corporation has
+    // "Net Income before Income Tax".
+    auto service = serviceCompany();
+    service->account(u"9100"_s, u"Income Tax Expense"_s);
+    service->entryOf(JournalGeneral, u"20240331"_s, { { u"9100", 10000 }, { u"1100", -10000 } });
+    const QStringList rows = rowsOf(build(std::move(service), 42).h->context);
+    EXPECT_EQ(rows.filter(u"Net Income from Operations|"_s).size(), 2) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(rows.contains(u"Income Tax||||"_s) || rows.join(u'\n').contains(u"Income Tax|Income Tax"_s));
+    EXPECT_TRUE(rows.filter(u"Net Income after Income Tax|"_s).size() == 1);
+
+    // A loss prints negative in the equity section of the balance sheet.
+    auto loss = serviceCompany();
+    loss->entryOf(JournalGeneral, u"20240331"_s, { { u"6100", 500000 }, { u"2100", -500000 } });
+    const QStringList sheet = rowsOf(build(std::move(loss), 43).h->context);
+    EXPECT_TRUE(sheet.contains(u"Net Income|-1580.25|"_s)) << sheet.join(u'\n').toStdString();
+}
+
 TEST(StatementRules, AnalysesNeedAClosing)
 {
     for (const int code : { 51, 52, 53, 54, 55, 56, 57 }) {
