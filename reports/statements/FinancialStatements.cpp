@@ -1024,8 +1024,12 @@ void StatementBuild::budgetReport()
     headLine2 = { QString(), QString(), u"Budget"_s, u"Actual"_s, u"Budget"_s, u"%"_s };
     setColumnHeadings();
     r.AddReportHeading(dateLine, u"Budget Report"_s, r.RowCounter);
-    if (headingRows > r.cursorRow() && headingRows < r.rowCount())
+    // The heading block stays in view: the grid holds one row past it first.
+    if (headingRows > r.cursorRow()) {
+        if (r.rowCount() <= headingRows)
+            r.setRowCount(headingRows + 1);
         r.setFixedRows(headingRows);
+    }
 
     r.AddSectionHeading(u"Operating Revenue"_s, 2);
     lineSign = -1;
