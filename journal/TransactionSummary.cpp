@@ -63,7 +63,8 @@ TransactionSummary buildTransactionSummary(const CompanyData& company, const QLi
         const CollectedLine& line = lines[i];
         const int found = FindAccount(company, line.account);
         const Account* account = found > 0 ? &company.Accounts[found] : nullptr;
-        const QString title = account ? account->Title.str() : QString();
+        // The title without the blanks that pad it in the chart.
+        const QString title = account ? account->Title.trimmed() : QString();
         s.journal[i] = summaryRow(title, summaryAmount(line.debit), summaryAmount(line.credit));
         debits += line.debit;
         credits += line.credit;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace corvana
 {
@@ -21,8 +22,11 @@ namespace sumUi = controls::frmTrSum;
 
 const QColor BlockHeadingColour(255, 255, 128);
 const QColor CaptionColour(128, 255, 255);
-constexpr int JournalVisibleRows = 4;
-constexpr int LedgerVisibleRows = 6;
+// The rows a grid asked to show: asked again once its heading has its real height.
+const char* const ShownRowsProperty = "shownRows";
+// Rows shown at most before the grids scroll.
+constexpr int JournalVisibleRows = 6;
+constexpr int LedgerVisibleRows = 10;
 
 QLabel* captionLabel(QWidget* parent, QLatin1String name, const QString& text)
 {
@@ -56,7 +60,7 @@ SpreadGrid* summaryGrid(QWidget* parent, QLatin1String name, int visibleRows)
     return grid;
 }
 
-void fillGrid(SpreadGrid* grid, const QList<SummaryRow>& rows)
+void fillGrid(SpreadGrid* grid, const QList<SummaryRow>& rows, int visibleRows)
 {
     grid->setRedraw(false);
     grid->clearRange(GridRange::block(1, 1, 3, -1));
@@ -78,8 +82,14 @@ void fillGrid(SpreadGrid* grid, const QList<SummaryRow>& rows)
     }
     if (n > 0)
         grid->setLocked(GridRange::block(1, 1, 3, n), true);
+    // A long title or party name widens its column rather than being cut.
+    grid->fitColumnToText(1);
+    grid->setVisibleRows(std::clamp(n, 1, visibleRows));
+    grid->setProperty(ShownRowsProperty, std::clamp(n, 1, visibleRows));
+    grid->setActiveCell(1, 1);
     grid->setTopRow(1);
     grid->setRedraw(true);
+    grid->autoSize();
 }
 
 } // namespace
@@ -116,8 +126,8 @@ frmTrSum::frmTrSum(QWidget* parent)
 
 void frmTrSum::fill(const TransactionSummary& summary)
 {
-    fillGrid(m_ui.grdJourSum, summary.journal);
-    fillGrid(m_ui.grdLedSum, summary.ledger);
+    fillGrid(m_ui.grdJourSum, summary.journal, JournalVisibleRows);
+    fillGrid(m_ui.grdLedSum, summary.ledger, LedgerVisibleRows);
 }
 
 void frmTrSum::cmdClsSum_Click()
@@ -129,6 +139,10 @@ bool frmTrSum::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         // At the top of the screen.
+        for (SpreadGrid* grid : { m_ui.grdJourSum, m_ui.grdLedSum }) {
+            grid->setVisibleRows(grid->property(ShownRowsProperty).toInt());
+            grid->autoSize();
+        }
         if (const QScreen* screen = this->screen())
             move(frameGeometry().left() < 0 ? 0 : x(), screen->availableGeometry().top());
         m_ui.cmdClsSum->setFocus();
