@@ -6,18 +6,10 @@
 // Transaction Summary, the question on closing and the document pick.
 //
 // With CORVANA_SHOTS set to a folder, the test also saves pictures there.
-#include "JournalTestCompany.h"
-#include "core/Names.h"
+#include "JournalWindowTesting.h"
 #include "data/Dates.h"
-#include "data/Lookups.h"
 #include "journal/frmPOlist.h"
 #include "journal/frmTrSum.h"
-#include "journal/frmTrans.h"
-#include "platform/SpreadGrid.h"
-#include "platform/TabStrip.h"
-#include "shell/MainForm.h"
-#include "shell/WindowRegistry.h"
-#include "tests/support/FakeServices.h"
 
 #include <QAction>
 #include <QFrame>
@@ -25,87 +17,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
 
 using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
 
-namespace
-{
-
-// Runs `act` on the next modal dialog once it is up (the test goes on into exec()).
-void whenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
-    QApplication::processEvents();
-}
-
-void type(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-
-int64_t units(Money m)
-{
-    return m.raw() / Money::Scale;
-}
-
-} // namespace
-
-class TestJournalCommands : public QObject
+class TestJournalCommands : public JournalWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
-    CompanyData& company() { return m_state->company; }
-    RunState& run() { return m_state->run; }
-
-    static int store(CompanyData& c, RunState& r, int code, const QString& date, const QString& reference,
-        QList<EntryLineInput> lines)
-    {
-        const int number = GetNextEntryNumber(c);
-        JournalEntryInput e { code, date, reference, std::move(lines) };
-        if (StoreJournalEntry(c, r, e, false, number) != StoreResult::Stored)
-            qWarning("entry not stored");
-        return number;
-    }
-    int store(int code, const QString& date, const QString& reference, QList<EntryLineInput> lines)
-    {
-        return store(company(), run(), code, date, reference, std::move(lines));
-    }
-    static EntryLineInput dr(const QString& account, int64_t amount, const QString& name = {})
-    {
-        return { account, name, Money::fromUnits(amount), Money() };
-    }
-    static EntryLineInput cr(const QString& account, int64_t amount, const QString& name = {})
-    {
-        return { account, name, Money(), Money::fromUnits(amount) };
-    }
-
     // The opening balance (rows 1 and 2 of the general journal) and a sale.
     void makeBooks(CompanyKind kind = CompanyKind::Service)
     {
@@ -115,93 +37,9 @@ private:
         run().DataChanged = 0;
     }
 
-    Money balance(const QString& number)
-    {
-        const int i = FindAccount(company(), number);
-        return i > 0 ? company().Accounts[i].Balance : Money::fromUnits(-999999);
-    }
-
-    frmTrans* openJournal()
-    {
-        m_form->openJournal();
-        auto* window = qobject_cast<frmTrans*>(m_form->registry().find(windows::frmTrans));
-        if (window) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-        return window;
-    }
-    SpreadGrid* grid(frmTrans* w) { return w->ui().grdSpecial; }
-
-    void showPage(frmTrans* w, int page)
-    {
-        if (w->ui().tabTrans->activeTab() == page)
-            return;
-        QTabBar* bar = w->ui().tabTrans->tabBar();
-        for (int i = 0; i < bar->count(); ++i) {
-            if (bar->tabText(i) == w->ui().tabTrans->tabCaption(page))
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-        }
-        QApplication::processEvents();
-        QCOMPARE(w->ui().tabTrans->activeTab(), page);
-    }
-
-    // Puts the cursor on (column, row) as a click does, in edit mode.
-    void clickCell(frmTrans* w, int column, int row)
-    {
-        SpreadGrid* g = grid(w);
-        if (!QApplication::activeWindow()) {
-            QApplication::setActiveWindow(m_form.get());
-            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        }
-        g->showCell(column, row);
-        QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(column, row).center());
-        QApplication::processEvents();
-    }
-    // Moves the cursor there as a program does (no leave-cell event) and types.
-    void keyCell(frmTrans* w, int column, int row, const QString& text)
-    {
-        SpreadGrid* g = grid(w);
-        if (!QApplication::activeWindow()) {
-            QApplication::setActiveWindow(m_form.get());
-            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        }
-        g->setActiveCell(column, row);
-        g->setFocus();
-        g->setEditMode(true);
-        QApplication::processEvents();
-        type(text);
-    }
-
-    void saveShot(QWidget* widget, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QApplication::processEvents();
-        widget->grab().save(folder + u'/' + name + u".png"_s);
-    }
-
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<fakes::FakeServices>();
-        m_state = makeAppState();
-        m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        m_form->registry().close(windows::frmAbout);
-        m_form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    }
-
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void init() { openMainForm(); }
+    void cleanup() { closeMainForm(); }
 
     void proofAndTotalFollowEveryEdit()
     {
@@ -341,10 +179,11 @@ private slots:
         const std::unique_ptr<AppState> state = makeAppState();
         AppState& once = *state;
         makeCompany(once.company, once.run, CompanyKind::Service);
-        store(once.company, once.run, JournalOpeningBalance, u"06/01/08"_s, u"OB"_s,
-            { dr(u"1100"_s, 5000), cr(u"3100"_s, 5000), dr(u"6200"_s, 100), cr(u"1100"_s, 100) });
-        store(once.company, once.run, JournalSales, u"06/04/08"_s, u"S1"_s,
-            { dr(u"1200"_s, 300, u"Carla Diaz"_s), cr(u"4100"_s, 300) });
+        storeEntry(once.company, once.run, JournalOpeningBalance, u"06/01/08"_s, u"OB"_s,
+            { debitLine(u"1100"_s, 5000), creditLine(u"3100"_s, 5000), debitLine(u"6200"_s, 100),
+                creditLine(u"1100"_s, 100) });
+        storeEntry(once.company, once.run, JournalSales, u"06/04/08"_s, u"S1"_s,
+            { debitLine(u"1200"_s, 300, u"Carla Diaz"_s), creditLine(u"4100"_s, 300) });
         for (const Account& a : once.company.Accounts)
             QCOMPARE(units(balance(a.Number.trimmed())), units(a.Balance));
         QCOMPARE(units(company().Customers[1].Balance), units(once.company.Customers[1].Balance));

@@ -27,18 +27,9 @@ struct EditingFixture : ::testing::Test {
     void company(CompanyKind kind) { makeCompany(c, run, kind); }
     int store(int code, const QString& date, const QString& reference, QList<EntryLineInput> lines)
     {
-        const int number = GetNextEntryNumber(c);
-        JournalEntryInput e { code, date, reference, std::move(lines) };
-        EXPECT_EQ(StoreJournalEntry(c, run, e, false, number), StoreResult::Stored);
+        const int number = storeEntry(c, run, code, date, reference, std::move(lines));
+        EXPECT_GT(number, 0);
         return number;
-    }
-    static EntryLineInput dr(const QString& account, int64_t units, const QString& name = {})
-    {
-        return { account, name, Money::fromUnits(units), Money() };
-    }
-    static EntryLineInput cr(const QString& account, int64_t units, const QString& name = {})
-    {
-        return { account, name, Money(), Money::fromUnits(units) };
     }
     static CellTextReader reader(const JournalSheet& sheet)
     {
@@ -49,7 +40,7 @@ struct EditingFixture : ::testing::Test {
 TEST_F(EditingFixture, ProofCoversPostedAndKeyedRows)
 {
     company(CompanyKind::Service);
-    store(JournalGeneral, u"06/01/08"_s, u"G1"_s, { dr(u"6200"_s, 500), cr(u"1100"_s, 400) });
+    store(JournalGeneral, u"06/01/08"_s, u"G1"_s, { debitLine(u"6200"_s, 500), creditLine(u"1100"_s, 400) });
     JournalGrid g = buildJournalGrid(c, run, GeneralIndex);
     const int posted = g.postedRowCount;
     ASSERT_EQ(posted, 2);
@@ -273,7 +264,8 @@ TEST_F(EditingFixture, PartyListIsPaddedAndPreselectsTheName)
 TEST_F(EditingFixture, ChangedDateComparesMonthAndDayOnly)
 {
     company(CompanyKind::Service);
-    const int entry = store(JournalGeneral, u"06/14/08"_s, u"G1"_s, { dr(u"6200"_s, 5), cr(u"1100"_s, 5) });
+    const int entry
+        = store(JournalGeneral, u"06/14/08"_s, u"G1"_s, { debitLine(u"6200"_s, 5), creditLine(u"1100"_s, 5) });
     EXPECT_FALSE(entryDateChanged(c, entry, u"06/14/08"_s));
     EXPECT_FALSE(entryDateChanged(c, entry, u"06/14/09"_s));
     EXPECT_TRUE(entryDateChanged(c, entry, u"06/15/08"_s));
@@ -316,9 +308,11 @@ QStringList summaryText(const QList<SummaryRow>& rows)
 TEST_F(EditingFixture, TransactionSummaryShowsLinesBalancesAndTheParty)
 {
     company(CompanyKind::Service);
-    store(JournalGeneral, u"06/01/08"_s, u"G1"_s, { dr(u"1200"_s, 100, u"Carla Diaz"_s), cr(u"4100"_s, 100) });
+    store(JournalGeneral, u"06/01/08"_s, u"G1"_s,
+        { debitLine(u"1200"_s, 100, u"Carla Diaz"_s), creditLine(u"4100"_s, 100) });
     // A sale of 300 to Carla Diaz, just stored.
-    store(JournalSales, u"06/02/08"_s, u"S1"_s, { dr(u"1200"_s, 300, u"Carla Diaz"_s), cr(u"4100"_s, 300) });
+    store(JournalSales, u"06/02/08"_s, u"S1"_s,
+        { debitLine(u"1200"_s, 300, u"Carla Diaz"_s), creditLine(u"4100"_s, 300) });
     const QList<CollectedLine> lines { { u"1200"_s, Money::fromUnits(300), Money(), u"Carla Diaz"_s },
         { u"4100"_s, Money(), Money::fromUnits(300), {} } };
     const TransactionSummary s = buildTransactionSummary(c, lines);
@@ -336,8 +330,9 @@ TEST_F(EditingFixture, TransactionSummaryEdgeCases)
 {
     company(CompanyKind::Service);
     // Balances zero before (no previous figure) and brought to zero (no new figure).
-    store(JournalGeneral, u"06/01/08"_s, u"G1"_s, { dr(u"1400"_s, 60), cr(u"2100"_s, 60, u"Ace Supply"_s) });
-    store(JournalGeneral, u"06/02/08"_s, u"G2"_s, { dr(u"2100"_s, 60, u"Nobody"_s), cr(u"1100"_s, 60) });
+    store(JournalGeneral, u"06/01/08"_s, u"G1"_s,
+        { debitLine(u"1400"_s, 60), creditLine(u"2100"_s, 60, u"Ace Supply"_s) });
+    store(JournalGeneral, u"06/02/08"_s, u"G2"_s, { debitLine(u"2100"_s, 60, u"Nobody"_s), creditLine(u"1100"_s, 60) });
     const QList<CollectedLine> lines { { u"2100"_s, Money::fromUnits(60), Money(), u"Nobody"_s },
         { u"1100"_s, Money(), Money::fromUnits(60), {} }, { u"9999"_s, Money(), Money(), {} } };
     const TransactionSummary s = buildTransactionSummary(c, lines);
