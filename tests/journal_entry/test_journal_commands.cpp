@@ -343,6 +343,42 @@ private slots:
         QCOMPARE(g->backColor(1, row + 1), QColor(255, 255, 128));
     }
 
+    void hintsOpensThePageAndTheGridTakesTheUserBack()
+    {
+        makeBooks();
+        company().InstructionPageHasHints = -1;
+        company().InstructionPage = u"prob6.htm"_s;
+        run().TempFolder = u"/tmp/corvana-hints/"_s;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &activate);
+        QPushButton* hints = w->ui().pages[GeneralIndex].cmdHints;
+        QVERIFY(hints->isVisible());
+        QTest::mouseClick(hints, Qt::LeftButton);
+        QCOMPARE(m_services->launcher.opened, QStringList { u"/tmp/corvana-hints/prob6.htm"_s });
+        company().InstructionPage = u"../prob6.htm"_s;
+        run().ProgramFolder = u"/opt/corvana"_s;
+        hints->click();
+        QCOMPARE(m_services->launcher.opened.last(), u"/opt/corvana/qzhome.htm"_s);
+
+        // The user coming back to the grid on the account cell of the general
+        // journal goes on to the debit; on the reference, to the date.
+        SpreadGrid* g = grid(w);
+        const int row = run().FindGridRows + 1;
+        clickCell(w, 3, row);
+        QTest::mouseClick(w->ui().pages[GeneralIndex].cmdHelp, Qt::LeftButton);
+        QCOMPARE(m_services->help.contexts.last(), 510);
+        g->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(g->activeColumn(), 4);
+        clickCell(w, 2, row);
+        hints->setFocus();
+        g->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(g->activeColumn(), 1);
+    }
+
     void findBoxSearchesAndFindNextContinues()
     {
         makeBooks();
