@@ -757,7 +757,7 @@ void frmTrans::openPartyList(int row)
     const int column = m_shell.run().FindGridCols;
     const CompanyData& c = m_shell.company();
     const QString name = grid->cellText(column, row);
-    m_savedPartyColour = grid->backColor(column, row);
+    m_vars.SavedPartyColour = grid->backColor(column, row);
     grid->setBackColor(GridRange::cell(column, row), QColor(255, 255, 255));
     grid->setListItems(column, row, partyListItems(c, m_partyList), true);
     const int index = partyListIndex(c, m_partyList, name);
@@ -796,7 +796,7 @@ void frmTrans::grdSpecial_LeaveCell(int column, int row, int newColumn, int newR
         const QString name = grid->cellText(column, row);
         grid->setCellFormat(GridRange::cell(column, row), CellFormat::text());
         grid->setCellText(column, row, name);
-        grid->setBackColor(GridRange::cell(column, row), m_savedPartyColour);
+        grid->setBackColor(GridRange::cell(column, row), m_vars.SavedPartyColour);
         m_partyListCell = {};
     }
     // The amount keyed last stays.

@@ -80,7 +80,7 @@ public:
         int GeneralPostedRows = 0;
         int CursorRow = 0;
         int PartyRow = 0;
-        double SavedPartyColour = 0;
+        QColor SavedPartyColour; // the party cell's colour before it became a list
     };
 
     explicit frmTrans(Shell& shell, QWidget* parent = nullptr);
@@ -184,7 +184,6 @@ private:
     PartyList m_partyList = PartyList::None; // the list the party cell offers on the row edited
     GridCell m_partyListCell; // the party cell turned into a list, or (0, 0)
     GridCell m_placedCell; // where the program last placed the cursor, until the user moves it
-    QColor m_savedPartyColour;
 };
 
 } // namespace corvana
