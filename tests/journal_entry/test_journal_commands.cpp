@@ -190,6 +190,21 @@ private slots:
         QCOMPARE(GetNextEntryNumber(company()), 3);
     }
 
+    void insertRefusesPastTheJournalsRows()
+    {
+        makeBooks();
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        clickCell(w, 3, 2);
+        // A grid as long as the journal can be: no row is added.
+        grid(w)->setMaxRows(JournalGridRows);
+        QTest::mouseClick(w->ui().pages[GeneralIndex].cmdInsert, Qt::LeftButton);
+        QCOMPARE(m_services->messages.texts(), QStringList { u"The journal file is full."_s });
+        QCOMPARE(grid(w)->maxRows(), JournalGridRows);
+        QCOMPARE(run().FindGridRows, 2);
+        QCOMPARE(w->vars().InsertMode, 0);
+    }
+
     void changedEntryQuestionNoShowsTheStoredEntry()
     {
         makeBooks();
