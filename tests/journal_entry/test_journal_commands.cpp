@@ -498,10 +498,15 @@ private slots:
         type(u"5500"_s);
         key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(m_services->messages.shown.isEmpty());
+        // File > Close: the entry is posted first, so the file's question follows it.
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
-        const bool closed = m_form->registry().close(windows::frmTrans);
-        QVERIFY2(closed, qPrintable(m_services->messages.texts().join(u'\n')));
-        QCOMPARE(m_services->messages.texts(), QStringList { u"Journal entry has been modified.  Post changes?"_s });
+        m_services->messages.answers.enqueue(MsgAnswer::Cancel);
+        m_form->action(controls::MainForm::itmClose)->trigger();
+        QApplication::processEvents();
+        const QStringList asked = m_services->messages.texts();
+        QVERIFY2(asked.size() >= 2, qPrintable(asked.join(u'\n')));
+        QCOMPARE(asked[0], u"Journal entry has been modified.  Post changes?"_s);
+        QCOMPARE(asked[1], u"Save current file first?"_s);
         QCOMPARE(units(balance(u"1100"_s)), 5500);
         QCOMPARE(run().DataChanged, -1);
         QVERIFY(m_form->registry().spec(windows::frmTrans)->asksOnClose);
