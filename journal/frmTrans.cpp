@@ -91,7 +91,15 @@ frmTrans::frmTrans(Shell& shell, QWidget* parent)
     m_opening = false;
 }
 
-frmTrans::~frmTrans() = default;
+frmTrans::~frmTrans()
+{
+    // The controls go after this window's own members: nothing they send
+    // while they are taken down may reach it.
+    m_ui.grdSpecial->disconnect(this);
+    m_ui.txtFind->removeEventFilter(this);
+    for (const Page& p : m_ui.pages)
+        p.cmdPost->removeEventFilter(this);
+}
 
 void frmTrans::buildControls()
 {
