@@ -1,11 +1,14 @@
 // The Journal Entries window on a full journal (616 lines): opening it in the
 // main window (laying out the general journal and filling it), and refilling
-// a journal as a page change or a post does. Aim: under 100 ms each.
+// a journal as a page change or a post does. Aim: under 100 ms each. And the
+// proof figure brought up to date after one edit of an amount on the full
+// general journal. Aim: under 5 ms.
 #include "core/Names.h"
 #include "data/AppState.h"
 #include "data/Defaults.h"
 #include "data/SpecialJournals.h"
 #include "journal/frmTrans.h"
+#include "platform/SpreadGrid.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
 
@@ -144,5 +147,29 @@ BENCHMARK(BM_RefillJournal)
     ->Args({ GeneralIndex, 0 })
     ->Args({ PurchasesIndex, 0 })
     ->Unit(benchmark::kMillisecond);
+
+// One amount of the full general journal keyed anew and the proof brought
+// up to date, as the grid's change of a cell does.
+void BM_UpdateProofAfterEdit(benchmark::State& state)
+{
+    application();
+    auto app = fullCompany(true);
+    MainForm form(*app);
+    form.openJournal();
+    auto* window = qobject_cast<frmTrans*>(form.registry().find(windows::frmTrans));
+    if (!window) {
+        state.SkipWithError("the journal window did not open");
+        return;
+    }
+    SpreadGrid* grid = window->ui().grdSpecial;
+    const int row = window->vars().PostedRowCount / 2;
+    int cents = 0;
+    for (auto _ : state) {
+        grid->setCellText(4, row, QString::number(++cents % 1000));
+        window->UpdateProof();
+    }
+    state.counters["rows"] = grid->maxRows();
+}
+BENCHMARK(BM_UpdateProofAfterEdit)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/Dates.h"
 #include "data/JournalStore.h"
 #include "data/Lookups.h"
+#include "journal/JournalEditing.h"
 
 #include <QHash>
 
@@ -369,31 +370,12 @@ JournalGrid buildJournalGrid(CompanyData& company, const RunState& run, int jour
 
 GridCell updateTotalColumn(const CompanyData& company, const JournalLayout& layout, JournalSheet& sheet, int row)
 {
-    if (layout.isGeneral())
-        return {};
-    const SpecialJournal& def = company.Setup.SpecialJournals[layout.journal];
-    const int total = layout.totalColumn();
-    const int entry = sheet.entryNumber(row);
-    int first = 0;
-    Money sum;
-    Money others; // what the entry's continuation rows hold in the total column
-    for (int i = 1; i <= sheet.rowCount(); ++i) {
-        if (sheet.entryNumber(i) != entry)
-            continue;
-        if (first == 0)
-            first = i;
-        else
-            others += cellValue(sheet.text(total, i));
-        if (layout.generalColumns)
-            sum += cellValue(sheet.text(4, i)) - cellValue(sheet.text(5, i));
-        for (int k = 1; k <= layout.specialCount; ++k)
-            sum += cellValue(sheet.text(layout.specialColumn(k), i)).times(def.Columns[k].Side);
-    }
-    if (first == 0)
-        return {};
-    const Money value = sum.times(-def.OffsetSide) - others;
-    sheet.setText(total, first, value.isZero() ? QString() : cellAmountText(value));
-    return { total, first };
+    const TotalCellText total = totalColumnText(
+        company, layout, [&sheet](int column, int r) { return sheet.text(column, r); },
+        [&sheet](int r) { return sheet.entryNumber(r); }, sheet.rowCount(), row);
+    if (total.cell.column > 0)
+        sheet.setText(total.cell.column, total.cell.row, total.text);
+    return total.cell;
 }
 
 } // namespace corvana

@@ -1,7 +1,9 @@
-// The journal folder's windows in the main window: the Journal Entries window
-// and the account pick dialog.
+// The journal folder's windows in the main window: the Journal Entries window,
+// the Transaction Summary and the account and document pick dialogs.
 #include "core/Names.h"
 #include "journal/CoaList.h"
+#include "journal/frmPOlist.h"
+#include "journal/frmTrSum.h"
 #include "journal/frmTrans.h"
 #include "shell/Shell.h"
 #include "shell/Subsystems.h"
@@ -15,6 +17,9 @@ void installJournal(Shell& shell)
     journal.name = windows::frmTrans;
     journal.factory = [&shell](QWidget*) { return new frmTrans(shell); };
     journal.closeFirst = { windows::frmPrint, windows::frmSysSetup };
+    // A changed posted entry is offered for posting before New, Open, Close
+    // and Exit ask to save the file.
+    journal.asksOnClose = true;
     shell.registerWindow(journal);
 
     WindowSpec pick;
@@ -22,6 +27,18 @@ void installJournal(Shell& shell)
     pick.kind = WindowKind::TopLevel;
     pick.factory = [&shell](QWidget* parent) { return new CoaList(shell, parent); };
     shell.registerWindow(pick);
+
+    WindowSpec summary;
+    summary.name = windows::frmTrSum;
+    summary.kind = WindowKind::TopLevel;
+    summary.factory = [](QWidget* parent) { return new frmTrSum(parent); };
+    shell.registerWindow(summary);
+
+    WindowSpec documents;
+    documents.name = windows::frmPOlist;
+    documents.kind = WindowKind::TopLevel;
+    documents.factory = [&shell](QWidget* parent) { return new frmPOlist(shell, parent); };
+    shell.registerWindow(documents);
 }
 
 } // namespace corvana

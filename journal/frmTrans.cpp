@@ -2,11 +2,15 @@
 #include "journal/frmTrans.h"
 
 #include "core/Names.h"
+#include "data/JournalStore.h"
+#include "data/Lookups.h"
 #include "data/PrintFontHelp.h"
 #include "data/SpecialJournals.h"
 #include "graphs/frmCheck.h"
 #include "journal/ChartList.h"
 #include "journal/CoaList.h"
+#include "journal/TransactionSummary.h"
+#include "journal/frmTrSum.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
@@ -22,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,7 +91,15 @@ frmTrans::frmTrans(Shell& shell, QWidget* parent)
     m_opening = false;
 }
 
-frmTrans::~frmTrans() = default;
+frmTrans::~frmTrans()
+{
+    // The controls go after this window's own members: nothing they send
+    // while they are taken down may reach it.
+    m_ui.grdSpecial->disconnect(this);
+    m_ui.txtFind->removeEventFilter(this);
+    for (const Page& p : m_ui.pages)
+        p.cmdPost->removeEventFilter(this);
+}
 
 void frmTrans::buildControls()
 {
@@ -125,6 +138,9 @@ void frmTrans::buildControls()
     findLayout->addLayout(findButtons);
     m_ui.frFind->adjustSize();
     m_ui.frFind->hide();
+    connect(m_ui.cmdOk, &QPushButton::clicked, this, &frmTrans::cmdOk_Click);
+    connect(m_ui.cmdCancel, &QPushButton::clicked, this, &frmTrans::cmdCancel_Click);
+    m_ui.txtFind->installEventFilter(this);
     connect(m_ui.cmdFndHelp, &QPushButton::clicked, this, [this] {
         ShowHelp(FindHelpContext);
         m_ui.txtFind->setFocus();
@@ -136,6 +152,14 @@ void frmTrans::buildControls()
     m_ui.cmdCalendar->setFocusPolicy(Qt::NoFocus);
     m_ui.cmdCalendar->hide();
     connect(m_ui.cmdCalendar, &QToolButton::clicked, this, &frmTrans::cmdCalendar_Click);
+
+    SpreadGrid* grid = m_ui.grdSpecial;
+    connect(grid, &SpreadGrid::change, this, &frmTrans::grdSpecial_Change);
+    connect(grid, &SpreadGrid::editMode, this,
+        [this](int column, int row, int mode, bool) { grdSpecial_EditMode(column, row, mode); });
+    connect(grid, &SpreadGrid::leaveCell, this, &frmTrans::grdSpecial_LeaveCell);
+    connect(grid, &SpreadGrid::keyPress, this, &frmTrans::grdSpecial_KeyPress);
+    connect(grid, &SpreadGrid::gotFocus, this, &frmTrans::grdSpecial_GotFocus);
 
     m_ui.lblUp_Check = named<QLabel>(this, ui::lblUp_Check);
     m_ui.lblUp_Check->hide();
@@ -209,6 +233,10 @@ frmTrans::Page frmTrans::makePage(int k)
     connect(p.cmdChart, &QPushButton::clicked, this, &frmTrans::cmdChart_Click);
     connect(p.cmdHelp, &QPushButton::clicked, this, &frmTrans::cmdHelp_Click);
     connect(p.cmdClose, &QPushButton::clicked, this, &frmTrans::cmdClose_Click);
+    connect(p.cmdDelete, &QPushButton::clicked, this, &frmTrans::cmdDelete_Click);
+    connect(p.cmdInsert, &QPushButton::clicked, this, &frmTrans::cmdInsert_Click);
+    connect(p.cmdHints, &QPushButton::clicked, this, &frmTrans::cmdHints_Click);
+    p.cmdPost->installEventFilter(this);
     return p;
 }
 
@@ -224,6 +252,9 @@ void frmTrans::BuildJournalGrid(int& index)
     CompanyData& c = m_shell.company();
     RunState& run = m_shell.run();
     SpreadGrid* grid = m_ui.grdSpecial;
+    const QScopedValueRollback<bool> building(m_building, true);
+    m_partyListCell = {};
+    m_ui.cmdCalendar->hide();
     grid->setRedraw(false);
     for (int col = 1; col <= m_shownColumns; ++col)
         grid->setColumnHidden(col, false);
@@ -326,10 +357,7 @@ void frmTrans::EnableFindMenu()
 
 void frmTrans::PlaceGridCursor(int column)
 {
-    SpreadGrid* grid = m_ui.grdSpecial;
-    grid->setActiveCell(column, m_vars.CursorRow);
-    grid->setFocus();
-    grid->setEditMode(true);
+    activateCell(column, m_vars.CursorRow);
 }
 
 PostingInput frmTrans::postingInput() const
@@ -398,7 +426,7 @@ void frmTrans::storeAccepted(PostedEntry entry)
         FillCheckForm(entry);
         QApplication::processEvents();
         if (c.TransactionSummary)
-            showTransactionSummary();
+            showTransactionSummary(entry.lines);
     } else {
         QApplication::processEvents();
         FillCheckForm(entry);
@@ -408,7 +436,7 @@ void frmTrans::storeAccepted(PostedEntry entry)
         }
         ShowLedgerProof();
         if (c.TransactionSummary)
-            showTransactionSummary();
+            showTransactionSummary(entry.lines);
         if (m_vars.InsertMode != 0)
             BuildJournalGrid(journal);
         m_vars.EditedEntryNumber = 0;
@@ -451,12 +479,16 @@ void frmTrans::PlaceCursorAfterPost()
     EnableFindMenu();
 }
 
-void frmTrans::showTransactionSummary()
+void frmTrans::showTransactionSummary(const QList<CollectedLine>& lines)
 {
-    // The Transaction Summary window shows the posted entry and the balances
-    // it changed, when that window is part of the program.
-    if (m_shell.registry().isRegistered(windows::frmTrSum))
-        m_shell.openWindow(windows::frmTrSum);
+    // Every post starts from an empty summary: the window is unloaded when closed.
+    auto* summary = qobject_cast<frmTrSum*>(m_shell.registry().load(windows::frmTrSum));
+    if (!summary)
+        return;
+    summary->fill(buildTransactionSummary(m_shell.company(), lines));
+    summary->exec();
+    m_shell.closeWindow(windows::frmTrSum);
+    QApplication::processEvents();
 }
 
 void frmTrans::pageShown(int k)
@@ -558,9 +590,7 @@ void frmTrans::cmdChart_Click()
     const int picked = PickAccount(m_shell);
     if (picked >= 0)
         grid->setCellText(c, r, pickedAccountNumber(m_shell.company(), picked));
-    grid->setActiveCell(c, r);
-    grid->setFocus();
-    grid->setEditMode(true);
+    activateCell(c, r);
 }
 
 void frmTrans::cmdHelp_Click()
@@ -604,6 +634,407 @@ void frmTrans::returnFromCheck(CheckFormExit exit)
 {
     m_vars.CursorRow = m_shell.run().CheckReturnRow + 1;
     PlaceGridCursor(exit == CheckFormExit::Printed ? 3 : 1);
+}
+
+// ---- The figures kept up to date while the user keys
+
+void frmTrans::UpdateProof()
+{
+    // The proof belongs to the general journal; another journal's columns mean other things.
+    if (m_vars.CurrentJournal != GeneralIndex)
+        return;
+    const SpreadGrid* grid = m_ui.grdSpecial;
+    m_ui.lblProof->setText(journalProofText(
+        m_shell.company(), m_layout, [grid](int column, int row) { return grid->cellText(column, row); },
+        grid->maxRows(), m_vars.GeneralPostedRows, grid->activeRow()));
+}
+
+void frmTrans::UpdateTotalColumn()
+{
+    if (m_vars.CurrentJournal == GeneralIndex)
+        return;
+    SpreadGrid* grid = m_ui.grdSpecial;
+    const TotalCellText total = totalColumnText(
+        m_shell.company(), m_layout, [grid](int column, int row) { return grid->cellText(column, row); },
+        [this](int row) { return entryOfRow(row); }, grid->maxRows(), grid->activeRow());
+    if (total.cell.column > 0 && grid->cellText(total.cell.column, total.cell.row) != total.text)
+        grid->setCellText(total.cell.column, total.cell.row, total.text);
+}
+
+int frmTrans::entryOfRow(int row) const
+{
+    return row >= 1 && row < m_vars.RowEntryNumbers.size() ? m_vars.RowEntryNumbers[row] : 0;
+}
+
+void frmTrans::activateCell(int column, int row)
+{
+    SpreadGrid* grid = m_ui.grdSpecial;
+    grid->setActiveCell(column, row);
+    // The focus may reach the grid only later (after a dialog): the cell
+    // placed here stays where it is then.
+    m_placedCell = { column, row };
+    grid->setFocus();
+    grid->setEditMode(true);
+}
+
+// ---- The grid's events
+
+void frmTrans::grdSpecial_Change(int column, int row)
+{
+    if (m_building)
+        return;
+    m_vars.EditedEntryNumber = entryOfRow(row);
+    SpreadGrid* grid = m_ui.grdSpecial;
+    const QString text = grid->cellText(column, row);
+    const QString kept = changedCellText(text);
+    if (kept != text)
+        grid->setCellText(column, row, kept);
+    if (m_vars.CurrentJournal == GeneralIndex && column > 3 && column != m_shell.run().FindGridCols)
+        UpdateProof();
+}
+
+void frmTrans::grdSpecial_EditMode(int column, int row, int mode)
+{
+    m_vars.CurrentRow = row;
+    m_vars.CursorRow = row;
+    m_vars.CurrentCol = column;
+    if (mode == 0 || m_building)
+        return;
+    const CompanyData& c = m_shell.company();
+    const RunState& run = m_shell.run();
+    const int J = m_vars.CurrentJournal;
+    const Page& page = m_ui.pages[J];
+    SpreadGrid* grid = m_ui.grdSpecial;
+
+    // An account with a column of its own is keyed in that column.
+    if (column != 3 && m_layout.generalColumns && accountHasOwnColumn(c, J, grid->cellText(3, row))) {
+        m_shell.message(journaltext::SpecialColumn, MsgIcon::Warning);
+        grid->setCellText(3, row, QString());
+        page.cmdChart->setEnabled(true);
+        page.lblTitle->clear();
+        activateCell(3, row);
+        return;
+    }
+
+    const bool posted = row <= run.FindGridRows;
+    page.cmdDelete->setEnabled(posted);
+    page.cmdInsert->setEnabled(posted);
+
+    const int partyColumn = run.FindGridCols;
+    const PartyCell party = partyCellOf(c, m_layout, grid->cellText(3, row), column == partyColumn,
+        [grid, row](int col) { return grid->cellText(col, row); });
+    m_partyList = party.list;
+    if (J == GeneralIndex) {
+        if (party.opened)
+            m_vars.PartyRow = row;
+        grid->setLocked(GridRange::cell(partyColumn, row), party.locked);
+    }
+    if (column == partyColumn && m_partyList != PartyList::None && !grid->isCellLocked(column, row))
+        openPartyList(row);
+
+    if (m_layout.generalColumns) {
+        const QString account = trimBlanks(grid->cellText(3, row));
+        if (!posted) {
+            if (account.isEmpty())
+                page.lblTitle->hide();
+        } else {
+            const int found = FindAccount(c, account);
+            if (found > 0) {
+                page.lblTitle->setText(labelTitle(c.Accounts[found].Title.str()));
+                page.lblTitle->show();
+            } else {
+                page.lblTitle->hide();
+            }
+        }
+    }
+
+    m_ui.cmdCalendar->setVisible(column == 1);
+    if (column == 1) {
+        // Beside the date cell being edited.
+        const QRect cell = grid->cellRect(1, row);
+        const QPoint at = grid->cellArea()->mapTo(this, cell.topRight());
+        m_ui.cmdCalendar->resize(m_ui.cmdCalendar->sizeHint().width(), std::max(cell.height(), 1));
+        m_ui.cmdCalendar->move(at);
+        m_ui.cmdCalendar->raise();
+    }
+}
+
+void frmTrans::openPartyList(int row)
+{
+    SpreadGrid* grid = m_ui.grdSpecial;
+    const int column = m_shell.run().FindGridCols;
+    const CompanyData& c = m_shell.company();
+    const QString name = grid->cellText(column, row);
+    m_vars.SavedPartyColour = grid->backColor(column, row);
+    grid->setBackColor(GridRange::cell(column, row), QColor(255, 255, 255));
+    grid->setListItems(column, row, partyListItems(c, m_partyList), true);
+    const int index = partyListIndex(c, m_partyList, name);
+    if (index >= 0)
+        grid->setListIndex(column, row, index);
+    m_partyListCell = { column, row };
+}
+
+void frmTrans::grdSpecial_LeaveCell(int column, int row, int newColumn, int newRow, bool& cancel)
+{
+    if (m_building)
+        return;
+    m_placedCell = {};
+    CompanyData& c = m_shell.company();
+    RunState& run = m_shell.run();
+    const int J = m_vars.CurrentJournal;
+    const Page& page = m_ui.pages[J];
+    SpreadGrid* grid = m_ui.grdSpecial;
+    const int partyColumn = run.FindGridCols;
+    const int postedRows = run.FindGridRows;
+
+    // A line that is neither a payable nor a receivable has no party.
+    if (J == GeneralIndex && column == 3 && (c.VendorCount() > 0 || c.CustomerCount() > 0)) {
+        const QString n = trimBlanks(accountCellNumber(m_layout, grid->cellText(3, row)));
+        if (n != trimBlanks(c.Setup.RequiredAccounts[RaAccountsReceivable])
+            && n != trimBlanks(c.Setup.RequiredAccounts[RaAccountsPayable])) {
+            grid->setCellText(partyColumn, row, QString());
+            grid->setLocked(GridRange::cell(partyColumn, row), true);
+        }
+    }
+    if (row > postedRows && newRow > row)
+        ColourGridRow(newRow, NewEntryColour.red, NewEntryColour.green, NewEntryColour.blue);
+    if (column == 1)
+        grid->setCellText(1, row, grid->cellText(1, row));
+    if (column == partyColumn && m_partyListCell == GridCell { column, row }) {
+        const QString name = grid->cellText(column, row);
+        grid->setCellFormat(GridRange::cell(column, row), CellFormat::text());
+        grid->setCellText(column, row, name);
+        grid->setBackColor(GridRange::cell(column, row), m_vars.SavedPartyColour);
+        m_partyListCell = {};
+    }
+    // The amount keyed last stays.
+    if (m_layout.generalColumns && (column == 4 || column == 5)) {
+        const int empty = amountColumnToEmpty(grid->cellText(4, row), grid->cellText(5, row), column);
+        if (empty > 0) {
+            grid->setCellText(empty, row, QString());
+            UpdateProof();
+        }
+    }
+    if (J > GeneralIndex)
+        UpdateTotalColumn();
+    if (m_layout.generalColumns) {
+        const AccountShown shown = showAccount(c, m_layout, grid->cellText(3, row), grid->cellText(4, row), column);
+        run.PickedAccount = shown.account;
+        if (shown.account > 0) {
+            page.lblTitle->setVisible(J != GeneralIndex);
+            if (J == GeneralIndex && grid->cellText(3, row) != shown.cellText)
+                grid->setCellText(3, row, shown.cellText);
+            page.lblTitle->setText(shown.title);
+        }
+        if (newColumn == 3)
+            page.cmdChart->setEnabled(true);
+        else if (column != 3 || newColumn == 2 || newColumn == 4)
+            page.cmdChart->setEnabled(false);
+    } else {
+        page.cmdChart->setEnabled(false);
+    }
+    if (column == 1 && row <= postedRows && entryDateChanged(c, entryOfRow(row), grid->cellText(1, row)))
+        m_vars.EditedEntryNumber = entryOfRow(row);
+
+    // Leaving a changed entry.
+    if (m_vars.EditedEntryNumber != 0 && newRow >= 1 && entryOfRow(newRow) != m_vars.EditedEntryNumber) {
+        auto rowKeyed = [grid, partyColumn](int r) {
+            for (int col = 1; col <= partyColumn; ++col) {
+                if (!trimBlanks(grid->cellText(col, r)).isEmpty())
+                    return true;
+            }
+            return false;
+        };
+        if (newRow > row && m_vars.InsertMode != 0 && (row <= 2 || rowKeyed(row - 1) || rowKeyed(row))) {
+            cmdInsert_Click();
+            activateCell(3, row + 1);
+            return;
+        }
+        const bool post
+            = m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+        m_vars.InsertMode = 0;
+        // The cursor stays in the entry; the post or the fresh grid follows
+        // once this event is over.
+        cancel = true;
+        QTimer::singleShot(0, this, [this, post] { answerPostChanges(post); });
+        return;
+    }
+
+    // Date and reference are keyed on the first line of the new entry only.
+    if (newRow > postedRows + 1 && (newColumn == 1 || newColumn == 2)) {
+        grid->setLocked(GridRange::block(1, newRow, 2, newRow), true);
+        page.cmdChart->setEnabled(true);
+        activateCell(3, newRow);
+    }
+}
+
+void frmTrans::answerPostChanges(bool post)
+{
+    int journal = m_vars.CurrentJournal;
+    if (post) {
+        if (!postEditedEntry())
+            return; // the refusal has placed the cursor
+    } else {
+        BuildJournalGrid(journal);
+    }
+    activateCell(2, m_vars.PostedRowCount + 1);
+    if (!post)
+        UpdateProof();
+}
+
+bool frmTrans::postEditedEntry()
+{
+    const int edited = m_vars.EditedEntryNumber;
+    SpreadGrid* grid = m_ui.grdSpecial;
+    if (edited != 0 && entryOfRow(grid->activeRow()) != edited) {
+        for (int r = 1; r < m_vars.RowEntryNumbers.size(); ++r) {
+            if (m_vars.RowEntryNumbers[r] == edited) {
+                grid->setActiveCell(grid->activeColumn(), r);
+                break;
+            }
+        }
+    }
+    cmdPost_Click();
+    return m_vars.EditedEntryNumber == 0;
+}
+
+void frmTrans::grdSpecial_KeyPress(int& keyAscii)
+{
+    // The grid steps the date itself; a stepped posted date changes its entry.
+    if (m_vars.CurrentCol != 1 || (keyAscii != '+' && keyAscii != '=' && keyAscii != '-'))
+        return;
+    if (m_vars.CurrentRow <= m_shell.run().FindGridRows)
+        m_vars.EditedEntryNumber = entryOfRow(m_vars.CurrentRow);
+}
+
+void frmTrans::grdSpecial_GotFocus()
+{
+    if (m_building)
+        return;
+    SpreadGrid* grid = m_ui.grdSpecial;
+    // A cell the program placed the cursor on keeps it; the rules below are
+    // for the user coming back to the grid.
+    if (m_placedCell == GridCell { grid->activeColumn(), grid->activeRow() })
+        return;
+    if (grid->activeColumn() == 3 && m_vars.CurrentJournal == GeneralIndex)
+        grid->setActiveCell(4, grid->activeRow());
+    if (grid->activeColumn() == 2)
+        grid->setActiveCell(1, grid->activeRow());
+}
+
+bool frmTrans::queryUnload()
+{
+    const int edited = m_vars.EditedEntryNumber;
+    if (edited == 0 || edited == m_vars.NewEntryNumber)
+        return true;
+    if (m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return true;
+    return postEditedEntry();
+}
+
+bool frmTrans::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_ui.txtFind) {
+            m_ui.txtFind->selectAll();
+            setDefaultButton(m_ui.cmdOk);
+            setCancelButton(m_ui.cmdCancel);
+        } else {
+            for (const Page& p : m_ui.pages) {
+                if (watched == p.cmdPost) {
+                    p.cmdDelete->setEnabled(false);
+                    p.cmdInsert->setEnabled(false);
+                }
+            }
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+// ---- Commands
+
+void frmTrans::cmdDelete_Click()
+{
+    RunState& run = m_shell.run();
+    SpreadGrid* grid = m_ui.grdSpecial;
+    const Page& page = m_ui.pages[m_vars.CurrentJournal];
+    const int r = grid->activeRow();
+    if (r > run.FindGridRows || run.FindGridRows <= 0) {
+        m_shell.message(journaltext::SelectToDelete);
+        page.cmdDelete->setEnabled(false);
+        page.cmdInsert->setEnabled(false);
+        return;
+    }
+    if (m_shell.message(journaltext::DeleteEntry, MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    const WaitCursor wait;
+    DeleteJournalEntry(m_shell.company(), run, entryOfRow(r));
+    int journal = m_vars.CurrentJournal;
+    BuildJournalGrid(journal);
+    activateCell(2, m_vars.PostedRowCount + 1);
+    UpdateProof();
+    EnableFindMenu();
+    m_shell.setDataChanged();
+}
+
+void frmTrans::cmdInsert_Click()
+{
+    RunState& run = m_shell.run();
+    SpreadGrid* grid = m_ui.grdSpecial;
+    const int current = m_vars.CurrentRow;
+    if (current < 1 || current > run.FindGridRows)
+        return;
+    // The grid holds no more rows than the journal holds lines.
+    if (grid->maxRows() >= JournalGridRows) {
+        m_shell.message(postingtext::JournalFull, MsgIcon::Warning);
+        return;
+    }
+    m_vars.InsertMode = -1;
+    const int added = current + 1;
+    grid->insertRows(added, 1);
+    run.FindGridRows += 1;
+    m_vars.RowEntryNumbers.insert(added, entryOfRow(current));
+    SetRowCellTypes(added, added);
+    grid->setLocked(GridRange::block(1, added, 2, added), true);
+    for (int col = 1; col <= m_layout.columnCount; ++col)
+        grid->setBackColor(GridRange::cell(col, added), grid->backColor(col, current));
+    grid->setFocus();
+}
+
+void frmTrans::cmdHints_Click()
+{
+    launcher().openDocument(hintsPage(m_shell.company(), m_shell.run()));
+}
+
+void frmTrans::cmdOk_Click()
+{
+    RunState& run = m_shell.run();
+    const QString text = m_ui.txtFind->text().trimmed();
+    if (text.isEmpty()) {
+        m_shell.message(journaltext::BlankSearch, MsgIcon::Warning);
+        m_shell.setControlEnabled(menu::itmFindNext, false);
+        m_ui.txtFind->setFocus();
+        return;
+    }
+    run.SearchText = text;
+    const FindResult found = FindInJournalGrid(m_shell.company(), run, *m_ui.grdSpecial, m_vars.CurrentRow);
+    m_ui.frFind->hide();
+    m_shell.setControlEnabled(menu::itmFindNext, true);
+    const Page& page = m_ui.pages[m_vars.CurrentJournal];
+    setDefaultButton(page.cmdPost);
+    setCancelButton(page.cmdClose);
+    if (found.found)
+        m_ui.grdSpecial->setFocus();
+}
+
+void frmTrans::cmdCancel_Click()
+{
+    const Page& page = m_ui.pages[m_shell.company().JournalTab];
+    m_ui.frFind->hide();
+    setCancelButton(page.cmdClose);
+    setDefaultButton(page.cmdPost);
+    m_ui.grdSpecial->setFocus();
+    m_vars.InsertMode = 0;
 }
 
 } // namespace corvana

@@ -10,12 +10,14 @@
 #pragma once
 
 #include "graphs/CheckReturn.h"
+#include "journal/JournalEditing.h"
 #include "journal/JournalGrid.h"
 #include "journal/JournalPages.h"
 #include "journal/Posting.h"
 #include "platform/ChildWindow.h"
 #include "shell/Shell.h"
 
+#include <QColor>
 #include <QVector>
 #include <array>
 
@@ -78,7 +80,7 @@ public:
         int GeneralPostedRows = 0;
         int CursorRow = 0;
         int PartyRow = 0;
-        double SavedPartyColour = 0;
+        QColor SavedPartyColour; // the party cell's colour before it became a list
     };
 
     explicit frmTrans(Shell& shell, QWidget* parent = nullptr);
@@ -103,6 +105,10 @@ public:
     void PlaceGridCursor(int column);
     // The grid as Post reads it.
     PostingInput postingInput() const;
+    // The proof figure of the general journal, from the grid as it stands.
+    void UpdateProof();
+    // The total cell of the entry on the grid's active row (special journals).
+    void UpdateTotalColumn();
 
     // FindAccess (Edit > Find and Find Next).
     void showFindBox(const QPoint& place) override;
@@ -118,10 +124,19 @@ public slots:
     void cmdHelp_Click();
     void cmdClose_Click();
     void cmdCalendar_Click();
+    void cmdDelete_Click();
+    void cmdInsert_Click();
+    void cmdHints_Click();
+    // The find box's OK and Cancel.
+    void cmdOk_Click();
+    void cmdCancel_Click();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A changed posted entry is offered for posting before the window closes.
+    bool queryUnload() override;
 
 private:
     void buildControls();
@@ -138,7 +153,25 @@ private:
     void FillCheckForm(const PostedEntry& entry);
     void ShowLedgerProof();
     void PlaceCursorAfterPost();
-    void showTransactionSummary();
+    void showTransactionSummary(const QList<CollectedLine>& lines);
+
+    // The grid's events while the user keys.
+    void grdSpecial_Change(int column, int row);
+    void grdSpecial_EditMode(int column, int row, int mode);
+    void grdSpecial_LeaveCell(int column, int row, int newColumn, int newRow, bool& cancel);
+    void grdSpecial_KeyPress(int& keyAscii);
+    void grdSpecial_GotFocus();
+    // The party cell of a row opened as a list when it is edited.
+    void openPartyList(int row);
+    // The answer to "Post changes?" once the grid's event is over: the entry
+    // posted, or the stored entry shown again.
+    void answerPostChanges(bool post);
+    // Posts the changed entry (the cursor on one of its rows); false when the
+    // Post command refused it.
+    bool postEditedEntry();
+    int entryOfRow(int row) const;
+    // The cursor placed by the program: the cell active, in edit mode, the grid with the focus.
+    void activateCell(int column, int row);
 
     Shell& m_shell;
     Controls m_ui;
@@ -147,6 +180,10 @@ private:
     int m_shownColumns = 0; // grid columns before a build
     bool m_opening = true;
     bool m_placed = false;
+    bool m_building = false; // the grid is being laid out: its events are the program's
+    PartyList m_partyList = PartyList::None; // the list the party cell offers on the row edited
+    GridCell m_partyListCell; // the party cell turned into a list, or (0, 0)
+    GridCell m_placedCell; // where the program last placed the cursor, until the user moves it
 };
 
 } // namespace corvana

@@ -47,4 +47,21 @@ inline constexpr QLatin1String cmdHelp { "cmdHelp" };
 inline constexpr QLatin1String cmdCancelCoa { "cmdCancelCoa" };
 } // namespace controls::CoaList
 
+namespace controls::frmTrSum
+{
+inline constexpr QLatin1String Label1 { "Label1" }; // "Journal Summary"
+inline constexpr QLatin1String grdJourSum { "grdJourSum" };
+inline constexpr QLatin1String Label2 { "Label2" }; // "Ledger Summary"
+inline constexpr QLatin1String grdLedSum { "grdLedSum" };
+inline constexpr QLatin1String cmdClsSum { "cmdClsSum" };
+} // namespace controls::frmTrSum
+
+namespace controls::frmPOlist
+{
+inline constexpr QLatin1String lstPO { "lstPO" };
+inline constexpr QLatin1String cmdPOlstOK { "cmdPOlstOK" };
+inline constexpr QLatin1String cmdPOlstHelp { "cmdPOlstHelp" };
+inline constexpr QLatin1String cmdPOlstClose { "cmdPOlstClose" };
+} // namespace controls::frmPOlist
+
 } // namespace corvana

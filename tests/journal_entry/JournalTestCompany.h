@@ -79,6 +79,25 @@ inline void makeCompany(CompanyData& c, RunState& run, CompanyKind kind)
     }
 }
 
+// Entries stored straight into the journal, as the tests set up their books.
+inline int storeEntry(
+    CompanyData& c, RunState& run, int code, const QString& date, const QString& reference, QList<EntryLineInput> lines)
+{
+    const int number = GetNextEntryNumber(c);
+    JournalEntryInput e { code, date, reference, std::move(lines) };
+    if (StoreJournalEntry(c, run, e, false, number) != StoreResult::Stored)
+        return 0;
+    return number;
+}
+inline EntryLineInput debitLine(const QString& account, int64_t units, const QString& name = {})
+{
+    return { account, name, Money::fromUnits(units), Money() };
+}
+inline EntryLineInput creditLine(const QString& account, int64_t units, const QString& name = {})
+{
+    return { account, name, Money(), Money::fromUnits(units) };
+}
+
 // A journal grid being keyed as the user keys it: rows count from the
 // first row of the next entry (1) and map onto the sheet's rows.
 class KeyedEntry

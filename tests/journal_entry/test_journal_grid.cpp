@@ -23,18 +23,17 @@ struct GridFixture : ::testing::Test {
     void company(CompanyKind kind) { makeCompany(c, run, kind); }
     int store(int code, const QString& date, const QString& reference, QList<EntryLineInput> lines)
     {
-        const int number = GetNextEntryNumber(c);
-        JournalEntryInput e { code, date, reference, std::move(lines) };
-        EXPECT_EQ(StoreJournalEntry(c, run, e, false, number), StoreResult::Stored);
+        const int number = storeEntry(c, run, code, date, reference, std::move(lines));
+        EXPECT_GT(number, 0);
         return number;
     }
     static EntryLineInput dr(const QString& account, int64_t units, const QString& name = {})
     {
-        return { account, name, Money::fromUnits(units), Money() };
+        return debitLine(account, units, name);
     }
     static EntryLineInput cr(const QString& account, int64_t units, const QString& name = {})
     {
-        return { account, name, Money(), Money::fromUnits(units) };
+        return creditLine(account, units, name);
     }
     static QStringList headings(const JournalLayout& L)
     {

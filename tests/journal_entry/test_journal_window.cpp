@@ -6,7 +6,7 @@
 //
 // With CORVANA_SHOTS set to a folder, the test also saves pictures of every
 // page and of the check form there.
-#include "JournalTestCompany.h"
+#include "JournalWindowTesting.h"
 #include "PdfText.h"
 #include "core/Names.h"
 #include "data/Lookups.h"
@@ -39,71 +39,11 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(corvana::testing::CompanyKind)
 
-namespace
-{
-
-// Runs `act` on the next modal dialog once it is up (the test goes on into exec()).
-void whenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
-}
-
-void type(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-
-int64_t units(Money m)
-{
-    return m.raw() / Money::Scale;
-}
-
-} // namespace
-
-class TestJournalWindow : public QObject
+class TestJournalWindow : public JournalWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
-    CompanyData& company() { return m_state->company; }
-    RunState& run() { return m_state->run; }
-
-    int store(int code, const QString& date, const QString& reference, QList<EntryLineInput> lines)
-    {
-        const int number = GetNextEntryNumber(company());
-        JournalEntryInput e { code, date, reference, std::move(lines) };
-        if (StoreJournalEntry(company(), run(), e, false, number) != StoreResult::Stored)
-            qWarning("entry not stored");
-        return number;
-    }
-    static EntryLineInput dr(const QString& account, int64_t amount, const QString& name = {})
-    {
-        return { account, name, Money::fromUnits(amount), Money() };
-    }
-    static EntryLineInput cr(const QString& account, int64_t amount, const QString& name = {})
-    {
-        return { account, name, Money(), Money::fromUnits(amount) };
-    }
-
     // The company with an entry posted in every journal.
     void makeBooks(CompanyKind kind)
     {
@@ -118,89 +58,9 @@ private:
         run().DataChanged = 0;
     }
 
-    Money balance(const QString& number)
-    {
-        const int i = FindAccount(company(), number);
-        return i > 0 ? company().Accounts[i].Balance : Money::fromUnits(-999999);
-    }
-
-    frmTrans* openJournal()
-    {
-        m_form->openJournal();
-        auto* window = qobject_cast<frmTrans*>(m_form->registry().find(windows::frmTrans));
-        if (window) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-        return window;
-    }
-    SpreadGrid* grid(frmTrans* w) { return w->ui().grdSpecial; }
-
-    // Switches the page with a click on its tab (a click on the shown page's
-    // tab is no page change).
-    void showPage(frmTrans* w, int page)
-    {
-        if (w->ui().tabTrans->activeTab() == page)
-            return;
-        QTabBar* bar = w->ui().tabTrans->tabBar();
-        int barIndex = -1;
-        for (int i = 0; i < bar->count(); ++i) {
-            if (bar->tabText(i) == w->ui().tabTrans->tabCaption(page))
-                barIndex = i;
-        }
-        QVERIFY2(barIndex >= 0, "the page's tab is not on the strip");
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(barIndex).center());
-        QApplication::processEvents();
-        QCOMPARE(w->ui().tabTrans->activeTab(), page);
-    }
-
-    // Types text into the cell (column, row): the cursor is moved there and
-    // the keys typed replace the cell's text.
-    void keyCell(frmTrans* w, int column, int row, const QString& text)
-    {
-        SpreadGrid* g = grid(w);
-        if (!QApplication::activeWindow()) {
-            QApplication::setActiveWindow(m_form.get());
-            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        }
-        g->setActiveCell(column, row);
-        g->setFocus();
-        g->setEditMode(true);
-        QApplication::processEvents();
-        QVERIFY2(QApplication::focusWidget(), "nothing has the focus");
-        type(text);
-    }
-
-    void saveShot(QWidget* widget, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QApplication::processEvents();
-        widget->grab().save(folder + u'/' + name + u".png"_s);
-    }
-
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<fakes::FakeServices>();
-        m_state = makeAppState();
-        m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        // The splash window of the first activation goes; the main window is the active one.
-        m_form->registry().close(windows::frmAbout);
-        m_form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    }
-
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void init() { openMainForm(); }
+    void cleanup() { closeMainForm(); }
 
     void journalsAreLaidOutFromTheSetUp_data()
     {

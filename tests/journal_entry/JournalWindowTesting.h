@@ -1,0 +1,183 @@
+// The Journal Entries window in a main window with fake services, for the
+// window tests: keys and clicks as the user gives them, modal dialogs
+// answered as they come up, books stored straight into the journal, and
+// pictures saved when CORVANA_SHOTS names a folder.
+#pragma once
+
+#include "JournalTestCompany.h"
+#include "core/Names.h"
+#include "data/Lookups.h"
+#include "journal/frmTrans.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "shell/MainForm.h"
+#include "shell/WindowRegistry.h"
+#include "tests/support/FakeServices.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace corvana::testing
+{
+
+// Runs `act` on the next modal dialog once it is up (the test goes on into exec()).
+inline void whenModal(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+// A key to the widget with the focus, and what it set off.
+inline void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    QApplication::processEvents();
+}
+
+inline void type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+inline int64_t units(Money m)
+{
+    return m.raw() / Money::Scale;
+}
+
+class JournalWindowFixture : public QObject
+{
+protected:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+
+    CompanyData& company() { return m_state->company; }
+    RunState& run() { return m_state->run; }
+
+    // The main window shown and active, the splash window gone.
+    void openMainForm()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = makeAppState();
+        m_state->run.AppTitle = QStringLiteral("Corvana");
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->registry().close(windows::frmAbout);
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void closeMainForm()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+    }
+
+    int store(int code, const QString& date, const QString& reference, QList<EntryLineInput> lines)
+    {
+        const int number = storeEntry(company(), run(), code, date, reference, std::move(lines));
+        if (number == 0)
+            qWarning("entry not stored");
+        return number;
+    }
+    static EntryLineInput dr(const QString& account, int64_t amount, const QString& name = {})
+    {
+        return debitLine(account, amount, name);
+    }
+    static EntryLineInput cr(const QString& account, int64_t amount, const QString& name = {})
+    {
+        return creditLine(account, amount, name);
+    }
+
+    Money balance(const QString& number)
+    {
+        const int i = FindAccount(company(), number);
+        return i > 0 ? company().Accounts[i].Balance : Money::fromUnits(-999999);
+    }
+
+    frmTrans* openJournal()
+    {
+        m_form->openJournal();
+        auto* window = qobject_cast<frmTrans*>(m_form->registry().find(windows::frmTrans));
+        if (window) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+        return window;
+    }
+    SpreadGrid* grid(frmTrans* w) { return w->ui().grdSpecial; }
+
+    // Switches the page with a click on its tab (a click on the shown page's
+    // tab is no page change).
+    void showPage(frmTrans* w, int page)
+    {
+        if (w->ui().tabTrans->activeTab() == page)
+            return;
+        QTabBar* bar = w->ui().tabTrans->tabBar();
+        int barIndex = -1;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) == w->ui().tabTrans->tabCaption(page))
+                barIndex = i;
+        }
+        QVERIFY2(barIndex >= 0, "the page's tab is not on the strip");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(barIndex).center());
+        QApplication::processEvents();
+        QCOMPARE(w->ui().tabTrans->activeTab(), page);
+    }
+
+    void activateMainForm()
+    {
+        if (!QApplication::activeWindow()) {
+            QApplication::setActiveWindow(m_form.get());
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        }
+    }
+    // Types text into the cell (column, row): the cursor is moved there as a
+    // program moves it (no leave-cell event) and the keys typed replace the
+    // cell's text.
+    void keyCell(frmTrans* w, int column, int row, const QString& text)
+    {
+        SpreadGrid* g = grid(w);
+        activateMainForm();
+        g->setActiveCell(column, row);
+        g->setFocus();
+        g->setEditMode(true);
+        QApplication::processEvents();
+        QVERIFY2(QApplication::focusWidget(), "nothing has the focus");
+        type(text);
+    }
+    // Puts the cursor on (column, row) with a click, as the user does.
+    void clickCell(frmTrans* w, int column, int row)
+    {
+        SpreadGrid* g = grid(w);
+        activateMainForm();
+        g->showCell(column, row);
+        QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(column, row).center());
+        QApplication::processEvents();
+    }
+
+    void saveShot(QWidget* widget, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QApplication::processEvents();
+        widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+    }
+};
+
+} // namespace corvana::testing
