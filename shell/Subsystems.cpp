@@ -27,6 +27,7 @@ void installSubsystems(Shell& shell)
     // payroll/
 
     // setup/
+    installSetup(shell);
 
     // graphs/
     installGraphs(shell);
