@@ -929,8 +929,11 @@ void frmSysSetup::fillTaxPage()
                 s.StateWithholding[static_cast<size_t>(row)][static_cast<size_t>(col)], places);
         }
     }
-    m_ui.grdFedTax->setRedraw(true);
-    m_ui.grdStateTax->setRedraw(true);
+    for (SpreadGrid* grid : { m_ui.grdFedTax, m_ui.grdStateTax }) {
+        grid->setVisibleRows(TaxBracketRows);
+        grid->autoSize();
+        grid->setRedraw(true);
+    }
 
     SpreadGrid* rates = m_ui.grdTaxRates;
     rates->setRedraw(false);
@@ -954,7 +957,12 @@ void frmSysSetup::fillTaxPage()
         label(PayrollRateCount, QString(SutaRateLabel));
         showTaxValue(rates, 2, PayrollRateCount, s.PayrollRates[PayrollRateCount], places(PayrollRateCount), true);
     }
+    rates->fitColumnToText(1);
+    rates->fitColumnToText(2);
+    rates->setVisibleRows(rates->maxRows());
+    rates->autoSize();
     rates->setRedraw(true);
+    updateGeometry();
 }
 
 TaxPage frmSysSetup::readTaxPage() const

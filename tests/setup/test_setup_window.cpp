@@ -393,6 +393,54 @@ private slots:
         QCOMPARE(m_state->run.DataChanged, -1);
     }
 
+    void partnershipsAndHelp_data()
+    {
+        QTest::addColumn<int>("organization");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("equal") << 2 << u"optPartnership"_s;
+        QTest::newRow("unequal") << 4 << u"optPart2"_s;
+    }
+    void partnershipsAndHelp()
+    {
+        QFETCH(int, organization);
+        QFETCH(QString, option);
+        merchandisingCorporation();
+        company().Setup.OrganizationCode = organization;
+        company().Setup.ClassRanges[9] = { QString(), u"9000"_s, u"9999"_s };
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        QVERIFY(w->findChild<QRadioButton*>(option)->isChecked());
+        // Entering the classification page empties the income-tax pair: the
+        // page counts as changed at once.
+        key(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(w->ui().lblTitle[2]->text(), u" Capital"_s);
+        QVERIFY(!w->ui().txtFrom[17]->isEnabled());
+        QCOMPARE(w->setupState().ClassifyChanged, -1);
+        // Every page's Help button opens its topic.
+        QTest::mouseClick(w->ui().cmdClsHelp, Qt::LeftButton);
+        answer({ MsgAnswer::Yes });
+        clickTab(w, 3);
+        // Yes stored the empty pair, and the OK moved on to page 2.
+        QCOMPARE(company().Setup.ClassRanges[9][1], QString());
+        QCOMPARE(w->ui().tabSetup->activeTab(), 2);
+        clickTab(w, 3);
+        QTest::mouseClick(w->ui().cmdSubHelp, Qt::LeftButton);
+        clickTab(w, 5);
+        QTest::mouseClick(w->ui().cmdTaxHelp, Qt::LeftButton);
+        // Defaults writes the tables at once and marks the company changed.
+        company().Setup.FederalWithholding[1][1] = 1;
+        m_state->run.DataChanged = 0;
+        QTest::mouseClick(w->ui().cmdDefault, Qt::LeftButton);
+        QCOMPARE(company().Setup.FederalWithholding[1][1], 2650.0);
+        QCOMPARE(w->ui().grdFedTax->cellText(1, 1), u"2650"_s);
+        QCOMPARE(m_state->run.DataChanged, -1);
+        QVERIFY(focusIn(w->ui().grdFedTax));
+        // Insert does nothing in a grid cell either.
+        key(Qt::Key_Insert);
+        QCOMPARE(w->ui().grdFedTax->cellText(1, 1), u"2650"_s);
+        QCOMPARE(m_services->help.contexts, (QList<int> { 220, 240, 260 }));
+    }
+
     void keysBeforeTheControls()
     {
         serviceProprietorship();
