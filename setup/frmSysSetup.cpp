@@ -122,6 +122,7 @@ frmSysSetup::frmSysSetup(Shell& shell, QWidget* parent)
     enableTaxTablesTab();
     m_ui.tabSetup->setHelpContextId(setupPageHelp(PageCompany));
     setHelpContext(setupPageHelp(PageCompany));
+    m_roleCaptions = buildRoleCaptions(m_shell.company().Setup);
 
     // Every key passes the window before the focused control.
     qApp->installEventFilter(this);

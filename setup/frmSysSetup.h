@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ChildWindow.h"
+#include "setup/RoleDetection.h"
 #include "setup/SetupPages.h"
 #include "setup/SetupSwitch.h"
 #include "shell/WindowRegistry.h"
@@ -90,6 +91,7 @@ public:
     const Controls& ui() const { return m_ui; }
     const SetupState& setupState() const { return m_state; }
     int lastRangeBox() const { return m_lastRangeBox; }
+    const RoleCaptions& roleCaptions() const { return m_roleCaptions; }
 
 public slots:
     void cmdOk_Click();
@@ -153,6 +155,9 @@ private:
     CompanyPage m_company; // the window's values behind the company page
     ClassificationPage m_classify;
     int m_lastRangeBox = 0;
+    // The account roles: captions as at loading, detection results (empty at loading).
+    RoleCaptions m_roleCaptions;
+    RoleAccounts m_roleAccounts;
     bool m_selecting = false; // the program is selecting a page
     bool m_active = false; // the window is the active child window
     bool m_connected = false;
