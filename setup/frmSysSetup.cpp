@@ -3,6 +3,8 @@
 
 #include "core/Names.h"
 #include "data/Defaults.h"
+#include "data/FixedText.h"
+#include "data/Lookups.h"
 #include "data/PrintFontHelp.h"
 #include "journal/CoaList.h"
 #include "platform/GridFocus.h"
@@ -29,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvana
@@ -108,6 +111,7 @@ frmSysSetup::frmSysSetup(Shell& shell, QWidget* parent)
         m_ui.tabSetup->addTab(QString::fromUtf16(caption));
     buildCompanyPage(m_ui.tabSetup->page(PageCompany));
     buildClassificationPage(m_ui.tabSetup->page(PageClassify));
+    buildRequiredPage(m_ui.tabSetup->page(PageRequired));
     buildSubtotalsPage(m_ui.tabSetup->page(PageSubtotals));
     buildTaxPage(m_ui.tabSetup->page(PageTax));
 
@@ -318,6 +322,52 @@ QWidget* frmSysSetup::buildClassificationPage(QWidget* page)
     return page;
 }
 
+QWidget* frmSysSetup::buildRequiredPage(QWidget* page)
+{
+    SpreadGrid* grid = named<SpreadGrid>(page, setupui::grdReqAcct);
+    m_ui.grdReqAcct = grid;
+    grid->setMaxColumns(3);
+    grid->setMaxRows(1);
+    grid->setRowHeadersVisible(false);
+    grid->setCellText(1, 0, QStringLiteral("Acct. #"));
+    grid->setCellText(2, 0, QStringLiteral("Account Title"));
+    grid->setCellText(3, 0, QStringLiteral("Required Account"));
+    grid->setColumnWidth(1, 8);
+    grid->setColumnWidth(2, 25);
+    grid->setColumnWidth(3, 25);
+    grid->setVisibleRows(11);
+    grid->autoSize();
+    m_ui.cmdReqAuto = setupButton(page, setupui::cmdReqAuto, QStringLiteral("Auto Setup "));
+    m_ui.cmdReqCoa = setupButton(page, setupui::cmdReqCoa, QStringLiteral("Chart of Accounts"));
+    m_ui.cmdReqHelp = setupButton(page, setupui::cmdReqHelp, QStringLiteral("&Help"));
+    m_ui.cmdReqClose = setupButton(page, setupui::cmdReqClose, QStringLiteral("&Close"));
+    m_ui.cmdReqOk = setupButton(page, setupui::cmdReqOk, QStringLiteral("&OK"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(grid, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+    layout->addLayout(
+        setupButtonRow({ m_ui.cmdReqAuto, m_ui.cmdReqCoa, m_ui.cmdReqOk, m_ui.cmdReqClose, m_ui.cmdReqHelp }));
+    connect(grid, &SpreadGrid::change, this, &frmSysSetup::requiredChanged);
+    connect(grid, &SpreadGrid::editMode, this, [this](int, int row, int, bool) {
+        // The empty last row only lets the cursor leave the listed rows.
+        SpreadGrid* g = m_ui.grdReqAcct;
+        if (row == g->maxRows() && row > 1)
+            QTimer::singleShot(0, this, [this, row] { focusGridCell(m_ui.grdReqAcct, 1, row - 1, true); });
+    });
+    connect(grid, &SpreadGrid::leaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
+        if (newRow == m_ui.grdReqAcct->maxRows() && newRow == row + 1) {
+            cancel = true;
+            m_ui.cmdReqOk->setFocus();
+        }
+    });
+    connect(m_ui.cmdReqOk, &QPushButton::clicked, this, &frmSysSetup::cmdReqOk_Click);
+    connect(m_ui.cmdReqClose, &QPushButton::clicked, this, &frmSysSetup::cmdReqClose_Click);
+    connect(m_ui.cmdReqAuto, &QPushButton::clicked, this, &frmSysSetup::cmdReqAuto_Click);
+    connect(m_ui.cmdReqCoa, &QPushButton::clicked, this, &frmSysSetup::cmdReqCoa_Click);
+    connect(m_ui.cmdReqHelp, &QPushButton::clicked, this, [] { ShowHelp(setupPageHelp(PageRequired)); });
+    return page;
+}
+
 QWidget* frmSysSetup::buildSubtotalsPage(QWidget* page)
 {
     auto* grid = new QGridLayout;
@@ -421,6 +471,7 @@ SetupHooks frmSysSetup::hooks()
     h.companyOk = [this] { cmdOk_Click(); };
     h.classifyOk = [this] { cmdclsOK_Click(); };
     h.subtotalsOk = [this] { cmdSubOk_Click(); };
+    h.requiredAccountsOk = [this] { cmdReqOk_Click(); };
     h.preparePage = [this](int page) { preparePage(page); };
     return h;
 }
@@ -454,6 +505,9 @@ void frmSysSetup::preparePage(int page)
     case PageClassify:
         fillClassification();
         break;
+    case PageRequired:
+        fillRequired();
+        break;
     case PageSubtotals:
         fillSubtotals();
         break;
@@ -481,9 +535,17 @@ void frmSysSetup::tabShown(int page)
         setDefaultButton(m_ui.cmdclsOK);
         setCancelButton(m_ui.cmdClsClose);
         break;
-    case PageRequired:
+    case PageRequired: {
         m_ui.fraCompany->hide();
+        const bool chart = m_shell.company().AccountCount() >= 1;
+        m_ui.cmdReqCoa->setEnabled(chart);
+        m_ui.cmdReqAuto->setEnabled(chart);
+        m_ui.grdReqAcct->show();
+        focusGridCell(m_ui.grdReqAcct, 1, 1, true);
+        setDefaultButton(m_ui.cmdReqOk);
+        setCancelButton(m_ui.cmdReqClose);
         break;
+    }
     case PageSubtotals:
         m_ui.cmdSubCoa->setEnabled(m_shell.company().AccountCount() >= 1);
         if (!focusIfPossible(m_ui.txtFrom_To[0]))
@@ -843,6 +905,106 @@ void frmSysSetup::cmdList_Click()
         edit->setText(number);
         m_state.ClassifyChanged = -1;
     }
+}
+
+// ---- Required accounts
+
+void frmSysSetup::fillRequired()
+{
+    const WaitCursor wait;
+    setDefaultButton(m_ui.cmdReqOk);
+    setCancelButton(m_ui.cmdReqClose);
+    m_requiredRows = fillRequiredRows(m_shell.company(), m_roleCaptions, m_roleAccounts);
+    m_ui.grdReqAcct->setMaxRows(static_cast<int>(m_requiredRows.size()) + 1);
+    showRequiredRows();
+}
+
+void frmSysSetup::showRequiredRows()
+{
+    SpreadGrid* grid = m_ui.grdReqAcct;
+    grid->setRedraw(false);
+    grid->clearRange(GridRange::all(), SpreadGrid::ClearText);
+    for (int i = 0; i < m_requiredRows.size(); ++i) {
+        const RequiredRow& row = m_requiredRows[i];
+        grid->setCellText(1, i + 1, row.account);
+        grid->setCellText(2, i + 1, row.title);
+        grid->setCellText(3, i + 1, m_roleCaptions[static_cast<size_t>(row.role)]);
+    }
+    grid->setLocked(GridRange::columns(2, 3), true);
+    grid->setRedraw(true);
+}
+
+void frmSysSetup::requiredChanged(int column, int row)
+{
+    if (column != 1 || row < 1 || row > m_requiredRows.size())
+        return;
+    SpreadGrid* grid = m_ui.grdReqAcct;
+    m_state.RequiredAccountsChanged = -1;
+    const QString number = trimBlanks(grid->cellText(1, row));
+    if (number.isEmpty())
+        return;
+    const int index = FindAccount(m_shell.company(), number);
+    if (index == 0)
+        m_shell.message(QString(AccountNotInChart), MsgIcon::Warning);
+    else
+        grid->setCellText(2, row, trimBlanks(m_shell.company().Accounts[index].Title.str()));
+    focusGridCell(grid, 1, row, true);
+}
+
+void frmSysSetup::cmdReqOk_Click()
+{
+    SpreadGrid* grid = m_ui.grdReqAcct;
+    for (int i = 0; i < m_requiredRows.size(); ++i)
+        m_requiredRows[i].account = grid->cellText(1, i + 1);
+    const RequiredRecord record
+        = recordRequiredRows(m_shell.company(), m_shell.run(), m_roleCaptions, m_requiredRows, m_shell.run().AppTitle);
+    const int last = record.stoppedAt < 0 ? static_cast<int>(m_requiredRows.size()) : record.stoppedAt;
+    for (int i = 0; i < last; ++i)
+        grid->setCellText(2, i + 1, m_requiredRows[i].title);
+    if (record.missingAnswered)
+        m_state.RequiredAccountsChanged = 0;
+    if (record.stoppedAt >= 0) {
+        focusGridCell(grid, 1, record.stoppedAt + 1, true);
+        return;
+    }
+    m_state.RequiredAccountsChanged = 0;
+    switchPage(PageSubtotals);
+    selectPage(PageSubtotals);
+    m_shell.updateMenus();
+}
+
+void frmSysSetup::cmdReqClose_Click()
+{
+    confirmPage(PageRequired, m_state, m_shell.company(), m_shell.run().AppTitle, hooks());
+    m_state.CompanyChanged = 0;
+    m_state.ClassifyChanged = 0;
+    m_state.SubtotalsChanged = 0;
+    bool complete = true;
+    for (int i = 0; i < m_requiredRows.size(); ++i)
+        complete = complete && !trimBlanks(m_ui.grdReqAcct->cellText(1, i + 1)).isEmpty();
+    if (complete)
+        cmdReqOk_Click();
+    unload();
+}
+
+void frmSysSetup::cmdReqAuto_Click()
+{
+    m_state.RequiredAccountsChanged = -1;
+    const int first = autoSetupRequiredRows(m_shell.company(), m_roleCaptions, m_roleAccounts, m_requiredRows);
+    showRequiredRows();
+    focusGridCell(m_ui.grdReqAcct, 1, first + 1, true);
+}
+
+void frmSysSetup::cmdReqCoa_Click()
+{
+    const int row = m_ui.grdReqAcct->activeRow();
+    const int picked = PickAccount(m_shell);
+    if (picked >= 0 && picked < m_shell.company().AccountCount()) {
+        const Account& account = m_shell.company().Accounts[picked + 1];
+        m_ui.grdReqAcct->setCellText(1, row, trimBlanks(account.Number.str()));
+        m_ui.grdReqAcct->setCellText(2, row, trimBlanks(account.Title.str()));
+    }
+    focusGridCell(m_ui.grdReqAcct, 1, row, true);
 }
 
 // ---- Account subtotals

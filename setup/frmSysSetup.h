@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ChildWindow.h"
+#include "setup/RequiredAccountsPage.h"
 #include "setup/RoleDetection.h"
 #include "setup/SetupPages.h"
 #include "setup/SetupSwitch.h"
@@ -69,6 +70,13 @@ public:
         QPushButton* cmdClsClose = nullptr;
         QPushButton* cmdClsHelp = nullptr;
         QPushButton* cmdList = nullptr;
+        // Required accounts.
+        SpreadGrid* grdReqAcct = nullptr;
+        QPushButton* cmdReqAuto = nullptr;
+        QPushButton* cmdReqCoa = nullptr;
+        QPushButton* cmdReqHelp = nullptr;
+        QPushButton* cmdReqClose = nullptr;
+        QPushButton* cmdReqOk = nullptr;
         // Account subtotals.
         std::array<QLineEdit*, SubtotalBoxCount> txtFrom_To {};
         QPushButton* cmdSubOk = nullptr;
@@ -99,6 +107,10 @@ public slots:
     void cmdclsOK_Click();
     void cmdClsClose_Click();
     void cmdList_Click();
+    void cmdReqOk_Click();
+    void cmdReqClose_Click();
+    void cmdReqAuto_Click();
+    void cmdReqCoa_Click();
     void cmdSubOk_Click();
     void cmdSubClose_Click();
     void cmdSubCoa_Click();
@@ -115,6 +127,7 @@ protected:
 private:
     QWidget* buildCompanyPage(QWidget* page);
     QWidget* buildClassificationPage(QWidget* page);
+    QWidget* buildRequiredPage(QWidget* page);
     QWidget* buildSubtotalsPage(QWidget* page);
     QWidget* buildTaxPage(QWidget* page);
     void setupTaxGrid(SpreadGrid* grid);
@@ -142,6 +155,9 @@ private:
     // The classification and subtotals pages.
     void fillClassification();
     ClassificationPage readClassification() const;
+    void fillRequired();
+    void showRequiredRows();
+    void requiredChanged(int column, int row);
     void fillSubtotals();
     SubtotalsPage readSubtotals() const;
     // The tax page.
@@ -158,6 +174,7 @@ private:
     // The account roles: captions as at loading, detection results (empty at loading).
     RoleCaptions m_roleCaptions;
     RoleAccounts m_roleAccounts;
+    QList<RequiredRow> m_requiredRows; // the listed roles, grid rows 1 to n
     bool m_selecting = false; // the program is selecting a page
     bool m_active = false; // the window is the active child window
     bool m_connected = false;

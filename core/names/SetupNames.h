@@ -49,6 +49,13 @@ inline constexpr QLatin1String cmdclsOK { "cmdclsOK" };
 inline constexpr QLatin1String cmdClsClose { "cmdClsClose" };
 inline constexpr QLatin1String cmdClsHelp { "cmdClsHelp" };
 inline constexpr QLatin1String cmdList { "cmdList" };
+// The required accounts page.
+inline constexpr QLatin1String grdReqAcct { "grdReqAcct" };
+inline constexpr QLatin1String cmdReqAuto { "cmdReqAuto" };
+inline constexpr QLatin1String cmdReqCoa { "cmdReqCoa" };
+inline constexpr QLatin1String cmdReqHelp { "cmdReqHelp" };
+inline constexpr QLatin1String cmdReqClose { "cmdReqClose" };
+inline constexpr QLatin1String cmdReqOk { "cmdReqOk" };
 // The account subtotals page.
 inline constexpr QLatin1String txtFrom_To { "txtFrom_To" }; // 0 to 29
 inline constexpr QLatin1String cmdSubOk { "cmdSubOk" };

@@ -441,6 +441,69 @@ private slots:
         QCOMPARE(m_services->help.contexts, (QList<int> { 220, 240, 260 }));
     }
 
+    void requiredAccountsPage()
+    {
+        serviceProprietorship();
+        addAccount(company(), u"2100"_s, u"Accounts Payable"_s);
+        addAccount(company(), u"3200"_s, u"J. Lake, Drawing"_s);
+        company().Setup.RequiredAccounts[6] = u"2999"_s; // stored, not in the chart
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 2);
+        SpreadGrid* grid = w->ui().grdReqAcct;
+        QCOMPARE(grid->maxRows(), 7); // six roles and the empty last row
+        QCOMPARE(grid->cellText(3, 1), u"Cash"_s);
+        QCOMPARE(grid->cellText(1, 1), u"1100"_s);
+        QCOMPARE(grid->cellText(2, 1).trimmed(), u"Cash"_s);
+        QCOMPARE(grid->cellText(3, 3), u"Accounts Payable"_s);
+        QCOMPARE(grid->cellText(1, 3), u"2999"_s);
+        QVERIFY(grid->cellText(2, 3).isEmpty());
+        QCOMPARE(grid->cellText(3, 6), u"Income Summary"_s);
+        QVERIFY(grid->isCellLocked(2, 1));
+        QVERIFY(focusIn(grid));
+        QCOMPARE(grid->activeRow(), 1);
+
+        // A typed number: not in the chart warns; in the chart shows its title.
+        grid->setActiveCell(1, 3);
+        keys(u"2998"_s);
+        key(Qt::Key_Return);
+        QCOMPARE(messages(), QStringList { u"Account is not in the chart of accounts."_s });
+        QCOMPARE(w->setupState().RequiredAccountsChanged, -1);
+        grid->setActiveCell(1, 3);
+        keys(u"2100"_s);
+        key(Qt::Key_Return);
+        QCOMPARE(grid->cellText(2, 3), u"Accounts Payable"_s);
+
+        // Down from the last listed row goes to OK.
+        grid->setActiveCell(1, 6);
+        key(Qt::Key_Down);
+        QVERIFY(focusIn(w->ui().cmdReqOk));
+
+        // Income summary is missing: OK asks once; Yes records every row.
+        QCOMPARE(grid->cellText(1, 6), QString());
+        answer({ MsgAnswer::Yes });
+        m_state->run.DataChanged = 0;
+        QTest::mouseClick(w->ui().cmdReqOk, Qt::LeftButton);
+        QCOMPARE(messages().size(), 3);
+        QCOMPARE(messages()[1], u"Required account information missing.  Record anyway?"_s);
+        QCOMPARE(company().Setup.RequiredAccounts[6], u"2100"_s);
+        QCOMPARE(company().Setup.RequiredAccounts[8], u"3200"_s);
+        QCOMPARE(m_state->run.DataChanged, -1);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 3);
+        QCOMPARE(w->setupState().RequiredAccountsChanged, 0);
+
+        // Auto Setup shows the detection alone.
+        key(Qt::Key_Q, Qt::AltModifier);
+        grid->setActiveCell(1, 3);
+        keys(u"1100"_s);
+        key(Qt::Key_Return);
+        QTest::mouseClick(w->ui().cmdReqAuto, Qt::LeftButton);
+        QCOMPARE(grid->cellText(1, 3), u"2100"_s);
+        // The cursor on the first role without an account: accounts receivable.
+        QCOMPARE(grid->activeRow(), 2);
+    }
+
     void keysBeforeTheControls()
     {
         serviceProprietorship();
