@@ -504,6 +504,28 @@ private slots:
         QCOMPARE(grid->activeRow(), 2);
     }
 
+    void requiredAccountsCloseRecordsACompletePage()
+    {
+        serviceProprietorship();
+        addAccount(company(), u"1200"_s, u"Accounts Receivable"_s);
+        addAccount(company(), u"2100"_s, u"Accounts Payable"_s);
+        addAccount(company(), u"3200"_s, u"J. Lake, Drawing"_s);
+        addAccount(company(), u"3300"_s, u"Income Summary"_s);
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        clickTab(w, 2);
+        QTest::mouseClick(w->ui().cmdReqAuto, Qt::LeftButton);
+        QCOMPARE(w->setupState().RequiredAccountsChanged, -1);
+        // No to the question, but every listed row holds an account: recorded.
+        answer({ MsgAnswer::No });
+        QTest::mouseClick(w->ui().cmdReqClose, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Data on the Required Accounts dialog has changed.  Record changes?"_s });
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        QCOMPARE(company().Setup.RequiredAccounts[1], u"1100"_s);
+        QCOMPARE(company().Setup.RequiredAccounts[2], u"1200"_s);
+        QCOMPARE(company().Setup.RequiredAccounts[10], u"3300"_s);
+    }
+
     void keysBeforeTheControls()
     {
         serviceProprietorship();
