@@ -590,8 +590,10 @@ void SpreadGrid::setVisibleRows(int rows)
 {
     m_visibleRows = qMax(1, rows);
     int h = 2 * m_view->frameWidth() + m_visibleRows * m_view->verticalHeader()->defaultSectionSize();
-    if (m_view->horizontalHeader()->isVisible())
-        h += m_view->horizontalHeader()->sizeHint().height();
+    // The heading row counts whether or not the grid is on the screen yet,
+    // at the height setRowHeight gave it.
+    if (!m_view->horizontalHeader()->isHidden())
+        h += qMax(m_view->horizontalHeader()->sizeHint().height(), m_view->horizontalHeader()->minimumHeight());
     if (m_view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
         int total = 0;
         for (int c = 0; c < maxColumns(); ++c)

@@ -29,6 +29,7 @@ void installSubsystems(Shell& shell)
     // payroll/
 
     // setup/
+    installSetup(shell);
 
     // graphs/
     installGraphs(shell);

@@ -115,6 +115,8 @@ private slots:
         company().UserName.clear();
         // Account maintenance is built; without its registration it is an unbuilt window too.
         form().registry().unregisterWindow(u"frmAcctMaint"_s);
+        // The customisation window too.
+        form().registry().unregisterWindow(u"frmSysSetup"_s);
         form().openJournal();
         form().openAccounts();
         form().openSystemSetup();

@@ -1,0 +1,116 @@
+// The customisation window's page switch and discard questions.
+#include "setup/SetupSwitch.h"
+
+#include "core/Services.h"
+
+namespace corvana
+{
+
+int setupPageHelp(int page)
+{
+    return page >= 0 && page < SetupPageCount ? 210 + 10 * page : 0;
+}
+
+SetupSnapshot SetupSnapshot::take(const CompanyData& company)
+{
+    const CompanySetup& s = company.Setup;
+    return { company.RunDate, company.CompanyName, company.ProblemName, s.OrganizationCode, s.BusinessTypeCode,
+        s.DepartmentCount, s.AccountingSystemCode, s.PrintAPChecks, s.PrintPayrollChecks, s.CostingMethodCode,
+        s.FeatureFixedAssets, s.FeaturePayroll, s.FeatureInventory, s.FeatureBudgets };
+}
+
+void SetupSnapshot::restore(CompanyData& company) const
+{
+    CompanySetup& s = company.Setup;
+    company.RunDate = RunDate;
+    company.CompanyName = CompanyName;
+    company.ProblemName = ProblemName;
+    s.OrganizationCode = OrganizationCode;
+    s.BusinessTypeCode = BusinessTypeCode;
+    s.DepartmentCount = DepartmentCount;
+    s.AccountingSystemCode = AccountingSystemCode;
+    s.PrintAPChecks = PrintAPChecks;
+    s.PrintPayrollChecks = PrintPayrollChecks;
+    s.CostingMethodCode = CostingMethodCode;
+    s.FeatureFixedAssets = FeatureFixedAssets;
+    s.FeaturePayroll = FeaturePayroll;
+    s.FeatureInventory = FeatureInventory;
+    s.FeatureBudgets = FeatureBudgets;
+}
+
+namespace
+{
+
+bool askRecord(const QString& appTitle, QLatin1String question)
+{
+    return showMessage(appTitle, QString(question), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+void run(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+} // namespace
+
+void confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks)
+{
+    switch (page) {
+    case PageCompany:
+        if (state.CompanyChanged == 0)
+            return;
+        if (askRecord(appTitle, CompanyQuestion)) {
+            state.StoringFromPrompt = true;
+            run(hooks.companyOk);
+            state.StoringFromPrompt = false;
+        } else {
+            state.snapshot.restore(company);
+        }
+        state.CompanyChanged = 0;
+        return;
+    case PageClassify:
+        if (state.ClassifyChanged == 0)
+            return;
+        if (askRecord(appTitle, ClassifyQuestion)) {
+            state.ClassifyChanged = -2;
+            run(hooks.classifyOk);
+        }
+        return;
+    case PageRequired:
+        if (state.RequiredAccountsChanged == 0)
+            return;
+        if (askRecord(appTitle, RequiredAccountsQuestion)) {
+            state.RequiredAccountsChanged = -2;
+            run(hooks.requiredAccountsOk);
+        }
+        state.RequiredAccountsChanged = 0;
+        return;
+    case PageSubtotals:
+        if (state.SubtotalsChanged == 0)
+            return;
+        state.SubtotalsChanged = 0;
+        if (askRecord(appTitle, SubtotalsQuestion))
+            run(hooks.subtotalsOk);
+        return;
+    default:
+        return;
+    }
+}
+
+void switchSetupPage(int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks)
+{
+    state.CurrentPage = t;
+    if (t != PageCompany)
+        confirmPage(PageCompany, state, company, appTitle, hooks);
+    if (t != PageSubtotals)
+        confirmPage(PageSubtotals, state, company, appTitle, hooks);
+    if (t != PageClassify)
+        confirmPage(PageClassify, state, company, appTitle, hooks);
+    if (t != PageRequired)
+        confirmPage(PageRequired, state, company, appTitle, hooks);
+    if (hooks.preparePage)
+        hooks.preparePage(t);
+}
+
+} // namespace corvana

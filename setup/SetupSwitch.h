@@ -1,0 +1,94 @@
+// The customisation window's shared state and its page-switch logic as plain
+// code: the activation snapshot, the change marks of the pages, the four
+// discard questions in their order and what Yes and No do. The window gives
+// the page OKs and the page preparation as hooks.
+#pragma once
+
+#include "data/CompanyData.h"
+
+#include <QString>
+#include <functional>
+
+namespace corvana
+{
+
+enum SetupPage : int {
+    PageCompany = 0,
+    PageClassify = 1,
+    PageRequired = 2,
+    PageSubtotals = 3,
+    PageWizard = 4,
+    PageTax = 5,
+};
+inline constexpr int SetupPageCount = 6;
+
+// The help topic of each page.
+int setupPageHelp(int page);
+
+// The fourteen values the window takes at each activation; the company
+// question's No writes them back.
+struct SetupSnapshot {
+    QString RunDate;
+    QString CompanyName;
+    QString ProblemName;
+    int OrganizationCode = 0;
+    int BusinessTypeCode = 0;
+    int DepartmentCount = 0;
+    int AccountingSystemCode = 0;
+    int PrintAPChecks = 0;
+    int PrintPayrollChecks = 0;
+    int CostingMethodCode = 0;
+    int FeatureFixedAssets = 0;
+    int FeaturePayroll = 0;
+    int FeatureInventory = 0;
+    int FeatureBudgets = 0;
+
+    static SetupSnapshot take(const CompanyData& company);
+    void restore(CompanyData& company) const;
+    bool operator==(const SetupSnapshot&) const = default;
+};
+
+// The window's state shared by the pages (0: nothing to record; -1 edited;
+// -2 while a question's Yes runs the page's OK).
+struct SetupState {
+    int CurrentPage = 0;
+    int CompanyChanged = 0;
+    int ClassifyChanged = 0;
+    int SubtotalsChanged = 0;
+    int RequiredAccountsChanged = 0;
+    int TaxChanged = 0;
+    bool StoringFromPrompt = false;
+    SetupSnapshot snapshot;
+};
+
+inline constexpr QLatin1String CompanyQuestion {
+    "Data on the Company Information dialog has changed.  Record changes?"
+};
+inline constexpr QLatin1String ClassifyQuestion {
+    "Data on the Account Classification dialog has changed.  Record changes?"
+};
+inline constexpr QLatin1String SubtotalsQuestion { "Data on the Subtotals dialog has changed.  Record changes?" };
+inline constexpr QLatin1String RequiredAccountsQuestion {
+    "Data on the Required Accounts dialog has changed.  Record changes?"
+};
+inline constexpr QLatin1String TaxQuestion { "Data on the Tax Tables dialog has changed.  Record changes?" };
+
+// What the window does for the switch: each page's OK (the company OK sees
+// StoringFromPrompt set) and the preparation of the page being entered.
+struct SetupHooks {
+    std::function<void()> companyOk;
+    std::function<void()> classifyOk;
+    std::function<void()> subtotalsOk;
+    std::function<void()> requiredAccountsOk;
+    std::function<void(int page)> preparePage;
+};
+
+// The discard question of one page (0 to 3; others ask nothing), asked when
+// its mark is set (question icon, Yes and No, caption appTitle).
+void confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
+
+// The page switch to page t: CurrentPage, the questions of the other pages
+// in their order, then page t is prepared.
+void switchSetupPage(int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
+
+} // namespace corvana

@@ -1,0 +1,167 @@
+// The customisation window's page switch without a window: which discard
+// questions the marks and the target page bring up, in which order, and the
+// state after Yes and after No.
+#include "data/AppState.h"
+#include "setup/SetupSwitch.h"
+#include "tests/support/FakeServices.h"
+#include "tests/support/TextPrinting.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+struct Marks {
+    int company = 0, classify = 0, subtotals = 0, required = 0;
+};
+
+struct SwitchRun {
+    fakes::FakeServices services;
+    CompanyData company;
+    SetupState state;
+    QStringList calls; // the OKs run and the page prepared
+
+    SetupHooks hooks()
+    {
+        SetupHooks h;
+        h.companyOk = [this] { calls.append(state.StoringFromPrompt ? u"company OK from prompt"_s : u"company OK"_s); };
+        h.classifyOk = [this] { calls.append(u"classify OK %1"_s.arg(state.ClassifyChanged)); };
+        h.subtotalsOk = [this] { calls.append(u"subtotals OK %1"_s.arg(state.SubtotalsChanged)); };
+        h.requiredAccountsOk = [this] { calls.append(u"required OK %1"_s.arg(state.RequiredAccountsChanged)); };
+        h.preparePage = [this](int page) { calls.append(u"prepare %1"_s.arg(page)); };
+        return h;
+    }
+    void run(int page, const Marks& m, std::initializer_list<MsgAnswer> answers)
+    {
+        state.CompanyChanged = m.company;
+        state.ClassifyChanged = m.classify;
+        state.SubtotalsChanged = m.subtotals;
+        state.RequiredAccountsChanged = m.required;
+        for (MsgAnswer a : answers)
+            services.messages.answers.enqueue(a);
+        switchSetupPage(page, state, company, u"Corvana"_s, hooks());
+    }
+    Marks marks() const
+    {
+        return { state.CompanyChanged, state.ClassifyChanged, state.SubtotalsChanged, state.RequiredAccountsChanged };
+    }
+};
+
+const QString Company(CompanyQuestion);
+const QString Classify(ClassifyQuestion);
+const QString Subtotals(SubtotalsQuestion);
+const QString Required(RequiredAccountsQuestion);
+
+TEST(SetupSwitch, QuestionsInOrderWithYesAndNo)
+{
+    struct Case {
+        const char* name;
+        int target;
+        Marks before;
+        MsgAnswer answer; // for every question
+        QStringList questions;
+        QStringList calls;
+        Marks after;
+    };
+    const auto Y = MsgAnswer::Yes;
+    const auto N = MsgAnswer::No;
+    const Case cases[] = {
+        { "nothing marked", 3, {}, Y, {}, { u"prepare 3"_s }, {} },
+        { "company Yes", 1, { -1, 0, 0, 0 }, Y, { Company }, { u"company OK from prompt"_s, u"prepare 1"_s }, {} },
+        { "company No", 1, { -1, 0, 0, 0 }, N, { Company }, { u"prepare 1"_s }, {} },
+        { "the target page does not ask", 0, { -1, -1, -1, -1 }, Y, { Subtotals, Classify, Required },
+            { u"subtotals OK 0"_s, u"classify OK -2"_s, u"required OK -2"_s, u"prepare 0"_s }, { -1, -2, 0, 0 } },
+        { "all four, Yes", 4, { -1, -1, -1, -1 }, Y, { Company, Subtotals, Classify, Required },
+            { u"company OK from prompt"_s, u"subtotals OK 0"_s, u"classify OK -2"_s, u"required OK -2"_s,
+                u"prepare 4"_s },
+            { 0, -2, 0, 0 } },
+        { "all four, No: classification stays marked", 5, { -1, -1, -1, -1 }, N,
+            { Company, Subtotals, Classify, Required }, { u"prepare 5"_s }, { 0, -1, 0, 0 } },
+        { "classification leaving to subtotals", 3, { 0, -1, 0, 0 }, N, { Classify }, { u"prepare 3"_s },
+            { 0, -1, 0, 0 } },
+        { "subtotals to the classification", 1, { 0, 0, -1, 0 }, Y, { Subtotals },
+            { u"subtotals OK 0"_s, u"prepare 1"_s }, {} },
+    };
+    for (const Case& k : cases) {
+        SwitchRun r;
+        for (int i = 0; i < 4; ++i)
+            r.services.messages.answers.enqueue(k.answer);
+        r.run(k.target, k.before, {});
+        EXPECT_EQ(r.services.messages.texts(), k.questions) << k.name;
+        EXPECT_EQ(r.calls, k.calls) << k.name;
+        const Marks after = r.marks();
+        EXPECT_EQ(after.company, k.after.company) << k.name;
+        EXPECT_EQ(after.classify, k.after.classify) << k.name;
+        EXPECT_EQ(after.subtotals, k.after.subtotals) << k.name;
+        EXPECT_EQ(after.required, k.after.required) << k.name;
+        EXPECT_EQ(r.state.CurrentPage, k.target) << k.name;
+        EXPECT_FALSE(r.state.StoringFromPrompt) << k.name;
+        for (const fakes::ShownMessage& m : r.services.messages.shown) {
+            EXPECT_EQ(m.caption, u"Corvana"_s);
+            EXPECT_EQ(m.icon, MsgIcon::Question);
+            EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+        }
+    }
+}
+
+TEST(SetupSwitch, CompanyNoRestoresTheFourteenSnapshotValues)
+{
+    SwitchRun r;
+    CompanyData& c = r.company;
+    c.RunDate = u"01/15/25"_s;
+    c.CompanyName = u"Acme"_s;
+    c.ProblemName = u"P1"_s;
+    CompanySetup& s = c.Setup;
+    s.OrganizationCode = 1;
+    s.BusinessTypeCode = 2;
+    s.DepartmentCount = 2;
+    s.AccountingSystemCode = 3;
+    s.PrintAPChecks = 1;
+    s.PrintPayrollChecks = 0;
+    s.CostingMethodCode = 2;
+    s.FeatureFixedAssets = 1;
+    s.FeaturePayroll = 0;
+    s.FeatureInventory = 1;
+    s.FeatureBudgets = 0;
+    s.FeatureDrills = 0;
+    r.state.snapshot = SetupSnapshot::take(c);
+
+    c.RunDate = u"02/01/25"_s;
+    c.CompanyName = u"Other"_s;
+    c.ProblemName = u"P2"_s;
+    s.OrganizationCode = 3;
+    s.BusinessTypeCode = 3;
+    s.DepartmentCount = 3;
+    s.AccountingSystemCode = 2;
+    s.PrintAPChecks = 0;
+    s.PrintPayrollChecks = 1;
+    s.CostingMethodCode = 1;
+    s.FeatureFixedAssets = 0;
+    s.FeaturePayroll = 1;
+    s.FeatureInventory = 0;
+    s.FeatureBudgets = 1;
+    s.FeatureDrills = 1; // not one of the fourteen
+
+    r.run(1, { -1, 0, 0, 0 }, { MsgAnswer::No });
+    EXPECT_EQ(SetupSnapshot::take(c), r.state.snapshot);
+    EXPECT_EQ(c.RunDate, u"01/15/25"_s);
+    EXPECT_EQ(s.BusinessTypeCode, 2);
+    EXPECT_EQ(s.FeatureBudgets, 0);
+    EXPECT_EQ(s.FeatureDrills, 1);
+    EXPECT_EQ(r.state.CompanyChanged, 0);
+}
+
+TEST(SetupSwitch, HelpTopics)
+{
+    EXPECT_EQ(setupPageHelp(PageCompany), 210);
+    EXPECT_EQ(setupPageHelp(PageClassify), 220);
+    EXPECT_EQ(setupPageHelp(PageRequired), 230);
+    EXPECT_EQ(setupPageHelp(PageSubtotals), 240);
+    EXPECT_EQ(setupPageHelp(PageWizard), 250);
+    EXPECT_EQ(setupPageHelp(PageTax), 260);
+}
+
+} // namespace

@@ -1,0 +1,548 @@
+// The Customize Accounting System window driven from the main window with
+// real clicks and keys: opening for companies with and without payroll, the
+// company page's edits and OK, the discard questions of a page switch, the
+// classification and subtotals pages with the account pick, the tax grids,
+// the keys the window takes before its controls.
+#include "data/AppState.h"
+#include "data/Defaults.h"
+#include "journal/CoaList.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "setup/frmSysSetup.h"
+#include "shell/MainForm.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace corvana;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+void addAccount(CompanyData& c, const QString& number, const QString& title)
+{
+    Account& a = *c.Accounts.append();
+    a.Number = number;
+    a.Title = title;
+}
+
+} // namespace
+
+class TestSetupWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+
+    CompanyData& company() { return m_state->company; }
+    QStringList messages() const { return m_services->messages.texts(); }
+    void answer(std::initializer_list<MsgAnswer> answers)
+    {
+        for (MsgAnswer a : answers)
+            m_services->messages.answers.enqueue(a);
+    }
+
+    frmSysSetup* openSetup()
+    {
+        m_form->action(u"itmSystemSetup"_s)->trigger();
+        auto* window = qobject_cast<frmSysSetup*>(m_form->registry().find(u"frmSysSetup"_s));
+        if (window)
+            QApplication::setActiveWindow(m_form.get());
+        return window;
+    }
+    static void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+    static bool focusIn(const QWidget* widget)
+    {
+        const QWidget* f = QApplication::focusWidget();
+        return f && (f == widget || widget->isAncestorOf(f));
+    }
+    static void clickTab(frmSysSetup* w, int index)
+    {
+        QTabBar* bar = w->ui().tabSetup->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+    // A click on an option or check box, on its indicator.
+    static void clickOption(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
+    }
+    // Presses the Chart of Accounts button and picks the line given (-1: Cancel).
+    void pick(QPushButton* button, int line)
+    {
+        pickLater(line);
+        QTest::mouseClick(button, Qt::LeftButton);
+        // The workspace is active again once the dialog has gone.
+        QApplication::setActiveWindow(m_form.get());
+    }
+    void pickLater(int line)
+    {
+        QTimer::singleShot(0, this, [this, line] {
+            auto* pick = qobject_cast<CoaList*>(m_form->registry().find(u"CoaList"_s));
+            QVERIFY(pick);
+            if (line < 0) {
+                pick->ui().cmdCancelCoa->click();
+                return;
+            }
+            pick->ui().lstCoa->setCurrentRow(line);
+            pick->ui().cmdOkCoa->click();
+        });
+    }
+
+    // A service sole proprietorship without payroll; a merchandising
+    // corporation with payroll and an employees' SUTA payable account.
+    void serviceProprietorship()
+    {
+        CompanyData& c = company();
+        c.CompanyName = u"Lake Services"_s;
+        c.ProblemName = u"Problem 2"_s;
+        c.RunDate = u"01/15/25"_s;
+        c.Setup.OrganizationCode = 1;
+        c.Setup.BusinessTypeCode = 1;
+        c.Setup.AccountingSystemCode = 1;
+        c.Setup.FeaturePayroll = 0;
+        SetDefaultClassRanges(c);
+        addAccount(c, u"1100"_s, u"Cash"_s);
+        addAccount(c, u"3100"_s, u"J. Lake, Capital"_s);
+        addAccount(c, u"4100"_s, u"Fees Earned"_s);
+    }
+    void merchandisingCorporation()
+    {
+        CompanyData& c = company();
+        c.CompanyName = u"Harbor Goods"_s;
+        c.Setup.OrganizationCode = 3;
+        c.Setup.BusinessTypeCode = 2;
+        c.Setup.AccountingSystemCode = 4;
+        c.Setup.FeaturePayroll = 1;
+        c.Setup.DepartmentCount = 2;
+        SetDefaultClassRanges(c);
+        SetDefaultTaxTables(c);
+        c.Setup.PayrollRates[3] = 0.0145;
+        addAccount(c, u"1100"_s, u"Cash"_s);
+        addAccount(c, u"2150"_s, u"Employees SUTA Payable"_s);
+        addAccount(c, u"3100"_s, u"Capital Stock"_s);
+        addAccount(c, u"4100"_s, u"Sales"_s);
+    }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = makeAppState();
+        m_state->run.AppTitle = u"Corvana"_s;
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->show();
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+    }
+
+    void opensWithoutPayroll()
+    {
+        serviceProprietorship();
+        company().Setup.DepartmentCount = 0;
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), u"Customize Accounting System"_s);
+        const TabStrip* tabs = w->ui().tabSetup;
+        QCOMPARE(tabs->count(), 6);
+        QCOMPARE(tabs->tabCaption(0), u"Compan&y Info."_s);
+        QCOMPARE(tabs->tabCaption(5), u"Ta&x Tables"_s);
+        QCOMPARE(tabs->tabState(5), TabStrip::TabState::Disabled);
+        QCOMPARE(tabs->activeTab(), 0);
+        QCOMPARE(w->ui().txtCompanyName->text(), u"Lake Services"_s);
+        QCOMPARE(w->ui().cmboDepartments->currentText(), u"(None)"_s);
+        QCOMPARE(company().Setup.DepartmentCount, 1);
+        QVERIFY(w->ui().optSoleProprietor->isChecked());
+        QVERIFY(w->ui().optServiceBusiness->isChecked());
+        QVERIFY(w->ui().optMonthYear->isChecked());
+        QVERIFY(w->ui().optActSys[0]->isChecked());
+        QVERIFY(!w->ui().frVoluntary->isVisible());
+        QVERIFY(!w->ui().chkChecks[1]->isVisible());
+        QVERIFY(!w->ui().frmInvCost->isVisible());
+
+        // The tax tab cannot be chosen; Help opens the page's topic.
+        clickTab(w, 5);
+        QCOMPARE(tabs->activeTab(), 0);
+        QTest::mouseClick(w->ui().cmdHelp, Qt::LeftButton);
+        QCOMPARE(m_services->help.contexts, QList<int> { 210 });
+
+        // Payroll on and OK: the classification page, the tax tab available,
+        // the payroll menu items shown.
+        clickOption(w->ui().chkFeatures[1]);
+        QVERIFY(w->ui().frVoluntary->isVisible());
+        QCOMPARE(w->setupState().CompanyChanged, -1);
+        m_state->run.DataChanged = 0;
+        QTest::mouseClick(w->ui().cmdOk, Qt::LeftButton);
+        QCOMPARE(company().Setup.FeaturePayroll, 1);
+        QCOMPARE(m_state->run.DataChanged, -1);
+        QCOMPARE(tabs->activeTab(), 1);
+        QCOMPARE(tabs->tabState(5), TabStrip::TabState::Normal);
+        QVERIFY(m_form->menuState().isVisible(u"itmCurrentPay"_s));
+        QVERIFY(focusIn(w->ui().txtFrom[0]));
+        QCOMPARE(w->ui().txtFrom[0]->text(), u"1000"_s);
+        // A sole proprietorship's service business: no cost, no income tax.
+        QVERIFY(!w->ui().txtFrom[8]->isEnabled());
+        QVERIFY(!w->ui().txtFrom[16]->isEnabled());
+        QCOMPARE(w->ui().lblTitle[2]->text(), u" Capital"_s);
+        QVERIFY(messages().isEmpty());
+    }
+
+    void companyQuestionOnTabSwitch()
+    {
+        merchandisingCorporation();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        QCOMPARE(w->ui().tabSetup->tabState(5), TabStrip::TabState::Normal);
+        QVERIFY(w->ui().frVoluntary->isVisible());
+        QCOMPARE(w->ui().cmboDepartments->currentText(), u"2"_s);
+        QVERIFY(w->ui().optFiscalPeriod->isChecked());
+        QVERIFY(w->ui().optActSys[1]->isChecked());
+
+        // A new business type is written at once; No brings the snapshot back
+        // while the options keep showing the choice.
+        m_state->run.DataChanged = 0;
+        clickOption(w->ui().optServiceBusiness);
+        QCOMPARE(company().Setup.BusinessTypeCode, 1);
+        QCOMPARE(m_state->run.DataChanged, -1);
+        typeInto(w->ui().txtCompanyName, u"New Name"_s);
+        answer({ MsgAnswer::No });
+        clickTab(w, 1);
+        QCOMPARE(messages(), QStringList { u"Data on the Company Information dialog has changed.  Record changes?"_s });
+        QCOMPARE(w->ui().tabSetup->activeTab(), 1);
+        QCOMPARE(company().Setup.BusinessTypeCode, 2);
+        QCOMPARE(company().CompanyName, u"Harbor Goods"_s);
+        QVERIFY(w->ui().optServiceBusiness->isChecked());
+        QCOMPARE(w->ui().txtCompanyName->text(), u"New Name"_s);
+        QCOMPARE(w->setupState().CompanyChanged, 0);
+
+        // Back with the access key; an edit answered Yes is stored and the
+        // user stays on the page the tab chose.
+        key(Qt::Key_Y, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 0);
+        QVERIFY(focusIn(w->ui().txtCompanyName));
+        typeInto(w->ui().txtProblemName, u"P-9 "_s);
+        answer({ MsgAnswer::Yes });
+        key(Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 3);
+        QCOMPARE(company().ProblemName, u"P-9 "_s);
+        QCOMPARE(company().CompanyName, u"New Name"_s);
+        QCOMPARE(messages().size(), 2);
+    }
+
+    void classificationPage()
+    {
+        merchandisingCorporation();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 1);
+        QCOMPARE(w->ui().lblTitle[2]->text(), u" Equity"_s);
+        QVERIFY(w->ui().txtFrom[16]->isEnabled());
+        QVERIFY(w->ui().cmdList->isEnabled());
+        QCOMPARE(w->ui().tabSetup->helpContextId(), 220);
+
+        // Overlapping ranges: the message, the focus on the Liabilities From box.
+        typeInto(w->ui().txtFrom[2], u"1999"_s);
+        QCOMPARE(w->setupState().ClassifyChanged, -1);
+        QTest::mouseClick(w->ui().cmdclsOK, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Account ranges cannot overlap."_s });
+        QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
+        QVERIFY(focusIn(w->ui().txtFrom[2]));
+        QCOMPARE(company().Setup.ClassRanges[2][1], u"2000"_s);
+
+        // The pick puts the account's number, trimmed, into the box.
+        pick(w->ui().cmdList, 1);
+        QCOMPARE(w->ui().txtFrom[2]->text(), u"2150"_s);
+        QVERIFY(focusIn(w->ui().txtFrom[2]));
+
+        // No to the question keeps the mark: asked again at the next switch.
+        answer({ MsgAnswer::No });
+        clickTab(w, 3);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 3);
+        answer({ MsgAnswer::Yes });
+        clickTab(w, 0);
+        QCOMPARE(messages().size(), 3);
+        QCOMPARE(messages()[2], u"Data on the Account Classification dialog has changed.  Record changes?"_s);
+        // The page kept what it showed: Yes stored it, and the OK's own move
+        // to the required accounts wins over the click.
+        QCOMPARE(company().Setup.ClassRanges[2][1], u"2150"_s);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 2);
+        QCOMPARE(w->setupState().ClassifyChanged, 0);
+    }
+
+    void subtotalsPage()
+    {
+        merchandisingCorporation();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        clickTab(w, 3);
+        QVERIFY(focusIn(w->ui().txtFrom_To[0]));
+        keys(u"4000"_s);
+        key(Qt::Key_Tab);
+        keys(u"4999"_s);
+        key(Qt::Key_Tab);
+        keys(u"Sales"_s);
+        // Row 3, leaving row 2 empty; the pick writes the number as stored.
+        QTest::mouseClick(w->ui().txtFrom_To[6], Qt::LeftButton);
+        pick(w->ui().cmdSubCoa, 3);
+        QCOMPARE(w->ui().txtFrom_To[6]->text(), u"4100  "_s);
+        // Into a title box the pick writes nothing.
+        QTest::mouseClick(w->ui().txtFrom_To[8], Qt::LeftButton);
+        pick(w->ui().cmdSubCoa, 0);
+        QVERIFY(w->ui().txtFrom_To[8]->text().isEmpty());
+        typeInto(w->ui().txtFrom_To[7], u"4200"_s);
+
+        m_state->run.DataChanged = 0;
+        QTest::mouseClick(w->ui().cmdSubOk, Qt::LeftButton);
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(w->ui().tabSetup->activeTab(), 4);
+        QCOMPARE(m_state->run.DataChanged, -1);
+        QCOMPARE(company().Setup.Subtotals[1][1], u"4000"_s);
+        QCOMPARE(company().Setup.Subtotals[2][1], u"4100  "_s);
+        QCOMPARE(company().Setup.Subtotals[2][2], u"4200"_s);
+        clickTab(w, 3);
+        QCOMPARE(w->ui().txtFrom_To[3]->text(), u"4100"_s);
+        QVERIFY(w->ui().txtFrom_To[6]->text().isEmpty());
+
+        // Deactivation asks the page's question.
+        typeInto(w->ui().txtFrom_To[9], u"5000"_s);
+        answer({ MsgAnswer::No });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier);
+        QVERIFY(m_form->registry().isLoaded(u"frmMakeOb"_s));
+        QCOMPARE(messages(), QStringList { u"Data on the Subtotals dialog has changed.  Record changes?"_s });
+    }
+
+    void taxTables()
+    {
+        merchandisingCorporation();
+        company().Setup.EmployeeSutaAccount.clear();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 5);
+        SpreadGrid* fed = w->ui().grdFedTax;
+        SpreadGrid* rates = w->ui().grdTaxRates;
+        QCOMPARE(fed->cellText(1, 1), u"2650"_s);
+        QCOMPARE(fed->cellText(2, 1), u"10.000"_s);
+        QVERIFY(fed->cellText(1, 8).isEmpty());
+        QCOMPARE(fed->cellText(1, 0), u"Single\nAmount"_s);
+        QCOMPARE(rates->maxRows(), 12);
+        QCOMPARE(rates->cellText(1, 12), u"SUTA %"_s);
+        QCOMPARE(rates->cellText(2, 3), u"0.0145"_s);
+        QVERIFY(rates->isCellLocked(1, 1));
+        QCOMPARE(trimBlanks(company().Setup.EmployeeSutaAccount), u"2150"_s);
+        QVERIFY(focusIn(fed));
+        QCOMPARE(fed->activeRow(), 1);
+        QCOMPARE(fed->activeColumn(), 1);
+
+        // An edit left by a click asks at Close; No keeps the stored tables.
+        keys(u"3000"_s);
+        QTest::mouseClick(w->ui().cmdTaxClose, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Data on the Tax Tables dialog has changed.  Record changes?"_s });
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        QCOMPARE(company().Setup.FederalWithholding[1][1], 2650.0);
+
+        // Again: a rate typed, OK stores the whole grid and closes.
+        w = openSetup();
+        key(Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 5);
+        m_state->run.DataChanged = 0;
+        rates = w->ui().grdTaxRates;
+        rates->setFocus();
+        rates->setActiveCell(2, 12);
+        keys(u"0.6"_s);
+        key(Qt::Key_Return);
+        QTest::mouseClick(w->ui().cmdTaxOk, Qt::LeftButton);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        QCOMPARE(company().Setup.PayrollRates[12], 0.6);
+        QCOMPARE(company().Setup.PayrollRates[3], 0.0145);
+        QCOMPARE(company().Setup.FederalWithholding[6][2], 38.6);
+        QCOMPARE(m_state->run.DataChanged, -1);
+    }
+
+    void partnershipsAndHelp_data()
+    {
+        QTest::addColumn<int>("organization");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("equal") << 2 << u"optPartnership"_s;
+        QTest::newRow("unequal") << 4 << u"optPart2"_s;
+    }
+    void partnershipsAndHelp()
+    {
+        QFETCH(int, organization);
+        QFETCH(QString, option);
+        merchandisingCorporation();
+        company().Setup.OrganizationCode = organization;
+        company().Setup.ClassRanges[9] = { QString(), u"9000"_s, u"9999"_s };
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        QVERIFY(w->findChild<QRadioButton*>(option)->isChecked());
+        // Entering the classification page empties the income-tax pair: the
+        // page counts as changed at once.
+        key(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(w->ui().lblTitle[2]->text(), u" Capital"_s);
+        QVERIFY(!w->ui().txtFrom[17]->isEnabled());
+        QCOMPARE(w->setupState().ClassifyChanged, -1);
+        // Every page's Help button opens its topic.
+        QTest::mouseClick(w->ui().cmdClsHelp, Qt::LeftButton);
+        answer({ MsgAnswer::Yes });
+        clickTab(w, 3);
+        // Yes stored the empty pair, and the OK moved on to page 2.
+        QCOMPARE(company().Setup.ClassRanges[9][1], QString());
+        QCOMPARE(w->ui().tabSetup->activeTab(), 2);
+        clickTab(w, 3);
+        QTest::mouseClick(w->ui().cmdSubHelp, Qt::LeftButton);
+        clickTab(w, 5);
+        QTest::mouseClick(w->ui().cmdTaxHelp, Qt::LeftButton);
+        // Defaults writes the tables at once and marks the company changed.
+        company().Setup.FederalWithholding[1][1] = 1;
+        m_state->run.DataChanged = 0;
+        QTest::mouseClick(w->ui().cmdDefault, Qt::LeftButton);
+        QCOMPARE(company().Setup.FederalWithholding[1][1], 2650.0);
+        QCOMPARE(w->ui().grdFedTax->cellText(1, 1), u"2650"_s);
+        QCOMPARE(m_state->run.DataChanged, -1);
+        QVERIFY(focusIn(w->ui().grdFedTax));
+        // Insert does nothing in a grid cell either.
+        key(Qt::Key_Insert);
+        QCOMPARE(w->ui().grdFedTax->cellText(1, 1), u"2650"_s);
+        QCOMPARE(m_services->help.contexts, (QList<int> { 220, 240, 260 }));
+    }
+
+    void requiredAccountsPage()
+    {
+        serviceProprietorship();
+        addAccount(company(), u"2100"_s, u"Accounts Payable"_s);
+        addAccount(company(), u"3200"_s, u"J. Lake, Drawing"_s);
+        company().Setup.RequiredAccounts[6] = u"2999"_s; // stored, not in the chart
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 2);
+        SpreadGrid* grid = w->ui().grdReqAcct;
+        QCOMPARE(grid->maxRows(), 7); // six roles and the empty last row
+        QCOMPARE(grid->cellText(3, 1), u"Cash"_s);
+        QCOMPARE(grid->cellText(1, 1), u"1100"_s);
+        QCOMPARE(grid->cellText(2, 1).trimmed(), u"Cash"_s);
+        QCOMPARE(grid->cellText(3, 3), u"Accounts Payable"_s);
+        QCOMPARE(grid->cellText(1, 3), u"2999"_s);
+        QVERIFY(grid->cellText(2, 3).isEmpty());
+        QCOMPARE(grid->cellText(3, 6), u"Income Summary"_s);
+        QVERIFY(grid->isCellLocked(2, 1));
+        QVERIFY(focusIn(grid));
+        QCOMPARE(grid->activeRow(), 1);
+
+        // A typed number: not in the chart warns; in the chart shows its title.
+        grid->setActiveCell(1, 3);
+        keys(u"2998"_s);
+        key(Qt::Key_Return);
+        QCOMPARE(messages(), QStringList { u"Account is not in the chart of accounts."_s });
+        QCOMPARE(w->setupState().RequiredAccountsChanged, -1);
+        grid->setActiveCell(1, 3);
+        keys(u"2100"_s);
+        key(Qt::Key_Return);
+        QCOMPARE(grid->cellText(2, 3), u"Accounts Payable"_s);
+
+        // Down from the last listed row goes to OK.
+        grid->setActiveCell(1, 6);
+        key(Qt::Key_Down);
+        QVERIFY(focusIn(w->ui().cmdReqOk));
+
+        // Income summary is missing: OK asks once; Yes records every row.
+        QCOMPARE(grid->cellText(1, 6), QString());
+        answer({ MsgAnswer::Yes });
+        m_state->run.DataChanged = 0;
+        QTest::mouseClick(w->ui().cmdReqOk, Qt::LeftButton);
+        QCOMPARE(messages().size(), 3);
+        QCOMPARE(messages()[1], u"Required account information missing.  Record anyway?"_s);
+        QCOMPARE(company().Setup.RequiredAccounts[6], u"2100"_s);
+        QCOMPARE(company().Setup.RequiredAccounts[8], u"3200"_s);
+        QCOMPARE(m_state->run.DataChanged, -1);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 3);
+        QCOMPARE(w->setupState().RequiredAccountsChanged, 0);
+
+        // Auto Setup shows the detection alone.
+        key(Qt::Key_Q, Qt::AltModifier);
+        grid->setActiveCell(1, 3);
+        keys(u"1100"_s);
+        key(Qt::Key_Return);
+        QTest::mouseClick(w->ui().cmdReqAuto, Qt::LeftButton);
+        QCOMPARE(grid->cellText(1, 3), u"2100"_s);
+        // The cursor on the first role without an account: accounts receivable.
+        QCOMPARE(grid->activeRow(), 2);
+    }
+
+    void requiredAccountsCloseRecordsACompletePage()
+    {
+        serviceProprietorship();
+        addAccount(company(), u"1200"_s, u"Accounts Receivable"_s);
+        addAccount(company(), u"2100"_s, u"Accounts Payable"_s);
+        addAccount(company(), u"3200"_s, u"J. Lake, Drawing"_s);
+        addAccount(company(), u"3300"_s, u"Income Summary"_s);
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        clickTab(w, 2);
+        QTest::mouseClick(w->ui().cmdReqAuto, Qt::LeftButton);
+        QCOMPARE(w->setupState().RequiredAccountsChanged, -1);
+        // No to the question, but every listed row holds an account: recorded.
+        answer({ MsgAnswer::No });
+        QTest::mouseClick(w->ui().cmdReqClose, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Data on the Required Accounts dialog has changed.  Record changes?"_s });
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        QCOMPARE(company().Setup.RequiredAccounts[1], u"1100"_s);
+        QCOMPARE(company().Setup.RequiredAccounts[2], u"1200"_s);
+        QCOMPARE(company().Setup.RequiredAccounts[10], u"3300"_s);
+    }
+
+    void keysBeforeTheControls()
+    {
+        serviceProprietorship();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        w->ui().txtCompanyName->setFocus();
+        w->ui().txtCompanyName->setCursorPosition(0);
+        key(Qt::Key_Insert);
+        keys(u"A"_s);
+        QCOMPARE(w->ui().txtCompanyName->text(), u"ALake Services"_s);
+        key(Qt::Key_Slash);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!m_form->registry().isLoaded(u"frmMakeOb"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier);
+        QVERIFY(m_form->registry().isLoaded(u"frmMakeOb"_s));
+    }
+};
+
+QTEST_MAIN(TestSetupWindow)
+#include "test_setup_window.moc"
