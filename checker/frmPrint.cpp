@@ -8,6 +8,7 @@
 #include "core/Names.h"
 #include "core/Services.h"
 #include "platform/ReportGrid.h"
+#include "platform/Twips.h"
 #include "platform/WindowPrinting.h"
 
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace corvana::dorvel
@@ -101,6 +103,17 @@ frmPrint::frmPrint(CheckerRunState& run, QWidget* parent)
     connect(m_ui.cmdCpyOk, &QPushButton::clicked, this, &frmPrint::cmdCpyOk_Click);
     connect(m_ui.cmdCpyCancel, &QPushButton::clicked, this, &frmPrint::cmdCpyCancel_Click);
     connect(m_ui.cmdSummary, &QPushButton::clicked, this, &frmPrint::BuildSummaryReport);
+}
+
+QSize frmPrint::preferredSize() const
+{
+    int twips = 0;
+    for (int c = 0; c < std::clamp(m_table.GridColumnCount, 1, MaxReportColumns); ++c)
+        twips += m_table.columnWidthTwips(c);
+    const QFontMetrics fm(font());
+    const int width
+        = twipsToPixels(twips) + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + fm.averageCharWidth() * 12;
+    return { std::max(width, sizeHint().width()), fm.lineSpacing() * 30 };
 }
 
 void frmPrint::Form_Load()

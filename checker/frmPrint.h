@@ -56,6 +56,9 @@ public:
     const ReportTable& report() const { return m_table; }
     const CheckRun& results() const { return m_run; }
 
+    // A size that shows every column of the report without scrolling sideways.
+    QSize preferredSize() const;
+
     // The load: lays the window out and runs the activation, which checks once.
     void Form_Load();
     void Form_Activate();

@@ -172,6 +172,30 @@ private slots:
             QStringList({ QStringLiteral("Disk error reading ") + m_dir.path()
                 + QStringLiteral("/gone.qz4.  If you are trying to check a file from within Corvana, you must save it "
                                  "before attempting to check it.") }));
+        // Printed: a page per student, each headed by the date, the problem and its number; every row's text.
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            const QString pdf = m_dir.path() + QStringLiteral("/group.pdf");
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            report->setPrinterForTests(&printer);
+            report->ui().cmdPrint->click();
+            const QString text = pdfText(pdf).simplified();
+            const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+            QCOMPARE(pages.size(), 3);
+            for (int i = 0; i < pages.size(); ++i) {
+                const QString page = pages.at(i).simplified();
+                QVERIFY(page.startsWith(QStringLiteral("03-15-2008 Problem 5-1 Page %1").arg(i + 1)));
+            }
+            QVERIFY(pages.at(1).contains(QStringLiteral("gone.qz4")));
+            const ReportTable& t = report->report();
+            for (int r = 0; r < t.rowCount(); ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    for (const QString& line : t.cellText(r, c).split(u'\n')) // a head prints in two lines
+                        QVERIFY2(text.contains(line.simplified()), qPrintable(line));
+                }
+            }
+        }
         report->ui().cmdHelp->click();
         QCOMPARE(services.help.contexts, QList<int>({ 930 }));
         report->ui().cmdSummary->click();
