@@ -3,10 +3,12 @@
 // (each with a few differences), and a second case with every table at its
 // limit.
 #include "checker/CheckEngine.h"
+#include "checker/StudentFileSearch.h"
 #include "data/DataFile.h"
 #include "data/DataFileCodec.h"
 #include "data/RunState.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -163,8 +165,28 @@ void BM_GradeFullTablesClass(benchmark::State& state)
     gradeClass(state, EveryLimit, true);
 }
 
+// The group search over a class's folder tree: 1,000 students' files in 20 folders.
+void BM_SearchClassFolders(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CompanyData c = company(ChapterProblem);
+    for (int s = 0; s < MaxStudentFiles; ++s) {
+        c.UserName = QStringLiteral("Student %1").arg(s);
+        const QString folder = dir.path() + QStringLiteral("/section%1").arg(s % 20);
+        QDir().mkpath(folder);
+        QFile f(folder + QStringLiteral("/ch7-s%1.qz4").arg(s));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytesOf(c));
+    }
+    for (auto _ : state) {
+        StudentSearchResult found = searchStudentFiles(dir.path(), QStringLiteral("ch7"), true);
+        benchmark::DoNotOptimize(found);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_SearchClassFolders)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GradeChapterClassDetail)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GradeChapterClassSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GradeFullTablesClass)->Unit(benchmark::kMillisecond)->Iterations(1);
