@@ -1,6 +1,7 @@
 // dorvel: the solution checker. Grades students' data files against an answer key.
 #include "checker/CheckerShell.h"
 #include "checker/frmMDI.h"
+#include "checker/frmPassword.h"
 #include "platform/QtHelp.h"
 #include "platform/QtServices.h"
 
@@ -26,6 +27,9 @@ int main(int argc, char* argv[])
         corvana::dorvel::frmMDI frame(run);
         services.messageService().setParent(&frame);
         frame.Form_Load(QCoreApplication::applicationDirPath());
+        // A normal start asks for the password first.
+        frame.setNormalStart(
+            [&run](corvana::dorvel::frmMDI& mdi) { corvana::dorvel::askCheckerPassword(run.ProgramFolder, &mdi); });
         frame.showMaximized();
         result = app.exec();
         services.messageService().setParent(nullptr);

@@ -11,6 +11,7 @@ namespace windows
 inline constexpr QLatin1String fileForm { "fileForm" }; // the key-selection window
 inline constexpr QLatin1String frmMDI { "frmMDI" }; // the checker's main window
 inline constexpr QLatin1String frmabout { "frmabout" }; // the checker's opening window
+inline constexpr QLatin1String frmPassword { "frmPassword" }; // the checker's access password
 } // namespace windows
 
 // The checker's report window (its window name is windows::frmPrint, as the main program's).
@@ -40,5 +41,14 @@ inline constexpr QLatin1String lblAbout { "lblAbout" };
 inline constexpr QLatin1String Image1 { "Image1" };
 inline constexpr QLatin1String Image2 { "Image2" };
 } // namespace controls::frmabout
+
+namespace controls::frmPassword
+{
+inline constexpr QLatin1String txtPassword { "txtPassword" };
+inline constexpr QLatin1String Remember { "Remember" };
+inline constexpr QLatin1String cmdOk { "cmdOk" };
+inline constexpr QLatin1String cmdExit { "cmdExit" };
+inline constexpr QLatin1String cmdHelp { "cmdHelp" };
+} // namespace controls::frmPassword
 
 } // namespace corvana
