@@ -1,17 +1,39 @@
 // dorvel: the solution checker. Grades students' data files against an answer key.
+#include "checker/CheckerShell.h"
+#include "checker/frmMDI.h"
+#include "checker/frmPassword.h"
+#include "platform/QtHelp.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+
     corvana::QtServices services;
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("dorvelMain"));
-    window.setWindowTitle(QStringLiteral("Dorvel Solution Checker"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    corvana::QtHelpService help([] { return corvana::dorvel::checkerHelpFolder(); });
+    corvana::Services installed = corvana::installedServices();
+    installed.help = &help;
+    const corvana::Services previous = corvana::installServices(installed);
+
+    corvana::dorvel::CheckerRunState& run = corvana::dorvel::checkerRun();
+    // The command line as the main program passes it: the key, "|" and the student's file.
+    run.commandLine = QCoreApplication::arguments().mid(1).join(u' ');
+
+    int result = 0;
+    {
+        corvana::dorvel::frmMDI frame(run);
+        services.messageService().setParent(&frame);
+        frame.Form_Load(QCoreApplication::applicationDirPath());
+        // A normal start asks for the password first.
+        frame.setNormalStart(
+            [&run](corvana::dorvel::frmMDI& mdi) { corvana::dorvel::askCheckerPassword(run.ProgramFolder, &mdi); });
+        frame.showMaximized();
+        result = app.exec();
+        services.messageService().setParent(nullptr);
+    }
+    corvana::installServices(previous);
+    return result;
 }

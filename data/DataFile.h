@@ -35,6 +35,13 @@ enum class DataFileOpenResult {
     Damaged, // "Data file is not an accounting file ...": left as after Close
 };
 
+// The solution checker reads every file in the version "8.0" layout whatever
+// its version line says (it tests the version itself), keeps the vendors and
+// customers in their stored order and the user name as stored (it decodes the
+// name by its own rules), and fills in years left as "--" only on the answer
+// key's journal lines and sales invoices; a student's dates stay as stored.
+enum class CheckerReading { None, AnswerKey, StudentFile };
+
 // What a reading needs besides the bytes.
 struct ParseOptions {
     // The file's name or path: files of versions below 4 named ".%QZ" or
@@ -50,6 +57,8 @@ struct ParseOptions {
     const CompanyData* base = nullptr;
     // Read the version and the header only (the company of a refused name).
     bool headerOnly = false;
+    // How the solution checker reads an answer key or a student's file.
+    CheckerReading checker = CheckerReading::None;
 };
 
 enum class ParseOutcome {
@@ -73,6 +82,8 @@ struct ParsedCompany {
     // The file carries the minutes worked (versions after "5.0"): a
     // confirmed user name does not start them afresh.
     bool minutesFromFile = false;
+    // The trailer's scramble marker ("1": the user name is stored encoded).
+    QString userNameMarker;
     // The file holds the inventory sections (version 4 on), whose reading
     // closes the account maintenance window.
     bool readsInventory = false;

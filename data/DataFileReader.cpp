@@ -28,12 +28,14 @@ QString twoDigits(int n)
 class Reader
 {
 public:
-    Reader(ItemReader& in, CompanyData& c, RunState& run, const QDate& today, ParsedCompany& out)
+    Reader(ItemReader& in, CompanyData& c, RunState& run, const QDate& today, ParsedCompany& out,
+        CheckerReading checker = CheckerReading::None)
         : in(in)
         , c(c)
         , s(c.Setup)
         , run(run)
         , out(out)
+        , checker(checker)
     {
         yearOfToday = today.year() % 100;
         todayYear = twoDigits(yearOfToday);
@@ -46,6 +48,7 @@ public:
     // default special journals could not build out.
     RunState& run;
     ParsedCompany& out;
+    CheckerReading checker;
     QString version;
     QString v; // the version's first character
     int yearOfToday = 0;
@@ -83,10 +86,12 @@ public:
     }
 
     // A document date whose year was left as "--" takes this year's.
-    QString documentDate()
+    QString documentDate(bool salesInvoice = false)
     {
         QString d = date();
-        if (d.size() >= 8 && d.endsWith(u"--"))
+        const bool dashYears
+            = checker == CheckerReading::None || (checker == CheckerReading::AnswerKey && salesInvoice);
+        if (dashYears && d.size() >= 8 && d.endsWith(u"--"))
             d = d.left(6) + todayYear;
         return d;
     }
@@ -163,7 +168,7 @@ public:
                 line.EntryNumber = static_cast<Integer>(openingEntry++);
                 line.Journal = JournalGeneral;
             }
-            if (line.Date.str().mid(2, 2) == u"--")
+            if (checker != CheckerReading::StudentFile && line.Date.str().mid(2, 2) == u"--")
                 line.Date = century + todayYear + line.Date.str().right(4);
             if (vBelow(u'3'))
                 replacePartyCodeInJournalName(c, line);
@@ -217,7 +222,7 @@ public:
             t.EmployeeNumber = in.text();
             t.CheckNumber = in.text();
             QString d = date();
-            if (d.size() >= 8 && d.endsWith(u"--"))
+            if (checker == CheckerReading::None && d.size() >= 8 && d.endsWith(u"--"))
                 d = d.left(6) + c.RunDate.right(2);
             t.Date = d;
             t.GrossPay = in.money();
@@ -415,7 +420,7 @@ public:
         startTable(c.SalesInvoices, count(MaxDocuments));
         for (Document& doc : c.SalesInvoices) {
             doc.Number = in.text();
-            doc.Date = documentDate();
+            doc.Date = documentDate(true);
             doc.TaxPercent = in.money();
             doc.Customer = in.text();
             doc.Terms = in.text();
@@ -477,8 +482,10 @@ public:
         c.InstructionPage = in.text();
         s.FeatureDrills = in.integer();
         const QString marker = in.text();
+        out.userNameMarker = marker;
         // A name typed during this reading is plain; a "?" is never decoded.
-        if (marker == u"1" && !nameAsked && nameCode != u'?' && nameCode != u'?' + UserNameAddend)
+        if (checker == CheckerReading::None && marker == u"1" && !nameAsked && nameCode != u'?'
+            && nameCode != u'?' + UserNameAddend)
             c.UserName = decodeUserName(c.UserName);
         c.InstructionPageHasHints = in.truth() ? Yes : No;
         s.PayrollOnly = in.integer();
@@ -555,7 +562,7 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
     const QString extension = options.fileName.right(4).toUpper();
 
     ItemReader in(decodeWindows1252(bytes));
-    Reader r(in, c, run, today, out);
+    Reader r(in, c, run, today, out, options.checker);
     try {
         // The version line.
         r.version = in.text();
@@ -565,7 +572,11 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
         }
         r.v = r.version.left(1);
         out.version = r.version;
-        if (r.vAbove(u'8') || r.vBelow(u'1') || (r.vBelow(u'4') && (extension == u".%QZ" || extension == u".@QZ"))) {
+        if (options.checker != CheckerReading::None) {
+            r.version = QStringLiteral("8.0");
+            r.v = QStringLiteral("8");
+        } else if (r.vAbove(u'8') || r.vBelow(u'1')
+            || (r.vBelow(u'4') && (extension == u".%QZ" || extension == u".@QZ"))) {
             out.outcome = ParseOutcome::Incompatible;
             return out;
         }
@@ -594,7 +605,8 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
                 name = QChar(static_cast<char16_t>(nameCode - UserNameAddend));
         }
         // A problem file leaves the name to the student who opens it.
-        const bool needsName = trimBlanks(name) == u"?" || trimBlanks(c.UserName).isEmpty();
+        const bool needsName
+            = options.checker == CheckerReading::None && (trimBlanks(name) == u"?" || trimBlanks(c.UserName).isEmpty());
         if (needsName)
             c.UserName.clear();
 
@@ -685,8 +697,10 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
         return out;
     }
 
-    SortCustomers(c);
-    SortVendors(c);
+    if (options.checker == CheckerReading::None) {
+        SortCustomers(c);
+        SortVendors(c);
+    }
     out.journalUnavailable = run.JournalUnavailable;
     return out;
 }

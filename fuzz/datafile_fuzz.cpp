@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes given to the data-file reader must end in a
 // company or a refusal, never a crash, a hang or undefined behaviour; and
 // whatever company comes out must be written in a form the reader accepts.
+#include "checker/CheckerFiles.h"
 #include "data/AppState.h"
 #include "data/DataFile.h"
 #include "data/DataFileCodec.h"
@@ -31,6 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options.fileName = QStringLiteral("fuzz.qz4");
     options.today = QDate(2008, 3, 15);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // The checker's readings of the same bytes: an answer key's and a student's.
+    ParseOptions keyOptions = options;
+    keyOptions.checker = CheckerReading::AnswerKey;
+    parseCompanyFile(bytes, keyOptions);
+    dorvel::readStudentBytes(options.fileName, bytes, options.today);
     ParsedCompany parsed = parseCompanyFile(bytes, options);
     if (!readable(parsed.outcome))
         return 0;

@@ -1,0 +1,217 @@
+// The clipboard texts of a report.
+#include "checker/CheckerClipboard.h"
+
+#include "data/FixedText.h"
+
+#include <QDate>
+
+namespace corvana::dorvel
+{
+
+namespace
+{
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+bool isUnderlineCell(const QString& text)
+{
+    return text.contains(u"---") || text.contains(u"===");
+}
+
+QString underlineOf(const QString& text, int width)
+{
+    return u' ' + QString(std::max(0, width - 1), text.isEmpty() ? QChar(u' ') : text.at(0));
+}
+
+bool readsAsDate(const QString& text)
+{
+    const QString t = trimBlanks(text);
+    for (const char* format : { "MM-dd-yyyy", "M-d-yyyy", "MM/dd/yyyy", "M/d/yyyy", "MM/dd/yy", "M/d/yy" }) {
+        if (QDate::fromString(t, QString::fromLatin1(format)).isValid())
+            return true;
+    }
+    return false;
+}
+
+bool isHeadRow(const ReportTable& t, int row, int columns)
+{
+    for (int c = 0; c < columns; ++c) {
+        if (t.cellText(row, c).contains(u'\n'))
+            return true;
+    }
+    return false;
+}
+
+int columnsOf(const ReportTable& t)
+{
+    return std::clamp(t.GridColumnCount, 1, MaxReportColumns);
+}
+
+class SpreadsheetWriter
+{
+public:
+    explicit SpreadsheetWriter(const ReportTable& t)
+        : t(t)
+        , n(columnsOf(t))
+        , cells(static_cast<size_t>(n))
+    {
+    }
+
+    void write()
+    {
+        QString line;
+        for (int i = 0; i < n; ++i) {
+            QString cell = trimBlanks(cells[static_cast<size_t>(i)]);
+            if (isUnderlineCell(cell))
+                cell = underlineOf(cell, t.ColumnWidths[static_cast<size_t>(i + 1)]);
+            line += cell + u'\t';
+            cells[static_cast<size_t>(i)].clear();
+        }
+        line.chop(1);
+        text += line + LineBreak;
+    }
+
+    const ReportTable& t;
+    int n;
+    std::vector<QString> cells;
+    QString text;
+};
+
+// The cells of a head row: the first lines and the second lines.
+void splitHeads(
+    const ReportTable& t, int row, int n, bool trimWhole, std::vector<QString>& first, std::vector<QString>& second)
+{
+    for (int c = 0; c < n; ++c) {
+        const QString cell = t.cellText(row, c);
+        const qsizetype lf = cell.indexOf(u'\n');
+        if (lf >= 0) {
+            first[static_cast<size_t>(c)] = cell.left(lf);
+            second[static_cast<size_t>(c)] = cell.mid(lf + 1);
+        } else {
+            second[static_cast<size_t>(c)] = trimWhole ? trimBlanks(cell) : cell;
+        }
+    }
+}
+
+bool anyNotBlank(const std::vector<QString>& cells)
+{
+    return std::any_of(cells.begin(), cells.end(), [](const QString& c) { return !trimBlanks(c).isEmpty(); });
+}
+
+} // namespace
+
+QString reportAsSpreadsheetText(const ReportTable& t, const QString& userName)
+{
+    SpreadsheetWriter w(t);
+    const int n = w.n;
+    int widest = 0;
+    for (int i = 1; i < n; ++i) {
+        if (t.ColumnWidths[static_cast<size_t>(i + 1)] > t.ColumnWidths[static_cast<size_t>(widest + 1)])
+            widest = i;
+    }
+    w.cells[static_cast<size_t>(widest)] = userName;
+    w.write();
+    w.text += LineBreak;
+    for (int row = 0; row <= 2 && row < t.rowCount(); ++row) {
+        QString title = t.cellText(row, 1);
+        if (readsAsDate(title))
+            title = QStringLiteral("As Of ") + title;
+        w.cells[static_cast<size_t>(widest)] = title;
+        w.write();
+    }
+    for (int row = 3; row < t.rowCount(); ++row) {
+        const int tag = t.rowTag(row);
+        if (tag == RowTagTitle || tag == RowTagSection) {
+            w.cells[0] = trimBlanks(t.cellText(row, 0));
+            w.write();
+        } else if (isHeadRow(t, row, n)) {
+            std::vector<QString> first(static_cast<size_t>(n)), second(static_cast<size_t>(n));
+            splitHeads(t, row, n, false, first, second);
+            if (anyNotBlank(first)) {
+                w.cells = first;
+                w.write();
+            }
+            w.cells = second;
+            w.write();
+        } else {
+            for (int c = 0; c < n; ++c)
+                w.cells[static_cast<size_t>(c)] = t.cellText(row, c);
+            w.write();
+        }
+    }
+    return w.text + QChar(u'\0');
+}
+
+namespace
+{
+
+QString fittedCell(QString cell, int width, int align, bool cut)
+{
+    if (cut && cell.size() > width) {
+        if (align == AlignLeft)
+            cell = cell.left(width);
+        else if (align == AlignCenter || align == AlignRight)
+            cell = cell.right(width);
+    }
+    if (isUnderlineCell(cell))
+        return underlineOf(cell, width);
+    bool front = true;
+    while (cell.size() < width) {
+        if (align == AlignLeft)
+            cell += u' ';
+        else if (align == AlignRight)
+            cell.prepend(u' ');
+        else if (align == AlignCenter) {
+            if (front)
+                cell.prepend(u' ');
+            else
+                cell += u' ';
+            front = !front;
+        } else
+            break;
+    }
+    return cell;
+}
+
+QString textLine(const ReportTable& t, const std::vector<QString>& cells, bool cut)
+{
+    QString line;
+    for (size_t i = 0; i < cells.size(); ++i)
+        line += fittedCell(cells[i], t.ColumnWidths[i + 1], t.ColumnAligns[i + 1], cut);
+    return line + LineBreak;
+}
+
+} // namespace
+
+QString reportAsWordProcessorText(const ReportTable& t)
+{
+    const int n = columnsOf(t);
+    QString text;
+    for (int row = 0; row <= 2 && row < t.rowCount(); ++row)
+        text += t.cellText(row, 1) + LineBreak;
+    for (int row = 3; row < t.rowCount(); ++row) {
+        const int tag = t.rowTag(row);
+        std::vector<QString> cells(static_cast<size_t>(n));
+        if (tag == RowTagTitle) {
+            text += t.cellText(row, 1) + LineBreak;
+        } else if (isHeadRow(t, row, n)) {
+            std::vector<QString> first(static_cast<size_t>(n)), second(static_cast<size_t>(n));
+            splitHeads(t, row, n, true, first, second);
+            if (anyNotBlank(first))
+                text += textLine(t, first, true);
+            for (QString& c : second)
+                c = trimBlanks(c);
+            text += textLine(t, second, true);
+        } else if (tag == RowTagSection) {
+            cells[0] = trimBlanks(t.cellText(row, 0));
+            text += textLine(t, cells, false);
+        } else {
+            for (int c = 0; c < n; ++c)
+                cells[static_cast<size_t>(c)] = t.cellText(row, c);
+            text += textLine(t, cells, true);
+        }
+    }
+    return text;
+}
+
+} // namespace corvana::dorvel

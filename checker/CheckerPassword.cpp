@@ -1,0 +1,135 @@
+// The checker's password file.
+#include "checker/CheckerPassword.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace corvana::dorvel
+{
+
+namespace
+{
+const QString OneWayTag = QStringLiteral("PBKDF2-HMAC-SHA256");
+constexpr int Iterations = 100000;
+constexpr int SaltBytes = 16;
+
+bool constantTimeEqual(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+} // namespace
+
+QString passwordFilePath(const QString& programFolder)
+{
+    return programFolder + u'/' + QString::fromUtf16(PasswordFileName);
+}
+
+QByteArray passwordDigest(const QByteArray& password, const QByteArray& salt, int iterations, int length)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt, iterations, length);
+}
+
+StoredPassword readPasswordFile(const QString& path)
+{
+    StoredPassword stored;
+    if (!QFileInfo::exists(path))
+        return stored;
+    QFile file(path);
+    stored.state = StoredPassword::State::Unreadable;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return stored;
+    QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
+    if (file.error() != QFileDevice::NoError || lines.size() < 13)
+        return stored;
+    for (QString& line : lines)
+        line = line.trimmed();
+    if (lines.at(12) == u".") {
+        stored.state = StoredPassword::State::FirstUse;
+        return stored;
+    }
+    if (lines.at(12) != u"'")
+        return stored;
+    if (lines.at(0) == OneWayTag) {
+        bool ok = false;
+        stored.iterations = lines.at(1).toInt(&ok);
+        stored.salt = QByteArray::fromHex(lines.at(2).toLatin1());
+        stored.hash = QByteArray::fromHex(lines.at(3).toLatin1());
+        if (!ok || stored.iterations <= 0 || stored.salt.isEmpty() || stored.hash.size() != 32)
+            return stored;
+        stored.form = StoredPassword::Form::OneWay;
+        stored.state = StoredPassword::State::Set;
+        return stored;
+    }
+    QString letters;
+    for (int i = 0; i < 12; ++i) {
+        bool ok = false;
+        const int code = lines.at(i).toInt(&ok) + 7;
+        if (!ok || code < 32 || code > 126)
+            return stored;
+        letters += QChar(code);
+    }
+    while (letters.endsWith(u' '))
+        letters.chop(1);
+    if (letters.isEmpty())
+        return stored;
+    stored.letters = letters.toUpper();
+    stored.form = StoredPassword::Form::Integer;
+    stored.state = StoredPassword::State::Set;
+    return stored;
+}
+
+bool verifyPassword(const StoredPassword& stored, const QString& typed)
+{
+    if (stored.state != StoredPassword::State::Set)
+        return false;
+    const QString upper = typed.trimmed().toUpper();
+    if (stored.form == StoredPassword::Form::Integer)
+        return !upper.isEmpty() && upper == stored.letters;
+    if (stored.form == StoredPassword::Form::OneWay)
+        return constantTimeEqual(passwordDigest(upper.toLatin1(), stored.salt, stored.iterations), stored.hash);
+    return false;
+}
+
+bool verifyAndUpgrade(const QString& path, const StoredPassword& stored, const QString& typed)
+{
+    if (!verifyPassword(stored, typed))
+        return false;
+    if (stored.form == StoredPassword::Form::Integer)
+        writePasswordFile(path, typed);
+    return true;
+}
+
+bool writePasswordFile(const QString& path, const QString& letters)
+{
+    QByteArray salt(SaltBytes, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), SaltBytes / 4);
+    const QByteArray hash = passwordDigest(letters.trimmed().toUpper().toLatin1(), salt, Iterations);
+    QStringList lines { OneWayTag, QString::number(Iterations), QString::fromLatin1(salt.toHex()),
+        QString::fromLatin1(hash.toHex()) };
+    while (lines.size() < 12)
+        lines << QString();
+    lines << QStringLiteral("'");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    return file.commit();
+}
+
+bool passwordKeyAccepted(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c <= 15;
+}
+
+} // namespace corvana::dorvel

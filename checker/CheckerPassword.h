@@ -1,0 +1,55 @@
+// The checker's access password and its file "quenmark.1QZ" in the program
+// folder: 13 lines, lines 1 to 12 the stored password and line 13 the state
+// ("." none set yet, "'" set). Two stored forms are read: the old integer
+// form (one character code minus 7 a line) and the one-way form this program
+// writes (a tag, the iteration count, a random salt and a PBKDF2-HMAC-SHA256
+// hash of the upper-cased letters). Only the one-way form is ever written.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace corvana::dorvel
+{
+
+inline constexpr char16_t PasswordFileName[] = u"quenmark.1QZ";
+inline constexpr char16_t PasswordFileUnreadableMessage[] = u"The password file quenmark.1QZ cannot be read.";
+inline constexpr char16_t PasswordNotSavedMessage[] = u"The password could not be saved.";
+inline constexpr int MaxPasswordLength = 12;
+inline constexpr int MinPasswordLength = 3;
+
+struct StoredPassword {
+    enum class State { FirstUse, Set, Unreadable };
+    enum class Form { None, Integer, OneWay };
+    State state = State::FirstUse;
+    Form form = Form::None;
+    QString letters; // the integer form's password, upper-cased
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+QString passwordFilePath(const QString& programFolder);
+
+// A missing file is the first use; a file that exists but cannot be read, or
+// that is marked set without either form, is Unreadable.
+StoredPassword readPasswordFile(const QString& path);
+
+// Whether the letters typed (any letter case) are the stored password.
+bool verifyPassword(const StoredPassword& stored, const QString& typed);
+
+// verifyPassword; a password verified in the integer form is stored again,
+// in the one-way form, at path.
+bool verifyAndUpgrade(const QString& path, const StoredPassword& stored, const QString& typed);
+
+// Writes the one-way form of the letters with a fresh random salt; false when
+// the file could not be written (the old file is then left whole).
+bool writePasswordFile(const QString& path, const QString& letters);
+
+// PBKDF2-HMAC-SHA256 of the password's bytes.
+QByteArray passwordDigest(const QByteArray& password, const QByteArray& salt, int iterations, int length = 32);
+
+// The keys the password box takes: letters A to Z in either case, and control codes of 15 and below.
+bool passwordKeyAccepted(QChar ch);
+
+} // namespace corvana::dorvel

@@ -1,0 +1,165 @@
+// The checker's detail and summary reports.
+#include "checker/CheckerReport.h"
+
+#include "data/FixedText.h"
+
+namespace corvana::dorvel
+{
+
+void AddCheckerHeading(
+    ReportTable& t, const QString& studentText, const QString& title, const QString& keyText, int& row)
+{
+    t.caption = title;
+    t.addTitleLine(row, title);
+    t.addTitleLine(row, QStringLiteral("Key File - ") + keyText);
+    t.addTitleLine(row, studentText);
+    const int n = std::clamp(t.GridColumnCount, 1, MaxReportColumns);
+    bool anyHead = false;
+    for (int i = 1; i <= n; ++i)
+        anyHead = anyHead || !t.ColumnHeads[i].isEmpty();
+    if (anyHead) {
+        t.setRowHeight(row, 100);
+        ++row;
+        t.setRowCount(row + 2);
+        t.setRowHeight(row, qRound(t.rowHeight(row) * 2.5));
+        for (int i = 1; i <= n; ++i) {
+            t.setCellAlign(row, i - 1, t.ColumnAligns[i]);
+            t.setCellBold(row, i - 1, true);
+            t.setCellFontSize(row, i - 1, 10);
+            t.setCellText(row, i - 1, t.ColumnHeads[i]);
+        }
+    }
+    ++row;
+    t.setRowHeight(row, 100);
+}
+
+void AddCheckerSectionRow(ReportTable& t, const QString& text, int n)
+{
+    t.addSectionRow(text, n, 10);
+}
+
+void AddDetailRow(ReportTable& t, const QString& a, const QString& b, const QString& c)
+{
+    t.CellTexts[1] = trimBlanks(a);
+    t.CellTexts[2] = trimBlanks(b);
+    t.CellTexts[3] = trimBlanks(c);
+    t.AddReportRow();
+}
+
+void layOutDetailReport(ReportTable& t)
+{
+    t.GridColumnCount = 3;
+    t.ColumnWidths[1] = 40;
+    t.ColumnWidths[2] = 25;
+    t.ColumnWidths[3] = 25;
+    t.InitReportGrid();
+    t.ColumnHeads[1] = QStringLiteral("Field");
+    t.ColumnHeads[2] = QStringLiteral("Correct\nData");
+    t.ColumnHeads[3] = QStringLiteral("Student\nData");
+    for (int i = 1; i <= 3; ++i)
+        t.ColumnAligns[i] = AlignLeft;
+}
+
+void addStudentDetail(ReportTable& t, const StudentResult& result, const QString& answerKeyPath)
+{
+    const QString keyName = keyNameForHeading(answerKeyPath);
+    if (!result.read) {
+        AddCheckerHeading(
+            t, result.fileName, QStringLiteral("Detail Report for ") + result.fileName, keyName, t.RowCounter);
+        AddDetailRow(t, checkerFileError(result.error, answerKeyPath).text);
+    } else {
+        AddCheckerHeading(
+            t, result.fileName, QStringLiteral("Detail Report for ") + result.name, keyName, t.RowCounter);
+        --t.RowCounter;
+        for (const CheckRow& row : result.rows) {
+            if (!row.heading.isEmpty())
+                AddCheckerSectionRow(t, row.heading, 2);
+            else
+                AddDetailRow(t, row.cells[0], row.cells[1], row.cells[2]);
+        }
+        ++t.RowCounter;
+        AddDetailRow(t, QStringLiteral("Items Checked =") + numberText(qint64(result.itemsChecked)));
+        AddDetailRow(t, QStringLiteral("Errors Found =") + numberText(qint64(result.errorsFound)));
+        AddDetailRow(t,
+            QStringLiteral("Percent Correct =")
+                + formatAmountField(numberText(percentCorrect(result.itemsChecked, result.errorsFound)), 7));
+        AddDetailRow(t, QStringLiteral("Extra Items =") + numberText(qint64(result.extraItems)));
+        AddDetailRow(t, QStringLiteral("Missing Items =") + numberText(qint64(result.missingItems)));
+        AddDetailRow(t, QStringLiteral("Minutes File was Open =") + numberText(qint64(result.minutes)));
+    }
+    ++t.RowCounter;
+    t.setRowCount(std::max(t.rowCount(), t.RowCounter + 1));
+    t.setRowTag(t.RowCounter, PageBreakMark);
+    ++t.RowCounter;
+}
+
+ReportTable buildDetailReport(const std::vector<StudentResult>& results, const QString& answerKeyPath)
+{
+    ReportTable t;
+    t.caption = QStringLiteral("Detail Report");
+    layOutDetailReport(t);
+    for (const StudentResult& r : results)
+        addStudentDetail(t, r, answerKeyPath);
+    const int last = t.rowCount() - 1;
+    if (last >= 0 && t.rowTag(last) == PageBreakMark)
+        t.setRowTag(last, 0);
+    return t;
+}
+
+QString checkerDateText(const QDate& today)
+{
+    return today.toString(QStringLiteral("MM-dd-yyyy"));
+}
+
+void BuildSummaryReport(
+    ReportTable& t, const std::vector<StudentResult>& results, const QString& answerKeyPath, const QDate& today)
+{
+    for (int r = 1; r < t.rowCount(); ++r)
+        t.setRowTag(r, 0);
+    t.GridColumnCount = 6;
+    t.ColumnWidths[1] = 25;
+    for (int i = 2; i <= 6; ++i)
+        t.ColumnWidths[i] = 12;
+    t.InitReportGrid();
+    t.ReportTitle = QStringLiteral("Summary Report");
+    t.ColumnHeads[1] = QStringLiteral("Student\nName");
+    t.ColumnHeads[2] = QStringLiteral("Items\nChecked");
+    t.ColumnHeads[3] = QStringLiteral("Errors\nFound");
+    t.ColumnHeads[4] = QStringLiteral("Percent\nCorrect");
+    t.ColumnHeads[5] = QStringLiteral("Extra\nItems");
+    t.ColumnHeads[6] = QStringLiteral("Minutes\nFile Open");
+    static constexpr int aligns[] = { AlignLeft, AlignCenter, AlignCenter, AlignRight, AlignCenter, AlignCenter };
+    for (int i = 1; i <= 6; ++i)
+        t.ColumnAligns[i] = aligns[i - 1];
+    for (int i = 1; i <= 6; ++i)
+        t.setColumnWidthTwips(i - 1, t.ColumnWidths[i] * 100);
+    AddCheckerHeading(t, checkerDateText(today), t.ReportTitle, strippedFolder(answerKeyPath), t.RowCounter);
+    for (const StudentResult& r : results) {
+        if (!r.read) {
+            t.CellTexts[1] = r.fileName;
+            t.AddReportRow();
+            continue;
+        }
+        t.CellTexts[1] = trimBlanks(r.name);
+        t.CellTexts[2] = QString::number(r.itemsChecked);
+        t.CellTexts[3] = QString::number(r.errorsFound);
+        t.CellTexts[4] = formatAmountField(numberText(RoundMoney(percentCorrect(r.itemsChecked, r.errorsFound))), 6);
+        t.CellTexts[5] = numberText(qint64(r.extraItems));
+        t.CellTexts[6] = numberText(qint64(r.minutes));
+        t.AddReportRow();
+    }
+    if (t.rowCount() >= 8)
+        t.setCursor(6, 1);
+}
+
+ReportTable buildCheckReport(const CheckRun& run, bool detailWanted, const QString& answerKeyPath, const QDate& today)
+{
+    if (detailWanted)
+        return buildDetailReport(run.results, answerKeyPath);
+    ReportTable t;
+    t.caption = QStringLiteral("Summary Report");
+    BuildSummaryReport(t, run.results, answerKeyPath, today);
+    return t;
+}
+
+} // namespace corvana::dorvel

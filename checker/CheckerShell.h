@@ -1,0 +1,37 @@
+// What the checker's windows share for one run of dorvel: the program folder,
+// the answer key, the files to check and how, and the two ways out that every
+// window uses: ShowHelpTopic and the end of the program (which tests replace).
+#pragma once
+
+#include "checker/CheckEngine.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace corvana::dorvel
+{
+
+struct CheckerRunState {
+    QString ProgramFolder;
+    AnswerKey key;
+    CheckRequest request; // StudentFilePaths with their ticks, SingleFileMode, DetailReportWanted
+    bool CheckerReportBuilt = false;
+    QString commandLine; // as the program received it
+};
+
+// The run's state (one per program run).
+CheckerRunState& checkerRun();
+
+// Ends the program: every way out of the checker's windows comes here.
+void endChecker();
+// Replaces what endChecker does (nullptr: quit the application); answers the previous one.
+std::function<void()> setCheckerExit(std::function<void()> exit);
+
+// Opens the checker's help at a context number.
+void ShowHelpTopic(int contextId);
+
+// The checker's help pages: the folder "dvhelp" in the program folder.
+QString checkerHelpFolder();
+
+} // namespace corvana::dorvel

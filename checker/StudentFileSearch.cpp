@@ -1,0 +1,212 @@
+// The answer-key list, the student-file preview and the group search.
+#include "checker/StudentFileSearch.h"
+
+#include "checker/CheckerFiles.h"
+#include "data/DataFile.h"
+#include "data/DataFileCodec.h"
+#include "data/FixedText.h"
+#include "data/Money.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace corvana::dorvel
+{
+
+QString DecodeStudentName(const QString& stored)
+{
+    if (stored.isEmpty() || windows1252Byte(stored.at(0)) <= UserNameAddend)
+        return QString::fromUtf16(AlteredUserName);
+    return decodeUserName(stored);
+}
+
+KeyFileList listAnswerKeys(const QString& programFolder, const QString& commandLine)
+{
+    KeyFileList list;
+    const QString cmd = trimBlanks(commandLine).toUpper();
+    QDir folder(programFolder);
+    QStringList names;
+    if (cmd.size() == 5) {
+        names = folder.entryList({ cmd }, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    } else {
+        names = folder.entryList({ QStringLiteral("*.ky4") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        list.noKeyFiles = names.isEmpty();
+    }
+    for (const QString& file : names) {
+        const QString name = trimBlanks(file);
+        if (name.isEmpty())
+            continue;
+        if (!cmd.isEmpty() && cmd.size() < 5 && !name.toUpper().contains(cmd))
+            continue;
+        const qsizetype dot = name.indexOf(u'.');
+        list.entries.push_back(KeyFileEntry { dot < 0 ? name : name.left(dot), file });
+    }
+    std::stable_sort(list.entries.begin(), list.entries.end(),
+        [](const KeyFileEntry& a, const KeyFileEntry& b) { return a.label.compare(b.label, Qt::CaseInsensitive) < 0; });
+    return list;
+}
+
+bool isStudentFileName(const QString& fileName)
+{
+    const QString upper = fileName.toUpper();
+    return upper.endsWith(u".QZ4") || upper.endsWith(u".QZ3") || upper.endsWith(u".PX8");
+}
+
+namespace
+{
+// The version and the stored user name of a file; false when it cannot be read.
+bool readHeader(const QString& path, QString& version, QString& storedName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The header lies in the first lines of the file.
+    const QByteArray head = file.read(4096);
+    ParseOptions options;
+    options.fileName = path;
+    options.headerOnly = true;
+    options.checker = CheckerReading::StudentFile;
+    const ParsedCompany parsed = parseCompanyFile(head, options);
+    if (parsed.outcome != ParseOutcome::Opened || !parsed.company)
+        return false;
+    version = parsed.version;
+    storedName = parsed.company->UserName;
+    return true;
+}
+
+// The student's name, or nothing when the file is not one to check.
+bool studentNameOf(const QString& path, QString& name, bool& openingBalance)
+{
+    openingBalance = false;
+    QString version;
+    QString stored;
+    if (!readHeader(path, version, stored) || ValText(version) < 8)
+        return false;
+    name = trimBlanks(stored).isEmpty() ? stored : DecodeStudentName(stored);
+    openingBalance = trimBlanks(name) == u"?";
+    return true;
+}
+} // namespace
+
+StudentPreview previewStudentFile(const QString& path)
+{
+    StudentPreview preview;
+    QString name;
+    bool openingBalance = false;
+    if (!studentNameOf(path, name, openingBalance)) {
+        preview.label = QStringLiteral("Incompatible File");
+        return preview;
+    }
+    if (openingBalance) {
+        preview.label = QStringLiteral("Opening Balance File");
+        return preview;
+    }
+    preview.valid = true;
+    preview.label = name;
+    return preview;
+}
+
+QString includeTextOf(const QString& typed)
+{
+    QString text = typed.toUpper();
+    const qsizetype dot = text.indexOf(u'.');
+    return dot < 0 ? text : text.left(dot);
+}
+
+namespace
+{
+class FolderSearch
+{
+public:
+    FolderSearch(const QString& include, bool whole, bool subfolders, const std::atomic<bool>* cancel,
+        const std::function<void(const QString&)>& progress)
+        : include(include)
+        , takeEvery(whole)
+        , subfolders(subfolders)
+        , cancel(cancel)
+        , progress(progress)
+    {
+    }
+
+    void visit(const QString& folder)
+    {
+        if (stopped())
+            return;
+        const QString real = QFileInfo(folder).canonicalFilePath();
+        if (real.isEmpty() || visited.contains(real))
+            return;
+        visited.insert(real);
+        if (progress)
+            progress(folder);
+        QDir dir(folder);
+        if (!dir.isReadable())
+            return;
+        collect(dir);
+        if (!subfolders)
+            return;
+        const QFileInfoList children
+            = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& child : children) {
+            if (stopped())
+                return;
+            if (child.isSymLink())
+                continue;
+            visit(child.filePath());
+        }
+    }
+
+    void collect(const QDir& dir)
+    {
+        const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& info : files) {
+            if (stopped())
+                return;
+            const QString name = trimBlanks(info.fileName());
+            if (!isStudentFileName(name))
+                continue;
+            QString path = dir.path() + u'/' + name;
+            NormalizePath(path);
+            if (!takeEvery && !path.toUpper().contains(include))
+                continue;
+            QString student;
+            bool openingBalance = false;
+            if (!studentNameOf(path, student, openingBalance) || openingBalance || trimBlanks(student).isEmpty())
+                continue;
+            if (static_cast<int>(result.files.size()) >= MaxStudentFiles) {
+                result.capped = true;
+                return;
+            }
+            result.files.push_back(FoundStudentFile { path, name, trimBlanks(student) });
+        }
+    }
+
+    bool stopped()
+    {
+        if (cancel && cancel->load()) {
+            result.cancelled = true;
+            return true;
+        }
+        return result.capped;
+    }
+
+    QString include;
+    bool takeEvery;
+    bool subfolders;
+    const std::atomic<bool>* cancel;
+    const std::function<void(const QString&)>& progress;
+    QSet<QString> visited;
+    StudentSearchResult result;
+};
+} // namespace
+
+StudentSearchResult searchStudentFiles(const QString& root, const QString& typedInclude, bool subfolders,
+    const std::atomic<bool>* cancel, const std::function<void(const QString& folder)>& progress)
+{
+    FolderSearch search(includeTextOf(typedInclude), trimBlanks(typedInclude).isEmpty(), subfolders, cancel, progress);
+    search.visit(root);
+    return std::move(search.result);
+}
+
+} // namespace corvana::dorvel

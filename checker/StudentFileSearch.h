@@ -1,0 +1,69 @@
+// Finding the files to check: the answer keys of the program folder, the
+// preview of one student's file, and the group search over a folder tree
+// (a folder's own files before its subfolders', subfolders in name order,
+// the include text, at most 1000 files). Plain code over the file system.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+namespace corvana::dorvel
+{
+
+// The displayed name of a stored user name.
+QString DecodeStudentName(const QString& stored);
+
+// One entry of the answer-key list: its label (the name before the first
+// ".") and the real file it stands for.
+struct KeyFileEntry {
+    QString label;
+    QString fileName;
+};
+struct KeyFileList {
+    std::vector<KeyFileEntry> entries; // sorted by label
+    bool noKeyFiles = false; // no "*.ky4" file at all in the folder (the program ends)
+};
+// commandLine: the checker's command line; 1 to 4 characters filter the
+// list, exactly 5 are the list's file pattern.
+KeyFileList listAnswerKeys(const QString& programFolder, const QString& commandLine);
+
+// Student files are found by these extensions, in any letter case.
+bool isStudentFileName(const QString& fileName);
+
+// The preview of a student's file in the folder window.
+struct StudentPreview {
+    bool valid = false; // may be chosen
+    QString label; // the student's name, "Incompatible File" or "Opening Balance File"
+};
+StudentPreview previewStudentFile(const QString& path);
+
+// The include text of the search: upper-cased and cut before its first ".".
+QString includeTextOf(const QString& typed);
+
+struct FoundStudentFile {
+    QString path;
+    QString fileName;
+    QString name; // trimmed
+};
+
+struct StudentSearchResult {
+    std::vector<FoundStudentFile> files; // in search order, at most MaxStudentFiles
+    bool capped = false; // more matching files were found than the list holds
+    bool cancelled = false;
+};
+
+inline constexpr char16_t TooManyStudentFilesMessage[]
+    = u"Only the first 1000 matching student files can be checked at one time.";
+
+// Searches root (and its subfolders when asked) for students' files whose
+// upper-cased path contains the include text. Symbolic links to folders are
+// not followed and every real folder is visited once. progress (optional)
+// is told each folder as it is entered; cancel stops the search.
+StudentSearchResult searchStudentFiles(const QString& root, const QString& typedInclude, bool subfolders,
+    const std::atomic<bool>* cancel = nullptr, const std::function<void(const QString& folder)>& progress = {});
+
+} // namespace corvana::dorvel

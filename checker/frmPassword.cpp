@@ -1,0 +1,165 @@
+// The checker's access password window.
+#include "checker/frmPassword.h"
+
+#include "checker/CheckerFiles.h"
+#include "checker/CheckerShell.h"
+#include "core/Names.h"
+#include "core/Services.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvana::dorvel
+{
+
+namespace names = controls::frmPassword;
+
+frmPassword::frmPassword(const QString& programFolder, QWidget* parent)
+    : DialogWindow(parent)
+    , m_path(passwordFilePath(programFolder))
+{
+    setObjectName(windows::frmPassword);
+    setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(QString::fromUtf16(AppTitle) + QStringLiteral(" Password Verification"));
+    auto* label = new QLabel(QStringLiteral("Password:"), this);
+    m_ui.txtPassword = new QLineEdit(this);
+    m_ui.txtPassword->setObjectName(names::txtPassword);
+    m_ui.txtPassword->setMaxLength(MaxPasswordLength);
+    m_ui.txtPassword->installEventFilter(this);
+    m_ui.Remember = new QLabel(QStringLiteral("Please remember this password as you will need to enter it each time "
+                                              "you access the Dorvel program."),
+        this);
+    m_ui.Remember->setObjectName(names::Remember);
+    m_ui.Remember->setWordWrap(true);
+    m_ui.Remember->hide();
+    m_ui.cmdOk = new QPushButton(QStringLiteral("> &Next"), this);
+    m_ui.cmdOk->setObjectName(names::cmdOk);
+    m_ui.cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    m_ui.cmdExit->setObjectName(names::cmdExit);
+    m_ui.cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    m_ui.cmdHelp->setObjectName(names::cmdHelp);
+    for (QPushButton* b : { m_ui.cmdOk, m_ui.cmdExit, m_ui.cmdHelp })
+        b->setAutoDefault(false);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_ui.txtPassword, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ui.cmdOk);
+    buttons->addWidget(m_ui.cmdExit);
+    buttons->addWidget(m_ui.cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(m_ui.Remember);
+    layout->addLayout(buttons);
+    setDefaultButton(m_ui.cmdOk);
+    setCancelButton(m_ui.cmdExit);
+    setHelpContext(HelpContext);
+    const QFontMetrics fm(font());
+    setFixedWidth(fm.averageCharWidth() * 52);
+
+    connect(m_ui.cmdOk, &QPushButton::clicked, this, &frmPassword::cmdOk_Click);
+    connect(m_ui.cmdExit, &QPushButton::clicked, this, &frmPassword::cmdExit_Click);
+    connect(m_ui.cmdHelp, &QPushButton::clicked, this, &frmPassword::cmdHelp_Click);
+}
+
+bool frmPassword::Form_Load()
+{
+    m_stored = readPasswordFile(m_path);
+    if (m_stored.state == StoredPassword::State::Unreadable) {
+        showMessage(QString::fromUtf16(AppTitle), QString::fromUtf16(PasswordFileUnreadableMessage), MsgIcon::Critical);
+        return false;
+    }
+    if (m_stored.state == StoredPassword::State::FirstUse) {
+        setWindowTitle(QStringLiteral("Enter a New Password"));
+        m_ui.Remember->show();
+        showMessage(QString::fromUtf16(AppTitle),
+            QStringLiteral("To prevent unauthorized access to the Dorvel solution checking program, you must establish "
+                           "a password.  After you click Ok to dismiss this dialog, you will be asked to key a "
+                           "password.  Remember the password because you will need it to access the Dorvel "
+                           "software.  If you should forget the password, you must reinstall the software."),
+            MsgIcon::Information);
+    } else {
+        m_ui.txtPassword->setEchoMode(QLineEdit::Password);
+        m_ui.txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
+    adjustSize();
+    return true;
+}
+
+bool frmPassword::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.txtPassword && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (!text.isEmpty() && !passwordKeyAccepted(text.at(0))) {
+            beeper().beep();
+            return true;
+        }
+    }
+    return DialogWindow::eventFilter(watched, event);
+}
+
+void frmPassword::cmdOk_Click()
+{
+    if (m_stored.state == StoredPassword::State::Set) {
+        if (verifyAndUpgrade(m_path, m_stored, m_ui.txtPassword->text())) {
+            m_passed = true;
+            accept();
+            return;
+        }
+        showMessage(QString::fromUtf16(AppTitle),
+            QStringLiteral("Incorrect password.  If you have forgotten the password, you can reinstall the software."),
+            MsgIcon::Warning);
+        m_ui.txtPassword->clear();
+        m_ui.txtPassword->setFocus();
+        return;
+    }
+    const QString letters = m_ui.txtPassword->text().trimmed();
+    if (letters.size() < MinPasswordLength) {
+        showMessage(QString::fromUtf16(AppTitle), QStringLiteral("Length must be at least three characters."),
+            MsgIcon::Information);
+        m_ui.txtPassword->setFocus();
+        return;
+    }
+    if (!writePasswordFile(m_path, letters)) {
+        showMessage(QString::fromUtf16(AppTitle), QString::fromUtf16(PasswordNotSavedMessage), MsgIcon::Warning);
+        m_ui.txtPassword->setFocus();
+        return;
+    }
+    m_passed = true;
+    accept();
+}
+
+void frmPassword::cmdExit_Click()
+{
+    reject();
+}
+
+void frmPassword::cmdHelp_Click()
+{
+    ShowHelpTopic(HelpContext);
+    m_ui.txtPassword->setFocus();
+}
+
+void frmPassword::closeEvent(QCloseEvent* event)
+{
+    DialogWindow::closeEvent(event);
+}
+
+bool askCheckerPassword(const QString& programFolder, QWidget* parent)
+{
+    frmPassword password(programFolder, parent);
+    if (password.Form_Load() && password.exec() == QDialog::Accepted)
+        return true;
+    endChecker();
+    return false;
+}
+
+} // namespace corvana::dorvel

@@ -1,0 +1,164 @@
+// Small answer keys and student data sets built in code, and data files
+// written from them, for the checker's tests.
+#pragma once
+
+#include "data/CompanyData.h"
+#include "data/DataFile.h"
+#include "data/DataFileCodec.h"
+#include "data/RunState.h"
+
+#include <QFile>
+#include <QString>
+
+namespace corvana::testing
+{
+
+inline Money money(const char* text)
+{
+    return *Money::parse(QString::fromLatin1(text));
+}
+
+inline void addAccount(CompanyData& c, const QString& number, const QString& title, const char* balance)
+{
+    Account a;
+    a.Number = number;
+    a.Title = title;
+    a.Balance = money(balance);
+    c.Accounts.append(a);
+}
+
+inline void addVendor(CompanyData& c, const QString& name, const char* balance)
+{
+    Vendor v;
+    v.Name = name;
+    v.Balance = money(balance);
+    c.Vendors.append(v);
+}
+
+inline void addCustomer(CompanyData& c, const QString& name, const char* balance)
+{
+    Customer v;
+    v.Name = name;
+    v.Balance = money(balance);
+    c.Customers.append(v);
+}
+
+inline void addItem(CompanyData& c, const QString& stock, const QString& description, int onHand, const char* price)
+{
+    InventoryItem i;
+    i.StockNumber = stock;
+    i.Description = description;
+    i.Unit = QStringLiteral("ea");
+    i.ReorderPoint = 5;
+    i.OnHand = static_cast<Integer>(onHand);
+    i.RetailPrice = money(price);
+    c.InventoryItems.append(i);
+}
+
+inline Document document(const QString& number, const QString& party, int quantity, const char* price)
+{
+    Document d;
+    d.Number = number;
+    d.Customer = party;
+    d.Vendor = party;
+    d.Date = QStringLiteral("03/05/08");
+    DocumentLine line;
+    line.Quantity = static_cast<Integer>(quantity);
+    line.Price = money(price);
+    line.AccountNumber = QStringLiteral("4100");
+    line.Item = QStringLiteral("Item");
+    d.Lines.append(line);
+    return d;
+}
+
+inline void addEmployee(CompanyData& c, const QString& number, const QString& name, const char* salary)
+{
+    Employee e;
+    e.Number = number;
+    e.Name = name;
+    e.SocialSecurityNumber = QStringLiteral("123-45-6789");
+    e.MaritalStatus = Single;
+    e.PayPeriods = 12;
+    e.Allowances = 1;
+    e.AccountNumber = QStringLiteral("5100");
+    e.Salary = money(salary);
+    c.Employees.append(e);
+}
+
+inline void addPayroll(CompanyData& c, const QString& employee, const QString& check, const char* gross)
+{
+    PayrollTransaction t;
+    t.EmployeeNumber = employee;
+    t.CheckNumber = check;
+    t.Date = QStringLiteral("03/31/08");
+    t.GrossPay = money(gross);
+    t.RegularHours = money("40");
+    c.PayrollTransactions.append(t);
+}
+
+inline void addAsset(CompanyData& c, const QString& number, const QString& name, int method, int life)
+{
+    FixedAsset a;
+    a.Number = number;
+    a.Name = name;
+    a.Method = static_cast<Integer>(method);
+    a.UsefulLife = static_cast<Integer>(life);
+    a.OriginalCost = money("5000");
+    a.SalvageValue = money("500");
+    a.AccumDeprAccount = QStringLiteral("1510");
+    a.DeprExpenseAccount = QStringLiteral("6510");
+    a.DateAcquired = QStringLiteral("01/02/08");
+    c.FixedAssets.append(a);
+}
+
+// A merchandising company with a little of every section.
+inline CompanyData sampleKey()
+{
+    CompanyData c;
+    c.UserName = QStringLiteral("Teacher");
+    c.CompanyName = QStringLiteral("Harbor Supply");
+    c.ProblemName = QStringLiteral("Problem 5-1");
+    c.RunDate = QStringLiteral("03/31/08");
+    c.Setup.OrganizationCode = 1;
+    c.Setup.BusinessTypeCode = 2;
+    c.Setup.DepartmentCount = 1;
+    c.Setup.FeatureBudgets = 0;
+    c.Setup.DeductionNames = { QString(), QStringLiteral("Union Dues"), QStringLiteral("Insurance"), QString() };
+    addAccount(c, QStringLiteral("1110"), QStringLiteral("Cash"), "5000");
+    addAccount(c, QStringLiteral("1130"), QStringLiteral("Accounts Receivable"), "1250.5");
+    addAccount(c, QStringLiteral("2110"), QStringLiteral("Accounts Payable"), "-800");
+    addAccount(c, QStringLiteral("4110"), QStringLiteral("Sales"), "-5450.5");
+    addVendor(c, QStringLiteral("Baxter Tools"), "-300");
+    addVendor(c, QStringLiteral("Coastal Paper"), "-500");
+    addCustomer(c, QStringLiteral("Dana Reyes"), "1250.5");
+    addItem(c, QStringLiteral("A100"), QStringLiteral("Hammer"), 20, "12.5");
+    addItem(c, QStringLiteral("A200"), QStringLiteral("Saw"), 8, "24");
+    c.SalesInvoices.append(document(QStringLiteral("S101"), QStringLiteral("Dana Reyes"), 10, "12.5"));
+    c.PurchaseOrders.append(document(QStringLiteral("P501"), QStringLiteral("Baxter Tools"), 5, "10"));
+    c.PurchaseInvoices.append(document(QStringLiteral("V701"), QStringLiteral("Coastal Paper"), 4, "125"));
+    addAsset(c, QStringLiteral("1"), QStringLiteral("Delivery Van"), StraightLine, 5);
+    addEmployee(c, QStringLiteral("10"), QStringLiteral("Lee Park"), "2400");
+    addPayroll(c, QStringLiteral("10"), QStringLiteral("0101"), "2400");
+    c.BankRec.BankRecAmounts[1] = QStringLiteral("100");
+    c.BankRec.BankRecAmounts[2] = QStringLiteral("200");
+    c.BankRec.BankRecAmounts[3] = QStringLiteral("15");
+    c.BankRec.BankRecAmounts[15] = QStringLiteral("4200");
+    c.MinutesWorked = 0;
+    return c;
+}
+
+// The bytes of the company as the main program saves it, the user name encoded.
+inline QByteArray dataFileBytes(const CompanyData& c, Long minutes)
+{
+    RunState run;
+    const QString stored = encodeUserName(c.UserName).value_or(c.UserName);
+    return writeDataFileBytes(c, run, minutes, stored);
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace corvana::testing

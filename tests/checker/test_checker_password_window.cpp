@@ -1,0 +1,89 @@
+// The password window with real key events: the first use (information
+// text, the length rule, the password stored one-way), then verification
+// (beeps for other keys, the twelve-letter limit, wrong tries, Help, Exit).
+#include "checker/CheckerPassword.h"
+#include "checker/frmPassword.h"
+#include "tests/support/FakeServices.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvana;
+using namespace corvana::dorvel;
+
+class PasswordWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstUseThenVerification()
+    {
+        fakes::FakeServices services;
+        QTemporaryDir dir;
+        {
+            frmPassword window(dir.path());
+            QVERIFY(window.Form_Load());
+            QCOMPARE(window.windowTitle(), QStringLiteral("Enter a New Password"));
+            QVERIFY(!window.ui().Remember->isHidden());
+            QCOMPARE(services.messages.shown.size(), 1);
+            QCOMPARE(services.messages.shown.first().icon, MsgIcon::Information);
+            window.show();
+            QTest::keyClicks(window.ui().txtPassword, QStringLiteral("a1b"));
+            QCOMPARE(window.ui().txtPassword->text(), QStringLiteral("ab"));
+            QCOMPARE(services.beep.count, 1);
+            window.ui().cmdOk->click();
+            QCOMPARE(services.messages.texts().last(), QStringLiteral("Length must be at least three characters."));
+            QCOMPARE(window.ui().txtPassword->text(), QStringLiteral("ab"));
+            QTest::keyClicks(window.ui().txtPassword, QStringLiteral("cdefghijklmnop"));
+            QCOMPARE(window.ui().txtPassword->text(), QStringLiteral("abcdefghijkl"));
+            QTest::keyClick(window.ui().txtPassword, Qt::Key_Return);
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+        }
+        const StoredPassword stored = readPasswordFile(passwordFilePath(dir.path()));
+        QCOMPARE(stored.form, StoredPassword::Form::OneWay);
+        {
+            frmPassword window(dir.path());
+            QVERIFY(window.Form_Load());
+            QCOMPARE(window.windowTitle(), QStringLiteral("Dorvel Password Verification"));
+            QVERIFY(window.ui().Remember->isHidden());
+            QCOMPARE(window.ui().txtPassword->echoMode(), QLineEdit::Password);
+            window.show();
+            QTest::keyClicks(window.ui().txtPassword, QStringLiteral("ABCDEF"));
+            window.ui().cmdOk->click();
+            QCOMPARE(services.messages.texts().last(),
+                QStringLiteral(
+                    "Incorrect password.  If you have forgotten the password, you can reinstall the software."));
+            QVERIFY(window.ui().txtPassword->text().isEmpty());
+            window.ui().cmdHelp->click();
+            QCOMPARE(services.help.contexts, QList<int>({ 40 }));
+            QTest::keyClicks(window.ui().txtPassword, QStringLiteral("ABCDEFghijkl"));
+            window.ui().cmdOk->click();
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+        }
+        {
+            frmPassword window(dir.path());
+            QVERIFY(window.Form_Load());
+            window.show();
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QCOMPARE(window.result(), int(QDialog::Rejected));
+        }
+    }
+
+    void unreadableFileEnds()
+    {
+        fakes::FakeServices services;
+        QTemporaryDir dir;
+        QFile f(passwordFilePath(dir.path()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("nonsense\r\n");
+        f.close();
+        frmPassword window(dir.path());
+        QVERIFY(!window.Form_Load());
+        QCOMPARE(services.messages.texts(), QStringList({ QString::fromUtf16(PasswordFileUnreadableMessage) }));
+    }
+};
+
+QTEST_MAIN(PasswordWindowTest)
+#include "test_checker_password_window.moc"

@@ -1,0 +1,183 @@
+// The detail and summary reports of checked-in key and student files against
+// expected texts; a group graded in parallel against the same files graded
+// one by one; files that cannot be read in the middle of a group.
+#include "CheckerTestData.h"
+#include "checker/CheckEngine.h"
+#include "checker/CheckerReport.h"
+#include "tests/support/GoldenText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using namespace corvana::dorvel;
+using namespace corvana::testing;
+
+namespace
+{
+
+const QDate Today(2026, 12, 14);
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(FIXTURE_DIR "/") + QString::fromLatin1(name);
+}
+
+// The fixtures as they were made: the key and three students' files saved by
+// the main program's writer. With CORVANA_UPDATE_GOLDEN=1 they are written again.
+void makeFixtures()
+{
+    if (qEnvironmentVariableIsEmpty("CORVANA_UPDATE_GOLDEN"))
+        return;
+    QDir().mkpath(QStringLiteral(FIXTURE_DIR));
+    const CompanyData key = sampleKey();
+    writeBytes(fixture("p5-1.ky4"), dataFileBytes(key, 0));
+    CompanyData perfect = key;
+    perfect.UserName = QStringLiteral("Ann Perfect");
+    writeBytes(fixture("ann.qz4"), dataFileBytes(perfect, 42));
+    CompanyData some = key;
+    some.UserName = QStringLiteral("Ben Some");
+    some.Accounts[1].Balance = money("4900");
+    some.Vendors[2].Name = QStringLiteral("Coastal Papers");
+    some.InventoryItems[1].OnHand = 18;
+    some.PayrollTransactions[1].GrossPay = money("2300");
+    some.BankRec.BankRecAmounts[15] = QStringLiteral("4100");
+    writeBytes(fixture("ben.qz4"), dataFileBytes(some, 95));
+    CompanyData empty;
+    empty.UserName = QStringLiteral("Cy Empty");
+    empty.RunDate = QStringLiteral("03/31/08");
+    writeBytes(fixture("cy.qz4"), dataFileBytes(empty, 3));
+}
+
+AnswerKey fixtureKey()
+{
+    makeFixtures();
+    return LoadAnswerKey(fixture("p5-1.ky4"), QString(), Today);
+}
+
+CheckRequest group(const QStringList& paths, bool detail, int threads = 0)
+{
+    CheckRequest request;
+    for (const QString& p : paths)
+        request.files.append(CheckFile { p, true });
+    request.singleFileMode = false;
+    request.detailWanted = detail;
+    request.today = Today;
+    request.threads = threads;
+    return request;
+}
+
+QStringList fixtureStudents()
+{
+    return { fixture("ann.qz4"), fixture("ben.qz4"), fixture("cy.qz4") };
+}
+
+} // namespace
+
+TEST(CheckerReports, DetailAndSummaryOfAGroup)
+{
+    const AnswerKey key = fixtureKey();
+    ASSERT_TRUE(key.usable());
+    const CheckRun run = RunCheck(key, group(fixtureStudents(), true));
+    ASSERT_EQ(run.results.size(), 3u);
+    EXPECT_TRUE(run.messages.isEmpty());
+    ReportTable detail = buildCheckReport(run, true, key.path, Today);
+    QString diff = goldenMismatch(QStringLiteral(GOLDEN_DIR "/detail_group.txt"), detail.toText());
+    EXPECT_TRUE(diff.isEmpty()) << qPrintable(diff);
+    // Summary Report replaces the detail.
+    BuildSummaryReport(detail, run.results, key.path, Today);
+    diff = goldenMismatch(QStringLiteral(GOLDEN_DIR "/summary_group.txt"), detail.toText());
+    EXPECT_TRUE(diff.isEmpty()) << qPrintable(diff);
+    // Only the summary asked for: the same summary, no detail row before it.
+    const CheckRun summaryRun = RunCheck(key, group(fixtureStudents(), false));
+    EXPECT_EQ(buildCheckReport(summaryRun, false, key.path, Today).toText(), detail.toText());
+}
+
+TEST(CheckerReports, IdenticalFileGivesHeadingAndTotals)
+{
+    const AnswerKey key = fixtureKey();
+    CheckRequest request;
+    request.files = { CheckFile { fixture("ann.qz4"), true } };
+    request.today = Today;
+    const CheckRun run = RunCheck(key, request);
+    const ReportTable t = buildCheckReport(run, true, key.path, Today);
+    const QString diff = goldenMismatch(QStringLiteral(GOLDEN_DIR "/detail_identical.txt"), t.toText());
+    EXPECT_TRUE(diff.isEmpty()) << qPrintable(diff);
+    EXPECT_EQ(t.caption, u"Detail Report for Ann Perfect");
+}
+
+TEST(CheckerReports, ParallelEqualsOneByOne)
+{
+    const AnswerKey key = fixtureKey();
+    QStringList paths;
+    for (int i = 0; i < 40; ++i)
+        paths << fixtureStudents();
+    const CheckRun parallel = RunCheck(key, group(paths, true, 4));
+    const CheckRun serial = RunCheck(key, group(paths, true, 1));
+    ASSERT_EQ(parallel.results.size(), 120u);
+    EXPECT_TRUE(parallel.results == serial.results);
+    EXPECT_EQ(buildCheckReport(parallel, true, key.path, Today).toText(),
+        buildCheckReport(serial, true, key.path, Today).toText());
+}
+
+TEST(CheckerReports, UnreadableFilesLeaveTheOthersAlone)
+{
+    const AnswerKey key = fixtureKey();
+    QTemporaryDir dir;
+    QFile ben(fixture("ben.qz4"));
+    ASSERT_TRUE(ben.open(QIODevice::ReadOnly));
+    const QByteArray bytes = ben.readAll();
+    const QString truncated = dir.path() + QStringLiteral("/cut.qz4");
+    writeBytes(truncated, bytes.left(bytes.size() / 3));
+    const QString foreign = dir.path() + QStringLiteral("/photo.qz4");
+    writeBytes(foreign, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const QString missing = dir.path() + QStringLiteral("/gone.qz4");
+
+    const QStringList good = fixtureStudents();
+    const QStringList mixed = { good[0], missing, good[1], truncated, foreign, good[2] };
+    const CheckRun clean = RunCheck(key, group(good, true));
+    const CheckRun run = RunCheck(key, group(mixed, true));
+    ASSERT_EQ(run.results.size(), 6u);
+    EXPECT_EQ(run.results[0], clean.results[0]);
+    EXPECT_EQ(run.results[2], clean.results[1]);
+    EXPECT_EQ(run.results[5], clean.results[2]);
+    for (size_t i : { 1u, 3u, 4u }) {
+        EXPECT_FALSE(run.results[i].read);
+        EXPECT_EQ(run.results[i].itemsChecked, 0);
+        EXPECT_TRUE(run.results[i].rows.empty());
+    }
+    EXPECT_EQ(run.results[1].error, FileNotFoundError);
+    EXPECT_EQ(run.results[3].error, NotAnAccountingFileError);
+    EXPECT_EQ(run.messages,
+        QStringList({ diskErrorMessage(missing), diskErrorMessage(truncated), diskErrorMessage(foreign) }));
+    ReportTable t = buildCheckReport(run, true, key.path, Today);
+    QString text = t.toText();
+    text.replace(dir.path(), QStringLiteral("<dir>"));
+    QString diff = goldenMismatch(QStringLiteral(GOLDEN_DIR "/detail_mixed.txt"), text);
+    EXPECT_TRUE(diff.isEmpty()) << qPrintable(diff);
+    BuildSummaryReport(t, run.results, key.path, Today);
+    diff = goldenMismatch(QStringLiteral(GOLDEN_DIR "/summary_mixed.txt"), t.toText());
+    EXPECT_TRUE(diff.isEmpty()) << qPrintable(diff);
+}
+
+TEST(CheckerReports, OnlyTickedRowsAndTheFileCap)
+{
+    const AnswerKey key = fixtureKey();
+    CheckRequest request = group(fixtureStudents(), true);
+    request.files[1].ticked = false;
+    const CheckRun run = RunCheck(key, request);
+    ASSERT_EQ(run.results.size(), 2u);
+    EXPECT_EQ(run.results[1].name, u"Cy Empty");
+    request.files[0].ticked = false;
+    request.files[2].ticked = false;
+    const CheckRun none = RunCheck(key, request);
+    EXPECT_TRUE(none.results.empty());
+    ReportTable summary = buildCheckReport(none, false, key.path, Today);
+    EXPECT_EQ(summary.rowCount(), 6); // the heading block alone
+    QStringList many;
+    for (int i = 0; i < MaxStudentFiles + 5; ++i)
+        many << fixture("cy.qz4");
+    EXPECT_EQ(RunCheck(key, group(many, false)).results.size(), size_t(MaxStudentFiles));
+}

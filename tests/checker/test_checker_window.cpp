@@ -1,0 +1,263 @@
+// The checker offscreen: the command-line check with its report window,
+// printing to PDF, copying both formats, the summary of a group, a key that
+// cannot be read, the normal and the empty start, and the ways out.
+#include "checker/CheckerClipboard.h"
+#include "checker/CheckerShell.h"
+#include "checker/frmMDI.h"
+#include "checker/frmPrint.h"
+#include "checker/frmabout.h"
+#include "core/Names.h"
+#include "platform/ReportGrid.h"
+#include "tests/support/FakeServices.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvana;
+using namespace corvana::dorvel;
+
+class CheckerWindowTest : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    int m_exits = 0;
+
+    void copyFixture(const char* name, const QString& as)
+    {
+        QFile::remove(m_dir.path() + u'/' + as);
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_DIR "/") + QString::fromLatin1(name), m_dir.path() + u'/' + as));
+    }
+
+    // Rows of the table as "a | b | c" (title rows: their text once).
+    static QStringList rowTexts(const ReportTable& t)
+    {
+        QStringList rows;
+        for (int r = 0; r < t.rowCount(); ++r)
+            rows << t.cellText(r, 0) + QStringLiteral(" | ") + t.cellText(r, 1) + QStringLiteral(" | ")
+                    + t.cellText(r, 2);
+        return rows;
+    }
+
+    static QString pdfText(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        copyFixture("p5-1.ky4", QStringLiteral("p5-1.ky4"));
+        copyFixture("ben.qz4", QStringLiteral("ben.qz4"));
+        copyFixture("ann.qz4", QStringLiteral("ann.qz4"));
+        setCheckerExit([this] { ++m_exits; });
+    }
+
+    void cleanupTestCase() { setCheckerExit(nullptr); }
+
+    void commandLineCheckShowsTheDetail()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        run.commandLine = QStringLiteral("p5-1.ky4|") + m_dir.path() + QStringLiteral("/ben.qz4");
+        frmMDI frame(run);
+        frame.Form_Load(m_dir.path() + u'/');
+        QCOMPARE(run.ProgramFolder, m_dir.path());
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Dorvel (Solution Checking Software)"));
+        frame.show();
+        frame.Form_Activate();
+        QVERIFY(!frame.aboutWindow());
+        frmPrint* report = frame.reportWindow();
+        QVERIFY(report);
+        QVERIFY(report->ui().cmdClose->isHidden());
+        QVERIFY(report->ui().cmdHelp->isHidden());
+        QVERIFY(report->ui().cmdSummary->isHidden());
+        QCOMPARE(report->windowTitle(), QStringLiteral("Detail Report for Ben Some"));
+        const QStringList rows = rowTexts(report->report());
+        QVERIFY(rows.contains(QStringLiteral("Key File - p5-1 | Key File - p5-1 | Key File - p5-1")));
+        QVERIFY(rows.contains(QStringLiteral("Cash | 5000.00 Dr | 4900.00 Dr")));
+        QVERIFY(rows.contains(QStringLiteral("Coastal Paper | Missing vendor | ")));
+        QVERIFY(rows.contains(QStringLiteral("Errors Found = 4 |  | ")));
+        QCOMPARE(report->ui().vsFlex->table(), &report->report());
+        QVERIFY(services.messages.shown.isEmpty());
+        // A second activation changes nothing.
+        const QString before = report->report().toText();
+        report->Form_Activate();
+        QCOMPARE(report->report().toText(), before);
+
+        // Print to PDF: every row, a page heading on each page.
+        const QString pdf = m_dir.path() + QStringLiteral("/detail.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        report->setPrinterForTests(&printer);
+        report->ui().cmdPrint->click();
+        QVERIFY(report->ui().cmdPrint->isEnabled());
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("03-15-2008")));
+        QVERIFY(text.contains(QStringLiteral("Problem 5-1")));
+        QVERIFY(text.contains(QStringLiteral("Page 1")));
+        for (const char* line : { "Detail Report for Ben Some", "Key File - p5-1", "ben.qz4", "General Ledger Accounts",
+                 "Cash", "4900.00 Dr", "Missing vendor", "Extraneous Vendor", "Hammer Quantity on Hand",
+                 "Bank Reconciliation Bank Balance", "Items Checked = 70", "Minutes File was Open = 95" })
+            QVERIFY2(text.contains(QString::fromLatin1(line)), line);
+    }
+
+    void copiesBothFormats()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        run.commandLine = QStringLiteral("p5-1.ky4|") + m_dir.path() + QStringLiteral("/ben.qz4");
+        frmMDI frame(run);
+        frame.Form_Load(m_dir.path());
+        frame.show();
+        frame.Form_Activate();
+        frmPrint* report = frame.reportWindow();
+        QVERIFY(report);
+        report->ui().cmdCopy->click();
+        QVERIFY(report->ui().cpyFrame->isVisible());
+        report->ui().cmdCpyOk->click();
+        QVERIFY(!report->ui().cpyFrame->isVisible());
+        QCOMPARE(services.clipboard.value, reportAsSpreadsheetText(report->report(), QStringLiteral("Ben Some")));
+        QVERIFY(services.clipboard.value.startsWith(QStringLiteral("Ben Some\t\t\r\n\r\n")));
+        QVERIFY(services.clipboard.value.contains(QStringLiteral("Cash\t5000.00 Dr\t4900.00 Dr\r\n")));
+        report->ui().cmdCopy->click();
+        report->ui().optformat1->setChecked(true);
+        report->ui().cmdCpyOk->click();
+        QCOMPARE(services.clipboard.value, reportAsWordProcessorText(report->report()));
+        QVERIFY(services.clipboard.value.contains(QStringLiteral("Cash").leftJustified(40)
+            + QStringLiteral("5000.00 Dr").leftJustified(25) + QStringLiteral("4900.00 Dr").leftJustified(25)
+            + QStringLiteral("\r\n")));
+        QCOMPARE(services.messages.texts(),
+            QStringList({ QString::fromUtf16(SpreadsheetCopiedMessage), QString::fromUtf16(TextCopiedMessage) }));
+        report->ui().cmdCopy->click();
+        report->ui().cmdCpyCancel->click();
+        QVERIFY(!report->ui().cpyFrame->isVisible());
+    }
+
+    void groupSummaryReplacesTheDetail()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        frmMDI frame(run);
+        frame.Form_Load(m_dir.path());
+        frame.show();
+        run.key = LoadAnswerKey(QStringLiteral("p5-1.ky4"), run.ProgramFolder, QDate(2008, 3, 15));
+        run.request.singleFileMode = false;
+        run.request.detailWanted = true;
+        run.request.files = { CheckFile { m_dir.path() + QStringLiteral("/ann.qz4"), true },
+            CheckFile { m_dir.path() + QStringLiteral("/gone.qz4"), true },
+            CheckFile { m_dir.path() + QStringLiteral("/ben.qz4"), true } };
+        frmPrint* report = frame.showReportWindow(false);
+        QVERIFY(report->ui().cmdSummary->isVisible());
+        QVERIFY(report->ui().cmdClose->isVisible());
+        QVERIFY(report->ui().cmdHelp->isVisible());
+        QCOMPARE(services.messages.texts(),
+            QStringList({ QStringLiteral("Disk error reading ") + m_dir.path()
+                + QStringLiteral("/gone.qz4.  If you are trying to check a file from within Corvana, you must save it "
+                                 "before attempting to check it.") }));
+        // Printed: a page per student, each headed by the date, the problem and its number; every row's text.
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            const QString pdf = m_dir.path() + QStringLiteral("/group.pdf");
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            report->setPrinterForTests(&printer);
+            report->ui().cmdPrint->click();
+            const QString text = pdfText(pdf).simplified();
+            const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+            QCOMPARE(pages.size(), 3);
+            for (int i = 0; i < pages.size(); ++i) {
+                const QString page = pages.at(i).simplified();
+                QVERIFY(page.startsWith(QStringLiteral("03-15-2008 Problem 5-1 Page %1").arg(i + 1)));
+            }
+            QVERIFY(pages.at(1).contains(QStringLiteral("gone.qz4")));
+            const ReportTable& t = report->report();
+            for (int r = 0; r < t.rowCount(); ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    for (const QString& line : t.cellText(r, c).split(u'\n')) // a head prints in two lines
+                        QVERIFY2(text.contains(line.simplified()), qPrintable(line));
+                }
+            }
+        }
+        report->ui().cmdHelp->click();
+        QCOMPARE(services.help.contexts, QList<int>({ 930 }));
+        report->ui().cmdSummary->click();
+        QVERIFY(report->ui().cmdSummary->isHidden());
+        QCOMPARE(report->windowTitle(), QStringLiteral("Summary Report"));
+        const QStringList rows = rowTexts(report->report());
+        QCOMPARE(report->report().rowCount(), 10);
+        QCOMPARE(rows.at(6), QStringLiteral("Ann Perfect | 71 | 0"));
+        QCOMPARE(rows.at(7), QStringLiteral("gone.qz4 |  | "));
+        QCOMPARE(report->report().cellText(8, 3), QStringLiteral(" 94.29"));
+        const int before = m_exits;
+        report->ui().cmdClose->click();
+        QCOMPARE(m_exits, before + 1);
+        report->ui().cmdexit->click();
+        QCOMPARE(m_exits, before + 2);
+    }
+
+    void keyThatCannotBeReadEndsTheCheck()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        run.commandLine = QStringLiteral("absent.ky4|") + m_dir.path() + QStringLiteral("/ben.qz4");
+        frmMDI frame(run);
+        frame.Form_Load(m_dir.path());
+        const int before = m_exits;
+        frame.Form_Activate();
+        QCOMPARE(m_exits, before + 1);
+        QVERIFY(!frame.reportWindow());
+        QCOMPARE(services.messages.texts(), QStringList({ QStringLiteral("File could not be found.") }));
+        QCOMPARE(services.messages.shown.first().icon, MsgIcon::Warning);
+    }
+
+    void normalAndEmptyStarts()
+    {
+        fakes::FakeServices services;
+        for (const char* line : { "", "  a|b  " }) {
+            CheckerRunState run;
+            run.commandLine = QString::fromLatin1(line);
+            frmMDI frame(run);
+            int started = 0;
+            frame.setNormalStart([&started](frmMDI&) { ++started; });
+            frame.Form_Load(m_dir.path());
+            frame.show();
+            frame.Form_Activate();
+            frmabout* about = frame.aboutWindow();
+            QVERIFY(about);
+            QVERIFY(about->ui().lblAbout->text().isEmpty());
+            QTest::keyClick(about, Qt::Key_Return);
+            QTRY_COMPARE(started, 1);
+            QTRY_VERIFY(!frame.aboutWindow());
+        }
+        CheckerRunState run;
+        run.commandLine = QStringLiteral("abcdefgh");
+        frmMDI frame(run);
+        frame.Form_Load(m_dir.path());
+        frame.Form_Activate();
+        QVERIFY(frame.area()->subWindowList().isEmpty());
+        const int before = m_exits;
+        frame.close();
+        QCOMPARE(m_exits, before + 1);
+    }
+};
+
+QTEST_MAIN(CheckerWindowTest)
+#include "test_checker_window.moc"
