@@ -83,6 +83,23 @@ QBarCategoryAxis* addCategoryAxis(
     return axis;
 }
 
+// A category label broken into lines of at most sixteen characters at its
+// blanks, so that long captions keep their room under the bars.
+QString wrappedLabel(const QString& text)
+{
+    constexpr qsizetype LineLength = 16;
+    QStringList lines;
+    for (const QString& word : text.trimmed().split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && lines.last().size() + 1 + word.size() <= LineLength)
+            lines.last() += u' ' + word;
+        else
+            lines.append(word);
+    }
+    for (QString& line : lines)
+        line = chartPlainText(line);
+    return lines.join(QStringLiteral("<br>"));
+}
+
 } // namespace
 
 QString chartPlainText(const QString& text)
@@ -98,7 +115,8 @@ void drawGraphSpec(QChart& chart, const GraphSpec& spec, const QFont& base)
         chart.removeAxis(axis);
     chart.setTitle(chartPlainText(spec.title));
     chart.setTitleFont(fontOfUse(base, spec, TitleFont));
-    const QFont labelFont = fontOfUse(base, spec, LabelFont);
+    QFont labelFont = fontOfUse(base, spec, LabelFont);
+    labelFont.setBold(false); // long captions under narrow bars
     const QFont bottomFont = fontOfUse(base, spec, BottomTitleFont);
     chart.legend()->setFont(fontOfUse(base, spec, LegendFont));
     chart.legend()->setAlignment(Qt::AlignRight);
@@ -124,7 +142,7 @@ void drawGraphSpec(QChart& chart, const GraphSpec& spec, const QFont& base)
 
     QStringList categories;
     for (const GraphPoint& p : spec.points)
-        categories.append(chartPlainText(p.label));
+        categories.append(spec.type == LineType ? chartPlainText(p.label) : wrappedLabel(p.label));
 
     if (spec.type == LineType) {
         QList<QLineSeries*> lines;
@@ -156,7 +174,9 @@ void drawGraphSpec(QChart& chart, const GraphSpec& spec, const QFont& base)
             bars->append(set);
         }
         chart.addSeries(bars);
-        bars->attachAxis(addCategoryAxis(chart, spec, { QString() }, labelFont, bottomFont));
+        QBarCategoryAxis* one = addCategoryAxis(chart, spec, { QString() }, labelFont, bottomFont);
+        one->setLabelsVisible(false);
+        bars->attachAxis(one);
         chart.legend()->setVisible(true);
     } else {
         for (int s = 0; s < spec.sets; ++s) {
