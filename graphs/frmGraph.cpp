@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "graphs/GraphData.h"
 #include "platform/NamedControl.h"
+#include "platform/Twips.h"
 #include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
@@ -28,6 +29,8 @@ namespace
 namespace gsel = controls::frmGraph;
 
 constexpr int GraphSelectionHelp = 940;
+constexpr long SelectionLeftTwips = 4875;
+constexpr long SelectionTopTwips = 300;
 
 const std::array<const char*, 10> DataButtonCaptions { "&Income Statement", "&Expense Distribution",
     "&Actual vs. Budget", "Ba&lance Sheet", "&Sales", "&Top Customers", "&Labor Distribution", "&Depreciation Compare",
@@ -199,9 +202,12 @@ frmGraph::frmGraph(Shell& shell, QWidget* parent)
 void frmGraph::showEvent(QShowEvent* event)
 {
     // A fixed single border with no maximise button.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && !m_placed) {
+        m_placed = true;
         frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        frame->move(twipsToPixels(SelectionLeftTwips), twipsToPixels(SelectionTopTwips));
+    }
     ChildWindow::showEvent(event);
 }
 

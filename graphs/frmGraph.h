@@ -69,6 +69,7 @@ private:
 
     Shell& m_shell;
     Controls m_ui;
+    bool m_placed = false;
 };
 
 } // namespace corvana

@@ -282,6 +282,15 @@ private slots:
         QVERIFY(!printEnabled());
         QCOMPARE(run().PrintTarget, 2);
         QCOMPARE(run().ReportCode, 0);
+
+        // A window of the program of its own closes it too.
+        press(w->ui().cmdData[0]);
+        QVERIFY(graphWindow());
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!graphWindow());
+        QVERIFY(!printEnabled());
     }
 
     void oneValueGivesTheMessageAndCloses()
