@@ -1,6 +1,8 @@
 // The record lists.
 #include "reports/lists/RecordLists.h"
 
+#include "reports/lists/EquationReport.h"
+
 #include "data/ClassRanges.h"
 #include "data/FixedText.h"
 #include "data/Money.h"
@@ -209,6 +211,7 @@ void addRecordListBuilders(ReportBuilderRegistry& registry)
     registry.add(ReportVendorList, BuildVendorList);
     registry.add(ReportEmployeeList, BuildEmployeeList);
     registry.add(ReportFixedAssetsList, BuildFixedAssetsList);
+    registry.add(ReportAccountingEquation, BuildAccountingEquationReport);
 }
 
 } // namespace corvana

@@ -21,7 +21,7 @@ ReportResult BuildVendorList(ReportContext& r);
 ReportResult BuildEmployeeList(ReportContext& r);
 ReportResult BuildFixedAssetsList(ReportContext& r);
 
-// Registers the five lists under their codes.
+// Registers the five lists and the accounting equation report under their codes.
 void addRecordListBuilders(ReportBuilderRegistry& registry);
 
 } // namespace corvana
