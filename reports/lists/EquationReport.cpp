@@ -6,6 +6,8 @@
 #include "data/FixedText.h"
 #include "data/Money.h"
 
+#include <QHash>
+
 namespace corvana
 {
 
@@ -72,6 +74,11 @@ ReportResult BuildAccountingEquationReport(ReportContext& r)
         if (a.Number.trimmed() >= revenueFrom)
             temporary += a.Balance.abs();
 
+    // The journal's lines by account number, in journal order.
+    QHash<QString, QList<int>> linesOf;
+    for (int i = 1; i <= c.JournalLineCount(); ++i)
+        linesOf[trimBlanksRight(c.JournalLines[i].AccountNumber.str())].append(i);
+
     Money assets;
     Money others;
     for (const Account& a : c.Accounts) {
@@ -98,9 +105,8 @@ ReportResult BuildAccountingEquationReport(ReportContext& r)
         r.CellTexts[3] = QStringLiteral("Balance Forward");
         r.CellTexts[4] = equationAmount(a.BeginningBalance.times(sign));
         r.AddReportRow();
-        for (const JournalLine& line : c.JournalLines) {
-            if (trimBlanksRight(line.AccountNumber.str()) != trimBlanksRight(a.Number.str()))
-                continue;
+        for (int i : linesOf.value(trimBlanksRight(a.Number.str()))) {
+            const JournalLine& line = c.JournalLines[i];
             r.CellTexts[3] = equationJournalName(line.Journal, c.Setup.AccountingSystemCode);
             r.CellTexts[4] = equationAmount(line.Amount.times(sign));
             r.AddReportRow();
