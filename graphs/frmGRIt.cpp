@@ -83,7 +83,13 @@ frmGRIt::frmGRIt(Shell& shell, QWidget* parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmGRIt::otherWindowActivated);
 }
 
-frmGRIt::~frmGRIt() = default;
+frmGRIt::~frmGRIt()
+{
+    // No activation news for a window being taken apart.
+    disconnect(qGuiApp, nullptr, this, nullptr);
+    if (m_frame)
+        disconnect(m_frame, nullptr, this, nullptr);
+}
 
 QChart* frmGRIt::chart() const
 {
