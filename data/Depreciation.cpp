@@ -59,9 +59,16 @@ void CalcDepreciation(const CompanyData& company, RunState& run, int asset, int 
     schedule.clear();
     if (asset < 1 || asset > MaxFixedAssets)
         return;
-    const FixedAsset& fa = company.FixedAssets[asset];
+    CalcAssetDepreciation(
+        company.FixedAssets[asset], company.RunDate, run, allYears, period, accumulated, bookValue, mode, schedule);
+}
+
+void CalcAssetDepreciation(const FixedAsset& fa, const QString& runDateText, RunState& run, int allYears, Money& period,
+    Money& accumulated, Money& bookValue, int mode, DepreciationSchedule& schedule)
+{
+    schedule.clear();
     const YearMonth acquired = splitDisplayDate(fa.DateAcquired.str());
-    const YearMonth runDate = splitDisplayDate(company.RunDate);
+    const YearMonth runDate = splitDisplayDate(runDateText);
     const int m = acquired.month;
     const int y0 = acquired.year;
     const int r = runDate.month;
@@ -197,8 +204,8 @@ void CalcDepreciation(const CompanyData& company, RunState& run, int asset, int 
         }
 
         if (mode == DepreciationScheduleMode && std::fabs(d) >= 0.01) {
-            schedule.append(
-                { QString::number(y), scheduleAmount(cur(d)), scheduleAmount(accum), scheduleAmount(book) });
+            schedule.append({ QString::number(y), scheduleAmount(cur(d)), scheduleAmount(accum), scheduleAmount(book),
+                RoundMoney(cur(d)) });
             if (allYears != -1)
                 break;
         }

@@ -17,6 +17,7 @@ struct DepreciationRow {
     QString Depreciation;
     QString Accumulated;
     QString BookValue;
+    Money Amount; // the year's depreciation to the cent, also when it is too wide for its text
 };
 using DepreciationSchedule = QList<DepreciationRow>;
 
@@ -37,6 +38,10 @@ void LoadMacrsRates(RunState& run);
 // the last year. schedule is emptied in every mode. A useful life below 1 or
 // a method outside 0 to 3 gives no depreciation.
 void CalcDepreciation(const CompanyData& company, RunState& run, int asset, int allYears, Money& period,
+    Money& accumulated, Money& bookValue, int mode, DepreciationSchedule& schedule);
+// The same for an asset record that need not be in the company (a copy with
+// another method, say), as of runDate.
+void CalcAssetDepreciation(const FixedAsset& fa, const QString& runDate, RunState& run, int allYears, Money& period,
     Money& accumulated, Money& bookValue, int mode, DepreciationSchedule& schedule);
 
 } // namespace corvana

@@ -43,6 +43,7 @@ struct RunState {
     int CheckOrigin = 0;
     int PickedAccount = 0;
     int PickedDocument = 0;
+    int GraphAssetIndex = 0; // the depreciation comparison's asset, zero-based
     std::array<QString, ReportSlots + 1> ReportText {};
     std::array<Money, ReportSlots + 1> ReportValues {};
     std::array<PayrollPeriodTotals, PayKinds> PayrollTotals {};

@@ -20,6 +20,7 @@ void installSubsystems(Shell& shell)
 
     // reports/lists/
     installLists(shell);
+    installRecordLists(shell);
 
     // maintenance/
     installMaintenance(shell);

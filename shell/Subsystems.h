@@ -14,6 +14,7 @@ void installJournal(Shell& shell); // journal/
 void installReports(Shell& shell); // reports/
 void installStatements(Shell& shell); // reports/statements/
 void installLists(Shell& shell); // reports/lists/
+void installRecordLists(Shell& shell); // reports/lists/ (the record lists)
 void installMaintenance(Shell& shell); // maintenance/
 void installDocuments(Shell& shell); // documents/
 void installPayroll(Shell& shell); // payroll/

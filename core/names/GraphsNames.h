@@ -19,7 +19,34 @@ inline constexpr QLatin1String frmInvPrt { "frmInvPrt" }; // the document form
 namespace controls::frmGRIt
 {
 inline constexpr QLatin1String tstLabel { "tstLabel" }; // File > Print writes "1" here
+inline constexpr QLatin1String Graph1 { "Graph1" }; // the chart
+inline constexpr QLatin1String cmdPrint { "cmdPrint" };
+inline constexpr QLatin1String cmdClose { "cmdClose" };
+inline constexpr QLatin1String cmdHelp { "cmdHelp" };
+inline constexpr QLatin1String Name_Prob { "Name_Prob" }; // the printed header, under the chart on the screen
+inline constexpr QLatin1String Line3 { "Line3" };
 } // namespace controls::frmGRIt
+
+namespace controls::frmGraph
+{
+inline constexpr QLatin1String frColl { "frColl" }; // the ten buttons
+inline constexpr QLatin1String cmdData { "cmdData" }; // cmdData0 to cmdData9
+inline constexpr QLatin1String cmdOk { "cmdOk" }; // hidden
+inline constexpr QLatin1String cmdClose { "cmdClose" };
+inline constexpr QLatin1String cmdHelp { "cmdHelp" };
+inline constexpr QLatin1String frameGr { "frameGr" }; // hidden: the data kind
+inline constexpr QLatin1String optGraph { "optGraph" }; // optGraph0 to optGraph4
+inline constexpr QLatin1String frmtype { "frmtype" }; // hidden: the graph type
+inline constexpr QLatin1String optTypeGraph { "optTypeGraph" }; // optTypeGraph0 to optTypeGraph4
+inline constexpr QLatin1String lblWhich { "lblWhich" }; // lblWhich0 and lblWhich1
+inline constexpr QLatin1String Line1 { "Line1" };
+inline constexpr QLatin1String Line2 { "Line2" };
+inline constexpr QLatin1String frAssets { "frAssets" }; // "Choose Asset to Graph"
+inline constexpr QLatin1String lstAsset { "lstAsset" };
+inline constexpr QLatin1String cmdLstOk { "cmdLstOk" };
+inline constexpr QLatin1String cmdLstClose { "cmdLstClose" };
+inline constexpr QLatin1String cmdLstHelp { "cmdLstHelp" };
+} // namespace controls::frmGraph
 
 namespace controls::frmCheck
 {

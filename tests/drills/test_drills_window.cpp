@@ -390,13 +390,12 @@ private slots:
         QCOMPARE(grid->maxRows(), 3);
         QCOMPARE(grid->activeRow(), 3);
 
-        // Report asks the report window for report 67; with no builder for it
-        // yet, the report window closes again without a word.
+        // Report asks the report window for report 67, which it shows without a word.
         company().UserName = u"Ann Lee"_s;
         const int shownBefore = m_services->messages.shown.size();
         QTest::mouseClick(ui.cmdRepEq, Qt::LeftButton);
         QCOMPARE(m_state->run.ReportCode, 67);
-        QTRY_VERIFY(!m_form->registry().isShown(u"frmPrint"_s));
+        QTRY_VERIFY(m_form->registry().isShown(u"frmPrint"_s));
         QCOMPARE(m_services->messages.shown.size(), shownBefore);
     }
 

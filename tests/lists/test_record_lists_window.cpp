@@ -1,0 +1,92 @@
+// The record lists and the accounting equation report through the report
+// request with the real report window: the title shown, File > Print on, and
+// the exits that close the window ("No data available.", "Accounts have not
+// been classified.") with File > Print off.
+#include "reports/frmPrint.h"
+#include "reports/lists/EquationReport.h"
+#include "reports/lists/RecordLists.h"
+#include "shell/MainForm.h"
+#include "tests/lists/ListsTestCompany.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QTest>
+
+using namespace corvana;
+using namespace corvana::liststest;
+using corvana::testing::registerLoggingWindow;
+using namespace Qt::StringLiterals;
+
+class TestRecordListsWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+
+    frmPrint* reportWindow() const { return qobject_cast<frmPrint*>(m_form->registry().find(u"frmPrint"_s)); }
+    bool printEnabled() const { return m_form->action(u"itmPrint"_s)->isEnabled(); }
+    frmPrint* request(int code)
+    {
+        m_form->openWindow(u"frmAsker"_s);
+        m_form->requestReport(code);
+        QCoreApplication::processEvents();
+        return reportWindow();
+    }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = listCompany();
+        m_state->run.AppTitle = u"Corvana"_s;
+        m_form = std::make_unique<MainForm>(*m_state);
+        registerLoggingWindow(*m_form, u"frmAsker"_s, nullptr);
+        m_form->show();
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+    }
+
+    void eachListIsShown()
+    {
+        const QList<QPair<int, QString>> lists { { ReportChartOfAccounts, u"Chart of Accounts"_s },
+            { ReportCustomerList, u"Customer List"_s }, { ReportVendorList, u"Vendor List"_s },
+            { ReportEmployeeList, u"Employee List"_s }, { ReportFixedAssetsList, u"Fixed Assets List"_s },
+            { ReportAccountingEquation, u"Accounting Equation Report"_s } };
+        for (const auto& [code, title] : lists) {
+            frmPrint* w = request(code);
+            QVERIFY2(w, qPrintable(title));
+            QTRY_COMPARE(w->report().ReportTitle, title);
+            QVERIFY(m_form->registry().isShown(u"frmPrint"_s));
+            QVERIFY(printEnabled());
+        }
+        QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
+    void exitsCloseTheWindow()
+    {
+        m_state->company.Customers.setCount(0);
+        request(ReportCustomerList);
+        QTRY_VERIFY(!m_form->registry().isShown(u"frmPrint"_s));
+        QCOMPARE(m_services->messages.texts(), QStringList { u"No data available."_s });
+        QVERIFY(!printEnabled());
+
+        for (auto& range : m_state->company.Setup.ClassRanges)
+            range[1] = QString();
+        request(ReportChartOfAccounts);
+        QTRY_VERIFY(!m_form->registry().isShown(u"frmPrint"_s));
+        QCOMPARE(m_services->messages.texts().last(), u"Accounts have not been classified."_s);
+        QCOMPARE(m_services->messages.shown.last().icon, MsgIcon::Warning);
+        QVERIFY(!printEnabled());
+    }
+};
+
+QTEST_MAIN(TestRecordListsWindow)
+#include "test_record_lists_window.moc"
