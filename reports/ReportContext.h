@@ -48,6 +48,28 @@ struct JournalReportOptions {
     bool ResetFilters = false;
 };
 
+// What the depreciation schedules dialog (frmSched) holds: the texts of the
+// items chosen in its two asset lists (asset number, "-", asset name).
+struct ScheduleOptions {
+    QString cmbFrom;
+    QString cmbTo;
+};
+
+// What the document date range dialog (frmSelInv) holds: the texts of its
+// two date cells, mm/dd/yy with the date separator.
+struct DocumentRangeOptions {
+    QString mskStartDate;
+    QString mskEndDate;
+};
+
+// What the ratio analysis dialog (frmRatio) holds: the texts keyed in its
+// two boxes, shares of stock outstanding and the price per share. The
+// dialog stays loaded after OK, so a rebuild reads the same texts.
+struct RatioOptions {
+    QString txtShares;
+    QString txtPrice;
+};
+
 // The options the requesting dialogs leave for the builders. Each dialog
 // that a builder reads fills its own part before the build
 // (ReportOptionSource in the report window); builders read them here.
@@ -58,6 +80,9 @@ struct ReportOptions {
     // title; for the two party ledgers a vendor's or customer's name.
     QString RangeFromItem;
     QString RangeToItem;
+    ScheduleOptions frmSched;
+    DocumentRangeOptions frmSelInv;
+    RatioOptions frmRatio;
 };
 
 class ReportContext : public ReportTable
