@@ -11,6 +11,7 @@ namespace corvana
 ReportPrinter::ReportPrinter(QPrinter& printer)
     : m_printer(printer)
 {
+    m_metrics.emplace(m_font, &m_printer);
 }
 
 ReportPrinter::~ReportPrinter()
@@ -32,6 +33,7 @@ void ReportPrinter::setFontSize(double points)
 {
     m_points = points > 0 ? points : 12;
     m_font.setPointSizeF(m_points);
+    m_metrics.emplace(m_font, &m_printer);
     if (m_painter)
         m_painter->setFont(m_font);
 }
@@ -66,13 +68,12 @@ bool ReportPrinter::endDoc()
 
 double ReportPrinter::measureTwips(const QString& text) const
 {
-    const QFontMetricsF metrics(m_font, &m_printer);
-    return metrics.horizontalAdvance(text) * 1440.0 / m_printer.resolution();
+    return m_metrics->horizontalAdvance(text) * 1440.0 / m_printer.resolution();
 }
 
 double ReportPrinter::lineHeight() const
 {
-    return QFontMetricsF(m_font, &m_printer).lineSpacing();
+    return m_metrics->lineSpacing();
 }
 
 void ReportPrinter::beginPage()
@@ -103,8 +104,7 @@ void ReportPrinter::paragraph(const QString& text)
         return;
     const double height = lineHeight();
     ensureRoom(height);
-    const QFontMetricsF metrics(m_font, &m_printer);
-    m_painter->drawText(QPointF(toDevice(m_x), m_y + metrics.ascent()), text);
+    m_painter->drawText(QPointF(toDevice(m_x), m_y + m_metrics->ascent()), text);
     m_y += height;
     m_x = 0;
 }
@@ -138,10 +138,16 @@ void ReportPrinter::table(const std::vector<Column>& columns, const std::vector<
                 else if (columns[c].align == 7)
                     align = Qt::AlignRight;
                 const QRectF cell(left, m_y, width, height);
-                m_painter->save();
-                m_painter->setClipRect(cell);
-                m_painter->drawText(cell, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), text);
-                m_painter->restore();
+                const int flags = static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine);
+                // A text wider than its column is cut at the column's edges.
+                if (m_metrics->horizontalAdvance(text) <= width) {
+                    m_painter->drawText(cell, flags, text);
+                } else {
+                    m_painter->save();
+                    m_painter->setClipRect(cell);
+                    m_painter->drawText(cell, flags, text);
+                    m_painter->restore();
+                }
             }
             left += width;
         }

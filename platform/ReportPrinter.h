@@ -8,8 +8,10 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -68,6 +70,8 @@ private:
     QPrinter& m_printer;
     QPainter* m_painter = nullptr;
     QFont m_font;
+    // The current font's metrics on the printer, made again when the font changes.
+    std::optional<QFontMetricsF> m_metrics;
     double m_points = 12;
     double m_x = 0; // twips
     double m_y = 0; // device units from the top of the printable area

@@ -82,13 +82,31 @@ void frmRatio::cmdOk_Click()
         }
     }
     m_shell.run().RatioCancelled = 0;
-    done(QDialog::Accepted);
+    finish(QDialog::Accepted);
 }
 
 void frmRatio::cmdCancel_Click()
 {
     m_shell.run().RatioCancelled = -1;
-    done(QDialog::Rejected);
+    finish(QDialog::Rejected);
+}
+
+void frmRatio::finish(int result)
+{
+    setResult(result);
+    hide();
+}
+
+void frmRatio::closeEvent(QCloseEvent* event)
+{
+    // The user's close box: Cancel, and the dialog stays loaded. Closing by
+    // the program (Close All Windows) unloads it.
+    if (event->spontaneous() && isVisible()) {
+        cmdCancel_Click();
+        event->ignore();
+        return;
+    }
+    DialogWindow::closeEvent(event);
 }
 
 void frmRatio::reject()

@@ -43,10 +43,14 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // The close box is Cancel.
+    // The close box is Cancel: the dialog stays loaded, hidden.
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Hidden, not closed: the texts stay for the builds; hiding ends the modal run.
+    void finish(int result);
+
     Shell& m_shell;
     Controls m_ui;
 };

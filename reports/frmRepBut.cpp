@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -34,15 +35,28 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// Shows a window of another subsystem modally when it is a dialog, otherwise
-// as a window; nothing when nobody registered it.
-void showModal(Shell& shell, const QString& name)
+// Shows a window modally when it is a dialog, otherwise as a window; nothing
+// when nobody registered it. A dialog kept loaded stays, hidden, after it
+// ends (a modal run would otherwise delete a window that unloads on closing).
+void showModal(Shell& shell, const QString& name, bool keepLoaded = false)
 {
     QWidget* window = shell.registry().load(name);
-    if (auto* dialog = qobject_cast<QDialog*>(window))
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (!dialog) {
+        if (window)
+            shell.registry().show(name);
+        return;
+    }
+    if (!keepLoaded) {
         dialog->exec();
-    else if (window)
-        shell.registry().show(name);
+        return;
+    }
+    const bool unloadsOnClose = dialog->testAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    const QPointer<QDialog> guard(dialog);
+    dialog->exec();
+    if (guard)
+        guard->setAttribute(Qt::WA_DeleteOnClose, unloadsOnClose);
 }
 } // namespace
 
@@ -257,7 +271,7 @@ void frmRepBut::cmdOk_Click()
         return;
     case ReportStep::RatioDialog:
         run.ReportFamily = choice.family;
-        showModal(m_shell, windows::frmRatio);
+        showModal(m_shell, windows::frmRatio, true);
         if (run.RatioCancelled == 0)
             showReportWindow(choice);
         return;
