@@ -8,6 +8,11 @@
 namespace corvana
 {
 
+namespace
+{
+constexpr double CellGapTwips = 60;
+} // namespace
+
 ReportPrinter::ReportPrinter(QPrinter& printer)
     : m_printer(printer)
 {
@@ -137,7 +142,9 @@ void ReportPrinter::table(const std::vector<Column>& columns, const std::vector<
                     align = Qt::AlignHCenter;
                 else if (columns[c].align == 7)
                     align = Qt::AlignRight;
-                const QRectF cell(left, m_y, width, height);
+                // Right-aligned text keeps a small gap before the next column's text.
+                const double gap = columns[c].align == 7 ? toDevice(CellGapTwips) : 0;
+                const QRectF cell(left, m_y, width - gap, height);
                 const int flags = static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine);
                 // A text wider than its column is cut at the column's edges.
                 if (m_metrics->horizontalAdvance(text) <= width) {

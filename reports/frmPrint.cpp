@@ -90,17 +90,14 @@ frmPrint::frmPrint(Shell& shell, const ReportBuilderRegistry& registry, QWidget*
     m_ui.cmdCpyOk = named<QPushButton>(m_ui.cpyFrame, ui::cmdCpyOk, u"&OK"_s);
     m_ui.cmdCpyHelp = named<QPushButton>(m_ui.cpyFrame, ui::cmdCpyHelp, u"He&lp"_s);
     m_ui.cmdCpyCancel = named<QPushButton>(m_ui.cpyFrame, ui::cmdCpyCancel, u"Ca&ncel"_s);
-    auto* formats = new QVBoxLayout;
-    formats->addWidget(m_ui.optformat0);
-    formats->addWidget(m_ui.optformat1);
-    auto* copyButtons = new QVBoxLayout;
-    copyButtons->addWidget(m_ui.cmdCpyOk);
-    copyButtons->addWidget(m_ui.cmdCpyHelp);
-    copyButtons->addWidget(m_ui.cmdCpyCancel);
+    // One row below the grid, so that the report stays in view.
     auto* copyLayout = new QHBoxLayout(m_ui.cpyFrame);
-    copyLayout->addLayout(formats);
+    copyLayout->addWidget(m_ui.optformat0);
+    copyLayout->addWidget(m_ui.optformat1);
     copyLayout->addStretch();
-    copyLayout->addLayout(copyButtons);
+    copyLayout->addWidget(m_ui.cmdCpyOk);
+    copyLayout->addWidget(m_ui.cmdCpyHelp);
+    copyLayout->addWidget(m_ui.cmdCpyCancel);
     m_ui.cpyFrame->hide();
 
     auto* buttons = new QHBoxLayout;

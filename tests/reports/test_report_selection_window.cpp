@@ -12,6 +12,7 @@
 #include "reports/frmPrint.h"
 #include "reports/frmRatio.h"
 #include "reports/frmRepBut.h"
+#include "reports/frmSched.h"
 #include "reports/frmSelInv.h"
 #include "shell/MainForm.h"
 #include "tests/support/FakeServices.h"
@@ -235,6 +236,28 @@ private slots:
         QTest::mouseClick(reportWindow()->ui().cmdClose, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!m_form->registry().find(u"frmSelInv"_s));
+    }
+
+    void theDepreciationSchedulesCancelled()
+    {
+        CompanyData& c = m_state->company;
+        c.Setup.FeatureFixedAssets = 1;
+        FixedAsset& van = *c.FixedAssets.append();
+        van.Number = u"1"_s;
+        van.Name = u"Delivery Van"_s;
+        c.FixedAssets.append()->Number = u"2"_s;
+        frmRepBut* dialog = openSelection();
+        choose(dialog, 5, 1);
+        auto* schedules = qobject_cast<frmSched*>(m_form->registry().find(u"frmSched"_s));
+        QVERIFY(schedules && schedules->isVisible());
+        QCOMPARE(schedules->ui().cmbFrom->count(), 2);
+        QCOMPARE(schedules->ui().cmbFrom->currentText(), u"1  -Delivery Van"_s + QString(13, u' '));
+        QCOMPARE(schedules->ui().cmbTo->currentIndex(), 1);
+        QCOMPARE(m_state->run.ReportCode, 0);
+        QTest::mouseClick(schedules->ui().cmdCancel, Qt::LeftButton);
+        QCOMPARE(m_state->run.ReportCode, -1);
+        QVERIFY(!schedules->isVisible());
+        QVERIFY(!reportWindow());
     }
 
     void aGuardKeepsTheDialogAsItWas()
