@@ -2,6 +2,7 @@
 // making the two clipboard forms of it. Aim: the PDF under 100 ms.
 #include "data/AppState.h"
 #include "reports/JournalReports.h"
+#include "reports/PrintComposer.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportCopy.h"
 
@@ -89,6 +90,20 @@ void BM_PrintFullJournalToPdf(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_PrintFullJournalToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_ComposeFullJournal(benchmark::State& state)
+{
+    BuiltJournal journal;
+    PrintFont font;
+    font.name = QStringLiteral("DejaVu Sans");
+    font.size = 10;
+    for (auto _ : state) {
+        const PrintDocument doc
+            = composePrintDocument(journal.report, font, [](const QString& text) { return 100.0 * text.size(); });
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_ComposeFullJournal)->Unit(benchmark::kMillisecond);
 
 void BM_CopyFullJournal(benchmark::State& state)
 {

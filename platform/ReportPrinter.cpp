@@ -137,22 +137,22 @@ void ReportPrinter::table(const std::vector<Column>& columns, const std::vector<
             const double width = toDevice(columns[c].twips);
             const QString text = static_cast<qsizetype>(c) < row.size() ? row[static_cast<qsizetype>(c)] : QString();
             if (!text.isEmpty()) {
-                Qt::Alignment align = Qt::AlignLeft;
-                if (columns[c].align == 4)
-                    align = Qt::AlignHCenter;
-                else if (columns[c].align == 7)
-                    align = Qt::AlignRight;
                 // Right-aligned text keeps a small gap before the next column's text.
-                const double gap = columns[c].align == 7 ? toDevice(CellGapTwips) : 0;
-                const QRectF cell(left, m_y, width - gap, height);
-                const int flags = static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine);
-                // A text wider than its column is cut at the column's edges.
-                if (m_metrics->horizontalAdvance(text) <= width) {
-                    m_painter->drawText(cell, flags, text);
+                const double room = columns[c].align == 7 ? width - toDevice(CellGapTwips) : width;
+                const double advance = m_metrics->horizontalAdvance(text);
+                double x = left;
+                if (columns[c].align == 4)
+                    x += (room - advance) / 2;
+                else if (columns[c].align == 7)
+                    x += room - advance;
+                const QPointF baseline(x, m_y + m_metrics->ascent());
+                if (advance <= room) {
+                    m_painter->drawText(baseline, text);
                 } else {
+                    // A text wider than its column is cut at the column's edges.
                     m_painter->save();
-                    m_painter->setClipRect(cell);
-                    m_painter->drawText(cell, flags, text);
+                    m_painter->setClipRect(QRectF(left, m_y, room, height));
+                    m_painter->drawText(baseline, text);
                     m_painter->restore();
                 }
             }
