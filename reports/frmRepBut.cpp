@@ -11,6 +11,7 @@
 #include "reports/WindowActivation.h"
 #include "reports/frmJReport.h"
 #include "reports/frmSched.h"
+#include "reports/frmSelInv.h"
 #include "shell/Shell.h"
 
 #include <QButtonGroup>
@@ -292,6 +293,9 @@ void frmRepBut::cmdOk_Click()
     case ReportStep::DocumentRange: {
         run.ReportCode = choice.code;
         QWidget* dialog = m_shell.openWindow(windows::frmSelInv);
+        // Already open and active, it is not activated again: its help and dates follow the new report all the same.
+        if (auto* dates = qobject_cast<frmSelInv*>(dialog))
+            dates->Form_Activate();
         if (dialog && !choice.caption.isEmpty())
             dialog->setWindowTitle(choice.caption);
         return;

@@ -86,6 +86,9 @@ void frmSelInv::showEvent(QShowEvent* event)
         }
     }
     ChildWindow::showEvent(event);
+    // Shown again after Cancel, the window may still be the work area's
+    // active one and so not be activated: showing it counts as activation.
+    Form_Activate();
 }
 
 void frmSelInv::Form_Activate()

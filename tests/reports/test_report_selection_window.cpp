@@ -203,11 +203,27 @@ private slots:
         QCOMPARE(m_state->run.RatioCancelled, -1);
         QVERIFY(!reportWindow());
         QCOMPARE(seen.builds.size(), 1);
+
+        // Escape is Cancel too; the dialog stays loaded with its texts.
+        m_state->run.RatioCancelled = 0;
+        QTimer::singleShot(0, this, [this] {
+            auto* ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
+            QVERIFY(ratio);
+            QTest::keyClick(ratio, Qt::Key_Escape);
+        });
+        choose(dialog, 4, 4);
+        QCOMPARE(m_state->run.RatioCancelled, -1);
+        QVERIFY(!reportWindow());
+        ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
+        QVERIFY(ratio && !ratio->isVisible());
+        QCOMPARE(ratio->ui().txtPrice->text(), u"12.50"_s);
     }
 
     void theDocumentDates()
     {
         const OptionsSeen seen(701);
+        m_state->company.Setup.FeatureInventory = 1;
+        m_state->company.InventoryItems.append()->StockNumber = u"A1"_s;
         frmRepBut* dialog = openSelection();
         choose(dialog, 8, 0);
         auto* dates = qobject_cast<frmSelInv*>(m_form->registry().find(u"frmSelInv"_s));
@@ -218,6 +234,19 @@ private slots:
         QCOMPARE(dates->ui().mskStartDate->cellText(1, 1), proposed.start);
         QCOMPARE(dates->ui().mskEndDate->cellText(1, 1), proposed.end);
         shoot(dates, u"document-dates"_s);
+
+        // Cancelled, then opened for the inventory transactions: its own caption and help.
+        QTest::mouseClick(dates->ui().cmdCancel, Qt::LeftButton);
+        QVERIFY(!dates->isVisible());
+        choose(dialog, 7, 1);
+        QCOMPARE(m_form->registry().find(u"frmSelInv"_s), dates);
+        QVERIFY(dates->isVisible());
+        QCOMPARE(dates->windowTitle(), u"Select Inventory Transactions"_s);
+        QCOMPARE(dates->helpContext(), 955);
+        QCOMPARE(m_state->run.ReportCode, 72);
+        choose(dialog, 8, 0);
+        QCOMPARE(dates->windowTitle(), u"Purchase Order Selection"_s);
+        QCOMPARE(dates->helpContext(), 956);
 
         // A date that is not one is refused.
         dates->ui().mskEndDate->setCellText(1, 1, u"13/45/24"_s);
