@@ -67,8 +67,8 @@ void buildStatement(benchmark::State& state, int code)
 {
     auto app = fullBooks();
     ReportContext r(app->company, app->run);
-    r.options.Ratio.txtShares = QStringLiteral("1000");
-    r.options.Ratio.txtPrice = QStringLiteral("25");
+    r.options.frmRatio.txtShares = QStringLiteral("1000");
+    r.options.frmRatio.txtPrice = QStringLiteral("25");
     app->run.ReportCode = code;
     app->run.ReportFamily = code > 50 ? 5 : 4;
     for (auto _ : state) {

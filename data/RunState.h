@@ -62,6 +62,7 @@ struct RunState {
     // MACRS rates as fractions: [year of recovery 1 to 8][0 five-year, 1 seven-year property].
     std::array<std::array<Money, 2>, 9> MacrsRates {};
     int RatioCancelled = 0;
+    int ReportGroup = 0; // the report selection's group, 0 to 8; kept when the dialog closes
     QStringList AboutLines;
     QString ProgramFileDate;
     QString StartupCommandLine;

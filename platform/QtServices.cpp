@@ -181,7 +181,9 @@ QString QtClipboardService::text() const
 
 void QtClipboardService::setText(const QString& text)
 {
-    QApplication::clipboard()->setText(text);
+    // A report copied in the spreadsheet form ends in a NUL, which the
+    // desktop's clipboard would keep as a character of the text.
+    QApplication::clipboard()->setText(text.endsWith(QChar(u'\0')) ? text.chopped(1) : text);
 }
 
 QStringList QtPrinterService::fontFamilies() const

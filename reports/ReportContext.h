@@ -48,18 +48,26 @@ struct JournalReportOptions {
     bool ResetFilters = false;
 };
 
-// What the ratio dialog (frmRatio) holds: the texts of its two boxes, read
-// at every build of the ratio analysis (a rebuild after a drill-down too).
-struct RatioOptions {
-    QString txtShares; // shares of stock outstanding
-    QString txtPrice; // price per share
+// What the depreciation schedules dialog (frmSched) holds: the texts of the
+// items chosen in its two asset lists (asset number, "-", asset name).
+struct ScheduleOptions {
+    QString cmbFrom;
+    QString cmbTo;
 };
 
-// What the document selection dialog (frmSelInv) holds: the texts of its
-// start and end date boxes ("mm/dd/yy"), as the dialog validated them.
-struct SelInvOptions {
+// What the document date range dialog (frmSelInv) holds: the texts of its
+// two date cells, mm/dd/yy with the date separator.
+struct DocumentRangeOptions {
     QString mskStartDate;
     QString mskEndDate;
+};
+
+// What the ratio analysis dialog (frmRatio) holds: the texts keyed in its
+// two boxes, shares of stock outstanding and the price per share. The
+// dialog stays loaded after OK, so a rebuild reads the same texts.
+struct RatioOptions {
+    QString txtShares;
+    QString txtPrice;
 };
 
 // The options the requesting dialogs leave for the builders. Each dialog
@@ -72,8 +80,9 @@ struct ReportOptions {
     // title; for the two party ledgers a vendor's or customer's name.
     QString RangeFromItem;
     QString RangeToItem;
-    RatioOptions Ratio;
-    SelInvOptions SelInv;
+    ScheduleOptions frmSched;
+    DocumentRangeOptions frmSelInv;
+    RatioOptions frmRatio;
 };
 
 class ReportContext : public ReportTable

@@ -7,6 +7,7 @@
 #include "platform/SpreadGrid.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "reports/DateCells.h"
 #include "reports/JournalReports.h"
 #include "reports/WindowActivation.h"
 #include "shell/Shell.h"
@@ -31,31 +32,6 @@ namespace corvana
 {
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-// A small calendar page: a coloured head and a grid of days.
-QIcon calendarIcon(int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    const QRectF page(1.5, 2.5, size - 3, size - 4);
-    p.setPen(QPen(Qt::darkGray, 1));
-    p.setBrush(Qt::white);
-    p.drawRect(page);
-    p.fillRect(QRectF(page.left(), page.top(), page.width(), page.height() / 4), QColor(180, 40, 40));
-    p.setPen(QPen(Qt::darkGray, 1));
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            const double x = page.left() + 2 + column * (page.width() - 4) / 4;
-            const double y = page.top() + page.height() / 4 + 2 + row * (page.height() * 3 / 4 - 3) / 3;
-            p.drawPoint(QPointF(x + 1, y + 1));
-        }
-    }
-    return QIcon(pixmap);
-}
-} // namespace
 
 frmJReport::frmJReport(Shell& shell, QWidget* parent)
     : ChildWindow(parent)
@@ -146,22 +122,7 @@ frmJReport::frmJReport(Shell& shell, QWidget* parent)
 
 SpreadGrid* frmJReport::makeDateBox(QLatin1String name)
 {
-    auto* box = named<SpreadGrid>(m_ui.frCustomize, name);
-    box->setMaxColumns(1);
-    box->setMaxRows(1);
-    box->setRowHeadersVisible(false);
-    box->setColumnHeadersVisible(false);
-    box->setScrollBars(false, false);
-    box->setDateSeparator(m_shell.run().DateSeparator);
-    box->setCellFormat(GridRange::cell(1, 1), CellFormat::date());
-    box->setColumnWidth(1, 10);
-    box->setVisibleRows(1);
-    box->setEnterAction(SpreadGrid::EnterAction::None);
-    box->setProcessTab(false);
-    box->autoSize();
-    // One cell, and nothing around it.
-    box->setFixedSize(box->sizeHint());
-    return box;
+    return makeDateCell(m_ui.frCustomize, name, m_shell.run().DateSeparator);
 }
 
 void frmJReport::showEvent(QShowEvent* event)
@@ -284,11 +245,7 @@ void frmJReport::cmdList_Click()
 void frmJReport::cmdCalendar_Click()
 {
     SpreadGrid* box = m_calendarTarget == 1 ? m_ui.mskStartDate : m_calendarTarget == 2 ? m_ui.mskEndDate : nullptr;
-    if (!box)
-        return;
-    box->setFocus();
-    box->setActiveCell(1, 1);
-    box->dropDown();
+    dropDownCalendar(box);
 }
 
 bool frmJReport::eventFilter(QObject* watched, QEvent* event)

@@ -6,18 +6,25 @@
 #include "platform/NamedControl.h"
 #include "platform/ReportGrid.h"
 #include "platform/Twips.h"
+#include "platform/WaitCursor.h"
+#include "platform/WindowPrinting.h"
 #include "reports/Drilldown.h"
+#include "reports/PrintReport.h"
+#include "reports/ReportCopy.h"
 #include "reports/ReportOptionSource.h"
 #include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -76,6 +83,23 @@ frmPrint::frmPrint(Shell& shell, const ReportBuilderRegistry& registry, QWidget*
     setDefaultButton(m_ui.cmdPrint);
     setCancelButton(m_ui.cmdClose);
 
+    m_ui.cpyFrame = named<QGroupBox>(this, ui::cpyFrame, u"Copy Report to Clipboard"_s);
+    m_ui.optformat0 = named<QRadioButton>(m_ui.cpyFrame, ui::optformat0, u" Spreadsheet Format"_s);
+    m_ui.optformat1 = named<QRadioButton>(m_ui.cpyFrame, ui::optformat1, u" Word Processor Format"_s);
+    m_ui.optformat0->setChecked(true);
+    m_ui.cmdCpyOk = named<QPushButton>(m_ui.cpyFrame, ui::cmdCpyOk, u"&OK"_s);
+    m_ui.cmdCpyHelp = named<QPushButton>(m_ui.cpyFrame, ui::cmdCpyHelp, u"He&lp"_s);
+    m_ui.cmdCpyCancel = named<QPushButton>(m_ui.cpyFrame, ui::cmdCpyCancel, u"Ca&ncel"_s);
+    // One row below the grid, so that the report stays in view.
+    auto* copyLayout = new QHBoxLayout(m_ui.cpyFrame);
+    copyLayout->addWidget(m_ui.optformat0);
+    copyLayout->addWidget(m_ui.optformat1);
+    copyLayout->addStretch();
+    copyLayout->addWidget(m_ui.cmdCpyOk);
+    copyLayout->addWidget(m_ui.cmdCpyHelp);
+    copyLayout->addWidget(m_ui.cmdCpyCancel);
+    m_ui.cpyFrame->hide();
+
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : { m_ui.cmdPrint, m_ui.cmdCopy, m_ui.cmdDetail, m_ui.cmdReturn, m_ui.cmdSetup })
         buttons->addWidget(button);
@@ -84,6 +108,7 @@ frmPrint::frmPrint(Shell& shell, const ReportBuilderRegistry& registry, QWidget*
     buttons->addWidget(m_ui.cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_ui.vsFlex, 1);
+    layout->addWidget(m_ui.cpyFrame);
     layout->addLayout(buttons);
 
     connect(m_ui.cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
@@ -93,6 +118,11 @@ frmPrint::frmPrint(Shell& shell, const ReportBuilderRegistry& registry, QWidget*
     connect(m_ui.cmdHelp, &QPushButton::clicked, this, &frmPrint::cmdHelp_Click);
     connect(m_ui.cmdClose, &QPushButton::clicked, this, &frmPrint::cmdClose_Click);
     connect(m_ui.cmdSetup, &QPushButton::clicked, this, &frmPrint::cmdSetup_Click);
+    connect(m_ui.cmdCpyOk, &QPushButton::clicked, this, &frmPrint::cmdCpyOk_Click);
+    connect(m_ui.cmdCpyHelp, &QPushButton::clicked, this, &frmPrint::cmdCpyHelp_Click);
+    connect(m_ui.cmdCpyCancel, &QPushButton::clicked, this, &frmPrint::cmdCpyCancel_Click);
+    // While the report grid has the focus, Edit's Cut, Copy and Paste are off.
+    m_ui.vsFlex->installEventFilter(this);
 
     // The grid's cursor: recorded on every change (RowColChange); Show Detail
     // offered on a drillable amount (EnterCell).
@@ -227,8 +257,27 @@ void frmPrint::fitWidthToReport()
 void frmPrint::cmdPrint_Click()
 {
     m_ui.tstLabel->clear();
+    m_ui.cpyFrame->hide();
     if (outputHooks().print)
         outputHooks().print(*this);
+    else
+        printReport();
+}
+
+void frmPrint::printReport()
+{
+    std::unique_ptr<QPrinter> printer = windowPrinting().choosePrinter(m_shell.mainWindow());
+    if (printer) {
+        m_ui.cmdClose->setEnabled(false);
+        m_ui.cmdPrint->setEnabled(false);
+        const WaitCursor wait;
+        const CompanyData& company = m_shell.company();
+        printReportTable(
+            m_report, m_shell.printFont(), { clock().today(), company.UserName, company.ProblemName }, *printer);
+    }
+    m_ui.cmdClose->setEnabled(true);
+    m_ui.cmdPrint->setEnabled(true);
+    m_ui.vsFlex->setFocus();
 }
 
 void frmPrint::printFromMenu()
@@ -239,8 +288,66 @@ void frmPrint::printFromMenu()
 
 void frmPrint::cmdCopy_Click()
 {
-    if (outputHooks().copy)
+    if (outputHooks().copy) {
         outputHooks().copy(*this);
+        return;
+    }
+    m_ui.cpyFrame->show();
+    m_ui.optformat0->setFocus();
+}
+
+void frmPrint::cmdCpyOk_Click()
+{
+    if (m_ui.optformat0->isChecked())
+        CopyReportAsTable();
+    else
+        CopyReportAsText();
+    m_ui.cpyFrame->hide();
+    m_ui.vsFlex->setFocus();
+}
+
+void frmPrint::cmdCpyCancel_Click()
+{
+    m_ui.cpyFrame->hide();
+}
+
+void frmPrint::cmdCpyHelp_Click()
+{
+    ShowHelp(CopyHelpContext);
+}
+
+void frmPrint::CopyReportAsTable()
+{
+    const ReportCopy copy = corvana::CopyReportAsTable(m_report, m_shell.company().UserName);
+    putOnClipboard(copy.text, copy.message);
+}
+
+void frmPrint::CopyReportAsText()
+{
+    const ReportCopy copy = corvana::CopyReportAsText(m_report);
+    putOnClipboard(copy.text, copy.message);
+}
+
+void frmPrint::putOnClipboard(const QString& text, const QString& message)
+{
+    {
+        const WaitCursor wait;
+        clipboard().setText(text);
+    }
+    m_shell.message(message, MsgIcon::Warning);
+}
+
+bool frmPrint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.vsFlex && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        m_shell.setControlEnabled(controls::MainForm::itmPaste, !in);
+        if (in) {
+            m_shell.setControlEnabled(controls::MainForm::itmCopyNorm, false);
+            m_shell.setControlEnabled(controls::MainForm::itmCut, false);
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void frmPrint::cmdDetail_Click()
@@ -262,6 +369,7 @@ void frmPrint::cmdReturn_Click()
 
 void frmPrint::cmdHelp_Click()
 {
+    m_ui.cpyFrame->hide();
     showHelp();
     m_ui.vsFlex->setFocus();
 }
@@ -278,6 +386,7 @@ void frmPrint::cmdSetup_Click()
 
 bool frmPrint::queryUnload()
 {
+    m_ui.cpyFrame->hide();
     forgetDrilldown(m_report);
     showDetailButtons();
     for (const QLatin1String dialog : { windows::frmJReport, windows::frmSelInv, windows::frmSched })

@@ -9,8 +9,10 @@
 // what it showed. Show Detail opens the general ledger of a statement's line
 // and Return brings the statement back (reports/Drilldown.h).
 //
-// Printing and copying are done by what setOutputHooks installs; the grid,
-// the table and the layout values are reached through report() and ui().
+// Print prints the shown table on the printer the user chooses (with a page
+// header on every page); Copy puts it on the clipboard in the spreadsheet or
+// the word-processor form chosen in the copy frame. Tests can put their own
+// Print and Copy in place with setOutputHooks.
 #pragma once
 
 #include "platform/ChildWindow.h"
@@ -19,8 +21,10 @@
 
 #include <functional>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 namespace corvana
 {
@@ -42,6 +46,12 @@ public:
         QPushButton* cmdClose = nullptr;
         QPushButton* cmdSetup = nullptr; // "Print &Setup": never shown
         QLabel* tstLabel = nullptr; // hidden: the File > Print relay
+        QGroupBox* cpyFrame = nullptr; // "Copy Report to Clipboard", hidden until Copy
+        QRadioButton* optformat0 = nullptr; // " Spreadsheet Format"
+        QRadioButton* optformat1 = nullptr; // " Word Processor Format"
+        QPushButton* cmdCpyOk = nullptr;
+        QPushButton* cmdCpyHelp = nullptr;
+        QPushButton* cmdCpyCancel = nullptr;
     };
 
     // What Print and Copy do with the shown report.
@@ -52,6 +62,7 @@ public:
     static void setOutputHooks(OutputHooks hooks);
 
     static constexpr int HelpContext = 930;
+    static constexpr int CopyHelpContext = 1000;
 
     explicit frmPrint(
         Shell& shell, const ReportBuilderRegistry& registry = reportBuilders(), QWidget* parent = nullptr);
@@ -73,6 +84,12 @@ public slots:
     void cmdHelp_Click();
     void cmdClose_Click();
     void cmdSetup_Click();
+    void cmdCpyOk_Click();
+    void cmdCpyCancel_Click();
+    void cmdCpyHelp_Click();
+    // The two clipboard forms of the shown report.
+    void CopyReportAsTable();
+    void CopyReportAsText();
 
 signals:
     // A build or a drill-down step is on the screen.
@@ -83,6 +100,7 @@ protected:
     // option dialogs that stay open for the builders.
     bool queryUnload() override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -93,6 +111,8 @@ private:
     void showReport();
     void showDetailButtons();
     void fitWidthToReport();
+    void printReport();
+    void putOnClipboard(const QString& text, const QString& message);
 
     Shell& m_shell;
     const ReportBuilderRegistry& m_registry;

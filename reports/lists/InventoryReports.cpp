@@ -111,8 +111,8 @@ ReportResult buildDocumentRegister(ReportContext& r)
     r.AddReportHeading(r.ReportDateText, r.ReportTitle, r.RowCounter);
     atLeastSevenRows(r);
 
-    const QString startKey = documentDateKey(r.options.SelInv.mskStartDate);
-    const QString endKey = documentDateKey(r.options.SelInv.mskEndDate);
+    const QString startKey = documentDateKey(r.options.frmSelInv.mskStartDate);
+    const QString endKey = documentDateKey(r.options.frmSelInv.mskEndDate);
     Money amountTotal, taxTotal;
     for (const int position : inNumberOrder(r.run, documents)) {
         const Document& doc = documents[position];
@@ -257,8 +257,8 @@ ReportResult buildInventoryTransactions(ReportContext& r)
         { AlignLeft, AlignLeft, AlignLeft, AlignCenter, AlignRight, AlignCenter, AlignCenter, AlignRight });
     int32_t totalSold = 0, totalOrdered = 0, totalReceived = 0;
     bool selected = false;
-    const QString startKey = SelectionDateKey(r.options.SelInv.mskStartDate);
-    const QString endKey = SelectionDateKey(r.options.SelInv.mskEndDate);
+    const QString startKey = SelectionDateKey(r.options.frmSelInv.mskStartDate);
+    const QString endKey = SelectionDateKey(r.options.frmSelInv.mskEndDate);
     r.ReportTitle = u"Inventory Transactions"_s;
     r.AddReportHeading(r.ReportDateText, r.ReportTitle, r.RowCounter);
     r.keepHeadingInView();

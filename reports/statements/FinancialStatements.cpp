@@ -1163,8 +1163,8 @@ void StatementBuild::ratioAnalysis()
     r.AddReportHeading(dateLine, title, r.RowCounter);
     r.setFixedRows(4);
 
-    const Money shares = MoneyFromText(r.options.Ratio.txtShares);
-    const Money price = MoneyFromText(r.options.Ratio.txtPrice);
+    const Money shares = MoneyFromText(r.options.frmRatio.txtShares);
+    const Money price = MoneyFromText(r.options.frmRatio.txtPrice);
     const Money net = d.NetResultTotal;
     const Money netPrevious = d.NetResultPreClosingTotal;
     const Money assets = ct(ClassAssets, 3);

@@ -32,8 +32,8 @@ Built build(
     Built b { std::move(books), nullptr, std::nullopt };
     b.h = std::make_unique<ReportHarness>(*b.books->state);
     addListBuilders(b.h->registry);
-    b.h->context.options.SelInv.mskStartDate = from;
-    b.h->context.options.SelInv.mskEndDate = to;
+    b.h->context.options.frmSelInv.mskStartDate = from;
+    b.h->context.options.frmSelInv.mskEndDate = to;
     b.result = b.h->request(code);
     return b;
 }

@@ -27,8 +27,8 @@ public:
     QString end = u"04/15/24"_s;
     void readReportOptions(ReportOptions& options) const override
     {
-        options.SelInv.mskStartDate = start;
-        options.SelInv.mskEndDate = end;
+        options.frmSelInv.mskStartDate = start;
+        options.frmSelInv.mskEndDate = end;
     }
 };
 } // namespace

@@ -53,8 +53,8 @@ Built build(
     Built b { std::move(books), nullptr, std::nullopt };
     b.h = std::make_unique<ReportHarness>(*b.books->state);
     addStatementBuilders(b.h->registry);
-    b.h->context.options.Ratio.txtShares = shares;
-    b.h->context.options.Ratio.txtPrice = price;
+    b.h->context.options.frmRatio.txtShares = shares;
+    b.h->context.options.frmRatio.txtPrice = price;
     b.books->state->run.ReportFamily = code > 50 ? 5 : 4;
     b.result = b.h->request(code);
     return b;
@@ -303,7 +303,7 @@ TEST(StatementRules, RatioRebuildReadsTheDialogAgain)
 {
     auto built = build(serviceCompany(), 56, u"500"_s, u"10"_s);
     const QString before = cellOf(built.h->context, u"Earnings Per Share"_s, 2, 1);
-    built.h->context.options.Ratio.txtShares = u"-100"_s;
+    built.h->context.options.frmRatio.txtShares = u"-100"_s;
     ASSERT_EQ(built.h->request(56)->end, ReportEnd::Shown);
     const QString after = cellOf(built.h->context, u"Earnings Per Share"_s, 2, 1);
     EXPECT_NE(before, after);

@@ -74,8 +74,8 @@ TEST_P(StatementGolden, MatchesExpectedText)
     auto books = c.company();
     ReportHarness h(*books->state);
     addStatementBuilders(h.registry);
-    h.context.options.Ratio.txtShares = u"1000"_s;
-    h.context.options.Ratio.txtPrice = u"30"_s;
+    h.context.options.frmRatio.txtShares = u"1000"_s;
+    h.context.options.frmRatio.txtPrice = u"30"_s;
     books->state->run.ReportFamily = c.code > 50 ? 5 : 4;
     const auto result = h.request(c.code);
     ASSERT_TRUE(result.has_value());

@@ -30,8 +30,8 @@ public:
     QString price = u"20"_s;
     void readReportOptions(ReportOptions& options) const override
     {
-        options.Ratio.txtShares = shares;
-        options.Ratio.txtPrice = price;
+        options.frmRatio.txtShares = shares;
+        options.frmRatio.txtPrice = price;
     }
 };
 } // namespace

@@ -1,0 +1,64 @@
+// Date cells and the calendar button of the report option dialogs.
+#include "reports/DateCells.h"
+
+#include "platform/GridCellFormat.h"
+#include "platform/NamedControl.h"
+#include "platform/SpreadGrid.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace corvana
+{
+
+SpreadGrid* makeDateCell(QWidget* parent, QLatin1String name, const QString& dateSeparator)
+{
+    auto* box = named<SpreadGrid>(parent, name);
+    box->setMaxColumns(1);
+    box->setMaxRows(1);
+    box->setRowHeadersVisible(false);
+    box->setColumnHeadersVisible(false);
+    box->setScrollBars(false, false);
+    box->setDateSeparator(dateSeparator);
+    box->setCellFormat(GridRange::cell(1, 1), CellFormat::date());
+    box->setColumnWidth(1, 10);
+    box->setVisibleRows(1);
+    box->setEnterAction(SpreadGrid::EnterAction::None);
+    box->setProcessTab(false);
+    box->autoSize();
+    // One cell, and nothing around it.
+    box->setFixedSize(box->sizeHint());
+    return box;
+}
+
+QIcon calendarIcon(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const QRectF page(1.5, 2.5, size - 3, size - 4);
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(page);
+    p.fillRect(QRectF(page.left(), page.top(), page.width(), page.height() / 4), QColor(180, 40, 40));
+    p.setPen(QPen(Qt::darkGray, 1));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const double x = page.left() + 2 + column * (page.width() - 4) / 4;
+            const double y = page.top() + page.height() / 4 + 2 + row * (page.height() * 3 / 4 - 3) / 3;
+            p.drawPoint(QPointF(x + 1, y + 1));
+        }
+    }
+    return QIcon(pixmap);
+}
+
+void dropDownCalendar(SpreadGrid* cell)
+{
+    if (!cell)
+        return;
+    cell->setFocus();
+    cell->setActiveCell(1, 1);
+    cell->dropDown();
+}
+
+} // namespace corvana

@@ -1,0 +1,388 @@
+// The report selection dialog and its option dialogs in the real main
+// window, offscreen: a report straight from the list, the range frame of the
+// general ledger, the ratio inputs read at every build, the document dates,
+// the depreciation schedules' Cancel; then printing a report to a PDF file
+// (its pages and every row in its text) and the copy frame.
+#include "data/AppState.h"
+#include "platform/ReportGrid.h"
+#include "platform/SpreadGrid.h"
+#include "platform/WindowPrinting.h"
+#include "reports/PrintReport.h"
+#include "reports/ReportCopy.h"
+#include "reports/frmPrint.h"
+#include "reports/frmRatio.h"
+#include "reports/frmRepBut.h"
+#include "reports/frmSched.h"
+#include "reports/frmSelInv.h"
+#include "shell/MainForm.h"
+#include "tests/support/FakeServices.h"
+#include "tests/support/ReportTesting.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// A builder for one test that records the options it was given.
+struct OptionsSeen {
+    QList<ReportOptions> builds;
+    int code = 0;
+    explicit OptionsSeen(int reportCode)
+        : code(reportCode)
+    {
+        reportBuilders().add(code, [this](ReportContext& r) {
+            builds << r.options;
+            r.GridColumnCount = 1;
+            r.ColumnWidths[1] = 20;
+            r.InitReportGrid();
+            r.AddReportHeading(r.ReportDateText, u"Options"_s, r.RowCounter);
+            r.FinishReportDisplay();
+            return ReportResult::shown();
+        });
+    }
+    ~OptionsSeen() { reportBuilders().remove(code); }
+};
+
+// Blanks run together, ligatures of the PDF's text as separate letters.
+QString collapsed(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_KC).simplified();
+}
+} // namespace
+
+class TestReportSelectionWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+    int m_shots = 0;
+
+    frmRepBut* selection() const { return qobject_cast<frmRepBut*>(m_form->registry().find(u"frmRepBut"_s)); }
+    frmPrint* reportWindow() const { return qobject_cast<frmPrint*>(m_form->registry().find(u"frmPrint"_s)); }
+
+    void shoot(QWidget* window, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        window->grab().save(u"%1/%2-%3.png"_s.arg(folder).arg(++m_shots, 2, 10, QChar(u'0')).arg(name));
+    }
+
+    frmRepBut* openSelection()
+    {
+        m_form->action(u"itmReports"_s)->trigger();
+        QCoreApplication::processEvents();
+        return selection();
+    }
+
+    void choose(frmRepBut* dialog, int group, int row)
+    {
+        dialog->ui().cmdReports[static_cast<size_t>(group)]->click();
+        dialog->ui().LstReport->setCurrentRow(row);
+        QTest::mouseClick(dialog->ui().cmdOk, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
+        QVERIFY(m_state->company.Accounts.count() > 0);
+        m_state->run.AppTitle = u"Corvana"_s;
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->resize(1100, 760);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+    }
+
+    void aReportStraightFromTheList()
+    {
+        frmRepBut* dialog = openSelection();
+        QVERIFY(dialog);
+        shoot(dialog, u"selection"_s);
+        choose(dialog, 2, 0);
+        QVERIFY(reportWindow());
+        QCOMPARE(m_state->run.ReportCode, 21);
+        QCOMPARE(reportWindow()->report().ReportTitle, u"Trial Balance"_s);
+        QCOMPARE(dialog->reportRow(), 0);
+        QCOMPARE(m_state->run.ReportGroup, 2);
+    }
+
+    void theRangeFrameOfTheGeneralLedger()
+    {
+        frmRepBut* dialog = openSelection();
+        choose(dialog, 2, 1);
+        const frmRepBut::Controls& ui = dialog->ui();
+        QVERIFY(ui.frameFilter->isVisible());
+        QCOMPARE(ui.frameFilter->title(), u"Account Range"_s);
+        QCOMPARE(ui.cmbFrom->currentIndex(), 0);
+        QCOMPARE(ui.cmbTo->currentIndex(), ui.cmbTo->count() - 1);
+        QCOMPARE(m_state->run.ReportCode, 0);
+        QVERIFY(!reportWindow());
+        shoot(dialog, u"range-frame"_s);
+        // Cancel: no report; then OK on a narrower range.
+        QTest::mouseClick(ui.cmdarapCancel, Qt::LeftButton);
+        QVERIFY(!ui.frameFilter->isVisible());
+        QVERIFY(!reportWindow());
+        choose(dialog, 2, 1);
+        ui.cmbTo->setCurrentIndex(1);
+        QTest::mouseClick(ui.cmdaparOK, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(reportWindow());
+        QCOMPARE(m_state->run.ReportCode, 22);
+        QCOMPARE(reportWindow()->report().options.RangeToItem, ui.cmbTo->itemText(1));
+        QVERIFY(!ui.frameFilter->isVisible());
+    }
+
+    void theRatioInputsAreReadAtEveryBuild()
+    {
+        const OptionsSeen seen(56);
+        frmRepBut* dialog = openSelection();
+        int beeps = -1;
+        QTimer::singleShot(0, this, [this, &beeps] {
+            auto* ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
+            QVERIFY(ratio && ratio->isVisible());
+            shoot(ratio, u"ratio"_s);
+            // Shares of 0 beep and keep the dialog.
+            ratio->ui().txtShares->setText(u"0"_s);
+            ratio->ui().txtPrice->setText(u"12.50"_s);
+            QTest::mouseClick(ratio->ui().cmdOk, Qt::LeftButton);
+            beeps = m_services->beep.count;
+            QVERIFY(ratio->isVisible());
+            ratio->ui().txtShares->setText(u"5000"_s);
+            QTest::mouseClick(ratio->ui().cmdOk, Qt::LeftButton);
+        });
+        choose(dialog, 4, 4);
+        QCOMPARE(beeps, 1);
+        QCOMPARE(m_state->run.RatioCancelled, 0);
+        QCOMPARE(m_state->run.ReportCode, 56);
+        QCOMPARE(m_state->run.ReportFamily, 5);
+        QCOMPARE(seen.builds.size(), 1);
+        QCOMPARE(seen.builds.last().frmRatio.txtShares, u"5000"_s);
+        QCOMPARE(seen.builds.last().frmRatio.txtPrice, u"12.50"_s);
+        // The dialog stays loaded, hidden, with its texts.
+        auto* ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
+        QVERIFY(ratio && !ratio->isVisible());
+
+        // Cancel: no report is asked for.
+        m_form->closeWindow(u"frmPrint"_s);
+        QTimer::singleShot(0, this, [this] {
+            auto* ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
+            QVERIFY(ratio);
+            QCOMPARE(ratio->ui().txtShares->text(), u"5000"_s);
+            QTest::mouseClick(ratio->ui().cmdCancel, Qt::LeftButton);
+        });
+        choose(dialog, 4, 4);
+        QCOMPARE(m_state->run.RatioCancelled, -1);
+        QVERIFY(!reportWindow());
+        QCOMPARE(seen.builds.size(), 1);
+
+        // Escape is Cancel too; the dialog stays loaded with its texts.
+        m_state->run.RatioCancelled = 0;
+        QTimer::singleShot(0, this, [this] {
+            auto* ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
+            QVERIFY(ratio);
+            QTest::keyClick(ratio, Qt::Key_Escape);
+        });
+        choose(dialog, 4, 4);
+        QCOMPARE(m_state->run.RatioCancelled, -1);
+        QVERIFY(!reportWindow());
+        ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
+        QVERIFY(ratio && !ratio->isVisible());
+        QCOMPARE(ratio->ui().txtPrice->text(), u"12.50"_s);
+    }
+
+    void theDocumentDates()
+    {
+        const OptionsSeen seen(701);
+        m_state->company.Setup.FeatureInventory = 1;
+        m_state->company.InventoryItems.append()->StockNumber = u"A1"_s;
+        frmRepBut* dialog = openSelection();
+        choose(dialog, 8, 0);
+        auto* dates = qobject_cast<frmSelInv*>(m_form->registry().find(u"frmSelInv"_s));
+        QVERIFY(dates);
+        QCOMPARE(dates->windowTitle(), u"Purchase Order Selection"_s);
+        QCOMPARE(m_state->run.ReportCode, 701);
+        const DocumentRangeDates proposed = documentRangeDefaultDates(m_state->company, u"/"_s);
+        QCOMPARE(dates->ui().mskStartDate->cellText(1, 1), proposed.start);
+        QCOMPARE(dates->ui().mskEndDate->cellText(1, 1), proposed.end);
+        shoot(dates, u"document-dates"_s);
+
+        // Cancelled, then opened for the inventory transactions: its own caption and help.
+        QTest::mouseClick(dates->ui().cmdCancel, Qt::LeftButton);
+        QVERIFY(!dates->isVisible());
+        choose(dialog, 7, 1);
+        QCOMPARE(m_form->registry().find(u"frmSelInv"_s), dates);
+        QVERIFY(dates->isVisible());
+        QCOMPARE(dates->windowTitle(), u"Select Inventory Transactions"_s);
+        QCOMPARE(dates->helpContext(), 955);
+        QCOMPARE(m_state->run.ReportCode, 72);
+        choose(dialog, 8, 0);
+        QCOMPARE(dates->windowTitle(), u"Purchase Order Selection"_s);
+        QCOMPARE(dates->helpContext(), 956);
+
+        // A date that is not one is refused.
+        dates->ui().mskEndDate->setCellText(1, 1, u"13/45/24"_s);
+        QTest::mouseClick(dates->ui().cmdOk, Qt::LeftButton);
+        QCOMPARE(m_services->messages.texts().value(0), u"The date must be valid and must be in the format mm/dd/yy"_s);
+        QVERIFY(!reportWindow());
+
+        dates->ui().mskEndDate->setCellText(1, 1, u"03/20/24"_s);
+        QTest::mouseClick(dates->ui().cmdOk, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(reportWindow());
+        QCOMPARE(seen.builds.size(), 1);
+        QCOMPARE(seen.builds.last().frmSelInv.mskStartDate, proposed.start);
+        QCOMPARE(seen.builds.last().frmSelInv.mskEndDate, u"03/20/24"_s);
+        // The report window's Close closes the dialog.
+        QTest::mouseClick(reportWindow()->ui().cmdClose, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_form->registry().find(u"frmSelInv"_s));
+    }
+
+    void theDepreciationSchedulesCancelled()
+    {
+        CompanyData& c = m_state->company;
+        c.Setup.FeatureFixedAssets = 1;
+        FixedAsset& van = *c.FixedAssets.append();
+        van.Number = u"1"_s;
+        van.Name = u"Delivery Van"_s;
+        c.FixedAssets.append()->Number = u"2"_s;
+        frmRepBut* dialog = openSelection();
+        choose(dialog, 5, 1);
+        auto* schedules = qobject_cast<frmSched*>(m_form->registry().find(u"frmSched"_s));
+        QVERIFY(schedules && schedules->isVisible());
+        QCOMPARE(schedules->ui().cmbFrom->count(), 2);
+        QCOMPARE(schedules->ui().cmbFrom->currentText(), u"1  -Delivery Van"_s + QString(13, u' '));
+        QCOMPARE(schedules->ui().cmbTo->currentIndex(), 1);
+        QCOMPARE(m_state->run.ReportCode, 0);
+        QTest::mouseClick(schedules->ui().cmdCancel, Qt::LeftButton);
+        QCOMPARE(m_state->run.ReportCode, -1);
+        QVERIFY(!schedules->isVisible());
+        QVERIFY(!reportWindow());
+    }
+
+    void aGuardKeepsTheDialogAsItWas()
+    {
+        m_state->company.Customers.setCount(0);
+        frmRepBut* dialog = openSelection();
+        choose(dialog, 2, 5);
+        QCOMPARE(m_services->messages.texts(), QStringList { u"No customer data available."_s });
+        QVERIFY(!dialog->ui().frameFilter->isVisible());
+        QVERIFY(!reportWindow());
+    }
+
+    void printingToAPdfFile()
+    {
+        QTemporaryDir dir;
+        RecordingWindowPrinting printing;
+        printing.pdfPath = dir.filePath(u"ledger.pdf"_s);
+        frmRepBut* dialog = openSelection();
+        choose(dialog, 2, 1);
+        QTest::mouseClick(dialog->ui().cmdaparOK, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        frmPrint* window = reportWindow();
+        QVERIFY(window);
+        QTest::mouseClick(window->ui().cmdPrint, Qt::LeftButton);
+        QCOMPARE(printing.dialogsShown, 1);
+        QVERIFY(QFileInfo::exists(printing.pdfPath));
+
+        // The same report printed again by hand gives the page count to expect.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(u"again.pdf"_s));
+        const CompanyData& c = m_state->company;
+        const int pages = printReportTable(
+            window->report(), m_form->printFont(), { corvana::clock().today(), c.UserName, c.ProblemName }, printer);
+        QVERIFY(pages > 1);
+
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess info;
+        info.start(u"pdfinfo"_s, { printing.pdfPath });
+        QVERIFY(info.waitForFinished());
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(u"Pages:\\s+%1\\b"_s.arg(pages))));
+        if (!qEnvironmentVariableIsEmpty("CORVANA_SHOTS"))
+            QFile::copy(printing.pdfPath, qEnvironmentVariable("CORVANA_SHOTS") + u"/ledger.pdf"_s);
+        QProcess text;
+        text.start(u"pdftotext"_s, { printing.pdfPath, u"-"_s });
+        QVERIFY(text.waitForFinished());
+        const QString printed = collapsed(QString::fromUtf8(text.readAllStandardOutput()));
+        const ReportTable& report = window->report();
+        int checked = 0;
+        for (int row = 0; row < report.rowCount(); ++row) {
+            for (int column = 0; column < report.GridColumnCount; ++column) {
+                const QString cell = collapsed(report.cellText(row, column));
+                if (cell.isEmpty() || isUnderlineCell(cell))
+                    continue;
+                QVERIFY2(printed.contains(cell), qPrintable(u"row %1: %2"_s.arg(row).arg(cell)));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 50);
+        QVERIFY(printed.contains(u"Page 1"_s) && printed.contains(u"Page %1"_s.arg(pages)));
+        QVERIFY(printed.contains(collapsed(c.UserName) + u'/'));
+    }
+
+    void theCopyFrame()
+    {
+        frmRepBut* dialog = openSelection();
+        choose(dialog, 2, 0);
+        frmPrint* window = reportWindow();
+        QVERIFY(window);
+        const frmPrint::Controls& ui = window->ui();
+        QVERIFY(!ui.cpyFrame->isVisible());
+        QTest::mouseClick(ui.cmdCopy, Qt::LeftButton);
+        QVERIFY(ui.cpyFrame->isVisible());
+        QVERIFY(ui.optformat0->isChecked());
+        shoot(window, u"copy-frame"_s);
+        QTest::mouseClick(ui.cmdCpyOk, Qt::LeftButton);
+        QVERIFY(!ui.cpyFrame->isVisible());
+        QCOMPARE(m_services->clipboard.value, CopyReportAsTable(window->report(), m_state->company.UserName).text);
+        QVERIFY(m_services->clipboard.value.endsWith(QChar(u'\0')));
+        QVERIFY(m_services->messages.texts().value(0).startsWith(u"The report has been placed on the clipboard."_s));
+
+        QTest::mouseClick(ui.cmdCopy, Qt::LeftButton);
+        ui.optformat1->setChecked(true);
+        QTest::mouseClick(ui.cmdCpyOk, Qt::LeftButton);
+        QCOMPARE(m_services->clipboard.value, CopyReportAsText(window->report()).text);
+        // The choice stays while the window is loaded; Cancel copies nothing.
+        QTest::mouseClick(ui.cmdCopy, Qt::LeftButton);
+        QVERIFY(ui.optformat1->isChecked());
+        m_services->clipboard.value.clear();
+        QTest::mouseClick(ui.cmdCpyCancel, Qt::LeftButton);
+        QVERIFY(!ui.cpyFrame->isVisible());
+        QVERIFY(m_services->clipboard.value.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestReportSelectionWindow)
+#include "test_report_selection_window.moc"
