@@ -4,7 +4,7 @@
 // transactions (72) and the valuations by average cost, LIFO and FIFO
 // (75 to 77). Plain builders over the report window's table; the date range
 // of the registers and the transactions report comes from the document
-// selection dialog through ReportOptions::SelInv.
+// selection dialog through ReportOptions::frmSelInv.
 #pragma once
 
 #include "reports/ReportBuilders.h"
