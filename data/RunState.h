@@ -2,6 +2,7 @@
 // the program. Nothing here is saved with the company.
 #pragma once
 
+#include "data/BankRecPage.h"
 #include "data/Money.h"
 
 #include <QString>
@@ -52,6 +53,8 @@ struct RunState {
     int JournalReload = 0;
     int EmployeesChanged = 0;
     int InventoryChanged = 0;
+    // The bank reconciliation page of the Other Activities window.
+    BankRecPage BankPage;
     int CheckReturnRow = 0;
     QString SearchText;
     int FindGridRows = 0;

@@ -23,6 +23,7 @@ void installSubsystems(Shell& shell)
     installMaintenance(shell);
 
     // documents/
+    installDocuments(shell);
 
     // payroll/
 
