@@ -97,7 +97,8 @@ SpreadGrid* otDateGrid(QWidget* parent, QLatin1String name)
     grid->setCellFormat(GridRange::cell(1, 1), CellFormat::date());
     grid->setVisibleRows(1);
     grid->autoSize();
-    grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // One cell and its border: as high as a text box.
+    grid->setFixedSize(grid->sizeHint().width(), grid->fontMetrics().height() + 12);
     return grid;
 }
 
