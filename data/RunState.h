@@ -55,6 +55,10 @@ struct RunState {
     int InventoryChanged = 0;
     // The bank reconciliation page of the Other Activities window.
     BankRecPage BankPage;
+    // The payroll page: the employee of the row worked on (below 1 none), and
+    // which voluntary deductions are withheld this pay period (1 yes).
+    int PayrollEmployee = 0;
+    std::array<int, 3> WithheldDeductions {};
     int CheckReturnRow = 0;
     QString SearchText;
     int FindGridRows = 0;

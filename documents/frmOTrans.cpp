@@ -821,6 +821,10 @@ bool frmOTrans::eventFilter(QObject* watched, QEvent* event)
 
 bool frmOTrans::queryUnload()
 {
+    for (auto& page : m_pages) {
+        if (page)
+            page->closing();
+    }
     bankCloseStep();
     return true;
 }

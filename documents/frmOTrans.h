@@ -52,6 +52,9 @@ public:
     virtual void pageActivate() { }
     // The page has just become current (before its number box takes the focus).
     virtual void pageShown() { }
+    // The window is closing (before the bank page's question): the page may
+    // ask about its own changes.
+    virtual void closing() { }
 };
 
 using OtherActivitiesPageFactory = std::function<std::unique_ptr<OtherActivitiesPage>(frmOTrans& window, Shell& shell)>;

@@ -26,6 +26,7 @@ void installSubsystems(Shell& shell)
     installDocuments(shell);
 
     // payroll/
+    installPayroll(shell);
 
     // setup/
 
