@@ -70,7 +70,14 @@ QString checkLineOfEntry(const CompanyData& company, int entryNo, const QString&
 
 QString makeCheckLine(const QString& reference, const QString& payee, Money amount)
 {
-    return fitted(reference.left(6).toUpper(), 6) + fitted(payee, 25) + FormatMoney(amount, 8);
+    const QString digits = amount.abs().toString(2);
+    const int width = std::max(8, static_cast<int>(digits.size()));
+    return fitted(reference.left(6).toUpper(), 6) + fitted(payee, 25) + FormatMoney(amount, width);
+}
+
+Money checkLineAmount(const QString& line)
+{
+    return MoneyFromText(QStringView(line).mid(std::min<qsizetype>(CheckLineAmountStart, line.size())));
 }
 
 BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)

@@ -26,9 +26,16 @@ struct BankRecLists {
 // Width of a check line: reference (6), payee (25), amount (8).
 inline constexpr int CheckLineWidth = 39;
 
+// Where a check line's amount starts (0-based): after the reference and the payee.
+inline constexpr int CheckLineAmountStart = 31;
+
 // A check line: the reference's first six characters upper-cased, the payee in
-// 25 characters and the amount formatted in 8.
+// 25 characters and the amount formatted in 8. An amount too wide for 8
+// characters (100000.00 and more) keeps every digit: the line grows.
 QString makeCheckLine(const QString& reference, const QString& payee, Money amount);
+// The amount of a check line: the number from its 32nd character on (the last
+// eight characters of a 39-character line); 0 when there is none.
+Money checkLineAmount(const QString& line);
 
 // Finds the checks written in the general and cash-payments journals and
 // carries them into JournalChecks; clears JournalPosted.

@@ -2,6 +2,7 @@
 // the program. Nothing here is saved with the company.
 #pragma once
 
+#include "data/BankRecPage.h"
 #include "data/Money.h"
 
 #include <QString>
@@ -53,6 +54,12 @@ struct RunState {
     int JournalReload = 0;
     int EmployeesChanged = 0;
     int InventoryChanged = 0;
+    // The bank reconciliation page of the Other Activities window.
+    BankRecPage BankPage;
+    // The payroll page: the employee of the row worked on (below 1 none), and
+    // which voluntary deductions are withheld this pay period (1 yes).
+    int PayrollEmployee = 0;
+    std::array<int, 3> WithheldDeductions {};
     int CheckReturnRow = 0;
     QString SearchText;
     int FindGridRows = 0;

@@ -26,8 +26,10 @@ void installSubsystems(Shell& shell)
     installMaintenance(shell);
 
     // documents/
+    installDocuments(shell);
 
     // payroll/
+    installPayroll(shell);
 
     // setup/
     installSetup(shell);

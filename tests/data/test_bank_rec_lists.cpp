@@ -35,7 +35,7 @@ TEST_F(BankRecTest, CheckLineLayout)
         EXPECT_EQ(line.size(), CheckLineWidth);
 
     EXPECT_EQ(makeCheckLine(u"CHK1234567"_s, u"A payee name longer than twenty-five"_s, Money::fromCents(12345678)),
-        u"CHK123A payee name longer than 23456.78"_s);
+        u"CHK123A payee name longer than 123456.78"_s); // an amount too wide keeps every digit
 }
 
 TEST_F(BankRecTest, OnlyChecksOfTheGeneralAndCashPaymentsJournals)

@@ -1,0 +1,182 @@
+// The bank reconciliation page's rules.
+#include "documents/BankReconciliation.h"
+
+#include "data/BankRecLists.h"
+#include "data/Lookups.h"
+
+#include <algorithm>
+
+namespace corvana
+{
+
+namespace
+{
+
+void setBankLists(BankRecPage& page, const BankRecLists& lists)
+{
+    page.Payments = lists.Payments;
+    page.Outstanding = lists.Outstanding;
+    // A list filled afresh has no line highlighted.
+    page.PaymentsIndex = -1;
+    page.OutstandingIndex = -1;
+}
+
+// The checkbook balance from the ledger, when the chart holds the cash account.
+void proposeCheckbookBalance(const CompanyData& company, BankRecPage& page)
+{
+    const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);
+    if (cash.isEmpty())
+        return;
+    const int account = FindAccount(company, cash);
+    if (account > 0)
+        page.Amounts[BrCheckbookBalance] = company.Accounts[account].Balance.toString(2);
+}
+
+// Where a line takes its place in the sorted journal-check list (after equal lines).
+qsizetype sortedPlace(const QStringList& lines, const QString& line)
+{
+    const auto at = std::upper_bound(lines.begin(), lines.end(), line,
+        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    return at - lines.begin();
+}
+
+} // namespace
+
+Money bankAmount(const QString& text)
+{
+    return MoneyFromText(text);
+}
+
+void CalcReconciliation(BankRecPage& page, BankRecData& bank)
+{
+    const auto amount = [&](int i) { return bankAmount(page.Amounts[static_cast<std::size_t>(i)]); };
+    Money checkbook = amount(BrCheckbookBalance) + amount(BrBankCredit1) + amount(BrBankCredit2);
+    for (int i = BrBankCharge1; i <= BrBankCharge4; ++i)
+        checkbook -= amount(i);
+    Money bankSide = amount(BrBankBalance);
+    for (int i = BrOutstandingDeposit1; i <= BrOutstandingDeposit8; ++i)
+        bankSide += amount(i);
+    for (const QString& line : page.Outstanding)
+        bankSide -= checkLineAmount(line);
+    page.AdjustedCheckbookBalance = FormatMoney(checkbook, AdjustedBalanceWidth);
+    page.AdjustedBankBalance = FormatMoney(bankSide, AdjustedBalanceWidth);
+    bank.AdjustedCheckbookBalance = page.AdjustedCheckbookBalance;
+    bank.AdjustedBankBalance = page.AdjustedBankBalance;
+}
+
+void showBankPage(CompanyData& company, RunState& run, BankRecPage& page)
+{
+    BankRecData& bank = company.BankRec;
+    for (int i = 0; i < BankRecAmountsUsed; ++i)
+        page.Amounts[static_cast<std::size_t>(i)] = bank.BankRecAmounts[static_cast<std::size_t>(i)];
+    setBankLists(page, FillBankRecLists(company, run, BankRecRefresh));
+    page.SavedOutstandingChecks = bank.OutstandingChecks;
+    page.SavedJournalChecks = bank.JournalChecks;
+    proposeCheckbookBalance(company, page);
+    page.BankDataChanged = 0;
+    CalcReconciliation(page, bank);
+}
+
+void refreshBankLists(CompanyData& company, RunState& run, BankRecPage& page)
+{
+    setBankLists(page, FillBankRecLists(company, run, BankRecRefresh));
+    CalcReconciliation(page, company.BankRec);
+}
+
+void setBankAmount(BankRecPage& page, BankRecData& bank, int index, const QString& text)
+{
+    if (index < 0 || index >= BankRecAmountsUsed)
+        return;
+    QString& amount = page.Amounts[static_cast<std::size_t>(index)];
+    if (amount == text)
+        return;
+    amount = text;
+    page.BankDataChanged = -1;
+    CalcReconciliation(page, bank);
+}
+
+bool selectBankCheck(BankRecPage& page, BankRecData& bank)
+{
+    page.BankDataChanged = -1;
+    const int at = page.PaymentsIndex;
+    if (at < 0 || at >= page.Payments.size())
+        return false;
+    page.Outstanding.append(page.Payments.takeAt(at));
+    page.PaymentsIndex = page.Payments.isEmpty() ? -1 : std::min<int>(at, static_cast<int>(page.Payments.size()) - 1);
+    CalcReconciliation(page, bank);
+    return true;
+}
+
+bool removeBankCheck(BankRecPage& page, BankRecData& bank)
+{
+    page.BankDataChanged = -1;
+    const int at = page.OutstandingIndex;
+    const bool moved = at >= 0 && at < page.Outstanding.size();
+    if (moved) {
+        const QString line = page.Outstanding.takeAt(at);
+        page.Payments.insert(sortedPlace(page.Payments, line), line);
+    }
+    // Either way the first journal check is highlighted, no outstanding one.
+    page.PaymentsIndex = page.Payments.isEmpty() ? -1 : 0;
+    page.OutstandingIndex = -1;
+    CalcReconciliation(page, bank);
+    return moved;
+}
+
+void clearBankPage(CompanyData& company, RunState& run, BankRecPage& page)
+{
+    BankRecData& bank = company.BankRec;
+    for (QString& amount : page.Amounts) {
+        if (!amount.isEmpty())
+            page.BankDataChanged = -1;
+        amount.clear();
+    }
+    for (int i = 1; i <= MaxCheckLines && !trimBlanks(bank.OutstandingChecks[static_cast<std::size_t>(i)]).isEmpty();
+         ++i)
+        bank.OutstandingChecks[static_cast<std::size_t>(i)].clear();
+    setBankLists(page, FillBankRecLists(company, run, BankRecRefresh));
+    proposeCheckbookBalance(company, page);
+    CalcReconciliation(page, bank);
+}
+
+void recordBankAmounts(CompanyData& company, RunState& run, const BankRecPage& page)
+{
+    BankRecData& bank = company.BankRec;
+    run.DataChanged = -1;
+    for (int i = 0; i < BankRecAmountsUsed; ++i)
+        bank.BankRecAmounts[static_cast<std::size_t>(i)] = page.Amounts[static_cast<std::size_t>(i)];
+}
+
+void recordBankPage(CompanyData& company, RunState& run, BankRecPage& page)
+{
+    BankRecData& bank = company.BankRec;
+    recordBankAmounts(company, run, page);
+    const int journalCheckCount = bank.JournalCheckCount();
+    for (QString& line : bank.OutstandingChecks)
+        line.clear();
+    for (QString& line : bank.JournalChecks.allRows())
+        line.clear();
+    int row = 0;
+    for (const QString& line : page.Outstanding) {
+        if (++row > MaxCheckLines)
+            break;
+        bank.OutstandingChecks[static_cast<std::size_t>(row)] = line;
+    }
+    row = 0;
+    for (const QString& line : page.Payments) {
+        if (++row > MaxCheckLines)
+            break;
+        bank.JournalChecks[row] = line;
+    }
+    bank.JournalChecks.setCount(journalCheckCount);
+    page.BankDataChanged = 0;
+}
+
+void dropBankChanges(BankRecData& bank, BankRecPage& page)
+{
+    bank.OutstandingChecks = page.SavedOutstandingChecks;
+    bank.JournalChecks = page.SavedJournalChecks;
+    page.BankDataChanged = 0;
+}
+
+} // namespace corvana

@@ -1,0 +1,65 @@
+// The bank reconciliation page's rules over its state (BankRecPage, kept in
+// the run's state) and the company's stored BankRecData: showing the page,
+// the two adjusted balances, moving checks between the lists, Clear, OK,
+// Report's recording of the amounts and Close's dropping of changes. The
+// window shows the state and asks the questions; nothing here shows anything.
+#pragma once
+
+#include "data/BankRecPage.h"
+#include "data/CompanyData.h"
+#include "data/RunState.h"
+
+namespace corvana
+{
+
+// The warnings of Select and Remove with no line highlighted, and the question of Close.
+inline constexpr char16_t BankSelectNothingText[] = u"You must highlight the outstanding check.";
+inline constexpr char16_t BankRemoveNothingText[] = u"You must highlight the check to be removed.";
+inline constexpr char16_t BankRecordChangesText[] = u"Bank reconciliation data has been changed.  Record changes?";
+
+// Width of the two adjusted balances.
+inline constexpr int AdjustedBalanceWidth = 10;
+
+// The numeric value of an amount box's text (blank or not a number: 0).
+Money bankAmount(const QString& text);
+
+// Recomputes both adjusted balances from the amounts and the outstanding list
+// into the page and into the stored texts the report reads.
+void CalcReconciliation(BankRecPage& page, BankRecData& bank);
+
+// The page as it is shown: the recorded amounts, copies of the stored lists
+// for Close, the journals' new checks carried into the lists, the checkbook
+// balance from the cash account when the chart holds it, nothing changed.
+void showBankPage(CompanyData& company, RunState& run, BankRecPage& page);
+
+// After a journal posting: both lists refilled from the stored tables (with
+// the new checks) and the balances recomputed.
+void refreshBankLists(CompanyData& company, RunState& run, BankRecPage& page);
+
+// A change of an amount box by the user.
+void setBankAmount(BankRecPage& page, BankRecData& bank, int index, const QString& text);
+
+// Select: the highlighted journal check moves to the end of the outstanding
+// list. Remove: the highlighted outstanding check goes back to its sorted
+// place among the journal checks. Both count as a change; false when no line
+// was highlighted (nothing moved: the window shows the warning).
+bool selectBankCheck(BankRecPage& page, BankRecData& bank);
+bool removeBankCheck(BankRecPage& page, BankRecData& bank);
+
+// Clear: the amounts emptied, the stored outstanding checks blanked at once
+// and returned to the journal checks, the checkbook balance proposed again.
+void clearBankPage(CompanyData& company, RunState& run, BankRecPage& page);
+
+// OK: the amounts and both lists recorded (JournalCheckCount unchanged). The
+// company counts as changed, so that the recording is saved with it.
+void recordBankPage(CompanyData& company, RunState& run, BankRecPage& page);
+
+// Report: the sixteen amounts recorded at once (the company counts as
+// changed); the lists stay as they are.
+void recordBankAmounts(CompanyData& company, RunState& run, const BankRecPage& page);
+
+// Close answered No: both stored lists put back as they stood when the page
+// was shown.
+void dropBankChanges(BankRecData& bank, BankRecPage& page);
+
+} // namespace corvana

@@ -1,0 +1,69 @@
+// The payroll page's rows as plain data: what the grid shows for the stored
+// transactions and the entry row, and OK's checks of a row with the
+// transaction it stores.
+#pragma once
+
+#include "data/CompanyData.h"
+#include "payroll/PayWithholding.h"
+
+#include <QList>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace corvana
+{
+
+inline constexpr int PayrollGridColumns = 17;
+inline constexpr int PayNetPayColumn = 17;
+
+// The grid's texts: rows 1 to count the stored transactions, then the entry
+// row with its proposed date and check number (the spare row below is blank).
+struct PayrollGridRows {
+    // Texts of columns 1 to 17, by row from 1 (index 0 is row 1).
+    QList<std::array<QString, PayrollGridColumns + 1>> Rows;
+    // Rows shown light yellow: the even rows up to the entry row.
+    QList<int> YellowRows;
+};
+
+PayrollGridRows payrollGridRows(const CompanyData& company);
+
+// The entry row's check number: the last stored one plus 1 ("1" after a
+// check number that is no number); blank with no transactions, or when the
+// next number would not fit the stored four digits.
+QString proposedCheckNumber(const CompanyData& company);
+
+// The net pay of a stored transaction: its gross pay less every amount withheld.
+Money storedNetPay(const PayrollTransaction& t);
+
+// A payroll row as OK reads it.
+struct PayrollRowSnapshot {
+    int Row = 0; // grid row
+    QString Date;
+    QString EmployeeText;
+    QString CheckNumber;
+    PayRowAmounts Amounts;
+    Money Gross; // as shown
+    bool TaxesEnabled = false;
+};
+
+enum class PayrollOkOutcome { Store, Refused, AskTaxes };
+
+struct PayrollOkResult {
+    PayrollOkOutcome Outcome = PayrollOkOutcome::Refused;
+    QString Message;
+    int FocusColumn = 0; // 0: the cursor is not moved
+    int Employee = 0; // the employee of the row
+    int Slot = 0; // where the transaction goes (a new one: count + 1)
+    PayrollTransaction Transaction;
+    Money NetPay;
+};
+
+// OK's checks in order. taxesConfirmed: the user answered Yes to "Taxes were
+// not calculated.  Continue anyway?" (without it such a row answers AskTaxes).
+PayrollOkResult checkPayrollRow(const CompanyData& company, const PayrollRowSnapshot& row, bool taxesConfirmed);
+
+// Stores a checked row: replaced in place, or appended. False when the table is full.
+bool storePayrollRow(CompanyData& company, const PayrollOkResult& checked);
+
+} // namespace corvana

@@ -1,0 +1,247 @@
+// The payroll page driven with keys: a new row keyed (date, employee from
+// the list, check number, hours), Calculate Taxes, OK storing it with the
+// next check number proposed and the check form filled; Delete with both
+// answers; "Record changes?" with both answers.
+#include "documents/frmOTrans.h"
+#include "graphs/frmCheck.h"
+#include "platform/AccessKeyLabel.h"
+#include "platform/GridFocus.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "shell/MainForm.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvana;
+using namespace Qt::StringLiterals;
+
+class TestPayrollPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+
+    CompanyData& company() { return m_state->company; }
+    QStringList messages() const { return m_services->messages.texts(); }
+
+    frmOTrans* open()
+    {
+        m_form->setControlEnabled(u"itmOTrans"_s, true);
+        m_form->action(u"itmOTrans"_s)->trigger();
+        auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(u"frmOTrans"_s));
+        if (w) {
+            QApplication::setActiveWindow(m_form.get());
+            w->activateWindow();
+        }
+        return w;
+    }
+    static void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = makeAppState();
+        CompanyData& c = company();
+        c.UserName = u"Student"_s;
+        c.CompanyName = u"Hart & Sons"_s;
+        c.RunDate = u"03/31/08"_s;
+        CompanySetup& s = c.Setup;
+        s.FeaturePayroll = 1;
+        s.PrintPayrollChecks = 1;
+        s.DeductionNames = { QString(), u"Union Dues"_s, u"Other Ded."_s, QString() };
+        const std::array<std::pair<double, double>, 4> federal { { { 2650, 10 }, { 8550, 15 }, { 29650, 27 },
+            { 64820, 30 } } };
+        for (std::size_t k = 0; k < federal.size(); ++k) {
+            s.FederalWithholding[k + 1][SingleLimit] = federal[k].first;
+            s.FederalWithholding[k + 1][SinglePercent] = federal[k].second;
+        }
+        const std::array<std::pair<double, double>, 6> state { { { 0, 0.743 }, { 5000, 1.486 }, { 10000, 2.972 },
+            { 15000, 3.715 }, { 20000, 4.457 }, { 40000, 5.201 } } };
+        for (std::size_t k = 0; k < state.size(); ++k) {
+            s.StateWithholding[k + 1][SingleLimit] = state[k].first;
+            s.StateWithholding[k + 1][SinglePercent] = state[k].second;
+        }
+        s.PayrollRates[RateSocialSecurity] = 0.062;
+        s.PayrollRates[RateSocialSecurityLimit] = 89700;
+        s.PayrollRates[RateMedicare] = 0.0145;
+        s.PayrollRates[RateMedicareLimit] = 9999999;
+        s.PayrollRates[RateStateAllowance] = 1150;
+        s.PayrollRates[RateFederalAllowance] = 3000;
+        for (const auto& [number, name] : { std::pair { u"1"_s, u"Ann Archer"_s }, { u"2"_s, u"Bob Baker"_s } }) {
+            Employee& e = *c.Employees.append();
+            e.Number = number;
+            e.Name = name;
+            e.HourlyRate = Money::fromCents(1500);
+            e.PayPeriods = 26;
+            e.Allowances = 1;
+            e.MaritalStatus = Single;
+        }
+        c.OtherActivitiesTab = 1;
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->show();
+        m_form->registry().close(windows::frmAbout);
+        QApplication::setActiveWindow(m_form.get());
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+    }
+
+    void aNewRowKeyedTaxedAndStored()
+    {
+        frmOTrans* w = open();
+        QVERIFY(w);
+        SpreadGrid* grid = w->ui().grdPayTrans;
+        QCOMPARE(w->ui().tabReconcile->activeTab(), 1);
+        QCOMPARE(w->helpContext(), 620);
+        QCOMPARE(grid->maxRows(), 2);
+        QCOMPARE(grid->cellText(1, 1), u"03/31/08"_s);
+        QCOMPARE(grid->cellText(3, 1), QString());
+        QCOMPARE(grid->activeRow(), 1);
+        QCOMPARE(grid->activeColumn(), 1);
+        QVERIFY(!grid->isColumnHidden(15));
+        QVERIFY(grid->isColumnHidden(16));
+
+        // The date steps with "+"; leaving it on the first row opens the deductions frame.
+        key(Qt::Key_Plus);
+        QCOMPARE(grid->cellText(1, 1), u"04/01/08"_s);
+        key(Qt::Key_Tab);
+        QVERIFY(w->ui().frameded->isVisible());
+        QCOMPARE(w->ui().chkVol[0]->text(), u"Union Dues"_s);
+        QVERIFY(w->ui().chkVol[0]->isChecked());
+        QVERIFY(!w->ui().chkVol[1]->isChecked()); // "Other" defaults to not withheld
+        // A blank third name becomes "Other Ded." and shows, not withheld.
+        QCOMPARE(company().Setup.DeductionNames[3], u"Other Ded."_s);
+        QVERIFY(w->ui().chkVol[2]->isVisible());
+        QVERIFY(!w->ui().chkVol[2]->isChecked());
+        QTest::mouseClick(w->ui().cmdVolOk, Qt::LeftButton);
+        QVERIFY(!w->ui().frameded->isVisible());
+        QCOMPARE(m_state->run.WithheldDeductions, (std::array<int, 3> { 1, 0, 0 }));
+
+        // The employee from the cell's list, then the check number and hours.
+        QCOMPARE(grid->activeColumn(), 2);
+        grid->setListIndex(2, 1, 1);
+        QCOMPARE(grid->cellText(2, 1), u"Ann Archer"_s);
+        key(Qt::Key_Tab);
+        keys(u"1001"_s);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        keys(u"80"_s);
+        key(Qt::Key_Tab);
+        keys(u"4"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->cellText(5, 1), u"80.00"_s);
+        QTRY_COMPARE(w->ui().lblGross->text(), u" 1290.00"_s);
+
+        QTest::mouseClick(w->ui().cmdTaxes, Qt::LeftButton);
+        QCOMPARE(grid->cellText(9, 1), u"153.67"_s);
+        QCOMPARE(grid->cellText(10, 1), u"38.39"_s);
+        QCOMPARE(grid->cellText(12, 1), u"79.98"_s);
+        QCOMPARE(grid->cellText(13, 1), u"18.71"_s);
+        QCOMPARE(grid->cellText(17, 1), u"999.25"_s);
+
+        QTest::mouseClick(w->ui().cmdPayOk, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(company().PayrollTransactionCount(), 1);
+        const PayrollTransaction& t = company().PayrollTransactions[1];
+        QCOMPARE(t.EmployeeNumber.trimmed(), u"1"_s);
+        QCOMPARE(t.CheckNumber.trimmed(), u"1001"_s);
+        QCOMPARE(t.Date.str(), u"04/01/08"_s);
+        QCOMPARE(t.GrossPay, Money::fromCents(129000));
+        QCOMPARE(t.FederalTax, Money::fromCents(15367));
+        QCOMPARE(t.RegularHours, Money::fromUnits(80));
+        QCOMPARE(m_state->run.DataChanged, -1);
+        // Refilled: the next check number proposed on the new entry row.
+        QCOMPARE(grid->maxRows(), 3);
+        QCOMPARE(grid->cellText(3, 2), u"1002"_s);
+        QCOMPARE(grid->cellText(1, 2), u"04/01/08"_s);
+        QCOMPARE(grid->activeRow(), 2);
+        // The check form, filled for the payroll check.
+        auto* check = qobject_cast<frmCheck*>(m_form->registry().find(u"frmCheck"_s));
+        QVERIFY(check);
+        QCOMPARE(check->windowTitle(), u"Payroll Check"_s);
+        QCOMPARE(check->ui().lblAmount->text(), u"*****999.25"_s);
+        QCOMPARE(check->ui().lblCompany->text(), u"Hart && Sons"_s);
+        QCOMPARE(m_state->run.CheckOrigin, 2);
+    }
+
+    void deleteAndRecordChanges()
+    {
+        CompanyData& c = company();
+        for (const QString& check : { u"1001"_s, u"1002"_s }) {
+            PayrollTransaction& t = *c.PayrollTransactions.append();
+            t.EmployeeNumber = u"2"_s;
+            t.CheckNumber = check;
+            t.Date = u"03/15/08"_s;
+            t.GrossPay = Money::fromCents(100000);
+            t.Salary = Money::fromCents(100000);
+        }
+        frmOTrans* w = open();
+        SpreadGrid* grid = w->ui().grdPayTrans;
+        QCOMPARE(grid->maxRows(), 4);
+        QCOMPARE(grid->cellText(2, 1), u"Bob Baker"_s);
+        QCOMPARE(grid->activeRow(), 3);
+
+        // Delete, No: nothing removed, the company still marked changed.
+        QVERIFY(!w->ui().cmdPayDelete->isEnabled());
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(grid->activeRow(), 1);
+        QVERIFY(w->ui().cmdPayDelete->isEnabled());
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(w->ui().cmdPayDelete, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Delete payroll transaction?"_s });
+        QCOMPARE(c.PayrollTransactionCount(), 2);
+        QCOMPARE(m_state->run.DataChanged, -1);
+        // Yes: the first goes, the second moves up.
+        focusGridCell(grid, 1, 2, true);
+        key(Qt::Key_Up);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        QTest::mouseClick(w->ui().cmdPayDelete, Qt::LeftButton);
+        QCOMPARE(c.PayrollTransactionCount(), 1);
+        QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1002"_s);
+
+        // A stored row changed and left for another row: No drops the change.
+        m_services->messages.shown.clear();
+        // The click on Delete left the first row's date cell: the deductions frame is up.
+        QVERIFY(w->ui().frameded->isVisible());
+        QTest::mouseClick(w->ui().cmdVolOk, Qt::LeftButton);
+        focusGridCell(grid, 3, 1, true);
+        keys(u"1005"_s);
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        key(Qt::Key_Down);
+        QCOMPARE(messages(), QStringList { u"Record changes?"_s });
+        QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1002"_s);
+        QCOMPARE(grid->cellText(3, 1), u"1002"_s);
+        // Yes records it.
+        m_services->messages.shown.clear();
+        focusGridCell(grid, 3, 1, true);
+        keys(u"1007"_s);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes); // taxes were not calculated: go on
+        key(Qt::Key_Down);
+        QCOMPARE(messages().first(), u"Record changes?"_s);
+        QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1007"_s);
+    }
+};
+
+QTEST_MAIN(TestPayrollPage)
+#include "test_payroll_page.moc"
