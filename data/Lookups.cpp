@@ -138,4 +138,11 @@ void SortVendors(CompanyData& company)
     sortParties(company.Vendors);
 }
 
+QString invoiceWord(const CompanyData& company)
+{
+    const int system = company.Setup.AccountingSystemCode;
+    return system == VoucherMonthYear || system == VoucherFiscal ? QStringLiteral("Voucher")
+                                                                 : QStringLiteral("Purchase Invoice");
+}
+
 } // namespace corvana

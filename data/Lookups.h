@@ -30,4 +30,8 @@ void SortPickList(RunState& run, int n);
 void SortCustomers(CompanyData& company);
 void SortVendors(CompanyData& company);
 
+// What the company calls a purchase invoice: "Purchase Invoice" under the
+// standard accounting systems (1 and 2), "Voucher" under the voucher systems.
+QString invoiceWord(const CompanyData& company);
+
 } // namespace corvana

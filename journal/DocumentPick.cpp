@@ -20,11 +20,6 @@ constexpr int NumberWidth = 7;
 
 } // namespace
 
-QString invoiceWord(const CompanyData& company)
-{
-    return company.Setup.AccountingSystemCode > 2 ? QStringLiteral("Voucher") : QStringLiteral("Purchase Invoice");
-}
-
 QString documentPickCaption(const CompanyData& company, int kind)
 {
     switch (kind) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/CompanyData.h"
+#include "data/Lookups.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,8 +12,6 @@
 namespace corvana
 {
 
-// "Voucher" under the voucher systems, otherwise "Purchase Invoice".
-QString invoiceWord(const CompanyData& company);
 // The dialog's caption for the kind ("Sales Invoice List", "Select Purchase
 // Order", "Purchase Invoice List" or "Voucher List"); empty for another code.
 QString documentPickCaption(const CompanyData& company, int kind);

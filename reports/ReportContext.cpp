@@ -2,6 +2,7 @@
 #include "reports/ReportContext.h"
 
 #include "data/FixedText.h"
+#include "data/Lookups.h"
 
 namespace corvana
 {
@@ -90,7 +91,7 @@ void ReportContext::AddTrimmedRow()
 
 void ReportContext::setPurchaseInvoiceWord()
 {
-    PurchaseInvoiceWord = company.Setup.AccountingSystemCode <= 2 ? u"Purchase Invoice"_s : u"Voucher"_s;
+    PurchaseInvoiceWord = invoiceWord(company);
 }
 
 void ReportContext::makeUnderlines()

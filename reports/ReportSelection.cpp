@@ -134,12 +134,6 @@ ReportGroupStates evaluateReportGroups(const CompanyData& company, int& reportGr
     return g;
 }
 
-QString invoiceWord(const CompanyData& company)
-{
-    const int system = company.Setup.AccountingSystemCode;
-    return system == VoucherMonthYear || system == VoucherFiscal ? u"Voucher"_s : u"Purchase Invoice"_s;
-}
-
 QStringList fillReportList(CompanyData& company, int group)
 {
     const CompanySetup& s = company.Setup;

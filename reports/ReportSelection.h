@@ -7,6 +7,7 @@
 
 #include "core/Services.h"
 #include "data/CompanyData.h"
+#include "data/Lookups.h"
 #include "data/RunState.h"
 
 #include <QString>
@@ -43,9 +44,6 @@ struct ReportGroupStates {
 // stands. A group that cannot be used any more and is the current one sends
 // the dialog back to group 0, row 0 (reportGroup and reportRow are changed).
 ReportGroupStates evaluateReportGroups(const CompanyData& company, int& reportGroup, int& reportRow);
-
-// "Purchase Invoice" (accounting systems 1 and 2) or "Voucher" (3 and 4).
-QString invoiceWord(const CompanyData& company);
 
 // The rows of a group's list, in order. A payroll-only company lists only the
 // general journal (company.GeneralJournalOnly becomes -1 when the journals are
