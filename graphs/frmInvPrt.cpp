@@ -75,6 +75,16 @@ frmInvPrt::frmInvPrt(Shell& shell, QWidget* parent)
     m_ui.Label3 = formLabel(face, invUi::Label3, at.rect(3840, 1080, 855, 255), left, QStringLiteral("Date:"));
     m_ui.Label3->setFont(arialBold);
     m_ui.lblDate = formLabel(face, invUi::lblDate, at.rect(4800, 1080, 975, 255), left, QStringLiteral("10/01/95"));
+    // A caption wider in the face in use than its place pushes its value box right.
+    const std::array<std::pair<AccessKeyLabel*, AccessKeyLabel*>, 4> captions { { { m_ui.lblSoldTo, m_ui.lblCustomer },
+        { m_ui.lbltext, m_ui.lblInvNo }, { m_ui.Label2, m_ui.lblTerms }, { m_ui.Label3, m_ui.lblDate } } };
+    for (const auto& [caption, value] : captions) {
+        const int width = std::max(caption->width(), caption->sizeHint().width() + 2);
+        caption->resize(width, caption->height());
+        const int need = caption->x() + width - value->x();
+        if (need > 0)
+            value->move(value->x() + need, value->y());
+    }
     for (AccessKeyLabel* l : { m_ui.lblCustomer, m_ui.lblInvNo, m_ui.lblTerms, m_ui.lblDate }) {
         l->setFont(plain);
         setBackground(l, palette().color(QPalette::Base));

@@ -114,6 +114,15 @@ class TestPrintedDocumentWindows : public QObject
             return nullptr;
         return window;
     }
+    // With CORVANA_SHOTS set, the window's picture is saved there to be looked at.
+    static void shot(QWidget* widget, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QApplication::processEvents();
+        widget->grab().save(folder + u'/' + name + u".png"_s);
+    }
     static QString shownText(QWidget* parent, const QString& name)
     {
         auto* label = parent->findChild<AccessKeyLabel*>(name);
@@ -177,6 +186,7 @@ private slots:
         QCOMPARE(ui.lblDesc[9]->shownText(), u"Item <10> & co"_s);
         for (QFrame* line : { ui.Line7, ui.Line9, ui.Line10 })
             QVERIFY(line->isVisibleTo(form));
+        shot(form, u"frmInvPrt"_s);
         QTest::keyClick(form, Qt::Key_F1);
         QTest::mouseClick(ui.cmdHelp, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts.last(), 654);
@@ -273,6 +283,7 @@ private slots:
 
         QTest::keyClick(ui.cmdForward, Qt::Key_Space);
         QCOMPARE(w2->CurrentEmployee(), 2);
+        shot(w2, u"frmW2"_s);
         QVERIFY(ui.lblAmt[2]->shownText().endsWith(u"102000.00"_s));
         QTest::keyClick(ui.cmdForward, Qt::Key_Space);
         QCOMPARE(w2->CurrentEmployee(), 3);
@@ -428,6 +439,7 @@ private slots:
         QCOMPARE(ui.rows.size(), 14);
         QCOMPARE(ui.rows[13].lblRef->shownText(), u" T12     "_s);
         QCOMPARE(ui.rows[13].lblBalance->shownText(), u"    328.00 "_s);
+        shot(state, u"frmState"_s);
 
         RecordingWindowPrinting printing;
         printing.pdfPath = m_dir.filePath(u"long.pdf"_s);
