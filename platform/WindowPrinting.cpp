@@ -40,10 +40,24 @@ bool printWindowWithDialog(QWidget* window, QWidget* dialogParent)
     return printer && windowPrinting().printWindowImage(window, *printer);
 }
 
-bool renderWindowImage(QWidget* window, QPrinter& printer)
+bool printWindowPagesWithDialog(
+    QWidget* window, QWidget* dialogParent, int pages, const std::function<void(int)>& showPage)
 {
-    if (!window || window->width() <= 0 || window->height() <= 0)
-        return false;
+    std::unique_ptr<QPrinter> printer = windowPrinting().choosePrinter(dialogParent);
+    return printer && windowPrinting().printWindowPages(window, *printer, pages, showPage);
+}
+
+bool WindowPrinting::printWindowPages(
+    QWidget* window, QPrinter& printer, int pages, const std::function<void(int)>& showPage)
+{
+    return renderWindowPages(window, printer, pages, showPage);
+}
+
+namespace
+{
+// Draws the window's image at the painter's top of page.
+void drawWindowImage(QWidget* window, QPainter& painter, QPrinter& printer)
+{
     // Drawn through a picture: a widget rendered straight onto a printer comes
     // out as one bitmap, a picture keeps its texts and lines.
     QPicture picture;
@@ -51,9 +65,6 @@ bool renderWindowImage(QWidget* window, QPrinter& printer)
         QPainter recorder(&picture);
         window->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
     // The picture plays at the window's size on the screen; a window larger
     // than the page is shrunk to fit it.
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -61,9 +72,35 @@ bool renderWindowImage(QWidget* window, QPrinter& printer)
     const double width = window->width() * natural;
     const double height = window->height() * natural;
     const double shrink = std::min({ 1.0, page.width() / width, page.height() / height });
+    painter.save();
     painter.translate((page.width() - width * shrink) / 2, 0);
     painter.scale(shrink, shrink);
     painter.drawPicture(0, 0, picture);
+    painter.restore();
+}
+} // namespace
+
+bool renderWindowImage(QWidget* window, QPrinter& printer)
+{
+    return renderWindowPages(window, printer, 1, {});
+}
+
+bool renderWindowPages(QWidget* window, QPrinter& printer, int pages, const std::function<void(int)>& showPage)
+{
+    if (!window || window->width() <= 0 || window->height() <= 0 || pages < 1)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1 && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        if (showPage)
+            showPage(page);
+        drawWindowImage(window, painter, printer);
+    }
     return painter.end();
 }
 
@@ -109,6 +146,19 @@ bool RecordingWindowPrinting::printWindowImage(QWidget* window, QPrinter& printe
         return false;
     printed.append(window->grab().toImage());
     return pdfPath.isEmpty() || renderWindowImage(window, printer);
+}
+
+bool RecordingWindowPrinting::printWindowPages(
+    QWidget* window, QPrinter& printer, int pages, const std::function<void(int)>& showPage)
+{
+    if (!window || pages < 1)
+        return false;
+    for (int page = 1; page <= pages; ++page) {
+        if (showPage)
+            showPage(page);
+        printed.append(window->grab().toImage());
+    }
+    return pdfPath.isEmpty() || renderWindowPages(window, printer, pages, showPage);
 }
 
 } // namespace corvana

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -32,6 +33,11 @@ public:
     virtual std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) = 0;
     // Prints the window's image on the printer; false when nothing was printed.
     virtual bool printWindowImage(QWidget* window, QPrinter& printer) = 0;
+    // Prints `pages` images of the window on the printer, one a page; before
+    // each, showPage(page) (1 to pages) sets the window up for that page.
+    // False when nothing was printed.
+    virtual bool printWindowPages(
+        QWidget* window, QPrinter& printer, int pages, const std::function<void(int)>& showPage);
 };
 
 // The printing in force; never null.
@@ -42,12 +48,17 @@ WindowPrinting* installWindowPrinting(WindowPrinting* printing);
 // Chooses a printer and prints the window's image on it; false when the
 // dialog was cancelled or printing failed.
 bool printWindowWithDialog(QWidget* window, QWidget* dialogParent);
+// The same for a window that prints as several pages (printWindowPages).
+bool printWindowPagesWithDialog(
+    QWidget* window, QWidget* dialogParent, int pages, const std::function<void(int)>& showPage);
 
 // The drawing itself, without a dialog: the window's image onto the printer
 // (a PDF printer for files, tests and benchmarks), centred at the top of the
 // page at its size on the screen, shrunk to fit a page it is larger than.
 // False when the printer cannot be painted on.
 bool renderWindowImage(QWidget* window, QPrinter& printer);
+// Several images of the window, one a page, as printWindowPages describes.
+bool renderWindowPages(QWidget* window, QPrinter& printer, int pages, const std::function<void(int)>& showPage);
 
 // The Qt print dialog and renderWindowImage.
 class QtWindowPrinting : public WindowPrinting
@@ -74,6 +85,8 @@ public:
 
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
     bool printWindowImage(QWidget* window, QPrinter& printer) override;
+    bool printWindowPages(
+        QWidget* window, QPrinter& printer, int pages, const std::function<void(int)>& showPage) override;
 
 private:
     WindowPrinting* m_previous = nullptr;

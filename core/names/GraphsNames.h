@@ -68,4 +68,69 @@ inline constexpr QLatin1String cmdHelp { "cmdHelp" };
 inline constexpr QLatin1String lblSwitch { "lblSwitch" }; // hidden: "J" journal, "P" payroll
 } // namespace controls::frmCheck
 
+namespace controls::frmInvPrt
+{
+inline constexpr QLatin1String frmInvoice { "frmInvoice" }; // the business form
+inline constexpr QLatin1String lblCompanyName { "lblCompanyName" };
+inline constexpr QLatin1String lblSoldTo { "lblSoldTo" };
+inline constexpr QLatin1String lblCustomer { "lblCustomer" };
+inline constexpr QLatin1String lbltext { "lbltext" }; // "Number:"
+inline constexpr QLatin1String lblInvNo { "lblInvNo" };
+inline constexpr QLatin1String Label2 { "Label2" }; // "Terms:"
+inline constexpr QLatin1String lblTerms { "lblTerms" };
+inline constexpr QLatin1String Label3 { "Label3" }; // "Date:"
+inline constexpr QLatin1String lblDate { "lblDate" };
+inline constexpr QLatin1String Label5 { "Label5" }; // the column heads, indexed
+inline constexpr QLatin1String lblQty { "lblQty" }; // rows 0 to 9, indexed
+inline constexpr QLatin1String lblDesc { "lblDesc" };
+inline constexpr QLatin1String lblPrice { "lblPrice" };
+inline constexpr QLatin1String lblExtend { "lblExtend" };
+inline constexpr QLatin1String Label6 { "Label6" }; // the totals' captions
+inline constexpr QLatin1String Label7 { "Label7" };
+inline constexpr QLatin1String Label8 { "Label8" };
+inline constexpr QLatin1String lblTotal { "lblTotal" }; // 0 to 2, indexed
+inline constexpr QLatin1String Line1 { "Line1" }; // the rule under the column heads
+inline constexpr QLatin1String Line2 { "Line2" }; // the rule above the totals
+inline constexpr QLatin1String Line7 { "Line7" }; // the rules of the tax and total rows
+inline constexpr QLatin1String Line9 { "Line9" };
+inline constexpr QLatin1String Line10 { "Line10" };
+inline constexpr QLatin1String lblHead { "lblHead" }; // the print header, 0 to 2, indexed
+inline constexpr QLatin1String cmdPrint { "cmdPrint" };
+inline constexpr QLatin1String cmdHelp { "cmdHelp" };
+inline constexpr QLatin1String cmdClose { "cmdClose" };
+} // namespace controls::frmInvPrt
+
+namespace controls::frmW2
+{
+inline constexpr QLatin1String lblAmt { "lblAmt" }; // the boxes 0 to 13, indexed
+inline constexpr QLatin1String lblHeader { "lblHeader" };
+inline constexpr QLatin1String cmdPrint { "cmdPrint" };
+inline constexpr QLatin1String cmdCancel { "cmdCancel" }; // "&Close"
+inline constexpr QLatin1String cmdHelp { "cmdHelp" };
+inline constexpr QLatin1String cmdBack { "cmdBack" };
+inline constexpr QLatin1String cmdForward { "cmdForward" };
+} // namespace controls::frmW2
+
+namespace controls::frmState
+{
+inline constexpr QLatin1String lblHeader { "lblHeader" };
+inline constexpr QLatin1String Label1 { "Label1" }; // "STATEMENT OF ACCOUNT"
+inline constexpr QLatin1String lblCompany { "lblCompany" };
+inline constexpr QLatin1String lblTo { "lblTo" };
+inline constexpr QLatin1String lblCust { "lblCust" };
+inline constexpr QLatin1String lblRunDate { "lblRunDate" };
+inline constexpr QLatin1String lblHead { "lblHead" }; // the headings 0 to 6, indexed
+inline constexpr QLatin1String lblTranDate { "lblTranDate" }; // the rows, indexed from 0
+inline constexpr QLatin1String lblRef { "lblRef" };
+inline constexpr QLatin1String lblDesc { "lblDesc" };
+inline constexpr QLatin1String lblCharge { "lblCharge" };
+inline constexpr QLatin1String lblCredit { "lblCredit" };
+inline constexpr QLatin1String lblBalance { "lblBalance" };
+inline constexpr QLatin1String cmdPrint { "cmdPrint" };
+inline constexpr QLatin1String cmdCancel { "cmdCancel" }; // "&Close"
+inline constexpr QLatin1String cmdHelp { "cmdHelp" };
+inline constexpr QLatin1String cmdBack { "cmdBack" };
+inline constexpr QLatin1String cmdForward { "cmdForward" };
+} // namespace controls::frmState
+
 } // namespace corvana

@@ -1,0 +1,95 @@
+// What the printed documents' windows share in laying themselves out: places
+// given in twips and grown with a face wider than the one the forms were
+// drawn for, the forms' faces, indexed control names and the print look.
+#pragma once
+
+#include "platform/AccessKeyLabel.h"
+#include "platform/Twips.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QRect>
+#include <QString>
+#include <algorithm>
+#include <initializer_list>
+
+namespace corvana::printedform
+{
+
+// The average character width of the face the forms were drawn for.
+inline constexpr double DesignCharWidth = 6.0;
+
+class FormPlaces
+{
+public:
+    explicit FormPlaces(const QFont& font)
+        : m_scale(std::max(1.0, QFontMetricsF(font).averageCharWidth() / DesignCharWidth))
+    {
+    }
+    int px(long twips) const { return qRound(twipsToPixels(twips) * m_scale); }
+    QRect rect(long left, long top, long width, long height) const
+    {
+        return QRect(px(left), px(top), px(width), px(height));
+    }
+
+private:
+    double m_scale;
+};
+
+inline QFont formFace(QFont font, const QString& family, double points, bool bold)
+{
+    if (!family.isEmpty())
+        font.setFamilies({ family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+inline QFont fixedFace(double points)
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(points);
+    return fixed;
+}
+
+// "lblQty(3)": the name of control 3 of an indexed set.
+inline QString indexedName(QLatin1String base, int index)
+{
+    return QString(base) + u'(' + QString::number(index) + u')';
+}
+
+inline AccessKeyLabel* formLabel(QWidget* parent, const QString& name, const QRect& rect,
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, const QString& text = QString())
+{
+    auto* label = new AccessKeyLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setAlignment(alignment);
+    return label;
+}
+
+inline void setBackground(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+// Buttons at least as large as their captions need in the face in use.
+inline void fitButtons(std::initializer_list<QAbstractButton*> buttons)
+{
+    for (QAbstractButton* b : buttons)
+        b->resize(std::max(b->width(), b->sizeHint().width()), std::max(b->height(), b->sizeHint().height()));
+}
+
+inline void showButtons(std::initializer_list<QAbstractButton*> buttons, bool shown)
+{
+    for (QAbstractButton* b : buttons)
+        b->setVisible(shown);
+}
+
+} // namespace corvana::printedform
