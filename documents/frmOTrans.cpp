@@ -137,6 +137,7 @@ void setOtherActivitiesPage(int page, OtherActivitiesPageFactory factory)
 frmOTrans::frmOTrans(Shell& shell, QWidget* parent)
     : ChildWindow(parent)
     , m_shell(shell)
+    , m_run(shell.run())
 {
     const WaitCursor wait;
     setObjectName(windows::frmOTrans);
@@ -210,7 +211,7 @@ frmOTrans::frmOTrans(Shell& shell, QWidget* parent)
 
 frmOTrans::~frmOTrans()
 {
-    m_shell.run().BankPage.Loaded = false;
+    m_run.BankPage.Loaded = false;
 }
 
 void frmOTrans::buildDeductionsFrame()

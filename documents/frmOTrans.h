@@ -192,6 +192,9 @@ private:
     void txtFirstGotFocus();
 
     Shell& m_shell;
+    // The run's state outlives the main window; the window is taken apart
+    // while the main window is, when the shell can no longer be asked.
+    RunState& m_run;
     Controls m_ui;
     std::array<std::unique_ptr<OtherActivitiesPage>, OtherActivitiesPageCount> m_pages {};
     int m_currentPage = 0;

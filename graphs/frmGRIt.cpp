@@ -87,8 +87,10 @@ frmGRIt::~frmGRIt()
 {
     // No activation news for a window being taken apart.
     disconnect(qGuiApp, nullptr, this, nullptr);
-    if (m_frame)
-        disconnect(m_frame, nullptr, this, nullptr);
+    // The frame is this window's parent; asked through the typed pointer it
+    // would be cast while the frame itself may be half taken apart.
+    if (QObject* frame = parent())
+        disconnect(frame, nullptr, this, nullptr);
 }
 
 QChart* frmGRIt::chart() const

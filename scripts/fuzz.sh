@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the data-file fuzz target with clang in its own build folder and runs
 # it for 60 seconds (CORVANA_FUZZ_SECONDS to change), seeded with the data-file
-# fixtures and the sample company. Exits non-zero on a crash, a hang or a
-# sanitizer report.
+# fixtures and the sample company, at -O1 with line tables as libFuzzer advises
+# (quicker to build than -O2). Exits non-zero on a crash, a hang or a sanitizer
+# report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-fuzz
@@ -14,7 +15,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 1
 fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANA_SANITIZE=ON \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DCORVANA_SANITIZE=ON \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCORVANA_BUILD_FUZZ=ON -DCORVANA_BUILD_TESTS=OFF -DCORVANA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs" --target datafile_fuzz

@@ -212,6 +212,9 @@ MainForm::~MainForm()
 {
     // The windows go with the main window; the registry must not report them.
     m_registry->blockSignals(true);
+    // Hidden while still whole: the focus leaves the work windows now, and
+    // what their controls do as it leaves may still ask the shell.
+    hide();
     if (m_userDialog)
         delete m_userDialog.data();
 }
