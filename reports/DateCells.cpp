@@ -4,6 +4,7 @@
 #include "platform/GridCellFormat.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
+#include "shell/Shell.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -59,6 +60,20 @@ void dropDownCalendar(SpreadGrid* cell)
     cell->setFocus();
     cell->setActiveCell(1, 1);
     cell->dropDown();
+}
+
+bool dateRangeIsValid(Shell& shell, SpreadGrid* start, SpreadGrid* end)
+{
+    const QString& separator = shell.run().DateSeparator;
+    for (SpreadGrid* box : { start, end }) {
+        if (!dateOfDisplay(box->cellText(1, 1), separator).isValid()) {
+            shell.message(
+                QStringLiteral("The date must be valid and must be in the format mm/dd/yy"), MsgIcon::Warning);
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace corvana

@@ -12,6 +12,7 @@ class QWidget;
 namespace corvana
 {
 
+class Shell;
 class SpreadGrid;
 
 // A one-cell grid holding a date cell at (1, 1), sized to the cell.
@@ -20,5 +21,9 @@ SpreadGrid* makeDateCell(QWidget* parent, QLatin1String name, const QString& dat
 QIcon calendarIcon(int size);
 // Gives the date cell the focus and drops down its calendar.
 void dropDownCalendar(SpreadGrid* cell);
+// OK's check of a dialog's start and end date cells: the first that holds no
+// valid date gets "The date must be valid ..." and the focus. True when both
+// hold dates.
+bool dateRangeIsValid(Shell& shell, SpreadGrid* start, SpreadGrid* end);
 
 } // namespace corvana

@@ -43,7 +43,6 @@ public:
     };
 
     static constexpr int HelpContext = 890;
-    static constexpr const char16_t* InvalidDateMessage = u"The date must be valid and must be in the format mm/dd/yy";
 
     explicit frmJReport(Shell& shell, QWidget* parent = nullptr);
 

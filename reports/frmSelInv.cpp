@@ -112,14 +112,8 @@ void frmSelInv::readReportOptions(ReportOptions& options) const
 void frmSelInv::cmdOk_Click()
 {
     m_shell.run().ReportBuilt = 0;
-    const QString& separator = m_shell.run().DateSeparator;
-    for (SpreadGrid* box : { m_ui.mskStartDate, m_ui.mskEndDate }) {
-        if (!dateOfDisplay(box->cellText(1, 1), separator).isValid()) {
-            m_shell.message(QString::fromUtf16(InvalidDateMessage), MsgIcon::Warning);
-            box->setFocus();
-            return;
-        }
-    }
+    if (!dateRangeIsValid(m_shell, m_ui.mskStartDate, m_ui.mskEndDate))
+        return;
     const WaitCursor wait;
     m_shell.openWindow(windows::frmPrint);
 }

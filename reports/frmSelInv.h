@@ -32,8 +32,6 @@ public:
         QPushButton* cmdHelp = nullptr;
     };
 
-    static constexpr const char16_t* InvalidDateMessage = u"The date must be valid and must be in the format mm/dd/yy";
-
     explicit frmSelInv(Shell& shell, QWidget* parent = nullptr);
 
     const Controls& ui() const { return m_ui; }
