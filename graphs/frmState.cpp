@@ -212,17 +212,14 @@ void frmState::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     // The normal pointer over the hourglass the report selection left.
-    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    m_arrowCursor = true;
+    m_arrowCursor.shown();
     activate();
 }
 
 void frmState::hideEvent(QHideEvent* event)
 {
-    if (m_arrowCursor && !event->spontaneous()) {
-        QGuiApplication::restoreOverrideCursor();
-        m_arrowCursor = false;
-    }
+    if (!event->spontaneous())
+        m_arrowCursor.hidden();
     DialogWindow::hideEvent(event);
 }
 

@@ -9,6 +9,7 @@
 
 #include "graphs/PrintedDocumentText.h"
 #include "platform/ChildWindow.h"
+#include "platform/WaitCursor.h"
 
 #include <QList>
 #include <array>
@@ -82,7 +83,7 @@ private:
     StepState m_step;
     AccountStatement m_statement;
     int m_statementPage = 1;
-    bool m_arrowCursor = false;
+    ArrowCursorWhileShown m_arrowCursor;
     QWidget* m_rowBox = nullptr;
     std::array<int, 6> m_columnLeft {};
     std::array<int, 6> m_columnWidth {};

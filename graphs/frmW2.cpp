@@ -126,17 +126,14 @@ void frmW2::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     // The normal pointer over the hourglass the report selection left.
-    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    m_arrowCursor = true;
+    m_arrowCursor.shown();
     activate();
 }
 
 void frmW2::hideEvent(QHideEvent* event)
 {
-    if (m_arrowCursor && !event->spontaneous()) {
-        QGuiApplication::restoreOverrideCursor();
-        m_arrowCursor = false;
-    }
+    if (!event->spontaneous())
+        m_arrowCursor.hidden();
     DialogWindow::hideEvent(event);
 }
 

@@ -6,6 +6,7 @@
 
 #include "graphs/PrintedDocumentText.h"
 #include "platform/ChildWindow.h"
+#include "platform/WaitCursor.h"
 
 #include <array>
 
@@ -57,7 +58,7 @@ private:
     Shell& m_shell;
     Controls m_ui;
     StepState m_step;
-    bool m_arrowCursor = false;
+    ArrowCursorWhileShown m_arrowCursor;
 };
 
 } // namespace corvana
