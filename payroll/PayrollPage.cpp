@@ -418,7 +418,7 @@ private:
         if (!form)
             return;
         form->fill(payrollCheckTexts(
-            m_shell.company().CompanyName, pay.CheckNumber.str(), pay.Date.str(), employee.Name.str(), netPay));
+            m_shell.company().CompanyName, pay.CheckNumber.trimmed(), pay.Date.str(), employee.Name.str(), netPay));
         m_shell.run().CheckOrigin = CheckFromPayroll;
         m_shell.registry().show(windows::frmCheck);
     }

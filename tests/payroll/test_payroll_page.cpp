@@ -1,14 +1,21 @@
 // The payroll page driven with keys: a new row keyed (date, employee from
 // the list, check number, hours), Calculate Taxes, OK storing it with the
-// next check number proposed and the check form filled; Delete with both
-// answers; "Record changes?" with both answers.
+// next check number proposed and the check form filled, its Print handing
+// the cursor back; an employee picked by typing, with the salary and
+// deduction defaults; a journal check closing the payroll check; Delete
+// with both answers; "Record changes?" with both answers.
 #include "documents/frmOTrans.h"
 #include "graphs/frmCheck.h"
+#include "journal/frmTrans.h"
+#include "payroll/PayrollRows.h"
 #include "platform/AccessKeyLabel.h"
 #include "platform/GridFocus.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
+#include "platform/WindowPrinting.h"
 #include "shell/MainForm.h"
+#include "tests/journal_entry/JournalTestCompany.h"
+#include "tests/journal_entry/JournalWindowTesting.h"
 #include "tests/support/FakeServices.h"
 
 #include <QAction>
@@ -16,7 +23,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 using namespace corvana;
@@ -44,6 +53,15 @@ private:
             w->activateWindow();
         }
         return w;
+    }
+    // With CORVANA_SHOTS naming a folder, the window's picture is saved there.
+    static void saveShot(QWidget* widget, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QApplication::processEvents();
+        widget->grab().save(folder + u'/' + name + u".png"_s);
     }
     static void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -136,11 +154,18 @@ private slots:
         QVERIFY(!w->ui().frameded->isVisible());
         QCOMPARE(m_state->run.WithheldDeductions, (std::array<int, 3> { 1, 0, 0 }));
 
-        // The employee from the cell's list, then the check number and hours.
+        // The employee from the cell's drop-down list (F4, Down, Enter), then
+        // the check number and hours.
         QCOMPARE(grid->activeColumn(), 2);
-        grid->setListIndex(2, 1, 1);
-        QCOMPARE(grid->cellText(2, 1), u"Ann Archer"_s);
+        QVERIFY(grid->isEditing());
+        QCOMPARE(grid->cellType(2, 1), CellType::List);
+        key(Qt::Key_F4);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
         key(Qt::Key_Tab);
+        QCOMPARE(grid->cellText(2, 1), u"Ann Archer"_s);
+        QCOMPARE(grid->cellType(2, 1), CellType::Text);
+        QCOMPARE(grid->activeColumn(), 3);
         keys(u"1001"_s);
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
@@ -181,6 +206,138 @@ private slots:
         QCOMPARE(check->ui().lblAmount->text(), u"*****999.25"_s);
         QCOMPARE(check->ui().lblCompany->text(), u"Hart && Sons"_s);
         QCOMPARE(m_state->run.CheckOrigin, 2);
+        saveShot(w, u"payroll"_s);
+
+        // Print (its dialog cancelled: the form goes on as after a print) hands
+        // the cursor back to the date of the row after the last transaction.
+        focusGridCell(grid, 5, 1, true);
+        QCOMPARE(grid->activeRow(), 1);
+        {
+            RecordingWindowPrinting printing;
+            printing.cancel = true;
+            QTest::mouseClick(check->ui().cmdPrint, Qt::LeftButton);
+            QCOMPARE(printing.dialogsShown, 1);
+        }
+        QTRY_VERIFY(!m_form->registry().find(u"frmCheck"_s));
+        QCOMPARE(grid->activeRow(), 2);
+        QCOMPARE(grid->activeColumn(), 1);
+        QCOMPARE(m_state->run.CheckOrigin, 2); // Print leaves it
+        grid->showCell(PayrollGridColumns, 2);
+        saveShot(w, u"payroll-right"_s);
+    }
+
+    void employeeByTypingAndItsDefaults()
+    {
+        // Bob is salaried and had his first deduction withheld last pay.
+        CompanyData& c = company();
+        c.Employees[2].Salary = Money::fromUnits(1000);
+        PayrollTransaction& last = *c.PayrollTransactions.append();
+        last.EmployeeNumber = u"2"_s;
+        last.CheckNumber = u"A7"_s;
+        last.Date = u"03/15/08"_s;
+        last.GrossPay = Money::fromUnits(1000);
+        last.Salary = Money::fromUnits(1000);
+        last.Deduction1 = Money::fromCents(2500);
+        m_state->run.WithheldDeductions = { 1, 0, 0 };
+        frmOTrans* w = open();
+        SpreadGrid* grid = w->ui().grdPayTrans;
+        QCOMPARE(grid->activeRow(), 2);
+        QCOMPARE(grid->cellText(1, 2), u"03/15/08"_s);
+        QCOMPARE(grid->cellText(3, 2), u"1"_s); // "A7" is no number
+
+        // Same date as the row above: leaving it opens no frame.
+        key(Qt::Key_Tab);
+        QVERIFY(!w->ui().frameded->isVisible());
+        // An initial typed into the list cell picks the employee.
+        keys(u"a"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->cellText(2, 2), u"Ann Archer"_s);
+        QCOMPARE(grid->cellText(4, 2), QString()); // hourly: no salary
+        QCOMPARE(grid->cellText(14, 2), QString()); // no deduction of hers on file
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        keys(u"40"_s);
+        QCOMPARE(grid->activeColumn(), 5);
+        // Back to the employee: Bob blanks Ann's amounts, then his salary and
+        // last deduction come in.
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Backtab);
+        QCOMPARE(grid->activeColumn(), 2);
+        QCOMPARE(grid->cellText(5, 2), u"40.00"_s);
+        keys(u"b"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->cellText(2, 2), u"Bob Baker"_s);
+        QCOMPARE(grid->cellText(5, 2), QString());
+        QCOMPARE(grid->cellText(4, 2), u"1000.00"_s);
+        QCOMPARE(grid->cellText(14, 2), u"25.00"_s);
+        QCOMPARE(m_state->run.PayrollEmployee, 2);
+    }
+
+    void aJournalCheckClosesThePayrollCheck()
+    {
+        testing::makeCompany(company(), m_state->run, testing::CompanyKind::Merchandising);
+        company().Setup.PrintAPChecks = 1;
+        frmOTrans* w = open();
+        QVERIFY(w);
+        SpreadGrid* grid = w->ui().grdPayTrans;
+        key(Qt::Key_Tab);
+        QTest::mouseClick(w->ui().cmdVolOk, Qt::LeftButton);
+        keys(u"a"_s);
+        key(Qt::Key_Tab);
+        keys(u"512"_s);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        keys(u"80"_s);
+        key(Qt::Key_Tab);
+        QTest::mouseClick(w->ui().cmdTaxes, Qt::LeftButton);
+        QTest::mouseClick(w->ui().cmdPayOk, Qt::LeftButton);
+        QCOMPARE(company().PayrollTransactionCount(), 1);
+        QPointer<frmCheck> payrollCheck = qobject_cast<frmCheck*>(m_form->registry().find(u"frmCheck"_s));
+        QVERIFY(payrollCheck);
+        QCOMPARE(payrollCheck->windowTitle(), u"Payroll Check"_s);
+        // The check number as keyed, not as stored in four characters.
+        QCOMPARE(payrollCheck->ui().lblCheckNo->text(), u"512"_s);
+        QCOMPARE(payrollCheck->ui().lblVendor->text(), u"Ann Archer               "_s);
+        QCOMPARE(grid->cellText(3, 2), u"513"_s);
+
+        // A cash payment to a vendor posted in the journal while it is open.
+        m_form->openJournal();
+        auto* journal = qobject_cast<frmTrans*>(m_form->registry().find(u"frmTrans"_s));
+        QVERIFY(journal);
+        QApplication::processEvents();
+        TabStrip* tabs = journal->ui().tabTrans;
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) == tabs->tabCaption(CashPaymentsIndex))
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        }
+        QCOMPARE(tabs->activeTab(), int(CashPaymentsIndex));
+        const JournalLayout L = journal->layout();
+        SpreadGrid* g = journal->ui().grdSpecial;
+        const int row = m_state->run.FindGridRows + 1;
+        // The main window active again (the payroll check is a window of its own).
+        QApplication::setActiveWindow(m_form.get());
+        for (const auto& [column, text] :
+            { std::pair { 2, u"C201"_s }, { L.specialColumn(1), u"1250"_s }, { L.partyColumn(), u"Baker & Co."_s } }) {
+            g->setActiveCell(column, row);
+            g->setFocus();
+            g->setEditMode(true);
+            QCOMPARE(SpreadGrid::gridOf(QApplication::focusWidget()), g);
+            keys(text);
+        }
+        QStringList seen;
+        testing::whenModal([&](QWidget* modal) {
+            auto* check = qobject_cast<frmCheck*>(modal);
+            QVERIFY(check);
+            seen << check->windowTitle()
+                 << (payrollCheck && payrollCheck->isVisible() ? u"payroll check still open"_s : QString());
+            QTest::keyClick(check, Qt::Key_Escape);
+        });
+        QTest::mouseClick(journal->ui().pages[CashPaymentsIndex].cmdPost, Qt::LeftButton);
+        QCOMPARE(seen, (QStringList { u"Check to Vendor"_s, QString() }));
+        QTRY_VERIFY(!payrollCheck);
+        QCOMPARE(m_state->run.CheckOrigin, 0);
     }
 
     void deleteAndRecordChanges()
