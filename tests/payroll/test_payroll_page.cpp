@@ -248,6 +248,25 @@ private slots:
         // Same date as the row above: leaving it opens no frame.
         key(Qt::Key_Tab);
         QVERIFY(!w->ui().frameded->isVisible());
+        // A new pay date does; while it is up, keys in the grid only beep and
+        // send the focus to its OK, which Enter then presses.
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Plus);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->cellText(1, 2), u"03/16/08"_s);
+        QVERIFY(w->ui().frameded->isVisible());
+        QCOMPARE(w->ui().chkVol[0]->isChecked(), true);
+        QCOMPARE(w->ui().chkVol[1]->text(), u"Other Ded."_s);
+        QCOMPARE(w->ui().chkVol[1]->isChecked(), false);
+        grid->setFocus();
+        keys(u"x"_s);
+        QCOMPARE(m_services->beep.count, 1);
+        QCOMPARE(QApplication::focusWidget(), w->ui().cmdVolOk);
+        QCOMPARE(grid->cellText(2, 2), QString());
+        key(Qt::Key_Return);
+        QVERIFY(!w->ui().frameded->isVisible());
+        QCOMPARE(SpreadGrid::gridOf(QApplication::focusWidget()), grid);
+        QCOMPARE(grid->activeColumn(), 2);
         // An initial typed into the list cell picks the employee.
         keys(u"a"_s);
         key(Qt::Key_Tab);
@@ -397,6 +416,17 @@ private slots:
         key(Qt::Key_Down);
         QCOMPARE(messages().first(), u"Record changes?"_s);
         QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1007"_s);
+
+        // Closing the window with a changed row asks too; Yes records it.
+        m_services->messages.shown.clear();
+        focusGridCell(grid, 3, 1, true);
+        keys(u"1009"_s);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        QTest::mouseClick(w->ui().cmdPayClose, Qt::LeftButton);
+        QCOMPARE(messages().first(), u"Record changes?"_s);
+        QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1009"_s);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
     }
 };
 
