@@ -375,6 +375,13 @@ private slots:
         QCOMPARE(grid->maxRows(), 4);
         QCOMPARE(grid->cellText(2, 1), u"Bob Baker"_s);
         QCOMPARE(grid->activeRow(), 3);
+        // An employee renamed in maintenance: the next activation refills the grid.
+        c.Employees[2].Name = u"Robert Baker"_s;
+        m_state->run.EmployeesChanged = -1;
+        w->activated();
+        QCOMPARE(grid->cellText(2, 2), u"Robert Baker"_s);
+        QCOMPARE(m_state->run.EmployeesChanged, 0);
+        QCOMPARE(grid->activeRow(), 3);
 
         // Delete, No: nothing removed, the company still marked changed.
         QVERIFY(!w->ui().cmdPayDelete->isEnabled());
