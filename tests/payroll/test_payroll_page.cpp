@@ -224,6 +224,8 @@ private slots:
         QCOMPARE(m_state->run.CheckOrigin, 2); // Print leaves it
         grid->showCell(PayrollGridColumns, 2);
         saveShot(w, u"payroll-right"_s);
+        QTest::mouseClick(w->ui().cmdPayHelp, Qt::LeftButton);
+        QCOMPARE(m_services->help.contexts, QList<int> { 620 });
     }
 
     void employeeByTypingAndItsDefaults()
