@@ -4,14 +4,22 @@
 # fails the run. Leak checking needs ptrace, which containers often forbid, so
 # it is on only where a probe shows that it works (CORVANA_LEAK_CHECK=0 turns
 # it off by hand). Line tables only (-g1): enough for the reports, quicker to build.
+# With --all it builds every target (the programs and benchmarks too), which is
+# how scripts/test.sh checks that all of it compiles without warnings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-sanitize
 jobs=$(nproc 2>/dev/null || echo 2)
+bench=OFF
+target=(--target corvana_tests)
+if [ "${1:-}" = "--all" ]; then
+  bench=ON
+  target=()
+fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCORVANA_SANITIZE=ON -DCORVANA_WERROR=ON \
-  -DCORVANA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$jobs" --target corvana_tests
+  -DCORVANA_BUILD_BENCH=$bench >/dev/null
+cmake --build "$build" -j"$jobs" "${target[@]}"
 
 leaks=${CORVANA_LEAK_CHECK:-}
 if [ -z "$leaks" ]; then

@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources (format, names, layers), builds
-# the programs, libraries and benchmarks in Release with warnings as errors,
-# builds every test program with AddressSanitizer and UndefinedBehaviorSanitizer
-# (warnings as errors too) and runs them all through CTest, then fuzzes the
-# data-file reader for a minute. The tests are compiled once, in the sanitizer
-# build (their own code is unoptimised in every build): a second, plain run
-# would double the longest step for little more.
+# everything (programs, libraries, benchmarks and every test program) once, with
+# AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors, runs
+# the tests through CTest, then fuzzes the data-file reader for a minute.
+# Everything is compiled once: a second, plain build of the same sources would
+# double the longest step for little more (scripts/build.sh is the Release build
+# that developers and scripts/run.sh use).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check.sh
-scripts/build.sh -DCORVANA_WERROR=ON -DCORVANA_BUILD_TESTS=OFF
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-scripts/sanitize.sh 2>&1 | tee "$log" || status=$?
+scripts/sanitize.sh --all 2>&1 | tee "$log" || status=$?
 if [ "$status" -eq 0 ] && [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh || status=$?
 fi
