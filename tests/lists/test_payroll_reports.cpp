@@ -150,12 +150,13 @@ TEST_F(PayrollReports, EmployeeLabelLines)
 {
     c.Employees[4].MaritalStatus = 3; // neither single nor married
     c.Employees[4].Allowances = -1;
+    c.PayrollTransactions[5].DoubleTimeHours = Money(); // Adams's current pay: overtime only
     ASSERT_EQ(h.request(ReportPayroll)->end, ReportEnd::Shown);
     const int adams = findRow(h.context, 1, QStringLiteral("1  -Adams, Carol             "));
     ASSERT_GE(adams, 0);
     const char* labels[] = { "1  -Adams, Carol             ", "6110-Sales", "Single     Acct. 6110  ",
         "W/H 1    111-22-3333", "Pay Periods 26", "Salary               ", "Hourly Rate     18.50",
-        "Reg. Hours   80.00", "O.T. Hours    4.00   2.00", "Check Number 105 ", "Check Date   12/31/24" };
+        "Reg. Hours   80.00", "O.T. Hours    4.00       ", "Check Number 105 ", "Check Date   12/31/24" };
     for (int k = 0; k < 11; ++k)
         EXPECT_EQ(h.context.cellText(adams + k, 0), QString::fromLatin1(labels[k])) << k;
     EXPECT_EQ(h.context.cellText(adams + 11, 0), QString()); // the empty row after a block
