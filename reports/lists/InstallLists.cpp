@@ -1,6 +1,7 @@
-// Registers the register and inventory report builders with the report
-// window's builders; these reports have no window of their own.
+// Registers the register, inventory, payroll and depreciation report builders
+// with the report window's builders; these reports have no window of their own.
 #include "reports/lists/InventoryReports.h"
+#include "reports/lists/PayrollReports.h"
 #include "shell/Shell.h"
 #include "shell/Subsystems.h"
 
@@ -10,6 +11,7 @@ namespace corvana
 void installLists(Shell& /*shell*/)
 {
     addListBuilders(reportBuilders());
+    addPayrollAndAssetBuilders(reportBuilders());
 }
 
 } // namespace corvana

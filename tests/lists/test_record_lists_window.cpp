@@ -3,14 +3,20 @@
 // the exits that close the window ("No data available.", "Accounts have not
 // been classified.") with File > Print off.
 #include "reports/frmPrint.h"
+#include "reports/frmSched.h"
+#include "reports/lists/DepreciationSchedules.h"
 #include "reports/lists/EquationReport.h"
+#include "reports/lists/PayrollReports.h"
 #include "reports/lists/RecordLists.h"
 #include "shell/MainForm.h"
 #include "tests/lists/ListsTestCompany.h"
+#include "tests/lists/PayrollTestCompany.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/FakeServices.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace corvana;
@@ -68,6 +74,49 @@ private slots:
             QVERIFY(printEnabled());
         }
         QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
+    // The payroll reports of the merchandising corporation, and its
+    // depreciation schedules for the range chosen in the schedules dialog,
+    // whose choice reaches the build; closing the report window closes the
+    // dialog.
+    void payrollReportsAndSchedulesAreShown()
+    {
+        m_state->company = merchandisingCompany()->company;
+        for (const auto& [code, title] : { std::pair { ReportPayroll, u"Payroll Report"_s },
+                 std::pair { ReportQuarterly, u"Quarterly Report"_s } }) {
+            frmPrint* w = request(code);
+            QVERIFY2(w, qPrintable(title));
+            QTRY_COMPARE(w->report().ReportTitle, title);
+            QVERIFY(m_form->registry().isShown(u"frmPrint"_s));
+            QVERIFY(printEnabled());
+        }
+        QVERIFY(reportWindow()->report().toText().contains(u"Total Employees 4"_s));
+
+        auto* dialog = qobject_cast<frmSched*>(m_form->registry().load(u"frmSched"_s));
+        QVERIFY(dialog);
+        QStringList items;
+        for (const FixedAsset& a : m_state->company.FixedAssets)
+            items << assetItem(a);
+        dialog->fill(items);
+        m_form->openWindow(u"frmSched"_s);
+        dialog->ui().cmbFrom->setCurrentIndex(3); // asset "10" to the last, "4"
+        QTest::mouseClick(dialog->ui().cmdOk, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        frmPrint* w = reportWindow();
+        QVERIFY(w);
+        QTRY_COMPARE(w->report().ReportTitle, u"Depreciation Schedules"_s);
+        const QString text = w->report().toText();
+        QVERIFY(text.contains(u"(10) Computer System"_s));
+        QVERIFY(text.contains(u"(4) Warehouse Shelving"_s));
+        QVERIFY(!text.contains(u"(1) Delivery Truck"_s));
+        QVERIFY(printEnabled());
+        QVERIFY(m_services->messages.shown.isEmpty());
+
+        QTest::mouseClick(w->ui().cmdClose, Qt::LeftButton);
+        QTRY_VERIFY(!m_form->registry().isShown(u"frmPrint"_s));
+        QVERIFY(!m_form->registry().isShown(u"frmSched"_s));
+        QVERIFY(!printEnabled());
     }
 
     void exitsCloseTheWindow()
