@@ -21,6 +21,7 @@ void installSubsystems(Shell& shell)
     // reports/lists/
     installLists(shell);
     installRecordLists(shell);
+    installScheduleReports(shell);
 
     // maintenance/
     installMaintenance(shell);

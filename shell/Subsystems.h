@@ -15,6 +15,7 @@ void installReports(Shell& shell); // reports/
 void installStatements(Shell& shell); // reports/statements/
 void installLists(Shell& shell); // reports/lists/
 void installRecordLists(Shell& shell); // reports/lists/ (the record lists)
+void installScheduleReports(Shell& shell); // reports/lists/ (planning schedules, bank reconciliation)
 void installMaintenance(Shell& shell); // maintenance/
 void installDocuments(Shell& shell); // documents/
 void installPayroll(Shell& shell); // payroll/

@@ -2,11 +2,14 @@
 // request with the real report window: the title shown, File > Print on, and
 // the exits that close the window ("No data available.", "Accounts have not
 // been classified.") with File > Print off.
+#include "data/BankRecLists.h"
 #include "reports/frmPrint.h"
 #include "reports/frmSched.h"
+#include "reports/lists/BankRecReport.h"
 #include "reports/lists/DepreciationSchedules.h"
 #include "reports/lists/EquationReport.h"
 #include "reports/lists/PayrollReports.h"
+#include "reports/lists/PlanningSchedules.h"
 #include "reports/lists/RecordLists.h"
 #include "shell/MainForm.h"
 #include "tests/lists/ListsTestCompany.h"
@@ -134,6 +137,50 @@ private slots:
         QCOMPARE(m_services->messages.texts().last(), u"Accounts have not been classified."_s);
         QCOMPARE(m_services->messages.shown.last().icon, MsgIcon::Warning);
         QVERIFY(!printEnabled());
+    }
+
+    // A planner's schedule from the values it leaves in the run: shown under
+    // the schedule's own heading, the company's name back afterwards.
+    void scheduleIsShownAndTheCompanyNameIsBack()
+    {
+        RunState& run = m_state->run;
+        run.ReportValues[1] = Money::fromUnits(3);
+        run.ReportValues[3] = Money::fromUnits(2000);
+        run.ReportValues[4] = Money::fromUnits(6);
+        run.ReportValues[5] = Money::fromUnits(5000);
+        run.ReportValues[6] = Money::fromUnits(2000);
+        run.ReportValues[2] = Money::fromUnits(2);
+        run.ReportValues[8] = Money::fromUnits(4000);
+        frmPrint* w = request(ReportCollegeSavingsPlan);
+        QVERIFY(w);
+        QTRY_COMPARE(w->report().ReportTitle, u"College Savings Plan"_s);
+        QCOMPARE(m_state->company.CompanyName, u"Lakeside Repairs"_s);
+        QVERIFY(w->report().toText().contains(u"Schedule of College Payments"_s));
+        QVERIFY(!w->report().toText().contains(u"Lakeside Repairs"_s));
+        QVERIFY(printEnabled());
+
+        w = request(ReportLoanAmortization);
+        QTRY_COMPARE(w->report().ReportTitle, u"Loan Amortization Schedule"_s);
+        QCOMPARE(w->report().cellText(0, 0), u"Lakeside Repairs"_s);
+        QCOMPARE(m_state->company.CompanyName, u"Lakeside Repairs"_s);
+        QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
+    // The bank reconciliation from the bank page's state in the run.
+    void bankReconciliationIsShown()
+    {
+        BankRecPage& page = m_state->run.BankPage;
+        page.Amounts[BrCheckbookBalance] = u"1000"_s;
+        page.Amounts[BrBankBalance] = u"1100"_s;
+        page.Outstanding = { makeCheckLine(u"201"_s, u"Ace Supply"_s, Money::fromUnits(100)) };
+        frmPrint* w = request(ReportBankReconciliation);
+        QVERIFY(w);
+        QTRY_COMPARE(w->report().ReportTitle, u"Bank Reconciliation"_s);
+        QVERIFY(m_form->registry().isShown(u"frmPrint"_s));
+        QVERIFY(printEnabled());
+        const QString text = w->report().toText();
+        QVERIFY(text.contains(u"\"201   \""_s));
+        QCOMPARE(text.count(u"\"   1000.00\""_s), 2); // both adjusted balances
     }
 };
 

@@ -1,0 +1,349 @@
+// The planning tools' schedules.
+#include "reports/lists/PlanningSchedules.h"
+
+#include "core/Services.h"
+#include "data/FixedText.h"
+#include "data/Money.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvana
+{
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Width of the schedules' amount fields.
+constexpr int PlanAmountWidth = 15;
+
+// Puts the schedule's own heading in place of the company name for one build
+// and puts the name back however the build ends.
+class CompanyNameStandIn
+{
+public:
+    explicit CompanyNameStandIn(CompanyData& company)
+        : m_company(company)
+        , m_saved(company.CompanyName)
+    {
+    }
+    ~CompanyNameStandIn() { m_company.CompanyName = m_saved; }
+    CompanyNameStandIn(const CompanyNameStandIn&) = delete;
+    CompanyNameStandIn& operator=(const CompanyNameStandIn&) = delete;
+
+    void put(const QString& text) { m_company.CompanyName = text; }
+
+private:
+    CompanyData& m_company;
+    QString m_saved;
+};
+
+QString planMoney(Money amount, int width = PlanAmountWidth)
+{
+    return FormatMoney(amount, width);
+}
+
+Money planCents(Money amount)
+{
+    RoundToCents(amount);
+    return amount;
+}
+
+// A count or an age of a plan: the nearest whole number (halves to even),
+// kept within what a schedule writes.
+int planWhole(Money value)
+{
+    const double whole = std::nearbyint(value.toDouble());
+    return static_cast<int>(std::clamp(whole, -1000000.0, 1000000.0));
+}
+
+int periodCount(int first, int last)
+{
+    return std::clamp(last - first + 1, 0, MaxSchedulePeriods);
+}
+
+// The plain decimal text of an amount: a leading blank unless it is negative.
+QString planNumberText(Money value)
+{
+    return value.isNegative() ? value.toPlainString() : u" "_s + value.toPlainString();
+}
+
+void planRow(ReportContext& r, const QString& c1, const QString& c2 = {}, const QString& c3 = {},
+    const QString& c4 = {}, const QString& c5 = {})
+{
+    r.WorkingTexts[1] = c1;
+    r.WorkingTexts[2] = c2;
+    r.WorkingTexts[3] = c3;
+    r.WorkingTexts[4] = c4;
+    r.WorkingTexts[5] = c5;
+    r.AddTrimmedRow();
+}
+
+// The first column left, the others right.
+void planAligns(ReportContext& r)
+{
+    for (int i = 1; i <= r.GridColumnCount; ++i)
+        r.ColumnAligns[i] = i == 1 ? AlignLeft : AlignRight;
+}
+
+// The grid of a schedule: widths, then alignments.
+void planGrid(ReportContext& r, std::initializer_list<int> widths)
+{
+    r.GridColumnCount = static_cast<int>(widths.size());
+    int c = 0;
+    for (int w : widths)
+        r.ColumnWidths[++c] = w;
+    r.InitReportGrid();
+    planAligns(r);
+}
+
+void setPlanHeads(ReportContext& r, std::initializer_list<QString> heads)
+{
+    int c = 0;
+    for (const QString& head : heads)
+        r.ColumnHeads[++c] = head;
+    planAligns(r);
+}
+
+// The schedules dated by the run date show today's date without one.
+void planDateLine(ReportContext& r)
+{
+    if (trimBlanks(r.company.RunDate).isEmpty())
+        r.ReportDateText = clock().today().toString(u"MM-dd-yyyy"_s);
+}
+
+// The heading of a schedule that shows its own heading as the section row
+// above the column heads.
+void planHeading(ReportContext& r, CompanyNameStandIn& name, const QString& title, const QString& section)
+{
+    r.CompanyAsSection = -1;
+    r.ReportTitle = title;
+    name.put(section);
+    planDateLine(r);
+    r.redraw = false;
+    r.AddReportHeading(r.ReportDateText, r.ReportTitle, r.RowCounter);
+}
+
+// The second part of a two-part schedule: its section row and head row only.
+void planSecondHeading(ReportContext& r, CompanyNameStandIn& name, const QString& section)
+{
+    name.put(section);
+    r.AddReportHeading(QString(), r.ReportTitle, r.RowCounter);
+    r.setFixedRows(0);
+}
+
+void planOpeningRow(ReportContext& r, const QString& label, Money amount, int width = PlanAmountWidth)
+{
+    if (!amount.isZero())
+        planRow(r, label, {}, {}, planMoney(amount, width));
+}
+
+} // namespace
+
+Money scheduleYield(Money balance, Money ratePercent, int divisor)
+{
+    const Money product = balance.times(ratePercent);
+    const double quotient = product.toDouble() / divisor;
+    return planCents(Money::fromDouble(quotient).value_or(Money()));
+}
+
+ReportResult BuildCollegeSavingsPlan(ReportContext& r)
+{
+    const auto& v = r.run.ReportValues;
+    CompanyNameStandIn name(r.company);
+    planGrid(r, { 19, 15, 15, 15 });
+    setPlanHeads(r, { u"Year"_s, u"Annual\nContribution"_s, u"Annual\nYield"_s, u"College\nSavings"_s });
+    planHeading(r, name, u"College Savings Plan"_s, u"Schedule of College Savings"_s);
+
+    const Money yieldRate = v[4];
+    planOpeningRow(r, u"(Beginning Balance)"_s, v[5], 11);
+    Money balance = v[5];
+    const Money contribution = planCents(v[3]);
+    const int years = periodCount(1, planWhole(v[1]));
+    for (int year = 1; year <= years; ++year) {
+        const Money yield = scheduleYield(balance, yieldRate, 100);
+        planRow(r, QString::number(year), planMoney(v[6]), planMoney(yield), planMoney(balance + yield + contribution));
+        balance = balance + contribution + yield;
+    }
+
+    r.RowCounter += 2;
+    setPlanHeads(r, { u"College\nYear"_s, u"Annual \nPayments"_s, u"Annual\nYield"_s, u"Savings\nBalance"_s });
+    planSecondHeading(r, name, u"Schedule of College Payments"_s);
+    QString previous = planMoney(balance.abs());
+    planOpeningRow(r, u"(College Savings)"_s, balance.abs());
+    const Money payment = v[8];
+    const int collegeYears = periodCount(1, planWhole(v[2]));
+    for (int year = 1; year <= collegeYears; ++year) {
+        const Money yield = scheduleYield(balance - payment, yieldRate, 100);
+        const QString balanceText = planMoney(balance + yield - payment);
+        const bool last = year == collegeYears;
+        planRow(r, QString::number(year), last ? previous : planMoney(payment), planMoney(yield),
+            last ? u".00"_s : balanceText);
+        previous = balanceText;
+        balance = balance - payment + yield;
+    }
+    r.FinishReportDisplay();
+    return ReportResult::shown();
+}
+
+ReportResult BuildSavingsPlan(ReportContext& r)
+{
+    const auto& v = r.run.ReportValues;
+    CompanyNameStandIn name(r.company);
+    planGrid(r, { 19, 15, 15, 15 });
+    setPlanHeads(r, { u"Month\nNumber"_s, u"Monthly\nContribution"_s, u"Monthly\nYield"_s, u"Cumulative\nTotal"_s });
+    planHeading(r, name, u"Savings Plan"_s, u"Savings Planner Schedule"_s);
+    if (r.rowCount() > 8)
+        r.setFixedRows(8);
+    else if (r.rowCount() > 1)
+        r.setFixedRows(r.rowCount() - 1);
+
+    planOpeningRow(r, u"(Beginning Balance)"_s, v[5]);
+    Money balance = v[5];
+    Money contribution = v[3];
+    const Money wanted = v[7];
+    QString previous = planMoney(balance);
+    const int months = periodCount(1, planWhole(v[1]));
+    for (int month = 1; month <= months; ++month) {
+        Money yield = scheduleYield(balance, v[4], 1200);
+        Money total = balance + yield + contribution;
+        if (month == months) {
+            // The last month reaches the ending balance wanted exactly.
+            total = wanted.abs();
+            const Money previousTotal = MoneyFromText(previous);
+            yield = wanted - previousTotal - contribution;
+            if (yield <= Money()) {
+                yield = Money();
+                contribution = wanted - previousTotal;
+            }
+        }
+        planRow(r, QString::number(month), planMoney(contribution), planMoney(yield), planMoney(total));
+        previous = planMoney(total);
+        balance = balance + contribution + yield;
+    }
+    r.redraw = true;
+    r.FinishReportDisplay();
+    return ReportResult::shown();
+}
+
+ReportResult BuildLoanAmortizationSchedule(ReportContext& r)
+{
+    const auto& v = r.run.ReportValues;
+    CompanyNameStandIn name(r.company);
+    planGrid(r, { 18, 14, 14, 14, 14 });
+    setPlanHeads(
+        r, { u"Payment\nNumber"_s, u"Payment\nAmount"_s, u"Principal"_s, u"Interest"_s, u"Loan  \nBalance"_s });
+    r.ReportTitle = u"Loan Amortization Schedule"_s;
+    // The company name heads the schedule; without one, the user's name does.
+    if (trimBlanks(r.company.CompanyName).isEmpty())
+        name.put(r.company.UserName);
+    planDateLine(r);
+    r.redraw = false;
+    r.AddReportHeading(r.ReportDateText, r.ReportTitle, r.RowCounter);
+    r.keepHeadingInView();
+
+    const Money loan = v[5];
+    if (!loan.isZero())
+        planRow(r, u"(Loan Amount)"_s, {}, {}, {}, planMoney(loan));
+    Money balance = loan;
+    QString previous = planMoney(balance);
+    const Money payment = planCents(v[3]);
+    const int payments = periodCount(1, planWhole(v[1]));
+    for (int k = 1; k <= payments; ++k) {
+        const Money interest = scheduleYield(balance, v[4], 1200);
+        const Money principal = payment - interest;
+        const QString balanceText = planMoney(balance - principal);
+        if (k == payments) {
+            // The last payment clears the loan: the balance left plus its interest.
+            planRow(r, QString::number(k), planMoney(MoneyFromText(previous) + interest, 10), previous,
+                planMoney(interest), u".00"_s);
+        } else {
+            planRow(r, QString::number(k), planMoney(payment), planMoney(principal), planMoney(interest), balanceText);
+        }
+        previous = balanceText;
+        balance = balance - principal;
+    }
+    r.redraw = true;
+    r.FinishReportDisplay();
+    return ReportResult::shown();
+}
+
+ReportResult BuildRetirementSavingsPlan(ReportContext& r)
+{
+    const auto& v = r.run.ReportValues;
+    CompanyNameStandIn name(r.company);
+    planGrid(r, { 19, 15, 15, 15 });
+    setPlanHeads(r, { u"Age"_s, u"Annual   \nContribution"_s, u"Annual\nYield"_s, u"Retirement\nSavings  "_s });
+    planHeading(r, name, u"Retirement Savings Plan"_s, u"Schedule of Contributions"_s);
+
+    const Money yieldRate = v[1];
+    planOpeningRow(r, u"(Beginning Balance)"_s, v[2]);
+    Money balance = v[2];
+    const Money contribution = planCents(v[6]);
+    const int currentAge = planWhole(v[3]);
+    const int retirementAge = planWhole(v[4]);
+    const int untilAge = planWhole(v[5]);
+    const int savingYears = periodCount(currentAge, retirementAge - 1);
+    for (int k = 0; k < savingYears; ++k) {
+        const Money yield = scheduleYield(balance, yieldRate, 100);
+        balance = planCents(balance);
+        planRow(r, QString::number(currentAge + k), planMoney(contribution), planMoney(yield),
+            planMoney(balance + yield + contribution));
+        balance = balance + yield + contribution;
+    }
+
+    r.RowCounter += 1;
+    setPlanHeads(r, { u"Age"_s, u"Annual \nIncome"_s, u"Annual\nYield"_s, u"Savings\nBalance"_s });
+    planSecondHeading(r, name, u"Schedule of Retirement Income"_s);
+    balance = planCents(balance);
+    planOpeningRow(r, u"(Retirement Savings)"_s, balance.abs());
+    QString previous = planMoney(balance.abs());
+    const Money income = planCents(v[7]);
+    const int incomeYears = periodCount(retirementAge, untilAge - 1);
+    for (int k = 0; k < incomeYears; ++k) {
+        const Money yield = scheduleYield(balance - income, yieldRate, 100);
+        const QString balanceText = planMoney(balance + yield - income);
+        const QString age = QString::number(retirementAge + k);
+        if (k == incomeYears - 1)
+            planRow(r, age, previous, u".00"_s, u".00"_s);
+        else
+            planRow(r, age, planMoney(income), planMoney(yield), balanceText);
+        previous = balanceText;
+        balance = balance - income + yield;
+    }
+    r.redraw = true;
+    r.FinishReportDisplay();
+    return ReportResult::shown();
+}
+
+ReportResult BuildNoteAnalysis(ReportContext& r)
+{
+    const auto& v = r.run.ReportValues;
+    const auto& t = r.run.ReportText;
+    planGrid(r, { 30, 15 });
+    r.ReportTitle = u"Note Analysis"_s;
+    const QString unit = v[5] > Money::fromUnits(1) ? u" Months"_s : u" Days"_s;
+    r.AddReportHeading(r.ReportDateText, r.ReportTitle, r.RowCounter);
+    planRow(r, u"Date of the Note"_s, t[1]);
+    planRow(r, u"Time of the Note"_s, planNumberText(v[3]) + unit);
+    planRow(r, u"Principal of the Note"_s, planMoney(v[1], 13));
+    planRow(r, u"Interest Rate of the Note"_s, planMoney(v[2], 11));
+    planRow(r, u"Amount of Interest"_s, planMoney(v[4], 11));
+    planRow(r, u"Maturity Date of the Note"_s, t[2]);
+    planRow(r, u"Maturity Value of the Note"_s, t[3]);
+    r.FinishReportDisplay();
+    return ReportResult::shown();
+}
+
+void addPlanningScheduleBuilders(ReportBuilderRegistry& registry)
+{
+    registry.add(ReportCollegeSavingsPlan, BuildCollegeSavingsPlan);
+    registry.add(ReportSavingsPlan, BuildSavingsPlan);
+    registry.add(ReportLoanAmortization, BuildLoanAmortizationSchedule);
+    registry.add(ReportRetirementSavingsPlan, BuildRetirementSavingsPlan);
+    registry.add(ReportNoteAnalysis, BuildNoteAnalysis);
+}
+
+} // namespace corvana
