@@ -4,6 +4,7 @@
 // every schedule, the bank sections present or absent.
 #include "data/AppState.h"
 #include "data/BankRecLists.h"
+#include "documents/BankReconciliation.h"
 #include "reports/lists/BankRecReport.h"
 #include "reports/lists/PlanningSchedules.h"
 #include "tests/lists/ListsTestCompany.h"
@@ -420,6 +421,43 @@ TEST_F(BankRecReport, AdjustedBalancesFollowWhatIsListedAndNothingChanges)
     EXPECT_EQ(h.context.cellText(checks + 5, 3), u" 123666.28"_s);
     EXPECT_EQ(page.AdjustedCheckbookBalance, u"    999.99"_s);
     EXPECT_EQ(c.BankRec.AdjustedBankBalance, before.AdjustedBankBalance);
+}
+
+// A merchandising month's checks carried from the journals into the
+// outstanding list by the bank page, then reported: the report's adjusted
+// balances are the page's own.
+TEST(BankRecReportOfTheBooks, ChecksFromTheJournalsReconcile)
+{
+    auto state = testing::companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
+    CompanyData& c = state->company;
+    RunState& run = state->run;
+    BankRecPage& page = run.BankPage;
+    showBankPage(c, run, page);
+    ASSERT_GE(page.Payments.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        page.PaymentsIndex = 0;
+        ASSERT_TRUE(selectBankCheck(page, c.BankRec));
+    }
+    Money checks;
+    for (const QString& line : page.Outstanding)
+        checks += checkLineAmount(line);
+    const Money checkbook = bankAmount(page.Amounts[BrCheckbookBalance]);
+    ASSERT_FALSE(checkbook.isZero());
+    setBankAmount(page, c.BankRec, BrBankCharge1, u"18.75"_s);
+    setBankAmount(page, c.BankRec, BrOutstandingDeposit1, u"1250"_s);
+    setBankAmount(page, c.BankRec, BrBankBalance, (checkbook - m("18.75") - m("1250") + checks).toString(2));
+    ASSERT_EQ(page.AdjustedCheckbookBalance, page.AdjustedBankBalance);
+
+    ReportHarness h(*state);
+    h.registry.add(ReportBankReconciliation, BuildBankReconciliationReport);
+    ASSERT_EQ(h.request(ReportBankReconciliation)->end, ReportEnd::Shown);
+    const QString diff
+        = goldenMismatch(QStringLiteral(CORVANA_LISTS_GOLDEN "/66_bank_reconciliation_harbor.txt"), h.context.toText());
+    EXPECT_TRUE(diff.isEmpty()) << qPrintable(diff);
+    int shown = 0;
+    for (int row = 0; row < h.context.rowCount(); ++row)
+        shown += h.context.cellText(row, 3) == page.AdjustedBankBalance;
+    EXPECT_EQ(shown, 2);
 }
 
 } // namespace
