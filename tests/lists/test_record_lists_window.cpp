@@ -3,6 +3,8 @@
 // the exits that close the window ("No data available.", "Accounts have not
 // been classified.") with File > Print off.
 #include "data/BankRecLists.h"
+#include "platform/NumericEdit.h"
+#include "platform/TabStrip.h"
 #include "reports/frmPrint.h"
 #include "reports/frmSched.h"
 #include "reports/lists/BankRecReport.h"
@@ -16,6 +18,7 @@
 #include "tests/lists/PayrollTestCompany.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/FakeServices.h"
+#include "tools/frmTools.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -164,6 +167,46 @@ private slots:
         QCOMPARE(w->report().cellText(0, 0), u"Lakeside Repairs"_s);
         QCOMPARE(m_state->company.CompanyName, u"Lakeside Repairs"_s);
         QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
+    // The loan planner's Report button: its figures reach the schedule through
+    // the run's report values, and the last payment clears the loan.
+    void loanPlannerReportIsTheSchedule()
+    {
+        m_form->openTools();
+        auto* tools = qobject_cast<frmTools*>(m_form->registry().find(u"frmTools"_s));
+        QVERIFY(tools);
+        const frmTools::Controls& ui = tools->ui();
+        QVERIFY(ui.TabTools->setActiveTab(2));
+        const auto type = [](QWidget* box, const QString& text) {
+            box->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, text);
+        };
+        type(ui.txtLoanAmt, u"10000"_s);
+        type(ui.txtLoanRate, u"8"_s);
+        type(ui.txtLoanNoPay, u"36"_s);
+        QCOMPARE(ui.txtLoanPayment->text().trimmed(), u"313.36"_s);
+        QTest::keyClick(ui.txtLoanAmt, Qt::Key_R, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        frmPrint* w = reportWindow();
+        QVERIFY(w);
+        QTRY_COMPARE(w->report().ReportTitle, u"Loan Amortization Schedule"_s);
+        const ReportTable& t = w->report();
+        int first = -1;
+        int last = -1;
+        for (int row = 0; row < t.rowCount(); ++row) {
+            if (t.cellText(row, 0) == u"1"_s)
+                first = row;
+            if (t.cellText(row, 0) == u"36"_s)
+                last = row;
+        }
+        QVERIFY(first > 0 && last == first + 35);
+        QCOMPARE(t.cellText(first, 1), u"313.36"_s);
+        QCOMPARE(t.cellText(first, 3), u"66.67"_s);
+        QCOMPARE(t.cellText(last, 4), u".00"_s);
+        QCOMPARE(t.cellText(last, 2), t.cellText(last - 1, 4));
+        QCOMPARE(m_state->company.CompanyName, u"Lakeside Repairs"_s);
     }
 
     // The bank reconciliation from the bank page's state in the run.
