@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ChildWindow.h"
+#include "setup/JournalWizard.h"
 #include "setup/RequiredAccountsPage.h"
 #include "setup/RoleDetection.h"
 #include "setup/SetupPages.h"
@@ -83,6 +84,21 @@ public:
         QPushButton* cmdSubClose = nullptr;
         QPushButton* cmdSubHelp = nullptr;
         QPushButton* cmdSubCoa = nullptr;
+        // Journal wizard.
+        QGroupBox* frSelJour = nullptr;
+        std::array<QRadioButton*, SpecialJournalCount> optSpecial {};
+        QGroupBox* frOffSet = nullptr;
+        QComboBox* cmbChart = nullptr;
+        std::array<QRadioButton*, 2> optDebCred {};
+        std::array<QLineEdit*, 2> txtHead {};
+        QGroupBox* frGenDebCred = nullptr;
+        std::array<QRadioButton*, 2> optGenDebCred {};
+        QGroupBox* frmSpecCols = nullptr;
+        SpreadGrid* grdSpecWiz = nullptr;
+        QPushButton* cmdBack = nullptr;
+        QPushButton* cmdNext = nullptr;
+        QPushButton* cmdCancel = nullptr;
+        QPushButton* cmdWizHelp = nullptr; // cmdHelp_1
         // Payroll tax tables.
         SpreadGrid* grdFedTax = nullptr;
         SpreadGrid* grdStateTax = nullptr;
@@ -100,6 +116,7 @@ public:
     const SetupState& setupState() const { return m_state; }
     int lastRangeBox() const { return m_lastRangeBox; }
     const RoleCaptions& roleCaptions() const { return m_roleCaptions; }
+    const JournalWizard& journalWizard() const { return m_wizard; }
 
 public slots:
     void cmdOk_Click();
@@ -115,6 +132,9 @@ public slots:
     void cmdSubClose_Click();
     void cmdSubCoa_Click();
     void cmdDefault_Click();
+    void cmdNext_Click();
+    void cmdBack_Click();
+    void cmdCancel_Click();
     void cmdTaxOk_Click();
     void cmdTaxClose_Click();
 
@@ -129,6 +149,7 @@ private:
     QWidget* buildClassificationPage(QWidget* page);
     QWidget* buildRequiredPage(QWidget* page);
     QWidget* buildSubtotalsPage(QWidget* page);
+    QWidget* buildWizardPage(QWidget* page);
     QWidget* buildTaxPage(QWidget* page);
     void setupTaxGrid(SpreadGrid* grid);
 
@@ -160,6 +181,15 @@ private:
     void requiredChanged(int column, int row);
     void fillSubtotals();
     SubtotalsPage readSubtotals() const;
+    // The journal wizard.
+    void showWizard();
+    void layoutWizardGrid();
+    void showWizardStep(int step);
+    void focusJournalOption();
+    WizardInputs readWizard() const;
+    void applyWizard(const WizardOutcome& out);
+    void wizardEditMode(int column, int row, int mode);
+    void wizardChanged(int column, int row);
     // The tax page.
     void fillTaxPage();
     void showTaxValue(SpreadGrid* grid, int column, int row, double value, int places, bool zeroShown = false);
@@ -175,6 +205,9 @@ private:
     RoleCaptions m_roleCaptions;
     RoleAccounts m_roleAccounts;
     QList<RequiredRow> m_requiredRows; // the listed roles, grid rows 1 to n
+    JournalWizard m_wizard;
+    OffsetPositions m_offsetDefaults {};
+    std::array<QString, WizardRowCount + 1> m_wizardAccounts {}; // the account of grid rows 1 to 20
     bool m_selecting = false; // the program is selecting a page
     bool m_active = false; // the window is the active child window
     bool m_connected = false;

@@ -62,6 +62,20 @@ inline constexpr QLatin1String cmdSubOk { "cmdSubOk" };
 inline constexpr QLatin1String cmdSubClose { "cmdSubClose" };
 inline constexpr QLatin1String cmdSubHelp { "cmdSubHelp" };
 inline constexpr QLatin1String cmdSubCoa { "cmdSubCoa" };
+// The journal wizard page.
+inline constexpr QLatin1String frSelJour { "frSelJour" };
+inline constexpr QLatin1String optSpecial { "optSpecial" }; // 0 general to 4 cash receipts
+inline constexpr QLatin1String frOffSet { "frOffSet" };
+inline constexpr QLatin1String cmbChart { "cmbChart" };
+inline constexpr QLatin1String optDebCred { "optDebCred" }; // 0 debit, 1 credit
+inline constexpr QLatin1String txtHead { "txtHead" }; // 0 and 1
+inline constexpr QLatin1String frGenDebCred { "frGenDebCred" };
+inline constexpr QLatin1String optGenDebCred { "optGenDebCred" }; // 0 include, 1 do not include
+inline constexpr QLatin1String frmSpecCols { "frmSpecCols" };
+inline constexpr QLatin1String grdSpecWiz { "grdSpecWiz" };
+inline constexpr QLatin1String cmdBack { "cmdBack" };
+inline constexpr QLatin1String cmdNext { "cmdNext" };
+inline constexpr QLatin1String cmdCancel { "cmdCancel" };
 // The payroll tax tables page.
 inline constexpr QLatin1String grdFedTax { "grdFedTax" };
 inline constexpr QLatin1String grdStateTax { "grdStateTax" };

@@ -5,7 +5,10 @@
 // the keys the window takes before its controls.
 #include "data/AppState.h"
 #include "data/Defaults.h"
+#include "data/Lookups.h"
 #include "journal/CoaList.h"
+#include "journal/JournalGrid.h"
+#include "journal/frmTrans.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "setup/frmSysSetup.h"
@@ -151,6 +154,38 @@ private:
         addAccount(c, u"3100"_s, u"Capital Stock"_s);
         addAccount(c, u"4100"_s, u"Sales"_s);
     }
+    // A merchandising proprietorship whose required accounts are set, for
+    // the journal wizard.
+    void merchandisingProprietorship(int system)
+    {
+        CompanyData& c = company();
+        c.CompanyName = u"Ridge Supply"_s;
+        c.UserName = u"Student"_s;
+        c.RunDate = u"01/31/25"_s;
+        c.Setup.OrganizationCode = 1;
+        c.Setup.BusinessTypeCode = 2;
+        c.Setup.AccountingSystemCode = system;
+        SetDefaultClassRanges(c);
+        addAccount(c, u"1100"_s, u"Cash"_s);
+        addAccount(c, u"1200"_s, u"Accounts Receivable"_s);
+        addAccount(c, u"1300"_s, u"Merchandise Inventory"_s);
+        addAccount(c, u"2100"_s, u"Accounts Payable"_s);
+        addAccount(c, u"2200"_s, u"Vouchers Payable"_s);
+        addAccount(c, u"3100"_s, u"D. Ridge, Capital"_s);
+        addAccount(c, u"3200"_s, u"D. Ridge, Drawing"_s);
+        addAccount(c, u"3300"_s, u"Income Summary"_s);
+        addAccount(c, u"4100"_s, u"Sales"_s);
+        addAccount(c, u"5100"_s, u"Purchases"_s);
+        addAccount(c, u"6100"_s, u"Rent Expense"_s);
+        c.Setup.RequiredAccounts[1] = u"1100"_s;
+        c.Setup.RequiredAccounts[2] = u"1200"_s;
+        c.Setup.RequiredAccounts[3] = u"1300"_s;
+        c.Setup.RequiredAccounts[6] = system > 2 ? u"2200"_s : u"2100"_s;
+    }
+    SpreadGrid* wizardGrid(frmSysSetup* w) { return w->ui().grdSpecWiz; }
+    // The list editor the Account cell becomes while it is edited.
+    QComboBox* accountList(frmSysSetup* w) { return qobject_cast<QComboBox*>(wizardGrid(w)->editorWidget()); }
+    void clickNext(frmSysSetup* w) { QTest::mouseClick(w->ui().cmdNext, Qt::LeftButton); }
 
 private slots:
     void init()
@@ -524,6 +559,270 @@ private slots:
         QCOMPARE(company().Setup.RequiredAccounts[1], u"1100"_s);
         QCOMPARE(company().Setup.RequiredAccounts[2], u"1200"_s);
         QCOMPARE(company().Setup.RequiredAccounts[10], u"3300"_s);
+    }
+
+    void requiredAccountsPick()
+    {
+        serviceProprietorship();
+        addAccount(company(), u"2100"_s, u"Accounts Payable"_s);
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        clickTab(w, 2);
+        SpreadGrid* grid = w->ui().grdReqAcct;
+        QCOMPARE(grid->cellText(3, 3), u"Accounts Payable"_s);
+        // The pick writes the number and title into the active row, cursor kept.
+        QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(1, 3).center());
+        QCOMPARE(grid->activeRow(), 3);
+        pick(w->ui().cmdReqCoa, 3);
+        QCOMPARE(grid->cellText(1, 3), u"2100"_s);
+        QCOMPARE(grid->cellText(2, 3), u"Accounts Payable"_s);
+        QVERIFY(focusIn(grid));
+        QCOMPARE(grid->activeRow(), 3);
+        QCOMPARE(grid->activeColumn(), 1);
+        // Cancel leaves the row as it was.
+        pick(w->ui().cmdReqCoa, -1);
+        QCOMPARE(grid->cellText(1, 3), u"2100"_s);
+        answer({ MsgAnswer::Yes });
+        QTest::mouseClick(w->ui().cmdReqOk, Qt::LeftButton);
+        QCOMPARE(company().Setup.RequiredAccounts[6], u"2100"_s);
+    }
+
+    void journalWizardPass_data()
+    {
+        QTest::addColumn<int>("journal");
+        QTest::addColumn<int>("system");
+        for (int system : { 1, 3 }) {
+            for (int j = 0; j < SpecialJournalCount; ++j)
+                QTest::addRow("journal %d, system %d", j, system) << j << system;
+        }
+    }
+    void journalWizardPass()
+    {
+        QFETCH(int, journal);
+        QFETCH(int, system);
+        merchandisingProprietorship(system);
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Z, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 4);
+        QCOMPARE(w->ui().tabSetup->helpContextId(), 250);
+        // Entering the page built the default special journals.
+        QVERIFY(!company().Setup.SpecialJournals[SalesIndex].Columns[1].AccountNumber.isEmpty());
+        QCOMPARE(w->ui().optSpecial[1]->text(), system > 2 ? u"Vouchers Journal"_s : u"Purchases Journal"_s);
+        QVERIFY(w->ui().frSelJour->isVisible());
+        QVERIFY(!w->ui().cmdBack->isEnabled());
+        QCOMPARE(w->ui().cmdNext->text(), u"&Next"_s);
+        QVERIFY(focusIn(w->ui().optSpecial[0]));
+
+        clickOption(w->ui().optSpecial[static_cast<size_t>(journal)]);
+        clickNext(w);
+        static const char16_t* const offsets[] = { u"", u"2100", u"1100", u"1200", u"1100" };
+        if (journal != 0) {
+            QCOMPARE(w->journalWizard().step(), 2);
+            QVERIFY(w->ui().frOffSet->isVisible());
+            QVERIFY(!w->ui().frSelJour->isVisible());
+            QVERIFY(focusIn(w->ui().cmbChart));
+            const QString offset = journal == 1 && system > 2 ? u"2200"_s : QString::fromUtf16(offsets[journal]);
+            QCOMPARE(w->ui().cmbChart->currentIndex() + 1, FindAccount(company(), offset));
+            static const char16_t* const firstLines[] = { u"", u"A.P.", u"Cash", u"A.R.", u"Cash" };
+            QCOMPARE(w->ui().txtHead[0]->text(),
+                journal == 1 && system > 2 ? u"V.P."_s : QString::fromUtf16(firstLines[journal]));
+            QCOMPARE(w->ui().optDebCred[0]->isChecked(), journal >= 3);
+            typeInto(w->ui().txtHead[1], u"Total"_s);
+            clickNext(w);
+            QCOMPARE(w->journalWizard().step(), 3);
+            QVERIFY(w->ui().frGenDebCred->isVisible());
+            clickOption(w->ui().optGenDebCred[1]);
+            clickNext(w);
+        }
+        QCOMPARE(w->journalWizard().step(), 4);
+        QVERIFY(w->ui().frmSpecCols->isVisible());
+        QCOMPARE(w->ui().cmdNext->text(), u"&Finish"_s);
+        SpreadGrid* grid = wizardGrid(w);
+        QCOMPARE(grid->cellText(1, 0), u"Account"_s);
+        QCOMPARE(grid->maxRows(), 20);
+        // The stored definition is shown, the cursor on row 1's account list.
+        const SpecialJournal before = company().Setup.SpecialJournals[static_cast<size_t>(journal)];
+        int shown = 0;
+        while (shown < 20 && !grid->cellText(1, shown + 1).trimmed().isEmpty())
+            ++shown;
+        QCOMPARE(shown, before.ColumnCount());
+        QTRY_VERIFY(accountList(w));
+        QCOMPARE(accountList(w)->itemText(0), u"  "_s);
+        QCOMPARE(accountList(w)->count(), company().AccountCount() + 1);
+
+        // Row 1 becomes rent: its list, two headings, Debit then Credit.
+        keys(u"R"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->cellText(1, 1).trimmed(), u"Rent Expense"_s);
+        QCOMPARE(grid->cellType(1, 1), CellType::Text);
+        keys(u"Rent"_s);
+        key(Qt::Key_Tab);
+        keys(u"Dr."_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->activeColumn(), 4);
+        const bool storedDebit = grid->cellText(4, 1) == u"1";
+        key(Qt::Key_Space);
+        if (storedDebit)
+            key(Qt::Key_Space);
+        QCOMPARE(grid->cellText(4, 1), u"1"_s);
+        QCOMPARE(grid->cellText(5, 1), u"0"_s);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Space);
+        QCOMPARE(grid->cellText(5, 1), u"1"_s);
+        QCOMPARE(grid->cellText(4, 1), u"0"_s);
+        m_state->run.DataChanged = 0;
+        clickNext(w);
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(w->journalWizard().step(), 1);
+        QVERIFY(w->ui().frSelJour->isVisible());
+        QVERIFY(!w->ui().frmSpecCols->isVisible());
+        QCOMPARE(m_state->run.DataChanged, -1);
+
+        const SpecialJournal& j = company().Setup.SpecialJournals[static_cast<size_t>(journal)];
+        QCOMPARE(j.ColumnCount(), std::max(1, before.ColumnCount()));
+        QCOMPARE(j.Columns[1].Heading1, u"Rent"_s);
+        QCOMPARE(j.Columns[1].Heading2, u"Dr."_s);
+        QCOMPARE(j.Columns[1].AccountNumber.trimmed(), u"6100"_s);
+        QCOMPARE(j.Columns[1].Side, -1);
+        for (int c = 2; c <= j.ColumnCount(); ++c)
+            QCOMPARE(j.Columns[c].AccountNumber.trimmed(), before.Columns[c].AccountNumber.trimmed());
+        QCOMPARE(j.IncludeGeneralColumns, journal == 0 ? -1 : 0);
+        QCOMPARE(m_state->run.JournalUnavailable[static_cast<size_t>(journal)], 0);
+        if (journal != 0) {
+            const QString offset = journal == 1 && system > 2 ? u"2200"_s : QString::fromUtf16(offsets[journal]);
+            QCOMPARE(j.OffsetAccount.trimmed(), offset);
+            QCOMPARE(j.OffsetHeading2, u"Total"_s);
+            QCOMPARE(j.OffsetSide, journal >= 3 ? 1 : -1);
+        }
+
+        // The journal window lays the journal out with the new column.
+        m_form->openJournal();
+        auto* entries = qobject_cast<frmTrans*>(m_form->registry().find(windows::frmTrans));
+        QVERIFY(entries);
+        QVERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        if (entries->ui().tabTrans->activeTab() != journal) {
+            QTabBar* bar = entries->ui().tabTrans->tabBar();
+            int barIndex = -1;
+            for (int i = 0; i < bar->count(); ++i) {
+                if (bar->tabText(i) == entries->ui().tabTrans->tabCaption(journal))
+                    barIndex = i;
+            }
+            QVERIFY(barIndex >= 0);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(barIndex).center());
+        }
+        QCOMPARE(entries->ui().tabTrans->activeTab(), journal);
+        const JournalLayout layout = journalLayout(company(), journal);
+        QCOMPARE(layout.generalColumns, journal == 0);
+        SpreadGrid* sheet = entries->ui().grdSpecial;
+        QCOMPARE(sheet->maxColumns(), layout.columnCount);
+        QCOMPARE(sheet->cellText(layout.specialColumn(1), 0), layout.headingText(layout.specialColumn(1)));
+        QVERIFY(sheet->cellText(layout.specialColumn(1), 0).startsWith(u"Rent"_s));
+    }
+
+    void journalWizardChecks()
+    {
+        merchandisingProprietorship(1);
+        company().Setup.RequiredAccounts[1].clear(); // filled when the page is shown
+        company().Setup.RequiredAccounts[2] = u"1299"_s; // held, though off the chart
+        JournalLine& line = *company().JournalLines.append();
+        line.Journal = JournalCashReceipts;
+        line.AccountNumber = u"3100"_s;
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        clickTab(w, 4);
+        QCOMPARE(company().Setup.RequiredAccounts[1], u"1100"_s);
+        QCOMPARE(company().Setup.RequiredAccounts[2], u"1299"_s);
+
+        // Step 2 wants a heading.
+        clickOption(w->ui().optSpecial[4]);
+        key(Qt::Key_Return);
+        QCOMPARE(w->journalWizard().step(), 2);
+        typeInto(w->ui().txtHead[0], QString());
+        typeInto(w->ui().txtHead[1], QString());
+        clickNext(w);
+        QCOMPARE(messages(), QStringList { u"Missing column headings."_s });
+        QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
+        QVERIFY(focusIn(w->ui().txtHead[0]));
+        QCOMPARE(w->journalWizard().step(), 2);
+        keys(u"Cash"_s);
+        clickNext(w);
+        clickNext(w);
+        QCOMPARE(w->journalWizard().step(), 4);
+        // Back from the grid keeps step 3's choice; forward again shows the
+        // stored definition, not the edits.
+        SpreadGrid* grid = wizardGrid(w);
+        const QString firstTitle = grid->cellText(1, 1);
+        QTRY_VERIFY(accountList(w));
+        keys(u"R"_s);
+        key(Qt::Key_Tab);
+        QTest::mouseClick(w->ui().cmdBack, Qt::LeftButton);
+        QCOMPARE(w->journalWizard().step(), 3);
+        QVERIFY(w->ui().frGenDebCred->isVisible());
+        clickOption(w->ui().optGenDebCred[1]);
+        clickNext(w);
+        QCOMPARE(grid->cellText(1, 1), firstTitle);
+
+        // Row 3 without a side: its Debit cell.
+        QTRY_VERIFY(accountList(w));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(grid->activeRow(), 3);
+        QTRY_VERIFY(accountList(w));
+        keys(u"R"_s);
+        key(Qt::Key_Tab);
+        keys(u"Rent"_s);
+        key(Qt::Key_Return);
+        clickNext(w);
+        QCOMPARE(messages().last(), u"You must specify whether the column is a debit or credit."_s);
+        QCOMPARE(grid->activeColumn(), 4);
+        QCOMPARE(grid->activeRow(), 3);
+        key(Qt::Key_Space);
+        // An entry on capital, which has no column: the general columns come back.
+        clickNext(w);
+        QCOMPARE(messages().last(), QString(GeneralColumnsAdded));
+        QCOMPARE(messages().count(QString(GeneralColumnsAdded)), 1);
+        const SpecialJournal& j = company().Setup.SpecialJournals[CashReceiptsIndex];
+        QCOMPARE(j.IncludeGeneralColumns, -1);
+        QCOMPARE(j.Columns[j.ColumnCount()].AccountNumber.trimmed(), u"6100"_s);
+
+        // The general journal: straight to its grid and back to step 1.
+        clickOption(w->ui().optSpecial[0]);
+        clickNext(w);
+        QCOMPARE(w->journalWizard().step(), 4);
+        QTest::mouseClick(w->ui().cmdBack, Qt::LeftButton);
+        QCOMPARE(w->journalWizard().step(), 1);
+        QVERIFY(!w->ui().cmdBack->isEnabled());
+        QVERIFY(focusIn(w->ui().optSpecial[0]));
+
+        // The sales journal's receivable is off the chart: no offsetting
+        // account is proposed, and Next wants one.
+        clickOption(w->ui().optSpecial[3]);
+        clickNext(w);
+        QCOMPARE(w->ui().cmbChart->currentIndex(), -1);
+        clickNext(w);
+        QCOMPARE(messages().last(), u"You must select an offsetting account."_s);
+        QCOMPARE(w->journalWizard().step(), 2);
+        QVERIFY(focusIn(w->ui().cmbChart));
+        keys(u"A"_s);
+        QCOMPARE(w->ui().cmbChart->currentText().trimmed(), u"Accounts Receivable"_s);
+        clickNext(w);
+        QCOMPARE(w->journalWizard().step(), 3);
+        clickNext(w);
+        // A special journal without columns; Close stores nothing and asks nothing.
+        QTRY_VERIFY(accountList(w));
+        for (int r = 1; r <= 20; ++r)
+            grid->setCellText(1, r, QString());
+        const int asked = static_cast<int>(messages().size());
+        clickNext(w);
+        QCOMPARE(messages().last(), u"You must have at least one special column."_s);
+        QCOMPARE(grid->activeRow(), 1);
+        QCOMPARE(grid->activeColumn(), 1);
+        const int salesColumns = company().Setup.SpecialJournals[SalesIndex].ColumnCount();
+        QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        QCOMPARE(messages().size(), asked + 1);
+        QCOMPARE(company().Setup.SpecialJournals[SalesIndex].ColumnCount(), salesColumns);
     }
 
     void keysBeforeTheControls()
