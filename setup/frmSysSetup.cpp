@@ -464,22 +464,8 @@ QWidget* frmSysSetup::buildWizardPage(QWidget* page)
     columns->addStretch(1);
     layoutWizardGrid();
 
-    // The frames' places; each at least as large as its contents need.
-    struct Place {
-        QGroupBox* frame;
-        int left, top, width, height;
-    };
-    const Place places[] = { { m_ui.frSelJour, 240, 440, 3495, 3135 }, { m_ui.frOffSet, 240, 600, 0, 0 },
-        { m_ui.frGenDebCred, 720, 600, 0, 0 }, { m_ui.frmSpecCols, 120, 400, 7500, 3675 } };
-    QRect used;
-    for (const Place& p : places) {
-        const QSize hint = p.frame->sizeHint();
-        const QRect r(twipsToPixels(p.left), twipsToPixels(p.top) - twipsToPixels(400),
-            std::max(hint.width(), twipsToPixels(p.width)), std::max(hint.height(), twipsToPixels(p.height)));
-        p.frame->setGeometry(r);
-        used = used.united(r);
-    }
-    area->setMinimumSize(used.right() + twipsToPixels(120), used.bottom() + twipsToPixels(120));
+    m_wizardArea = area;
+    placeWizardFrames();
 
     m_ui.cmdBack = setupButton(page, setupui::cmdBack, QStringLiteral("&Back"));
     m_ui.cmdNext = setupButton(page, setupui::cmdNext, QStringLiteral("&Next"));
@@ -1038,6 +1024,12 @@ void frmSysSetup::showRequiredRows()
         grid->setCellText(3, i + 1, m_roleCaptions[static_cast<size_t>(row.role)]);
     }
     grid->setLocked(GridRange::columns(2, 3), true);
+    // Long captions (a department's or a deduction's) widen their column.
+    grid->setColumnWidth(2, 25);
+    grid->setColumnWidth(3, 25);
+    grid->fitColumnToText(2);
+    grid->fitColumnToText(3);
+    grid->autoSize();
     grid->setRedraw(true);
 }
 
@@ -1172,6 +1164,28 @@ void frmSysSetup::cmdSubCoa_Click()
 
 // ---- Journal wizard
 
+void frmSysSetup::placeWizardFrames()
+{
+    // Each frame at its place, at least as large as its contents need.
+    struct Place {
+        QGroupBox* frame;
+        int left, top, width, height;
+    };
+    const Place places[] = { { m_ui.frSelJour, 240, 440, 3495, 3135 }, { m_ui.frOffSet, 240, 600, 0, 0 },
+        { m_ui.frGenDebCred, 720, 600, 0, 0 }, { m_ui.frmSpecCols, 120, 400, 7500, 3675 } };
+    // The places count from the top of the tab strip; the page starts below its tabs.
+    const int tabs = twipsToPixels(400);
+    QRect used;
+    for (const Place& p : places) {
+        const QSize hint = p.frame->sizeHint();
+        const QRect r(twipsToPixels(p.left), std::max(0, twipsToPixels(p.top) - tabs),
+            std::max(hint.width(), twipsToPixels(p.width)), std::max(hint.height(), twipsToPixels(p.height)));
+        p.frame->setGeometry(r);
+        used = used.united(r);
+    }
+    m_wizardArea->setMinimumSize(used.right() + twipsToPixels(120), used.bottom() + twipsToPixels(120));
+}
+
 void frmSysSetup::layoutWizardGrid()
 {
     SpreadGrid* grid = m_ui.grdSpecWiz;
@@ -1231,6 +1245,7 @@ void frmSysSetup::showWizard()
     setCancelButton(m_ui.cmdCancel);
     showWizardStep(1);
     layoutWizardGrid();
+    placeWizardFrames();
     m_ui.cmbChart->clear();
     m_ui.cmbChart->addItems(wizardAccountTitles(c));
     findOffsetDefaults(c, m_offsetDefaults);
@@ -1295,6 +1310,11 @@ void frmSysSetup::applyWizard(const WizardOutcome& out)
         grid->setRedraw(true);
     }
     showWizardStep(out.step);
+    if (out.columnsShown) {
+        // The grid's row labels are measured once it is shown.
+        m_ui.grdSpecWiz->autoSize();
+        placeWizardFrames();
+    }
     switch (out.focus) {
     case WizardFocus::JournalOption:
         focusJournalOption();

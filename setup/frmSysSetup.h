@@ -183,6 +183,7 @@ private:
     SubtotalsPage readSubtotals() const;
     // The journal wizard.
     void showWizard();
+    void placeWizardFrames();
     void layoutWizardGrid();
     void showWizardStep(int step);
     void focusJournalOption();
@@ -206,6 +207,7 @@ private:
     RoleAccounts m_roleAccounts;
     QList<RequiredRow> m_requiredRows; // the listed roles, grid rows 1 to n
     JournalWizard m_wizard;
+    QWidget* m_wizardArea = nullptr; // the steps' frames
     OffsetPositions m_offsetDefaults {};
     std::array<QString, WizardRowCount + 1> m_wizardAccounts {}; // the account of grid rows 1 to 20
     bool m_selecting = false; // the program is selecting a page
