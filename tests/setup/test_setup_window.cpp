@@ -733,6 +733,8 @@ private slots:
         clickTab(w, 4);
         QCOMPARE(company().Setup.RequiredAccounts[1], u"1100"_s);
         QCOMPARE(company().Setup.RequiredAccounts[2], u"1299"_s);
+        QTest::mouseClick(w->ui().cmdWizHelp, Qt::LeftButton);
+        QCOMPARE(m_services->help.contexts, QList<int> { 250 });
 
         // Step 2 wants a heading.
         clickOption(w->ui().optSpecial[4]);
