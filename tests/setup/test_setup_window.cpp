@@ -827,6 +827,35 @@ private slots:
         QCOMPARE(company().Setup.SpecialJournals[SalesIndex].ColumnCount(), salesColumns);
     }
 
+    void finishFromTheList()
+    {
+        merchandisingProprietorship(1);
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        clickTab(w, 4);
+        clickOption(w->ui().optSpecial[0]);
+        clickNext(w);
+        QTRY_VERIFY(accountList(w));
+        keys(u"R"_s);
+        key(Qt::Key_Tab);
+        keys(u"Rent"_s);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Space);
+        // Back to the account, the list open, and Finish clicked straight away.
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(accountList(w));
+        keys(u"P"_s);
+        clickNext(w);
+        QVERIFY(messages().isEmpty());
+        const SpecialJournal& j = company().Setup.SpecialJournals[GeneralIndex];
+        QCOMPARE(j.ColumnCount(), 1);
+        QCOMPARE(j.Columns[1].AccountNumber.trimmed(), u"5100"_s);
+        QCOMPARE(w->journalWizard().step(), 1);
+        QVERIFY(focusIn(w->ui().optSpecial[0]));
+    }
     void keysBeforeTheControls()
     {
         serviceProprietorship();
