@@ -1,5 +1,6 @@
 // dorvel: the solution checker. Grades students' data files against an answer key.
 #include "checker/CheckerShell.h"
+#include "checker/WizardFlow.h"
 #include "checker/frmMDI.h"
 #include "checker/frmPassword.h"
 #include "platform/QtHelp.h"
@@ -27,9 +28,11 @@ int main(int argc, char* argv[])
         corvana::dorvel::frmMDI frame(run);
         services.messageService().setParent(&frame);
         frame.Form_Load(QCoreApplication::applicationDirPath());
-        // A normal start asks for the password first.
-        frame.setNormalStart(
-            [&run](corvana::dorvel::frmMDI& mdi) { corvana::dorvel::askCheckerPassword(run.ProgramFolder, &mdi); });
+        // A normal start asks for the password, then opens the File Selection Wizard.
+        frame.setNormalStart([&run](corvana::dorvel::frmMDI& mdi) {
+            if (corvana::dorvel::askCheckerPassword(run.ProgramFolder, &mdi))
+                corvana::dorvel::startFileWizard(mdi);
+        });
         frame.showMaximized();
         result = app.exec();
         services.messageService().setParent(nullptr);

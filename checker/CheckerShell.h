@@ -4,6 +4,7 @@
 #pragma once
 
 #include "checker/CheckEngine.h"
+#include "checker/StudentFileSearch.h"
 
 #include <QString>
 
@@ -18,6 +19,11 @@ struct CheckerRunState {
     CheckRequest request; // StudentFilePaths with their ticks, SingleFileMode, DetailReportWanted
     bool CheckerReportBuilt = false;
     QString commandLine; // as the program received it
+    // The File Selection Wizard's choices, kept for the whole run.
+    int WizardStep = 0;
+    QString IncludeFilter; // the include text as last typed
+    QString LastSearchFolder; // where the last group search began
+    std::vector<FoundStudentFile> found; // the files of the last group search, in search order
 };
 
 // The run's state (one per program run).

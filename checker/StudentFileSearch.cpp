@@ -121,12 +121,13 @@ class FolderSearch
 {
 public:
     FolderSearch(const QString& include, bool whole, bool subfolders, const std::atomic<bool>* cancel,
-        const std::function<void(const QString&)>& progress)
+        const std::function<void(const QString&)>& progress, const std::function<void(const FoundStudentFile&)>& found)
         : include(include)
         , takeEvery(whole)
         , subfolders(subfolders)
         , cancel(cancel)
         , progress(progress)
+        , found(found)
     {
     }
 
@@ -179,6 +180,8 @@ public:
                 return;
             }
             result.files.push_back(FoundStudentFile { path, name, trimBlanks(student) });
+            if (found)
+                found(result.files.back());
         }
     }
 
@@ -196,15 +199,18 @@ public:
     bool subfolders;
     const std::atomic<bool>* cancel;
     const std::function<void(const QString&)>& progress;
+    const std::function<void(const FoundStudentFile&)>& found;
     QSet<QString> visited;
     StudentSearchResult result;
 };
 } // namespace
 
 StudentSearchResult searchStudentFiles(const QString& root, const QString& typedInclude, bool subfolders,
-    const std::atomic<bool>* cancel, const std::function<void(const QString& folder)>& progress)
+    const std::atomic<bool>* cancel, const std::function<void(const QString& folder)>& progress,
+    const std::function<void(const FoundStudentFile& file)>& found)
 {
-    FolderSearch search(includeTextOf(typedInclude), trimBlanks(typedInclude).isEmpty(), subfolders, cancel, progress);
+    FolderSearch search(
+        includeTextOf(typedInclude), trimBlanks(typedInclude).isEmpty(), subfolders, cancel, progress, found);
     search.visit(root);
     return std::move(search.result);
 }

@@ -62,8 +62,10 @@ inline constexpr char16_t TooManyStudentFilesMessage[]
 // Searches root (and its subfolders when asked) for students' files whose
 // upper-cased path contains the include text. Symbolic links to folders are
 // not followed and every real folder is visited once. progress (optional)
-// is told each folder as it is entered; cancel stops the search.
+// is told each folder as it is entered and found each file as it is taken;
+// cancel stops the search (either may set it).
 StudentSearchResult searchStudentFiles(const QString& root, const QString& typedInclude, bool subfolders,
-    const std::atomic<bool>* cancel = nullptr, const std::function<void(const QString& folder)>& progress = {});
+    const std::atomic<bool>* cancel = nullptr, const std::function<void(const QString& folder)>& progress = {},
+    const std::function<void(const FoundStudentFile& file)>& found = {});
 
 } // namespace corvana::dorvel

@@ -44,6 +44,8 @@ public:
     frmabout* aboutWindow() const;
     frmPrint* reportWindow() const;
     CheckerRunState& runState() { return m_run; }
+    // Centres the active child window in the frame.
+    void centreActiveChild();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,8 +53,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void centreActiveChild();
-
     CheckerRunState& m_run;
     QMdiArea* m_area = nullptr;
     bool m_activated = false;

@@ -1,0 +1,110 @@
+// The wizard's steps, the folder list and the check list's rows.
+#include "checker/FileWizard.h"
+
+#include "checker/CheckerFiles.h"
+
+#include <QDir>
+
+namespace corvana::dorvel
+{
+
+int wizardNext(int step)
+{
+    return step < FolderStep ? step + 1 : FolderStep;
+}
+
+int wizardBack(int step)
+{
+    return step > KeyPageStep ? step - 1 : KeyPageStep;
+}
+
+WizardStepView Do_Wiz(int step)
+{
+    WizardStepView view;
+    switch (step) {
+    case KeyPageStep:
+        view.keyPage = true;
+        view.focusKeyList = true;
+        view.folder = WizardStepView::Folder::Hide;
+        view.helpContext = KeyPageHelp;
+        break;
+    case ModePageStep:
+        view.modePage = true;
+        view.backEnabled = true;
+        view.folder = WizardStepView::Folder::Unload;
+        view.helpContext = ModePageHelp;
+        break;
+    default:
+        // The wizard window is hidden while the folder window works; it keeps the mode page.
+        view.modePage = true;
+        view.backEnabled = true;
+        view.folder = WizardStepView::Folder::Show;
+        view.helpContext = ModePageHelp;
+        view.leaveWizard = true;
+        break;
+    }
+    return view;
+}
+
+QString answerKeyPathOf(const QString& programFolder, const KeyFileEntry& entry)
+{
+    QString folder = programFolder;
+    if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
+        folder += u'/';
+    return entry.fileName.isEmpty() ? QString() : folder + entry.fileName;
+}
+
+QString answerKeyLabel(const QString& answerKeyPath)
+{
+    // The folder goes first, so that a folder whose name holds ".ky" cannot cut the label.
+    QString label = answerKeyPath;
+    StripFolder(label);
+    const qsizetype at = label.toUpper().indexOf(u".KY");
+    if (at >= 0)
+        label.truncate(at);
+    return label;
+}
+
+std::vector<FolderListEntry> folderListOf(const QString& openFolder)
+{
+    std::vector<FolderListEntry> list;
+    QDir dir(QDir::cleanPath(QDir(openFolder).absolutePath()));
+    QStringList chain { dir.absolutePath() };
+    while (dir.cdUp())
+        chain.prepend(dir.absolutePath());
+    for (int i = 0; i < chain.size(); ++i) {
+        const QString& path = chain.at(i);
+        const QString name = QDir(path).dirName();
+        list.push_back(FolderListEntry { path, i == 0 || name.isEmpty() ? path : name, i, i == chain.size() - 1 });
+    }
+    const QString open = chain.last();
+    const QStringList children = QDir(open).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& child : children)
+        list.push_back(FolderListEntry { QDir(open).filePath(child), child, static_cast<int>(chain.size()), false });
+    return list;
+}
+
+QStringList studentFilesIn(const QString& folder)
+{
+    QStringList files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (isStudentFileName(name))
+            files << name;
+    }
+    return files;
+}
+
+QString selectRowLabel(const FoundStudentFile& file)
+{
+    return file.name + QStringLiteral("  ") + file.fileName;
+}
+
+QList<CheckFile> groupCheckFiles(const std::vector<FoundStudentFile>& found, const std::vector<bool>& ticks)
+{
+    QList<CheckFile> files;
+    for (size_t i = 0; i < found.size() && static_cast<int>(i) < MaxStudentFiles; ++i)
+        files.append(CheckFile { found[i].path, i < ticks.size() && ticks[i] });
+    return files;
+}
+
+} // namespace corvana::dorvel

@@ -1,0 +1,449 @@
+// The checker's normal start offscreen with real keys and clicks: the opening
+// window, the password, the File Selection Wizard's key list and mode page,
+// the folder window for one file (its preview) and for a group (the search,
+// highlighted versus opened folders, Cancel and Exit while it runs), the
+// check list with its ticks, the report type and the report window.
+#include "CheckerTestData.h"
+#include "checker/CheckerPassword.h"
+#include "checker/CheckerShell.h"
+#include "checker/FileWizard.h"
+#include "checker/WizardFlow.h"
+#include "checker/fileForm.h"
+#include "checker/frmFolder.h"
+#include "checker/frmMDI.h"
+#include "checker/frmPassword.h"
+#include "checker/frmPrint.h"
+#include "checker/frmSelect.h"
+#include "checker/frmabout.h"
+#include "tests/support/FakeServices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace corvana;
+using namespace corvana::dorvel;
+
+class CheckerWizardTest : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    int m_exits = 0;
+
+    QString program() const { return m_dir.path() + QStringLiteral("/prog"); }
+    QString classFolder() const { return program() + QStringLiteral("/class"); }
+
+    void copyFixture(const char* name, const QString& to)
+    {
+        QDir().mkpath(QFileInfo(to).path());
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_DIR "/") + QString::fromLatin1(name), to));
+    }
+
+    // Runs fn on the modal window of type T as soon as it is up.
+    template <typename T> static void whenModal(std::function<void(T*)> fn)
+    {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+            if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                fn(w);
+            }
+        });
+        timer->start(5);
+    }
+
+    static QListWidgetItem* folderItem(QListWidget* list, const QString& path)
+    {
+        for (int i = 0; i < list->count(); ++i) {
+            if (frmFolder::folderOfItem(list->item(i)) == path)
+                return list->item(i);
+        }
+        return nullptr;
+    }
+    static void clickItem(QListWidget* list, QListWidgetItem* item)
+    {
+        QVERIFY(item);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    static void doubleClickItem(QListWidget* list, QListWidgetItem* item)
+    {
+        QVERIFY(item);
+        list->scrollToItem(item);
+        // A double click as the system gives it: a click, then the second press.
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    static QListWidgetItem* fileItem(QListWidget* list, const QString& name)
+    {
+        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        return items.isEmpty() ? nullptr : items.first();
+    }
+    static void tickRow(QTableWidget* grid, int row)
+    {
+        grid->setFocus();
+        grid->setCurrentCell(row, 0);
+        QTest::keyClick(grid, Qt::Key_Space);
+    }
+
+    // The frame of a normal start up to the wizard's key page (the password given on the way).
+    void startToWizard(frmMDI& frame, CheckerRunState& run, fakes::FakeServices& services, const QString& password)
+    {
+        run.commandLine.clear();
+        frame.setNormalStart([&run](frmMDI& mdi) {
+            if (askCheckerPassword(run.ProgramFolder, &mdi))
+                startFileWizard(mdi);
+        });
+        frame.Form_Load(program());
+        frame.resize(1000, 800);
+        frame.show();
+        frame.Form_Activate();
+        QVERIFY(frame.aboutWindow());
+        const bool firstUse = readPasswordFile(passwordFilePath(program())).state == StoredPassword::State::FirstUse;
+        whenModal<frmPassword>([&services, password, firstUse](frmPassword* w) {
+            if (!firstUse) {
+                // A wrong try first: the box is emptied and the window stays.
+                QTest::keyClicks(w->ui().txtPassword, QStringLiteral("wrong"));
+                QTest::keyClick(w->ui().txtPassword, Qt::Key_Return);
+                QVERIFY(w->isVisible());
+                QVERIFY(w->ui().txtPassword->text().isEmpty());
+            }
+            // Digits beep and are dropped.
+            const int beeps = services.beep.count;
+            QTest::keyClicks(w->ui().txtPassword, password + QStringLiteral("12"));
+            QCOMPARE(services.beep.count, beeps + 2);
+            QTest::keyClick(w->ui().txtPassword, Qt::Key_Return);
+        });
+        QTest::keyClick(frame.aboutWindow(), Qt::Key_Return);
+        QTRY_VERIFY(wizardFlowOf(frame) && wizardFlowOf(frame)->wizard());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        copyFixture("p5-1.ky4", program() + QStringLiteral("/p5-1.ky4"));
+        QVERIFY(corvana::testing::writeBytes(program() + QStringLiteral("/bad.KY4"), "nonsense\r\n"));
+        copyFixture("ann.qz4", classFolder() + QStringLiteral("/ann.qz4"));
+        copyFixture("ben.qz4", classFolder() + QStringLiteral("/ben.qz4"));
+        copyFixture("cy.qz4", classFolder() + QStringLiteral("/sec2/cy.qz4"));
+        copyFixture("ann.qz4", program() + QStringLiteral("/other/dee.qz4"));
+        QByteArray old;
+        {
+            QFile f(QStringLiteral(FIXTURE_DIR "/ben.qz4"));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            old = f.readAll();
+        }
+        old.replace(0, 3, "7.0");
+        QVERIFY(corvana::testing::writeBytes(classFolder() + QStringLiteral("/old.qz4"), old));
+        setCheckerExit([this] { ++m_exits; });
+    }
+
+    void cleanupTestCase() { setCheckerExit(nullptr); }
+
+    void keyListModePageAndOneFile()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        frmMDI frame(run);
+        startToWizard(frame, run, services, QStringLiteral("abcd"));
+        QCOMPARE(readPasswordFile(passwordFilePath(program())).form, StoredPassword::Form::OneWay);
+        WizardFlow* flow = wizardFlowOf(frame);
+        fileForm* wizard = flow->wizard();
+        QCOMPARE(wizard->windowTitle(), QStringLiteral("File Selection Wizard"));
+        const fileForm::Controls& w = wizard->ui();
+        QCOMPARE(w.cmbKeyfiles->count(), 2);
+        QCOMPARE(w.cmbKeyfiles->itemText(0), QStringLiteral("bad"));
+        QCOMPARE(w.cmbKeyfiles->itemText(1), QStringLiteral("p5-1"));
+        QVERIFY(w.frame1->isVisible());
+        QVERIFY(!w.Frame2->isVisible());
+        QVERIFY(!w.cmdBack->isEnabled());
+        QCOMPARE(wizard->helpContext(), 50);
+        w.cmdHelp->click();
+        QTest::keyClick(wizard, Qt::Key_Return);
+        QVERIFY(w.Frame2->isVisible());
+        QVERIFY(!w.frame1->isVisible());
+        QVERIFY(w.cmdBack->isEnabled());
+        w.cmdHelp->click();
+        QCOMPARE(services.help.contexts, QList<int>({ 50, 60 }));
+        QVERIFY(w.optSpecific->isChecked());
+        w.cmdBack->click();
+        QVERIFY(w.frame1->isVisible());
+        QVERIFY(!w.cmdBack->isEnabled());
+        QCOMPARE(run.WizardStep, 0);
+        // A key the reader refuses keeps the wizard on its mode page.
+        w.cmdNext->click();
+        w.cmdNext->click();
+        QCOMPARE(run.WizardStep, 1);
+        QVERIFY(w.Frame2->isVisible());
+        QVERIFY(!flow->folderWindow());
+        QCOMPARE(services.messages.shown.size(), 2); // the first-use text, then the key's
+        w.cmdBack->click();
+        w.cmbKeyfiles->setFocus();
+        QTest::keyClick(w.cmbKeyfiles, Qt::Key_Down);
+        QCOMPARE(w.cmbKeyfiles->currentText(), QStringLiteral("p5-1"));
+        w.cmdNext->click();
+        w.cmdNext->click();
+        QTRY_VERIFY(flow->folderWindow() && flow->folderWindow()->isVisible());
+        QVERIFY(!wizard->isVisible());
+        QCOMPARE(run.key.path, program() + QStringLiteral("/p5-1.ky4"));
+
+        frmFolder* folder = flow->folderWindow();
+        const frmFolder::Controls& f = folder->ui();
+        QVERIFY(folder->isModal());
+        QCOMPARE(folder->windowTitle(), QStringLiteral("Select Folder or File"));
+        QCOMPARE(f.lblKey->text(), QStringLiteral("p5-1"));
+        QCOMPARE(folder->helpContext(), 80);
+        QCOMPARE(f.lblFolder->text(), QStringLiteral("\nSelect a Folder:"));
+        QVERIFY(!f.txtInclude->isVisible());
+        QVERIFY(!f.cmdCancelSearch->isVisible());
+        QVERIFY(f.filListBox->isVisible());
+        QCOMPARE(folder->openFolder(), program());
+        // Back returns to the mode page with the choice kept; Next reads the key again.
+        f.cmdCancel->click();
+        QVERIFY(!flow->folderWindow());
+        QVERIFY(wizard->isVisible());
+        QVERIFY(w.Frame2->isVisible());
+        QCOMPARE(run.WizardStep, 1);
+        run.key = AnswerKey();
+        w.cmdNext->click();
+        QCOMPARE(run.key.path, program() + QStringLiteral("/p5-1.ky4"));
+        folder = flow->folderWindow();
+        QVERIFY(folder);
+        doubleClickItem(folder->ui().dirDirs, folderItem(folder->ui().dirDirs, classFolder()));
+        QCOMPARE(folder->openFolder(), classFolder());
+        const frmFolder::Controls& g = folder->ui();
+        QStringList files;
+        for (int i = 0; i < g.filListBox->count(); ++i)
+            files << g.filListBox->item(i)->text();
+        QCOMPARE(
+            files, QStringList({ QStringLiteral("ann.qz4"), QStringLiteral("ben.qz4"), QStringLiteral("old.qz4") }));
+        // Next without a file, then with an incompatible one.
+        g.cmdOK->click();
+        QCOMPARE(services.messages.texts().last(), QStringLiteral("You must choose a valid student file to score."));
+        clickItem(g.filListBox, fileItem(g.filListBox, QStringLiteral("old.qz4")));
+        QCOMPARE(g.lblName->text(), QStringLiteral("Incompatible File"));
+        QVERIFY(!folder->validFileChosen());
+        QTest::keyClick(folder, Qt::Key_Return);
+        QCOMPARE(services.messages.shown.size(), 4);
+        clickItem(g.filListBox, fileItem(g.filListBox, QStringLiteral("ben.qz4")));
+        QCOMPARE(g.lblName->text(), QStringLiteral("Ben Some"));
+        g.cmdHelp->click();
+        QCOMPARE(services.help.contexts.last(), 80);
+        QTest::keyClick(folder, Qt::Key_Return);
+        QTRY_VERIFY(frame.reportWindow());
+        QVERIFY(!flow->folderWindow());
+        frmPrint* report = frame.reportWindow();
+        QCOMPARE(report->windowTitle(), QStringLiteral("Detail Report for Ben Some"));
+        QCOMPARE(run.request.files.size(), 1);
+        QCOMPARE(run.request.files.first().path, classFolder() + QStringLiteral("/ben.qz4"));
+        QVERIFY(report->ui().cmdClose->isVisible());
+        QVERIFY(report->ui().cmdHelp->isVisible());
+        const int before = m_exits;
+        report->ui().cmdexit->click();
+        QCOMPARE(m_exits, before + 1);
+    }
+
+    void groupSearchSelectAndReportType()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        frmMDI frame(run);
+        startToWizard(frame, run, services, QStringLiteral("ABCD")); // the password set before, verified
+        WizardFlow* flow = wizardFlowOf(frame);
+        const fileForm::Controls& w = flow->wizard()->ui();
+        w.cmbKeyfiles->setCurrentIndex(1);
+        w.cmdNext->click();
+        QTest::mouseClick(w.optGroup, Qt::LeftButton, {}, QPoint(4, w.optGroup->height() / 2));
+        QVERIFY(w.optGroup->isChecked());
+        w.cmdNext->click();
+        QTRY_VERIFY(flow->folderWindow());
+        frmFolder* folder = flow->folderWindow();
+        QCOMPARE(folder->helpContext(), 70);
+        QCOMPARE(folder->ui().lblFolder->text(),
+            QStringLiteral("Doubleclick the folder in which you would like the search to begin:"));
+        QVERIFY(folder->ui().txtInclude->isVisible());
+        QVERIFY(folder->ui().chkSubFolders->isChecked());
+        QVERIFY(!folder->ui().filListBox->isVisible());
+        // An empty include text.
+        folder->ui().cmdOK->click();
+        QCOMPARE(services.messages.texts().last(), QStringLiteral("You must identify the files you wish included."));
+        QCOMPARE(folder->focusWidget(), folder->ui().txtInclude);
+        QTest::keyClicks(folder->ui().txtInclude, QStringLiteral(".qz"));
+        QCOMPARE(run.IncludeFilter, QStringLiteral(".qz"));
+        // The class folder highlighted, not opened: the search begins there.
+        clickItem(folder->ui().dirDirs, folderItem(folder->ui().dirDirs, classFolder()));
+        QCOMPARE(folder->openFolder(), program());
+        QStringList entered;
+        connect(folder, &frmFolder::searchEnteredFolder, this, [&entered](const QString& f) { entered << f; });
+        QTest::keyClick(folder, Qt::Key_Return);
+        QTRY_VERIFY(flow->selectWindow());
+        QCOMPARE(entered, QStringList({ classFolder(), classFolder() + QStringLiteral("/sec2") }));
+        QCOMPARE(run.LastSearchFolder, classFolder());
+        QTRY_VERIFY(!flow->folderWindow());
+
+        frmSelect* select = flow->selectWindow();
+        const frmSelect::Controls& s = select->ui();
+        QCOMPARE(s.grdSelect->horizontalHeaderItem(0)->text(), QStringLiteral("Matching Student Files"));
+        QCOMPARE(s.grdSelect->rowCount(), 3);
+        QCOMPARE(s.grdSelect->item(0, 0)->text(), QStringLiteral("Ann Perfect  ann.qz4"));
+        QCOMPARE(s.grdSelect->item(1, 0)->text(), QStringLiteral("Ben Some  ben.qz4"));
+        QVERIFY(s.grdSelect->item(2, 0)->text().endsWith(QStringLiteral("  cy.qz4")));
+        QVERIFY(!s.cmdOk->isEnabled());
+        tickRow(s.grdSelect, 1);
+        QVERIFY(s.cmdOk->isEnabled());
+        tickRow(s.grdSelect, 1);
+        QVERIFY(!s.cmdOk->isEnabled());
+        s.cmdSelect->click();
+        QCOMPARE(select->ticks(), std::vector<bool>({ true, true, true }));
+        QVERIFY(s.cmdOk->isEnabled());
+        s.cmdClear->click();
+        QCOMPARE(select->ticks(), std::vector<bool>({ false, false, false }));
+        QVERIFY(!s.cmdOk->isEnabled());
+        tickRow(s.grdSelect, 2);
+        s.cmdHelp->click();
+        QCOMPARE(services.help.contexts.last(), 90);
+        // Back (Esc): the folder window searches afresh, the ticks are gone.
+        QTest::keyClick(select, Qt::Key_Escape);
+        QVERIFY(run.found.empty());
+        QTRY_VERIFY(flow->folderWindow());
+        folder = flow->folderWindow();
+        QCOMPARE(folder->openFolder(), classFolder());
+        QCOMPARE(folder->ui().txtInclude->text(), QStringLiteral(".qz"));
+        // Without subfolders only the open folder is searched.
+        folder->ui().chkSubFolders->click();
+        folder->ui().cmdOK->click();
+        QTRY_VERIFY(flow->selectWindow() && flow->selectWindow()->ui().grdSelect->rowCount() == 2);
+        select = flow->selectWindow();
+        QCOMPARE(select->ticks(), std::vector<bool>({ false, false }));
+        tickRow(select->ui().grdSelect, 1);
+        QTest::keyClick(select, Qt::Key_Return);
+        QTRY_VERIFY(flow->reportTypeDialog() && flow->reportTypeDialog()->isVisible());
+        frmRepType* repType = flow->reportTypeDialog();
+        QCOMPARE(repType->windowTitle(), QStringLiteral("Select Report Type"));
+        QVERIFY(repType->ui().optDisplay0->isChecked());
+        repType->ui().cmdHelp->click();
+        QCOMPARE(services.help.contexts.last(), 100);
+        repType->ui().optDisplay1->click();
+        repType->ui().cmdBack->click();
+        QVERIFY(!repType->isVisible());
+        QVERIFY(select->isVisible());
+        select->ui().cmdOk->click();
+        QTRY_VERIFY(flow->reportTypeDialog()->isVisible());
+        QVERIFY(flow->reportTypeDialog()->ui().optDisplay1->isChecked());
+        QTest::keyClick(flow->reportTypeDialog(), Qt::Key_Return);
+        QTRY_VERIFY(frame.reportWindow());
+        QCOMPARE(run.request.singleFileMode, false);
+        QCOMPARE(run.request.detailWanted, false);
+        QCOMPARE(run.request.files.size(), 2);
+        QVERIFY(!run.request.files.at(0).ticked);
+        QVERIFY(run.request.files.at(1).ticked);
+        QCOMPARE(run.request.files.at(1).path, classFolder() + QStringLiteral("/ben.qz4"));
+        QVERIFY(!select->isVisible());
+        frmPrint* report = frame.reportWindow();
+        QCOMPARE(report->results().results.size(), size_t(1));
+        QCOMPARE(report->results().results.front().name, QStringLiteral("Ben Some"));
+    }
+
+    void cancelAndExitWhileSearching()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        run.LastSearchFolder = program();
+        run.IncludeFilter = QStringLiteral(".");
+        frmMDI frame(run);
+        frame.Form_Load(program());
+        frame.show();
+        auto* flow = new WizardFlow(frame);
+        QVERIFY(flow->start());
+        const fileForm::Controls& w = flow->wizard()->ui();
+        w.cmbKeyfiles->setCurrentIndex(1);
+        w.cmdNext->click();
+        w.optGroup->setChecked(true);
+        w.cmdNext->click();
+        QPointer<frmFolder> folder = flow->folderWindow();
+        QVERIFY(folder);
+        // Cancel while the search runs: it stops and the window comes back afresh.
+        connect(folder, &frmFolder::searchEnteredFolder, folder, [&folder] {
+            QVERIFY(folder->searching());
+            QVERIFY(!folder->ui().cmdOK->isEnabled());
+            QVERIFY(!folder->ui().dirDirs->isEnabled());
+            folder->ui().cmdCancelSearch->click();
+        });
+        folder->ui().cmdOK->click();
+        QTRY_VERIFY(!folder);
+        QVERIFY(!flow->selectWindow());
+        folder = flow->folderWindow();
+        QVERIFY(folder && folder->isVisible());
+        QCOMPARE(folder->ui().txtInclude->text(), QStringLiteral("."));
+        // Exit while it runs: the search stops, then the program ends.
+        const int before = m_exits;
+        connect(folder, &frmFolder::searchEnteredFolder, folder, [&folder] { folder->ui().cmdExit->click(); });
+        folder->ui().cmdOK->click();
+        QCOMPARE(m_exits, before + 1);
+        QVERIFY(folder);
+        QVERIFY(!folder->searching());
+        QVERIFY(!flow->selectWindow());
+        // Esc in the wizard window, and Exit in it, end the program too.
+        QTest::keyClick(folder, Qt::Key_Escape);
+        QCOMPARE(m_exits, before + 2);
+        w.cmdCancel->click();
+        QCOMPARE(m_exits, before + 3);
+    }
+
+    void keyListFilters()
+    {
+        fakes::FakeServices services;
+        QTemporaryDir empty;
+        {
+            CheckerRunState run;
+            frmMDI frame(run);
+            frame.Form_Load(empty.path());
+            const int before = m_exits;
+            QVERIFY(!WizardFlow(frame).start());
+            QCOMPARE(m_exits, before + 1);
+            QCOMPARE(services.messages.texts().last(), QStringLiteral("No answer key files could be found."));
+        }
+        for (const char* line : { "zz", "bad.k" }) {
+            CheckerRunState run;
+            run.commandLine = QString::fromLatin1(line);
+            frmMDI frame(run);
+            frame.Form_Load(program());
+            WizardFlow flow(frame);
+            const int before = m_exits;
+            const qsizetype shown = services.messages.shown.size();
+            QVERIFY(flow.start());
+            QCOMPARE(m_exits, before);
+            QCOMPARE(flow.wizard()->ui().cmbKeyfiles->count(), 0);
+            QCOMPARE(services.messages.shown.size(), shown + 1);
+        }
+        for (const char* line : { "p5", "*.KY4" }) {
+            CheckerRunState run;
+            run.commandLine = QString::fromLatin1(line);
+            frmMDI frame(run);
+            frame.Form_Load(program());
+            WizardFlow flow(frame);
+            QVERIFY(flow.start());
+            const QString first = QString::fromLatin1(line) == u"p5" ? QStringLiteral("p5-1") : QStringLiteral("bad");
+            QCOMPARE(flow.wizard()->ui().cmbKeyfiles->itemText(0), first);
+        }
+    }
+};
+
+QTEST_MAIN(CheckerWizardTest)
+#include "test_checker_wizard.moc"

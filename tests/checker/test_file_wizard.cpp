@@ -1,0 +1,151 @@
+// The File Selection Wizard's plain parts: the steps, the key's path and
+// label, the folder list, the check list's rows and the group check's files,
+// and the search's found-file notice (which may cancel it).
+#include "CheckerTestData.h"
+#include "checker/FileWizard.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using namespace corvana::dorvel;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+TEST(FileWizard, StepsAndWhatEachShows)
+{
+    EXPECT_EQ(wizardNext(KeyPageStep), ModePageStep);
+    EXPECT_EQ(wizardNext(ModePageStep), FolderStep);
+    EXPECT_EQ(wizardNext(FolderStep), FolderStep);
+    EXPECT_EQ(wizardBack(FolderStep), ModePageStep);
+    EXPECT_EQ(wizardBack(ModePageStep), KeyPageStep);
+    EXPECT_EQ(wizardBack(KeyPageStep), KeyPageStep);
+
+    using Folder = WizardStepView::Folder;
+    struct Row {
+        int step;
+        bool keyPage, modePage, back, focusKeys, leave;
+        int help;
+        Folder folder;
+    };
+    const Row rows[] = {
+        { KeyPageStep, true, false, false, true, false, 50, Folder::Hide },
+        { ModePageStep, false, true, true, false, false, 60, Folder::Unload },
+        { FolderStep, false, true, true, false, true, 60, Folder::Show },
+    };
+    for (const Row& r : rows) {
+        const WizardStepView v = Do_Wiz(r.step);
+        SCOPED_TRACE(r.step);
+        EXPECT_EQ(v.keyPage, r.keyPage);
+        EXPECT_EQ(v.modePage, r.modePage);
+        EXPECT_EQ(v.backEnabled, r.back);
+        EXPECT_EQ(v.focusKeyList, r.focusKeys);
+        EXPECT_EQ(v.leaveWizard, r.leave);
+        EXPECT_EQ(v.helpContext, r.help);
+        EXPECT_EQ(v.folder, r.folder);
+    }
+}
+
+TEST(FileWizard, KeyPathAndLabel)
+{
+    // The real file behind the entry is read: a.b.ky4 stays a.b.ky4.
+    EXPECT_EQ(answerKeyPathOf(QStringLiteral("/p"), KeyFileEntry { QStringLiteral("a"), QStringLiteral("a.b.ky4") }),
+        u"/p/a.b.ky4");
+    EXPECT_EQ(answerKeyPathOf(QStringLiteral("/"), KeyFileEntry { QStringLiteral("ch7"), QStringLiteral("ch7.KY4") }),
+        u"/ch7.KY4");
+    EXPECT_EQ(answerKeyPathOf(QStringLiteral("/p"), KeyFileEntry()), u"");
+    const struct {
+        const char* path;
+        const char* label;
+    } labels[] = {
+        { "/keys/p5-1.ky4", "p5-1" },
+        { "C:\\keys\\CH7.KY4", "CH7" },
+        { "/keys/a.b.Ky4", "a.b" },
+        { "/home/x.kyoto/p7.ky4", "p7" },
+        { "/keys/nokey", "nokey" },
+        { "", "" },
+    };
+    for (const auto& l : labels)
+        EXPECT_EQ(answerKeyLabel(QString::fromLatin1(l.path)), QString::fromLatin1(l.label)) << l.path;
+}
+
+TEST(FileWizard, FolderListAndStudentFiles)
+{
+    QTemporaryDir dir;
+    const QString open = dir.path() + QStringLiteral("/class");
+    for (const char* sub : { "b", "A", "c" })
+        QDir().mkpath(open + u'/' + QString::fromLatin1(sub));
+    for (const char* file : { "z.qz4", "Y.QZ3", "x.px8", "w.ky4", "v.qz4.bak" })
+        writeBytes(open + u'/' + QString::fromLatin1(file), "8.0\r\n");
+    const std::vector<FolderListEntry> list = folderListOf(open + QStringLiteral("/"));
+    ASSERT_GE(list.size(), 5u);
+    EXPECT_EQ(list.front().path, u"/");
+    EXPECT_EQ(list.front().depth, 0);
+    // The open folder, then its subfolders in name order (any case), one level deeper.
+    const size_t at = list.size() - 4;
+    EXPECT_TRUE(list[at].open);
+    EXPECT_EQ(list[at].path, open);
+    EXPECT_EQ(list[at].label, u"class");
+    QStringList subs;
+    for (size_t i = at + 1; i < list.size(); ++i) {
+        EXPECT_FALSE(list[i].open);
+        EXPECT_EQ(list[i].depth, list[at].depth + 1);
+        subs << list[i].label;
+    }
+    EXPECT_EQ(subs, QStringList({ u"A"_s, u"b"_s, u"c"_s }));
+    for (size_t i = 0; i < at; ++i) {
+        EXPECT_FALSE(list[i].open);
+        EXPECT_EQ(list[i].depth, static_cast<int>(i));
+    }
+    EXPECT_EQ(studentFilesIn(open), QStringList({ u"x.px8"_s, u"Y.QZ3"_s, u"z.qz4"_s }));
+}
+
+TEST(FileWizard, CheckListRowsAndGroupFiles)
+{
+    const std::vector<FoundStudentFile> found = {
+        { QStringLiteral("/c/a.qz4"), QStringLiteral("a.qz4"), QStringLiteral("Ann Lee") },
+        { QStringLiteral("/c/b.qz4"), QStringLiteral("b.qz4"), QStringLiteral("Bo") },
+        { QStringLiteral("/c/d/c.qz4"), QStringLiteral("c.qz4"), QStringLiteral("Cy") },
+    };
+    EXPECT_EQ(selectRowLabel(found[0]), u"Ann Lee  a.qz4");
+    const QList<CheckFile> files = groupCheckFiles(found, { false, true, true });
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(files[0].path, u"/c/a.qz4");
+    EXPECT_FALSE(files[0].ticked);
+    EXPECT_TRUE(files[1].ticked);
+    EXPECT_EQ(files[2].path, u"/c/d/c.qz4");
+    EXPECT_TRUE(files[2].ticked);
+    // Rows without a tick of their own count as unticked.
+    EXPECT_FALSE(groupCheckFiles(found, { true }).at(2).ticked);
+}
+
+TEST(FileWizard, SearchTellsEachFoundFileAndCanBeStoppedFromThere)
+{
+    QTemporaryDir dir;
+    for (const char* name : { "a.qz4", "b.qz4", "sub/c.qz4", "sub/d.qz4" }) {
+        const QString path = dir.path() + u'/' + QString::fromLatin1(name);
+        QDir().mkpath(QFileInfo(path).path());
+        CompanyData c;
+        c.UserName = QFileInfo(QString::fromLatin1(name)).baseName().toUpper();
+        writeBytes(path, dataFileBytes(c, 1));
+    }
+    std::atomic<bool> cancel { false };
+    QStringList told;
+    QStringList folders;
+    const StudentSearchResult all = searchStudentFiles(
+        dir.path(), QStringLiteral("."), true, &cancel, [&](const QString& f) { folders << QDir(f).dirName(); },
+        [&](const FoundStudentFile& f) { told << f.name; });
+    EXPECT_EQ(told, QStringList({ u"A"_s, u"B"_s, u"C"_s, u"D"_s }));
+    EXPECT_EQ(folders.size(), 2);
+    EXPECT_FALSE(all.cancelled);
+    told.clear();
+    const StudentSearchResult stopped
+        = searchStudentFiles(dir.path(), QStringLiteral("."), true, &cancel, {}, [&](const FoundStudentFile& f) {
+              told << f.name;
+              if (told.size() == 3)
+                  cancel = true;
+          });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.files.size(), 3u);
+}
