@@ -65,8 +65,12 @@ frmFolder::frmFolder(WizardFlow& flow, QWidget* parent)
     m_ui.lblFolder = new QLabel(this);
     m_ui.lblFolder->setObjectName(folderNames::lblFolder);
     m_ui.lblFolder->setWordWrap(true);
+    // Room for the two lines of either mode's text.
+    m_ui.lblFolder->setMinimumHeight(m_ui.lblFolder->fontMetrics().lineSpacing() * 2 + 4);
     m_ui.dirDirs = new QListWidget(this);
     m_ui.dirDirs->setObjectName(folderNames::dirDirs);
+    const int iconSide = m_ui.dirDirs->fontMetrics().height();
+    m_ui.dirDirs->setIconSize(QSize(iconSide, iconSide));
     m_ui.chkSubFolders = new QCheckBox(QStringLiteral("Include subfolders"), this);
     m_ui.chkSubFolders->setObjectName(folderNames::chkSubFolders);
     m_ui.chkSubFolders->setChecked(true);

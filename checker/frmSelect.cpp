@@ -43,6 +43,7 @@ frmSelect::frmSelect(WizardFlow& flow, QWidget* parent)
     m_ui.grdSelect->setColumnWidth(0, m_ui.grdSelect->fontMetrics().averageCharWidth() * 80);
     m_ui.grdSelect->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ui.grdSelect->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ui.grdSelect->verticalHeader()->hide();
     m_ui.grdSelect->verticalHeader()->setDefaultSectionSize(m_ui.grdSelect->fontMetrics().height() + 6);
 
     m_ui.cmdSelect = new QPushButton(QStringLiteral("Select All"), this);
