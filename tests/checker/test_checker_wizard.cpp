@@ -318,6 +318,10 @@ private slots:
         tickRow(s.grdSelect, 2);
         s.cmdHelp->click();
         QCOMPARE(services.help.contexts.last(), 90);
+        // Exit ends the program from the list and from the report type.
+        const int exits = m_exits;
+        s.cmdCancel->click();
+        QCOMPARE(m_exits, exits + 1);
         // Back (Esc): the folder window searches afresh, the ticks are gone.
         QTest::keyClick(select, Qt::Key_Escape);
         QVERIFY(run.found.empty());
@@ -339,6 +343,8 @@ private slots:
         QVERIFY(repType->ui().optDisplay0->isChecked());
         repType->ui().cmdHelp->click();
         QCOMPARE(services.help.contexts.last(), 100);
+        repType->ui().cmdCancel->click();
+        QCOMPARE(m_exits, exits + 2);
         repType->ui().optDisplay1->click();
         repType->ui().cmdBack->click();
         QVERIFY(!repType->isVisible());
