@@ -5,6 +5,8 @@
 #include "checker/FileWizard.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -148,4 +150,21 @@ TEST(FileWizard, SearchTellsEachFoundFileAndCanBeStoppedFromThere)
           });
     EXPECT_TRUE(stopped.cancelled);
     EXPECT_EQ(stopped.files.size(), 3u);
+}
+
+TEST(FileWizard, EveryHelpContextHasItsPage)
+{
+    const QString folder = QStringLiteral(FIXTURE_DIR "/../../../assets/dvhelp");
+    QFile map(folder + QStringLiteral("/topics.map"));
+    ASSERT_TRUE(map.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<int, QString> pages;
+    for (const QByteArray& line : map.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() == 2)
+            pages.insert(parts[0].toInt(), QString::fromLatin1(parts[1]));
+    }
+    for (int context : { KeyPageHelp, ModePageHelp, GroupFolderHelp, SingleFolderHelp, SelectHelp, ReportTypeHelp }) {
+        ASSERT_TRUE(pages.contains(context)) << context;
+        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + pages.value(context))) << context;
+    }
 }
