@@ -210,4 +210,14 @@ void fileForm::closeEvent(QCloseEvent* event)
     endChecker();
 }
 
+void fileForm::keyPressEvent(QKeyEvent* event)
+{
+    // F1 opens the help of the page or mode in front.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelpTopic(helpContext());
+        return;
+    }
+    ChildWindow::keyPressEvent(event);
+}
+
 } // namespace corvana::dorvel

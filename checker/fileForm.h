@@ -50,6 +50,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Step 2: reads the chosen key; false keeps the wizard on its mode page.

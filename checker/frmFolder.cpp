@@ -429,4 +429,14 @@ void frmFolder::closeEvent(QCloseEvent* event)
     cmdExit_Click();
 }
 
+void frmFolder::keyPressEvent(QKeyEvent* event)
+{
+    // F1 opens the help of the page or mode in front.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelpTopic(helpContext());
+        return;
+    }
+    DialogWindow::keyPressEvent(event);
+}
+
 } // namespace corvana::dorvel

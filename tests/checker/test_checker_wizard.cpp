@@ -180,7 +180,8 @@ private slots:
         QVERIFY(!w.frame1->isVisible());
         QVERIFY(w.cmdBack->isEnabled());
         w.cmdHelp->click();
-        QCOMPARE(services.help.contexts, QList<int>({ 50, 60 }));
+        QTest::keyClick(wizard, Qt::Key_F1);
+        QCOMPARE(services.help.contexts, QList<int>({ 50, 60, 60 }));
         QVERIFY(w.optSpecific->isChecked());
         w.cmdBack->click();
         QVERIFY(w.frame1->isVisible());
@@ -245,6 +246,8 @@ private slots:
         QCOMPARE(g.lblName->text(), QStringLiteral("Ben Some"));
         g.cmdHelp->click();
         QCOMPARE(services.help.contexts.last(), 80);
+        QTest::keyClick(folder, Qt::Key_F1);
+        QCOMPARE(services.help.contexts.mid(services.help.contexts.size() - 2), QList<int>({ 80, 80 }));
         QTest::keyClick(folder, Qt::Key_Return);
         QTRY_VERIFY(frame.reportWindow());
         QVERIFY(!flow->folderWindow());
