@@ -408,11 +408,15 @@ private slots:
         QVERIFY(folder);
         QVERIFY(!folder->searching());
         QVERIFY(!flow->selectWindow());
-        // Esc in the wizard window, and Exit in it, end the program too.
+        // Esc in the folder window, and Exit in the wizard window, end the program too.
         QTest::keyClick(folder, Qt::Key_Escape);
         QCOMPARE(m_exits, before + 2);
-        w.cmdCancel->click();
+        // The close box ends it as well (the window is left to the program's end).
+        folder->close();
         QCOMPARE(m_exits, before + 3);
+        QVERIFY(folder);
+        w.cmdCancel->click();
+        QCOMPARE(m_exits, before + 4);
     }
 
     void keyListFilters()
