@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,7 +193,8 @@ void frmFolder::fillVolumes()
     std::sort(volumes.begin(), volumes.end(),
         [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
     for (const QStorageInfo& volume : volumes) {
-        if (volume.isValid())
+        // Files mounted on their own (as containers do) are no volumes to browse.
+        if (volume.isValid() && QFileInfo(volume.rootPath()).isDir())
             m_ui.drvDrives->addItem(volume.rootPath(), volume.rootPath());
     }
 }
