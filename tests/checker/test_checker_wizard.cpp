@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStorageInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -215,6 +216,8 @@ private slots:
         QVERIFY(!f.cmdCancelSearch->isVisible());
         QVERIFY(f.filListBox->isVisible());
         QCOMPARE(folder->openFolder(), program());
+        // The volume list shows the open folder's volume.
+        QCOMPARE(f.drvDrives->currentText(), QStorageInfo(program()).rootPath());
         // Back returns to the mode page with the choice kept; Next reads the key again.
         f.cmdCancel->click();
         QVERIFY(!flow->folderWindow());
