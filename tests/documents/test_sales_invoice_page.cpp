@@ -375,6 +375,32 @@ private slots:
         QCOMPARE(int(company().InventoryItems[1].OnHand), 9);
     }
 
+    void aReturnTakesSalesReturnsAndTheGeneralJournal()
+    {
+        frmOTrans* w = open();
+        const frmOTrans::DocumentControls& d = w->documentPage(SalesInvoicePageIndex);
+        SpreadGrid* grid = d.lines;
+        chooseCustomer(d.party, 0);
+        focusGridCell(grid, 1, 1, true);
+        keys(u"-1"_s);
+        key(Qt::Key_Tab);
+        // A negative quantity gets its account only when the account cell is entered.
+        QCOMPARE(grid->cellText(5, 1), QString());
+        chooseItem(1);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->cellText(3, 1), u"10.00"_s);
+        focusGridCell(grid, 5, 1, true);
+        QCOMPARE(grid->cellText(4, 1), u"-10.00"_s);
+        QCOMPARE(grid->cellText(5, 1), u"420"_s);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(journal(),
+            QStringList(
+                { u"J2 1 420  10.00"_s, u"J2 1 120 Baker Co -10.00"_s, u"J2 1 510  -4.00"_s, u"J2 1 130  4.00"_s }));
+        QCOMPARE(int(company().InventoryItems[1].OnHand), 11);
+        QCOMPARE(balance(u"120"_s), Money::fromCents(-1000));
+    }
+
     void deleteWithBothAnswers()
     {
         recordDirectly(u"A12"_s, 2);
