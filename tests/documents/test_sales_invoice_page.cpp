@@ -321,6 +321,24 @@ private slots:
         frmOTrans* w = open();
         const frmOTrans::DocumentControls& d = w->documentPage(SalesInvoicePageIndex);
         SpreadGrid* grid = d.lines;
+        // While an invoice is being entered (a customer chosen), List refuses the pick.
+        chooseCustomer(d.party, 1);
+        testing::whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPOlist*>(modal);
+            QVERIFY(dialog);
+            dialog->ui().lstPO->setCurrentRow(0);
+            QTest::mouseClick(dialog->ui().cmdPOlstOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.list, Qt::LeftButton);
+        QApplication::setActiveWindow(m_form.get());
+        QCOMPARE(messages(), QStringList { u"You must record or cancel the existing invoice first."_s });
+        QCOMPARE(d.number->text(), u"13"_s);
+        QCOMPARE(d.party->currentIndex(), 1);
+        // Cancel abandons it: the page proposes afresh.
+        QTest::mouseClick(d.cancel, Qt::LeftButton);
+        QCOMPARE(d.party->currentIndex(), -1);
+        QCOMPARE(QApplication::focusWidget(), d.number);
+        m_services->messages.shown.clear();
         testing::whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<frmPOlist*>(modal);
             QVERIFY(dialog);
