@@ -450,6 +450,13 @@ private slots:
         frmOTrans* w = open();
         const frmOTrans::DocumentControls& d = w->documentPage(SalesInvoicePageIndex);
         SpreadGrid* grid = d.lines;
+        QTest::mouseClick(d.help, Qt::LeftButton);
+        QCOMPARE(m_services->help.contexts, QList<int> { 640 });
+        // Chart of Accounts: on in the account column, off once the cursor moves to another column.
+        focusGridCell(grid, 5, 3, true);
+        QVERIFY(d.chart->isEnabled());
+        key(Qt::Key_Left);
+        QVERIFY(!d.chart->isEnabled());
         // Six widgets leave four, below the reorder point of five.
         focusGridCell(grid, 1, 1, true);
         keys(u"6"_s);
