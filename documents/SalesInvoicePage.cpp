@@ -32,7 +32,6 @@ namespace corvana
 namespace
 {
 
-constexpr int SalesInvoiceHelp = 640;
 const QColor InvoiceTotalGrey(192, 192, 192);
 
 class SalesInvoicePage : public QObject, public OtherActivitiesPage
@@ -207,7 +206,7 @@ private:
     }
 
     // The tax percent needs an account to take the tax; without one it is
-    // emptied and the invoice carries no tax. True when the warning was shown.
+    // emptied after a warning and the invoice carries no tax.
     void salesTaxCheck()
     {
         if (MoneyFromText(m_tax->text()).isZero())
