@@ -457,6 +457,10 @@ private slots:
         QVERIFY(d.chart->isEnabled());
         key(Qt::Key_Left);
         QVERIFY(!d.chart->isEnabled());
+        // The Item Total column takes no typing.
+        QCOMPARE(grid->activeColumn(), 4);
+        keys(u"5"_s);
+        QCOMPARE(grid->cellText(4, 3), QString());
         // Six widgets leave four, below the reorder point of five.
         focusGridCell(grid, 1, 1, true);
         keys(u"6"_s);
