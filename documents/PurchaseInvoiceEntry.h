@@ -3,6 +3,7 @@
 // purchases journal, or the general journal for a return.
 #pragma once
 
+#include "data/ProblemCodes.h"
 #include "documents/DocumentPlan.h"
 
 #include <QList>
@@ -12,7 +13,6 @@ namespace corvana
 
 // The freight account of problem 15.
 inline constexpr char16_t FreightAccount[] = u"520";
-inline constexpr int FreightProblemCode = 15;
 
 // One grid row of the purchase-invoice page as the entry reads it: its item
 // total (quantity times price, as the row shows it) and its account text. A

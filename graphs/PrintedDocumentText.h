@@ -8,6 +8,7 @@
 
 #include "data/CompanyData.h"
 #include "data/Money.h"
+#include "data/ProblemCodes.h"
 #include "data/RunState.h"
 
 #include <QDate>
@@ -23,7 +24,6 @@ namespace corvana
 inline constexpr int DocumentFormRows = 10;
 inline constexpr int DocumentAmountWidth = 11;
 inline constexpr int FreightAmountWidth = 10;
-inline constexpr int FreightProblemCode = 15;
 
 // One row of a document's line grid, as keyed: quantity, item, price.
 struct DocumentGridRow {

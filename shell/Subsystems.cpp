@@ -28,6 +28,7 @@ void installSubsystems(Shell& shell)
 
     // documents/
     installDocuments(shell);
+    installSalesInvoicePage(shell);
 
     // payroll/
     installPayroll(shell);

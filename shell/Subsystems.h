@@ -18,6 +18,7 @@ void installRecordLists(Shell& shell); // reports/lists/ (the record lists)
 void installScheduleReports(Shell& shell); // reports/lists/ (planning schedules, bank reconciliation)
 void installMaintenance(Shell& shell); // maintenance/
 void installDocuments(Shell& shell); // documents/
+void installSalesInvoicePage(Shell& shell); // documents/ (the sales-invoice page)
 void installPayroll(Shell& shell); // payroll/
 void installSetup(Shell& shell); // setup/
 void installGraphs(Shell& shell); // graphs/

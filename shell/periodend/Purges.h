@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/CompanyData.h"
+#include "data/ProblemCodes.h"
 #include "data/RunState.h"
 
 namespace corvana
@@ -19,8 +20,7 @@ inline const QString PurgePayrollQuestion
 inline const QString PurgePayrollDone
     = QStringLiteral("The payroll accumulators have been cleared and all payroll transactions purged.");
 
-// The problem under which purchase invoices carry freight and survive the journal purge.
-inline constexpr int FreightProblemCode = 15;
+// FreightProblemCode (data/ProblemCodes.h): purchase invoices carry freight and survive the journal purge.
 
 // Empty the document tables (text fields and line items of all 50 slots, count 0).
 void ClearSalesInvoices(CompanyData& company);

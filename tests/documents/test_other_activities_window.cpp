@@ -227,6 +227,7 @@ private slots:
         w->ui().tabReconcile->setActiveTab(4);
         QLineEdit* number = w->documentPage(4).number;
         QVERIFY(number->hasFocus());
+        number->clear(); // the page proposes the next invoice number
         keys(u"12"_s);
         number->setCursorPosition(1);
         key(Qt::Key_Insert);

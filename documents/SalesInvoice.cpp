@@ -1,0 +1,321 @@
+// The sales-invoice page's rules.
+#include "documents/SalesInvoice.h"
+
+#include "data/FixedText.h"
+#include "data/Lookups.h"
+
+#include <QDate>
+#include <QHash>
+#include <cmath>
+#include <limits>
+
+namespace corvana
+{
+
+namespace
+{
+
+constexpr qint64 InvoiceValueLimit = std::numeric_limits<qint32>::max();
+
+// The digits of a number, in their order.
+QString invoiceDigitsOf(QStringView text)
+{
+    QString digits;
+    for (const QChar ch : text) {
+        if (ch >= u'0' && ch <= u'9')
+            digits.append(ch);
+    }
+    return digits;
+}
+
+// The characters of a number other than digits and blanks, in their order.
+QString invoicePrefixOf(QStringView text)
+{
+    QString prefix;
+    for (const QChar ch : text) {
+        if (!(ch >= u'0' && ch <= u'9') && ch != u' ')
+            prefix.append(ch);
+    }
+    return prefix;
+}
+
+qint64 invoiceValueOfDigits(QStringView digits)
+{
+    qint64 value = 0;
+    for (const QChar ch : digits) {
+        value = value * 10 + (ch.unicode() - u'0');
+        if (value >= InvoiceValueLimit)
+            return InvoiceValueLimit;
+    }
+    return value;
+}
+
+// A display date of exactly "mm/dd/yy" (with the separator) that exists.
+bool invoiceDateIsValid(const QString& text, const QString& separator)
+{
+    if (text.size() != 8)
+        return false;
+    const QChar sep = separator.isEmpty() ? QChar(u'/') : separator.at(0);
+    if (text.at(2) != sep || text.at(5) != sep)
+        return false;
+    for (int i : { 0, 1, 3, 4, 6, 7 }) {
+        if (!text.at(i).isDigit() || text.at(i).unicode() > u'9')
+            return false;
+    }
+    const int month = QStringView(text).mid(0, 2).toInt();
+    const int day = QStringView(text).mid(3, 2).toInt();
+    const int yy = QStringView(text).mid(6, 2).toInt();
+    return QDate(yy < 50 ? 2000 + yy : 1900 + yy, month, day).isValid();
+}
+
+} // namespace
+
+QString normaliseInvoiceNumber(const QString& text)
+{
+    return trimBlanks(invoicePrefixOf(text)) + invoiceDigitsOf(text);
+}
+
+qint64 invoiceDigitsValue(const QString& text)
+{
+    return invoiceValueOfDigits(invoiceDigitsOf(text));
+}
+
+SalesInvoiceProposal proposeNextInvoice(const CompanyData& company)
+{
+    SalesInvoiceProposal proposal;
+    QString best;
+    QString bestDigits;
+    bool found = false;
+    for (const JournalLine& line : company.JournalLines) {
+        if (line.Journal != JournalSales && line.Journal != JournalGeneral)
+            continue;
+        const QString reference = line.Reference.trimmed();
+        const QString digits = invoiceDigitsOf(reference);
+        const bool better = line.Journal == JournalSales
+            ? invoiceValueOfDigits(digits) > invoiceValueOfDigits(bestDigits)
+            : QString::compare(digits, bestDigits, Qt::CaseSensitive) > 0;
+        if (better) {
+            best = reference;
+            bestDigits = digits;
+            found = true;
+        }
+    }
+    if (found) {
+        const qint64 next = std::min(invoiceValueOfDigits(bestDigits) + 1, InvoiceValueLimit);
+        proposal.Number = invoicePrefixOf(best) + QString::number(next);
+    } else {
+        proposal.Number = QStringLiteral("1");
+    }
+
+    const DocumentTable& invoices = company.SalesInvoices;
+    if (invoices.count() == 0) {
+        proposal.Date = company.RunDate;
+        return proposal;
+    }
+    proposal.HasInvoices = true;
+    QString latest;
+    for (const Document& d : invoices) {
+        if (d.Date.str() > latest)
+            latest = d.Date.str();
+    }
+    proposal.Date = latest;
+    const Document& last = invoices[invoices.count()];
+    proposal.Terms = last.Terms;
+    proposal.TaxPercent = last.TaxPercent.toPlainString();
+    return proposal;
+}
+
+int invoiceQuantity(const QString& text)
+{
+    const double value = std::nearbyint(ValText(text));
+    if (!(value >= std::numeric_limits<Integer>::min()))
+        return std::numeric_limits<Integer>::min();
+    if (value > std::numeric_limits<Integer>::max())
+        return std::numeric_limits<Integer>::max();
+    return static_cast<int>(value);
+}
+
+QString invoiceLineTotal(const QString& quantity, const QString& price)
+{
+    const Money total = MoneyFromText(price).times(invoiceQuantity(quantity));
+    return total.isZero() ? QString() : total.toPlainString();
+}
+
+QStringList BuildItemDisplayNames(const CompanyData& company)
+{
+    QStringList names;
+    QHash<QString, int> uses;
+    for (const InventoryItem& item : company.InventoryItems) {
+        names.append(item.Description.trimmed());
+        ++uses[names.last()];
+    }
+    int i = 0;
+    for (const InventoryItem& item : company.InventoryItems) {
+        QString& name = names[i++];
+        if (uses.value(name) > 1)
+            name = name + u' ' + item.StockNumber.trimmed();
+    }
+    return names;
+}
+
+int FindItemByDisplayName(const QStringList& displayNames, const QString& cellText)
+{
+    const qsizetype at = displayNames.indexOf(cellText);
+    return at < 0 ? -1 : static_cast<int>(at) + 1;
+}
+
+int firstItemByDescription(const CompanyData& company, const QString& text)
+{
+    const QString wanted = trimBlanks(text);
+    return company.InventoryItems.find([&](const InventoryItem& i) { return i.Description.trimmed() == wanted; });
+}
+
+int lastItemByDescription(const CompanyData& company, const QString& text)
+{
+    const QString wanted = trimBlanks(text);
+    return company.InventoryItems.findLast([&](const InventoryItem& i) { return i.Description.trimmed() == wanted; });
+}
+
+QStringList invoiceItemList(const CompanyData& company)
+{
+    QStringList items { QString() };
+    for (const InventoryItem& item : company.InventoryItems)
+        items.append(item.Description.trimmed());
+    return items;
+}
+
+bool itemAtReorderPoint(const CompanyData& company, int item, const QString& quantity)
+{
+    if (item < 1 || item > company.InventoryItemCount())
+        return false;
+    const InventoryItem& i = company.InventoryItems[item];
+    return !(static_cast<double>(i.OnHand) - ValText(quantity) > static_cast<double>(i.ReorderPoint));
+}
+
+QString defaultRevenueAccount(const CompanyData& company, int quantity)
+{
+    if (quantity == 0)
+        return QString();
+    for (const Account& a : company.Accounts) {
+        const QString title = a.Title.trimmed().toUpper();
+        const bool fits = quantity > 0 ? title == u"SALES" || title == u"SALES--STORE SALES"
+                                       : a.Title.str().toUpper().contains(u"SALES RET");
+        if (fits)
+            return a.Number.trimmed();
+    }
+    return QString();
+}
+
+QString salesTaxAccountOfChart(const CompanyData& company)
+{
+    for (const Account& a : company.Accounts) {
+        if (a.Title.str().toUpper().contains(u"SALES TAX"))
+            return a.Number.trimmed();
+    }
+    return QString();
+}
+
+SalesInvoiceCheck checkSalesInvoice(const CompanyData& company, SalesInvoiceSnapshot& page)
+{
+    SalesInvoiceCheck check;
+    const auto refuse = [&check](const QString& message, InvoiceFocus focus, int row = 0) {
+        check.Message = message;
+        check.Focus = focus;
+        check.Row = row;
+        return check;
+    };
+
+    // The current row: its total, its price from its item, and its total again.
+    if (page.CurrentLine >= 1 && page.CurrentLine <= InvoiceGridRows) {
+        InvoiceRowTexts& row = page.Rows[static_cast<std::size_t>(page.CurrentLine - 1)];
+        row.Total = invoiceLineTotal(row.Quantity, row.Price);
+        if (MoneyFromText(row.Price).isZero() && !trimBlanks(row.Item).isEmpty()) {
+            if (const int item = firstItemByDescription(company, row.Item)) {
+                row.Price = company.InventoryItems[item].RetailPrice.toString(2);
+                row.Total = invoiceLineTotal(row.Quantity, row.Price);
+            }
+        }
+    }
+
+    if (!MoneyFromText(page.TaxPercent).isZero()) {
+        check.SalesTaxAccount = salesTaxAccountOfChart(company);
+        if (check.SalesTaxAccount.isEmpty()) {
+            check.TaxWarning = true;
+            page.TaxPercent.clear();
+        }
+    }
+
+    const QString number = normaliseInvoiceNumber(page.NumberText);
+    if (invoiceDigitsValue(number) <= 0 || number.size() > InvoiceNumberWidth)
+        return refuse(QStringLiteral("A valid invoice number is required."), InvoiceFocus::Number);
+    if (page.CustomerIndex < 0)
+        return refuse(QStringLiteral("A customer must be selected from the list."), InvoiceFocus::Customer);
+    if (!invoiceDateIsValid(page.DateText, page.DateSeparator))
+        return refuse(QStringLiteral("The date must be valid and must be in the format mm/dd/yy"), InvoiceFocus::Date);
+
+    // Every row that reaches the journal with an amount needs an account in the chart.
+    bool anyComplete = false;
+    for (int r = 1; r <= InvoiceGridRows; ++r) {
+        const InvoiceRowTexts& row = page.Rows[static_cast<std::size_t>(r - 1)];
+        const int quantity = invoiceQuantity(row.Quantity);
+        if (quantity == 0)
+            continue;
+        const bool complete = !trimBlanks(row.Item).isEmpty() && !MoneyFromText(row.Total).isZero();
+        anyComplete = anyComplete || complete;
+        const bool carriesAmount = complete || !MoneyFromText(row.Price).times(quantity).isZero();
+        if (carriesAmount && FindAccount(company, row.Account) == 0)
+            return refuse(
+                row.Account + QStringLiteral(" is not in the chart of accounts."), InvoiceFocus::AccountCell, r);
+    }
+    if (!anyComplete)
+        return refuse(QStringLiteral("Insufficient data to process invoice."), InvoiceFocus::Grid);
+
+    Document& d = check.Record;
+    d.Number = number;
+    d.Date = page.DateText.left(8);
+    d.TaxPercent = MoneyFromText(page.TaxPercent);
+    d.Customer = page.CustomerText;
+    d.Terms = page.Terms;
+    for (const InvoiceRowTexts& row : page.Rows) {
+        const int quantity = invoiceQuantity(row.Quantity);
+        if (quantity == 0)
+            continue;
+        DocumentLine& line = *d.Lines.append();
+        line.Quantity = static_cast<Integer>(quantity);
+        const int item = trimBlanks(row.Item).isEmpty() ? 0 : firstItemByDescription(company, row.Item);
+        line.Item = item > 0 ? company.InventoryItems[item].StockNumber.str() : row.Item;
+        line.Price = MoneyFromText(row.Price);
+        line.AccountNumber = row.Account;
+    }
+    return check;
+}
+
+QString invoiceReplaceQuestion(const QString& number)
+{
+    return QStringLiteral("Invoice No. ") + number + QStringLiteral(" already exists!  Replace it?");
+}
+
+QString invoiceDeleteQuestion(const QString& number)
+{
+    return QStringLiteral("Delete Invoice No. ") + number + QStringLiteral("?");
+}
+
+std::array<InvoiceRowTexts, InvoiceGridRows> invoiceRowsOf(const CompanyData& company, const Document& invoice)
+{
+    std::array<InvoiceRowTexts, InvoiceGridRows> rows {};
+    int r = 0;
+    for (const DocumentLine& line : invoice.Lines) {
+        if (r >= InvoiceGridRows)
+            break;
+        InvoiceRowTexts& row = rows[static_cast<std::size_t>(r++)];
+        row.Quantity = QString::number(line.Quantity);
+        const int item = FindInventoryItem(company, line.Item);
+        row.Item = item > 0 ? company.InventoryItems[item].Description.str() : line.Item;
+        row.Price = line.Price.toString(2);
+        row.Total = invoiceLineTotal(row.Quantity, row.Price);
+        row.Account = line.AccountNumber.trimmed();
+    }
+    return rows;
+}
+
+} // namespace corvana
