@@ -210,6 +210,15 @@ void ReportTable::clearGrid()
     m_topRow = -1;
 }
 
+void ReportTable::InitReportGrid(std::initializer_list<int> widths)
+{
+    GridColumnCount = static_cast<int>(widths.size());
+    int i = 0;
+    for (const int width : widths)
+        ColumnWidths[static_cast<std::size_t>(++i)] = width;
+    InitReportGrid();
+}
+
 void ReportTable::InitReportGrid()
 {
     clearGrid();

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace corvana
@@ -162,6 +163,8 @@ public:
     // Empties the grid, lays out the widths of columns 1 to GridColumnCount
     // (x 100 twips), resets RowCounter, ColumnHeads and ColumnAligns.
     void InitReportGrid();
+    // The same with GridColumnCount and ColumnWidths(1..) taken from widths.
+    void InitReportGrid(std::initializer_list<int> widths);
     // Appends CellTexts(1..GridColumnCount) as row RowCounter + 1, aligned by
     // ColumnAligns; tags the row and the column of DrillColumn with
     // DrillAccount + 100 when DrillAccount > 0; clears CellTexts and DrillAccount.

@@ -26,15 +26,6 @@ enum LedgerKind {
     ReceivableLedger = 6
 };
 
-void setColumns(ReportContext& r, std::initializer_list<int> widths)
-{
-    r.GridColumnCount = static_cast<int>(widths.size());
-    int i = 0;
-    for (const int width : widths)
-        r.ColumnWidths[++i] = width;
-    r.InitReportGrid();
-}
-
 void setHeads(ReportContext& r, std::initializer_list<QString> heads, std::initializer_list<int> aligns)
 {
     int i = 0;
@@ -60,7 +51,7 @@ QString sideOf(Money amount)
 ReportResult buildTrialBalance(ReportContext& r)
 {
     const CompanyData& c = r.company;
-    setColumns(r, { 14, 25, 15, 15 });
+    r.InitReportGrid({ 14, 25, 15, 15 });
     setHeads(r,
         { u"Acct."_s + HeadBreak + u"Number"_s, u"Account"_s + HeadBreak + u"Title"_s, HeadBreak + u"Debit"_s,
             HeadBreak + u"Credit"_s },
@@ -115,7 +106,7 @@ std::vector<Party> partiesOf(const CompanyData& c, bool vendors)
 ReportResult buildSchedule(ReportContext& r, bool vendors)
 {
     r.redraw = false;
-    setColumns(r, { 30, 15 });
+    r.InitReportGrid({ 30, 15 });
     setHeads(r, { u"Name"_s, u"Balance"_s }, { AlignLeft, AlignRight });
     r.AddReportHeading(r.company.RunDate, r.ReportTitle, r.RowCounter);
     r.keepHeadingInView();
@@ -202,7 +193,7 @@ ReportResult buildLedger(ReportContext& r, int kind)
         r.RangeFrom = r.options.RangeFromItem;
         r.RangeTo = r.options.RangeToItem;
     }
-    setColumns(r, { 12, 19, 6, 9, 12, 12, 12, 4 });
+    r.InitReportGrid({ 12, 19, 6, 9, 12, 12, 12, 4 });
     setHeads(r, {}, { AlignLeft, AlignLeft, AlignLeft, AlignLeft, AlignRight, AlignRight, AlignRight, AlignLeft });
     r.redraw = false;
 

@@ -62,11 +62,7 @@ ReportResult BuildDepreciationSchedules(ReportContext& r)
     const QString from = scheduleRangeNumber(r.options.frmSched.cmbFrom);
     const QString to = scheduleRangeNumber(r.options.frmSched.cmbTo);
 
-    r.GridColumnCount = 5;
-    const std::array<int, 6> widths { 0, 25, 8, 12, 12, 12 };
-    for (int c = 1; c <= 5; ++c)
-        r.ColumnWidths[c] = widths[c];
-    r.InitReportGrid();
+    r.InitReportGrid({ 25, 8, 12, 12, 12 });
     r.ColumnAligns[1] = AlignLeft;
     for (int c = 2; c <= 5; ++c)
         r.ColumnAligns[c] = AlignRight;

@@ -46,12 +46,7 @@ QString equationAmount(Money value)
 
 ReportResult BuildAccountingEquationReport(ReportContext& r)
 {
-    r.GridColumnCount = 4;
-    r.ColumnWidths[1] = 25;
-    r.ColumnWidths[2] = 18;
-    r.ColumnWidths[3] = 18;
-    r.ColumnWidths[4] = 15;
-    r.InitReportGrid();
+    r.InitReportGrid({ 25, 18, 18, 15 });
     r.ColumnAligns[1] = AlignLeft;
     r.ColumnAligns[2] = AlignLeft;
     r.ColumnAligns[3] = AlignLeft;

@@ -33,13 +33,9 @@ QString rightJustified(int64_t value, int width)
 void layOut(ReportContext& r, std::initializer_list<int> widths, std::initializer_list<const char16_t*> heads,
     std::initializer_list<int> aligns)
 {
-    r.GridColumnCount = static_cast<int>(widths.size());
-    int k = 1;
-    for (const int w : widths)
-        r.ColumnWidths[static_cast<size_t>(k++)] = w;
-    r.InitReportGrid();
+    r.InitReportGrid(widths);
     r.redraw = false;
-    k = 1;
+    int k = 1;
     for (const char16_t* head : heads)
         r.ColumnHeads[static_cast<size_t>(k++)] = QString::fromUtf16(head);
     k = 1;

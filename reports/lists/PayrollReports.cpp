@@ -100,11 +100,7 @@ Money QuarterTaxableWages(Money y, Money q, Money limit)
 
 ReportResult BuildPayrollReport(ReportContext& r)
 {
-    r.GridColumnCount = 5;
-    const std::array<int, 6> widths { 0, 25, 18, 12, 12, 12 };
-    for (int c = 1; c <= 5; ++c)
-        r.ColumnWidths[c] = widths[c];
-    r.InitReportGrid();
+    r.InitReportGrid({ 25, 18, 12, 12, 12 });
     r.ColumnAligns[1] = AlignLeft;
     r.ColumnAligns[2] = AlignLeft;
     for (int c = 3; c <= 5; ++c)
@@ -137,11 +133,7 @@ ReportResult BuildPayrollReport(ReportContext& r)
 
 ReportResult BuildQuarterlyReport(ReportContext& r)
 {
-    r.GridColumnCount = 4;
-    const std::array<int, 5> widths { 0, 15, 25, 15, 15 };
-    for (int c = 1; c <= 4; ++c)
-        r.ColumnWidths[c] = widths[c];
-    r.InitReportGrid();
+    r.InitReportGrid({ 15, 25, 15, 15 });
     r.ColumnAligns[1] = AlignLeft;
     r.ColumnAligns[2] = AlignLeft;
     r.ColumnAligns[3] = AlignRight;

@@ -91,11 +91,7 @@ void planAligns(ReportContext& r)
 // The grid of a schedule: widths, then alignments.
 void planGrid(ReportContext& r, std::initializer_list<int> widths)
 {
-    r.GridColumnCount = static_cast<int>(widths.size());
-    int c = 0;
-    for (int w : widths)
-        r.ColumnWidths[++c] = w;
-    r.InitReportGrid();
+    r.InitReportGrid(widths);
     planAligns(r);
 }
 
