@@ -130,6 +130,71 @@ inline std::unique_ptr<AppState> merchandisingCompany()
     return state;
 }
 
+// The same corporation with what the record lists and the accounting
+// equation report read besides: a chart classified by the nine class ranges
+// (no accounts in classes 7 and 8), customers and vendors, the assets'
+// accounts and a month of journal lines in a voucher system.
+inline std::unique_ptr<AppState> merchandisingCompanyWithRecords()
+{
+    auto state = merchandisingCompany();
+    CompanyData& c = state->company;
+    c.Setup.AccountingSystemCode = 3;
+    const char* ranges[][2] = { { "1000", "1999" }, { "2000", "2999" }, { "3000", "3999" }, { "4000", "4999" },
+        { "5000", "5999" }, { "6000", "6999" }, { "7000", "7499" }, { "7500", "7999" }, { "9000", "9999" } };
+    for (int k = 1; k <= 9; ++k) {
+        c.Setup.ClassRanges[k][1] = QString::fromLatin1(ranges[k - 1][0]);
+        c.Setup.ClassRanges[k][2] = QString::fromLatin1(ranges[k - 1][1]);
+    }
+    // The chart in number order, the payroll accounts kept as they are.
+    c.Accounts.setCount(0);
+    const struct {
+        const char* number;
+        const char* title;
+        int64_t beginning;
+    } chart[] = { { "1100", "Cash", 2000000 }, { "1200", "Accounts Receivable", 500000 },
+        { "1300", "Merchandise Inventory", 1500000 }, { "2100", "Accounts Payable", -800000 },
+        { "3100", "Capital Stock", -2500000 }, { "3200", "Retained Earnings", -700000 }, { "4100", "Sales", 0 },
+        { "5100", "Purchases", 0 }, { "6110", "Sales Salaries Expense", 0 }, { "6120", "Office Salaries Expense", 0 },
+        { "6130", "Officers' Salaries Expense", 0 }, { "9100", "Federal Income Tax", 0 } };
+    for (const auto& row : chart) {
+        Account& a = *c.Accounts.append();
+        a.Number = QString::fromLatin1(row.number);
+        a.Title = QString::fromLatin1(row.title);
+        a.BeginningBalance = a.Balance = cents(row.beginning);
+    }
+    const struct {
+        int journal;
+        const char* account;
+        int64_t amount;
+    } lines[] = { { JournalSales, "1200", 300000 }, { JournalSales, "4100", -300000 },
+        { JournalPurchases, "5100", 120000 }, { JournalPurchases, "2100", -120000 },
+        { JournalCashReceipts, "1100", 200000 }, { JournalCashReceipts, "1200", -200000 },
+        { JournalCashPayments, "2100", 100000 }, { JournalCashPayments, "1100", -100000 },
+        { JournalGeneral, "9100", 50000 }, { JournalGeneral, "1100", -50000 }, { JournalCashPayments, "6110", 148000 },
+        { JournalCashPayments, "1100", -148000 } };
+    for (const auto& row : lines) {
+        JournalLine& l = *c.JournalLines.append();
+        l.Journal = row.journal;
+        l.AccountNumber = QString::fromLatin1(row.account);
+        l.Amount = cents(row.amount);
+        for (Account& a : c.Accounts)
+            if (a.Number.str() == l.AccountNumber.str())
+                a.Balance += l.Amount;
+    }
+    for (const char* name : { "Harbor Sports Club", "Lopez, Maria", "Westfield Schools" })
+        c.Customers.append()->Name = QString::fromLatin1(name);
+    for (const char* name : { "Alpine Gear Wholesale", "Coastal Apparel Co." })
+        c.Vendors.append()->Name = QString::fromLatin1(name);
+    const char* accounts[][2]
+        = { { "1510", "6510" }, { "1520", "6520" }, { "1520", "6520" }, { "1530", "6530" }, { "1520", "6520" } };
+    int i = 0;
+    for (FixedAsset& a : c.FixedAssets) {
+        a.AccumDeprAccount = QString::fromLatin1(accounts[i][0]);
+        a.DeprExpenseAccount = QString::fromLatin1(accounts[i++][1]);
+    }
+    return state;
+}
+
 // The items of the schedules dialog's asset lists, as the report selection
 // fills them: number and name as stored, joined by "-".
 inline QString assetItem(const FixedAsset& a)

@@ -5,6 +5,7 @@
 #include "reports/lists/EquationReport.h"
 #include "reports/lists/RecordLists.h"
 #include "tests/lists/ListsTestCompany.h"
+#include "tests/lists/PayrollTestCompany.h"
 #include "tests/support/GoldenText.h"
 #include "tests/support/ReportTesting.h"
 
@@ -78,6 +79,34 @@ TEST_F(RecordLists, UnclassifiedChartAndEmptyTablesClose)
         result = h.request(code);
         EXPECT_EQ(result->end, ReportEnd::Close) << code;
         EXPECT_EQ(result->message, QStringLiteral("No data available.")) << code;
+    }
+}
+
+// A merchandising corporation: nine classes (none listed for the two without
+// accounts), a title cut at its stored width, voucher journal names, a
+// dividend-free equity side and an asset numbered 10 among 1 to 4.
+TEST(RecordListsOfACorporation, EachListMatchesItsExpectedText)
+{
+    const struct {
+        int code;
+        const char* file;
+    } lists[] = { { ReportChartOfAccounts, "chart_of_accounts_corporation.txt" },
+        { ReportCustomerList, "customer_list_corporation.txt" }, { ReportVendorList, "vendor_list_corporation.txt" },
+        { ReportEmployeeList, "employee_list_corporation.txt" },
+        { ReportFixedAssetsList, "fixed_assets_list_corporation.txt" },
+        { ReportAccountingEquation, "accounting_equation_corporation.txt" } };
+    for (const auto& list : lists) {
+        // Each in a window of its own: grid columns past a report's own keep
+        // the widths an earlier report gave them.
+        auto state = merchandisingCompanyWithRecords();
+        ReportHarness h { *state };
+        addRecordListBuilders(h.registry);
+        const auto result = h.request(list.code);
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->end, ReportEnd::Shown) << list.code;
+        const QString diff = goldenMismatch(
+            QStringLiteral(CORVANA_LISTS_GOLDEN "/") + QString::fromLatin1(list.file), h.context.toText());
+        EXPECT_TRUE(diff.isEmpty()) << list.file << qPrintable(diff);
     }
 }
 
