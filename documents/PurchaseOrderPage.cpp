@@ -82,6 +82,8 @@ private:
 
     void ok()
     {
+        // Also when Enter pressed OK without moving the focus to it.
+        m_d.chart->setEnabled(false);
         const PurchasePageSnapshot page = snapshot();
         const PurchasePageCheck check = checkPurchaseOrder(company(), page);
         showLines(check.Lines);
@@ -129,6 +131,7 @@ private:
         proposeNext();
         m_loadedFromList = true;
         showStoredDocument(company().PurchaseOrders[picked + 1]);
+        m_d.chart->setEnabled(false);
         m_d.date->setFocus();
         m_d.number->setEnabled(false);
     }

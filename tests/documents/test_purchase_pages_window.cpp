@@ -261,6 +261,7 @@ private slots:
         QCOMPARE(form->ui().lblTotal[0]->shownText(), u"      18.00"_s);
         // The page is empty again with the next number.
         QCOMPARE(d.number->text(), u"PO6"_s);
+        QVERIFY(!d.chart->isEnabled());
         QCOMPARE(d.lines->cellText(1, 1), QString());
         QCOMPARE(d.party->currentIndex(), -1);
 
@@ -284,7 +285,13 @@ private slots:
         QCOMPARE(c.InventoryItems[1].OnOrder, 6);
         QCOMPARE(form->ui().lblTotal[0]->shownText(), u"      27.00"_s);
 
-        // A typed number on file asks; No keeps the stored order.
+        // A typed number on file asks, also after List and Cancel; No keeps the stored order.
+        pickFromList(0);
+        QTest::mouseClick(d.list, Qt::LeftButton);
+        QVERIFY(!d.number->isEnabled());
+        QTest::mouseClick(d.cancel, Qt::LeftButton);
+        QCOMPARE(d.number->text(), u"PO6"_s);
+        QVERIFY(d.number->isEnabled());
         focus(d.number);
         keys(u"po5"_s);
         focus(d.party);
