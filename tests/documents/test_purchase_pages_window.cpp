@@ -432,6 +432,38 @@ private slots:
         QVERIFY(d.number->hasFocus());
     }
 
+    void rulesCommonToTheDocumentPages()
+    {
+        frmOTrans* w = open(PurchaseOrderPageIndex);
+        QVERIFY(w);
+        for (int page : { PurchaseOrderPageIndex, PurchaseInvoicePageIndex, SalesInvoicePageIndex }) {
+            const QByteArray name = QByteArray::number(page);
+            w->ui().tabReconcile->setActiveTab(page);
+            QApplication::processEvents();
+            const frmOTrans::DocumentControls& d = w->documentPage(page);
+            w->resetDocumentPage(page);
+            // The item total cannot be typed into; quantities are whole numbers of 16 bits.
+            QVERIFY2(d.lines->isCellLocked(4, 3), name);
+            QCOMPARE(d.lines->cellType(1, 3), CellType::Integer);
+            QCOMPARE(d.terms->maxLength(), 15);
+            // A box taking the focus selects its whole text; the number box leaves in upper case.
+            focus(d.party);
+            d.number->setText(u"ab1"_s);
+            focus(d.number);
+            QCOMPARE(d.number->selectedText(), u"ab1"_s);
+            d.terms->setText(u"net 30"_s);
+            focus(d.terms);
+            QCOMPARE(d.terms->selectedText(), u"net 30"_s);
+            QCOMPARE(d.number->text(), u"AB1"_s);
+            // The calendar button drops down the date cell's calendar.
+            QTest::mouseClick(d.calendar, Qt::LeftButton);
+            QApplication::processEvents();
+            QVERIFY2(QApplication::activePopupWidget(), name);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+    }
+
     void voucherCaptions()
     {
         company().Setup.AccountingSystemCode = VoucherMonthYear;
