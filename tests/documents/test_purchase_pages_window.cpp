@@ -415,10 +415,22 @@ private slots:
         QCOMPARE(balance(u"210"_s), Money::fromUnits(-34));
         QCOMPARE(c.PurchaseInvoices[1].PONumber, u"PO1"_s);
 
-        // Delete: No, then Yes takes the invoice and its entry out.
+        // A typed number on file asks; No stores nothing.
         const int lines = c.JournalLineCount();
         focus(d.number);
         keys(u"v7"_s);
+        focus(d.party);
+        key(Qt::Key_Down);
+        keyLine(d.lines, 1, u"1"_s, 2);
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Invoice No. V7 already exists!  Replace it?"_s });
+        QCOMPARE(c.JournalLineCount(), lines);
+        QCOMPARE(c.InventoryItems[1].OnHand, 2);
+        QVERIFY(d.number->hasFocus());
+        m_services->messages.shown.clear();
+
+        // Delete: No, then Yes takes the invoice and its entry out.
         m_services->messages.answers.enqueue(MsgAnswer::No);
         QTest::mouseClick(d.del, Qt::LeftButton);
         QCOMPARE(messages(), QStringList { u"Delete Invoice No. V7?"_s });
