@@ -44,6 +44,9 @@ struct RunState {
     int CheckOrigin = 0;
     int PickedAccount = 0;
     int PickedDocument = 0;
+    // The inventory item last matched or chosen in the item column of a
+    // document page's grid (the item list's preselected entry).
+    int ItemChoice = 0;
     int GraphAssetIndex = 0; // the depreciation comparison's asset, zero-based
     std::array<QString, ReportSlots + 1> ReportText {};
     std::array<Money, ReportSlots + 1> ReportValues {};

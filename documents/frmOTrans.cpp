@@ -5,6 +5,7 @@
 #include "data/BankRecLists.h"
 #include "data/FixedText.h"
 #include "documents/BankReconciliation.h"
+#include "documents/PurchaseDocumentPage.h"
 #include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "platform/NumericEdit.h"
@@ -33,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace corvana
 {
@@ -545,6 +548,14 @@ void frmOTrans::buildDocumentPage(QWidget* page, int index)
     layout->addWidget(d.frame, 1);
     layout->addLayout(buttons);
 
+    // The calendar button drops down the date cell's calendar.
+    connect(d.calendar, &QToolButton::clicked, this, [grid = d.date] {
+        grid->setFocus();
+        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+        QApplication::sendEvent(grid, &f4);
+    });
+    d.terms->setMaxLength(15);
+
     const int help = otherActivitiesHelpContext(index);
     connect(d.help, &QPushButton::clicked, this, [help] { ShowHelp(help); });
     connect(d.close, &QPushButton::clicked, this, [this] { unload(); });
@@ -780,6 +791,49 @@ void frmOTrans::focusNumberBox(int documentKind)
     number->setFocus();
 }
 
+void frmOTrans::focusDocumentNumberBox(DocumentKind kind)
+{
+    const int page = kind == DocPurchaseOrder ? PurchaseOrderPageIndex
+        : kind == DocPurchaseInvoice          ? PurchaseInvoicePageIndex
+                                              : SalesInvoicePageIndex;
+    if (m_currentPage == page && documentPage(page).number->isVisible())
+        focusNumberBox(kind);
+}
+
+void frmOTrans::resetDocumentPage(int page)
+{
+    if (page < PurchaseOrderPageIndex || page > SalesInvoicePageIndex)
+        return;
+    const DocumentControls& d = documentPage(page);
+    d.terms->setMaxLength(15);
+    if (page == SalesInvoicePageIndex) {
+        m_ui.txtTaxPer->setMaxLength(5);
+    } else {
+        d.number->setMaxLength(6);
+    }
+    if (page == PurchaseInvoicePageIndex) {
+        m_ui.cmbPOPI->setCurrentIndex(m_ui.cmbPOPI->count() > 0 ? 0 : -1);
+        m_ui.txtFrt->clear();
+    }
+    d.date->setCellFormat(GridRange::cell(1, 1), CellFormat::date());
+    SpreadGrid* grid = d.lines;
+    if (grid->maxRows() < MaxDocumentLines || grid->maxColumns() < 5)
+        return;
+    const int last = MaxDocumentLines;
+    grid->setRedraw(false);
+    grid->clearRange(GridRange::block(1, 1, 5, last));
+    grid->setCellFormat(GridRange::block(2, 1, 2, last), CellFormat::text(25));
+    grid->setCellFormat(GridRange::block(1, 1, 1, last),
+        CellFormat::integer(
+            std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(), Qt::AlignHCenter));
+    grid->setCellFormat(
+        GridRange::block(3, 1, 4, last), CellFormat::decimal(2, Money(), Money::fromUnits(999999), Qt::AlignRight));
+    grid->setCellFormat(GridRange::block(5, 1, 5, last), CellFormat::text(0, Qt::AlignHCenter));
+    grid->setLocked(GridRange::block(4, 1, 4, last), true);
+    grid->setForeColor(GridRange::block(4, 1, 4, last), QColor(192, 192, 192));
+    grid->setRedraw(true);
+}
+
 void frmOTrans::placePayrollCursor()
 {
     SpreadGrid* grid = m_ui.grdPayTrans;
@@ -802,6 +856,20 @@ bool frmOTrans::eventFilter(QObject* watched, QEvent* event)
         // Once the move that brought the focus here is over.
         QTimer::singleShot(0, this, &frmOTrans::txtFirstGotFocus);
         return false;
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // The number, terms and tax boxes of the document pages select their
+        // whole text on arrival; a number box leaves in upper case.
+        for (const DocumentControls& d : m_ui.docs) {
+            auto* box = qobject_cast<QLineEdit*>(watched);
+            if (!box || (box != d.number && box != d.terms && box != m_ui.txtTaxPer))
+                continue;
+            if (event->type() == QEvent::FocusIn)
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            else if (box == d.number && box->text() != box->text().toUpper())
+                box->setText(box->text().toUpper());
+            break;
+        }
     }
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -1038,6 +1106,7 @@ WindowSpec otherActivitiesWindowSpec(Shell& shell)
 void installDocuments(Shell& shell)
 {
     shell.registerWindow(otherActivitiesWindowSpec(shell));
+    installPurchaseDocumentPages();
 }
 
 } // namespace corvana

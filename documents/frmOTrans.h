@@ -11,6 +11,7 @@
 #include "documents/BudgetEntry.h"
 #include "documents/OtherActivities.h"
 #include "graphs/CheckReturn.h"
+#include "graphs/DocumentFormReturn.h"
 #include "platform/ChildWindow.h"
 #include "shell/WindowRegistry.h"
 
@@ -62,7 +63,7 @@ using OtherActivitiesPageFactory = std::function<std::unique_ptr<OtherActivities
 // windows loaded afterwards use it.
 void setOtherActivitiesPage(int page, OtherActivitiesPageFactory factory);
 
-class frmOTrans : public ChildWindow, public CheckReturnTarget
+class frmOTrans : public ChildWindow, public CheckReturnTarget, public DocumentFormReturnTarget
 {
     Q_OBJECT
 public:
@@ -146,6 +147,21 @@ public:
     // after the last payroll transaction made the active cell of grdPayTrans.
     void placePayrollCursor();
     void returnFromCheck(CheckFormExit exit) override;
+    void focusDocumentNumberBox(DocumentKind kind) override;
+
+    // The first steps of a document page's reset (page 2, 3 or 4): the
+    // lengths of its boxes, the date cell and the ten lines emptied with the
+    // cells of their columns (whole quantities, the item, prices and item
+    // totals in cents, the account), the item total locked and grey. The
+    // page's proposal follows.
+    void resetDocumentPage(int page);
+
+    // Values the document pages share while the window is loaded.
+    struct DocumentValues {
+        QString SalesTaxAccount;
+        QString CostOfSalesAccount;
+    };
+    DocumentValues& documentValues() { return m_documentValues; }
 
     // Every activation of the window (run by the work area; tests may call it).
     void activated();
@@ -204,6 +220,7 @@ private:
     BudgetSheet m_budget;
     bool m_budgetGridGone = false; // hidden until the window is loaded again
     bool m_txtFirstVisited = false;
+    DocumentValues m_documentValues;
 };
 
 // The window as the shell registers it: asking on close (the bank page's question).

@@ -1,0 +1,504 @@
+// The purchase-order and purchase-invoice pages of the Other Activities
+// window worked with keys: an order keyed with an item from the list, its
+// last cost as the price and an account from the chart list, recorded,
+// called back with List and recorded again without a question, a typed
+// existing number that asks, Delete with both answers; an invoice copied
+// from the vendor's order, recorded with its entry, replaced and deleted;
+// the voucher captions.
+#include "OtherActivitiesFixture.h"
+#include "documents/frmOTrans.h"
+#include "graphs/frmInvPrt.h"
+#include "journal/CoaList.h"
+#include "journal/frmPOlist.h"
+#include "platform/AccessKeyLabel.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "shell/MainForm.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+using namespace corvana;
+using namespace corvana::otheract;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+void whenModal(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+QWidget* focusOrWarn()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        qWarning("nothing has the focus");
+    return w;
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* w = focusOrWarn();
+    if (!w)
+        return;
+    QTest::keyClick(w, k, modifiers);
+    QApplication::processEvents();
+}
+
+void keys(const QString& text)
+{
+    // A box that just took the focus selects its text first.
+    QApplication::processEvents();
+    QWidget* w = focusOrWarn();
+    if (!w)
+        return;
+    QTest::keyClicks(w, text);
+    QApplication::processEvents();
+}
+
+// With CORVANA_SHOTS set to a folder, a picture of the window as the user sees it.
+void shot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("CORVANA_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(dir + u'/' + name + u".png"_s);
+}
+
+void focus(QWidget* w)
+{
+    // A modal dialog closed offscreen leaves no window active.
+    if (!QApplication::activeWindow())
+        QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+class TestPurchasePagesWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> m_services;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainForm> m_form;
+
+    CompanyData& company() { return m_state->company; }
+    RunState& run() { return m_state->run; }
+    QStringList messages() const { return m_services->messages.texts(); }
+
+    Money balance(const QString& number)
+    {
+        for (const Account& a : company().Accounts) {
+            if (a.Number == number)
+                return a.Balance;
+        }
+        return Money::fromUnits(-999999);
+    }
+
+    frmOTrans* open(int page)
+    {
+        m_form = std::make_unique<MainForm>(*m_state);
+        m_form->show();
+        m_form->registry().close(windows::frmAbout);
+        QApplication::setActiveWindow(m_form.get());
+        m_form->setControlEnabled(u"itmOTrans"_s, true);
+        m_form->action(u"itmOTrans"_s)->trigger();
+        auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(u"frmOTrans"_s));
+        if (!w)
+            return nullptr;
+        QApplication::setActiveWindow(m_form.get());
+        w->activateWindow();
+        w->ui().tabReconcile->setActiveTab(page);
+        QApplication::processEvents();
+        return w;
+    }
+
+    frmInvPrt* documentForm() const { return qobject_cast<frmInvPrt*>(m_form->registry().find(u"frmInvPrt"_s)); }
+
+    // Keys a line: quantity, the item chosen from its list, Tab through the
+    // price (filled from the item's last cost) to the account.
+    static void keyLine(SpreadGrid* grid, int row, const QString& quantity, int itemsDown)
+    {
+        grid->setActiveCell(1, row);
+        focus(grid);
+        grid->setEditMode(true);
+        keys(quantity);
+        key(Qt::Key_Tab);
+        key(Qt::Key_F4);
+        for (int i = 0; i < itemsDown; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        if (grid->activeColumn() == 4)
+            key(Qt::Key_Tab);
+    }
+
+    static void pickFromList(int row)
+    {
+        whenModal([row](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPOlist*>(modal);
+            QVERIFY(dialog);
+            dialog->ui().lstPO->setCurrentRow(row);
+            QTest::mouseClick(dialog->ui().cmdPOlstOK, Qt::LeftButton);
+        });
+    }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<fakes::FakeServices>();
+        m_state = makeOtherActivitiesState();
+        CompanyData& c = company();
+        c.Setup.FeatureInventory = 1;
+        c.Setup.BusinessTypeCode = Merchandising;
+        addAccount(c, u"130"_s, u"Merchandise Inventory"_s);
+        addAccount(c, u"501"_s, u"Purchases"_s);
+        addAccount(c, u"520"_s, u"Freight In"_s);
+        c.Setup.RequiredAccounts[RaMerchandiseInventory] = u"130"_s;
+        for (const QString& name : { u"Acme & Sons"_s, u"Delta Wholesale"_s })
+            c.Vendors.append()->Name = name;
+        const std::array<std::tuple<QString, QString, int64_t>, 2> items { { { u"A100"_s, u"Widget"_s, 450 },
+            { u"B200"_s, u"Gadget"_s, 1200 } } };
+        for (const auto& [stock, description, cost] : items) {
+            InventoryItem& i = *c.InventoryItems.append();
+            i.StockNumber = stock;
+            i.Description = description;
+            i.LastCost = Money::fromCents(cost);
+        }
+        run().DataChanged = 0;
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_state.reset();
+        m_services.reset();
+    }
+
+    void purchaseOrderKeyedListedReplacedAndDeleted()
+    {
+        CompanyData& c = company();
+        frmOTrans* w = open(PurchaseOrderPageIndex);
+        QVERIFY(w);
+        const frmOTrans::DocumentControls& d = w->documentPage(PurchaseOrderPageIndex);
+        QCOMPARE(d.number->text(), u"1"_s);
+        QCOMPARE(d.date->cellText(1, 1), u"03/31/08"_s);
+        QVERIFY(d.number->hasFocus());
+        QApplication::processEvents();
+        keys(u"po5"_s);
+        focus(d.party);
+        QCOMPARE(d.number->text(), u"PO5"_s); // upper case on leaving
+        key(Qt::Key_Down);
+        QCOMPARE(d.party->currentIndex(), 0);
+        focus(d.terms);
+        keys(u"n/30"_s);
+        // "+" and "=" step the date forward, "-" back; none is typed.
+        focus(d.date);
+        d.date->setActiveCell(1, 1);
+        keys(u"+=-"_s);
+        QCOMPARE(d.date->cellText(1, 1), u"04/01/08"_s);
+
+        keyLine(d.lines, 1, u"4"_s, 1);
+        QCOMPARE(d.lines->cellText(2, 1), u"Widget"_s);
+        QCOMPARE(d.lines->cellText(3, 1).toDouble(), 4.5);
+        QCOMPARE(d.lines->cellText(4, 1).toDouble(), 18.0);
+        QCOMPARE(d.lines->activeColumn(), 5);
+        QCOMPARE(d.lines->cellText(5, 1), u"501"_s); // the Purchases account by default
+        QVERIFY(d.chart->isEnabled());
+        whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<CoaList*>(modal);
+            QVERIFY(dialog);
+            dialog->ui().lstCoa->setCurrentRow(8); // 130 Merchandise Inventory
+            QTest::mouseClick(dialog->ui().cmdOkCoa, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.chart, Qt::LeftButton);
+        QCOMPARE(d.lines->cellText(5, 1), u"130"_s);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(c.PurchaseOrderCount(), 1);
+        const Document& order = c.PurchaseOrders[1];
+        QCOMPARE(order.Number, u"PO5"_s);
+        QCOMPARE(order.Date.str(), u"04/01/08"_s);
+        QCOMPARE(order.Terms, u"n/30"_s);
+        QCOMPARE(trimBlanks(order.Vendor), u"Acme & Sons"_s);
+        QCOMPARE(order.LineCount(), 1);
+        QCOMPARE(order.Lines[1].Item, u"A100 "_s);
+        QCOMPARE(order.Lines[1].Price, Money::fromCents(450));
+        QCOMPARE(order.Lines[1].AccountNumber.trimmed(), u"130"_s);
+        QCOMPARE(c.InventoryItems[1].OnOrder, 4);
+        QCOMPARE(run().DataChanged, -1);
+        QCOMPARE(c.JournalLineCount(), 10); // no entry
+        frmInvPrt* form = documentForm();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), u"Purchase Order"_s);
+        QCOMPARE(form->ui().lblCustomer->shownText(), u"Acme & Sons"_s);
+        QCOMPARE(form->ui().lblInvNo->shownText(), u"PO5"_s);
+        QCOMPARE(form->ui().lblDesc[0]->shownText(), u"Widget"_s);
+        QCOMPARE(form->ui().lblTotal[0]->shownText(), u"      18.00"_s);
+        // The page is empty again with the next number.
+        QCOMPARE(d.number->text(), u"PO6"_s);
+        QVERIFY(!d.chart->isEnabled());
+        QCOMPARE(d.lines->cellText(1, 1), QString());
+        QCOMPARE(d.party->currentIndex(), -1);
+
+        // List, a change, OK: replaced without a question.
+        pickFromList(0);
+        QTest::mouseClick(d.list, Qt::LeftButton);
+        QCOMPARE(d.number->text(), u"PO5"_s);
+        QVERIFY(!d.number->isEnabled());
+        QCOMPARE(d.party->currentIndex(), 0);
+        QCOMPARE(d.lines->cellText(2, 1), u"Widget                   "_s);
+        shot(w, u"purchase-order"_s);
+        d.lines->setActiveCell(1, 1);
+        focus(d.lines);
+        d.lines->setEditMode(true);
+        keys(u"6"_s);
+        key(Qt::Key_Tab);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(c.PurchaseOrderCount(), 1);
+        QCOMPARE(c.PurchaseOrders[1].Lines[1].Quantity, 6);
+        QCOMPARE(c.InventoryItems[1].OnOrder, 6);
+        QCOMPARE(form->ui().lblTotal[0]->shownText(), u"      27.00"_s);
+
+        // A typed number on file asks, also after List and Cancel; No keeps the stored order.
+        pickFromList(0);
+        QTest::mouseClick(d.list, Qt::LeftButton);
+        QVERIFY(!d.number->isEnabled());
+        QTest::mouseClick(d.cancel, Qt::LeftButton);
+        QCOMPARE(d.number->text(), u"PO6"_s);
+        QVERIFY(d.number->isEnabled());
+        focus(d.number);
+        keys(u"po5"_s);
+        focus(d.party);
+        key(Qt::Key_Down);
+        keyLine(d.lines, 1, u"1"_s, 2);
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Purchase Order No. PO5 already exists!  Replace it?"_s });
+        QCOMPARE(c.PurchaseOrders[1].Lines[1].Quantity, 6);
+        QVERIFY(d.number->hasFocus());
+
+        // Delete acts as the button takes the focus: No, then Yes.
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(d.del, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Delete Purchase Order No. PO5?"_s });
+        QCOMPARE(c.PurchaseOrderCount(), 1);
+        QVERIFY(d.number->hasFocus());
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        QTest::mouseClick(d.del, Qt::LeftButton);
+        QCOMPARE(c.PurchaseOrderCount(), 0);
+        QCOMPARE(c.InventoryItems[1].OnOrder, 0);
+        QCOMPARE(d.number->text(), u"1"_s);
+        m_services->messages.shown.clear();
+        keys(u"x9"_s);
+        QTest::mouseClick(d.del, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Purchase Order No.X9 was not found."_s });
+        // Help acts on the focus too.
+        QTest::mouseClick(d.help, Qt::LeftButton);
+        QCOMPARE(m_services->help.contexts, QList<int> { 642 });
+
+        // A refusal: the number first.
+        m_services->messages.shown.clear();
+        focus(d.number);
+        keys(u"A"_s);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"A valid purchase order number is required."_s });
+        QVERIFY(d.number->hasFocus());
+    }
+
+    void purchaseInvoiceFromAnOrderRecordedReplacedAndDeleted()
+    {
+        CompanyData& c = company();
+        c.ProblemCode = FreightProblemCode;
+        Document order;
+        order.Number = u"PO1"_s;
+        order.Date = u"03/02/08"_s;
+        order.Vendor = c.Vendors[1].Name.str();
+        order.Terms = u"2/10, n/30"_s;
+        DocumentLine& line = *order.Lines.append();
+        line.Quantity = 3;
+        line.Item = u"A100 "_s;
+        line.Price = Money::fromCents(450);
+        line.AccountNumber = u"130"_s;
+        c.PurchaseOrders.append(order);
+        c.InventoryItems[1].OnOrder = 3;
+
+        frmOTrans* w = open(PurchaseInvoicePageIndex);
+        QVERIFY(w);
+        const frmOTrans::Controls& ui = w->ui();
+        const frmOTrans::DocumentControls& d = w->documentPage(PurchaseInvoicePageIndex);
+        QVERIFY(!ui.txtFrt->isHidden());
+        QCOMPARE(ui.tabReconcile->tabCaption(PurchaseInvoicePageIndex), u"P&urch. Invoice"_s);
+        QCOMPARE(d.number->text(), u"1"_s);
+        keys(u"v7"_s);
+        focus(d.party);
+        key(Qt::Key_Down);
+        QVERIFY(!ui.cmbPOPI->isHidden());
+        focus(ui.cmbPOPI);
+        QCOMPARE(ui.cmbPOPI->count(), 2);
+        key(Qt::Key_Down);
+        QCOMPARE(d.terms->text(), u"2/10, n/30"_s);
+        QCOMPARE(d.lines->cellText(2, 1), u"Widget                   "_s);
+        QCOMPARE(d.lines->cellText(4, 1).toDouble(), 13.5);
+        focus(ui.txtFrt);
+        keys(u"25"_s);
+        focus(d.terms);
+        QCOMPARE(ui.txtFrt->text(), u"25.00"_s);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(c.PurchaseInvoiceCount(), 1);
+        const Document& invoice = c.PurchaseInvoices[1];
+        QCOMPARE(invoice.Number, u"V7"_s);
+        QCOMPARE(invoice.PONumber, u"PO1"_s);
+        QCOMPARE(invoice.Freight, Money::fromUnits(25));
+        QCOMPARE(c.InventoryItems[1].OnHand, 3);
+        QCOMPARE(c.InventoryItems[1].OnOrder, 0);
+        QCOMPARE(balance(u"130"_s), Money::fromCents(1350));
+        QCOMPARE(balance(u"520"_s), Money::fromUnits(25));
+        QCOMPARE(balance(u"210"_s), Money::fromCents(-3850));
+        QStringList entry;
+        for (const JournalLine& l : c.JournalLines) {
+            if (l.Reference == u"V7"_s)
+                entry << u"%1 %2 %3"_s.arg(l.Journal).arg(l.AccountNumber.trimmed(), l.Amount.toString(2));
+        }
+        QCOMPARE(entry, (QStringList { u"4 130 13.50"_s, u"4 520 25.00"_s, u"4 210 -38.50"_s }));
+        frmInvPrt* form = documentForm();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), u"Purchase Invoice"_s);
+        QCOMPARE(form->ui().lblDesc[9]->shownText(), u"Freight Charge"_s);
+        QCOMPARE(form->ui().lblTotal[0]->shownText(), u"      38.50"_s);
+        QVERIFY(ui.cmbPOPI->isHidden());
+        QCOMPARE(d.number->text(), u"V8"_s);
+
+        // List, change the quantity, OK: the invoice and its entry are replaced without a question.
+        pickFromList(0);
+        QTest::mouseClick(d.list, Qt::LeftButton);
+        QVERIFY(!d.number->isEnabled());
+        QCOMPARE(ui.txtFrt->text().trimmed(), u"25.00"_s);
+        QCOMPARE(ui.cmbPOPI->currentText(), u"PO1"_s);
+        shot(w, u"purchase-invoice"_s);
+        d.lines->setActiveCell(1, 1);
+        focus(d.lines);
+        d.lines->setEditMode(true);
+        keys(u"2"_s);
+        key(Qt::Key_Tab);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(c.PurchaseInvoiceCount(), 1);
+        QCOMPARE(c.InventoryItems[1].OnHand, 2);
+        QCOMPARE(balance(u"210"_s), Money::fromUnits(-34));
+        QCOMPARE(c.PurchaseInvoices[1].PONumber, u"PO1"_s);
+
+        // A typed number on file asks; No stores nothing.
+        const int lines = c.JournalLineCount();
+        focus(d.number);
+        keys(u"v7"_s);
+        focus(d.party);
+        key(Qt::Key_Down);
+        keyLine(d.lines, 1, u"1"_s, 2);
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Invoice No. V7 already exists!  Replace it?"_s });
+        QCOMPARE(c.JournalLineCount(), lines);
+        QCOMPARE(c.InventoryItems[1].OnHand, 2);
+        QVERIFY(d.number->hasFocus());
+        m_services->messages.shown.clear();
+
+        // Delete: No, then Yes takes the invoice and its entry out.
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(d.del, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Delete Invoice No. V7?"_s });
+        QCOMPARE(c.JournalLineCount(), lines);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        QTest::mouseClick(d.del, Qt::LeftButton);
+        QCOMPARE(c.PurchaseInvoiceCount(), 0);
+        QCOMPARE(c.JournalLineCount(), lines - 3);
+        QCOMPARE(balance(u"210"_s), Money());
+        QCOMPARE(c.InventoryItems[1].OnHand, 0);
+        QVERIFY(d.number->hasFocus());
+    }
+
+    void rulesCommonToTheDocumentPages()
+    {
+        frmOTrans* w = open(PurchaseOrderPageIndex);
+        QVERIFY(w);
+        for (int page : { PurchaseOrderPageIndex, PurchaseInvoicePageIndex, SalesInvoicePageIndex }) {
+            const QByteArray name = QByteArray::number(page);
+            w->ui().tabReconcile->setActiveTab(page);
+            QApplication::processEvents();
+            const frmOTrans::DocumentControls& d = w->documentPage(page);
+            w->resetDocumentPage(page);
+            // The item total cannot be typed into; quantities are whole numbers of 16 bits.
+            QVERIFY2(d.lines->isCellLocked(4, 3), name);
+            QCOMPARE(d.lines->cellType(1, 3), CellType::Integer);
+            QCOMPARE(d.terms->maxLength(), 15);
+            // A box taking the focus selects its whole text; the number box leaves in upper case.
+            focus(d.party);
+            d.number->setText(u"ab1"_s);
+            focus(d.number);
+            QCOMPARE(d.number->selectedText(), u"ab1"_s);
+            d.terms->setText(u"net 30"_s);
+            focus(d.terms);
+            QCOMPARE(d.terms->selectedText(), u"net 30"_s);
+            QCOMPARE(d.number->text(), u"AB1"_s);
+            // The calendar button drops down the date cell's calendar.
+            QTest::mouseClick(d.calendar, Qt::LeftButton);
+            QApplication::processEvents();
+            QVERIFY2(QApplication::activePopupWidget(), name);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+    }
+
+    void voucherCaptions()
+    {
+        company().Setup.AccountingSystemCode = VoucherMonthYear;
+        frmOTrans* w = open(PurchaseInvoicePageIndex);
+        QVERIFY(w);
+        QCOMPARE(w->ui().tabReconcile->tabCaption(PurchaseInvoicePageIndex), u"Voucher"_s);
+        QCOMPARE(w->ui().lblPi->text(), u"Voucher #:"_s);
+        const frmOTrans::DocumentControls& d = w->documentPage(PurchaseInvoicePageIndex);
+        keys(u"0"_s);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"A valid invoice number is required."_s });
+        QVERIFY(d.number->hasFocus());
+        // An invoice recorded under a voucher system shows as a voucher on the form.
+        keys(u"9"_s);
+        focus(d.party);
+        key(Qt::Key_Down);
+        keyLine(d.lines, 1, u"1"_s, 2);
+        QCOMPARE(d.lines->cellText(5, 1), u"501"_s);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(company().PurchaseInvoiceCount(), 1);
+        QCOMPARE(documentForm()->windowTitle(), u"Voucher"_s);
+    }
+};
+
+QTEST_MAIN(TestPurchasePagesWindow)
+#include "test_purchase_pages_window.moc"
