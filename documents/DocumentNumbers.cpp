@@ -140,6 +140,8 @@ bool isDocumentDate(const QString& text)
 Integer documentQuantity(const QString& text)
 {
     const double value = std::nearbyint(ValText(text));
+    if (std::isnan(value))
+        return 0;
     if (value >= std::numeric_limits<Integer>::max())
         return std::numeric_limits<Integer>::max();
     if (value <= std::numeric_limits<Integer>::min())

@@ -1,6 +1,8 @@
 // The sales-invoice page's rules.
 #include "documents/SalesInvoice.h"
 
+#include "documents/DocumentNumbers.h"
+
 #include "data/FixedText.h"
 #include "data/Lookups.h"
 
@@ -14,41 +16,6 @@ namespace corvana
 
 namespace
 {
-
-constexpr qint64 InvoiceValueLimit = std::numeric_limits<qint32>::max();
-
-// The digits of a number, in their order.
-QString invoiceDigitsOf(QStringView text)
-{
-    QString digits;
-    for (const QChar ch : text) {
-        if (ch >= u'0' && ch <= u'9')
-            digits.append(ch);
-    }
-    return digits;
-}
-
-// The characters of a number other than digits and blanks, in their order.
-QString invoicePrefixOf(QStringView text)
-{
-    QString prefix;
-    for (const QChar ch : text) {
-        if (!(ch >= u'0' && ch <= u'9') && ch != u' ')
-            prefix.append(ch);
-    }
-    return prefix;
-}
-
-qint64 invoiceValueOfDigits(QStringView digits)
-{
-    qint64 value = 0;
-    for (const QChar ch : digits) {
-        value = value * 10 + (ch.unicode() - u'0');
-        if (value >= InvoiceValueLimit)
-            return InvoiceValueLimit;
-    }
-    return value;
-}
 
 // A display date of exactly "mm/dd/yy" (with the separator) that exists.
 bool invoiceDateIsValid(const QString& text, const QString& separator)
@@ -70,16 +37,6 @@ bool invoiceDateIsValid(const QString& text, const QString& separator)
 
 } // namespace
 
-QString normaliseInvoiceNumber(const QString& text)
-{
-    return trimBlanks(invoicePrefixOf(text)) + invoiceDigitsOf(text);
-}
-
-qint64 invoiceDigitsValue(const QString& text)
-{
-    return invoiceValueOfDigits(invoiceDigitsOf(text));
-}
-
 SalesInvoiceProposal proposeNextInvoice(const CompanyData& company)
 {
     SalesInvoiceProposal proposal;
@@ -90,10 +47,9 @@ SalesInvoiceProposal proposeNextInvoice(const CompanyData& company)
         if (line.Journal != JournalSales && line.Journal != JournalGeneral)
             continue;
         const QString reference = line.Reference.trimmed();
-        const QString digits = invoiceDigitsOf(reference);
-        const bool better = line.Journal == JournalSales
-            ? invoiceValueOfDigits(digits) > invoiceValueOfDigits(bestDigits)
-            : QString::compare(digits, bestDigits, Qt::CaseSensitive) > 0;
+        const QString digits = documentDigits(reference);
+        const bool better = line.Journal == JournalSales ? documentNumberValue(digits) > documentNumberValue(bestDigits)
+                                                         : QString::compare(digits, bestDigits, Qt::CaseSensitive) > 0;
         if (better) {
             best = reference;
             bestDigits = digits;
@@ -101,8 +57,7 @@ SalesInvoiceProposal proposeNextInvoice(const CompanyData& company)
         }
     }
     if (found) {
-        const qint64 next = std::min(invoiceValueOfDigits(bestDigits) + 1, InvoiceValueLimit);
-        proposal.Number = invoicePrefixOf(best) + QString::number(next);
+        proposal.Number = documentPrefix(best) + QString::number(documentNumberValue(bestDigits) + 1);
     } else {
         proposal.Number = QStringLiteral("1");
     }
@@ -123,22 +78,6 @@ SalesInvoiceProposal proposeNextInvoice(const CompanyData& company)
     proposal.Terms = last.Terms;
     proposal.TaxPercent = last.TaxPercent.toPlainString();
     return proposal;
-}
-
-int invoiceQuantity(const QString& text)
-{
-    const double value = std::nearbyint(ValText(text));
-    if (!(value >= std::numeric_limits<Integer>::min()))
-        return std::numeric_limits<Integer>::min();
-    if (value > std::numeric_limits<Integer>::max())
-        return std::numeric_limits<Integer>::max();
-    return static_cast<int>(value);
-}
-
-QString invoiceLineTotal(const QString& quantity, const QString& price)
-{
-    const Money total = MoneyFromText(price).times(invoiceQuantity(quantity));
-    return total.isZero() ? QString() : total.toPlainString();
 }
 
 QStringList BuildItemDisplayNames(const CompanyData& company)
@@ -228,11 +167,11 @@ SalesInvoiceCheck checkSalesInvoice(const CompanyData& company, SalesInvoiceSnap
     // The current row: its total, its price from its item, and its total again.
     if (page.CurrentLine >= 1 && page.CurrentLine <= InvoiceGridRows) {
         InvoiceRowTexts& row = page.Rows[static_cast<std::size_t>(page.CurrentLine - 1)];
-        row.Total = invoiceLineTotal(row.Quantity, row.Price);
+        row.Total = documentLineTotal(row.Quantity, row.Price);
         if (MoneyFromText(row.Price).isZero() && !trimBlanks(row.Item).isEmpty()) {
             if (const int item = firstItemByDescription(company, row.Item)) {
                 row.Price = company.InventoryItems[item].RetailPrice.toString(2);
-                row.Total = invoiceLineTotal(row.Quantity, row.Price);
+                row.Total = documentLineTotal(row.Quantity, row.Price);
             }
         }
     }
@@ -245,8 +184,8 @@ SalesInvoiceCheck checkSalesInvoice(const CompanyData& company, SalesInvoiceSnap
         }
     }
 
-    const QString number = normaliseInvoiceNumber(page.NumberText);
-    if (invoiceDigitsValue(number) <= 0 || number.size() > InvoiceNumberWidth)
+    const QString number = normalizedDocumentNumber(page.NumberText);
+    if (documentNumberValue(number) <= 0 || number.size() > InvoiceNumberWidth)
         return refuse(QStringLiteral("A valid invoice number is required."), InvoiceFocus::Number);
     if (page.CustomerIndex < 0)
         return refuse(QStringLiteral("A customer must be selected from the list."), InvoiceFocus::Customer);
@@ -257,7 +196,7 @@ SalesInvoiceCheck checkSalesInvoice(const CompanyData& company, SalesInvoiceSnap
     bool anyComplete = false;
     for (int r = 1; r <= InvoiceGridRows; ++r) {
         const InvoiceRowTexts& row = page.Rows[static_cast<std::size_t>(r - 1)];
-        const int quantity = invoiceQuantity(row.Quantity);
+        const int quantity = documentQuantity(row.Quantity);
         if (quantity == 0)
             continue;
         const bool complete = !trimBlanks(row.Item).isEmpty() && !MoneyFromText(row.Total).isZero();
@@ -277,7 +216,7 @@ SalesInvoiceCheck checkSalesInvoice(const CompanyData& company, SalesInvoiceSnap
     d.Customer = page.CustomerText;
     d.Terms = page.Terms;
     for (const InvoiceRowTexts& row : page.Rows) {
-        const int quantity = invoiceQuantity(row.Quantity);
+        const int quantity = documentQuantity(row.Quantity);
         if (quantity == 0)
             continue;
         DocumentLine& line = *d.Lines.append();
@@ -312,7 +251,7 @@ std::array<InvoiceRowTexts, InvoiceGridRows> invoiceRowsOf(const CompanyData& co
         const int item = FindInventoryItem(company, line.Item);
         row.Item = item > 0 ? company.InventoryItems[item].Description.str() : line.Item;
         row.Price = line.Price.toString(2);
-        row.Total = invoiceLineTotal(row.Quantity, row.Price);
+        row.Total = documentLineTotal(row.Quantity, row.Price);
         row.Account = line.AccountNumber.trimmed();
     }
     return rows;

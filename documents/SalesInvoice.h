@@ -5,6 +5,8 @@
 // page's message and the control to focus, or give the record to store.
 #pragma once
 
+// Numbers and line totals: documents/DocumentNumbers.h.
+
 #include "data/CompanyData.h"
 #include "data/Money.h"
 
@@ -24,13 +26,6 @@ inline constexpr char16_t SalesTaxAccountMissingPageText[]
     = u"If the invoice has sales tax, the Sales Tax Payable account must be present in the chart of accounts.";
 
 // ---- Numbers
-
-// The number as the page stores it: its characters other than digits and
-// blanks, then its digits ("INV-0012" stays, "12A" becomes "A12").
-QString normaliseInvoiceNumber(const QString& text);
-// The numeric value of a number's digits, 0 without digits; a value past what
-// 32 bits hold is held at the largest one.
-qint64 invoiceDigitsValue(const QString& text);
 
 // The proposal of the next invoice (what a reset shows).
 struct SalesInvoiceProposal {
@@ -56,12 +51,6 @@ struct InvoiceRowTexts {
     QString Total; // column 4
     QString Account; // column 5
 };
-
-// The quantity of a row: its number, halves to the even whole number, held
-// to the 16-bit range the stored quantity takes.
-int invoiceQuantity(const QString& text);
-// The row's line total as column 4 shows it: empty when quantity times price is zero.
-QString invoiceLineTotal(const QString& quantity, const QString& price);
 
 // ---- Items
 

@@ -7,6 +7,7 @@
 #include "core/Names.h"
 #include "data/FixedText.h"
 #include "data/Lookups.h"
+#include "documents/DocumentNumbers.h"
 #include "documents/DocumentRecording.h"
 #include "documents/SalesInvoice.h"
 #include "documents/frmOTrans.h"
@@ -121,7 +122,7 @@ private:
         const int row = m_currentLine;
         if (row < 1 || row > InvoiceGridRows)
             return;
-        m_grid->setCellText(4, row, invoiceLineTotal(m_grid->cellText(1, row), m_grid->cellText(3, row)));
+        m_grid->setCellText(4, row, documentLineTotal(m_grid->cellText(1, row), m_grid->cellText(3, row)));
     }
 
     // ---- The grid
@@ -137,7 +138,7 @@ private:
         }
         if (col == 5)
             m_d.chart->setEnabled(true);
-        const int quantity = invoiceQuantity(m_grid->cellText(1, row));
+        const int quantity = documentQuantity(m_grid->cellText(1, row));
         if ((col == 5 || (col >= 2 && col <= 4 && quantity > 0)) && trimBlanks(m_grid->cellText(5, row)).isEmpty()) {
             const QString account = defaultRevenueAccount(company(), quantity);
             if (!account.isEmpty())
@@ -152,13 +153,13 @@ private:
         const CompanyData& c = company();
         const QString text = m_grid->cellText(2, row);
         if (const int match = lastItemByDescription(c, text))
-            m_itemChoice = match;
-        if (m_itemChoice < 0)
-            m_itemChoice = 0;
+            run().ItemChoice = match;
+        if (run().ItemChoice < 0)
+            run().ItemChoice = 0;
         const bool noItems = c.InventoryItemCount() == 0;
         m_grid->setListItems(2, row, invoiceItemList(c), noItems);
         if (!noItems)
-            m_grid->setListIndex(2, row, m_itemChoice);
+            m_grid->setListIndex(2, row, run().ItemChoice);
     }
 
     void gridLeaveCell(int col, int row, int newCol, int newRow, bool&)
@@ -186,7 +187,7 @@ private:
                 m_grid->setCellText(3, row, QString());
         }
         const int item = FindItemByDisplayName(m_displayNames, m_grid->cellText(2, row));
-        m_itemChoice = item;
+        run().ItemChoice = item;
         if (item >= 1 && itemAtReorderPoint(c, item, m_grid->cellText(1, row))) {
             m_head->setText(QString::fromUtf16(ReorderNoticeText));
             m_head->show();
@@ -430,7 +431,7 @@ private:
         m_fromList = false;
         CompanyData& c = company();
         // Looked up as OK stores it.
-        const QString number = normaliseInvoiceNumber(trimBlanks(m_d.number->text()));
+        const QString number = normalizedDocumentNumber(trimBlanks(m_d.number->text()));
         if (findDocument(c, DocSalesInvoice, number) == 0) {
             m_shell.message(
                 QStringLiteral("Invoice No.") + number + QStringLiteral(" was not found."), MsgIcon::Warning);
@@ -464,7 +465,6 @@ private:
     QStringList m_displayNames; // ItemDisplayNames
     std::array<int, InvoiceGridRows> m_lineItemIndex {}; // LineItemIndex
     int m_currentLine = 0; // CurrentInvoiceLine
-    int m_itemChoice = 0; // ItemChoice
     // An invoice loaded with List is on the page (InvoiceFromList and the
     // page's LoadedFromList): OK replaces it without asking.
     bool m_fromList = false;

@@ -5,6 +5,7 @@
 #include "DocumentsFixture.h"
 
 #include "data/Lookups.h"
+#include "documents/DocumentNumbers.h"
 #include "documents/SalesInvoice.h"
 
 using namespace corvana;
@@ -87,25 +88,25 @@ TEST(SalesInvoiceProposal, TakesTheLatestDateAndTheLastInvoicesTermsAndTax)
 
 TEST(SalesInvoiceNumbers, AreNormalisedAndValidByTheirDigits)
 {
-    EXPECT_EQ(normaliseInvoiceNumber(u"INV-0012"_s), u"INV-0012"_s);
-    EXPECT_EQ(normaliseInvoiceNumber(u"12A"_s), u"A12"_s);
-    EXPECT_EQ(normaliseInvoiceNumber(u" 1 2 B "_s), u"B12"_s);
-    EXPECT_EQ(invoiceDigitsValue(u"ABC"_s), 0);
-    EXPECT_EQ(invoiceDigitsValue(u"S000"_s), 0);
-    EXPECT_EQ(invoiceDigitsValue(u"S0010"_s), 10);
+    EXPECT_EQ(normalizedDocumentNumber(u"INV-0012"_s), u"INV-0012"_s);
+    EXPECT_EQ(normalizedDocumentNumber(u"12A"_s), u"A12"_s);
+    EXPECT_EQ(normalizedDocumentNumber(u" 1 2 B "_s), u"B12"_s);
+    EXPECT_EQ(documentNumberValue(u"ABC"_s), 0);
+    EXPECT_EQ(documentNumberValue(u"S000"_s), 0);
+    EXPECT_EQ(documentNumberValue(u"S0010"_s), 10);
 }
 
 TEST(SalesInvoiceLineTotal, IsQuantityTimesPriceOrEmpty)
 {
-    EXPECT_EQ(invoiceLineTotal(u"3"_s, u"12.5"_s), u"37.5"_s);
-    EXPECT_EQ(invoiceLineTotal(u"3"_s, u"12.50"_s), u"37.5"_s);
-    EXPECT_EQ(invoiceLineTotal(u"0"_s, u"12.50"_s), QString());
-    EXPECT_EQ(invoiceLineTotal(u"5"_s, QString()), QString());
-    EXPECT_EQ(invoiceLineTotal(u"-2"_s, u"7.25"_s), u"-14.5"_s);
+    EXPECT_EQ(documentLineTotal(u"3"_s, u"12.5"_s), u"37.5"_s);
+    EXPECT_EQ(documentLineTotal(u"3"_s, u"12.50"_s), u"37.5"_s);
+    EXPECT_EQ(documentLineTotal(u"0"_s, u"12.50"_s), QString());
+    EXPECT_EQ(documentLineTotal(u"5"_s, QString()), QString());
+    EXPECT_EQ(documentLineTotal(u"-2"_s, u"7.25"_s), u"-14.5"_s);
     // The quantity is a whole number, halves to the even one.
-    EXPECT_EQ(invoiceQuantity(u"2.5"_s), 2);
-    EXPECT_EQ(invoiceQuantity(u"3.5"_s), 4);
-    EXPECT_EQ(invoiceQuantity(u"99999"_s), 32767);
+    EXPECT_EQ(documentQuantity(u"2.5"_s), 2);
+    EXPECT_EQ(documentQuantity(u"3.5"_s), 4);
+    EXPECT_EQ(documentQuantity(u"99999"_s), 32767);
 }
 
 struct SalesBooks : DocumentBooks {
@@ -369,7 +370,7 @@ TEST_F(SalesPage, RecordingReplacingAndDeletingMoveJournalAndStock)
 
     // A general-journal entry the user gave the same reference goes too.
     storeKeyed(JournalGeneral, u"03/16/08"_s, u"12"_s, u"610"_s, u"110"_s, 500);
-    const DocumentPlan deletion = planSalesInvoiceDeletion(c, normaliseInvoiceNumber(u" 12 "_s));
+    const DocumentPlan deletion = planSalesInvoiceDeletion(c, normalizedDocumentNumber(u" 12 "_s));
     ASSERT_TRUE(deletion.ready());
     applyDocumentPlan(c, run, deletion);
     EXPECT_EQ(c.SalesInvoiceCount(), 0);
@@ -386,7 +387,7 @@ TEST_F(SalesPage, DeleteFindsATypedNumberAsOkStoredIt)
     ASSERT_FALSE(check.refused());
     recordSale(check.Record);
     EXPECT_EQ(findDocument(c, DocSalesInvoice, u"12A"_s), 0);
-    EXPECT_EQ(findDocument(c, DocSalesInvoice, normaliseInvoiceNumber(u"12A"_s)), 1);
+    EXPECT_EQ(findDocument(c, DocSalesInvoice, normalizedDocumentNumber(u"12A"_s)), 1);
     const DocumentPlan missing = planSalesInvoiceDeletion(c, u"13"_s);
     EXPECT_EQ(missing.Message, u"Invoice No.13 was not found."_s);
 }
