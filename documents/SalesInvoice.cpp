@@ -17,22 +17,11 @@ namespace corvana
 namespace
 {
 
-// A display date of exactly "mm/dd/yy" (with the separator) that exists.
+// A display date of exactly "mm/dd/yy" with the page's separator that exists.
 bool invoiceDateIsValid(const QString& text, const QString& separator)
 {
-    if (text.size() != 8)
-        return false;
     const QChar sep = separator.isEmpty() ? QChar(u'/') : separator.at(0);
-    if (text.at(2) != sep || text.at(5) != sep)
-        return false;
-    for (int i : { 0, 1, 3, 4, 6, 7 }) {
-        if (!text.at(i).isDigit() || text.at(i).unicode() > u'9')
-            return false;
-    }
-    const int month = QStringView(text).mid(0, 2).toInt();
-    const int day = QStringView(text).mid(3, 2).toInt();
-    const int yy = QStringView(text).mid(6, 2).toInt();
-    return QDate(yy < 50 ? 2000 + yy : 1900 + yy, month, day).isValid();
+    return text.size() == 8 && text.at(2) == sep && text.at(5) == sep && isDocumentDate(text);
 }
 
 } // namespace
