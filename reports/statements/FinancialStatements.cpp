@@ -3,6 +3,7 @@
 // every statement uses, and the statement bodies.
 #include "reports/statements/FinancialStatements.h"
 
+#include "data/Dates.h"
 #include "data/FixedText.h"
 
 #include <QHash>
@@ -53,6 +54,24 @@ QString AlignClosingYear(const QString& closingDate, const QString& runDate)
     QString closing = closingDate;
     if (closing.left(2) != runDate.left(2) && closing.size() >= 8)
         closing = closing.left(6) + runDate.right(2) + closing.mid(8);
+    // Moving the closing into the run date's year can put the previous period
+    // after the current one (a December closing analysed in March would read
+    // "12/31/24 and 03/31/24"): the previous period then ends a year earlier.
+    const auto sortable = [](const QString& date, bool& ok) {
+        QString month, day, year;
+        SplitDate(date, month, day, year);
+        bool okMonth = false, okDay = false, okYear = false;
+        const int value = year.toInt(&okYear) * 10000 + month.toInt(&okMonth) * 100 + day.toInt(&okDay);
+        ok = okMonth && okDay && okYear;
+        return value;
+    };
+    bool closingOk = false, runOk = false;
+    const int closingValue = sortable(closing, closingOk);
+    const int runValue = sortable(runDate, runOk);
+    if (closingOk && runOk && closing.size() >= 8 && closingValue > runValue) {
+        const int earlier = (closing.mid(6, 2).toInt() + 99) % 100;
+        closing = closing.left(6) + QStringLiteral("%1").arg(earlier, 2, 10, QLatin1Char('0')) + closing.mid(8);
+    }
     return closing;
 }
 
@@ -901,6 +920,34 @@ ReportResult StatementBuild::equityStatement()
         writeRow();
     };
 
+    // The statement explains how equity moved during the period, so it reads
+    // every balance as it stood before the closing entries: once they are
+    // posted, the closed income and drawing sit in the capital account, and
+    // the statement would lose its net income line and stop footing (and a
+    // later investment would carry the closed result along with it). Taking
+    // each account's closing lines ("Clo.Ent.") out of its balance gives the
+    // same rows after closing as before, and a later investment shows alone.
+    QHash<QString, Money> closingLines;
+    for (const JournalLine& l : c.JournalLines) {
+        if (trimBlanks(l.Reference.str()).toUpper() == u"CLO.ENT."_s)
+            closingLines[l.AccountNumber.trimmed()] += l.Amount;
+    }
+    const auto balanceBeforeClosing
+        = [&closingLines](const Account& a) { return a.Balance - closingLines.value(a.Number.trimmed()); };
+    // The net result as CollectBalances totals it (the income summaries and
+    // every account from revenue on), before the closing entries.
+    Money netResult = d.NetResultTotal;
+    for (int i = 1; i <= c.AccountCount(); ++i) {
+        const Account& a = account(i);
+        const Money closed = closingLines.value(a.Number.trimmed());
+        for (int k = 1; k <= 3; ++k) {
+            if (d.IncomeSummaryIndexes[static_cast<size_t>(k)] == i)
+                netResult -= closed;
+        }
+        if (a.Number.str() >= c.Setup.ClassRanges[ClassRevenue][1])
+            netResult -= closed;
+    }
+
     Money appropriatedTotal, appropriatedChange;
     if (c.Setup.OrganizationCode == Corporation && hasAppropriations) {
         r.AddSectionHeading(u"Appropriated"_s, 2);
@@ -913,8 +960,9 @@ ReportResult StatementBuild::equityStatement()
                     line(a.Title.str(), -a.BeginningBalance);
                     appropriatedTotal += a.BeginningBalance;
                 }
-                if (a.Balance != a.BeginningBalance) {
-                    const Money change = a.Balance - a.BeginningBalance;
+                const Money balance = balanceBeforeClosing(a);
+                if (balance != a.BeginningBalance) {
+                    const Money change = balance - a.BeginningBalance;
                     line(trimBlanksRight(a.Title.str()) + (-change > Money() ? u" (Additional)"_s : u" (Reduction)"_s),
                         -change);
                     appropriatedTotal += change;
@@ -932,21 +980,24 @@ ReportResult StatementBuild::equityStatement()
     if (d.CapitalIndex == 0)
         return ReportResult::close(CapitalMissing);
     const Account& capital = account(d.CapitalIndex);
+    const Money capitalBalance = balanceBeforeClosing(capital);
     const QString capitalTitle = trimBlanksRight(capital.Title.str());
     showZeroCents = true;
     line(capitalTitle + u" (Beg. of Period)"_s, -capital.BeginningBalance);
     showZeroCents = false;
 
     Money deductions;
-    if (d.DrawingIndex != 0 && !account(d.DrawingIndex).Balance.isZero()) {
-        line(account(d.DrawingIndex).Title.str(), -account(d.DrawingIndex).Balance);
-        deductions += account(d.DrawingIndex).Balance;
-    }
-    if (d.StockDividendsIndex != 0 && d.StockDividendsIndex != d.DrawingIndex
-        && !account(d.StockDividendsIndex).Balance.isZero()) {
-        line(account(d.StockDividendsIndex).Title.str(), -account(d.StockDividendsIndex).Balance);
-        deductions += account(d.StockDividendsIndex).Balance;
-    }
+    const auto deductionLine = [&](int index) {
+        const Money balance = balanceBeforeClosing(account(index));
+        if (balance.isZero())
+            return;
+        line(account(index).Title.str(), -balance);
+        deductions += balance;
+    };
+    if (d.DrawingIndex != 0)
+        deductionLine(d.DrawingIndex);
+    if (d.StockDividendsIndex != 0 && d.StockDividendsIndex != d.DrawingIndex)
+        deductionLine(d.StockDividendsIndex);
     for (int k = 1; k <= 3; ++k) {
         const QString number = trimBlanks(appropriations[static_cast<size_t>(k)]);
         if (number.isEmpty())
@@ -955,7 +1006,7 @@ ReportResult StatementBuild::equityStatement()
             const Account& a = account(i);
             if (a.Number.trimmed() != number)
                 continue;
-            const Money change = a.Balance - a.BeginningBalance;
+            const Money change = balanceBeforeClosing(a) - a.BeginningBalance;
             if (!change.isZero()) {
                 line(u"Transfer "_s + trimBlanksRight(a.Title.str()), change);
                 deductions += change;
@@ -964,24 +1015,20 @@ ReportResult StatementBuild::equityStatement()
         }
     }
 
-    Money closingTotal = capital.BeginningBalance;
-    for (const JournalLine& l : c.JournalLines) {
-        if (l.AccountNumber.trimmed() == capital.Number.trimmed()
-            && trimBlanks(l.Reference.str()).toUpper() == u"CLO.ENT."_s)
-            closingTotal += l.Amount;
-    }
-    if (closingTotal != capital.Balance + appropriatedChange)
-        line(u"Additional Investment"_s, -(capital.Balance + appropriatedChange - capital.BeginningBalance));
+    // With the closing lines taken out, the capital account's closing total
+    // is its beginning balance: what else moved it is additional investment.
+    const Money closingTotal = capital.BeginningBalance;
+    if (closingTotal != capitalBalance + appropriatedChange)
+        line(u"Additional Investment"_s, -(capitalBalance + appropriatedChange - capital.BeginningBalance));
 
-    line(u"Net Income"_s, -d.NetResultTotal);
+    line(u"Net Income"_s, -netResult);
     ruleRow(singleRule);
     if (!appropriatedChange.isZero()) {
-        line(u"Retained Earnings Unappropriated"_s,
-            -(capital.Balance + deductions + d.NetResultTotal - appropriatedChange));
+        line(u"Retained Earnings Unappropriated"_s, -(capitalBalance + deductions + netResult - appropriatedChange));
         ruleRow(singleRule);
     }
     line(capitalTitle + u" (End of Period)"_s,
-        -(capital.Balance + deductions + d.NetResultTotal - appropriatedChange + appropriatedTotal));
+        -(capitalBalance + deductions + netResult - appropriatedChange + appropriatedTotal));
     ruleRow(doubleRule);
     r.FinishReportDisplay();
     return ReportResult::shown();

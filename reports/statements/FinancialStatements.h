@@ -66,7 +66,8 @@ struct StatementData {
 StatementData CollectBalances(CompanyData& company, bool withCashFlows);
 
 // The closing date of an analysis's date line: the closing date, with the
-// run date's two-digit year when the two months differ.
+// run date's two-digit year when the two months differ, a year earlier when
+// that would end after the run date. The company's closing date is not changed.
 QString AlignClosingYear(const QString& closingDate, const QString& runDate);
 // A share of a base in percent, shown on the side of lineSign, rounded to
 // cents; 0 for a zero base.

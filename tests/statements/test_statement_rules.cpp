@@ -4,6 +4,8 @@
 // classification at its bounds, and the refusals.
 #include "tests/statements/StatementsFixture.h"
 
+#include "shell/periodend/ClosingEntries.h"
+
 #include <QMap>
 
 using namespace corvana;
@@ -71,10 +73,30 @@ TEST(StatementRules, AlignClosingYear)
         { u"06/30/03", u"12/31/04", u"06/30/04" },
         { u"12/31/03", u"12/31/04", u"12/31/03" },
         { u"01/31/99", u"03/31/00", u"01/31/00" },
+        // Aligned into the run date's year the closing would end after the run
+        // date: it ends a year earlier, across the century too.
+        { u"12/31/23", u"03/31/24", u"12/31/23" },
+        { u"12/31/99", u"03/31/00", u"12/31/99" },
+        { u"04/30/23", u"03/31/24", u"04/30/23" },
     };
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.closing).toStdString());
         EXPECT_EQ(AlignClosingYear(QString::fromUtf16(row.closing), QString::fromUtf16(row.run)),
             QString::fromUtf16(row.expected));
+    }
+
+    // The date line of an analysis, and the company's closing date left alone.
+    auto books = serviceCompany();
+    ASSERT_EQ(books->c.ClosingDate, u"12/31/23"_s);
+    ASSERT_EQ(books->c.RunDate, u"03/31/24"_s);
+    const auto built = build(std::move(books), 54);
+    bool found = false;
+    for (int r = 0; r < built.h->context.rowCount(); ++r) {
+        for (int col = 0; col < built.h->context.GridColumnCount; ++col)
+            found = found || built.h->context.cellText(r, col).contains(u"For Periods Ended 12/31/23 and 03/31/24"_s);
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(built.books->c.ClosingDate, u"12/31/23"_s);
 }
 
 TEST(StatementRules, PercentAndChangeCells)
@@ -379,3 +401,113 @@ TEST(StatementRules, BudgetLinesAndNetIncomeCaption)
 }
 
 } // namespace
+
+namespace
+{
+
+// The equity statement's rows before the closing entries, after them, and
+// after a further investment credited to capital.
+struct EquityAcrossClosing {
+    QStringList before, afterClosing, afterInvestment;
+};
+
+EquityAcrossClosing equityAcrossClosing(StatementBooks& b, const QString& capital, int64_t investmentCents)
+{
+    EquityAcrossClosing rows;
+    ReportHarness h(*b.state);
+    addStatementBuilders(h.registry);
+    b.state->run.ReportFamily = 4;
+    const auto statement = [&] {
+        const auto result = h.request(44);
+        EXPECT_EQ(result->end, ReportEnd::Shown);
+        return rowsOf(h.context);
+    };
+    rows.before = statement();
+
+    EXPECT_TRUE(closingRefusal(b.c).isEmpty()) << closingRefusal(b.c).toStdString();
+    const PeriodEndResult closing = generateClosingEntries(b.c, b.state->run);
+    EXPECT_TRUE(closing.ShowSummary);
+    EXPECT_TRUE(postSummary(b.c, b.state->run, closing.Summary).Stored);
+    rows.afterClosing = statement();
+
+    const QString date = u"20"_s + b.c.RunDate.mid(6, 2) + b.c.RunDate.left(2) + b.c.RunDate.mid(3, 2);
+    const std::u16string number = capital.toStdU16String();
+    b.entryOf(JournalGeneral, date, { { u"1100", investmentCents }, { number.c_str(), -investmentCents } });
+    rows.afterInvestment = statement();
+    return rows;
+}
+
+} // namespace
+
+TEST(StatementRules, EquityStatementFootsAcrossTheClosingEntries)
+{
+    const QString single = u"||"_s + QString(44, u'-') + u"||"_s;
+    const QString doubled = u"||"_s + QString(20, u'=') + u"||"_s;
+
+    // A proprietorship: capital 1,000.00, revenue 5,000.00, expense 2,000.00, drawing 500.00.
+    StatementBooks p;
+    p.c.RunDate = u"12/31/24"_s;
+    p.c.Setup.OrganizationCode = SoleProprietorship;
+    p.c.Setup.RequiredAccounts[RaCash] = u"1100"_s;
+    p.c.Setup.RequiredAccounts[RaCapital] = u"3100"_s;
+    p.c.Setup.RequiredAccounts[RaDrawing] = u"3200"_s;
+    p.c.Setup.RequiredAccounts[RaIncomeSummary] = u"3300"_s;
+    p.account(u"1100"_s, u"Cash"_s, 100000);
+    p.account(u"3100"_s, u"A. Lane, Capital"_s, -100000);
+    p.account(u"3200"_s, u"A. Lane, Drawing"_s);
+    p.account(u"3300"_s, u"Income Summary"_s);
+    p.account(u"4100"_s, u"Fees"_s);
+    p.account(u"6100"_s, u"Expenses"_s);
+    p.entryOf(JournalGeneral, u"20241205"_s, { { u"1100", 500000 }, { u"4100", -500000 } });
+    p.entryOf(JournalGeneral, u"20241210"_s, { { u"6100", 200000 }, { u"1100", -200000 } });
+    p.entryOf(JournalGeneral, u"20241215"_s, { { u"3200", 50000 }, { u"1100", -50000 } });
+    const EquityAcrossClosing proprietor = equityAcrossClosing(p, u"3100"_s, 30000);
+    EXPECT_EQ(proprietor.before,
+        QStringList({ u"A. Lane, Capital (Beg. of Period)||1000.00||"_s, u"A. Lane, Drawing||-500.00||"_s,
+            u"Net Income||3000.00||"_s, single, u"A. Lane, Capital (End of Period)||3500.00||"_s, doubled }));
+    EXPECT_EQ(proprietor.afterClosing, proprietor.before);
+    EXPECT_EQ(proprietor.afterInvestment,
+        QStringList({ u"A. Lane, Capital (Beg. of Period)||1000.00||"_s, u"A. Lane, Drawing||-500.00||"_s,
+            u"Additional Investment||300.00||"_s, u"Net Income||3000.00||"_s, single,
+            u"A. Lane, Capital (End of Period)||3800.00||"_s, doubled }));
+
+    // A corporation with an appropriation raised during the period.
+    StatementBooks k;
+    k.c.RunDate = u"12/31/24"_s;
+    k.c.Setup.OrganizationCode = Corporation;
+    k.c.Setup.RequiredAccounts[RaCash] = u"1100"_s;
+    k.c.Setup.RequiredAccounts[RaCapital] = u"3200"_s;
+    k.c.Setup.RequiredAccounts[RaDrawing] = u"3400"_s;
+    k.c.Setup.RequiredAccounts[RaIncomeSummary] = u"3500"_s;
+    k.c.Setup.AppropriationAccounts[1] = u"3300"_s;
+    k.account(u"1100"_s, u"Cash"_s, 900000);
+    k.account(u"3100"_s, u"Capital Stock"_s, -500000);
+    k.account(u"3200"_s, u"Retained Earnings"_s, -300000);
+    k.account(u"3300"_s, u"Ret. Earn.-Approp. Plant"_s, -100000);
+    k.account(u"3400"_s, u"Cash Dividends"_s);
+    k.account(u"3500"_s, u"Income Summary"_s);
+    k.account(u"4100"_s, u"Sales"_s);
+    k.account(u"6100"_s, u"Expenses"_s);
+    k.entryOf(JournalGeneral, u"20241205"_s, { { u"1100", 800000 }, { u"4100", -800000 } });
+    k.entryOf(JournalGeneral, u"20241210"_s, { { u"6100", 350000 }, { u"1100", -350000 } });
+    k.entryOf(JournalGeneral, u"20241215"_s, { { u"3400", 60000 }, { u"1100", -60000 } });
+    k.entryOf(JournalGeneral, u"20241220"_s, { { u"3200", 40000 }, { u"3300", -40000 } });
+    const EquityAcrossClosing corporation = equityAcrossClosing(k, u"3200"_s, 25000);
+    EXPECT_EQ(corporation.before,
+        QStringList({ u"Appropriated|Appropriated|||"_s, u"Ret. Earn.-Approp. Plant||1000.00||"_s,
+            u"Ret. Earn.-Approp. Plant (Additional)||400.00||"_s, single,
+            u"Retained Earnings Appropriated||1400.00||"_s, u"Unappropriated|Unappropriated|||"_s,
+            u"Retained Earnings (Beg. of Period)||3000.00||"_s, u"Cash Dividends||-600.00||"_s,
+            u"Transfer Ret. Earn.-Approp. Plant||-400.00||"_s, u"Net Income||4500.00||"_s, single,
+            u"Retained Earnings Unappropriated||6500.00||"_s, single, u"Retained Earnings (End of Period)||7900.00||"_s,
+            doubled }))
+        << corporation.before.join(u'\n').toStdString();
+    EXPECT_EQ(corporation.afterClosing, corporation.before);
+    QStringList invested = corporation.before;
+    invested.insert(invested.indexOf(u"Net Income||4500.00||"_s), u"Additional Investment||250.00||"_s);
+    invested.replace(invested.indexOf(u"Retained Earnings Unappropriated||6500.00||"_s),
+        u"Retained Earnings Unappropriated||6750.00||"_s);
+    invested.replace(invested.indexOf(u"Retained Earnings (End of Period)||7900.00||"_s),
+        u"Retained Earnings (End of Period)||8150.00||"_s);
+    EXPECT_EQ(corporation.afterInvestment, invested) << corporation.afterInvestment.join(u'\n').toStdString();
+}
