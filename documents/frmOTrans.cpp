@@ -6,6 +6,7 @@
 #include "data/FixedText.h"
 #include "documents/BankReconciliation.h"
 #include "documents/PurchaseDocumentPage.h"
+#include "platform/FixedPitchFont.h"
 #include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "platform/NumericEdit.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,7 +69,7 @@ Control* otNamedAt(QWidget* parent, QLatin1String name, int index, Args&&... arg
 
 QFont otFixedFont()
 {
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    return fixedPitchFont();
 }
 
 // A text box wide enough for chars characters of its font.

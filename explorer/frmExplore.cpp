@@ -3,6 +3,7 @@
 
 #include "core/Names.h"
 #include "explorer/ExplorerListModel.h"
+#include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
@@ -32,10 +33,7 @@ constexpr int TreeWidth = 2775;
 // The fixed-pitch font the blank-padded values of the lists line up in.
 QFont explorerFont()
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(8.25);
+    QFont font = fixedPitchFont(8.25);
     font.setWeight(QFont::Normal);
     return font;
 }

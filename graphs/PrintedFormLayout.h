@@ -4,11 +4,11 @@
 #pragma once
 
 #include "platform/AccessKeyLabel.h"
+#include "platform/FixedPitchFont.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QRect>
@@ -50,9 +50,7 @@ inline QFont formFace(QFont font, const QString& family, double points, bool bol
 
 inline QFont fixedFace(double points)
 {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(points);
-    return fixed;
+    return fixedPitchFont(points);
 }
 
 // "lblQty(3)": the name of control 3 of an indexed set.

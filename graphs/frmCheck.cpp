@@ -3,12 +3,12 @@
 
 #include "core/Names.h"
 #include "platform/AccessKeyLabel.h"
+#include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
 #include "platform/Twips.h"
 #include "platform/WindowPrinting.h"
 #include "shell/Shell.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -110,9 +110,7 @@ frmCheck::frmCheck(Shell& shell, QWidget* parent)
     m_ui.lblVendor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_ui.lblAmount = place(named<AccessKeyLabel>(face, ui::lblAmount), at.rect(6240, 1080, 1455, 255));
     m_ui.lblAmount->setFrameShape(QFrame::Box);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(9);
-    m_ui.lblAmount->setFont(fixed);
+    m_ui.lblAmount->setFont(fixedPitchFont(9));
     m_ui.lblbank = place(plainLabel(face, ui::lblbank,
                              QStringLiteral("National State Bank  DownTown Office        AnyCity, State  12345-1234")),
         at.rect(240, 1680, 2535, 735), true);

@@ -3,10 +3,10 @@
 
 #include "core/Names.h"
 #include "journal/ChartList.h"
+#include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
 #include "shell/Shell.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,7 +38,7 @@ CoaList::CoaList(Shell& shell, QWidget* parent)
     m_ui.lstCoa = named<QListWidget>(this, coaUi::lstCoa);
     // The lines are numbers and titles padded to their widths: a fixed-pitch
     // face keeps them in columns.
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixed = fixedPitchFont();
     fixed.setBold(true);
     m_ui.lstCoa->setFont(fixed);
     const QFontMetrics metrics(fixed);

@@ -3,10 +3,10 @@
 
 #include "core/Names.h"
 #include "journal/DocumentPick.h"
+#include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
 #include "shell/Shell.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,7 +37,7 @@ frmPOlist::frmPOlist(Shell& shell, QWidget* parent)
     m_ui.lstPO = named<QListWidget>(this, poUi::lstPO);
     m_ui.lstPO->setSortingEnabled(true);
     // Numbers are padded to a width: a fixed-pitch face keeps the names in a column.
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixed = fixedPitchFont();
     fixed.setBold(true);
     m_ui.lstPO->setFont(fixed);
     const QFontMetrics metrics(fixed);
