@@ -46,6 +46,8 @@ QLabel* borderedLabel(QWidget* parent, QLatin1String name)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumHeight(label->fontMetrics().height() + 6);
+    // One line of text: the room a hidden file list leaves goes below, not into the label.
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return label;
 }
 } // namespace
@@ -124,6 +126,7 @@ frmFolder::frmFolder(WizardFlow& flow, QWidget* parent)
     right->addWidget(m_ui.lblFiles);
     right->addWidget(m_ui.filListBox, 1);
     right->addWidget(m_ui.lblName);
+    right->addStretch();
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
