@@ -93,6 +93,14 @@ void splitHeads(
     }
 }
 
+// A cell as the grid shows it: one that a merged run from its left covers is empty.
+QString shownCell(const ReportTable& t, int row, int column)
+{
+    if (t.rowMergeable(row) && t.mergedSpan(row, column) == 0)
+        return QString();
+    return t.cellText(row, column);
+}
+
 bool anyNotBlank(const std::vector<QString>& cells)
 {
     return std::any_of(cells.begin(), cells.end(), [](const QString& c) { return !trimBlanks(c).isEmpty(); });
@@ -135,7 +143,7 @@ QString reportAsSpreadsheetText(const ReportTable& t, const QString& userName)
             w.write();
         } else {
             for (int c = 0; c < n; ++c)
-                w.cells[static_cast<size_t>(c)] = t.cellText(row, c);
+                w.cells[static_cast<size_t>(c)] = shownCell(t, row, c);
             w.write();
         }
     }
@@ -173,11 +181,23 @@ QString fittedCell(QString cell, int width, int align, bool cut)
     return cell;
 }
 
-QString textLine(const ReportTable& t, const std::vector<QString>& cells, bool cut)
+// row >= 0: a merged run of that row is one cell, as wide as the columns it covers.
+QString textLine(const ReportTable& t, const std::vector<QString>& cells, bool cut, int row = -1)
 {
     QString line;
-    for (size_t i = 0; i < cells.size(); ++i)
-        line += fittedCell(cells[i], t.ColumnWidths[i + 1], t.ColumnAligns[i + 1], cut);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int span = row >= 0 && t.rowMergeable(row) ? t.mergedSpan(row, static_cast<int>(i)) : 1;
+        if (span == 0)
+            continue;
+        int width = 0;
+        for (size_t k = i; k < cells.size() && k < i + static_cast<size_t>(span); ++k)
+            width += t.ColumnWidths[k + 1];
+        // A merged run holds a message, not a figure: it is written whole.
+        if (span > 1)
+            line += fittedCell(cells[i], width, AlignLeft, false);
+        else
+            line += fittedCell(cells[i], width, t.ColumnAligns[i + 1], cut);
+    }
     return line + LineBreak;
 }
 
@@ -207,8 +227,8 @@ QString reportAsWordProcessorText(const ReportTable& t)
             text += textLine(t, cells, false);
         } else {
             for (int c = 0; c < n; ++c)
-                cells[static_cast<size_t>(c)] = t.cellText(row, c);
-            text += textLine(t, cells, true);
+                cells[static_cast<size_t>(c)] = shownCell(t, row, c);
+            text += textLine(t, cells, true, row);
         }
     }
     return text;

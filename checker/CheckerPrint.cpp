@@ -121,7 +121,8 @@ public:
         y += line;
     }
 
-    void tableRow(const std::vector<Column>& columns, const std::vector<QString>& cells)
+    // spans[i]: how many columns cell i covers (0: covered by a cell on its left).
+    void tableRow(const std::vector<Column>& columns, const std::vector<QString>& cells, const std::vector<int>& spans)
     {
         setSize(BaseSize);
         int lines = 1;
@@ -132,7 +133,11 @@ public:
         setSize(BaseSize);
         int x = left;
         for (size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
-            const int w = twips(columns[i].twips);
+            if (spans[i] == 0)
+                continue;
+            int w = 0;
+            for (size_t k = i; k < columns.size() && k < i + static_cast<size_t>(spans[i]); ++k)
+                w += twips(columns[k].twips);
             const Qt::Alignment h = columns[i].align == '^' ? Qt::AlignHCenter
                 : columns[i].align == '>'                   ? Qt::AlignRight
                                                             : Qt::AlignLeft;
@@ -185,9 +190,13 @@ bool printCheckerReport(const ReportTable& t, QPrinter& printer, const QString& 
             page.section(t.cellText(row, 1));
         } else {
             std::vector<QString> cells;
-            for (size_t c = 0; c < columns.size(); ++c)
+            std::vector<int> spans;
+            for (size_t c = 0; c < columns.size(); ++c) {
                 cells.push_back(trimBlanks(t.cellText(row, static_cast<int>(c))));
-            page.tableRow(columns, cells);
+                // A merged run prints once, across the columns it covers.
+                spans.push_back(t.rowMergeable(row) ? t.mergedSpan(row, static_cast<int>(c)) : 1);
+            }
+            page.tableRow(columns, cells, spans);
         }
     }
     return painter.end();

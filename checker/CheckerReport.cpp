@@ -136,8 +136,19 @@ void BuildSummaryReport(
     AddCheckerHeading(t, checkerDateText(today), t.ReportTitle, strippedFolder(answerKeyPath), t.RowCounter);
     for (const StudentResult& r : results) {
         if (!r.read) {
+            // A file not graded is named by its file name (its header may name
+            // a student whose work was never compared) and says why, across
+            // the figures' columns.
+            const QString reason = checkerFileError(r.error, r.path).text;
             t.CellTexts[1] = r.fileName;
+            for (int i = 2; i <= 6; ++i)
+                t.CellTexts[i] = reason;
             t.AddReportRow();
+            if (!reason.isEmpty()) {
+                t.setRowMergeable(t.RowCounter, true);
+                for (int c = 1; c <= 5; ++c)
+                    t.setCellAlign(t.RowCounter, c, AlignLeft);
+            }
             continue;
         }
         t.CellTexts[1] = trimBlanks(r.name);

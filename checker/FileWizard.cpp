@@ -96,6 +96,8 @@ QStringList studentFilesIn(const QString& folder)
 
 QString selectRowLabel(const FoundStudentFile& file)
 {
+    if (file.unreadable)
+        return file.fileName;
     return file.name + QStringLiteral("  ") + file.fileName;
 }
 

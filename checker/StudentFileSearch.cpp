@@ -76,17 +76,25 @@ bool readHeader(const QString& path, QString& version, QString& storedName)
     return true;
 }
 
-// The student's name, or nothing when the file is not one to check.
-bool studentNameOf(const QString& path, QString& name, bool& openingBalance)
+enum class HeaderRead { Student, Unreadable, OldVersion };
+
+// The student's name of a file whose header reads as a student file of version 8 or later.
+HeaderRead studentNameOf(const QString& path, QString& name, bool& openingBalance)
 {
     openingBalance = false;
     QString version;
     QString stored;
-    if (!readHeader(path, version, stored) || ValText(version) < 8)
-        return false;
+    if (!readHeader(path, version, stored))
+        return HeaderRead::Unreadable;
+    // A first item that is no number at all is no data file of an older version.
+    const QString first = trimBlanks(version);
+    if (first.isEmpty() || !(first.at(0).isDigit() || first.at(0) == u'.'))
+        return HeaderRead::Unreadable;
+    if (ValText(version) < 8)
+        return HeaderRead::OldVersion;
     name = trimBlanks(stored).isEmpty() ? stored : DecodeStudentName(stored);
     openingBalance = trimBlanks(name) == u"?";
-    return true;
+    return HeaderRead::Student;
 }
 } // namespace
 
@@ -95,7 +103,7 @@ StudentPreview previewStudentFile(const QString& path)
     StudentPreview preview;
     QString name;
     bool openingBalance = false;
-    if (!studentNameOf(path, name, openingBalance)) {
+    if (studentNameOf(path, name, openingBalance) != HeaderRead::Student) {
         preview.label = QStringLiteral("Incompatible File");
         return preview;
     }
@@ -173,13 +181,18 @@ public:
                 continue;
             QString student;
             bool openingBalance = false;
-            if (!studentNameOf(path, student, openingBalance) || openingBalance || trimBlanks(student).isEmpty())
+            const HeaderRead header = studentNameOf(path, student, openingBalance);
+            // A file that does not read as a data file is listed all the same,
+            // by its file name, so that its grading can say what is wrong with it.
+            const bool unreadable = header == HeaderRead::Unreadable;
+            if (!unreadable && (header != HeaderRead::Student || openingBalance || trimBlanks(student).isEmpty()))
                 continue;
             if (static_cast<int>(result.files.size()) >= MaxStudentFiles) {
                 result.capped = true;
                 return;
             }
-            result.files.push_back(FoundStudentFile { path, name, trimBlanks(student) });
+            result.files.push_back(
+                FoundStudentFile { path, name, unreadable ? name : trimBlanks(student), unreadable });
             if (found)
                 found(result.files.back());
         }

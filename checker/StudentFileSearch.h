@@ -47,7 +47,8 @@ QString includeTextOf(const QString& typed);
 struct FoundStudentFile {
     QString path;
     QString fileName;
-    QString name; // trimmed
+    QString name; // trimmed; the file name of a file that does not read as a data file
+    bool unreadable = false; // its header could not be read as a data file's
 };
 
 struct StudentSearchResult {

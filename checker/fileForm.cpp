@@ -73,10 +73,11 @@ fileForm::fileForm(WizardFlow& flow, QWidget* parent)
     setCancelButton(m_ui.cmdCancel);
 
     // The two pages lie in the same place.
-    auto* pages = new QStackedLayout;
-    pages->setStackingMode(QStackedLayout::StackOne);
-    pages->addWidget(m_ui.frame1);
-    pages->addWidget(m_ui.Frame2);
+    // The two pages lie in the same place; the layout gives the page in front its size.
+    m_pages = new QStackedLayout;
+    m_pages->setStackingMode(QStackedLayout::StackOne);
+    m_pages->addWidget(m_ui.frame1);
+    m_pages->addWidget(m_ui.Frame2);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -88,12 +89,12 @@ fileForm::fileForm(WizardFlow& flow, QWidget* parent)
     buttons->addWidget(m_ui.cmdCancel);
     buttons->addWidget(m_ui.cmdHelp);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(pages, 1);
+    layout->addLayout(m_pages, 1);
     layout->addWidget(line);
     layout->addLayout(buttons);
-    m_ui.Frame2->hide();
+    m_pages->setCurrentWidget(m_ui.frame1);
     setHelpContext(KeyPageHelp);
-    // The window keeps one size.
+    // The window keeps one size, large enough for the larger page's texts.
     setFixedSize(sizeHint().expandedTo(QSize(twipsToPixels(7440), twipsToPixels(4320) - 40)));
 
     connect(m_ui.cmdNext, &QPushButton::clicked, this, &fileForm::cmdNext_Click);
@@ -126,8 +127,10 @@ void fileForm::Do_Wiz()
 {
     CheckerRunState& run = m_flow.run();
     const WizardStepView view = dorvel::Do_Wiz(run.WizardStep);
-    m_ui.frame1->setVisible(view.keyPage);
-    m_ui.Frame2->setVisible(view.modePage);
+    if (view.modePage)
+        m_pages->setCurrentWidget(m_ui.Frame2);
+    else if (view.keyPage)
+        m_pages->setCurrentWidget(m_ui.frame1);
     m_ui.cmdBack->setEnabled(view.backEnabled);
     setHelpContext(view.helpContext);
     switch (view.folder) {

@@ -10,6 +10,7 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QStackedLayout;
 
 namespace corvana::dorvel
 {
@@ -58,6 +59,7 @@ private:
 
     WizardFlow& m_flow;
     Controls m_ui;
+    QStackedLayout* m_pages = nullptr;
     KeyFileList m_keys;
 };
 

@@ -46,6 +46,8 @@ QLabel* borderedLabel(QWidget* parent, QLatin1String name)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumHeight(label->fontMetrics().height() + 6);
+    // One line of text: the room a hidden file list leaves goes below, not into the label.
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return label;
 }
 } // namespace
@@ -88,6 +90,8 @@ frmFolder::frmFolder(WizardFlow& flow, QWidget* parent)
     m_ui.lblFiles->setObjectName(folderNames::lblFiles);
     m_ui.filListBox = new QListWidget(this);
     m_ui.filListBox->setObjectName(folderNames::filListBox);
+    m_ui.dirDirs->installEventFilter(this);
+    m_ui.filListBox->installEventFilter(this);
     m_ui.lblName = borderedLabel(this, folderNames::lblName);
 
     m_ui.cmdCancel = new QPushButton(QStringLiteral("< &Back"), this);
@@ -122,6 +126,7 @@ frmFolder::frmFolder(WizardFlow& flow, QWidget* parent)
     right->addWidget(m_ui.lblFiles);
     right->addWidget(m_ui.filListBox, 1);
     right->addWidget(m_ui.lblName);
+    right->addStretch();
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
@@ -405,11 +410,55 @@ void frmFolder::reject()
         cmdExit_Click();
 }
 
+void frmFolder::openParentFolder()
+{
+    QDir folder(m_openFolder);
+    if (m_searching || m_openFolder.isEmpty() || !folder.cdUp())
+        return;
+    openFolderInList(folder.path());
+}
+
+namespace
+{
+bool isReturn(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+bool isParentKey(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier)
+        || (key->key() == Qt::Key_Up && key->modifiers() == Qt::AltModifier);
+}
+} // namespace
+
 bool frmFolder::eventFilter(QObject* watched, QEvent* event)
 {
     // The include text is selected whole as it gets the focus.
     if (watched == m_ui.txtInclude && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, m_ui.txtInclude, &QLineEdit::selectAll);
+    if (event->type() == QEvent::KeyPress && !m_searching) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Without a mouse: Return opens the highlighted folder (it does not
+        // press Next here), Backspace goes up a folder.
+        if (watched == m_ui.dirDirs && isReturn(key)) {
+            openFolderInList(folderOfItem(m_ui.dirDirs->currentItem()));
+            return true;
+        }
+        if (watched == m_ui.dirDirs && isParentKey(key)) {
+            openParentFolder();
+            return true;
+        }
+        // Return on a highlighted student file chooses it.
+        if (watched == m_ui.filListBox && isReturn(key) && m_ui.filListBox->currentItem()) {
+            cmdOK_Click();
+            return true;
+        }
+        if (watched == m_ui.filListBox && isParentKey(key)) {
+            openParentFolder();
+            return true;
+        }
+    }
     return DialogWindow::eventFilter(watched, event);
 }
 
@@ -436,6 +485,11 @@ void frmFolder::keyPressEvent(QKeyEvent* event)
     // F1 opens the help of the page or mode in front.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         ShowHelpTopic(helpContext());
+        return;
+    }
+    // Alt+Up goes up a folder wherever the focus is.
+    if (event->key() == Qt::Key_Up && event->modifiers() == Qt::AltModifier) {
+        openParentFolder();
         return;
     }
     DialogWindow::keyPressEvent(event);

@@ -84,6 +84,8 @@ protected:
 
 private:
     void fillVolumes();
+    // The folder list opens the parent of its open folder (nothing at a volume's root).
+    void openParentFolder();
     void nextSingleFile();
     void nextGroup();
     void setSearching(bool on);

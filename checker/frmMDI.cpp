@@ -105,13 +105,9 @@ frmPrint* frmMDI::showReportWindow(bool fromCommandLine)
         report->ui().cmdHelp->hide();
     }
     report->Form_Load();
-    QMdiSubWindow* sub = showChild(report);
+    showChild(report);
     // Wide enough for the report's columns, as tall as most of the frame allows.
-    const QSize client = m_area->viewport()->size();
-    const QSize wanted = report->preferredSize();
-    sub->resize(std::min(client.width(), wanted.width()),
-        std::min(client.height(), std::max(wanted.height(), client.height() * 4 / 5)));
-    centreActiveChild();
+    report->fitToReport();
     return report;
 }
 

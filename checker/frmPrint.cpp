@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,13 +109,28 @@ frmPrint::frmPrint(CheckerRunState& run, QWidget* parent)
 
 QSize frmPrint::preferredSize() const
 {
-    int twips = 0;
-    for (int c = 0; c < std::clamp(m_table.GridColumnCount, 1, MaxReportColumns); ++c)
-        twips += m_table.columnWidthTwips(c);
+    // The grid's own column widths: they are widened to their widest cell.
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int grid = m_ui.vsFlex->widthForColumns(ReportGridColumns);
+    const int width = grid + margins.left() + margins.right();
     const QFontMetrics fm(font());
-    const int width
-        = twipsToPixels(twips) + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + fm.averageCharWidth() * 12;
     return { std::max(width, sizeHint().width()), fm.lineSpacing() * 30 };
+}
+
+void frmPrint::fitToReport(bool keepHeight)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || !sub->mdiArea())
+        return;
+    // As wide as the report's columns, as far as the frame reaches.
+    const QSize client = sub->mdiArea()->viewport()->size();
+    const QSize frame = sub->size() - size();
+    const QSize wanted = preferredSize() + frame;
+    const int width = std::min(client.width(), wanted.width());
+    const int height
+        = keepHeight ? sub->height() : std::min(client.height(), std::max(wanted.height(), client.height() * 4 / 5));
+    sub->resize(width, height);
+    sub->move(std::max(0, (client.width() - sub->width()) / 2), std::max(0, (client.height() - sub->height()) / 2));
 }
 
 void frmPrint::Form_Load()
@@ -160,6 +177,7 @@ void frmPrint::BuildSummaryReport()
     m_run.results.clear();
     m_ui.cmdSummary->hide();
     showTable();
+    fitToReport(true);
     m_ui.vsFlex->setFocus();
 }
 

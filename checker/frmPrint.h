@@ -58,6 +58,9 @@ public:
 
     // A size that shows every column of the report without scrolling sideways.
     QSize preferredSize() const;
+    // Sizes the window's frame to preferredSize(), within the main window's
+    // client area, and centres it there; keepHeight leaves its height alone.
+    void fitToReport(bool keepHeight = false);
 
     // The load: lays the window out and runs the activation, which checks once.
     void Form_Load();

@@ -751,6 +751,27 @@ void frmSysSetup::closeWithQuestion(int page)
     unload();
 }
 
+bool frmSysSetup::openingBalanceKey(QEvent::Type type, const QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Slash || key->isAutoRepeat())
+        return false;
+    // Ctrl alone held as "/" goes down; the tool opens as "/" comes up, even
+    // when Ctrl was let go a moment before (the release then carries no Ctrl).
+    if (type == QEvent::KeyPress) {
+        m_slashWithControl = key->modifiers() == Qt::ControlModifier;
+        return false;
+    }
+    const bool open = m_slashWithControl || key->modifiers() == Qt::ControlModifier;
+    m_slashWithControl = false;
+    return open;
+}
+
+bool frmSysSetup::isActiveChild() const
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame && window()->isActiveWindow();
+}
+
 bool frmSysSetup::eventFilter(QObject* watched, QEvent* event)
 {
     // The window sees the events of its own controls only.
@@ -758,19 +779,27 @@ bool frmSysSetup::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || (widget != this && !isAncestorOf(widget)))
+    if (!widget)
         return false;
+    const bool mine = widget == this || isAncestorOf(widget);
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (type == QEvent::KeyPress && key->key() == Qt::Key_Insert)
-            return true;
-        if (type == QEvent::KeyRelease && !key->isAutoRepeat() && key->key() == Qt::Key_Slash
-            && key->modifiers() == Qt::ControlModifier) {
+        // Opened from the tool bar, the window is the active one while the
+        // focus may still stand on the tool bar: the author tool's key counts then too.
+        bool inChildWindow = false;
+        for (QWidget* w = widget; w && !inChildWindow; w = w->parentWidget())
+            inChildWindow = qobject_cast<QMdiSubWindow*>(w) != nullptr;
+        const bool barOfMine = !mine && !inChildWindow && widget->window() == window() && isActiveChild();
+        if (!mine && !barOfMine)
+            return false;
+        if (openingBalanceKey(type, key)) {
             m_shell.registry().show(windows::frmMakeOb);
             return true;
         }
-        return false;
+        return mine && type == QEvent::KeyPress && key->key() == Qt::Key_Insert;
     }
+    if (!mine)
+        return false;
     if (type == QEvent::FocusIn) {
         for (int i = 0; i < ClassBoxCount; ++i) {
             if (watched == m_ui.txtFrom[static_cast<size_t>(i)])

@@ -145,6 +145,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Ctrl+/, the opening-balance author tool's key: true as its "/" is released.
+    bool openingBalanceKey(QEvent::Type type, const QKeyEvent* key);
+    // The window is the main window's active child and the main window is active.
+    bool isActiveChild() const;
+    bool m_slashWithControl = false;
     QWidget* buildCompanyPage(QWidget* page);
     QWidget* buildClassificationPage(QWidget* page);
     QWidget* buildRequiredPage(QWidget* page);

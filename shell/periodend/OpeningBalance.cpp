@@ -40,8 +40,10 @@ OpeningBalanceOptions openingBalanceOptions(const CompanyData& company)
         options.HelpTopic = company.ProblemHelpRef.mid(slash + 1);
     }
     options.Url = company.InstructionPage;
-    options.KeyFile = company.KeyFile;
-    options.ClosingKeyFile = company.ClosingKeyFile;
+    // A file that never named a key holds a single blank there (the menus' way
+    // of saying none); the author types after it, so the boxes show names only.
+    options.KeyFile = trimBlanks(company.KeyFile);
+    options.ClosingKeyFile = trimBlanks(company.ClosingKeyFile);
     options.Hints = company.InstructionPageHasHints != 0;
     return options;
 }
@@ -50,8 +52,9 @@ void convertToOpeningBalance(CompanyData& company, const OpeningBalanceOptions& 
 {
     company.InstructionPageHasHints = options.Hints ? Yes : No;
     company.Setup.PayrollOnly = options.PayrollOnly ? 1 : 0;
-    company.KeyFile = options.KeyFile;
-    company.ClosingKeyFile = options.ClosingKeyFile;
+    // The checker is started with the key's name: a blank before or after it names no file.
+    company.KeyFile = trimBlanks(options.KeyFile);
+    company.ClosingKeyFile = trimBlanks(options.ClosingKeyFile);
     company.SavedFilePath.clear();
 
     if (options.DateDash) {

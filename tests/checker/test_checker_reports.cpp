@@ -3,6 +3,7 @@
 // one by one; files that cannot be read in the middle of a group.
 #include "CheckerTestData.h"
 #include "checker/CheckEngine.h"
+#include "checker/CheckerClipboard.h"
 #include "checker/CheckerReport.h"
 #include "tests/support/GoldenText.h"
 
@@ -160,6 +161,48 @@ TEST(CheckerReports, UnreadableFilesLeaveTheOthersAlone)
     BuildSummaryReport(t, run.results, key.path, Today);
     diff = goldenMismatch(QStringLiteral(GOLDEN_DIR "/summary_mixed.txt"), t.toText());
     EXPECT_TRUE(diff.isEmpty()) << qPrintable(diff);
+}
+
+// A file that was not graded names itself by its file name and says why,
+// once, across the figures' columns, on the screen, in the copy and in print.
+TEST(CheckerReports, SummaryRowsOfFilesNotGraded)
+{
+    const AnswerKey key = fixtureKey();
+    QTemporaryDir dir;
+    QFile ben(fixture("ben.qz4"));
+    ASSERT_TRUE(ben.open(QIODevice::ReadOnly));
+    const QString truncated = dir.path() + QStringLiteral("/cut.qz4");
+    writeBytes(truncated, ben.readAll().left(400)); // the header still names Ben Some
+    const QString missing = dir.path() + QStringLiteral("/gone.qz4");
+    CheckRun run = RunCheck(key, group({ missing, truncated }, true));
+    ASSERT_EQ(run.results.size(), 2u);
+    // Any number the file-error table knows gives its own text.
+    StudentResult other;
+    other.fileName = QStringLiteral("far.qz4");
+    other.error = 76;
+    run.results.push_back(other);
+    ReportTable t;
+    BuildSummaryReport(t, run.results, key.path, Today);
+    struct Case {
+        const char16_t* file;
+        const char16_t* reason;
+    };
+    const Case cases[] = {
+        { u"gone.qz4", u"File could not be found." },
+        { u"cut.qz4", u"Data file is not an accounting file or data file is corrupted." },
+        { u"far.qz4", u"Path does not exist." },
+    };
+    const QString copied = reportAsWordProcessorText(t);
+    int row = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.file).toStdString());
+        EXPECT_EQ(t.cellText(row, 0), QString::fromUtf16(c.file));
+        EXPECT_EQ(t.cellText(row, 1), QString::fromUtf16(c.reason));
+        EXPECT_EQ(t.mergedSpan(row, 1), 5);
+        EXPECT_EQ(copied.count(QString::fromUtf16(c.reason)), 1);
+        ++row;
+    }
+    EXPECT_FALSE(copied.contains(u"Ben Some"));
 }
 
 TEST(CheckerReports, OnlyTickedRowsAndTheFileCap)

@@ -204,7 +204,9 @@ private slots:
         const QStringList rows = rowTexts(report->report());
         QCOMPARE(report->report().rowCount(), 10);
         QCOMPARE(rows.at(6), QStringLiteral("Ann Perfect | 71 | 0"));
-        QCOMPARE(rows.at(7), QStringLiteral("gone.qz4 |  | "));
+        // A file not graded says why.
+        QCOMPARE(rows.at(7), QStringLiteral("gone.qz4 | File could not be found. | File could not be found."));
+        QCOMPARE(report->report().mergedSpan(7, 1), 5);
         QCOMPARE(report->report().cellText(8, 3), QStringLiteral(" 94.29"));
         const int before = m_exits;
         report->ui().cmdClose->click();

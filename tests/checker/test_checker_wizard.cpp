@@ -15,6 +15,7 @@
 #include "checker/frmPrint.h"
 #include "checker/frmSelect.h"
 #include "checker/frmabout.h"
+#include "platform/ReportGrid.h"
 #include "tests/support/FakeServices.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStorageInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@ private:
 
     QString program() const { return m_dir.path() + QStringLiteral("/prog"); }
     QString classFolder() const { return program() + QStringLiteral("/class"); }
+    QString groupFolder() const { return program() + QStringLiteral("/group"); }
 
     void copyFixture(const char* name, const QString& to)
     {
@@ -95,6 +98,35 @@ private:
         const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
         return items.isEmpty() ? nullptr : items.first();
     }
+    // The keyboard: a key goes to whatever has the focus in the window of w.
+    static QWidget* focused(QWidget* w) { return w->window()->focusWidget(); }
+    static void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = {})
+    {
+        QWidget* target = focused(w);
+        QVERIFY(target);
+        QTest::keyClick(target, key, mods);
+    }
+    // Tab until the focus is on target; false when a whole round of the window did not reach it.
+    static bool tabTo(QWidget* target)
+    {
+        for (int i = 0; i < 20; ++i) {
+            if (focused(target) == target)
+                return true;
+            QTest::keyClick(focused(target), Qt::Key_Tab);
+        }
+        return focused(target) == target;
+    }
+    // Down in the folder list until the folder is highlighted.
+    static bool highlightFolder(QListWidget* list, const QString& path)
+    {
+        for (int i = 0; i <= list->count(); ++i) {
+            if (frmFolder::folderOfItem(list->currentItem()) == path)
+                return true;
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        return false;
+    }
+
     static void tickRow(QTableWidget* grid, int row)
     {
         grid->setFocus();
@@ -150,6 +182,12 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             old = f.readAll();
         }
+        // A class folder with a right, a wrong, a cut-short and a foreign file.
+        copyFixture("ann.qz4", groupFolder() + QStringLiteral("/ann.qz4"));
+        copyFixture("ben.qz4", groupFolder() + QStringLiteral("/ben.qz4"));
+        QVERIFY(corvana::testing::writeBytes(groupFolder() + QStringLiteral("/cut.qz4"), old.left(old.size() / 3)));
+        QVERIFY(corvana::testing::writeBytes(
+            groupFolder() + QStringLiteral("/junk.qz4"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));
         old.replace(0, 3, "7.0");
         QVERIFY(corvana::testing::writeBytes(classFolder() + QStringLiteral("/old.qz4"), old));
         setCheckerExit([this] { ++m_exits; });
@@ -370,6 +408,163 @@ private slots:
         frmPrint* report = frame.reportWindow();
         QCOMPARE(report->results().results.size(), size_t(1));
         QCOMPARE(report->results().results.front().name, QStringLiteral("Ben Some"));
+    }
+
+    // A teacher's whole group run by the keyboard alone: the key, the mode
+    // page's options, the folder list opened by Return, the search's options
+    // and Start, the check list, the report type and the summary.
+    void groupByKeysAlone()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        frmMDI frame(run);
+        startToWizard(frame, run, services, QStringLiteral("abcd"));
+        frame.resize(1280, 1000);
+        // The keys go where the focus is, in the active window.
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        WizardFlow* flow = wizardFlowOf(frame);
+        fileForm* wizard = flow->wizard();
+        const fileForm::Controls& w = wizard->ui();
+        QCOMPARE(focused(wizard), w.cmbKeyfiles);
+        press(wizard, Qt::Key_Down);
+        QCOMPARE(w.cmbKeyfiles->currentText(), QStringLiteral("p5-1"));
+        press(wizard, Qt::Key_Return);
+        // The mode page shows both options whole.
+        QVERIFY(w.Frame2->isVisible());
+        for (QRadioButton* option : { w.optSpecific, w.optGroup }) {
+            QVERIFY(option->isVisible());
+            QVERIFY(option->height() >= option->sizeHint().height());
+            QVERIFY(option->width() >= option->sizeHint().width());
+            QVERIFY(w.Frame2->geometry().contains(option->geometry()));
+        }
+        QVERIFY(w.Frame2->width() >= w.Frame2->sizeHint().width());
+        QVERIFY(tabTo(w.optSpecific));
+        press(wizard, Qt::Key_Down);
+        QVERIFY(w.optGroup->isChecked());
+        QCOMPARE(focused(wizard), w.optGroup);
+        press(wizard, Qt::Key_Return);
+        QTRY_VERIFY(flow->folderWindow() && flow->folderWindow()->isVisible());
+
+        frmFolder* folder = flow->folderWindow();
+        const frmFolder::Controls& f = folder->ui();
+        QCOMPARE(focused(folder), f.dirDirs);
+        // Return opens the highlighted folder and does not start the search; Backspace goes back up.
+        QVERIFY(highlightFolder(f.dirDirs, groupFolder()));
+        press(folder, Qt::Key_Return);
+        QCOMPARE(folder->openFolder(), groupFolder());
+        QVERIFY(!flow->selectWindow());
+        press(folder, Qt::Key_Backspace);
+        QCOMPARE(folder->openFolder(), program());
+        QVERIFY(highlightFolder(f.dirDirs, groupFolder()));
+        press(folder, Qt::Key_Return);
+        QCOMPARE(folder->openFolder(), groupFolder());
+        // One round of Tab reaches the volumes, the folders, the search's options and Start.
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 12; ++i) {
+            reached.insert(focused(folder));
+            press(folder, Qt::Key_Tab);
+        }
+        for (QWidget* control :
+            std::initializer_list<QWidget*> { f.drvDrives, f.dirDirs, f.chkSubFolders, f.txtInclude, f.cmdOK })
+            QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+        QVERIFY(tabTo(f.chkSubFolders));
+        press(folder, Qt::Key_Space);
+        QVERIFY(!f.chkSubFolders->isChecked());
+        QVERIFY(tabTo(f.txtInclude));
+        QTest::keyClicks(focused(folder), QStringLiteral(".qz"));
+        QVERIFY(tabTo(f.cmdOK));
+        press(folder, Qt::Key_Space);
+        QTRY_VERIFY(flow->selectWindow());
+
+        // The file that does not read as a data file is listed by its name.
+        frmSelect* select = flow->selectWindow();
+        const frmSelect::Controls& s = select->ui();
+        QCOMPARE(s.grdSelect->rowCount(), 4);
+        QCOMPARE(s.grdSelect->item(2, 0)->text(), QStringLiteral("Ben Some  cut.qz4"));
+        QCOMPARE(s.grdSelect->item(3, 0)->text(), QStringLiteral("junk.qz4"));
+        QCOMPARE(focused(select), s.grdSelect);
+        press(select, Qt::Key_Return); // Select All, the default button at first
+        QCOMPARE(select->ticks(), std::vector<bool>({ true, true, true, true }));
+        press(select, Qt::Key_Return);
+        QTRY_VERIFY(flow->reportTypeDialog() && flow->reportTypeDialog()->isVisible());
+        frmRepType* repType = flow->reportTypeDialog();
+        // Offscreen, the modal dialog is not made the application's active window by itself.
+        QApplication::setActiveWindow(repType);
+        QVERIFY(QTest::qWaitForWindowActive(repType));
+        QVERIFY(tabTo(repType->ui().optDisplay0));
+        press(repType, Qt::Key_Down);
+        QVERIFY(repType->ui().optDisplay1->isChecked());
+        const qsizetype shown = services.messages.shown.size();
+        press(repType, Qt::Key_Return);
+        QTRY_VERIFY(frame.reportWindow());
+
+        // The summary: the right and wrong files graded, the others named by file with the reason.
+        frmPrint* report = frame.reportWindow();
+        const ReportTable& t = report->report();
+        QCOMPARE(t.caption, QStringLiteral("Summary Report"));
+        QCOMPARE(t.cellText(6, 0), QStringLiteral("Ann Perfect"));
+        QCOMPARE(t.cellText(6, 3), QStringLiteral("100.00"));
+        QCOMPARE(t.cellText(7, 0), QStringLiteral("Ben Some"));
+        QVERIFY(t.cellText(7, 2).toInt() > 0);
+        const QString damaged = QStringLiteral("Data file is not an accounting file or data file is corrupted.");
+        QCOMPARE(t.cellText(8, 0), QStringLiteral("cut.qz4"));
+        QCOMPARE(t.cellText(8, 1), damaged);
+        QCOMPARE(t.cellText(9, 0), QStringLiteral("junk.qz4"));
+        QCOMPARE(t.cellText(9, 1), damaged);
+        // The message boxes after the run keep their own text.
+        const QStringList texts = services.messages.texts().mid(shown);
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts.at(0).startsWith(QStringLiteral("Disk error reading ")));
+        QVERIFY(texts.at(0).contains(QStringLiteral("cut.qz4")));
+        // Every column shows without scrolling sideways.
+        QVERIFY(report->ui().vsFlex->widthForColumns(ReportGridColumns) <= report->ui().vsFlex->width());
+    }
+
+    // One student's file by the keyboard alone: Next on the mode page, folders opened with Return.
+    void oneFileByKeysAlone()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        frmMDI frame(run);
+        startToWizard(frame, run, services, QStringLiteral("abcd"));
+        frame.resize(1280, 1000);
+        // The keys go where the focus is, in the active window.
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        WizardFlow* flow = wizardFlowOf(frame);
+        fileForm* wizard = flow->wizard();
+        press(wizard, Qt::Key_Down);
+        press(wizard, Qt::Key_Return);
+        QCOMPARE(focused(wizard), wizard->ui().cmdNext);
+        press(wizard, Qt::Key_Return);
+        QTRY_VERIFY(flow->folderWindow() && flow->folderWindow()->isVisible());
+        frmFolder* folder = flow->folderWindow();
+        const frmFolder::Controls& f = folder->ui();
+        const qsizetype shown = services.messages.shown.size();
+        QVERIFY(highlightFolder(f.dirDirs, classFolder()));
+        press(folder, Qt::Key_Return);
+        QCOMPARE(folder->openFolder(), classFolder());
+        QCOMPARE(services.messages.shown.size(), shown); // Return opened the folder, it did not press Next
+        QVERIFY(tabTo(f.filListBox));
+        press(folder, Qt::Key_Down);
+        press(folder, Qt::Key_Down);
+        QCOMPARE(f.filListBox->currentItem()->text(), QStringLiteral("ben.qz4"));
+        QCOMPARE(f.lblName->text(), QStringLiteral("Ben Some"));
+        // Alt+Up goes to the parent folder from anywhere in the window, and back down by Return.
+        press(folder, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(folder->openFolder(), program());
+        QVERIFY(tabTo(f.dirDirs));
+        QVERIFY(highlightFolder(f.dirDirs, classFolder()));
+        press(folder, Qt::Key_Return);
+        QVERIFY(tabTo(f.filListBox));
+        press(folder, Qt::Key_Down);
+        press(folder, Qt::Key_Down);
+        press(folder, Qt::Key_Return);
+        QTRY_VERIFY(frame.reportWindow());
+        frmPrint* report = frame.reportWindow();
+        QCOMPARE(report->windowTitle(), QStringLiteral("Detail Report for Ben Some"));
+        QVERIFY(report->ui().vsFlex->widthForColumns(ReportGridColumns) <= report->ui().vsFlex->width());
     }
 
     void cancelAndExitWhileSearching()

@@ -2,6 +2,7 @@
 // on temporary folder trees.
 #include "CheckerTestData.h"
 #include "checker/CheckerFiles.h"
+#include "checker/FileWizard.h"
 #include "checker/StudentFileSearch.h"
 
 #include <QDir>
@@ -116,12 +117,19 @@ TEST_F(Tree, SearchOrderFiltersAndSkips)
     student(QStringLiteral("t/problem.qz4"), QStringLiteral("?"));
     student(QStringLiteral("t/noname.qz4"), QString());
     writeBytes(root() + QStringLiteral("/t/key.ky4"), dataFileBytes(CompanyData(), 0));
+    // Files that do not read as data files are listed by their file names, to be graded (and refused) with the rest.
+    writeBytes(root() + QStringLiteral("/t/junk.qz4"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    writeBytes(root() + QStringLiteral("/t/empty.qz4"), QByteArray());
     const QString t = root() + QStringLiteral("/t");
-    EXPECT_EQ(names(searchStudentFiles(t, QStringLiteral("."), true)),
-        QStringList(
-            { u"A.QZ3=Al"_qs, u"b.qz4=Bea"_qs, u"Ch7-S/d.qz4=Di"_qs, u"Ch7-S/deep/e.qz4=Ed"_qs, u"zz/c.px8=Cy"_qs }));
-    EXPECT_EQ(
-        names(searchStudentFiles(t, QStringLiteral("."), false)), QStringList({ u"A.QZ3=Al"_qs, u"b.qz4=Bea"_qs }));
+    const StudentSearchResult all = searchStudentFiles(t, QStringLiteral("."), true);
+    EXPECT_EQ(names(all),
+        QStringList({ u"A.QZ3=Al"_qs, u"b.qz4=Bea"_qs, u"empty.qz4=empty.qz4"_qs, u"junk.qz4=junk.qz4"_qs,
+            u"Ch7-S/d.qz4=Di"_qs, u"Ch7-S/deep/e.qz4=Ed"_qs, u"zz/c.px8=Cy"_qs }));
+    ASSERT_EQ(all.files.size(), 7u);
+    EXPECT_EQ(selectRowLabel(all.files[1]), u"Bea  b.qz4");
+    EXPECT_EQ(selectRowLabel(all.files[3]), u"junk.qz4");
+    EXPECT_EQ(names(searchStudentFiles(t, QStringLiteral("."), false)),
+        QStringList({ u"A.QZ3=Al"_qs, u"b.qz4=Bea"_qs, u"empty.qz4=empty.qz4"_qs, u"junk.qz4=junk.qz4"_qs }));
     EXPECT_EQ(names(searchStudentFiles(t, QStringLiteral("7-s"), true)),
         QStringList({ u"Ch7-S/d.qz4=Di"_qs, u"Ch7-S/deep/e.qz4=Ed"_qs }));
     EXPECT_TRUE(searchStudentFiles(t, QStringLiteral(" 7-S"), true).files.empty());

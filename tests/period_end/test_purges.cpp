@@ -237,6 +237,19 @@ TEST_F(PeriodEndPurge, OpeningBalanceWindowOpensOnTheCompany)
     EXPECT_EQ(options.ClosingKeyFile, u"keyc.ky4"_s);
     EXPECT_TRUE(options.Hints);
     EXPECT_FALSE(options.Purge || options.DateDash || options.PayrollOnly);
+    // The single blank that stands for no key shows as an empty box.
+    c.KeyFile = u" "_s;
+    EXPECT_TRUE(openingBalanceOptions(c).KeyFile.isEmpty());
+}
+
+TEST_F(PeriodEndPurge, OpeningBalanceStoresKeyNamesWithoutBlanks)
+{
+    OpeningBalanceOptions options;
+    options.KeyFile = u" p5-1 "_s;
+    options.ClosingKeyFile = u"  p5-1c"_s;
+    convertToOpeningBalance(c, options);
+    EXPECT_EQ(c.KeyFile, u"p5-1"_s);
+    EXPECT_EQ(c.ClosingKeyFile, u"p5-1c"_s);
 }
 
 TEST_F(PeriodEndPurge, OpeningBalanceConversion)

@@ -13,6 +13,7 @@
 #include "platform/TabStrip.h"
 #include "setup/frmSysSetup.h"
 #include "shell/MainForm.h"
+#include "shell/periodend/frmMakeOb.h"
 #include "tests/support/FakeServices.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace corvana;
 using namespace Qt::StringLiterals;
@@ -871,6 +873,33 @@ private slots:
         QVERIFY(!m_form->registry().isLoaded(u"frmMakeOb"_s));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier);
         QVERIFY(m_form->registry().isLoaded(u"frmMakeOb"_s));
+    }
+
+    // Opened from the tool bar, the window is active while the focus may stand
+    // on the tool bar, and Ctrl may come up before "/": the first Ctrl+/ opens the author tool, whose key name is
+    // stored as typed, without the blank that stands for no key.
+    void authorToolFromTheToolBar()
+    {
+        serviceProprietorship();
+        company().KeyFile = u" "_s;
+        auto* bar = m_form->findChild<QToolBar*>();
+        QVERIFY(bar);
+        QWidget* custom = bar->widgetForAction(m_form->action(u"ToolBarCustom"_s));
+        QVERIFY(custom);
+        QApplication::setActiveWindow(m_form.get());
+        QTest::mouseClick(custom, Qt::LeftButton);
+        QVERIFY(m_form->registry().isLoaded(u"frmSysSetup"_s));
+        custom->setFocus(); // where a click on a tool button can leave it
+        // As the window system gives it: Ctrl is let go before "/" comes up.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Slash, Qt::NoModifier);
+        auto* tool = qobject_cast<frmMakeOb*>(m_form->registry().find(u"frmMakeOb"_s));
+        QVERIFY(tool);
+        QVERIFY(tool->ui().txtKeyFile->text().isEmpty());
+        QTest::mouseClick(tool->ui().txtKeyFile, Qt::LeftButton);
+        QTest::keyClicks(tool->ui().txtKeyFile, u"p5-1"_s);
+        QTest::mouseClick(tool->ui().cmdOK, Qt::LeftButton);
+        QCOMPARE(company().KeyFile, u"p5-1"_s);
     }
 };
 
