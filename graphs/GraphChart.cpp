@@ -84,6 +84,14 @@ QBarCategoryAxis* addCategoryAxis(
     return axis;
 }
 
+// Lines of chart text, each centred under the one above.
+QString centredLines(const QStringList& lines)
+{
+    if (lines.size() < 2)
+        return lines.join(QString());
+    return QStringLiteral("<div align=\"center\">") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</div>");
+}
+
 // A category label broken into lines of at most sixteen characters at its
 // blanks, so that long captions keep their room under the bars.
 QString wrappedLabel(const QString& text)
@@ -98,7 +106,7 @@ QString wrappedLabel(const QString& text)
     }
     for (QString& line : lines)
         line = chartPlainText(line);
-    return lines.join(QStringLiteral("<br>"));
+    return centredLines(lines);
 }
 
 // Room the chart keeps beside a text of the width it measures.
@@ -124,7 +132,7 @@ QString shownLines(const QStringList& lines)
     QStringList shown;
     for (const QString& line : lines)
         shown.append(chartPlainText(line));
-    return shown.join(QStringLiteral("<br>"));
+    return centredLines(shown);
 }
 
 void fitTitle(QChart& chart, const GraphSpec& spec, qreal width)
