@@ -184,6 +184,7 @@ private:
             return;
         }
         applyDocumentPlan(company(), run(), plan);
+        m_shell.setDataChanged();
         values.SalesTaxAccount = plan.SalesTaxAccount;
         values.CostOfSalesAccount = plan.CostOfSalesAccount;
         m_documentTotal = plan.DocumentTotal;
@@ -249,10 +250,12 @@ private:
             == MsgAnswer::Yes) {
             m_shell.closeWindow(windows::frmTrans);
             const DocumentPlan plan = planPurchaseInvoiceDeletion(company(), number);
-            if (plan.ready())
+            if (plan.ready()) {
                 applyDocumentPlan(company(), run(), plan);
-            else
+                m_shell.setDataChanged();
+            } else {
                 m_shell.message(plan.Message, MsgIcon::Warning);
+            }
             clearPage();
         }
         focusNumber();

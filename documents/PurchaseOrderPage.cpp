@@ -104,6 +104,7 @@ private:
             finish();
             return;
         }
+        m_shell.setDataChanged();
         m_d.number->setEnabled(true);
         m_documentTotal = check.Total;
         showDocumentForm(page, check, m_documentTotal);

@@ -333,6 +333,7 @@ private:
         }
         m_d.number->setEnabled(true);
         applyDocumentPlan(c, run(), plan);
+        m_shell.setDataChanged();
         m_salesTaxAccount = plan.SalesTaxAccount;
         showPreview(record, plan);
         clearInvoice();
@@ -440,6 +441,7 @@ private:
             const DocumentPlan plan = planSalesInvoiceDeletion(c, number);
             if (plan.ready()) {
                 applyDocumentPlan(c, run(), plan);
+                m_shell.setDataChanged();
                 clearInvoice();
             } else {
                 m_shell.message(plan.Message, MsgIcon::Warning);

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -419,6 +420,9 @@ void frmOTrans::layOutPayrollGrid()
     otFitHeadingRow(grid, 19.6);
     grid->setRedraw(true);
     grid->setMinimumWidth(twipsToPixels(8895));
+    // The window opens wide enough for every column, the Net Pay column too:
+    // a column hidden behind the scroll bar at the opening size goes unseen.
+    grid->autoSize();
 }
 
 void frmOTrans::buildDocumentPage(QWidget* page, int index)
@@ -640,7 +644,12 @@ void frmOTrans::showEvent(QShowEvent* event)
     m_placed = true;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         frame->move(twipsToPixels(270), twipsToPixels(300));
-        frame->resize(frame->size().expandedTo(frame->sizeHint()));
+        QSize size = frame->size().expandedTo(frame->sizeHint());
+        // Never past the work area's right edge: there the grid scrolls.
+        if (QMdiArea* area = frame->mdiArea())
+            size.setWidth(std::max(
+                frame->minimumSizeHint().width(), std::min(size.width(), area->viewport()->width() - frame->x())));
+        frame->resize(size);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -83,6 +84,14 @@ QBarCategoryAxis* addCategoryAxis(
     return axis;
 }
 
+// Lines of chart text, each centred under the one above.
+QString centredLines(const QStringList& lines)
+{
+    if (lines.size() < 2)
+        return lines.join(QString());
+    return QStringLiteral("<div align=\"center\">") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</div>");
+}
+
 // A category label broken into lines of at most sixteen characters at its
 // blanks, so that long captions keep their room under the bars.
 QString wrappedLabel(const QString& text)
@@ -97,10 +106,132 @@ QString wrappedLabel(const QString& text)
     }
     for (QString& line : lines)
         line = chartPlainText(line);
-    return lines.join(QStringLiteral("<br>"));
+    return centredLines(lines);
+}
+
+// Room the chart keeps beside a text of the width it measures.
+constexpr qreal TextSlack = 4;
+// A category axis gives each label the plot's width shared among one more
+// than its categories, less this padding on either side.
+constexpr qreal LabelPadding = 5;
+// A text that does not fit shrinks by tenths, to no less than these parts
+// of its size.
+constexpr qreal LeastTitleScale = 0.5;
+constexpr qreal LeastLabelScale = 0.6;
+
+qreal widestLine(const QStringList& lines, const QFontMetricsF& metrics)
+{
+    qreal widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString shownLines(const QStringList& lines)
+{
+    QStringList shown;
+    for (const QString& line : lines)
+        shown.append(chartPlainText(line));
+    return centredLines(shown);
+}
+
+void fitTitle(QChart& chart, const GraphSpec& spec, qreal width)
+{
+    QFont font = chart.titleFont();
+    const qreal least = font.pointSizeF() * LeastTitleScale;
+    QStringList lines;
+    for (;;) {
+        const QFontMetricsF metrics(font);
+        lines = wrapToWidth(spec.title, metrics, width, QStringLiteral("=+"));
+        if (widestLine(lines, metrics) <= width || font.pointSizeF() * 0.9 < least)
+            break;
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+    }
+    chart.setTitleFont(font);
+    chart.setTitle(shownLines(lines));
+}
+
+// The zero-width spaces that keep equal categories apart.
+QString distinctSuffix(const QString& category)
+{
+    qsizetype n = 0;
+    while (n < category.size() && category[category.size() - 1 - n] == QChar(0x200B))
+        ++n;
+    return category.right(n);
+}
+
+void fitCategoryLabels(QChart& chart, const GraphSpec& spec)
+{
+    for (QAbstractAxis* axis : chart.axes(Qt::Horizontal)) {
+        auto* categories = qobject_cast<QBarCategoryAxis*>(axis);
+        if (!categories || !categories->labelsVisible() || !categories->labelsTruncated())
+            continue;
+        QStringList current = categories->categories();
+        const qreal space = chart.plotArea().width() / qreal(current.size() + 1) - 2 * LabelPadding - TextSlack;
+        QFont font = categories->labelsFont();
+        const qreal least = font.pointSizeF() * LeastLabelScale;
+        for (;;) {
+            const QFontMetricsF metrics(font);
+            for (qsizetype i = 0; i < current.size() && i < spec.points.size(); ++i) {
+                const QString wrapped = shownLines(wrapToWidth(spec.points[i].label.trimmed(), metrics, space))
+                    + distinctSuffix(current[i]);
+                if (wrapped != current[i]) {
+                    categories->replace(current[i], wrapped);
+                    current[i] = wrapped;
+                }
+            }
+            if (QGraphicsLayout* layout = chart.layout())
+                layout->activate();
+            if (!categories->labelsTruncated() || font.pointSizeF() * 0.9 < least)
+                break;
+            font.setPointSizeF(font.pointSizeF() * 0.9);
+            categories->setLabelsFont(font);
+        }
+    }
 }
 
 } // namespace
+
+QStringList wrapToWidth(const QString& text, const QFontMetricsF& metrics, qreal width, const QString& breakAfter)
+{
+    // The pieces between break chances; a blank ends its piece and is dropped
+    // where the line breaks.
+    QStringList pieces;
+    QString piece;
+    for (const QChar ch : text) {
+        piece += ch;
+        if (ch == u' ' || breakAfter.contains(ch)) {
+            pieces.append(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.isEmpty())
+        pieces.append(piece);
+    QStringList lines;
+    QString line;
+    for (const QString& p : std::as_const(pieces)) {
+        const QString longer = line + p;
+        if (!line.trimmed().isEmpty() && metrics.horizontalAdvance(longer.trimmed()) > width) {
+            lines.append(line.trimmed());
+            line = p;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.trimmed().isEmpty() || lines.isEmpty())
+        lines.append(line.trimmed());
+    return lines;
+}
+
+void fitGraphTexts(QChart& chart, const GraphSpec& spec, const QSizeF& size)
+{
+    chart.resize(size);
+    const QMargins margins = chart.margins();
+    fitTitle(chart, spec, size.width() - margins.left() - margins.right() - TextSlack);
+    if (QGraphicsLayout* layout = chart.layout())
+        layout->activate();
+    fitCategoryLabels(chart, spec);
+}
 
 QString chartPlainText(const QString& text)
 {

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <initializer_list>
 
@@ -88,6 +89,18 @@ inline void showButtons(std::initializer_list<QAbstractButton*> buttons, bool sh
 {
     for (QAbstractButton* b : buttons)
         b->setVisible(shown);
+}
+
+// The band above a form that holds the print header is there only while the
+// window prints: on the screen the form starts at the window's top. Moves
+// every child of window but header down by dy (up when negative) and makes
+// the window as much higher.
+inline void shiftBelowHeader(QWidget* window, const QWidget* header, int dy)
+{
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != header && !child->isWindow())
+            child->move(child->x(), child->y() + dy);
+    window->setFixedSize(window->minimumWidth(), window->minimumHeight() + dy);
 }
 
 } // namespace corvana::printedform

@@ -60,6 +60,11 @@ frmGRIt::frmGRIt(Shell& shell, QWidget* parent)
 
     m_ui.Graph1 = named<QChartView>(this, gwin::Graph1);
     m_ui.Graph1->setRenderHint(QPainter::Antialiasing);
+    // The chart's own white reaches its edges, on the screen and on the page:
+    // no frame and no grey border around a rounded chart.
+    m_ui.Graph1->setFrameShape(QFrame::NoFrame);
+    m_ui.Graph1->chart()->setBackgroundRoundness(0);
+    m_ui.Graph1->setBackgroundBrush(m_ui.Graph1->chart()->backgroundBrush());
     m_ui.Graph1->hide();
 
     m_ui.cmdPrint = named<QPushButton>(this, gwin::cmdPrint, QStringLiteral("&Print"));
@@ -128,7 +133,14 @@ void frmGRIt::placeChart(bool printing)
     m_ui.Name_Prob->setVisible(printing);
     for (QPushButton* b : { m_ui.cmdPrint, m_ui.cmdClose, m_ui.cmdHelp })
         b->setVisible(!printing);
-    setFixedSize(graphWidth + px(240), bottom);
+    // The page shows the header and the graph on white paper: not the
+    // window's grey, its rule nor the room of its buttons.
+    m_ui.Line3->setVisible(!printing);
+    setBackgroundRole(printing ? QPalette::Base : QPalette::Window);
+    if (printing)
+        setFixedSize(graphWidth, headerHeight + graphHeight);
+    else
+        setFixedSize(graphWidth + px(240), bottom);
 }
 
 void frmGRIt::showEvent(QShowEvent* event)
@@ -206,6 +218,7 @@ void frmGRIt::buildGraph()
         m_spec = result.spec;
         m_drawn = true;
         drawGraphSpec(*m_ui.Graph1->chart(), m_spec, font());
+        fitGraphTexts(*m_ui.Graph1->chart(), m_spec, m_ui.Graph1->size());
         m_ui.Graph1->show();
         break;
     case GraphOutcome::InsufficientData:

@@ -141,6 +141,8 @@ frmState::frmState(Shell& shell, QWidget* parent)
     m_ui.cmdCancel->setDefault(true);
     setHelpContext(960);
     setFixedSize(std::max(x, tableWidth + scrollBar + 1), m_ui.cmdPrint->geometry().bottom() + at.px(120));
+    m_headerBand = at.px(720) - at.px(120);
+    shiftBelowHeader(this, m_ui.lblHeader, -m_headerBand);
     move(at.px(1575), at.px(990));
 
     connect(m_ui.cmdBack, &QPushButton::clicked, this, &frmState::cmdBack_Click);
@@ -278,10 +280,12 @@ void frmState::cmdPrint_Click()
     // Each page takes the next page number, also when the print is then cancelled.
     m_statementPage += pages;
     const QDate today = clock().today();
+    shiftBelowHeader(this, m_ui.lblHeader, m_headerBand);
     printWindowPagesWithDialog(this, this, pages, [&](int page) {
         m_ui.lblHeader->setText(pagedPrintHeader(company.UserName, firstPage + page - 1, company.ProblemName, today));
         showRows(statementPageRows(m_statement, page));
     });
+    shiftBelowHeader(this, m_ui.lblHeader, -m_headerBand);
     showRows(m_statement.rows);
     showButtons(buttons, true);
     m_ui.lblHeader->clear();

@@ -84,6 +84,7 @@ private:
     AccountStatement m_statement;
     int m_statementPage = 1;
     ArrowCursorWhileShown m_arrowCursor;
+    int m_headerBand = 0; // the print header's room above the form, made only while printing
     QWidget* m_rowBox = nullptr;
     std::array<int, 6> m_columnLeft {};
     std::array<int, 6> m_columnWidth {};

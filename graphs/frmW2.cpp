@@ -111,6 +111,8 @@ frmW2::frmW2(Shell& shell, QWidget* parent)
     m_ui.cmdCancel->setDefault(true);
     setHelpContext(965);
     setFixedSize(std::max(right, x) + at.px(120), m_ui.cmdPrint->geometry().bottom() + at.px(165));
+    m_headerBand = top - at.px(120);
+    shiftBelowHeader(this, m_ui.lblHeader, -m_headerBand);
     move(at.px(1410), at.px(2490));
 
     connect(m_ui.cmdBack, &QPushButton::clicked, this, &frmW2::cmdBack_Click);
@@ -194,7 +196,9 @@ void frmW2::cmdPrint_Click()
     // A statement without pay in the year is not printed.
     if (!w.grossPay.isZero()) {
         ShowW2(m_step.current);
+        shiftBelowHeader(this, m_ui.lblHeader, m_headerBand);
         printWindowWithDialog(this, this);
+        shiftBelowHeader(this, m_ui.lblHeader, -m_headerBand);
     }
     showButtons(buttons, true);
     m_ui.lblHeader->clear();

@@ -59,6 +59,7 @@ private:
     Controls m_ui;
     StepState m_step;
     ArrowCursorWhileShown m_arrowCursor;
+    int m_headerBand = 0; // the print header's room above the form, made only while printing
 };
 
 } // namespace corvana

@@ -340,6 +340,8 @@ void frmTrans::SetRowCellTypes(int firstRow, int lastRow)
         grid->setForeColor(total, colour(TotalColumnTextColour));
     }
     grid->setCellFormat(GridRange::block(2, 1, 2, lastRow), CellFormat::text(12));
+    // A reference keeps the width its lines store.
+    grid->setColumnMaxLength(2, decltype(JournalLine::Reference)::Width);
     if (m_layout.generalColumns)
         grid->setCellFormat(
             GridRange::block(3, 1, 3, lastRow), CellFormat::text(m_layout.isGeneral() ? 32 : 6, Qt::AlignLeft));

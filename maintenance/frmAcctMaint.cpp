@@ -65,7 +65,10 @@ struct ColumnSpec {
     const char* heading;
     double width;
     CellFormat format;
+    int stored = 0; // the width of the field behind a text column: no cell takes more
 };
+
+template <typename Field> constexpr int widthOf = Field::Width;
 
 Money units(qint64 amount)
 {
@@ -75,39 +78,39 @@ Money units(qint64 amount)
 const std::vector<ColumnSpec>& columnsOf(int tab)
 {
     static const std::vector<ColumnSpec> chart {
-        { "Account", 9, CellFormat::text(6) },
-        { "Account Title", 26, CellFormat::text(25) },
-        { "Dept.", 6, CellFormat::text() },
+        { "Account", 9, CellFormat::text(6), widthOf<decltype(Account::Number)> },
+        { "Account Title", 26, CellFormat::text(25), widthOf<decltype(Account::Title)> },
+        { "Dept.", 6, CellFormat::text(), widthOf<decltype(Account::Department)> },
     };
     static const std::vector<ColumnSpec> vendors {
-        { "Vendor Name", 26, CellFormat::text(25) },
+        { "Vendor Name", 26, CellFormat::text(25), widthOf<decltype(Vendor::Name)> },
         { "", 0, CellFormat::text() },
     };
     static const std::vector<ColumnSpec> customers {
-        { "Customer Name", 26, CellFormat::text(25) },
+        { "Customer Name", 26, CellFormat::text(25), widthOf<decltype(Customer::Name)> },
         { "", 0, CellFormat::text() },
     };
     static const CellFormat amount = CellFormat::decimal(2, Money(), units(9999999));
     static const std::vector<ColumnSpec> assets {
-        { "No.", 4, CellFormat::text() },
-        { "Asset Name", 17, CellFormat::text(25) },
+        { "No.", 4, CellFormat::text(), widthOf<decltype(FixedAsset::Number)> },
+        { "Asset Name", 17, CellFormat::text(25), widthOf<decltype(FixedAsset::Name)> },
         { "Date\nAcquired", 8, CellFormat::date() },
         { "Use.\nLife", 5, CellFormat::integer(2, 99) },
         { "Original\nCost", 9, amount },
         { "Salvage\nValue", 8, amount },
-        { "Accum\nDepr.", 7, CellFormat::text(6) },
-        { "Depr.\nExp.", 6, CellFormat::text(6) },
+        { "Accum\nDepr.", 7, CellFormat::text(6), widthOf<decltype(FixedAsset::AccumDeprAccount)> },
+        { "Depr.\nExp.", 6, CellFormat::text(6), widthOf<decltype(FixedAsset::DeprExpenseAccount)> },
         { "Depr.\nMeth.", 7, CellFormat::list({ "SL", "DDB", "SYD", "MACRS" }) },
     };
     static const std::vector<ColumnSpec> employees {
-        { "No.", 4, CellFormat::text() },
-        { "Employee Name", 19, CellFormat::text(25) },
-        { "Address", 19, CellFormat::text(25) },
-        { "City, State, Zip", 19, CellFormat::text(27) },
+        { "No.", 4, CellFormat::text(), widthOf<decltype(Employee::Number)> },
+        { "Employee Name", 19, CellFormat::text(25), widthOf<decltype(Employee::Name)> },
+        { "Address", 19, CellFormat::text(25), widthOf<decltype(Employee::Address)> },
+        { "City, State, Zip", 19, CellFormat::text(27), widthOf<decltype(Employee::CityStateZip)> },
         { "Social\nSec. No.", 12, CellFormat::masked(QStringLiteral("999-99-9999")) },
         { "With.\nAllow.", 5, CellFormat::integer(0, 99, Qt::AlignHCenter) },
         { "Number\nPay Per.", 7, CellFormat::integer(0, 99, Qt::AlignHCenter) },
-        { "G.L.\nNo.", 6, CellFormat::text(6) },
+        { "G.L.\nNo.", 6, CellFormat::text(6), widthOf<decltype(Employee::AccountNumber)> },
         { "Salary\nAmount", 7, amount },
         { "Hourly\nRate", 6, amount },
         { "Piece\nRate", 6, amount },
@@ -115,9 +118,9 @@ const std::vector<ColumnSpec>& columnsOf(int tab)
         { "Marital\nStatus", 8, CellFormat::list({ "Single", "Married" }) },
     };
     static const std::vector<ColumnSpec> inventory {
-        { "Stock\nNo.", 6, CellFormat::text(4) },
-        { "Description", 21, CellFormat::text(25) },
-        { "Unit\nMeas.", 6, CellFormat::text(2, Qt::AlignHCenter) },
+        { "Stock\nNo.", 6, CellFormat::text(4), widthOf<decltype(InventoryItem::StockNumber)> },
+        { "Description", 21, CellFormat::text(25), widthOf<decltype(InventoryItem::Description)> },
+        { "Unit\nMeas.", 6, CellFormat::text(2, Qt::AlignHCenter), widthOf<decltype(InventoryItem::Unit)> },
         { "Reorder\nPoint", 7, CellFormat::integer(0, 999, Qt::AlignHCenter) },
         { "Retail\nPrice", 9, CellFormat::decimal(2, Money::fromCents(1), units(9999)) },
     };
@@ -309,6 +312,7 @@ void frmAcctMaint::layOutGrids()
             grid->setCellText(col, 0, QString::fromUtf8(spec.heading));
             if (spec.width > 0)
                 grid->setColumnWidth(col, spec.width);
+            grid->setColumnMaxLength(col, spec.stored);
         }
         if (twoLineHeadings) {
             // Room for two lines of the grid's font, whatever the screen's scaling.

@@ -391,11 +391,11 @@ private:
             return;
         }
         storePayrollRow(c, checked);
+        m_shell.setDataChanged();
         const PayrollTransaction stored = checked.Transaction;
         FillPayrollGrid();
         if (c.Setup.PrintPayrollChecks != 0)
             showCheck(stored, c.Employees[checked.Employee], checked.NetPay);
-        run.DataChanged = -1;
         const int entry = count() + 1;
         m_grid->setActiveCell(PayCheckColumn, entry);
         m_grid->setActiveCell(1, entry);
@@ -431,7 +431,7 @@ private:
         if (m_shell.message(QStringLiteral("Delete payroll transaction?"), MsgIcon::None, MsgButtons::YesNo)
             == MsgAnswer::Yes)
             company().PayrollTransactions.remove(row);
-        m_shell.run().DataChanged = -1;
+        m_shell.setDataChanged();
         FillPayrollGrid();
     }
 

@@ -390,8 +390,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         line->setAlignment(f.alignment | Qt::AlignVCenter);
         switch (f.type) {
         case CellType::Text:
-            if (f.maxLength > 0)
-                line->setMaxLength(f.maxLength);
+            if (const int limit = m_grid->textLimit(index.column() + 1, index.row() + 1); limit > 0)
+                line->setMaxLength(limit);
             break;
         case CellType::Date: {
             const QString sep = m_grid->dateSeparator();

@@ -1240,6 +1240,8 @@ SpreadGrid::KeyResult SpreadGrid::handleKeyPress(QKeyEvent* event, QWidget* from
         }
         if (!m_session.editor)
             return KeyResult::Consumed;
+        if (pastColumnWidth(ascii))
+            return KeyResult::Consumed;
         if (refusesTyping(ascii)) {
             beeper().beep();
             return KeyResult::Consumed;
@@ -1278,6 +1280,21 @@ bool SpreadGrid::reportCommandKey(int keyAscii)
     int ascii = keyAscii;
     emit keyPress(ascii);
     return self && generation == m_generation && (m_hasFocus || !hadFocus);
+}
+
+bool SpreadGrid::pastColumnWidth(int keyAscii) const
+{
+    const int stored = columnMaxLength(m_session.col);
+    if (keyAscii == 8 || stored <= 0 || cellType(m_session.col, m_session.row) != CellType::Text)
+        return false;
+    const int own = cellFormat(m_session.col, m_session.row).maxLength;
+    if (own > 0 && own <= stored)
+        return false; // the format's limit speaks, with its beep
+    const QLineEdit* line = lineEditOf(m_session.editor);
+    if (!line)
+        return false;
+    const qsizetype selected = line->hasSelectedText() ? line->selectedText().size() : 0;
+    return line->text().size() - selected + 1 > stored;
 }
 
 bool SpreadGrid::refusesTyping(int keyAscii) const
@@ -1557,6 +1574,29 @@ void SpreadGrid::datePicked(const QDate& date)
     setEditorText(displayDate(date.year(), date.month(), date.day(), m_dateSeparator));
     m_session.userChanged = true;
     m_session.editor->setFocus(Qt::PopupFocusReason);
+}
+
+void SpreadGrid::setColumnMaxLength(int column, int characters)
+{
+    if (column < 1)
+        return;
+    if (m_columnMaxLength.size() < column)
+        m_columnMaxLength.resize(column, 0);
+    m_columnMaxLength[column - 1] = std::max(0, characters);
+}
+
+int SpreadGrid::columnMaxLength(int column) const
+{
+    return column >= 1 && column <= m_columnMaxLength.size() ? m_columnMaxLength[column - 1] : 0;
+}
+
+int SpreadGrid::textLimit(int column, int row) const
+{
+    const int own = cellFormat(column, row).maxLength;
+    const int stored = columnMaxLength(column);
+    if (own > 0 && stored > 0)
+        return std::min(own, stored);
+    return std::max(own, stored);
 }
 
 bool SpreadGrid::pasteIntoActiveCell(const QString& text)

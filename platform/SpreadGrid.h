@@ -63,6 +63,7 @@
 
 #include <QAbstractItemView>
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -98,6 +99,16 @@ public:
     // Size. Existing cells keep their contents; new cells are default text cells.
     void setMaxRows(int rows);
     void setMaxColumns(int columns);
+    // The width of the stored field behind a column: a text cell of the
+    // column, on every row now and later, takes no more characters whatever
+    // its format says (a pasted text is cut to it), so that what the user sees
+    // is what is stored. Typing past it is refused without a beep; a cell
+    // format's own shorter limit beeps as before. 0: no limit.
+    void setColumnMaxLength(int column, int characters);
+    int columnMaxLength(int column) const;
+    // The characters a text cell takes: its format's limit and its column's,
+    // whichever is less; 0 for no limit.
+    int textLimit(int column, int row) const;
     int maxRows() const override;
     int maxColumns() const override;
     // Inserts count empty rows before row (the rows below move down and the grid
@@ -263,6 +274,7 @@ private:
     void focusEditor(Qt::FocusReason reason);
     void onFocusLeft();
     bool refusesTyping(int keyAscii) const;
+    bool pastColumnWidth(int keyAscii) const;
     bool reportCommandKey(int keyAscii);
     void setActiveInternal(int column, int row);
     void syncActive();
@@ -325,6 +337,7 @@ private:
     bool m_passingFocus = false; // Tab is taking the focus out on purpose
     int m_visibleRows = 0;
     int m_hintWidth = 0;
+    QList<int> m_columnMaxLength; // by column - 1
     int m_hintHeight = 0;
     QString m_dateSeparator = QStringLiteral("/");
     int m_pendingTopRow = 0; // set before the grid was shown

@@ -587,6 +587,7 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     // the command line gets its instruction page copied like one opened later.
     run.TempFolder = m_host->tempFolder();
     // 22
+    bool openedFromCommandLine = false;
     if (!trimBlanks(commandLine).isEmpty()) {
         // A name relative to the folder the program was started in keeps
         // naming that file after the Open dialog's "Home" has changed the
@@ -596,14 +597,20 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
         const DataFileOpenResult result = OpenDataFile(company, run, path, *m_host);
         run.StartupCommandLine = commandLine;
         // Save then writes back to the file the program was started with.
-        if (result == DataFileOpenResult::Opened)
+        openedFromCommandLine = result == DataFileOpenResult::Opened;
+        if (openedFromCommandLine)
             m_dialog.FileName = run.DataFilePath;
     }
     // 23
     for (QLatin1String control : { ctl::itmDepAdj, ctl::itmPayrollTax, ctl::itmCurrentPay })
         m_menus.setEnabled(control, false);
-    // 24, 25
-    m_menus.mainCaption = run.AppTitle;
+    // 24, 25: a file named on the command line names its student and file in
+    // the caption at once, as File > Open does; the title alone would leave
+    // the student unsure which file is open until the first save.
+    if (openedFromCommandLine)
+        SetMainCaption(run, m_menus);
+    else
+        m_menus.mainCaption = run.AppTitle;
     updateMenus();
 }
 

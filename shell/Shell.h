@@ -58,8 +58,14 @@ public:
     CompanyData& company() { return state().company; }
     RunState& run() { return state().run; }
     // A change to the company data: DataChanged := -1 (New, Open, Close,
-    // Exit and Save clear it).
-    void setDataChanged() { run().DataChanged = -1; }
+    // Exit and Save clear it). Every window that stores into the company calls
+    // it once it has stored, so that the menus and the tool bar follow the
+    // data at once and not only when the file is next opened or saved.
+    void setDataChanged()
+    {
+        run().DataChanged = -1;
+        updateMenus();
+    }
     // A message box captioned with the program's title (AppTitle).
     MsgAnswer message(const QString& text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok)
     {

@@ -116,6 +116,8 @@ void frmPost::cmdPost_Click()
 {
     const PostOutcome outcome = postSummary(m_shell.company(), m_shell.run(), m_summary);
     if (outcome.Stored) {
+        if (outcome.EntriesStored > 0)
+            m_shell.setDataChanged();
         unload();
         if (outcome.EntriesStored > 0)
             emit posted();

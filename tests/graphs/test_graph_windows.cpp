@@ -1,7 +1,8 @@
 // The Graph Selection window and the graph window driven from the main
 // window: each button by key, the choice handed over, the series drawn, the
 // asset frame, Enter and Esc, closing when another window activates, the
-// insufficient-data exit and printing (cancelled, to a PDF, through File > Print).
+// insufficient-data exit, printing (cancelled, to a PDF, through File > Print,
+// the chart alone on the page) and titles and captions never cut.
 #include "data/AppState.h"
 #include "graphs/frmGRIt.h"
 #include "graphs/frmGraph.h"
@@ -16,12 +17,15 @@
 #include <QBarSeries>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +107,14 @@ private:
         if (auto* line = qobject_cast<QLineSeries*>(s))
             return int(line->count());
         return -1;
+    }
+    static QString withoutBlanks(QString text)
+    {
+        text.remove(u' ');
+        text.remove(u'\n');
+        text.remove(QChar(0x2029)); // a line break in a rich text's plain form
+        text.remove(QChar(0x2028));
+        return text;
     }
     void closeGraph()
     {
@@ -309,6 +321,43 @@ private slots:
         QTRY_COMPARE(run().ReportCode, 0);
     }
 
+    // Each graph's texts measured against their room on the chart as the
+    // window shows it: the title's lines within the chart's width, and no
+    // title, caption or legend text cut short with "...".
+    void titlesAndCaptionsAreWhole()
+    {
+        company().Setup.BusinessTypeCode = Merchandising; // "Cost of Merchandise Sold"
+        frmGraph* w = openSelection();
+        QVERIFY(w);
+        for (int button : { 0, 1, 2, 3, 4, 5, 6, 8, 9 }) {
+            press(w->ui().cmdData[button]);
+            frmGRIt* g = graphWindow();
+            QVERIFY2(g && g->graph(), qPrintable(QString::number(button)));
+            QApplication::processEvents();
+            QChart* chart = g->chart();
+            QCOMPARE(chart->size(), QSizeF(g->ui().Graph1->size()));
+            for (QAbstractAxis* axis : chart->axes())
+                QVERIFY2(!axis->labelsVisible() || !axis->labelsTruncated(), qPrintable(QString::number(button)));
+            const qreal room = chart->size().width() - chart->margins().left() - chart->margins().right();
+            bool titleShown = false;
+            for (QGraphicsItem* item : chart->scene()->items()) {
+                auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                if (!text || !text->isVisible())
+                    continue;
+                const QString shown = text->toPlainText();
+                QVERIFY2(!shown.contains(u"..."_s), qPrintable(QString::number(button) + u": "_s + shown));
+                if (withoutBlanks(shown) == withoutBlanks(g->graph()->title)) {
+                    titleShown = true;
+                    QVERIFY2(text->boundingRect().width() <= room, qPrintable(shown));
+                }
+            }
+            QVERIFY2(titleShown, qPrintable(g->graph()->title));
+            if (button == 3)
+                QCOMPARE(g->graph()->title, u"Balance Sheet (Assets=Liabilities+Owner's Equity)"_s);
+            closeGraph();
+        }
+    }
+
     void printsWithTheHeaderAndThroughFileMenu()
     {
         RecordingWindowPrinting printing;
@@ -333,6 +382,19 @@ private slots:
         QVERIFY(g->ui().cmdPrint->isEnabled());
         QVERIFY(g->ui().cmdClose->isVisible());
         QVERIFY(!g->ui().Name_Prob->isVisible());
+        QVERIFY(g->ui().Line3->isVisible());
+        // The page holds the header and the chart on white: no room for the
+        // buttons, no grey of the window, no rule at its right.
+        {
+            const QImage page = printing.printed[0];
+            const QSize chart = g->ui().Graph1->size();
+            QCOMPARE(qRound(page.width() / page.devicePixelRatio()), chart.width());
+            QVERIFY(qRound(page.height() / page.devicePixelRatio()) > chart.height());
+            const QColor white = g->palette().color(QPalette::Base);
+            for (const QPoint& at : { QPoint(page.width() - 1, 1), QPoint(page.width() - 1, page.height() / 2),
+                     QPoint(page.width() - 1, page.height() - 1) })
+                QCOMPARE(page.pixelColor(at).rgb(), white.rgb());
+        }
 
         // File > Print, twice on the same graph.
         m_form->action(u"itmPrint"_s)->trigger();

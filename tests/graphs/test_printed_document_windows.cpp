@@ -333,6 +333,39 @@ private slots:
         w2->hide();
     }
 
+    // The print header's band opens only while a form prints: on the screen
+    // the form starts at the window's top, on the page below the header.
+    void printedFormsShowNoEmptyBand()
+    {
+        const auto formTop = [](QWidget* window, QWidget* header) {
+            int top = window->height();
+            for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child != header && child->isVisible())
+                    top = std::min(top, child->y());
+            return top;
+        };
+        RecordingWindowPrinting printing;
+        const auto check = [&](QWidget* window, QWidget* header, QPushButton* print) {
+            const int top = formTop(window, header);
+            QVERIFY2(top < header->height(), qPrintable(window->objectName()));
+            const QSize shown = window->size();
+            printing.printed.clear();
+            QTest::mouseClick(print, Qt::LeftButton);
+            QVERIFY(!printing.printed.isEmpty());
+            const QImage page = printing.printed[0];
+            QVERIFY(qRound(page.height() / page.devicePixelRatio()) >= shown.height() + header->height() - top);
+            QCOMPARE(window->size(), shown);
+            QCOMPARE(formTop(window, header), top);
+            window->hide();
+        };
+        auto* w2 = showModalWindow<frmW2>(windows::frmW2);
+        QVERIFY(w2);
+        check(w2, w2->ui().lblHeader, w2->ui().cmdPrint);
+        auto* state = showModalWindow<frmState>(windows::frmState);
+        QVERIFY(state);
+        check(state, state->ui().lblHeader, state->ui().cmdPrint);
+    }
+
     void w2WithoutEmployeesShowsEmptyBoxes()
     {
         company().Employees.setCount(0);

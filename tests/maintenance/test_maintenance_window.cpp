@@ -282,6 +282,36 @@ private slots:
         QCOMPARE(company().Accounts[1].Department.trimmed(), QString());
     }
 
+    // What the student types is what is stored: on an empty chart, whose
+    // cells carry no limits of their own, and in the number columns.
+    void cellsTakeNoMoreThanTheirFieldsHold()
+    {
+        company().Setup.DepartmentCount = 2;
+        company().Setup.FeaturePayroll = 1;
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabAccounts);
+        SpreadGrid* g = grid(w, TabAccounts);
+        const QString title = u"Accumulated Depreciation--Office Equipment"_s;
+        typeRow(g, 1, { u"15100099"_s, title, u"12"_s });
+        g->setActiveCell(1, 2);
+        QCOMPARE(g->cellText(1, 1), u"151000"_s);
+        QCOMPARE(g->cellText(2, 1), title.left(25));
+        QCOMPARE(g->cellText(3, 1), u"1"_s);
+        QCOMPARE(m_services->beep.count, 0);
+        QTest::mouseClick(w->ui().cmdOk[0], Qt::LeftButton);
+        QCOMPARE(company().AccountCount(), 1);
+        QCOMPARE(company().Accounts[1].Number.trimmed(), u"151000"_s);
+        QCOMPARE(company().Accounts[1].Title.str(), title.left(25));
+        QCOMPARE(company().Accounts[1].Department.trimmed(), u"1"_s);
+
+        showPage(w, TabEmployees);
+        SpreadGrid* e = grid(w, TabEmployees);
+        type(e, 1, 1, u"12345"_s);
+        e->setActiveCell(2, 1);
+        QCOMPARE(e->cellText(1, 1), u"123"_s);
+    }
+
     void partiesAreAddedRenamedAndDeleted()
     {
         Customer& c = *company().Customers.append();

@@ -183,9 +183,13 @@ private slots:
         QCOMPARE(grid->cellText(13, 1), u"18.71"_s);
         QCOMPARE(grid->cellText(17, 1), u"999.25"_s);
 
+        // As start-up leaves it before the company has a payroll transaction.
+        m_form->setControlEnabled(u"itmCurrentPay"_s, false);
         QTest::mouseClick(w->ui().cmdPayOk, Qt::LeftButton);
         QCOMPARE(messages(), QStringList());
         QCOMPARE(company().PayrollTransactionCount(), 1);
+        // The menus follow the stored transaction at once, not at the next save.
+        QVERIFY(m_form->action(u"itmCurrentPay"_s)->isEnabled());
         const PayrollTransaction& t = company().PayrollTransactions[1];
         QCOMPARE(t.EmployeeNumber.trimmed(), u"1"_s);
         QCOMPARE(t.CheckNumber.trimmed(), u"1001"_s);
@@ -226,6 +230,31 @@ private slots:
         saveShot(w, u"payroll-right"_s);
         QTest::mouseClick(w->ui().cmdPayHelp, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts, QList<int> { 620 });
+    }
+
+    // A merchandising company with three deductions has the widest payroll
+    // grid: the window opens wide enough for all of it, Net Pay included.
+    void everyColumnShowsAtTheOpeningSize()
+    {
+        CompanySetup& s = company().Setup;
+        s.BusinessTypeCode = Merchandising;
+        s.FeatureInventory = 1;
+        s.DeductionNames = { QString(), u"Health Insurance"_s, u"401(k)"_s, u"Other Ded."_s };
+        m_form->resize(1280, 1000);
+        frmOTrans* w = open();
+        QVERIFY(w);
+        QCOMPARE(w->ui().tabReconcile->activeTab(), 1);
+        SpreadGrid* grid = w->ui().grdPayTrans;
+        QVERIFY(QTest::qWaitForWindowExposed(grid));
+        QVERIFY(!grid->isColumnHidden(PayrollGridColumns - 1));
+        const QRect cells(grid->cellArea()->mapTo(w, QPoint()), grid->cellArea()->size());
+        QVERIFY2(w->rect().contains(cells),
+            qPrintable(u"%1 x %2 in %3"_s.arg(cells.right()).arg(cells.bottom()).arg(w->width())));
+        for (int column : { 1, PayrollGridColumns - 2, PayrollGridColumns - 1, PayrollGridColumns }) {
+            const QRect cell = grid->cellRect(column, 1);
+            QVERIFY2(grid->cellArea()->rect().contains(cell), qPrintable(QString::number(column)));
+        }
+        saveShot(w, u"payroll-merchandising"_s);
     }
 
     void employeeByTypingAndItsDefaults()

@@ -28,6 +28,7 @@ private slots:
     void typedCellsAcceptAndRefuse_data();
     void typedCellsAcceptAndRefuse();
     void refusedTextKeepsTheCursor();
+    void columnWidthHoldsOnEveryRow();
     void listCellTakesItsEntries();
     void checkBoxAndButtonCells();
     void dateKeysStepAndAreSwallowed();
@@ -244,6 +245,41 @@ void TestSpreadGrid::typedCellsAcceptAndRefuse()
     key(Qt::Key_Tab);
     QCOMPARE(w.grid->activeColumn(), 2);
     QCOMPARE(w.grid->cellText(1, 1), stored);
+}
+
+void TestSpreadGrid::columnWidthHoldsOnEveryRow()
+{
+    GridWindow w(2, 2);
+    w.grid->setColumnMaxLength(1, 3);
+    // A cell format's own shorter limit speaks, with its beep.
+    w.grid->setCellFormat(GridRange::columns(2, 2), CellFormat::text(2));
+    w.grid->setColumnMaxLength(2, 3);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    m_services.beep.count = 0;
+    type(u"abcdef"_s);
+    QCOMPARE(m_services.beep.count, 0);
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->cellText(1, 1), u"abc"_s);
+    type(u"wxyz"_s);
+    QCOMPARE(m_services.beep.count, 2);
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->cellText(2, 1), u"wx"_s);
+
+    // Rows made later hold the width too, a pasted text as well as a typed one.
+    w.grid->setMaxRows(4);
+    w.grid->setActiveCell(1, 4);
+    QVERIFY(w.grid->pasteIntoActiveCell(u"12345"_s));
+    key(Qt::Key_Return);
+    QCOMPARE(w.grid->cellText(1, 4), u"123"_s);
+    w.grid->setActiveCell(1, 3);
+    type(u"pqrs"_s);
+    key(Qt::Key_Return);
+    QCOMPARE(w.grid->cellText(1, 3), u"pqr"_s);
+    QCOMPARE(m_services.beep.count, 2);
+    // A program's write is never cut.
+    w.grid->setCellText(1, 2, u"longer"_s);
+    QCOMPARE(w.grid->cellText(1, 2), u"longer"_s);
 }
 
 void TestSpreadGrid::refusedTextKeepsTheCursor()

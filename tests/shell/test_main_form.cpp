@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(m_state->company.AccountCount(), 1);
         QCOMPARE(run.CompanyLoaded, -1);
         QCOMPARE(run.NeedsSaveAs, 0);
-        QCOMPARE(form.windowTitle(), Title); // the title alone until the next caption refresh
+        QCOMPARE(form.windowTitle(), Title + u" (Ann -- P1.QZ4)"_s); // as File > Open shows it
         QCOMPARE(run.StudentNameLabel, u"Ann"_s);
         QCOMPARE(run.FileNameLabel, u"P1.QZ4"_s);
         QVERIFY(form.action(u"itmSave"_s)->isEnabled());
