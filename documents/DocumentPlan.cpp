@@ -5,6 +5,7 @@
 #include "data/FixedText.h"
 #include "data/InventoryEffects.h"
 #include "data/JournalStore.h"
+#include "data/ProblemCodes.h"
 #include "documents/DocumentRecords.h"
 
 #include <algorithm>
@@ -126,16 +127,81 @@ void refusePlan(DocumentPlan& plan, PlanOutcome outcome, const QString& detail)
     }
 }
 
-int findDocumentEntry(const CompanyData& company, int journal, int otherJournal, const QString& number)
+int findDocumentEntry(const CompanyData& company, int journal, int otherJournal, const QString& number, int from)
 {
     // The reference as the entry carries it: a number longer than the field
     // still finds its own entry.
     const QString key = decltype(JournalLine::Reference)(trimBlanks(number)).trimmed();
     if (key.isEmpty())
         return 0;
-    return company.JournalLines.find([&](const JournalLine& line) {
-        return (line.Journal == journal || line.Journal == otherJournal) && blanksTrimmed(line.Reference.str()) == key;
-    });
+    const auto& lines = company.JournalLines;
+    for (int i = std::max(1, from); i <= lines.count(); ++i) {
+        const JournalLine& line = lines[i];
+        if ((line.Journal == journal || line.Journal == otherJournal) && blanksTrimmed(line.Reference.str()) == key)
+            return i;
+    }
+    return 0;
+}
+
+SalesInvoiceTotals salesInvoiceTotals(const Document& invoice)
+{
+    SalesInvoiceTotals t;
+    for (const DocumentLine& line : invoice.Lines)
+        t.Subtotal += line.Price.times(line.Quantity);
+    const double tax = invoice.TaxPercent.toDouble() / 100.0 * t.Subtotal.toDouble();
+    t.Tax = RoundMoney(Money::fromDouble(tax).value_or(Money()));
+    t.Total = t.Subtotal + t.Tax;
+    return t;
+}
+
+int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document)
+{
+    // What the document's recording writes: its journal, its date and the
+    // receivable or payable line that names its party with its total.
+    int journal = 0;
+    Money partyAmount;
+    QString party;
+    if (kind == DocSalesInvoice) {
+        partyAmount = salesInvoiceTotals(document).Total;
+        journal = partyAmount.isNegative() ? JournalGeneral : JournalSales;
+        party = document.Customer;
+    } else if (kind == DocPurchaseInvoice) {
+        Money items;
+        for (const DocumentLine& line : document.Lines)
+            items += line.Price.times(line.Quantity);
+        journal = items.isNegative() ? JournalGeneral : JournalPurchases;
+        const Money freight = company.ProblemCode == FreightProblemCode ? document.Freight : Money();
+        partyAmount = -(items + freight);
+        party = document.Vendor;
+    } else {
+        return 0; // purchase orders make no entry
+    }
+    const QString date = JournalDateOf(document.Date.str());
+    const QString name = decltype(JournalLine::Name)(party).trimmed();
+    const QString reference = decltype(JournalLine::Reference)(trimBlanks(document.Number)).trimmed();
+    const Money amount = RoundMoney(partyAmount);
+
+    const auto& lines = company.JournalLines;
+    QList<int> rejected;
+    for (int p = findDocumentEntry(company, journal, journal, document.Number); p > 0;
+         p = findDocumentEntry(company, journal, journal, document.Number, p + 1)) {
+        const int entryNo = lines[p].EntryNumber;
+        if (rejected.contains(entryNo))
+            continue;
+        bool own = true;
+        bool partyLine = false;
+        for (const JournalLine& line : lines) {
+            if (line.EntryNumber != entryNo)
+                continue;
+            own = own && line.Journal == journal && line.Date.str() == date
+                && blanksTrimmed(line.Reference.str()) == reference;
+            partyLine = partyLine || (line.Name.trimmed() == name && RoundMoney(line.Amount) == amount);
+        }
+        if (own && partyLine)
+            return lines.find([entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; });
+        rejected.append(entryNo);
+    }
+    return 0;
 }
 
 JournalPlanner::JournalPlanner(const CompanyData& company, DocumentPlan& plan)
@@ -161,6 +227,24 @@ int JournalPlanner::removeEntryAt(int position)
     applyStep(*m_books, *m_run, step, m_removedAt, false);
     m_plan.Steps.append(step);
     return m_removedAt;
+}
+
+int JournalPlanner::removeOwnEntries(DocumentKind kind, const Document& document)
+{
+    int first = 0;
+    while (!refused()) {
+        const int position = findOwnEntry(*m_books, kind, document);
+        if (position == 0)
+            break;
+        // The first one found stands before every other own entry, so the
+        // later removals leave its place where it was.
+        if (first == 0)
+            first = position;
+        removeEntryAt(position);
+    }
+    if (first > 0)
+        m_removedAt = first;
+    return first;
 }
 
 bool JournalPlanner::write(PlannedEntry& entry, bool backToRemovedPlace)

@@ -248,12 +248,19 @@ private:
         } else if (m_shell.message(deletePurchaseInvoiceQuestion(number), MsgIcon::Question, MsgButtons::YesNo)
             == MsgAnswer::Yes) {
             m_shell.closeWindow(windows::frmTrans);
-            const DocumentPlan plan = planPurchaseInvoiceDeletion(company(), number);
-            if (plan.ready())
+            frmOTrans::DocumentValues& values = m_window.documentValues();
+            const RecordingContext context { false, values.SalesTaxAccount };
+            const DocumentPlan plan = planPurchaseInvoiceDeletion(company(), number, context);
+            for (const QString& warning : plan.Warnings)
+                m_shell.message(warning, MsgIcon::Warning);
+            if (plan.ready()) {
                 applyDocumentPlan(company(), run(), plan);
-            else
+                values.SalesTaxAccount = plan.SalesTaxAccount;
+                values.CostOfSalesAccount = plan.CostOfSalesAccount;
+                clearPage();
+            } else {
                 m_shell.message(plan.Message, MsgIcon::Warning);
-            clearPage();
+            }
         }
         focusNumber();
     }
