@@ -35,10 +35,9 @@ QString FindCostOfSalesAccount(const CompanyData& company, QString* warning = nu
 QString findSalesTaxAccount(const CompanyData& company, const QString& current);
 
 // The layers of every stock item (entry 0 unused): the lines of the purchase
-// invoices dated on or before the latest sales invoice in selling order,
-// then 1000 units at the item's opening
-// unit cost (its last cost when that is not above zero) in every layer still
-// empty. FIFO takes the invoices oldest first, LIFO newest first, each line
+// invoices dated on or before the latest sales invoice in selling order, then
+// 1000 units at the item's opening unit cost (its last cost when that is not
+// above zero) in every layer still empty. FIFO takes the invoices oldest first, LIFO newest first, each line
 // in a layer of its own up to layer 30, which gathers the rest at the price
 // of the last line taken; average cost puts all of them in layer 1 at their
 // average unit cost rounded to cents. run's pick list serves the sort.
@@ -52,8 +51,8 @@ Money takeFromLayers(ItemCostLayers& layers, int quantity);
 // own entries of every sales invoice (findOwnEntry) and their entries written
 // again in date order under new numbers. An invoice is written again when an
 // own entry of it was removed or when it is the invoice number names; the
-// others stay without an entry and use up no stock. The plan's Tax, Subtotal and Total are those
-// of the invoice number names (InvoiceFound).
+// others stay without an entry and use up no stock. The plan's Tax, Subtotal
+// and Total are those of the invoice number names (InvoiceFound).
 DocumentPlan planRepostCostOfSales(const CompanyData& company, const QString& number, const RecordingContext& context);
 // The same work as part of a larger recording, on its planner.
 void planRepostCostOfSales(JournalPlanner& planner, const QString& number, const RecordingContext& context);
