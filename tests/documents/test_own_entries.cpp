@@ -22,7 +22,8 @@ Document sale101(int quantity = 2, const QString& account = u"410"_s)
 }
 Document purchase101(int quantity = 2)
 {
-    return DocumentBooks::purchase(u"101"_s, u"03/10/08"_s, u"Acme Supply"_s, { { quantity, u"A100"_s, 500, u"130"_s } });
+    return DocumentBooks::purchase(
+        u"101"_s, u"03/10/08"_s, u"Acme Supply"_s, { { quantity, u"A100"_s, 500, u"130"_s } });
 }
 
 struct OwnEntryCase {
@@ -124,9 +125,9 @@ TEST(OwnEntries, OnlyTheInvoicesOwnEntryIsRemovedAndWrittenAgain)
                     { u"410"_s, QString(), Money(), Money::fromUnits(20) },
                     { u"510"_s, QString(), Money::fromUnits(5), Money() },
                     { u"130"_s, QString(), Money(), Money::fromUnits(5) } };
-                const int own = b.c.JournalLines[b.c.JournalLines.find([](const JournalLine& l) {
-                                                     return l.Journal == JournalSales;
-                                                 })].EntryNumber;
+                const int own = b.c.JournalLines[b.c.JournalLines.find(
+                                                     [](const JournalLine& l) { return l.Journal == JournalSales; })]
+                                    .EntryNumber;
                 EXPECT_EQ(StoreJournalEntry(b.c, b.run, edited, true, own), StoreResult::Stored);
             },
             keyedCash, sale101(3) },
@@ -139,7 +140,8 @@ TEST(OwnEntries, OnlyTheInvoicesOwnEntryIsRemovedAndWrittenAgain)
         { "a sales invoice of the same number beside a purchase invoice", DocPurchaseInvoice,
             [&](DocumentBooks& b) {
                 b.recordPurchase(purchase101());
-                b.recordSale(DocumentBooks::sale(u"101"_s, u"03/10/08"_s, u"Baker Co"_s, 0, { { 1, u"Service"_s, 3000, u"410"_s } }));
+                b.recordSale(DocumentBooks::sale(
+                    u"101"_s, u"03/10/08"_s, u"Baker Co"_s, 0, { { 1, u"Service"_s, 3000, u"410"_s } }));
             },
             { u"J6 20080310 101 120 Baker Co 30.00"_s, u"J6 20080310 101 130 - 0.00"_s,
                 u"J6 20080310 101 410 - -30.00"_s, u"J6 20080310 101 510 - 0.00"_s },
@@ -176,7 +178,8 @@ TEST(OwnEntries, OnlyTheInvoicesOwnEntryIsRemovedAndWrittenAgain)
             EXPECT_EQ(b.linesOf(u"101"_s), expected);
             expectBalancesFollowTheJournal(b);
             // A later recording neither brings the removed entry back nor takes the others.
-            b.recordPurchase(DocumentBooks::purchase(u"900"_s, u"03/20/08"_s, u"Delta Wholesale"_s, { { 1, u"B200"_s, 700, u"130"_s } }));
+            b.recordPurchase(DocumentBooks::purchase(
+                u"900"_s, u"03/20/08"_s, u"Delta Wholesale"_s, { { 1, u"B200"_s, 700, u"130"_s } }));
             EXPECT_EQ(b.linesOf(u"101"_s), expected);
         }
     }
@@ -192,7 +195,8 @@ TEST(OwnEntries, AKeyedEntryDoesNotMakeAnUnjournalisedInvoiceCount)
         { { u"120"_s, u"Baker Co"_s, Money::fromUnits(20), Money() },
             { u"410"_s, QString(), Money(), Money::fromUnits(20) } });
     const QStringList keyed = b.linesOf(u"101"_s);
-    b.recordSale(DocumentBooks::sale(u"102"_s, u"03/11/08"_s, u"Carter Inc"_s, 0, { { 1, u"A100"_s, 1000, u"410"_s } }));
+    b.recordSale(
+        DocumentBooks::sale(u"102"_s, u"03/11/08"_s, u"Carter Inc"_s, 0, { { 1, u"A100"_s, 1000, u"410"_s } }));
     // The keyed entry stays as it was, and invoice 101 stays without an entry.
     EXPECT_EQ(b.linesOf(u"101"_s), keyed);
     EXPECT_EQ(b.c.Customers[1].Balance, Money::fromUnits(20));
