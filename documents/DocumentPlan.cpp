@@ -45,52 +45,32 @@ void changeDocuments(CompanyData& company, RunState& run, const DocumentPlan& pl
     }
 }
 
-// The lines of an entry taken out of the planner's copy, whose balances and
-// check lists are never read: DeleteJournalEntry's removal without its
-// postings. Answers the first position the entry had.
-int removeLines(CompanyData& company, int entryNo)
-{
-    auto& lines = company.JournalLines;
-    const auto ofEntry = [entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; };
-    const int position = lines.find(ofEntry);
-    if (position > 0)
-        lines.setCount(static_cast<int>(std::remove_if(lines.begin(), lines.end(), ofEntry) - lines.begin()));
-    return position;
-}
-
-// Carries out one step, on the company (post) or on a planner's copy.
-// removedAt keeps the first position of the entry removed last, for a new
-// entry that goes back to its place.
-void applyStep(CompanyData& company, RunState& run, const JournalStep& step, int& removedAt, bool post)
+// Carries out one step, on the company or on a planner's copy, through the
+// journal store's own removal and placement, so that a plan and its dry run
+// keep the journal exactly as any other entry does. removedAt keeps the first
+// position of the entry removed last, for a new entry that goes back to its
+// place.
+void applyStep(CompanyData& company, RunState& run, const JournalStep& step, int& removedAt)
 {
     if (step.Action == JournalStep::Remove) {
-        removedAt = post ? DeleteJournalEntry(company, run, step.EntryNumber) : removeLines(company, step.EntryNumber);
+        removedAt = DeleteJournalEntry(company, run, step.EntryNumber);
         return;
     }
     const PlannedEntry& entry = step.Entry;
-    const int n = static_cast<int>(entry.Lines.size());
-    auto& lines = company.JournalLines;
-    const int count = lines.count();
-    if (n == 0 || count + n > MaxJournalLines)
-        return; // never reached: the plan was refused
-    const int p = JournalInsertPosition(company, entry.Date, step.BackToRemovedPlace ? removedAt : 0);
-    for (int i = count; i >= p; --i)
-        lines[i + n] = std::move(lines[i]);
-    for (int k = 0; k < n; ++k) {
-        const PlannedLine& in = entry.Lines[k];
-        JournalLine& line = lines[p + k];
+    QList<JournalLine> block;
+    block.reserve(entry.Lines.size());
+    for (const PlannedLine& in : entry.Lines) {
+        JournalLine& line = block.emplace_back();
         line.Journal = static_cast<Integer>(entry.Journal);
-        line.EntryNumber = static_cast<Integer>(entry.EntryNumber);
         line.Date = entry.Date;
         line.Reference = entry.Reference;
         line.AccountNumber = in.AccountNumber;
         line.Name = in.Name;
         line.Amount = in.Amount;
     }
-    lines.setCount(count + n);
-    run.DataChanged = -1;
-    if (post)
-        PostJournalEntry(company, run, +1, entry.EntryNumber);
+    if (block.isEmpty())
+        return; // never reached: every entry planned has lines
+    PlaceJournalEntry(company, run, block, entry.EntryNumber, step.BackToRemovedPlace ? removedAt : 0);
 }
 
 } // namespace
@@ -224,7 +204,7 @@ int JournalPlanner::removeEntryAt(int position)
     JournalStep step;
     step.Action = JournalStep::Remove;
     step.EntryNumber = m_books->JournalLines[position].EntryNumber;
-    applyStep(*m_books, *m_run, step, m_removedAt, false);
+    applyStep(*m_books, *m_run, step, m_removedAt);
     m_plan.Steps.append(step);
     return m_removedAt;
 }
@@ -276,8 +256,7 @@ bool JournalPlanner::write(PlannedEntry& entry, bool backToRemovedPlace)
     step.Action = JournalStep::Write;
     step.Entry = entry;
     step.BackToRemovedPlace = backToRemovedPlace;
-    // The copy's balances are never read: its entries need no posting.
-    applyStep(*m_books, *m_run, step, m_removedAt, false);
+    applyStep(*m_books, *m_run, step, m_removedAt);
     m_plan.Steps.append(step);
     return true;
 }
@@ -289,7 +268,7 @@ void applyDocumentPlan(CompanyData& company, RunState& run, const DocumentPlan& 
     changeDocuments(company, run, plan);
     int removedAt = 0;
     for (const JournalStep& step : plan.Steps)
-        applyStep(company, run, step, removedAt, true);
+        applyStep(company, run, step, removedAt);
 }
 
 } // namespace corvana

@@ -123,9 +123,9 @@ struct RecordingContext {
 };
 
 // Carries out a plan that is ready: the document tables first, then each
-// journal step (removals through DeleteJournalEntry, new entries inserted in
-// date order and posted with PostJournalEntry). A plan that is not ready
-// changes nothing.
+// journal step (removals through DeleteJournalEntry, new entries placed and
+// posted through PlaceJournalEntry). A plan that is not ready changes
+// nothing.
 void applyDocumentPlan(CompanyData& company, RunState& run, const DocumentPlan& plan);
 
 // Works a recording out over a copy of the books: every change is carried out

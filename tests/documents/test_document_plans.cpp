@@ -213,6 +213,28 @@ TEST_F(DocumentPlans, DeletingASalesInvoiceTakesItsOwnEntryAndRepostsTheOthers)
     EXPECT_EQ(planSalesInvoiceDeletion(c, u"S1"_s).Message, u"Invoice No.S1 was not found."_s);
 }
 
+TEST_F(DocumentPlans, AnEntryStoredUnderANumberInUsePostsOnlyTheLinesItStores)
+{
+    const Document d = nextPurchase();
+    const DocumentPlan plan = planPurchaseInvoice(c, d, rowsOf(d), context);
+    // A keyed entry stored between the plan and its application takes the
+    // number the plan gave the invoice's entry.
+    ASSERT_EQ(storeKeyed(JournalGeneral, u"03/09/08"_s, u"M1"_s, u"610"_s, u"110"_s, 700), plan.EntryNumber);
+    const Money inventory = balance(u"130"_s);
+    const Money payable = balance(u"210"_s);
+    applyDocumentPlan(c, run, plan);
+    EXPECT_EQ(balance(u"610"_s), Money::fromUnits(7));
+    EXPECT_EQ(balance(u"110"_s), Money::fromUnits(-7));
+    EXPECT_EQ(balance(u"130"_s), inventory + Money::fromUnits(5));
+    EXPECT_EQ(balance(u"210"_s), payable - Money::fromUnits(5));
+    EXPECT_EQ(c.Vendors[2].Balance, Money::fromUnits(-5));
+    std::map<QString, Money> sums;
+    for (const JournalLine& l : c.JournalLines)
+        sums[l.AccountNumber.trimmed()] += l.Amount;
+    for (const Account& a : c.Accounts)
+        EXPECT_EQ(a.Balance, sums[a.Number.trimmed()]) << a.Number.str().toStdString();
+}
+
 TEST_F(DocumentPlans, ANumberLongerThanTheReferenceFindsItsOwnEntry)
 {
     const Document d = sale(u"INV1234567"_s, u"03/06/08"_s, u"Baker Co"_s, 0, { { 1, u"A100"_s, 1000, u"410"_s } });
