@@ -128,39 +128,52 @@ StoreResult StoreJournalEntry(
     if (company.JournalLineCount() - oldLines + lineCount > MaxJournalLines)
         return StoreResult::JournalFull;
 
+    QList<JournalLine> block;
+    block.reserve(lineCount);
     const QString date = storedDateOf(entry.Date);
-    int number = entryNo;
-    int pos = 0;
-    if (replacing)
-        pos = DeleteJournalEntry(company, run, entryNo);
-
-    auto& lines = company.JournalLines;
-    const int count = lines.count();
-    if (count == 0)
-        number = 1;
-    const int p = JournalInsertPosition(company, date, pos);
-
-    for (int i = count; i >= p; --i)
-        lines[i + lineCount] = lines[i];
-    for (int k = 0; k < lineCount; ++k) {
-        const EntryLineInput& in = entry.Lines[k];
-        JournalLine& line = lines[p + k];
+    for (const EntryLineInput& in : entry.Lines) {
+        JournalLine& line = block.emplace_back();
         line.Journal = static_cast<Integer>(entry.JournalCode);
-        line.EntryNumber = static_cast<Integer>(number);
         line.Date = date;
         line.Reference = entry.Reference;
         line.AccountNumber = in.AccountNumber;
         line.Name = in.Name;
         line.Amount = in.Debit - in.Credit;
     }
-    lines.setCount(count + lineCount);
+    const int replacedAt = replacing ? DeleteJournalEntry(company, run, entryNo) : 0;
+    PlaceJournalEntry(company, run, block, entryNo, replacedAt);
+    run.DataChanged = -1;
+    return StoreResult::Stored;
+}
+
+int PlaceJournalEntry(CompanyData& company, RunState& run, const QList<JournalLine>& block, int entryNo, int replacedAt)
+{
+    auto& lines = company.JournalLines;
+    const int count = lines.count();
+    const int n = static_cast<int>(block.size());
+    if (count + n > MaxJournalLines)
+        return 0;
+    const QString date = n > 0 ? block.first().Date.str() : QString();
+    const int number = count == 0 ? 1 : entryNo;
+    const int p = JournalInsertPosition(company, date, replacedAt);
+    if (n == 0)
+        return p;
+
+    for (int i = count; i >= p; --i)
+        lines[i + n] = std::move(lines[i]);
+    for (int k = 0; k < n; ++k) {
+        JournalLine& line = lines[p + k];
+        line = block[k];
+        line.EntryNumber = static_cast<Integer>(number);
+    }
+    lines.setCount(count + n);
 
     // Only the lines just stored are posted: should the number already be in
     // use, the lines that carried it before are posted already.
-    for (int k = 0; k < lineCount; ++k)
+    for (int k = 0; k < n; ++k)
         postLine(company, run, lines[p + k], +1);
     run.DataChanged = -1;
-    return StoreResult::Stored;
+    return p;
 }
 
 QString JournalDateOf(const QString& display)

@@ -40,6 +40,19 @@ enum class StoreResult {
 // refused whole and changes nothing. Sets DataChanged when stored.
 StoreResult StoreJournalEntry(
     CompanyData& company, RunState& run, const JournalEntryInput& entry, bool replacing, int entryNo);
+// Places the lines of one entry as one block: after every line of its date
+// (the first line's) or an earlier one, or back at replacedAt (the first
+// position of an entry just taken out, 0 for none) when the date allows
+// (JournalInsertPosition); every line under entryNo, or 1 when the journal is
+// empty; and posts exactly the lines it stored, so lines already carrying
+// that number are not posted again. The other fields of the lines are stored
+// as given. A block that would pass the 616 lines is refused whole: nothing
+// changes and the answer is 0. Otherwise answers the position of its first
+// line; sets DataChanged when it stored a line. Every writer of journal lines
+// goes through here (StoreJournalEntry, the business documents' plans), so
+// date order, numbering, the limit and the postings hold for all of them.
+int PlaceJournalEntry(
+    CompanyData& company, RunState& run, const QList<JournalLine>& lines, int entryNo, int replacedAt);
 // Reverses and removes every line of an entry, and takes its checks off the
 // outstanding and journal check lists (matched on the reference's first six
 // characters, as check lines carry them); answers the index its first line

@@ -84,9 +84,12 @@ InvoiceAmounts invoiceAmounts(
     const Document& invoice, std::vector<ItemCostLayers>& layers, const ItemFinder& items, bool costed)
 {
     InvoiceAmounts a;
+    const SalesInvoiceTotals totals = salesInvoiceTotals(invoice);
+    a.Subtotal = totals.Subtotal;
+    a.Tax = totals.Tax;
+    a.Total = totals.Total;
     for (const DocumentLine& line : invoice.Lines) {
         const Money amount = line.Price.times(line.Quantity);
-        a.Subtotal += amount;
         if (costed) {
             if (const int item = items.find(line.Item); item > 0)
                 a.Cost += takeFromLayers(layers[item], line.Quantity);
@@ -99,9 +102,6 @@ InvoiceAmounts invoiceAmounts(
         else
             a.Revenue.append({ account, amount });
     }
-    const double tax = invoice.TaxPercent.toDouble() / 100.0 * a.Subtotal.toDouble();
-    a.Tax = RoundMoney(Money::fromDouble(tax).value_or(Money()));
-    a.Total = a.Subtotal + a.Tax;
     return a;
 }
 
@@ -163,7 +163,7 @@ QString findSalesTaxAccount(const CompanyData& company, const QString& current)
     return found > 0 ? company.Accounts[found].Number.str() : current;
 }
 
-std::vector<ItemCostLayers> buildCostLayers(const CompanyData& company, RunState& run, bool loadedFromList)
+std::vector<ItemCostLayers> buildCostLayers(const CompanyData& company, RunState& run)
 {
     const int itemCount = company.InventoryItemCount();
     std::vector<ItemCostLayers> layers(itemCount + 1);
@@ -174,7 +174,12 @@ std::vector<ItemCostLayers> buildCostLayers(const CompanyData& company, RunState
     const DateOrder byDate = dateOrder(company, run, DocPurchaseInvoice);
     const auto& order = byDate.positions;
 
-    // The purchases that count: those dated on or before the latest sale.
+    // The purchases that count: those dated on or before the latest sale,
+    // whatever page or button started the run. Taking every purchase when the
+    // document on the page was loaded with List would cost a listed invoice
+    // recorded again unchanged from goods bought after every sale, and the
+    // next ordinary recording would cost it back: the same documents would
+    // give two sets of ledgers.
     QString latestSale;
     for (const Document& sale : company.SalesInvoices)
         latestSale = std::max(latestSale, dateOf(sale));
@@ -183,8 +188,6 @@ std::vector<ItemCostLayers> buildCostLayers(const CompanyData& company, RunState
         if (byDate.dates[order[p]] <= latestSale)
             cutOff = p;
     }
-    if (loadedFromList)
-        cutOff = n;
 
     const int method = company.Setup.CostingMethodCode;
     for (int k = 1; k <= cutOff; ++k) {
@@ -260,21 +263,17 @@ void planRepostCostOfSales(JournalPlanner& planner, const QString& number, const
     if (!warning.isEmpty())
         plan.Warnings.append(warning);
     plan.SalesTaxAccount = findSalesTaxAccount(books, context.SalesTaxAccount);
-    std::vector<ItemCostLayers> layers = buildCostLayers(books, planner.run(), context.LoadedFromList);
+    std::vector<ItemCostLayers> layers = buildCostLayers(books, planner.run());
 
-    // Out with every entry of every invoice, noting which invoices had one.
+    // Out with every own entry of every invoice, noting which invoices had
+    // one. An entry the student keyed with an invoice's number is not the
+    // invoice's (findOwnEntry): it stays, and does not make the invoice count
+    // as journalised.
     const auto& invoices = books.SalesInvoices;
     const int n = invoices.count();
     std::array<bool, MaxDocuments + 1> hadEntry {};
-    for (int i = 1; i <= n; ++i) {
-        for (int twice = 0; twice < 2; ++twice) {
-            const int position = findDocumentEntry(books, JournalSales, JournalGeneral, invoices[i].Number);
-            if (position == 0)
-                break;
-            hadEntry[i] = true;
-            planner.removeEntryAt(position);
-        }
-    }
+    for (int i = 1; i <= n; ++i)
+        hadEntry[i] = planner.removeOwnEntries(DocSalesInvoice, invoices[i]) > 0;
 
     // In again, in date order, each costed from what the earlier ones left.
     const ItemFinder items(books);
@@ -317,6 +316,27 @@ DocumentPlan RepostCostOfSales(CompanyData& company, RunState& run, Money& tax, 
         subtotal = plan.Subtotal;
         total = plan.Total;
     }
+    return plan;
+}
+
+DocumentPlan ChangeCostingMethod(CompanyData& company, RunState& run, int method)
+{
+    DocumentPlan plan;
+    CompanySetup& setup = company.Setup;
+    if (method < Fifo || method > AverageCost || method == setup.CostingMethodCode)
+        return plan;
+    const int before = setup.CostingMethodCode;
+    setup.CostingMethodCode = method;
+    // Without cost lines the method decides no figure: nothing to re-cost.
+    if (setup.BusinessTypeCode == MerchandisingWithCostAccount && setup.FeatureInventory == 1) {
+        plan = planRepostCostOfSales(company, QString(), RecordingContext());
+        if (!plan.ready()) {
+            setup.CostingMethodCode = before;
+            return plan;
+        }
+        applyDocumentPlan(company, run, plan);
+    }
+    run.DataChanged = -1;
     return plan;
 }
 

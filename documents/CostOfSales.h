@@ -35,26 +35,24 @@ QString FindCostOfSalesAccount(const CompanyData& company, QString* warning = nu
 QString findSalesTaxAccount(const CompanyData& company, const QString& current);
 
 // The layers of every stock item (entry 0 unused): the lines of the purchase
-// invoices dated on or before the latest sales invoice (all of them with
-// loadedFromList) in selling order, then 1000 units at the item's opening
-// unit cost (its last cost when that is not above zero) in every layer still
-// empty. FIFO takes the invoices oldest first, LIFO newest first, each line
+// invoices dated on or before the latest sales invoice in selling order, then
+// 1000 units at the item's opening unit cost (its last cost when that is not
+// above zero) in every layer still empty. FIFO takes the invoices oldest first, LIFO newest first, each line
 // in a layer of its own up to layer 30, which gathers the rest at the price
 // of the last line taken; average cost puts all of them in layer 1 at their
 // average unit cost rounded to cents. run's pick list serves the sort.
-std::vector<ItemCostLayers> buildCostLayers(const CompanyData& company, RunState& run, bool loadedFromList);
+std::vector<ItemCostLayers> buildCostLayers(const CompanyData& company, RunState& run);
 // Takes quantity units out of the layers, layer 1 first, and answers their
 // cost; a negative quantity (a return) goes back into the first layer that
 // holds units, at that layer's cost.
 Money takeFromLayers(ItemCostLayers& layers, int quantity);
 
 // Works out RepostCostOfSales for the books as they stand: the removal of the
-// entries of every sales invoice (up to two per invoice, found by journal 6
-// or 2 and the invoice number) and their entries written again in date order
-// under new numbers. An invoice is written again when an entry of it was
-// removed or when it is the invoice number names; the others stay without
-// an entry and use up no stock. The plan's Tax, Subtotal and Total are those
-// of the invoice number names (InvoiceFound).
+// own entries of every sales invoice (findOwnEntry) and their entries written
+// again in date order under new numbers. An invoice is written again when an
+// own entry of it was removed or when it is the invoice number names; the
+// others stay without an entry and use up no stock. The plan's Tax, Subtotal
+// and Total are those of the invoice number names (InvoiceFound).
 DocumentPlan planRepostCostOfSales(const CompanyData& company, const QString& number, const RecordingContext& context);
 // The same work as part of a larger recording, on its planner.
 void planRepostCostOfSales(JournalPlanner& planner, const QString& number, const RecordingContext& context);
@@ -66,5 +64,15 @@ void planRepostCostOfSales(JournalPlanner& planner, const QString& number, const
 // message and warnings are for the caller to show.
 DocumentPlan RepostCostOfSales(CompanyData& company, RunState& run, Money& tax, Money& subtotal, Money& total,
     const QString& number, const RecordingContext& context);
+
+// Records a new costing method (1 FIFO, 2 LIFO, 3 average cost). For a
+// merchandising company with a cost account and the inventory feature on, the
+// cost of sales is worked out again under the new method at once, by the
+// same run a recording makes, so that the ledgers, the reports and the next
+// recording agree. When that run cannot be stored (the journal would pass
+// its 616 lines, or an entry names an account no longer in the chart) the
+// plan is refused with its message and the method stays as it was. Another
+// method code, or the method already on file, changes nothing.
+DocumentPlan ChangeCostingMethod(CompanyData& company, RunState& run, int method);
 
 } // namespace corvana

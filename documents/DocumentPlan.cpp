@@ -5,6 +5,7 @@
 #include "data/FixedText.h"
 #include "data/InventoryEffects.h"
 #include "data/JournalStore.h"
+#include "data/ProblemCodes.h"
 #include "documents/DocumentRecords.h"
 
 #include <algorithm>
@@ -44,52 +45,32 @@ void changeDocuments(CompanyData& company, RunState& run, const DocumentPlan& pl
     }
 }
 
-// The lines of an entry taken out of the planner's copy, whose balances and
-// check lists are never read: DeleteJournalEntry's removal without its
-// postings. Answers the first position the entry had.
-int removeLines(CompanyData& company, int entryNo)
-{
-    auto& lines = company.JournalLines;
-    const auto ofEntry = [entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; };
-    const int position = lines.find(ofEntry);
-    if (position > 0)
-        lines.setCount(static_cast<int>(std::remove_if(lines.begin(), lines.end(), ofEntry) - lines.begin()));
-    return position;
-}
-
-// Carries out one step, on the company (post) or on a planner's copy.
-// removedAt keeps the first position of the entry removed last, for a new
-// entry that goes back to its place.
-void applyStep(CompanyData& company, RunState& run, const JournalStep& step, int& removedAt, bool post)
+// Carries out one step, on the company or on a planner's copy, through the
+// journal store's own removal and placement, so that a plan and its dry run
+// keep the journal exactly as any other entry does. removedAt keeps the first
+// position of the entry removed last, for a new entry that goes back to its
+// place.
+void applyStep(CompanyData& company, RunState& run, const JournalStep& step, int& removedAt)
 {
     if (step.Action == JournalStep::Remove) {
-        removedAt = post ? DeleteJournalEntry(company, run, step.EntryNumber) : removeLines(company, step.EntryNumber);
+        removedAt = DeleteJournalEntry(company, run, step.EntryNumber);
         return;
     }
     const PlannedEntry& entry = step.Entry;
-    const int n = static_cast<int>(entry.Lines.size());
-    auto& lines = company.JournalLines;
-    const int count = lines.count();
-    if (n == 0 || count + n > MaxJournalLines)
-        return; // never reached: the plan was refused
-    const int p = JournalInsertPosition(company, entry.Date, step.BackToRemovedPlace ? removedAt : 0);
-    for (int i = count; i >= p; --i)
-        lines[i + n] = std::move(lines[i]);
-    for (int k = 0; k < n; ++k) {
-        const PlannedLine& in = entry.Lines[k];
-        JournalLine& line = lines[p + k];
+    QList<JournalLine> block;
+    block.reserve(entry.Lines.size());
+    for (const PlannedLine& in : entry.Lines) {
+        JournalLine& line = block.emplace_back();
         line.Journal = static_cast<Integer>(entry.Journal);
-        line.EntryNumber = static_cast<Integer>(entry.EntryNumber);
         line.Date = entry.Date;
         line.Reference = entry.Reference;
         line.AccountNumber = in.AccountNumber;
         line.Name = in.Name;
         line.Amount = in.Amount;
     }
-    lines.setCount(count + n);
-    run.DataChanged = -1;
-    if (post)
-        PostJournalEntry(company, run, +1, entry.EntryNumber);
+    if (block.isEmpty())
+        return; // never reached: every entry planned has lines
+    PlaceJournalEntry(company, run, block, entry.EntryNumber, step.BackToRemovedPlace ? removedAt : 0);
 }
 
 } // namespace
@@ -126,16 +107,81 @@ void refusePlan(DocumentPlan& plan, PlanOutcome outcome, const QString& detail)
     }
 }
 
-int findDocumentEntry(const CompanyData& company, int journal, int otherJournal, const QString& number)
+int findDocumentEntry(const CompanyData& company, int journal, int otherJournal, const QString& number, int from)
 {
     // The reference as the entry carries it: a number longer than the field
     // still finds its own entry.
     const QString key = decltype(JournalLine::Reference)(trimBlanks(number)).trimmed();
     if (key.isEmpty())
         return 0;
-    return company.JournalLines.find([&](const JournalLine& line) {
-        return (line.Journal == journal || line.Journal == otherJournal) && blanksTrimmed(line.Reference.str()) == key;
-    });
+    const auto& lines = company.JournalLines;
+    for (int i = std::max(1, from); i <= lines.count(); ++i) {
+        const JournalLine& line = lines[i];
+        if ((line.Journal == journal || line.Journal == otherJournal) && blanksTrimmed(line.Reference.str()) == key)
+            return i;
+    }
+    return 0;
+}
+
+SalesInvoiceTotals salesInvoiceTotals(const Document& invoice)
+{
+    SalesInvoiceTotals t;
+    for (const DocumentLine& line : invoice.Lines)
+        t.Subtotal += line.Price.times(line.Quantity);
+    const double tax = invoice.TaxPercent.toDouble() / 100.0 * t.Subtotal.toDouble();
+    t.Tax = RoundMoney(Money::fromDouble(tax).value_or(Money()));
+    t.Total = t.Subtotal + t.Tax;
+    return t;
+}
+
+int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document)
+{
+    // What the document's recording writes: its journal, its date and the
+    // receivable or payable line that names its party with its total.
+    int journal = 0;
+    Money partyAmount;
+    QString party;
+    if (kind == DocSalesInvoice) {
+        partyAmount = salesInvoiceTotals(document).Total;
+        journal = partyAmount.isNegative() ? JournalGeneral : JournalSales;
+        party = document.Customer;
+    } else if (kind == DocPurchaseInvoice) {
+        Money items;
+        for (const DocumentLine& line : document.Lines)
+            items += line.Price.times(line.Quantity);
+        journal = items.isNegative() ? JournalGeneral : JournalPurchases;
+        const Money freight = company.ProblemCode == FreightProblemCode ? document.Freight : Money();
+        partyAmount = -(items + freight);
+        party = document.Vendor;
+    } else {
+        return 0; // purchase orders make no entry
+    }
+    const QString date = JournalDateOf(document.Date.str());
+    const QString name = decltype(JournalLine::Name)(party).trimmed();
+    const QString reference = decltype(JournalLine::Reference)(trimBlanks(document.Number)).trimmed();
+    const Money amount = RoundMoney(partyAmount);
+
+    const auto& lines = company.JournalLines;
+    QList<int> rejected;
+    for (int p = findDocumentEntry(company, journal, journal, document.Number); p > 0;
+         p = findDocumentEntry(company, journal, journal, document.Number, p + 1)) {
+        const int entryNo = lines[p].EntryNumber;
+        if (rejected.contains(entryNo))
+            continue;
+        bool own = true;
+        bool partyLine = false;
+        for (const JournalLine& line : lines) {
+            if (line.EntryNumber != entryNo)
+                continue;
+            own = own && line.Journal == journal && line.Date.str() == date
+                && blanksTrimmed(line.Reference.str()) == reference;
+            partyLine = partyLine || (line.Name.trimmed() == name && RoundMoney(line.Amount) == amount);
+        }
+        if (own && partyLine)
+            return lines.find([entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; });
+        rejected.append(entryNo);
+    }
+    return 0;
 }
 
 JournalPlanner::JournalPlanner(const CompanyData& company, DocumentPlan& plan)
@@ -158,9 +204,27 @@ int JournalPlanner::removeEntryAt(int position)
     JournalStep step;
     step.Action = JournalStep::Remove;
     step.EntryNumber = m_books->JournalLines[position].EntryNumber;
-    applyStep(*m_books, *m_run, step, m_removedAt, false);
+    applyStep(*m_books, *m_run, step, m_removedAt);
     m_plan.Steps.append(step);
     return m_removedAt;
+}
+
+int JournalPlanner::removeOwnEntries(DocumentKind kind, const Document& document)
+{
+    int first = 0;
+    while (!refused()) {
+        const int position = findOwnEntry(*m_books, kind, document);
+        if (position == 0)
+            break;
+        // The first one found stands before every other own entry, so the
+        // later removals leave its place where it was.
+        if (first == 0)
+            first = position;
+        removeEntryAt(position);
+    }
+    if (first > 0)
+        m_removedAt = first;
+    return first;
 }
 
 bool JournalPlanner::write(PlannedEntry& entry, bool backToRemovedPlace)
@@ -192,8 +256,7 @@ bool JournalPlanner::write(PlannedEntry& entry, bool backToRemovedPlace)
     step.Action = JournalStep::Write;
     step.Entry = entry;
     step.BackToRemovedPlace = backToRemovedPlace;
-    // The copy's balances are never read: its entries need no posting.
-    applyStep(*m_books, *m_run, step, m_removedAt, false);
+    applyStep(*m_books, *m_run, step, m_removedAt);
     m_plan.Steps.append(step);
     return true;
 }
@@ -205,7 +268,7 @@ void applyDocumentPlan(CompanyData& company, RunState& run, const DocumentPlan& 
     changeDocuments(company, run, plan);
     int removedAt = 0;
     for (const JournalStep& step : plan.Steps)
-        applyStep(company, run, step, removedAt, true);
+        applyStep(company, run, step, removedAt);
 }
 
 } // namespace corvana

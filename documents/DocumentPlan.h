@@ -113,17 +113,19 @@ struct DocumentPlan {
 // The window values a recording reads.
 struct RecordingContext {
     // The document on the page was loaded with its page's List button
-    // (LoadedFromList -1). The costing then takes every purchase invoice, and a
-    // purchase invoice's new entry goes back to the place of the old one.
+    // (LoadedFromList -1): a purchase invoice's new entry goes back to the
+    // place of the old one. The costing does not look at it: a recording
+    // reached through List costs exactly as any other, so that recording an
+    // unchanged invoice again changes no figure.
     bool LoadedFromList = false;
     // The window's sales-tax account before the run.
     QString SalesTaxAccount;
 };
 
 // Carries out a plan that is ready: the document tables first, then each
-// journal step (removals through DeleteJournalEntry, new entries inserted in
-// date order and posted with PostJournalEntry). A plan that is not ready
-// changes nothing.
+// journal step (removals through DeleteJournalEntry, new entries placed and
+// posted through PlaceJournalEntry). A plan that is not ready changes
+// nothing.
 void applyDocumentPlan(CompanyData& company, RunState& run, const DocumentPlan& plan);
 
 // Works a recording out over a copy of the books: every change is carried out
@@ -148,6 +150,11 @@ public:
     // Plans taking out the entry of the journal line at position; answers the
     // first position the entry had.
     int removeEntryAt(int position);
+    // Plans taking out every own entry of the document (findOwnEntry), as the
+    // journal stands now; answers the first position the first of them had
+    // (0: it had none), which is also where a new entry written with
+    // backToRemovedPlace goes.
+    int removeOwnEntries(DocumentKind kind, const Document& document);
     // Gives the entry the next entry number and plans writing it. Refuses the
     // plan (and answers false) when one of its accounts is not in the chart or
     // the journal has no room for its lines.
@@ -164,9 +171,44 @@ private:
 // Sets the plan's outcome and message.
 void refusePlan(DocumentPlan& plan, PlanOutcome outcome, const QString& detail = QString());
 
-// The position of the first journal line of either journal whose reference is
-// the document's number, as an entry of that document carries it (trimmed, in
-// the reference's 8 characters); 0 when none. A blank number has no entry.
-int findDocumentEntry(const CompanyData& company, int journal, int otherJournal, const QString& number);
+// The position of the first journal line, from line `from` on, of either
+// journal whose reference is the document's number, as an entry of that
+// document carries it (trimmed, in the reference's 8 characters); 0 when none.
+// A blank number has no entry.
+int findDocumentEntry(const CompanyData& company, int journal, int otherJournal, const QString& number, int from = 1);
+
+// The amounts of a stored sales invoice as its entry carries them: the sum of
+// quantity times price, the tax on it rounded to cents, and their total.
+struct SalesInvoiceTotals {
+    Money Subtotal;
+    Money Tax;
+    Money Total;
+};
+SalesInvoiceTotals salesInvoiceTotals(const Document& invoice);
+
+// An invoice finds its own entry by more than journal and reference, so that
+// an entry the student keyed with the invoice's number is never taken for
+// the invoice's: deleting, replacing or re-posting the invoice would
+// otherwise remove the student's work.
+//
+// An entry (all lines of one entry number) is the own entry of sales invoice
+// I when all of these hold: (a) its lines carry I's trimmed number as
+// reference; (b) its journal is the one I's recording writes: 6 when I's
+// total (subtotal + tax, computed from the stored invoice as the costing
+// does) is 0 or more, 2 when it is negative; (c) its date is I's date; (d) it
+// has a line whose name equals I's customer (trimmed) and whose amount equals
+// I's total to the cent. For purchase invoice P: (a); journal 4 when P's item
+// total before freight is 0 or more, 2 when negative; P's date; and a line
+// whose name is P's vendor cut to 30 characters and whose amount is minus
+// (P's item totals + freight). Cost-line amounts, account numbers and line
+// order are not compared. Every own entry is removed where an invoice's entry
+// is removed; an entry that fails the test is the student's: it is never
+// removed or rewritten, and it does not count as the invoice having had an
+// entry. When an invoice is replaced, its own entries are found with the old
+// record before the old record is removed.
+//
+// Answers the position of the first line of the first own entry of the
+// document (a sales or purchase invoice), 0 when it has none.
+int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document);
 
 } // namespace corvana

@@ -3,6 +3,8 @@
 
 #include "data/FixedText.h"
 
+#include <optional>
+
 namespace corvana
 {
 
@@ -30,19 +32,35 @@ bool planStoring(const CompanyData& company, DocumentPlan& plan, DocumentKind ki
     return true;
 }
 
-DocumentPlan planDeletion(const CompanyData& company, DocumentKind kind, int journal, const QString& number)
+// The record on file of that number, before any change: its own entries are
+// found with it, also once a new record has taken its place.
+std::optional<Document> recordOnFile(const CompanyData& company, DocumentKind kind, const QString& number)
+{
+    const int index = findDocument(company, kind, number);
+    if (index == 0)
+        return std::nullopt;
+    return company.documents(kind)[index];
+}
+
+// Deleting re-costs the remaining sales invoices in the same plan as a
+// recording does: an invoice costed from a sale or a purchase that no longer
+// exists would leave the cost of sales and the inventory account wrong. A
+// re-costing that cannot be stored refuses the whole deletion.
+DocumentPlan planDeletion(
+    const CompanyData& company, DocumentKind kind, const QString& number, const RecordingContext& context)
 {
     DocumentPlan plan;
     plan.Kind = kind;
-    if (findDocument(company, kind, number) == 0) {
+    const std::optional<Document> old = recordOnFile(company, kind, number);
+    if (!old) {
         refusePlan(plan, PlanOutcome::NotFound, number);
         return plan;
     }
     plan.RemovesDocument = true;
     plan.RemovedNumber = number;
     JournalPlanner planner(company, plan);
-    while (const int position = findDocumentEntry(planner.books(), journal, JournalGeneral, number))
-        planner.removeEntryAt(position);
+    planner.removeOwnEntries(kind, *old);
+    planRepostCostOfSales(planner, QString(), context);
     return plan;
 }
 
@@ -53,7 +71,10 @@ DocumentPlan planSalesInvoice(const CompanyData& company, const Document& invoic
     DocumentPlan plan;
     if (!planStoring(company, plan, DocSalesInvoice, invoice))
         return plan;
+    const std::optional<Document> old = recordOnFile(company, DocSalesInvoice, invoice.Number);
     JournalPlanner planner(company, plan);
+    if (old)
+        planner.removeOwnEntries(DocSalesInvoice, *old);
     planRepostCostOfSales(planner, invoice.Number, context);
     return plan;
 }
@@ -64,14 +85,9 @@ DocumentPlan planPurchaseInvoice(const CompanyData& company, const Document& inv
     DocumentPlan plan;
     if (!planStoring(company, plan, DocPurchaseInvoice, invoice))
         return plan;
+    const std::optional<Document> old = recordOnFile(company, DocPurchaseInvoice, invoice.Number);
     JournalPlanner planner(company, plan);
-    bool removed = false;
-    if (plan.RemovesDocument) {
-        if (const int position = findDocumentEntry(planner.books(), JournalPurchases, JournalGeneral, invoice.Number)) {
-            planner.removeEntryAt(position);
-            removed = true;
-        }
-    }
+    const bool removed = old && planner.removeOwnEntries(DocPurchaseInvoice, *old) > 0;
     PlannedEntry entry = buildPurchaseInvoiceEntry(planner.books(), invoice, rows, &plan.DocumentTotal);
     if (!planner.write(entry, context.LoadedFromList && removed))
         return plan;
@@ -80,14 +96,16 @@ DocumentPlan planPurchaseInvoice(const CompanyData& company, const Document& inv
     return plan;
 }
 
-DocumentPlan planSalesInvoiceDeletion(const CompanyData& company, const QString& number)
+DocumentPlan planSalesInvoiceDeletion(
+    const CompanyData& company, const QString& number, const RecordingContext& context)
 {
-    return planDeletion(company, DocSalesInvoice, JournalSales, number);
+    return planDeletion(company, DocSalesInvoice, number, context);
 }
 
-DocumentPlan planPurchaseInvoiceDeletion(const CompanyData& company, const QString& number)
+DocumentPlan planPurchaseInvoiceDeletion(
+    const CompanyData& company, const QString& number, const RecordingContext& context)
 {
-    return planDeletion(company, DocPurchaseInvoice, JournalPurchases, number);
+    return planDeletion(company, DocPurchaseInvoice, number, context);
 }
 
 } // namespace corvana

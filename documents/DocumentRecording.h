@@ -24,7 +24,8 @@ namespace corvana
 inline constexpr int JournalLinesForNewDocument = MaxJournalLines - 16;
 
 // Recording a sales invoice (the record as the page stores it). An invoice of
-// the same number on file is replaced: taken out with its stock effects
+// the same number on file is replaced: its own entries (findOwnEntry, with
+// the old record) are removed, it is taken out with its stock effects
 // (DeleteSalesInvoice), and the new record is stored last with its stock
 // effects; then RepostCostOfSales writes every sales invoice's entry again,
 // this one included. A new invoice is refused with more than 600 journal
@@ -35,8 +36,8 @@ DocumentPlan planSalesInvoice(const CompanyData& company, const Document& invoic
 // Recording a purchase invoice or voucher: the record as the page stores it
 // and the page's rows for the entry (PurchaseInvoiceEntry.h). An invoice of
 // the same number on file is replaced: taken out with its stock effects
-// (DeletePurchaseInvoice) and its entry removed (the first entry of journal 4
-// or 2 with its number, only that one). The new record is stored last with
+// (DeletePurchaseInvoice) and its own entries removed (findOwnEntry, with the
+// old record; an entry the student keyed with its number stays). The new record is stored last with
 // its stock effects, its entry written under the next number and posted, and
 // RepostCostOfSales runs with no invoice named. With context.LoadedFromList
 // the new entry goes back to the removed entry's place when the date allows.
@@ -45,12 +46,16 @@ DocumentPlan planSalesInvoice(const CompanyData& company, const Document& invoic
 DocumentPlan planPurchaseInvoice(const CompanyData& company, const Document& invoice,
     const QList<PurchaseEntryRow>& rows, const RecordingContext& context);
 
-// Deleting a sales invoice: every entry of journal 6 or 2 whose reference is
-// its number goes, then the invoice with its stock effects. Deleting a
-// purchase invoice: the same with journals 4 and 2. Neither re-posts the
-// costing. A number not on file: NotFound, "Invoice No." & number & " was not
-// found.".
-DocumentPlan planSalesInvoiceDeletion(const CompanyData& company, const QString& number);
-DocumentPlan planPurchaseInvoiceDeletion(const CompanyData& company, const QString& number);
+// Deleting a sales or purchase invoice: its own entries go (findOwnEntry;
+// an entry the student keyed with its number stays), then the invoice with
+// its stock effects, and RepostCostOfSales re-costs the remaining sales
+// invoices in the same plan, as a recording would; a re-costing that cannot
+// be stored refuses the deletion whole. A number not on file: NotFound,
+// "Invoice No." & number & " was not found.". context gives the window's
+// sales-tax account for the re-posting.
+DocumentPlan planSalesInvoiceDeletion(
+    const CompanyData& company, const QString& number, const RecordingContext& context = RecordingContext());
+DocumentPlan planPurchaseInvoiceDeletion(
+    const CompanyData& company, const QString& number, const RecordingContext& context = RecordingContext());
 
 } // namespace corvana

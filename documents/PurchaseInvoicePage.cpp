@@ -249,14 +249,20 @@ private:
         } else if (m_shell.message(deletePurchaseInvoiceQuestion(number), MsgIcon::Question, MsgButtons::YesNo)
             == MsgAnswer::Yes) {
             m_shell.closeWindow(windows::frmTrans);
-            const DocumentPlan plan = planPurchaseInvoiceDeletion(company(), number);
+            frmOTrans::DocumentValues& values = m_window.documentValues();
+            const RecordingContext context { false, values.SalesTaxAccount };
+            const DocumentPlan plan = planPurchaseInvoiceDeletion(company(), number, context);
+            for (const QString& warning : plan.Warnings)
+                m_shell.message(warning, MsgIcon::Warning);
             if (plan.ready()) {
                 applyDocumentPlan(company(), run(), plan);
                 m_shell.setDataChanged();
+                values.SalesTaxAccount = plan.SalesTaxAccount;
+                values.CostOfSalesAccount = plan.CostOfSalesAccount;
+                clearPage();
             } else {
                 m_shell.message(plan.Message, MsgIcon::Warning);
             }
-            clearPage();
         }
         focusNumber();
     }

@@ -438,10 +438,19 @@ private:
                 QStringLiteral("Invoice No.") + number + QStringLiteral(" was not found."), MsgIcon::Warning);
         } else if (m_shell.message(invoiceDeleteQuestion(number), MsgIcon::Question, MsgButtons::YesNo)
             == MsgAnswer::Yes) {
-            const DocumentPlan plan = planSalesInvoiceDeletion(c, number);
+            // Deleting re-posts the other invoices' entries, as OK does: the
+            // journal window goes first, so nothing it posts on its way out
+            // comes between the plan and its application.
+            m_shell.closeWindow(windows::frmTrans);
+            RecordingContext context;
+            context.SalesTaxAccount = m_salesTaxAccount;
+            const DocumentPlan plan = planSalesInvoiceDeletion(c, number, context);
+            for (const QString& warning : plan.Warnings)
+                m_shell.message(warning, MsgIcon::Warning);
             if (plan.ready()) {
                 applyDocumentPlan(c, run(), plan);
                 m_shell.setDataChanged();
+                m_salesTaxAccount = plan.SalesTaxAccount;
                 clearInvoice();
             } else {
                 m_shell.message(plan.Message, MsgIcon::Warning);

@@ -3,6 +3,7 @@
 
 #include "data/Defaults.h"
 #include "data/FixedText.h"
+#include "documents/CostOfSales.h"
 
 #include <cmath>
 
@@ -137,7 +138,7 @@ DepartmentsLeft leaveDepartments(CompanyData& company, RunState& run, CompanyPag
     return left;
 }
 
-void storeCompanyPage(CompanyData& company, RunState& run, const CompanyPage& page)
+DocumentPlan storeCompanyPage(CompanyData& company, RunState& run, const CompanyPage& page)
 {
     CompanySetup& s = company.Setup;
     run.DataChanged = -1;
@@ -152,8 +153,6 @@ void storeCompanyPage(CompanyData& company, RunState& run, const CompanyPage& pa
     s.FeatureInventory = page.features[FeatureInventoryBox];
     s.FeatureBudgets = page.features[FeatureBudgetsBox];
     s.FeatureDrills = page.drills;
-    if (page.costing >= 1 && page.costing <= 3)
-        s.CostingMethodCode = page.costing;
     if (page.organization >= 1 && page.organization <= 4)
         s.OrganizationCode = page.organization;
     for (int i = 0; i < 3; ++i)
@@ -162,6 +161,12 @@ void storeCompanyPage(CompanyData& company, RunState& run, const CompanyPage& pa
     const int code = accountingSystemCode(kind, page.StatementBasis);
     if (code != 0)
         s.AccountingSystemCode = code;
+    // A method that only changed the code would leave the ledgers, the
+    // reports and the next recording disagreeing until some invoice happened
+    // to be recorded: the new method takes effect on the books at once.
+    if (page.costing >= 1 && page.costing <= 3)
+        return ChangeCostingMethod(company, run, page.costing);
+    return DocumentPlan();
 }
 
 // ---- Account classification

@@ -5,6 +5,7 @@
 
 #include "data/CompanyData.h"
 #include "data/RunState.h"
+#include "documents/DocumentPlan.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,8 +77,13 @@ struct DepartmentsLeft {
 };
 DepartmentsLeft leaveDepartments(CompanyData& company, RunState& run, CompanyPage& page);
 
-// The company OK's storing steps (all but the move to the next page).
-void storeCompanyPage(CompanyData& company, RunState& run, const CompanyPage& page);
+// The company OK's storing steps (all but the move to the next page). The
+// costing method is stored last, through ChangeCostingMethod, so that a new
+// method re-costs the cost of sales under the set-up the OK leaves: when
+// that re-costing cannot be stored, the rest is stored, the method stays,
+// and the plan answered is refused with the message to show. Its warnings
+// (no cost account) are shown either way.
+DocumentPlan storeCompanyPage(CompanyData& company, RunState& run, const CompanyPage& page);
 
 // ---- Account classification
 

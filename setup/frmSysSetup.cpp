@@ -947,7 +947,21 @@ void frmSysSetup::departmentsLeft()
 
 void frmSysSetup::cmdOk_Click()
 {
-    storeCompanyPage(m_shell.company(), m_shell.run(), readCompany());
+    CompanyData& company = m_shell.company();
+    const DocumentPlan costing = storeCompanyPage(company, m_shell.run(), readCompany());
+    for (const QString& warning : costing.Warnings)
+        m_shell.message(warning, MsgIcon::Warning);
+    if (!costing.ready()) {
+        // The method stays: the page shows it again.
+        m_shell.message(costing.Message, MsgIcon::Warning);
+        CompanyPage page = readCompany();
+        page.costing = company.Setup.CostingMethodCode;
+        showCompany(page);
+    }
+    // A method recorded here has re-costed the books: the company question's
+    // No, which brings back the values of the activation, must not set the
+    // code back without the books following.
+    m_state.snapshot.CostingMethodCode = company.Setup.CostingMethodCode;
     m_state.CompanyChanged = 0;
     if (m_state.StoringFromPrompt)
         return;

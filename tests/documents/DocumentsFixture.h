@@ -9,6 +9,7 @@
 #include "documents/DocumentRecording.h"
 #include "tests/support/TextPrinting.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -162,6 +163,20 @@ struct DocumentBooks {
         return number;
     }
 
+    // An entry as the student keys it, lines given as account, name, debit
+    // and credit.
+    int storeEntry(int journal, const QString& date, const QString& reference, const QList<EntryLineInput>& lines)
+    {
+        JournalEntryInput e;
+        e.JournalCode = journal;
+        e.Date = date;
+        e.Reference = reference;
+        e.Lines = lines;
+        const int number = GetNextEntryNumber(c);
+        EXPECT_EQ(StoreJournalEntry(c, run, e, false, number), StoreResult::Stored);
+        return number;
+    }
+
     // One text per journal line: journal, entry, date, reference, account, name, amount.
     static QString lineText(const JournalLine& l)
     {
@@ -185,6 +200,33 @@ struct DocumentBooks {
             if (line.Reference == reference)
                 out.append(lineText(line));
         }
+        return out;
+    }
+    // The lines with this reference as the journal holds them, without their
+    // entry numbers (which a re-posting gives anew), sorted.
+    QStringList linesOf(const QString& reference) const
+    {
+        QStringList out;
+        for (const JournalLine& line : c.JournalLines) {
+            if (line.Reference == reference)
+                out.append(lineText(line).remove(QRegularExpression(u" E\\d+"_s)));
+        }
+        out.sort();
+        return out;
+    }
+    // Every balance the books keep: accounts, customers, vendors, and each
+    // item's quantities on hand and on order.
+    QStringList figures() const
+    {
+        QStringList out;
+        for (const Account& a : c.Accounts)
+            out.append(a.Number.trimmed() + u' ' + a.Balance.toString(2));
+        for (const Customer& p : c.Customers)
+            out.append(p.Name.trimmed() + u' ' + p.Balance.toString(2));
+        for (const Vendor& p : c.Vendors)
+            out.append(p.Name.trimmed() + u' ' + p.Balance.toString(2));
+        for (const InventoryItem& i : c.InventoryItems)
+            out.append(u"%1 %2 %3"_s.arg(i.StockNumber.trimmed()).arg(i.OnHand).arg(i.OnOrder));
         return out;
     }
     Money balance(const QString& number) const

@@ -144,16 +144,147 @@ TEST_F(CostOfSales, WithoutPurchasesTheOpeningOrLastCostPrices)
         (QStringList { u"J6 E1 20080203 7 510 - 27.00"_s, u"J6 E1 20080203 7 130 - -27.00"_s }));
 }
 
-TEST_F(CostOfSales, APurchaseAfterTheLastSaleCountsOnlyForADocumentLoadedWithList)
+// Widgets at an opening 4.00; purchase invoice 1 (01/05) 10 at 5.00 and 2
+// (02/01) 8 at 6.50; sales S1 (01/25) 12 and S2 (02/10) 9, recorded in date
+// order. Deleting S1, then purchase invoice 1: after each step the books
+// are those of a fresh recording of the documents that remain.
+struct Recorded {
+    bool sale;
+    Document d;
+};
+
+QList<Recorded> deletionDocuments()
+{
+    using B = DocumentBooks;
+    return {
+        { false, B::purchase(u"1"_s, u"01/05/08"_s, u"Acme Supply"_s, { { 10, u"A100"_s, 500, u"130"_s } }) },
+        { true, B::sale(u"S1"_s, u"01/25/08"_s, u"Baker Co"_s, 0, { { 12, u"A100"_s, 1000, u"410"_s } }) },
+        { false, B::purchase(u"2"_s, u"02/01/08"_s, u"Acme Supply"_s, { { 8, u"A100"_s, 650, u"130"_s } }) },
+        { true, B::sale(u"S2"_s, u"02/10/08"_s, u"Carter Inc"_s, 0, { { 9, u"A100"_s, 1000, u"410"_s } }) },
+    };
+}
+
+TEST(CostOfSalesDeletion, DeletingAnInvoiceReCostsTheOthers)
+{
+    const struct {
+        int method;
+        QStringList costs; // account 510 after recording, after deleting S1, after deleting purchase 1
+    } cases[] = {
+        // S1 10 x 5.00 + 2 x 6.50 = 63.00, S2 6 x 6.50 + 3 x 4.00 = 51.00; S2 alone 9 x 5.00;
+        // without purchase 1, 8 x 6.50 + 1 x 4.00.
+        { Fifo, { u"114.00"_s, u"45.00"_s, u"56.00"_s } },
+        // S1 8 x 6.50 + 4 x 5.00 = 72.00, S2 6 x 5.00 + 3 x 4.00 = 42.00; S2 alone 8 x 6.50 + 1 x 5.00;
+        // without purchase 1, 8 x 6.50 + 1 x 4.00.
+        { Lifo, { u"114.00"_s, u"57.00"_s, u"56.00"_s } },
+    };
+    const QList<std::pair<bool, QString>> deletions = { { true, u"S1"_s }, { false, u"1"_s } };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.method);
+        QList<Recorded> remaining = deletionDocuments();
+        DocumentBooks books;
+        books.c.Setup.CostingMethodCode = tc.method;
+        for (const Recorded& r : remaining)
+            r.sale ? books.recordSale(r.d) : books.recordPurchase(r.d);
+        EXPECT_EQ(books.balance(u"510"_s), *Money::parse(tc.costs[0]));
+        for (qsizetype step = 0; step < deletions.size(); ++step) {
+            const auto& [sale, number] = deletions[step];
+            books.apply(sale ? planSalesInvoiceDeletion(books.c, number, books.context)
+                             : planPurchaseInvoiceDeletion(books.c, number, books.context));
+            remaining.removeIf([&](const Recorded& r) { return r.sale == sale && r.d.Number == number; });
+            DocumentBooks fresh;
+            fresh.c.Setup.CostingMethodCode = tc.method;
+            for (const Recorded& r : remaining)
+                r.sale ? fresh.recordSale(r.d) : fresh.recordPurchase(r.d);
+            EXPECT_EQ(books.figures(), fresh.figures()) << "after deleting " << number.toStdString();
+            EXPECT_EQ(books.linesOf(u"S2"_s), fresh.linesOf(u"S2"_s));
+            EXPECT_EQ(books.balance(u"510"_s), *Money::parse(tc.costs[step + 1]));
+        }
+    }
+}
+
+// FIFO recordings; the method changed to LIFO, then to average cost: after
+// each change the books are those of a fresh recording under the new method.
+TEST(CostOfSalesMethod, ANewCostingMethodReCostsWhenItIsRecorded)
+{
+    const QList<Recorded> documents = deletionDocuments();
+    DocumentBooks books;
+    books.c.Setup.CostingMethodCode = Fifo;
+    for (const Recorded& r : documents)
+        r.sale ? books.recordSale(r.d) : books.recordPurchase(r.d);
+    for (const int method : { Lifo, AverageCost }) {
+        SCOPED_TRACE(method);
+        books.run.DataChanged = 0;
+        const DocumentPlan plan = ChangeCostingMethod(books.c, books.run, method);
+        EXPECT_TRUE(plan.ready());
+        EXPECT_EQ(books.c.Setup.CostingMethodCode, method);
+        EXPECT_EQ(books.run.DataChanged, -1);
+        DocumentBooks fresh;
+        fresh.c.Setup.CostingMethodCode = method;
+        for (const Recorded& r : documents)
+            r.sale ? fresh.recordSale(r.d) : fresh.recordPurchase(r.d);
+        EXPECT_EQ(books.figures(), fresh.figures());
+        EXPECT_EQ(books.linesOf(u"S1"_s), fresh.linesOf(u"S1"_s));
+        EXPECT_EQ(books.linesOf(u"S2"_s), fresh.linesOf(u"S2"_s));
+    }
+    // Average cost: 102.00 / 18 = 5.67 a unit, for 12 and then 6 of the 9.
+    EXPECT_EQ(books.balance(u"510"_s), *Money::parse(u"114.06"_s));
+
+    // The same method again, or a company whose entries carry no cost, changes no entry.
+    const QStringList journal = books.journal();
+    EXPECT_TRUE(ChangeCostingMethod(books.c, books.run, AverageCost).Steps.isEmpty());
+    books.c.Setup.BusinessTypeCode = Merchandising;
+    EXPECT_TRUE(ChangeCostingMethod(books.c, books.run, Fifo).Steps.isEmpty());
+    EXPECT_EQ(books.c.Setup.CostingMethodCode, Fifo);
+    EXPECT_EQ(books.journal(), journal);
+}
+
+TEST_F(CostOfSales, APurchaseAfterTheLastSaleIsLeftOutAlsoForADocumentLoadedWithList)
 {
     c.PurchaseInvoices.append(purchase(u"9"_s, u"02/10/08"_s, u"Acme Supply"_s, { { 10, u"A100"_s, 500, u"130"_s } }));
     const Document s = sale(u"1"_s, u"02/03/08"_s, u"Baker Co"_s, 0, { { 2, u"A100"_s, 1000, u"410"_s } });
     recordSale(s);
     EXPECT_EQ(entryOf(u"1"_s).at(2), u"J6 E1 20080203 1 510 - 8.00"_s); // the opening 4.00
 
+    // A listed invoice recorded again costs as any recording: taking the
+    // later purchase here would give the same documents other ledgers.
     context.LoadedFromList = true;
     recordSale(s);
-    EXPECT_EQ(entryOf(u"1"_s).at(2), u"J6 E1 20080203 1 510 - 10.00"_s); // the purchase's 5.00
+    EXPECT_EQ(entryOf(u"1"_s).at(2), u"J6 E1 20080203 1 510 - 8.00"_s);
+}
+
+// Three lots of Widgets and two sales under LIFO: recording the second sale
+// again through List, unchanged, changes no balance and no entry.
+TEST_F(CostOfSales, ARecordingReachedThroughListCostsAsAnyRecording)
+{
+    c.Setup.CostingMethodCode = Lifo;
+    const Document p1 = purchase(u"P1"_s, u"07/01/08"_s, u"Acme Supply"_s, { { 150, u"A100"_s, 2100, u"130"_s } });
+    const Document p2 = purchase(u"P2"_s, u"07/10/08"_s, u"Acme Supply"_s, { { 225, u"A100"_s, 2700, u"130"_s } });
+    const Document p3 = purchase(u"P3"_s, u"07/25/08"_s, u"Delta Wholesale"_s, { { 210, u"A100"_s, 3300, u"130"_s } });
+    const Document s1 = sale(u"S1"_s, u"07/05/08"_s, u"Baker Co"_s, 0, { { 120, u"A100"_s, 4000, u"410"_s } });
+    const Document s2 = sale(u"S2"_s, u"07/15/08"_s, u"Carter Inc"_s, 0, { { 180, u"A100"_s, 4000, u"410"_s } });
+    recordPurchase(p1);
+    recordSale(s1);
+    recordPurchase(p2);
+    recordSale(s2);
+    recordPurchase(p3);
+    // 120 x 27.00, then 105 x 27.00 + 75 x 21.00: the lot of 07/25 comes after every sale.
+    EXPECT_EQ(balance(u"510"_s), *Money::parse(u"7650.00"_s));
+
+    const auto everything = [this] {
+        return figures() + linesOf(u"S1"_s) + linesOf(u"S2"_s) + linesOf(u"P1"_s) + linesOf(u"P2"_s) + linesOf(u"P3"_s);
+    };
+    const QStringList before = everything();
+    context.LoadedFromList = true;
+    recordSale(s2);
+    context.LoadedFromList = false;
+    EXPECT_EQ(everything(), before);
+    // A purchase invoice listed and recorded again unchanged neither.
+    context.LoadedFromList = true;
+    recordPurchase(p3);
+    context.LoadedFromList = false;
+    EXPECT_EQ(everything(), before);
+    recordSale(s2);
+    EXPECT_EQ(balance(u"510"_s), *Money::parse(u"7650.00"_s));
 }
 
 TEST_F(CostOfSales, TheThirtiethLayerGathersTheRestAtTheLastPrice)
@@ -164,7 +295,7 @@ TEST_F(CostOfSales, TheThirtiethLayerGathersTheRestAtTheLastPrice)
             u"Acme Supply"_s, { { 1, u"A100"_s, 100 * i, u"130"_s } }));
     auto layersFor = [this](int method) {
         c.Setup.CostingMethodCode = method;
-        return buildCostLayers(c, run, false)[1];
+        return buildCostLayers(c, run)[1];
     };
     c.SalesInvoices.append(sale(u"1"_s, u"02/01/08"_s, u"Baker Co"_s, 0, {}));
 
@@ -211,7 +342,7 @@ TEST_F(CostOfSales, TheAverageIsRoundedToCents)
     c.PurchaseInvoices[1].Lines[2].Price = *Money::parse(u"1.0025"_s);
     c.PurchaseInvoices[1].Lines[3].Price = *Money::parse(u"1.005"_s);
     c.SalesInvoices.append(sale(u"1"_s, u"02/01/08"_s, u"Baker Co"_s, 0, {}));
-    const std::vector<ItemCostLayers> layers = buildCostLayers(c, run, false);
+    const std::vector<ItemCostLayers> layers = buildCostLayers(c, run);
     EXPECT_EQ(layers[1][1].UnitCost, Money::fromUnits(1));
     EXPECT_EQ(layers[2][1].UnitCost, *Money::parse(u"1.01"_s));
 }
@@ -247,19 +378,20 @@ TEST_F(CostOfSales, TaxIsRoundedToCentsHalvesAwayFromZero)
     }
 }
 
-TEST_F(CostOfSales, AKeyedEntryWithAnInvoicesReferenceIsTakenForItsEntry)
+TEST_F(CostOfSales, AKeyedEntryWithAnInvoicesReferenceIsLeftAsTheStudentKeyedIt)
 {
     recordSale(sale(u"5"_s, u"02/01/08"_s, u"Baker Co"_s, 0, { { 1, u"A100"_s, 1000, u"410"_s } }));
-    // The user keys a general entry with the invoice number as its reference.
+    // The user keys a general entry with the invoice number as its reference:
+    // it is not the invoice's entry, and re-posting neither removes nor repeats it.
     storeKeyed(JournalGeneral, u"02/02/08"_s, u"5"_s, u"610"_s, u"110"_s, 3000);
     recordSale(sale(u"6"_s, u"02/03/08"_s, u"Carter Inc"_s, 0, { { 1, u"A100"_s, 1000, u"410"_s } }));
     EXPECT_EQ(journal(),
-        (QStringList { u"J6 E1 20080201 5 120 Baker Co 10.00"_s, u"J6 E1 20080201 5 410 - -10.00"_s,
-            u"J6 E1 20080201 5 510 - 4.00"_s, u"J6 E1 20080201 5 130 - -4.00"_s,
-            u"J6 E2 20080203 6 120 Carter Inc 10.00"_s, u"J6 E2 20080203 6 410 - -10.00"_s,
-            u"J6 E2 20080203 6 510 - 4.00"_s, u"J6 E2 20080203 6 130 - -4.00"_s }));
-    EXPECT_EQ(balance(u"610"_s), Money());
-    EXPECT_EQ(balance(u"110"_s), Money());
+        (QStringList { u"J6 E3 20080201 5 120 Baker Co 10.00"_s, u"J6 E3 20080201 5 410 - -10.00"_s,
+            u"J6 E3 20080201 5 510 - 4.00"_s, u"J6 E3 20080201 5 130 - -4.00"_s, u"J2 E2 20080202 5 610 - 30.00"_s,
+            u"J2 E2 20080202 5 110 - -30.00"_s, u"J6 E4 20080203 6 120 Carter Inc 10.00"_s,
+            u"J6 E4 20080203 6 410 - -10.00"_s, u"J6 E4 20080203 6 510 - 4.00"_s, u"J6 E4 20080203 6 130 - -4.00"_s }));
+    EXPECT_EQ(balance(u"610"_s), Money::fromUnits(30));
+    EXPECT_EQ(balance(u"110"_s), Money::fromUnits(-30));
 }
 
 TEST_F(CostOfSales, InvoicesWithoutAnEntryStayWithoutOneAndUseNoStock)

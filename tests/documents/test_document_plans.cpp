@@ -172,6 +172,15 @@ TEST_F(DocumentPlans, NoRecordingWritesPastTheLastJournalLine)
     const DocumentPlan repost = RepostCostOfSales(c, run, tax, subtotal, total, QString(), context);
     EXPECT_EQ(repost.Outcome, PlanOutcome::JournalFull);
     EXPECT_EQ(snapshot(), before);
+    // Deletions, whose re-costing writes the others' cost lines.
+    expectRefused(planSalesInvoiceDeletion(c, u"T1"_s, context), PlanOutcome::JournalFull, full);
+    expectRefused(planPurchaseInvoiceDeletion(c, u"P1"_s, context), PlanOutcome::JournalFull, full);
+    // A new costing method: refused, and the method stays.
+    const DocumentPlan method = ChangeCostingMethod(c, run, Lifo);
+    EXPECT_EQ(method.Outcome, PlanOutcome::JournalFull);
+    EXPECT_EQ(method.Message, full);
+    EXPECT_EQ(c.Setup.CostingMethodCode, Fifo);
+    EXPECT_EQ(snapshot(), before);
     // A replacement that would grow its entry in a full journal.
     removeAccount(u"510"_s);
     fillJournalTo(MaxJournalLines);
@@ -185,19 +194,45 @@ TEST_F(DocumentPlans, NoRecordingWritesPastTheLastJournalLine)
     EXPECT_EQ(c.JournalLineCount(), MaxJournalLines);
 }
 
-TEST_F(DocumentPlans, DeletingASalesInvoiceTakesEveryEntryOfItsNumberAndRepostsNothing)
+TEST_F(DocumentPlans, DeletingASalesInvoiceTakesItsOwnEntryAndRepostsTheOthers)
 {
     recordSale(sale(u"S2"_s, u"03/04/08"_s, u"Carter Inc"_s, 0, { { 3, u"A100"_s, 1000, u"410"_s } }));
     storeKeyed(JournalGeneral, u"03/05/08"_s, u"S1"_s, u"610"_s, u"110"_s, 100);
-    const QStringList s2 = entryOf(u"S2"_s);
-    apply(planSalesInvoiceDeletion(c, u"S1"_s));
-    EXPECT_TRUE(entryOf(u"S1"_s).isEmpty());
-    EXPECT_EQ(entryOf(u"S2"_s), s2); // same number, same cost
+    const QStringList s2 = linesOf(u"S2"_s);
+    const QStringList keyed = linesOf(u"S1"_s).filter(u"J2 "_s);
+    const DocumentPlan deletion = apply(planSalesInvoiceDeletion(c, u"S1"_s));
+    // The student's entry with the invoice's number stays.
+    EXPECT_EQ(linesOf(u"S1"_s), keyed);
+    EXPECT_EQ(linesOf(u"S2"_s), s2); // written again at the same cost
+    EXPECT_GT(deletion.Steps.size(), 1);
     EXPECT_EQ(c.SalesInvoiceCount(), 1);
     EXPECT_EQ(c.SalesInvoices[1].Number, u"S2"_s);
     EXPECT_EQ(c.InventoryItems[1].OnHand, 10 - 3);
     EXPECT_EQ(c.Customers[1].Balance, Money());
+    EXPECT_EQ(balance(u"610"_s), Money::fromUnits(1));
     EXPECT_EQ(planSalesInvoiceDeletion(c, u"S1"_s).Message, u"Invoice No.S1 was not found."_s);
+}
+
+TEST_F(DocumentPlans, AnEntryStoredUnderANumberInUsePostsOnlyTheLinesItStores)
+{
+    const Document d = nextPurchase();
+    const DocumentPlan plan = planPurchaseInvoice(c, d, rowsOf(d), context);
+    // A keyed entry stored between the plan and its application takes the
+    // number the plan gave the invoice's entry.
+    ASSERT_EQ(storeKeyed(JournalGeneral, u"03/09/08"_s, u"M1"_s, u"610"_s, u"110"_s, 700), plan.EntryNumber);
+    const Money inventory = balance(u"130"_s);
+    const Money payable = balance(u"210"_s);
+    applyDocumentPlan(c, run, plan);
+    EXPECT_EQ(balance(u"610"_s), Money::fromUnits(7));
+    EXPECT_EQ(balance(u"110"_s), Money::fromUnits(-7));
+    EXPECT_EQ(balance(u"130"_s), inventory + Money::fromUnits(5));
+    EXPECT_EQ(balance(u"210"_s), payable - Money::fromUnits(5));
+    EXPECT_EQ(c.Vendors[2].Balance, Money::fromUnits(-5));
+    std::map<QString, Money> sums;
+    for (const JournalLine& l : c.JournalLines)
+        sums[l.AccountNumber.trimmed()] += l.Amount;
+    for (const Account& a : c.Accounts)
+        EXPECT_EQ(a.Balance, sums[a.Number.trimmed()]) << a.Number.str().toStdString();
 }
 
 TEST_F(DocumentPlans, ANumberLongerThanTheReferenceFindsItsOwnEntry)

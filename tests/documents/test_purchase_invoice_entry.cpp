@@ -142,23 +142,28 @@ TEST_F(PurchaseEntry, AnInvoiceLoadedWithListKeepsItsPlaceWhileItsDateDoes)
     EXPECT_EQ(c.Vendors[1].Balance, Money::fromUnits(-15));
 }
 
-TEST_F(PurchaseEntry, AReplacementRemovesOneEntryADeletionAllOfThem)
+TEST_F(PurchaseEntry, ReplacingAndDeletingTakeTheInvoicesOwnEntryOnly)
 {
     recordPurchase(purchase(u"P9"_s, u"03/05/08"_s, u"Acme Supply"_s, { { 2, u"A100"_s, 500, u"130"_s } }));
-    // A general entry of the user's with the invoice number as its reference.
+    // A general entry of the user's with the invoice number as its reference:
+    // not the invoice's entry, so neither replacing nor deleting touches it.
     storeKeyed(JournalGeneral, u"03/06/08"_s, u"P9"_s, u"610"_s, u"110"_s, 700);
     recordPurchase(purchase(u"P9"_s, u"03/05/08"_s, u"Acme Supply"_s, { { 1, u"A100"_s, 500, u"130"_s } }));
+    const QStringList keyed = { u"J2 E2 20080306 P9 610 - 7.00"_s, u"J2 E2 20080306 P9 110 - -7.00"_s };
     EXPECT_EQ(journal(),
-        (QStringList { u"J4 E3 20080305 P9 130 - 5.00"_s, u"J4 E3 20080305 P9 210 Acme Supply -5.00"_s,
-            u"J2 E2 20080306 P9 610 - 7.00"_s, u"J2 E2 20080306 P9 110 - -7.00"_s }));
+        QStringList({ u"J4 E3 20080305 P9 130 - 5.00"_s, u"J4 E3 20080305 P9 210 Acme Supply -5.00"_s }) + keyed);
 
     const DocumentPlan del = apply(planPurchaseInvoiceDeletion(c, u"P9"_s));
-    EXPECT_EQ(del.Steps.size(), 2);
-    EXPECT_EQ(c.JournalLineCount(), 0);
+    EXPECT_EQ(del.Steps.size(), 1);
+    EXPECT_EQ(journal(), keyed);
     EXPECT_EQ(c.PurchaseInvoiceCount(), 0);
     EXPECT_EQ(c.InventoryItems[1].OnHand, 0);
-    for (int i = 1; i <= c.AccountCount(); ++i)
-        EXPECT_EQ(c.Accounts[i].Balance, Money()) << i;
+    for (const Account& a : c.Accounts) {
+        const Money kept = a.Number == u"610"_s ? Money::fromUnits(7)
+            : a.Number == u"110"_s              ? Money::fromUnits(-7)
+                                                : Money();
+        EXPECT_EQ(a.Balance, kept) << a.Number.str().toStdString();
+    }
     EXPECT_EQ(c.Vendors[1].Balance, Money());
 }
 

@@ -368,15 +368,17 @@ TEST_F(SalesPage, RecordingReplacingAndDeletingMoveJournalAndStock)
     EXPECT_EQ(entryOf(u"12"_s).size(), 5);
     EXPECT_EQ(balance(u"120"_s), Money::fromCents(1060));
 
-    // A general-journal entry the user gave the same reference goes too.
+    // A general-journal entry the user gave the same reference is the
+    // user's, not the invoice's: it stays.
     storeKeyed(JournalGeneral, u"03/16/08"_s, u"12"_s, u"610"_s, u"110"_s, 500);
     const DocumentPlan deletion = planSalesInvoiceDeletion(c, normalizedDocumentNumber(u" 12 "_s));
     ASSERT_TRUE(deletion.ready());
     applyDocumentPlan(c, run, deletion);
     EXPECT_EQ(c.SalesInvoiceCount(), 0);
-    EXPECT_EQ(c.JournalLineCount(), 0);
+    EXPECT_EQ(c.JournalLineCount(), 2);
     EXPECT_EQ(c.InventoryItems[1].OnHand, 10);
     EXPECT_TRUE(balance(u"120"_s).isZero());
+    EXPECT_EQ(balance(u"610"_s), Money::fromUnits(5));
 }
 
 TEST_F(SalesPage, DeleteFindsATypedNumberAsOkStoredIt)

@@ -6,6 +6,7 @@
 #include "data/AppState.h"
 #include "data/Defaults.h"
 #include "data/Lookups.h"
+#include "documents/DocumentRecording.h"
 #include "journal/CoaList.h"
 #include "journal/JournalGrid.h"
 #include "journal/frmTrans.h"
@@ -30,6 +31,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
+#include <tuple>
 
 using namespace corvana;
 using namespace Qt::StringLiterals;
@@ -184,6 +188,52 @@ private:
         c.Setup.RequiredAccounts[3] = u"1300"_s;
         c.Setup.RequiredAccounts[6] = system > 2 ? u"2200"_s : u"2100"_s;
     }
+    // A merchandising proprietorship with a cost account, costed by FIFO:
+    // Widgets at an opening 4.00, bought 10 at 5.00 (01/05) and 8 at 6.50
+    // (02/01), 9 sold on 02/10.
+    void costedMerchandiser()
+    {
+        merchandisingProprietorship(1);
+        CompanyData& c = company();
+        c.Setup.BusinessTypeCode = 3;
+        c.Setup.FeatureInventory = 1;
+        c.Setup.CostingMethodCode = 1;
+        c.Setup.DepartmentCount = 1;
+        addAccount(c, u"5050"_s, u"Cost of Merchandise Sold"_s);
+        std::sort(c.Accounts.begin(), c.Accounts.end(),
+            [](const Account& a, const Account& b) { return a.Number.str() < b.Number.str(); });
+        c.Customers.append()->Name = u"Baker Co"_s;
+        c.Vendors.append()->Name = u"Acme Supply"_s;
+        InventoryItem& item = *c.InventoryItems.append();
+        item.StockNumber = u"A100"_s;
+        item.Description = u"Widget"_s;
+        item.OpeningUnitCost = Money::fromUnits(4);
+        const auto line = [](Document& d, int quantity, int64_t cents, const QString& account) {
+            DocumentLine& l = *d.Lines.append();
+            l.Quantity = static_cast<Integer>(quantity);
+            l.Item = u"A100"_s;
+            l.Price = Money::fromCents(cents);
+            l.AccountNumber = account;
+        };
+        const RecordingContext context;
+        for (const auto& [number, date, quantity, cents] :
+            { std::tuple { u"1"_s, u"01/05/25"_s, 10, 500 }, std::tuple { u"2"_s, u"02/01/25"_s, 8, 650 } }) {
+            Document p;
+            p.Number = number;
+            p.Date = date;
+            p.Vendor = u"Acme Supply"_s;
+            line(p, quantity, cents, u"1300"_s);
+            QList<PurchaseEntryRow> rows { { p.Lines[1].Price.times(quantity), u"1300"_s } };
+            applyDocumentPlan(c, m_state->run, planPurchaseInvoice(c, p, rows, context));
+        }
+        Document s;
+        s.Number = u"S1"_s;
+        s.Date = u"02/10/25"_s;
+        s.Customer = u"Baker Co"_s;
+        line(s, 9, 1000, u"4100"_s);
+        applyDocumentPlan(c, m_state->run, planSalesInvoice(c, s, context));
+    }
+    Money costOfSales() { return company().Accounts[FindAccount(company(), u"5050"_s)].Balance; }
     SpreadGrid* wizardGrid(frmSysSetup* w) { return w->ui().grdSpecWiz; }
     // The list editor the Account cell becomes while it is edited.
     QComboBox* accountList(frmSysSetup* w) { return qobject_cast<QComboBox*>(wizardGrid(w)->editorWidget()); }
@@ -297,6 +347,37 @@ private slots:
         QCOMPARE(company().ProblemName, u"P-9 "_s);
         QCOMPARE(company().CompanyName, u"New Name"_s);
         QCOMPARE(messages().size(), 2);
+    }
+
+    // A new costing method re-costs the books when OK records it, and the
+    // company question's No later on does not set it back.
+    void costingMethodTakesEffect()
+    {
+        costedMerchandiser();
+        QCOMPARE(costOfSales(), Money::fromUnits(45)); // 9 x 5.00
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        QVERIFY(w->ui().frmInvCost->isVisible());
+        QVERIFY(w->ui().invCostFifo->isChecked());
+        clickOption(w->ui().invCostLifo);
+        QTest::mouseClick(w->ui().cmdOk, Qt::LeftButton);
+        QCOMPARE(company().Setup.CostingMethodCode, 2);
+        QCOMPARE(costOfSales(), *Money::parse(u"57.00"_s)); // 8 x 6.50 + 1 x 5.00
+        QCOMPARE(w->ui().tabSetup->activeTab(), 1);
+
+        // Back to the company page (the classification page asks first), a
+        // new name answered No.
+        answer({ MsgAnswer::No });
+        clickTab(w, 0);
+        typeInto(w->ui().txtCompanyName, u"Other Name"_s);
+        answer({ MsgAnswer::No });
+        clickTab(w, 1);
+        QCOMPARE(messages(),
+            QStringList({ u"Data on the Account Classification dialog has changed.  Record changes?"_s,
+                u"Data on the Company Information dialog has changed.  Record changes?"_s }));
+        QCOMPARE(company().CompanyName, u"Ridge Supply"_s);
+        QCOMPARE(company().Setup.CostingMethodCode, 2);
+        QCOMPARE(costOfSales(), *Money::parse(u"57.00"_s));
     }
 
     void classificationPage()
