@@ -3,6 +3,7 @@
 #include "checker/WizardFlow.h"
 #include "checker/frmMDI.h"
 #include "checker/frmPassword.h"
+#include "core/ProgramFiles.h"
 #include "platform/QtHelp.h"
 #include "platform/QtServices.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
     {
         corvana::dorvel::frmMDI frame(run);
         services.messageService().setParent(&frame);
-        frame.Form_Load(QCoreApplication::applicationDirPath());
+        frame.Form_Load(corvana::programFilesFolder(QCoreApplication::applicationDirPath()));
         // A normal start asks for the password, then opens the File Selection Wizard.
         frame.setNormalStart([&run](corvana::dorvel::frmMDI& mdi) {
             if (corvana::dorvel::askCheckerPassword(run.ProgramFolder, &mdi))
