@@ -165,11 +165,9 @@ bool writePasswordFile(const QString& path, const QString& letters)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // Before the hash is written, so that no one else ever reads it.
-    if (!file.setPermissions(OwnerOnlyFile)) {
-        file.cancelWriting();
-        return false;
-    }
+    // Before the hash is written, so that no one else ever reads it. A file
+    // system without permissions (a FAT stick) refuses this and keeps the file all the same.
+    file.setPermissions(OwnerOnlyFile);
     file.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     return file.commit();
 }
