@@ -3,14 +3,19 @@
 #include "checker/WizardFlow.h"
 #include "checker/frmMDI.h"
 #include "checker/frmPassword.h"
+#include "core/ProgramFiles.h"
 #include "platform/QtHelp.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Names the user's data folder (QStandardPaths), whatever the program file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("dorvel"));
     app.setQuitOnLastWindowClosed(false);
 
     corvana::QtServices services;
@@ -22,18 +27,32 @@ int main(int argc, char* argv[])
     corvana::dorvel::CheckerRunState& run = corvana::dorvel::checkerRun();
     // The command line as the main program passes it: the key, "|" and the student's file.
     run.commandLine = QCoreApplication::arguments().mid(1).join(u' ');
+    run.UserFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
     int result = 0;
     {
         corvana::dorvel::frmMDI frame(run);
         services.messageService().setParent(&frame);
-        frame.Form_Load(QCoreApplication::applicationDirPath());
+        frame.Form_Load(corvana::programFilesFolder(QCoreApplication::applicationDirPath()));
         // A normal start asks for the password, then opens the File Selection Wizard.
+        // The password, and the answer keys offered under it, lie in the program
+        // folder or, where that cannot be written, in the user's data folder.
         frame.setNormalStart([&run](corvana::dorvel::frmMDI& mdi) {
-            if (corvana::dorvel::askCheckerPassword(run.ProgramFolder, &mdi))
+            corvana::dorvel::chooseKeyFolder(run);
+            if (corvana::dorvel::askCheckerPassword(run.KeyFolder, &mdi))
                 corvana::dorvel::startFileWizard(mdi);
         });
         frame.showMaximized();
+        // For scripts that start the program: end once the start has run with no
+        // message waiting for an answer (a message left up keeps it running).
+        if (qEnvironmentVariableIsSet("CORVANA_EXIT_WHEN_SHOWN")) {
+            auto* poll = new QTimer(&app);
+            QObject::connect(poll, &QTimer::timeout, &app, [] {
+                if (!QApplication::activeModalWidget())
+                    QCoreApplication::quit();
+            });
+            poll->start(200);
+        }
         result = app.exec();
         services.messageService().setParent(nullptr);
     }

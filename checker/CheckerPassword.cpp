@@ -1,7 +1,10 @@
 // The checker's password file.
 #include "checker/CheckerPassword.h"
 
+#include "checker/CheckerFiles.h"
+
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPasswordDigestor>
@@ -17,6 +20,9 @@ namespace
 const QString OneWayTag = QStringLiteral("PBKDF2-HMAC-SHA256");
 constexpr int Iterations = 100000;
 constexpr int SaltBytes = 16;
+constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions OwnerOnlyFolder
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 bool constantTimeEqual(const QByteArray& a, const QByteArray& b)
 {
@@ -32,6 +38,41 @@ bool constantTimeEqual(const QByteArray& a, const QByteArray& b)
 QString passwordFilePath(const QString& programFolder)
 {
     return programFolder + u'/' + QString::fromUtf16(PasswordFileName);
+}
+
+QString keyFolderOf(const QString& programFolder, const QString& userFolder, bool programFolderWritable)
+{
+    if (programFolderWritable || userFolder.isEmpty())
+        return programFolder;
+    // A password file here that this user cannot read, or whose first use
+    // cannot be written here, guards nothing this user can reach.
+    if (readPasswordFile(passwordFilePath(programFolder)).state == StoredPassword::State::Set)
+        return programFolder;
+    return userFolder;
+}
+
+bool folderWritable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+bool prepareUserFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    return QFile::setPermissions(folder, OwnerOnlyFolder);
+}
+
+QString commandLineKeyFolder(const QString& keyText, const QString& programFolder, const QString& userFolder)
+{
+    if (keyText.contains(u'/') || keyText.contains(u'\\') || userFolder.isEmpty())
+        return programFolder;
+    if (QFileInfo::exists(resolveKeyPath(keyText, programFolder)))
+        return programFolder;
+    if (QFileInfo::exists(resolveKeyPath(keyText, userFolder)))
+        return userFolder;
+    return programFolder;
 }
 
 QByteArray passwordDigest(const QByteArray& password, const QByteArray& salt, int iterations, int length)
@@ -106,6 +147,8 @@ bool verifyAndUpgrade(const QString& path, const StoredPassword& stored, const Q
         return false;
     if (stored.form == StoredPassword::Form::Integer)
         writePasswordFile(path, typed);
+    else if (QFile::permissions(path) & ~(OwnerOnlyFile | QFileDevice::ReadUser | QFileDevice::WriteUser))
+        QFile::setPermissions(path, OwnerOnlyFile); // a file of an older version; failing leaves it as it was
     return true;
 }
 
@@ -122,6 +165,9 @@ bool writePasswordFile(const QString& path, const QString& letters)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // Before the hash is written, so that no one else ever reads it. A file
+    // system without permissions (a FAT stick) refuses this and keeps the file all the same.
+    file.setPermissions(OwnerOnlyFile);
     file.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     return file.commit();
 }

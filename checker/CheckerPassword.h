@@ -31,6 +31,24 @@ struct StoredPassword {
 
 QString passwordFilePath(const QString& programFolder);
 
+// Where the password lies and the answer keys offered under it. A key is
+// offered only under the password beside it: the program folder's keys when
+// the program folder holds a set password or can be written (first use then
+// writes the password there), else the keys of the user's data folder, whose
+// password first use writes there.
+QString keyFolderOf(const QString& programFolder, const QString& userFolder, bool programFolderWritable);
+bool folderWritable(const QString& folder);
+
+// Makes the user's data folder if need be and keeps it to its owner (mode
+// 0700); false when it cannot be made.
+bool prepareUserFolder(const QString& folder);
+
+// The folder that a key named on the command line is read from: the program
+// folder when the key is there, else the user's data folder when it is there.
+// A key given with a folder of its own is read there (the program folder is
+// answered).
+QString commandLineKeyFolder(const QString& keyText, const QString& programFolder, const QString& userFolder);
+
 // A missing file is the first use; a file that exists but cannot be read, or
 // that is marked set without either form, is Unreadable.
 StoredPassword readPasswordFile(const QString& path);
@@ -39,11 +57,13 @@ StoredPassword readPasswordFile(const QString& path);
 bool verifyPassword(const StoredPassword& stored, const QString& typed);
 
 // verifyPassword; a password verified in the integer form is stored again,
-// in the one-way form, at path.
+// in the one-way form, at path, and a file that others could read is kept
+// to its owner from then on.
 bool verifyAndUpgrade(const QString& path, const StoredPassword& stored, const QString& typed);
 
-// Writes the one-way form of the letters with a fresh random salt; false when
-// the file could not be written (the old file is then left whole).
+// Writes the one-way form of the letters with a fresh random salt, readable
+// by its owner only (mode 0600); false when the file could not be written
+// (the old file is then left whole).
 bool writePasswordFile(const QString& path, const QString& letters);
 
 // PBKDF2-HMAC-SHA256 of the password's bytes.

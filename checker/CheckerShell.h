@@ -15,6 +15,8 @@ namespace corvana::dorvel
 
 struct CheckerRunState {
     QString ProgramFolder;
+    QString UserFolder; // the user's data folder, where keys go when the program folder cannot be written
+    QString KeyFolder; // where the password lies and the keys offered under it
     AnswerKey key;
     CheckRequest request; // StudentFilePaths with their ticks, SingleFileMode, DetailReportWanted
     bool CheckerReportBuilt = false;

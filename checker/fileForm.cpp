@@ -108,7 +108,7 @@ bool fileForm::Form_Load()
     CheckerRunState& run = m_flow.run();
     setHelpContext(KeyPageHelp);
     m_ui.cmbKeyfiles->clear();
-    m_keys = listAnswerKeys(run.ProgramFolder, run.commandLine);
+    m_keys = listAnswerKeys(run.KeyFolder, run.commandLine);
     if (m_keys.noKeyFiles) {
         showMessage(QString::fromUtf16(AppTitle), QString::fromUtf16(NoKeyFilesMessage), MsgIcon::Warning);
         endChecker();
@@ -170,7 +170,7 @@ bool fileForm::readChosenKey()
     const KeyFileEntry entry = index >= 0 && index < static_cast<int>(m_keys.entries.size())
         ? m_keys.entries[static_cast<size_t>(index)]
         : KeyFileEntry();
-    run.key = LoadAnswerKey(answerKeyPathOf(run.ProgramFolder, entry), run.ProgramFolder, clock().today());
+    run.key = LoadAnswerKey(answerKeyPathOf(run.KeyFolder, entry), run.KeyFolder, clock().today());
     if (!run.key.usable()) {
         const bool incompatible = run.key.outcome == AnswerKey::Outcome::Incompatible;
         showMessage(

@@ -2,6 +2,7 @@
 #include "checker/frmMDI.h"
 
 #include "checker/CheckerFiles.h"
+#include "checker/CheckerPassword.h"
 #include "checker/CheckerShell.h"
 #include "checker/frmPrint.h"
 #include "checker/frmabout.h"
@@ -36,6 +37,7 @@ void frmMDI::Form_Load(const QString& programFolder)
     while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
         folder.chop(1);
     m_run.ProgramFolder = folder;
+    m_run.KeyFolder = folder;
     QDir::setCurrent(folder);
     setWindowTitle(QString::fromUtf16(AppTitle) + QStringLiteral(" (Solution Checking Software)"));
 }
@@ -68,7 +70,8 @@ void frmMDI::Form_Activate()
         break;
     case CheckerCommandLine::Start::Check: {
         m_run.request = CheckRequest();
-        m_run.key = LoadAnswerKey(line.keyText, m_run.ProgramFolder, clock().today());
+        m_run.key = LoadAnswerKey(
+            line.keyText, commandLineKeyFolder(line.keyText, m_run.ProgramFolder, m_run.UserFolder), clock().today());
         if (!m_run.key.usable()) {
             const bool incompatible = m_run.key.outcome == AnswerKey::Outcome::Incompatible;
             showMessage(QString::fromUtf16(AppTitle), m_run.key.message(),

@@ -153,6 +153,13 @@ void frmPassword::closeEvent(QCloseEvent* event)
     DialogWindow::closeEvent(event);
 }
 
+void chooseKeyFolder(CheckerRunState& run)
+{
+    run.KeyFolder = keyFolderOf(run.ProgramFolder, run.UserFolder, folderWritable(run.ProgramFolder));
+    if (run.KeyFolder != run.ProgramFolder)
+        prepareUserFolder(run.KeyFolder); // a folder that cannot be made shows as a password that cannot be saved
+}
+
 bool askCheckerPassword(const QString& programFolder, QWidget* parent)
 {
     frmPassword password(programFolder, parent);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "checker/CheckerPassword.h"
+#include "checker/CheckerShell.h"
 #include "platform/ChildWindow.h"
 
 class QLabel;
@@ -47,6 +48,10 @@ private:
     StoredPassword m_stored;
     bool m_passed = false;
 };
+
+// Where this run keeps its password and takes its answer keys from (the
+// user's data folder is made, kept to its owner, when it is chosen).
+void chooseKeyFolder(CheckerRunState& run);
 
 // The password step of a normal start: true when the password was given (or
 // set); otherwise the program has been ended.

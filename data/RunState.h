@@ -26,6 +26,7 @@ struct PayrollPeriodTotals {
 struct RunState {
     QString AppTitle;
     QString ProgramFolder;
+    QString ProgramFileFolder; // where the program files themselves lie (an install keeps its other files apart)
     QString DateSeparator = QStringLiteral("/");
     std::array<int, 13> DaysInMonth { 0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
 

@@ -4,6 +4,7 @@
 
 #include "core/GridAccess.h"
 #include "core/Names.h"
+#include "core/ProgramFiles.h"
 #include "core/Services.h"
 #include "data/DataFile.h"
 #include "data/Defaults.h"
@@ -545,11 +546,14 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
         { ctl::itmPrint, ctl::ToolBarAccounts, ctl::itmAccounts, ctl::itmSystemSetup, ctl::ToolBarCustom })
         m_menus.setEnabled(control, false);
     // 6 to 8
-    QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    const QString programDir = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    // An installed program keeps its other files apart from the program files.
+    QString folder = programFilesFolder(programDir);
+    run.ProgramFileFolder = programDir;
 #ifdef Q_OS_WIN
-    const QString programFile = folder + QStringLiteral("/corvana.exe");
+    const QString programFile = programDir + QStringLiteral("/corvana.exe");
 #else
-    const QString programFile = folder + QStringLiteral("/corvana");
+    const QString programFile = programDir + QStringLiteral("/corvana");
 #endif
     const QFileInfo programInfo(programFile);
     run.ProgramFileDate.clear();

@@ -42,7 +42,8 @@ public:
 
     // Start-up, in its order: shared values, menus, about text, tax tables,
     // print font, the empty company, a data file named on the command line,
-    // caption and menus. programFolder empty: the running program's folder.
+    // caption and menus. programFolder: the folder of the program file (empty:
+    // the running program's); its other files are found from there.
     void startUp(const QString& commandLine, const QString& programFolder = QString());
 
     // ---- Shell

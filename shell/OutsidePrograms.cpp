@@ -132,7 +132,7 @@ bool startChecker(const CompanyData& company, const RunState& run)
             MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
-    const CheckerLaunch launch = checkerLaunch(run.ProgramFolder, key, run.DataFilePath);
+    const CheckerLaunch launch = checkerLaunch(run.ProgramFileFolder, key, run.DataFilePath);
     launcher().startDetached(launch.program, launch.arguments);
     return true;
 }

@@ -1,9 +1,11 @@
 // The password file: both stored forms verified in any letter case, the
 // one-way form written (never the letters nor their integer form), a
 // published PBKDF2-HMAC-SHA256 vector, the first use and unreadable files,
-// and the keys the password box takes.
+// the keys the password box takes, the file kept to its owner, and which
+// folder's password guards the keys offered (and the command line's key).
 #include "checker/CheckerPassword.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,6 +23,13 @@ QByteArray integerForm(const QString& password, const char* marker = "'")
     for (QChar ch : filled)
         out += QByteArray::number(ch.unicode() - 7) + "\r\n";
     return out + marker + "\r\n";
+}
+
+// The permissions as the system's mode bits (0600 and the like).
+int unixMode(QFile::Permissions p)
+{
+    const int bits = int(p);
+    return ((bits >> 12) & 7) << 6 | ((bits >> 4) & 7) << 3 | (bits & 7);
 }
 
 bool write(const QString& path, const QByteArray& bytes)
@@ -104,4 +113,92 @@ TEST(CheckerPassword, KeysTheBoxTakes)
     EXPECT_TRUE(passwordKeyAccepted(QChar(8))); // Backspace
     for (char16_t c : { u'1', u' ', u'.', u'-', u'\u00e9' })
         EXPECT_FALSE(passwordKeyAccepted(c));
+}
+
+TEST(CheckerPassword, FileAndUserFolderAreKeptToTheirOwner)
+{
+    QTemporaryDir dir;
+    const QString path = passwordFilePath(dir.path());
+    ASSERT_TRUE(writePasswordFile(path, QStringLiteral("abc")));
+    EXPECT_EQ(unixMode(QFile::permissions(path)), 0600);
+
+    // A one-way file an older version left readable by others is kept to its owner once verified.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(verifyAndUpgrade(path, readPasswordFile(path), QStringLiteral("abd")));
+    EXPECT_TRUE(QFile::permissions(path) & QFile::ReadOther); // not for a wrong password
+    EXPECT_TRUE(verifyAndUpgrade(path, readPasswordFile(path), QStringLiteral("ABC")));
+    EXPECT_EQ(unixMode(QFile::permissions(path)), 0600);
+
+    // The user's data folder is made, and an existing one that others could enter is closed to them.
+    const QString user = dir.filePath(QStringLiteral("home/data/dorvel"));
+    ASSERT_TRUE(prepareUserFolder(user));
+    EXPECT_EQ(unixMode(QFile::permissions(user)), 0700);
+    ASSERT_TRUE(QFile::setPermissions(user, QFile::permissions(user) | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(prepareUserFolder(user));
+    EXPECT_EQ(unixMode(QFile::permissions(user)), 0700);
+}
+
+TEST(CheckerPassword, KeysAreOfferedUnderThePasswordBesideThem)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString user = dir.filePath(QStringLiteral("user"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QString programPassword = passwordFilePath(program);
+    enum class Beside { None, FirstUse, Set, Damaged };
+    struct Case {
+        Beside beside;
+        bool writable;
+        bool userFolderKnown;
+        bool programFolderServes;
+    };
+    const Case cases[] = {
+        { Beside::None, true, true, true }, // the program folder's first use writes there
+        { Beside::FirstUse, true, true, true }, { Beside::Set, true, true, true },
+        { Beside::Damaged, true, true, true }, // reported as the program folder's
+        { Beside::Set, false, true, true }, // set before the folder was closed
+        { Beside::None, false, true, false },
+        { Beside::FirstUse, false, true, false }, // a first use that could not be written there
+        { Beside::Damaged, false, true, false }, // or a file this user cannot read
+        { Beside::None, false, false, true }, // no user folder to turn to
+    };
+    for (const Case& c : cases) {
+        QFile::remove(programPassword);
+        switch (c.beside) {
+        case Beside::None:
+            break;
+        case Beside::FirstUse:
+            ASSERT_TRUE(write(programPassword, integerForm(QStringLiteral("ABC"), ".")));
+            break;
+        case Beside::Set:
+            ASSERT_TRUE(writePasswordFile(programPassword, QStringLiteral("abc")));
+            break;
+        case Beside::Damaged:
+            ASSERT_TRUE(write(programPassword, "1\r\n2\r\n'\r\n"));
+            break;
+        }
+        const QString expected = c.programFolderServes ? program : user;
+        EXPECT_EQ(keyFolderOf(program, c.userFolderKnown ? user : QString(), c.writable), expected)
+            << int(c.beside) << c.writable << c.userFolderKnown;
+    }
+    EXPECT_TRUE(folderWritable(program));
+    EXPECT_FALSE(folderWritable(dir.filePath(QStringLiteral("missing"))));
+}
+
+TEST(CheckerPassword, CommandLineKeyIsLookedForInTheProgramFolderThenTheUsers)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString user = dir.filePath(QStringLiteral("user"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(user));
+    ASSERT_TRUE(write(program + QStringLiteral("/both.ky4"), "8.0"));
+    ASSERT_TRUE(write(user + QStringLiteral("/both.ky4"), "8.0"));
+    ASSERT_TRUE(write(user + QStringLiteral("/Mine.KY4"), "8.0"));
+    EXPECT_EQ(commandLineKeyFolder(QStringLiteral("both.ky4"), program, user), program);
+    EXPECT_EQ(commandLineKeyFolder(QStringLiteral("mine.ky4"), program, user), user); // any letter case
+    EXPECT_EQ(commandLineKeyFolder(QStringLiteral("none.ky4"), program, user), program); // reported as missing there
+    EXPECT_EQ(commandLineKeyFolder(QStringLiteral("mine.ky4"), program, QString()), program);
+    // A key given with its folder is read where it is given, never looked for elsewhere.
+    EXPECT_EQ(commandLineKeyFolder(QStringLiteral("../user/Mine.KY4"), program, user), program);
 }
