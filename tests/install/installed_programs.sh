@@ -65,6 +65,10 @@ user() {
   env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
     XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "${as_user[@]}" "$@"
 }
+# The user may not be able to reach the build folder (a checkout under a
+# private home): the test program runs from the work folder.
+cp "$test_program" "$work/test_installed_programs"
+test_program="$work/test_installed_programs"
 user test ! -w "$files" || fail "the program folder can still be written by the user"
 
 # Each program starts from the read-only install and ends by itself once
