@@ -8,6 +8,7 @@
 #include "data/Defaults.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,22 @@ void BM_SaveFullCompanyToDisk(benchmark::State& st)
     }
 }
 BENCHMARK(BM_SaveFullCompanyToDisk)->Unit(benchmark::kMillisecond);
+
+// The part of a save that is the file system's: the full company's bytes
+// written through a QSaveFile and committed (renamed into place). A save less
+// this is what the program spends of its own; aim: under 1.7 ms.
+void BM_CommitFullCompanyBytes(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = fullBytes(*fullCompany());
+    const QString path = dir.filePath(QStringLiteral("full.qz4"));
+    for (auto _ : st) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            st.SkipWithError("commit failed");
+    }
+}
+BENCHMARK(BM_CommitFullCompanyBytes)->Unit(benchmark::kMillisecond);
 
 void BM_OpenFullCompanyFromDisk(benchmark::State& st)
 {
