@@ -2,6 +2,7 @@
 // the all-journals report over a full company (a 120-account chart, 125
 // vendors and customers, a journal of 616 lines), and showing the general
 // ledger in the report grid. Aim: a build under 10 ms.
+#include "bench/FullCompany.h"
 #include "data/AppState.h"
 #include "platform/ReportGrid.h"
 #include "reports/JournalReports.h"
@@ -150,5 +151,48 @@ void BM_ShowGeneralLedgerInTheGrid(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowGeneralLedgerInTheGrid)->Unit(benchmark::kMillisecond);
+
+// The general ledger of a company at every table's limit, built and shown in
+// the grid as the report window does, and its showing alone. Aim: both
+// together under 10 ms.
+struct FullLedger {
+    std::unique_ptr<AppState> app = corvana::bench::fullCompany();
+    ReportContext report { app->company, app->run };
+    FullLedger()
+    {
+        app->run.ReportCode = 22;
+        report.options.RangeToItem = QStringLiteral("ZZZZ");
+    }
+};
+
+void BM_BuildAndShowFullGeneralLedger(benchmark::State& state)
+{
+    application();
+    FullLedger ledger;
+    ReportGrid grid;
+    grid.resize(700, 500);
+    for (auto _ : state) {
+        BuildLedgerReport(ledger.report, 2);
+        grid.showTable(&ledger.report);
+        benchmark::DoNotOptimize(grid.currentRow());
+    }
+    state.counters["rows"] = ledger.report.rowCount();
+}
+BENCHMARK(BM_BuildAndShowFullGeneralLedger)->Unit(benchmark::kMillisecond);
+
+void BM_ShowFullGeneralLedger(benchmark::State& state)
+{
+    application();
+    FullLedger ledger;
+    BuildLedgerReport(ledger.report, 2);
+    ReportGrid grid;
+    grid.resize(700, 500);
+    for (auto _ : state) {
+        grid.showTable(&ledger.report);
+        benchmark::DoNotOptimize(grid.currentRow());
+    }
+    state.counters["rows"] = ledger.report.rowCount();
+}
+BENCHMARK(BM_ShowFullGeneralLedger)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/FixedTable.h"
 #include "data/FixedText.h"
 #include "data/Money.h"
+#include "data/ProblemText.h"
 
 #include <QString>
 #include <array>
@@ -393,7 +394,7 @@ struct CompanyData {
     QString SavedFilePath;
     QString InstructionPage;
     int InstructionPageHasHints = 0;
-    QString ProblemText;
+    corvana::ProblemText ProblemText;
     Long InstructionsTop = 0;
     Long InstructionsHeight = 0;
     Long InstructionsLeft = 0;

@@ -59,6 +59,9 @@ struct ParseOptions {
     bool headerOnly = false;
     // How the solution checker reads an answer key or a student's file.
     CheckerReading checker = CheckerReading::None;
+    // Stop before the problem text at the file's end: the company's text is
+    // left empty (a reader that never shows it need not look at it).
+    bool skipProblemText = false;
 };
 
 enum class ParseOutcome {

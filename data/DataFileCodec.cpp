@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -130,18 +131,36 @@ QString decodeWindows1252(const QByteArray& bytes)
 
 QByteArray encodeWindows1252(QStringView text, int* replaced)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
+    // Nearly every character is its own byte, which the Latin-1 conversion
+    // writes many at a time; only the characters from 80 to 9F and those above
+    // FF (which it makes "?") need the code page's table.
+    QByteArray out = text.toLatin1();
+    char* d = out.data();
+    const char16_t* in = text.utf16();
+    const qsizetype n = text.size();
     int missing = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // Nearly every character is its own byte; only the rest needs the table.
-        const char16_t u = text[i].unicode();
-        int b = u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? u : windows1252Byte(text[i]);
+    const auto fix = [&](qsizetype i) {
+        const char16_t u = in[i];
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            return;
+        int b = windows1252Byte(QChar(u));
         if (b < 0) {
             b = '?';
             ++missing;
         }
-        out[i] = static_cast<char>(b);
+        d[i] = static_cast<char>(b);
+    };
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 four;
+        std::memcpy(&four, in + i, sizeof four);
+        if ((four & 0xFF80FF80FF80FF80ULL) == 0)
+            continue;
+        for (qsizetype k = i; k < i + 4; ++k)
+            fix(k);
     }
+    for (; i < n; ++i)
+        fix(i);
     if (replaced)
         *replaced = missing;
     return out;
@@ -434,8 +453,9 @@ void ItemWriter::separate()
 
 void ItemWriter::text(const QString& value)
 {
-    separate();
-    m_out.append(u'"');
+    // The separator and the opening quote in one append: a file has tens of thousands of items.
+    m_out.append(m_lineHasItem ? QStringView(u",\"") : QStringView(u"\""));
+    m_lineHasItem = true;
     // A double quote would end the item early and shift every item after it;
     // the nearest character that cannot do so stands in for it.
     if (value.contains(u'"')) {

@@ -500,21 +500,20 @@ public:
         in.skip(2);
     }
 
-    void readTail()
+    qsizetype tailFrom = -1;
+
+    void readTail(const QByteArray& bytes, bool skipText)
     {
         if (!in.atEnd() && c.ProblemCode == 15) {
             for (Document& doc : c.PurchaseInvoices)
                 doc.Freight = in.money();
         }
-        // Each item of the rest of the file is a line of the text. The items
-        // are appended as views of the file's text: a tail of millions of
-        // short lines makes no string of its own for each.
-        QString text;
-        while (!in.atEnd()) {
-            text.append(in.textView());
-            text.append(QStringLiteral("\r\n"));
-        }
-        c.ProblemText = text.size() < 64 ? QString() : text;
+        tailFrom = in.position();
+        // Each item of the rest of the file is a line of the text. The rest
+        // stays as the file's bytes (one character per byte) until the text
+        // is asked for: a tail of millions of lines is not read at the opening.
+        if (!skipText)
+            c.ProblemText = ProblemText::fromFileTail(bytes, in.position());
     }
 };
 
@@ -548,9 +547,10 @@ std::unique_ptr<CompanyData> startingCompany(const ParseOptions& options, const 
     return c;
 }
 
-} // namespace
-
-ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& options)
+// The file read from its first `decoded` bytes, the rest left as bytes;
+// tailFrom is where the problem text starts when the reading got to it.
+ParsedCompany parseDecodedPart(
+    const QByteArray& bytes, qsizetype decoded, const ParseOptions& options, qsizetype& tailFrom)
 {
     ParsedCompany out;
     const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
@@ -561,7 +561,7 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
     run.DateSeparator = options.dateSeparator;
     const QString extension = options.fileName.right(4).toUpper();
 
-    ItemReader in(decodeWindows1252(bytes));
+    ItemReader in(decodeWindows1252(decoded < bytes.size() ? bytes.left(decoded) : bytes));
     Reader r(in, c, run, today, out, options.checker);
     try {
         // The version line.
@@ -684,7 +684,8 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
                 r.readDocuments();
             }
             r.readTrailer(needsName, nameCode);
-            r.readTail();
+            r.readTail(bytes, options.skipProblemText);
+            tailFrom = r.tailFrom;
         }
         // A student named in this reading starts the problem's minutes afresh.
         if (needsName)
@@ -703,6 +704,28 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
     }
     out.journalUnavailable = run.JournalUnavailable;
     return out;
+}
+
+// The items before a file's problem text fill far less than this (a company
+// at every table's limit writes about 240 KB).
+constexpr qsizetype BodyLook = 1024 * 1024;
+
+} // namespace
+
+ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& options)
+{
+    qsizetype tailFrom = -1;
+    if (bytes.size() > BodyLook) {
+        // A long file is read first from its beginning alone, so that a long
+        // problem text is neither decoded nor split into lines at the opening.
+        // Every item read ended before the end of that beginning only when
+        // the text starts before it; else the whole file is read after all.
+        ParsedCompany first = parseDecodedPart(bytes, BodyLook, options, tailFrom);
+        if (tailFrom >= 0 && tailFrom < BodyLook
+            && (first.outcome == ParseOutcome::Opened || first.outcome == ParseOutcome::NeedsUserName))
+            return first;
+    }
+    return parseDecodedPart(bytes, bytes.size(), options, tailFrom);
 }
 
 DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& company, RunState& run,

@@ -365,10 +365,10 @@ public:
             for (const Document& d : c.PurchaseInvoices)
                 moneyLine(d.Freight);
         }
-        if (!trimBlanks(c.ProblemText).isEmpty()) {
+        if (!c.ProblemText.isBlank()) {
             // The reader ends the text with a line end of its own; writing that
             // one back would make the text grow by a line end with every save.
-            QString text = c.ProblemText;
+            QString text = c.ProblemText.text();
             if (text.endsWith(QStringLiteral("\r\n")))
                 text.chop(2);
             textLine(text);
@@ -383,7 +383,7 @@ QByteArray writeDataFileBytes(
 {
     Writer w(company, run);
     // A company at every table's limit writes about 240,000 characters, plus its problem text.
-    w.out.reserve(256 * 1024 + company.ProblemText.size());
+    w.out.reserve(256 * 1024 + company.ProblemText.sizeHint());
     w.header(storedUserName);
     w.accountsPartiesJournal();
     w.payrollAndAssets();

@@ -36,7 +36,32 @@ int quarterOf(double month)
 
 } // namespace
 
-CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int employee, bool lastDateOnly)
+PayrollTransactionIndex::PayrollTransactionIndex(const CompanyData& company)
+{
+    for (int t = 1; t <= company.PayrollTransactionCount(); ++t) {
+        const double number = std::nearbyint(ValText(company.PayrollTransactions[t].EmployeeNumber.str()));
+        if (!std::isnan(number))
+            m_positions[number].push_back(t);
+    }
+}
+
+const std::vector<int>& PayrollTransactionIndex::of(double employeeNumber) const
+{
+    static const std::vector<int> none;
+    if (std::isnan(employeeNumber))
+        return none;
+    const auto found = m_positions.find(employeeNumber);
+    return found == m_positions.end() ? none : found->second;
+}
+
+namespace
+{
+
+// The totals, with the transactions of an employee number given by
+// forEachOf(number, visit), which calls visit(position) in table order.
+template <typename ForEachOf>
+CurrentPayInfo calcTotals(
+    const CompanyData& company, RunState& run, int employee, bool lastDateOnly, const ForEachOf& forEachOf)
 {
     CurrentPayInfo info;
     run.PayrollTotals = {};
@@ -61,13 +86,12 @@ CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int 
     }
 
     for (int e = first; e <= last; ++e) {
-        const double number = ValText(company.Employees[e].Number.str());
-        for (const PayrollTransaction& t : company.PayrollTransactions) {
-            if (std::nearbyint(ValText(t.EmployeeNumber.str())) != number)
-                continue;
+        forEachOf(ValText(company.Employees[e].Number.str()), [&](int position) {
+            const PayrollTransaction& t = company.PayrollTransactions[position];
             addTransaction(run, &PayrollPeriodTotals::Year, t);
-            const QString month = t.Date.str().left(2);
-            if (month == referenceMonth && (!lastDateOnly || t.Date.str() == referenceDate)) {
+            const QStringView date = t.Date.str();
+            const QStringView month = date.left(2);
+            if (month == referenceMonth && (!lastDateOnly || date == referenceDate)) {
                 info.CheckNumber = t.CheckNumber.str();
                 info.PayDate = t.Date.str();
                 info.Hours = { t.RegularHours, t.OvertimeHours, t.DoubleTimeHours };
@@ -76,7 +100,7 @@ CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int 
             const int quarter = quarterOf(ValText(month));
             if (quarter != 0 && quarter == referenceQuarter)
                 addTransaction(run, &PayrollPeriodTotals::Quarter, t);
-        }
+        });
     }
 
     for (auto period : { &PayrollPeriodTotals::Month, &PayrollPeriodTotals::Quarter, &PayrollPeriodTotals::Year }) {
@@ -86,6 +110,30 @@ CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int 
         run.PayrollTotals[PayNet].*period = net;
     }
     return info;
+}
+
+} // namespace
+
+CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int employee, bool lastDateOnly)
+{
+    // One employee: a pass over the table costs less than keying it.
+    const auto forEachOf = [&company](double number, const auto& visit) {
+        for (int t = 1; t <= company.PayrollTransactionCount(); ++t) {
+            if (std::nearbyint(ValText(company.PayrollTransactions[t].EmployeeNumber.str())) == number)
+                visit(t);
+        }
+    };
+    return calcTotals(company, run, employee, lastDateOnly, forEachOf);
+}
+
+CurrentPayInfo CalcPayrollTotals(
+    const CompanyData& company, RunState& run, int employee, bool lastDateOnly, const PayrollTransactionIndex& index)
+{
+    const auto forEachOf = [&index](double number, const auto& visit) {
+        for (const int position : index.of(number))
+            visit(position);
+    };
+    return calcTotals(company, run, employee, lastDateOnly, forEachOf);
 }
 
 } // namespace corvana

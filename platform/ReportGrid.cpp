@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace corvana
@@ -49,13 +50,6 @@ bool isUnderline(const QString& text)
     return text.contains(u"---") || text.contains(u"===");
 }
 
-QString shownText(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ')
-        --end;
-    return text.left(end);
-}
 } // namespace
 
 ReportGrid::ReportGrid(QWidget* parent)
@@ -122,17 +116,20 @@ int ReportGrid::widthForColumns(int count) const
 
 void ReportGrid::showTable(const ReportTable* table)
 {
+    // A header told of each row's height or hiding while it updates finds
+    // every row's place again each time: with updates off it only records.
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
     m_model->setTable(table);
     m_head->clearSpans();
     m_body->clearSpans();
     if (!table) {
         m_head->hide();
+        setUpdatesEnabled(updates);
         return;
     }
     const int fixed = table->fixedRows();
     for (int r = 0; r < table->rowCount(); ++r) {
-        m_body->setRowHidden(r, r < fixed);
-        m_head->setRowHidden(r, r >= fixed);
         if (!table->rowMergeable(r))
             continue;
         for (int c = 0; c < ReportGridColumns; ++c) {
@@ -144,7 +141,16 @@ void ReportGrid::showTable(const ReportTable* table)
         }
     }
     layOutRows();
+    // The model's reset showed every row: the heading rows leave the body,
+    // and the rows below them the heading.
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (r < fixed)
+            m_body->setRowHidden(r, true);
+        else
+            m_head->setRowHidden(r, true);
+    }
     layOutColumns();
+    setUpdatesEnabled(updates);
     placeHeading();
     setCurrentCell(table->cursorRow(), table->cursorColumn());
     if (table->topRow() >= 0)
@@ -154,6 +160,7 @@ void ReportGrid::showTable(const ReportTable* table)
 void ReportGrid::layOutRows()
 {
     const ReportTable* table = this->table();
+    const int normal = QFontMetrics(gridFont()).height() + 2 * 3;
     // Line heights by font (bold, size), measured once per build.
     std::map<std::pair<bool, int>, int> lineHeights;
     const auto lineHeight = [&](int row, int column) {
@@ -163,8 +170,10 @@ void ReportGrid::layOutRows()
             found = lineHeights.emplace(key, QFontMetrics(m_model->cellFont(row, column)).height()).first;
         return found->second;
     };
+    std::vector<int> heights(static_cast<size_t>(table->rowCount()));
+    std::map<int, int> uses;
     for (int r = 0; r < table->rowCount(); ++r) {
-        int height = rowPixels(table->rowHeight(r));
+        int height = qRound(static_cast<double>(table->rowHeight(r)) * normal / ReportTable::DefaultRowHeight);
         for (int c = 0; c < ReportGridColumns; ++c) {
             const QString text = table->cellText(r, c);
             if (text.isEmpty())
@@ -172,8 +181,25 @@ void ReportGrid::layOutRows()
             const int lines = static_cast<int>(text.count(u'\n')) + 1;
             height = std::max(height, lines * lineHeight(r, c) + 4);
         }
-        m_head->setRowHeight(r, height);
-        m_body->setRowHeight(r, height);
+        heights[static_cast<size_t>(r)] = height;
+        ++uses[height];
+    }
+    // Most rows have one height: it becomes the default, set in one pass, and
+    // only the other rows are set one by one.
+    int common = m_body->verticalHeader()->defaultSectionSize();
+    int most = 0;
+    for (const auto& [height, count] : uses) {
+        if (count > most) {
+            most = count;
+            common = height;
+        }
+    }
+    for (QTableView* view : { m_head, m_body }) {
+        view->verticalHeader()->setDefaultSectionSize(common);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (heights[static_cast<size_t>(r)] != common)
+                view->setRowHeight(r, heights[static_cast<size_t>(r)]);
+        }
     }
 }
 
@@ -185,14 +211,60 @@ void ReportGrid::layOutColumns()
     m_columnPixels.assign(ReportGridColumns, 0);
     for (int c = 0; c < ReportGridColumns; ++c)
         m_columnPixels[static_cast<size_t>(c)] = qRound(table->columnWidthTwips(c) / 100.0 * characterPixels);
-    const auto needed = [&](int row, int column) {
-        const QString text = shownText(table->cellText(row, column));
-        if (text.isEmpty() || isUnderline(text))
+    // The metrics of each cell font (bold, size), made once per build, with
+    // the advances of the characters met so far. Laying out a text costs far
+    // more than adding up its characters' advances: a text whose advances add
+    // up to clearly less than its column is not laid out at all.
+    struct Measure {
+        QFontMetrics metrics;
+        QFontMetricsF exact;
+        std::array<qreal, 256> advances;
+        qreal advance(char16_t ch)
+        {
+            qreal& known = advances[ch];
+            if (known < 0)
+                known = exact.horizontalAdvance(QChar(ch));
+            return known;
+        }
+    };
+    std::map<std::pair<bool, int>, Measure> measures;
+    const auto measureOf = [&](int row, int column) -> Measure& {
+        const std::pair key { table->cellBold(row, column), table->cellFontSize(row, column) };
+        auto found = measures.find(key);
+        if (found == measures.end()) {
+            const QFont font = m_model->cellFont(row, column);
+            Measure measure { QFontMetrics(font), QFontMetricsF(font), {} };
+            measure.advances.fill(-1);
+            found = measures.emplace(key, measure).first;
+        }
+        return found->second;
+    };
+    // The width a cell needs, or 0 when it surely fits in `have` pixels.
+    const auto needed = [&](int row, int column, int have) {
+        const QString text = table->cellText(row, column);
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == u' ')
+            --end;
+        if (end == 0 || isUnderline(text))
             return 0;
-        const QFontMetrics metrics(m_model->cellFont(row, column));
+        Measure& measure = measureOf(row, column);
+        // Kerning moves a pair of characters by a fraction of a pixel; half a
+        // pixel for each character, and two more, leave room for any of it.
+        // (Only characters of one byte: another font may draw the rest.)
+        qreal sum = 2 + 0.5 * static_cast<qreal>(end);
+        for (qsizetype i = 0; i < end && sum >= 0; ++i) {
+            const char16_t ch = text[i].unicode();
+            sum = ch < 0x100 && ch != u'\n' ? sum + measure.advance(ch) : -1;
+        }
+        if (sum >= 0 && sum + 2 * CellMargin <= have)
+            return 0;
         int width = 0;
-        for (const QStringView line : QStringView(text).split(u'\n'))
-            width = std::max(width, metrics.horizontalAdvance(line.toString()));
+        if (end == text.size() && !text.contains(u'\n')) {
+            width = measure.metrics.horizontalAdvance(text);
+        } else {
+            for (const QStringView line : QStringView(text).left(end).split(u'\n'))
+                width = std::max(width, measure.metrics.horizontalAdvance(line.toString()));
+        }
         return width + 2 * CellMargin;
     };
     // Single cells widen their own column; then merged cells widen the last column they cover.
@@ -205,7 +277,7 @@ void ReportGrid::layOutColumns()
                 int have = 0;
                 for (int k = c; k < c + span; ++k)
                     have += m_columnPixels[static_cast<size_t>(k)];
-                const int need = needed(r, c);
+                const int need = needed(r, c, have);
                 // A merged title wider than its columns widens the last of them.
                 if (need > have)
                     m_columnPixels[static_cast<size_t>(c + span - 1)] += need - have;

@@ -250,7 +250,7 @@ void FileCommands::SaveAs()
         m_host.saveDataFile(path);
         m_dialog.InitDir = folderOfPath(chosen);
     }
-    if (!trimBlanks(m_state.company.ProblemText).isEmpty())
+    if (!m_state.company.ProblemText.isBlank())
         m_host.showWindow(InstructionsWindow);
 }
 

@@ -14,7 +14,11 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvana
 {
@@ -68,8 +72,14 @@ frmQcard::frmQcard(CompanyData& company, QWidget* parent)
     txtProb->setFont(courier);
     // A text of millions of lines would take the text box many seconds and
     // much memory; it shows the beginning and says that there is more.
-    const bool cut = company.ProblemText.size() > ShownTextLimit;
-    txtProb->setPlainText(cut ? company.ProblemText.left(ShownTextLimit) : company.ProblemText);
+    m_shown = company.ProblemText.head(ShownTextLimit + 1);
+    const bool cut = m_shown.size() > ShownTextLimit;
+    if (cut)
+        m_shown.truncate(ShownTextLimit);
+    showNextPart();
+    QScrollBar* const bar = txtProb->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &frmQcard::showNextPartNearTheEnd);
+    connect(bar, &QScrollBar::rangeChanged, this, &frmQcard::showNextPartNearTheEnd);
 
     lblCut->setObjectName(ui::lblCut);
     lblCut->setWordWrap(true);
@@ -147,6 +157,39 @@ void frmQcard::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
     rememberPlace();
+    showNextPartNearTheEnd();
+}
+
+void frmQcard::showNextPartNearTheEnd()
+{
+    const QScrollBar* bar = m_ui.txtProb->verticalScrollBar();
+    if (bar->value() >= bar->maximum() - bar->pageStep())
+        showNextPart();
+}
+
+void frmQcard::showNextPart()
+{
+    if (m_partsEnd >= m_shown.size())
+        return;
+    qsizetype end = std::min(m_shown.size(), m_partsEnd + (m_partsEnd == 0 ? FirstPart : NextPart));
+    // A part ends with a line: a CR and its LF in two parts would make two line ends.
+    if (end < m_shown.size()) {
+        const qsizetype lineEnd = m_shown.lastIndexOf(u'\n', end - 1);
+        if (lineEnd >= m_partsEnd)
+            end = lineEnd + 1;
+        else if (m_shown.at(end - 1) == u'\r' && m_shown.at(end) == u'\n')
+            ++end;
+    }
+    const QString part = m_shown.mid(m_partsEnd, end - m_partsEnd);
+    const bool first = m_partsEnd == 0;
+    m_partsEnd = end;
+    if (first) {
+        m_ui.txtProb->setPlainText(part);
+    } else {
+        QTextCursor cursor(m_ui.txtProb->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(part);
+    }
 }
 
 void frmQcard::rememberPlace()

@@ -34,6 +34,11 @@ public:
     // company and goes back into the file.
     static constexpr int ShownTextLimit = 64 * 1024;
     static QString cutNotice();
+    // The text goes into the box a part at a time: the first part at once,
+    // the next whenever the reader comes near the end of what is in it, so
+    // that a long text is not laid out before the window can show.
+    static constexpr int FirstPart = 4 * 1024;
+    static constexpr int NextPart = 16 * 1024;
 
     bool staysOnTop() const;
 
@@ -47,6 +52,8 @@ protected:
 
 private:
     void setStaysOnTop(bool on);
+    void showNextPartNearTheEnd();
+    void showNextPart();
     void rememberPlace();
     bool hasUsableRememberedPlace() const;
 
@@ -59,6 +66,8 @@ private:
     CompanyData& m_company;
     Controls m_ui;
     bool m_placedByCompany = false;
+    QString m_shown; // what the box shows once every part is in
+    qsizetype m_partsEnd = 0; // how much of it is in the box
 };
 
 } // namespace corvana

@@ -6,6 +6,7 @@
 #include "data/InventoryEffects.h"
 #include "data/Lookups.h"
 
+#include <QHash>
 #include <functional>
 
 namespace corvana
@@ -261,8 +262,17 @@ ReportResult buildInventoryTransactions(ReportContext& r)
     const int savedSectionFont = r.SectionFontSize;
     r.SectionFontSize = 8;
 
-    const auto description = [&c](const DocumentLine& line) {
-        const int item = FindInventoryItem(c, line.Item);
+    // The stock items by trimmed stock number (the first of equal numbers, as
+    // FindInventoryItem finds), keyed once for every line of every document.
+    QHash<QString, int> items;
+    items.reserve(c.InventoryItemCount());
+    for (int i = 1; i <= c.InventoryItemCount(); ++i) {
+        const QString key = c.InventoryItems[i].StockNumber.trimmed();
+        if (!items.contains(key))
+            items.insert(key, i);
+    }
+    const auto description = [&c, &items](const DocumentLine& line) {
+        const int item = items.value(trimBlanks(line.Item));
         return item > 0 ? c.InventoryItems[item].Description.str() : line.Item;
     };
     // One section: the selected documents by number, one row per line.

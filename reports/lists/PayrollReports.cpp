@@ -119,11 +119,12 @@ ReportResult BuildPayrollReport(ReportContext& r)
         QStringLiteral("CIT"), setup.DeductionNames[1], setup.DeductionNames[2], setup.DeductionNames[3],
         QStringLiteral("Employee SUTA"), QStringLiteral("Net Pay") };
 
+    const PayrollTransactionIndex transactions(r.company);
     for (int e = 1; e <= r.company.EmployeeCount(); ++e) {
-        const CurrentPayInfo pay = CalcPayrollTotals(r.company, r.run, e, true);
+        const CurrentPayInfo pay = CalcPayrollTotals(r.company, r.run, e, true, transactions);
         AddPayrollBlock(r, employeeLabels(r.company, r.company.Employees[e], pay), kindNames);
     }
-    CalcPayrollTotals(r.company, r.run, AllEmployees, true);
+    CalcPayrollTotals(r.company, r.run, AllEmployees, true, transactions);
     PayrollLabels summary;
     summary[1] = QStringLiteral("Payroll Summary");
     AddPayrollBlock(r, summary, kindNames);
@@ -152,9 +153,10 @@ ReportResult BuildQuarterlyReport(ReportContext& r)
     Money socialSecurityTotal;
     Money medicareTotal;
     int employees = 0;
+    const PayrollTransactionIndex transactions(r.company);
     for (int e = 1; e <= r.company.EmployeeCount(); ++e) {
         const Employee& employee = r.company.Employees[e];
-        CalcPayrollTotals(r.company, r.run, e, false);
+        CalcPayrollTotals(r.company, r.run, e, false, transactions);
         const Money year = r.run.PayrollTotals[PayGross].Year;
         const Money quarter = r.run.PayrollTotals[PayGross].Quarter;
         const Money socialSecurity = QuarterTaxableWages(year, quarter, socialSecurityLimit);

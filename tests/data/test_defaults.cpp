@@ -159,7 +159,7 @@ TEST(Defaults, ClearAllDataResetsTheCompanyAndKeepsTheProblem)
     EXPECT_EQ(c.ClosingKeyFile, u"prob1c.ky4"_s);
     EXPECT_EQ(c.InstructionPage, u"prob1.htm"_s);
     EXPECT_EQ(c.InstructionPageHasHints, 1);
-    EXPECT_EQ(c.ProblemText, u"Record the transactions."_s);
+    EXPECT_EQ(c.ProblemText.text(), u"Record the transactions."_s);
     EXPECT_EQ(c.InstructionsTop, 10);
     EXPECT_EQ(c.InstructionsHeight, 20);
     EXPECT_EQ(c.InstructionsLeft, 30);

@@ -129,3 +129,43 @@ TEST_F(PayrollTotalsTest, LastByPositionAndNoYearCheck)
 }
 
 } // namespace
+
+// The totals through the index of the transactions are those of a pass over
+// the table, for every employee and for all, with numbers written in other
+// forms ("01", " 2", "2.4" rounded), two employees of one number, a number
+// that is no number, and an employee without transactions.
+TEST_F(PayrollTotalsTest, IndexedTotalsMatchThePassOverTheTable)
+{
+    for (const QString& number : { u"1"_s, u"2"_s, u"2"_s, u"x"_s, u"7"_s, u"3.5"_s })
+        addEmployee(number);
+    addPay(u"01"_s, u"101"_s, u"01/15/08"_s, 900);
+    addPay(u" 2"_s, u"102"_s, u"02/15/08"_s, 800);
+    addPay(u"x"_s, u"103"_s, u"02/15/08"_s, 700);
+    addPay(u"2.4"_s, u"104"_s, u"03/14/08"_s, 600);
+    addPay(u"1"_s, u"105"_s, u"03/14/08"_s, 500);
+    addPay(u"4"_s, u"106"_s, u"03/31/08"_s, 400);
+    addPay(u"2"_s, u"107"_s, u"03/31/08"_s, 300);
+    const PayrollTransactionIndex index(c);
+    for (const bool lastDateOnly : { false, true }) {
+        for (int e : { 1, 2, 3, 4, 5, 6, 0, 9, AllEmployees }) {
+            SCOPED_TRACE(::testing::Message() << "employee " << e << " last date only " << lastDateOnly);
+            const CurrentPayInfo pass = CalcPayrollTotals(c, run, e, lastDateOnly);
+            const auto passTotals = run.PayrollTotals;
+            const CurrentPayInfo indexed = CalcPayrollTotals(c, run, e, lastDateOnly, index);
+            EXPECT_EQ(indexed.CheckNumber, pass.CheckNumber);
+            EXPECT_EQ(indexed.PayDate, pass.PayDate);
+            EXPECT_EQ(indexed.Hours, pass.Hours);
+            for (size_t k = 0; k < passTotals.size(); ++k) {
+                EXPECT_EQ(run.PayrollTotals[k].Month, passTotals[k].Month) << k;
+                EXPECT_EQ(run.PayrollTotals[k].Quarter, passTotals[k].Quarter) << k;
+                EXPECT_EQ(run.PayrollTotals[k].Year, passTotals[k].Year) << k;
+            }
+        }
+    }
+    // The employees of number 2 take three pays each, and the whole payroll
+    // counts them for each of the two ("x" reads as 0 on both sides).
+    CalcPayrollTotals(c, run, 2, false, index);
+    EXPECT_EQ(gross(&PayrollPeriodTotals::Year), Money::fromUnits(800 + 600 + 300));
+    CalcPayrollTotals(c, run, AllEmployees, false, index);
+    EXPECT_EQ(gross(&PayrollPeriodTotals::Year), Money::fromUnits(900 + 500 + 700 + 2 * (800 + 600 + 300)));
+}

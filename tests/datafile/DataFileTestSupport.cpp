@@ -573,7 +573,7 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
     SAME(KeyFile);
     SAME(SavedFilePath);
     SAME(ClosingKeyFile);
-    SAME(ProblemText);
+    EXPECT_EQ(a.ProblemText.text(), b.ProblemText.text()) << "ProblemText";
 }
 
 } // namespace corvana::testing

@@ -94,7 +94,7 @@ TEST(OpenProblemFile, AsksTheNameCompletesTheYearsAndShowsTheProblem)
     EXPECT_EQ(c.InstructionPageHasHints, Yes);
     EXPECT_EQ(c.Setup.CostingMethodCode, Fifo);
     EXPECT_TRUE(
-        c.ProblemText.startsWith(u"Record the opening entry, then the March transactions listed in the\r\n"_qs));
+        c.ProblemText.text().startsWith(u"Record the opening entry, then the March transactions listed in the\r\n"_qs));
 
     EXPECT_EQ(run.NeedsSaveAs, -1);
     EXPECT_EQ(run.CompanyLoaded, -1);

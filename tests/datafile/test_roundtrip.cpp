@@ -105,7 +105,7 @@ TEST(RoundTrip, ReadingNormalisesWhatThePartsSayAndThenStaysPut)
     EXPECT_EQ(r.Setup.CostingMethodCode, AverageCost);
     EXPECT_EQ(r.Setup.EmployeeSutaAccount, QString());
     EXPECT_EQ(r.Setup.PayrollRates[12], 0.0);
-    EXPECT_EQ(r.ProblemText, c.ProblemText + u"\r\n"_qs);
+    EXPECT_EQ(r.ProblemText.text(), c.ProblemText.text() + u"\r\n"_qs);
     EXPECT_EQ(r.UserName, u"Ann Student"_qs);
 
     // Once read, the company is in the form a reading gives: it no longer changes.

@@ -148,6 +148,41 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).toInt(), 61);
     }
+
+    // A grid that showed other reports first shows a report as a new grid
+    // does: the same row heights, hidden rows and column widths, whatever
+    // heights and heading rows the earlier reports left.
+    void aShownGridShowsAReportAsANewOne()
+    {
+        ReportGrid used;
+        std::vector<std::unique_ptr<ReportHarness>> shown;
+        for (int code : { 21, 22, 38, 21 }) {
+            shown.push_back(harness(code));
+            const ReportTable& t = shown.back()->context;
+            used.showTable(&t);
+            ReportGrid fresh;
+            fresh.showTable(&t);
+            for (int r = 0; r < t.rowCount(); ++r) {
+                QVERIFY2(used.view()->rowHeight(r) == fresh.view()->rowHeight(r),
+                    qPrintable(u"report %1 row %2"_s.arg(code).arg(r)));
+                QCOMPARE(used.headingView()->rowHeight(r), fresh.headingView()->rowHeight(r));
+                QCOMPARE(used.view()->isRowHidden(r), r < t.fixedRows());
+                QCOMPARE(used.headingView()->isRowHidden(r), r >= t.fixedRows());
+                QCOMPARE(fresh.view()->isRowHidden(r), r < t.fixedRows());
+            }
+            for (int c = 0; c < ReportGridColumns; ++c) {
+                QCOMPARE(used.view()->columnWidth(c), fresh.view()->columnWidth(c));
+                QCOMPARE(used.view()->isColumnHidden(c), fresh.view()->isColumnHidden(c));
+            }
+            QCOMPARE(used.currentRow(), fresh.currentRow());
+        }
+        // Rows of the heading are their own heights in the heading view,
+        // and the rows below them theirs in the body.
+        const ReportTable& trial = shown.back()->context;
+        QCOMPARE(used.headingView()->rowHeight(4), used.rowPixels(600));
+        QCOMPARE(used.view()->rowHeight(6), used.view()->rowHeight(7));
+        QVERIFY(used.view()->rowHeight(trial.rowCount() - 1) > 0);
+    }
 };
 
 QTEST_MAIN(TestReportGrid)

@@ -701,7 +701,7 @@ private slots:
         QCOMPARE(m_services->help.keywords, QStringList { dataFolder + u"/p3help.htm|Topic two"_s });
         auto* card = qobject_cast<frmQcard*>(form().registry().find(u"frmQcard"_s));
         QVERIFY(card && card->isVisible());
-        QCOMPARE(card->ui().txtProb->toPlainText(), company().ProblemText);
+        QCOMPARE(card->ui().txtProb->toPlainText(), company().ProblemText.text());
         QVERIFY(card->staysOnTop());
         card->ui().chkProb->setChecked(false);
         QVERIFY(!card->staysOnTop());

@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -434,14 +435,25 @@ private slots:
 
         MainForm& form = start(path);
         QCOMPARE(m_state->run.DataFilePath, path);
-        QCOMPARE(m_state->company.ProblemText.size(), expected.size());
+        QCOMPARE(m_state->company.ProblemText.text().size(), expected.size());
         QVERIFY(m_state->company.ProblemText == expected);
         auto* card = qobject_cast<frmQcard*>(form.registry().find(u"frmQcard"_s));
         QVERIFY(card);
-        // The first 64 KB are shown, and the window says that the rest is not.
+        // The first part is in the box at once and the next ones come as the
+        // reader scrolls down, up to the first 64 KB; the window says that
+        // the rest is not shown.
+        QVERIFY(QTest::qWaitForWindowExposed(card));
         QString shown = expected.left(frmQcard::ShownTextLimit);
         shown.replace(u"\r\n"_s, u"\n"_s);
-        QCOMPARE(card->ui().txtProb->toPlainText(), shown);
+        QPlainTextEdit* const box = card->ui().txtProb;
+        QVERIFY(!box->toPlainText().isEmpty());
+        QVERIFY(box->toPlainText().size() < shown.size());
+        QVERIFY(shown.startsWith(box->toPlainText()));
+        for (int i = 0; i < 100 && box->toPlainText().size() < shown.size(); ++i) {
+            box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(box->toPlainText(), shown);
         QVERIFY(!card->ui().lblCut->isHidden());
         QCOMPARE(card->ui().lblCut->text(), frmQcard::cutNotice());
 
