@@ -6,8 +6,10 @@
 
 #include <QHash>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 
 namespace corvana::dorvel
@@ -548,16 +550,16 @@ StudentResult CheckStudentFile(const CompanyData& key, const CompanyData& studen
 
 namespace
 {
-StudentResult checkOneFile(const CompanyData& key, const QString& path, bool keepRows, const QDate& today)
+StudentResult checkOneFile(const CompanyData& key, StudentFileReader& reader, const QString& path, bool keepRows)
 {
-    StudentFile file = LoadStudentFile(path, today);
     StudentResult result;
-    if (file.read)
-        result = CheckStudentFile(key, *file.data, keepRows);
-    result.path = file.path;
-    result.fileName = strippedFolder(file.path);
-    result.read = file.read;
-    result.error = file.error;
+    const bool read = reader.read(path);
+    if (read)
+        result = CheckStudentFile(key, reader.company(), keepRows);
+    result.path = reader.path();
+    result.fileName = strippedFolder(reader.path());
+    result.read = read;
+    result.error = reader.error();
     return result;
 }
 } // namespace
@@ -583,19 +585,24 @@ CheckRun RunCheck(const AnswerKey& key, const CheckRequest& request)
     const CompanyData& keyData = *key.data;
     const bool keepRows = request.detailWanted;
     const QDate today = request.today;
-    if (paths.size() <= 1) {
-        for (qsizetype i = 0; i < paths.size(); ++i)
-            run.results[static_cast<size_t>(i)] = checkOneFile(keyData, paths.at(i), keepRows, today);
+    const int cores = request.threads > 0 ? request.threads : QThread::idealThreadCount();
+    const int workers = static_cast<int>(std::clamp<qsizetype>(paths.size(), 0, std::max(cores, 1)));
+    // Each worker takes the next file not yet taken and keeps one reader (one
+    // record, one buffer) for all of its files; every result goes to the
+    // file's own place, so the order is the checking order whoever graded it.
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        StudentFileReader reader(today);
+        for (qsizetype i = next++; i < paths.size(); i = next++)
+            run.results[static_cast<size_t>(i)] = checkOneFile(keyData, reader, paths.at(i), keepRows);
+    };
+    if (workers <= 1) {
+        work();
     } else {
         QThreadPool pool;
-        if (request.threads > 0)
-            pool.setMaxThreadCount(request.threads);
-        for (qsizetype i = 0; i < paths.size(); ++i) {
-            StudentResult* slot = &run.results[static_cast<size_t>(i)];
-            const QString path = paths.at(i);
-            pool.start(
-                [slot, path, &keyData, keepRows, today] { *slot = checkOneFile(keyData, path, keepRows, today); });
-        }
+        pool.setMaxThreadCount(workers);
+        for (int w = 0; w < workers; ++w)
+            pool.start(work);
         pool.waitForDone();
     }
     for (const StudentResult& r : run.results) {

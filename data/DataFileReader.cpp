@@ -49,6 +49,7 @@ public:
     RunState& run;
     ParsedCompany& out;
     CheckerReading checker;
+    bool skipProblemText = false;
     QString version;
     QString v; // the version's first character
     int yearOfToday = 0;
@@ -506,6 +507,8 @@ public:
             for (Document& doc : c.PurchaseInvoices)
                 doc.Freight = in.money();
         }
+        if (skipProblemText)
+            return;
         // Each item of the rest of the file is a line of the text. The items
         // are appended as views of the file's text: a tail of millions of
         // short lines makes no string of its own for each.
@@ -548,14 +551,25 @@ std::unique_ptr<CompanyData> startingCompany(const ParseOptions& options, const 
     return c;
 }
 
+QDate todayOf(const ParseOptions& options)
+{
+    return options.today.isValid() ? options.today : QDate::currentDate();
+}
+
 } // namespace
+
+std::unique_ptr<CompanyData> readingStart(const ParseOptions& options)
+{
+    return startingCompany(options, todayOf(options));
+}
 
 ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& options)
 {
     ParsedCompany out;
-    const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
-    out.company = startingCompany(options, today);
-    CompanyData& c = *out.company;
+    const QDate today = todayOf(options);
+    if (!options.into)
+        out.company = startingCompany(options, today);
+    CompanyData& c = options.into ? *options.into : *out.company;
     CompanySetup& s = c.Setup;
     RunState run;
     run.DateSeparator = options.dateSeparator;
@@ -563,6 +577,7 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
 
     ItemReader in(decodeWindows1252(bytes));
     Reader r(in, c, run, today, out, options.checker);
+    r.skipProblemText = options.skipProblemText;
     try {
         // The version line.
         r.version = in.text();
