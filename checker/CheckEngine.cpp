@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <type_traits>
@@ -33,6 +34,21 @@ QString caselessKey(QStringView text)
     return trimBlanks(text).toUpper();
 }
 
+// An order of keys that only has to keep equal keys together: by length,
+// then by their characters' codes, cheaper than an order of the texts.
+bool before(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    if (a.isEmpty())
+        return false;
+    return std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) < 0;
+}
+bool before(const QString& a, const QString& b)
+{
+    return before(QStringView(a), QStringView(b));
+}
+
 // The rows (1-based) of a table by key: (key, row) pairs sorted by key, then row.
 template <typename Key> class RowIndex
 {
@@ -47,16 +63,17 @@ public:
         m_entries.reserve(static_cast<size_t>(table.count()));
         for (int i = 1; i <= table.count(); ++i)
             m_entries.push_back(Entry { keyOf(table[i]), i });
-        std::sort(m_entries.begin(), m_entries.end(),
-            [](const Entry& a, const Entry& b) { return a.key < b.key || (!(b.key < a.key) && a.row < b.row); });
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+            return before(a.key, b.key) || (!before(b.key, a.key) && a.row < b.row);
+        });
     }
 
     // The rows with the key, in table order; empty when none has it.
     std::span<const Entry> rows(const Key& key) const
     {
         struct ByKey {
-            bool operator()(const Entry& e, const Key& k) const { return e.key < k; }
-            bool operator()(const Key& k, const Entry& e) const { return k < e.key; }
+            bool operator()(const Entry& e, const Key& k) const { return before(e.key, k); }
+            bool operator()(const Key& k, const Entry& e) const { return before(k, e.key); }
         };
         const auto [first, last] = std::equal_range(m_entries.begin(), m_entries.end(), key, ByKey {});
         return std::span<const Entry>(first, last);
@@ -74,9 +91,14 @@ struct CheckKey {
 
     friend bool operator<(const CheckKey& a, const CheckKey& b)
     {
-        return a.employee < b.employee || (a.employee == b.employee && a.check < b.check);
+        return before(a.employee, b.employee) || (a.employee == b.employee && a.check < b.check);
     }
 };
+
+bool before(const CheckKey& a, const CheckKey& b)
+{
+    return a < b;
+}
 
 CheckKey checkKey(const PayrollTransaction& t)
 {
