@@ -551,6 +551,19 @@ std::unique_ptr<CompanyData> startingCompany(const ParseOptions& options, const 
     return c;
 }
 
+// The file's text; in the caller's buffer when it keeps one (the text then
+// shares the buffer's characters until the reading ends).
+QString decodedText(const QByteArray& bytes, QString* buffer)
+{
+    if (!buffer)
+        return decodeWindows1252(bytes);
+    buffer->resize(bytes.size());
+    QChar* out = buffer->data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = windows1252ToChar(static_cast<unsigned char>(bytes[i]));
+    return *buffer;
+}
+
 QDate todayOf(const ParseOptions& options)
 {
     return options.today.isValid() ? options.today : QDate::currentDate();
@@ -575,7 +588,7 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
     run.DateSeparator = options.dateSeparator;
     const QString extension = options.fileName.right(4).toUpper();
 
-    ItemReader in(decodeWindows1252(bytes));
+    ItemReader in(decodedText(bytes, options.textBuffer));
     Reader r(in, c, run, today, out, options.checker);
     r.skipProblemText = options.skipProblemText;
     try {
