@@ -1,7 +1,10 @@
 // The checker grading a class: 1,000 students' files read from disk and
 // compared with one key, on two threads. Files of a chapter problem's size
 // (each with a few differences), and a second case with every table at its
-// limit.
+// limit. Then single files with a long problem text: one with three million
+// lines, and a folder of eight 60 MB files graded by eight threads (run that
+// one alone under /usr/bin/time -v for its peak memory).
+#include "FullCompany.h"
 #include "checker/CheckEngine.h"
 #include "checker/StudentFileSearch.h"
 #include "data/DataFile.h"
@@ -10,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -165,6 +169,110 @@ void BM_GradeFullTablesClass(benchmark::State& state)
     gradeClass(state, EveryLimit, true);
 }
 
+// Every table of every file at its limit, as bench::fullCompany fills them,
+// each student with a few differences.
+struct FullClassFolder {
+    QTemporaryDir dir;
+    AnswerKey key;
+    CheckRequest request;
+
+    FullClassFolder()
+    {
+        const CompanyData base = bench::fullCompany()->company;
+        QFile keyFile(dir.path() + QStringLiteral("/key.ky4"));
+        keyFile.open(QIODevice::WriteOnly);
+        keyFile.write(bytesOf(base));
+        keyFile.close();
+        key = LoadAnswerKey(keyFile.fileName(), QString(), QDate(2008, 3, 31));
+        CompanyData student = base;
+        for (int s = 1; s <= MaxStudentFiles; ++s) {
+            student.UserName = QStringLiteral("Student %1").arg(s);
+            student.Accounts[s % MaxAccounts + 1].Balance = Money::fromCents(s);
+            student.InventoryItems[s % MaxInventoryItems + 1].OnHand = static_cast<Integer>(s);
+            student.PayrollTransactions[s % MaxPayrollTransactions + 1].GrossPay = Money::fromUnits(s);
+            const QString path = dir.path() + QStringLiteral("/s%1.qz4").arg(s, 4, 10, QChar(u'0'));
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(bytesOf(student));
+            request.files.append(CheckFile { path, true });
+        }
+        request.singleFileMode = false;
+        request.today = QDate(2008, 3, 31);
+        request.threads = 2;
+    }
+};
+
+void BM_GradeFullCapacityClass(benchmark::State& state)
+{
+    FullClassFolder folder;
+    folder.request.detailWanted = state.range(0) != 0;
+    CheckRun last;
+    for (auto _ : state) {
+        CheckRun run = RunCheck(folder.key, folder.request);
+        benchmark::DoNotOptimize(run);
+        last = std::move(run);
+    }
+    state.counters["items"] = last.results.front().itemsChecked;
+    state.counters["errors"] = last.results.front().errorsFound;
+    state.counters["extra"] = last.results.front().extraItems;
+    state.counters["bytes_per_file"] = static_cast<double>(QFileInfo(folder.request.files.first().path).size());
+}
+
+// A full company's file followed by a problem text of the given number of
+// lines, or of lines up to the given size; written a piece at a time.
+QString writeLongFile(const QString& path, const CompanyData& c, qint64 lines, qint64 size = 0)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytesOf(c));
+    const QByteArray line = "Problem line\r\n";
+    if (size > 0)
+        lines = (size - f.size()) / line.size();
+    const QByteArray piece = line.repeated(10000);
+    for (qint64 written = 0; written < lines; written += 10000)
+        f.write(written + 10000 <= lines ? piece : line.repeated(static_cast<int>(lines - written)));
+    return path;
+}
+
+void BM_GradeThreeMillionLineTail(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const CompanyData c = bench::fullCompany()->company;
+    const AnswerKey key
+        = LoadAnswerKey(writeLongFile(dir.path() + QStringLiteral("/key.ky4"), c, 0), QString(), QDate(2008, 3, 31));
+    CheckRequest request;
+    request.files.append(CheckFile { writeLongFile(dir.path() + QStringLiteral("/tail.qz4"), c, 3000000), true });
+    request.today = QDate(2008, 3, 31);
+    for (auto _ : state) {
+        CheckRun run = RunCheck(key, request);
+        if (run.results.size() != 1 || !run.results.front().read)
+            state.SkipWithError("the file was not graded");
+        benchmark::DoNotOptimize(run);
+    }
+    state.counters["file_mb"] = static_cast<double>(QFileInfo(request.files.first().path).size()) / (1024 * 1024);
+}
+
+void BM_GradeSixtyMegabyteFolder(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const CompanyData c = bench::fullCompany()->company;
+    const AnswerKey key
+        = LoadAnswerKey(writeLongFile(dir.path() + QStringLiteral("/key.ky4"), c, 0), QString(), QDate(2008, 3, 31));
+    CheckRequest request;
+    for (int i = 1; i <= 8; ++i)
+        request.files.append(CheckFile {
+            writeLongFile(dir.path() + QStringLiteral("/big%1.qz4").arg(i), c, 0, 60 * 1024 * 1024), true });
+    request.singleFileMode = false;
+    request.today = QDate(2008, 3, 31);
+    request.threads = 8;
+    for (auto _ : state) {
+        CheckRun run = RunCheck(key, request);
+        if (run.results.size() != 8 || !run.messages.isEmpty())
+            state.SkipWithError("a file was not graded");
+        benchmark::DoNotOptimize(run);
+    }
+}
+
 // The group search over a class's folder tree: 1,000 students' files in 20 folders.
 void BM_SearchClassFolders(benchmark::State& state)
 {
@@ -190,3 +298,14 @@ BENCHMARK(BM_SearchClassFolders)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GradeChapterClassDetail)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GradeChapterClassSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GradeFullTablesClass)->Unit(benchmark::kMillisecond)->Iterations(1);
+// CPU here is every thread's: on a shared machine, half of it is what the
+// two cores would take for the run when nothing else runs.
+BENCHMARK(BM_GradeFullCapacityClass)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_GradeThreeMillionLineTail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GradeSixtyMegabyteFolder)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,11 +4,16 @@
 #include "data/FixedText.h"
 #include "data/Money.h"
 
-#include <QHash>
-#include <QSet>
+#include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+#include <type_traits>
+#include <vector>
 
 namespace corvana::dorvel
 {
@@ -16,10 +21,12 @@ namespace corvana::dorvel
 namespace
 {
 
-// Record keys as the sections pair them.
-QString exactKey(QStringView text)
+// Record keys as the sections pair them. The exact keys are views into the
+// records, which outlive the check of one student, so that pairing a full
+// company's tables makes no string per row.
+QStringView exactKey(QStringView text)
 {
-    return trimBlanks(text);
+    return blanksTrimmed(text);
 }
 
 QString caselessKey(QStringView text)
@@ -27,14 +34,98 @@ QString caselessKey(QStringView text)
     return trimBlanks(text).toUpper();
 }
 
-// Indexes (1-based) of the records of a table by key, in table order.
-template <typename Table, typename KeyOf> QHash<QString, QList<int>> indexBy(const Table& table, KeyOf keyOf)
+// An order of keys that only has to keep equal keys together: by length,
+// then by their characters' codes, cheaper than an order of the texts.
+bool before(QStringView a, QStringView b)
 {
-    QHash<QString, QList<int>> index;
-    index.reserve(table.count());
-    for (int i = 1; i <= table.count(); ++i)
-        index[keyOf(table[i])].append(i);
-    return index;
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    if (a.isEmpty())
+        return false;
+    return std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) < 0;
+}
+bool before(const QString& a, const QString& b)
+{
+    return before(QStringView(a), QStringView(b));
+}
+
+// The rows (1-based) of a table by key: (key, row) pairs sorted by key, then row.
+template <typename Key> class RowIndex
+{
+public:
+    struct Entry {
+        Key key;
+        int row;
+    };
+
+    template <typename Table, typename KeyOf> RowIndex(const Table& table, KeyOf keyOf)
+    {
+        m_entries.reserve(static_cast<size_t>(table.count()));
+        for (int i = 1; i <= table.count(); ++i)
+            m_entries.push_back(Entry { keyOf(table[i]), i });
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+            return before(a.key, b.key) || (!before(b.key, a.key) && a.row < b.row);
+        });
+    }
+
+    // The rows with the key, in table order; empty when none has it.
+    std::span<const Entry> rows(const Key& key) const
+    {
+        struct ByKey {
+            bool operator()(const Entry& e, const Key& k) const { return before(e.key, k); }
+            bool operator()(const Key& k, const Entry& e) const { return before(k, e.key); }
+        };
+        const auto [first, last] = std::equal_range(m_entries.begin(), m_entries.end(), key, ByKey {});
+        return std::span<const Entry>(first, last);
+    }
+    bool contains(const Key& key) const { return !rows(key).empty(); }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
+// A payroll transaction pairs by employee and the numeric value of its check number.
+struct CheckKey {
+    QStringView employee;
+    qint64 check = 0;
+
+    friend bool operator<(const CheckKey& a, const CheckKey& b)
+    {
+        return before(a.employee, b.employee) || (a.employee == b.employee && a.check < b.check);
+    }
+};
+
+bool before(const CheckKey& a, const CheckKey& b)
+{
+    return a < b;
+}
+
+CheckKey checkKey(const PayrollTransaction& t)
+{
+    return CheckKey { exactKey(t.EmployeeNumber.str()), MoneyFromText(t.CheckNumber.str()).raw() };
+}
+
+QString concat(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (QStringView part : parts)
+        size += part.size();
+    QString out;
+    out.reserve(size);
+    for (QStringView part : parts)
+        out.append(part);
+    return out;
+}
+
+// A row's label is made only for a row that is shown: most compared fields agree.
+QString labelText(const QString& label)
+{
+    return label;
+}
+template <typename MakeLabel>
+requires std::is_invocable_r_v<QString, MakeLabel> QString labelText(const MakeLabel& makeLabel)
+{
+    return makeLabel();
 }
 
 Money documentAmount(const Document& doc)
@@ -109,11 +200,14 @@ private:
         emitRow(label, correct, studentText);
     }
 
-    void compareText(const QString& label, const QString& correct, const QString& studentText)
+    template <typename Label> void compareText(const Label& label, const QString& correct, const QString& studentText)
     {
         ++result.itemsChecked;
+        // Texts equal as they stand need no upper-casing.
+        if (blanksTrimmed(correct) == blanksTrimmed(studentText))
+            return;
         if (trimBlanks(correct).toUpper() != trimBlanks(studentText).toUpper())
-            countError(label, correct, studentText);
+            countError(labelText(label), correct, studentText);
     }
 
     QString amountCell(Money amount) const
@@ -131,14 +225,14 @@ private:
         return text;
     }
 
-    void compareAmount(const QString& label, Money correct, Money studentAmount)
+    template <typename Label> void compareAmount(const Label& label, Money correct, Money studentAmount)
     {
         ++result.itemsChecked;
         if ((studentAmount - correct).abs() > Money::fromRaw(50))
-            countError(label, amountCell(correct), amountCell(studentAmount));
+            countError(labelText(label), amountCell(correct), amountCell(studentAmount));
     }
 
-    void compareWhole(const QString& label, qint64 correct, qint64 studentValue)
+    template <typename Label> void compareWhole(const Label& label, qint64 correct, qint64 studentValue)
     {
         compareAmount(label, Money::fromUnits(correct), Money::fromUnits(studentValue));
     }
@@ -172,25 +266,24 @@ private:
     {
         section(u"General Ledger Accounts");
         const bool budgets = s.Setup.FeatureBudgets != 0;
-        const auto studentIndex = indexBy(s.Accounts, [](const Account& a) { return exactKey(a.Number.str()); });
-        QSet<QString> keyNumbers;
+        const auto numberOf = [](const Account& a) { return exactKey(a.Number.str()); };
+        const RowIndex<QStringView> studentIndex(s.Accounts, numberOf);
+        const RowIndex<QStringView> keyNumbers(k.Accounts, numberOf);
         for (const Account& ka : k.Accounts) {
-            const QString number = exactKey(ka.Number.str());
-            keyNumbers.insert(number);
-            const auto found = studentIndex.constFind(number);
-            if (found == studentIndex.constEnd()) {
+            const auto found = studentIndex.rows(numberOf(ka));
+            if (found.empty()) {
                 missing(ka.Title.str(), u"Missing Account");
                 continue;
             }
-            const Account& sa = s.Accounts[found->first()];
+            const Account& sa = s.Accounts[found.front().row];
             moneyFormat = true;
             drCrSuffix = true;
             compareAmount(ka.Title.str(), ka.Balance, sa.Balance);
             if (budgets)
-                compareAmount(ka.Title.trimmed() + QStringLiteral(" Budget"), ka.Budget, sa.Budget);
+                compareAmount([&] { return ka.Title.trimmed() + QStringLiteral(" Budget"); }, ka.Budget, sa.Budget);
         }
         for (const Account& sa : s.Accounts) {
-            if (!keyNumbers.contains(exactKey(sa.Number.str())))
+            if (!keyNumbers.contains(numberOf(sa)))
                 extraneous(sa.Number.str() + u' ' + sa.Title.str(), u"Extraneous Account");
         }
         if (budgets) {
@@ -206,25 +299,24 @@ private:
         QStringView extraText)
     {
         section(heading);
-        const auto studentIndex = indexBy(studentParties, [](const auto& p) { return exactKey(p.Name.str()); });
-        QSet<QString> keyNames;
+        const auto nameOf = [](const auto& p) { return exactKey(p.Name.str()); };
+        const RowIndex<QStringView> studentIndex(studentParties, nameOf);
+        const RowIndex<QStringView> keyNames(keyParties, nameOf);
         for (const auto& kp : keyParties) {
-            const QString name = exactKey(kp.Name.str());
-            keyNames.insert(name);
-            const auto found = studentIndex.constFind(name);
-            if (found == studentIndex.constEnd()) {
+            const auto found = studentIndex.rows(nameOf(kp));
+            if (found.empty()) {
                 missing(kp.Name.str(), missingText);
                 continue;
             }
-            for (int i : *found) {
-                const auto& sp = studentParties[i];
+            for (const auto& match : found) {
+                const auto& sp = studentParties[match.row];
                 moneyFormat = true;
                 drCrSuffix = true;
                 compareAmount(sp.Name.str(), kp.Balance, sp.Balance);
             }
         }
         for (const auto& sp : studentParties) {
-            if (!keyNames.contains(exactKey(sp.Name.str())))
+            if (!keyNames.contains(nameOf(sp)))
                 extraneous(sp.Name.str(), extraText);
         }
     }
@@ -233,30 +325,32 @@ private:
     {
         section(u"Inventory Items");
         drCrSuffix = false;
-        const auto studentIndex
-            = indexBy(s.InventoryItems, [](const InventoryItem& i) { return exactKey(i.StockNumber.str()); });
-        QSet<QString> keyDescriptions;
+        const auto stockOf = [](const InventoryItem& i) { return exactKey(i.StockNumber.str()); };
+        const auto descriptionOf = [](const InventoryItem& i) { return exactKey(i.Description.str()); };
+        const RowIndex<QStringView> studentIndex(s.InventoryItems, stockOf);
+        const RowIndex<QStringView> keyDescriptions(k.InventoryItems, descriptionOf);
         for (const InventoryItem& ki : k.InventoryItems) {
-            keyDescriptions.insert(exactKey(ki.Description.str()));
-            const auto found = studentIndex.constFind(exactKey(ki.StockNumber.str()));
-            if (found == studentIndex.constEnd()) {
+            const auto found = studentIndex.rows(stockOf(ki));
+            if (found.empty()) {
                 missing(ki.Description.str(), u"Missing Inventory Item");
                 continue;
             }
-            const InventoryItem& si = s.InventoryItems[found->first()];
-            const QString name = ki.Description.trimmed();
-            compareText(name + QStringLiteral(" Unit Measure"), ki.Unit.str(), si.Unit.str());
+            const InventoryItem& si = s.InventoryItems[found.front().row];
+            const auto name = [&](QStringView field) {
+                return [&ki, field] { return concat({ ki.Description.trimmed(), field }); };
+            };
+            compareText(name(u" Unit Measure"), ki.Unit.str(), si.Unit.str());
             moneyFormat = false;
-            compareWhole(name + QStringLiteral(" Reorder Point"), ki.ReorderPoint, si.ReorderPoint);
+            compareWhole(name(u" Reorder Point"), ki.ReorderPoint, si.ReorderPoint);
             moneyFormat = true;
-            compareAmount(name + QStringLiteral(" Retail Price"), ki.RetailPrice, si.RetailPrice);
+            compareAmount(name(u" Retail Price"), ki.RetailPrice, si.RetailPrice);
             moneyFormat = false;
-            compareWhole(name + QStringLiteral(" Quantity on Hand"), ki.OnHand, si.OnHand);
-            compareWhole(name + QStringLiteral(" Quantity on Order"), ki.OnOrder, si.OnOrder);
-            compareWhole(name + QStringLiteral(" Yearly Quantity"), ki.QuantitySold, si.QuantitySold);
+            compareWhole(name(u" Quantity on Hand"), ki.OnHand, si.OnHand);
+            compareWhole(name(u" Quantity on Order"), ki.OnOrder, si.OnOrder);
+            compareWhole(name(u" Yearly Quantity"), ki.QuantitySold, si.QuantitySold);
         }
         for (const InventoryItem& si : s.InventoryItems) {
-            if (!keyDescriptions.contains(exactKey(si.Description.str())))
+            if (!keyDescriptions.contains(descriptionOf(si)))
                 extraneous(si.Description.str(), u"Extraneous Inventory Item");
         }
     }
@@ -265,14 +359,14 @@ private:
     {
         section(u"Sales Invoices");
         drCrSuffix = false;
-        const auto studentIndex = indexBy(s.SalesInvoices, [](const Document& d) { return caselessKey(d.Number); });
+        const RowIndex<QString> studentIndex(s.SalesInvoices, [](const Document& d) { return caselessKey(d.Number); });
         for (const Document& kd : k.SalesInvoices) {
-            const auto found = studentIndex.constFind(caselessKey(kd.Number));
-            if (found == studentIndex.constEnd()) {
+            const auto found = studentIndex.rows(caselessKey(kd.Number));
+            if (found.empty()) {
                 missing(QStringLiteral("Invoice Number ") + kd.Number, u"Missing Sales Invoice");
                 continue;
             }
-            const Document& sd = s.SalesInvoices[found->first()];
+            const Document& sd = s.SalesInvoices[found.front().row];
             moneyFormat = false;
             compareAmount(kd.Number + QStringLiteral(" Sales Tax %"), kd.TaxPercent, sd.TaxPercent);
             compareText(kd.Number + QStringLiteral(" Customer"), kd.Customer, sd.Customer);
@@ -286,15 +380,15 @@ private:
     {
         section(heading);
         drCrSuffix = false;
-        const auto studentIndex = indexBy(studentDocs, [](const Document& d) { return caselessKey(d.Number); });
+        const RowIndex<QString> studentIndex(studentDocs, [](const Document& d) { return caselessKey(d.Number); });
         for (const Document& kd : keyDocs) {
-            const auto found = studentIndex.constFind(caselessKey(kd.Number));
-            if (found == studentIndex.constEnd()) {
+            const auto found = studentIndex.rows(caselessKey(kd.Number));
+            if (found.empty()) {
                 missing(missingLabel.toString() + kd.Number, missingText);
                 continue;
             }
-            for (int i : *found) {
-                const Document& sd = studentDocs[i];
+            for (const auto& match : found) {
+                const Document& sd = studentDocs[match.row];
                 compareText(kd.Number + QStringLiteral(" Vendor"), kd.Vendor, sd.Vendor);
                 moneyFormat = true;
                 compareAmount(kd.Number + amountLabel.toString(), documentAmount(kd), documentAmount(sd));
@@ -308,32 +402,33 @@ private:
     {
         section(u"Fixed Assets");
         drCrSuffix = false;
-        const auto studentIndex = indexBy(s.FixedAssets, [](const FixedAsset& a) { return exactKey(a.Number.str()); });
-        QSet<QString> keyNumbers;
+        const auto numberOf = [](const FixedAsset& a) { return exactKey(a.Number.str()); };
+        const RowIndex<QStringView> studentIndex(s.FixedAssets, numberOf);
+        const RowIndex<QStringView> keyNumbers(k.FixedAssets, numberOf);
         for (const FixedAsset& ka : k.FixedAssets) {
-            keyNumbers.insert(exactKey(ka.Number.str()));
-            const auto found = studentIndex.constFind(exactKey(ka.Number.str()));
-            if (found == studentIndex.constEnd()) {
+            const auto found = studentIndex.rows(numberOf(ka));
+            if (found.empty()) {
                 missing(ka.Name.str(), u"Missing Asset");
                 continue;
             }
-            const FixedAsset& sa = s.FixedAssets[found->first()];
-            const QString stored = ka.Name.str();
-            const QString trimmed = ka.Name.trimmed();
-            compareText(stored + QStringLiteral(" Depr. Meth."), DepreciationMethodText(ka.Method),
-                DepreciationMethodText(sa.Method));
+            const FixedAsset& sa = s.FixedAssets[found.front().row];
+            const auto stored = [&](QStringView field) {
+                return [&ka, field] { return concat({ ka.Name.str(), field }); };
+            };
+            const auto trimmed = [&](QStringView field) {
+                return [&ka, field] { return concat({ ka.Name.trimmed(), field }); };
+            };
+            compareText(stored(u" Depr. Meth."), DepreciationMethodText(ka.Method), DepreciationMethodText(sa.Method));
             moneyFormat = false;
-            compareWhole(trimmed + QStringLiteral(" Useful Life"), ka.UsefulLife, sa.UsefulLife);
+            compareWhole(trimmed(u" Useful Life"), ka.UsefulLife, sa.UsefulLife);
             moneyFormat = true;
-            compareAmount(trimmed + QStringLiteral(" Cost"), ka.OriginalCost, sa.OriginalCost);
-            compareAmount(trimmed + QStringLiteral(" Salvage"), ka.SalvageValue, sa.SalvageValue);
-            compareText(
-                stored + QStringLiteral(" Accum. Depr. Acct."), ka.AccumDeprAccount.str(), sa.AccumDeprAccount.str());
-            compareText(
-                stored + QStringLiteral(" Depr. Ex. Acct."), ka.DeprExpenseAccount.str(), sa.DeprExpenseAccount.str());
+            compareAmount(trimmed(u" Cost"), ka.OriginalCost, sa.OriginalCost);
+            compareAmount(trimmed(u" Salvage"), ka.SalvageValue, sa.SalvageValue);
+            compareText(stored(u" Accum. Depr. Acct."), ka.AccumDeprAccount.str(), sa.AccumDeprAccount.str());
+            compareText(stored(u" Depr. Ex. Acct."), ka.DeprExpenseAccount.str(), sa.DeprExpenseAccount.str());
         }
         for (const FixedAsset& sa : s.FixedAssets) {
-            if (!keyNumbers.contains(exactKey(sa.Number.str())))
+            if (!keyNumbers.contains(numberOf(sa)))
                 extraneous(sa.Number.str() + u'-' + sa.Name.trimmed(), u"Extraneous Asset");
         }
     }
@@ -342,79 +437,77 @@ private:
     {
         section(u"Payroll Data");
         drCrSuffix = false;
-        const auto studentIndex = indexBy(s.Employees, [](const Employee& e) { return exactKey(e.Number.str()); });
-        QSet<QString> keyNumbers;
+        const auto numberOf = [](const Employee& e) { return exactKey(e.Number.str()); };
+        const RowIndex<QStringView> studentIndex(s.Employees, numberOf);
+        const RowIndex<QStringView> keyNumbers(k.Employees, numberOf);
         for (const Employee& ke : k.Employees) {
-            keyNumbers.insert(exactKey(ke.Number.str()));
-            const auto found = studentIndex.constFind(exactKey(ke.Number.str()));
-            if (found == studentIndex.constEnd()) {
+            const auto found = studentIndex.rows(numberOf(ke));
+            if (found.empty()) {
                 missing(ke.Number.str() + u'-' + ke.Name.str(), u"Missing Employee");
                 continue;
             }
-            const QString name = ke.Name.str();
-            for (int i : *found) {
-                const Employee& se = s.Employees[i];
-                compareText(name + QStringLiteral(" Soc. Sec. No."), ke.SocialSecurityNumber.str(),
-                    se.SocialSecurityNumber.str());
-                compareText(name + QStringLiteral(" Marital Status"), MaritalStatusText(ke.MaritalStatus),
-                    MaritalStatusText(se.MaritalStatus));
+            const auto name = [&](QStringView field) {
+                return [&ke, field] { return concat({ ke.Name.str(), field }); };
+            };
+            for (const auto& match : found) {
+                const Employee& se = s.Employees[match.row];
+                compareText(name(u" Soc. Sec. No."), ke.SocialSecurityNumber.str(), se.SocialSecurityNumber.str());
+                compareText(
+                    name(u" Marital Status"), MaritalStatusText(ke.MaritalStatus), MaritalStatusText(se.MaritalStatus));
                 moneyFormat = false;
-                compareWhole(name + QStringLiteral(" Pay Periods"), ke.PayPeriods, se.PayPeriods);
-                compareWhole(name + QStringLiteral(" Witholding Allow."), ke.Allowances, se.Allowances);
-                compareText(name + QStringLiteral(" G.L. Acct."), ke.AccountNumber.str(), se.AccountNumber.str());
+                compareWhole(name(u" Pay Periods"), ke.PayPeriods, se.PayPeriods);
+                compareWhole(name(u" Witholding Allow."), ke.Allowances, se.Allowances);
+                compareText(name(u" G.L. Acct."), ke.AccountNumber.str(), se.AccountNumber.str());
                 moneyFormat = true;
-                compareAmount(name + QStringLiteral(" Salary"), ke.Salary, se.Salary);
-                compareAmount(name + QStringLiteral(" Hourly Rate"), ke.HourlyRate, se.HourlyRate);
+                compareAmount(name(u" Salary"), ke.Salary, se.Salary);
+                compareAmount(name(u" Hourly Rate"), ke.HourlyRate, se.HourlyRate);
             }
         }
         for (const Employee& se : s.Employees) {
-            if (!keyNumbers.contains(exactKey(se.Number.str())))
+            if (!keyNumbers.contains(numberOf(se)))
                 extraneous(se.Number.str() + u'-' + se.Name.trimmed(), u"Extraneous Employee");
         }
-    }
-
-    // A payroll transaction pairs by employee and the numeric value of its check number.
-    static QString checkKey(const PayrollTransaction& t)
-    {
-        return exactKey(t.EmployeeNumber.str()) + u'|' + QString::number(MoneyFromText(t.CheckNumber.str()).raw());
     }
 
     void payrollTransactions()
     {
         section(u"Payroll Transactions");
         drCrSuffix = false;
-        const auto studentIndex = indexBy(s.PayrollTransactions, checkKey);
-        const auto keyEmployees = indexBy(k.Employees, [](const Employee& e) { return exactKey(e.Number.str()); });
-        QSet<QString> keyChecks;
+        const RowIndex<CheckKey> studentIndex(s.PayrollTransactions, checkKey);
+        const RowIndex<CheckKey> keyChecks(k.PayrollTransactions, checkKey);
+        const auto numberOf = [](const Employee& e) { return exactKey(e.Number.str()); };
+        const RowIndex<QStringView> keyEmployees(k.Employees, numberOf);
         for (const PayrollTransaction& kt : k.PayrollTransactions) {
-            keyChecks.insert(checkKey(kt));
-            const auto employees = keyEmployees.constFind(exactKey(kt.EmployeeNumber.str()));
-            if (employees == keyEmployees.constEnd())
-                continue;
-            for (int e : *employees) {
-                const Employee& ke = k.Employees[e];
-                const auto found = studentIndex.constFind(checkKey(kt));
-                if (found == studentIndex.constEnd()) {
+            const CheckKey check = checkKey(kt);
+            for (const auto& employee : keyEmployees.rows(check.employee)) {
+                const Employee& ke = k.Employees[employee.row];
+                const auto found = studentIndex.rows(check);
+                if (found.empty()) {
                     missing(kt.CheckNumber.trimmed() + u'-' + ke.Name.str(), u"Missing Payroll Check");
                     continue;
                 }
-                const PayrollTransaction& st = s.PayrollTransactions[found->first()];
-                const QString prefix = ke.Name.trimmed() + u' ' + kt.Date.str();
+                const PayrollTransaction& st = s.PayrollTransactions[found.front().row];
+                const auto label = [&](QStringView field, QStringView more = {}) {
+                    return [&ke, &kt, field, more] {
+                        return concat({ ke.Name.trimmed(), u" ", kt.Date.str(), field, more });
+                    };
+                };
+                const auto& deductions = s.Setup.DeductionNames;
                 moneyFormat = true;
-                compareAmount(prefix + QStringLiteral(" Gross Pay"), kt.GrossPay, st.GrossPay);
-                compareAmount(prefix + QStringLiteral(" Federal Inc. Tax"), kt.FederalTax, st.FederalTax);
-                compareAmount(prefix + QStringLiteral(" State Income Tax"), kt.StateTax, st.StateTax);
-                compareAmount(prefix + QStringLiteral(" FICA"), kt.SocialSecurityTax, st.SocialSecurityTax);
-                compareAmount(prefix + QStringLiteral(" Medicare"), kt.MedicareTax, st.MedicareTax);
-                compareAmount(prefix + QStringLiteral(" City Tax"), kt.CityTax, st.CityTax);
-                compareAmount(prefix + u' ' + s.Setup.DeductionNames[1], kt.Deduction1, st.Deduction1);
-                compareAmount(prefix + u' ' + s.Setup.DeductionNames[2], kt.Deduction2, st.Deduction2);
-                compareAmount(prefix + u' ' + s.Setup.DeductionNames[3], kt.Deduction3, st.Deduction3);
-                compareAmount(prefix + QStringLiteral(" Salary Amount"), kt.Salary, st.Salary);
-                compareAmount(prefix + QStringLiteral(" Regular Hours"), kt.RegularHours, st.RegularHours);
-                compareAmount(prefix + QStringLiteral(" Overtime Hours"), kt.OvertimeHours, st.OvertimeHours);
-                compareAmount(prefix + QStringLiteral(" Number of Pieces"), kt.DoubleTimeHours, st.DoubleTimeHours);
-                compareAmount(prefix + QStringLiteral(" Commission Sales"), kt.EmployeeSutaTax, st.EmployeeSutaTax);
+                compareAmount(label(u" Gross Pay"), kt.GrossPay, st.GrossPay);
+                compareAmount(label(u" Federal Inc. Tax"), kt.FederalTax, st.FederalTax);
+                compareAmount(label(u" State Income Tax"), kt.StateTax, st.StateTax);
+                compareAmount(label(u" FICA"), kt.SocialSecurityTax, st.SocialSecurityTax);
+                compareAmount(label(u" Medicare"), kt.MedicareTax, st.MedicareTax);
+                compareAmount(label(u" City Tax"), kt.CityTax, st.CityTax);
+                compareAmount(label(u" ", deductions[1]), kt.Deduction1, st.Deduction1);
+                compareAmount(label(u" ", deductions[2]), kt.Deduction2, st.Deduction2);
+                compareAmount(label(u" ", deductions[3]), kt.Deduction3, st.Deduction3);
+                compareAmount(label(u" Salary Amount"), kt.Salary, st.Salary);
+                compareAmount(label(u" Regular Hours"), kt.RegularHours, st.RegularHours);
+                compareAmount(label(u" Overtime Hours"), kt.OvertimeHours, st.OvertimeHours);
+                compareAmount(label(u" Number of Pieces"), kt.DoubleTimeHours, st.DoubleTimeHours);
+                compareAmount(label(u" Commission Sales"), kt.EmployeeSutaTax, st.EmployeeSutaTax);
             }
         }
         for (const PayrollTransaction& st : s.PayrollTransactions) {
@@ -548,16 +641,16 @@ StudentResult CheckStudentFile(const CompanyData& key, const CompanyData& studen
 
 namespace
 {
-StudentResult checkOneFile(const CompanyData& key, const QString& path, bool keepRows, const QDate& today)
+StudentResult checkOneFile(const CompanyData& key, StudentFileReader& reader, const QString& path, bool keepRows)
 {
-    StudentFile file = LoadStudentFile(path, today);
     StudentResult result;
-    if (file.read)
-        result = CheckStudentFile(key, *file.data, keepRows);
-    result.path = file.path;
-    result.fileName = strippedFolder(file.path);
-    result.read = file.read;
-    result.error = file.error;
+    const bool read = reader.read(path);
+    if (read)
+        result = CheckStudentFile(key, reader.company(), keepRows);
+    result.path = reader.path();
+    result.fileName = strippedFolder(reader.path());
+    result.read = read;
+    result.error = reader.error();
     return result;
 }
 } // namespace
@@ -583,19 +676,24 @@ CheckRun RunCheck(const AnswerKey& key, const CheckRequest& request)
     const CompanyData& keyData = *key.data;
     const bool keepRows = request.detailWanted;
     const QDate today = request.today;
-    if (paths.size() <= 1) {
-        for (qsizetype i = 0; i < paths.size(); ++i)
-            run.results[static_cast<size_t>(i)] = checkOneFile(keyData, paths.at(i), keepRows, today);
+    const int cores = request.threads > 0 ? request.threads : QThread::idealThreadCount();
+    const int workers = static_cast<int>(std::clamp<qsizetype>(paths.size(), 0, std::max(cores, 1)));
+    // Each worker takes the next file not yet taken and keeps one reader (one
+    // record, one buffer) for all of its files; every result goes to the
+    // file's own place, so the order is the checking order whoever graded it.
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        StudentFileReader reader(today);
+        for (qsizetype i = next++; i < paths.size(); i = next++)
+            run.results[static_cast<size_t>(i)] = checkOneFile(keyData, reader, paths.at(i), keepRows);
+    };
+    if (workers <= 1) {
+        work();
     } else {
         QThreadPool pool;
-        if (request.threads > 0)
-            pool.setMaxThreadCount(request.threads);
-        for (qsizetype i = 0; i < paths.size(); ++i) {
-            StudentResult* slot = &run.results[static_cast<size_t>(i)];
-            const QString path = paths.at(i);
-            pool.start(
-                [slot, path, &keyData, keepRows, today] { *slot = checkOneFile(keyData, path, keepRows, today); });
-        }
+        pool.setMaxThreadCount(workers);
+        for (int w = 0; w < workers; ++w)
+            pool.start(work);
         pool.waitForDone();
     }
     for (const StudentResult& r : run.results) {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace corvana::dorvel
 {
 
@@ -24,13 +26,65 @@ qsizetype lastFolderSeparator(const QString& path)
     return std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
 }
 
-bool readWholeFile(const QString& path, QByteArray& bytes)
+// Reads what the checker needs of the file at path into buffer and parses it:
+// 0, or the number of the file error that stopped it. The size is taken
+// before anything is read, and no read goes past the limit, so a file that
+// grows meanwhile is refused too. The reading stops before the problem text,
+// so a file's tables are read from its first part alone: when the reading
+// runs into the end of that part, the part was too short and a larger one is
+// read; when it stops before that end, the rest of the file could not change
+// what it found. With options.into the record is made what start holds
+// before each reading.
+int readCheckerFile(const QString& path, const ParseOptions& options, const CompanyData* start, QByteArray& buffer,
+    ParsedCompany& parsed)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+        return FileNotFoundError;
+    if (file.size() > LargestDataFile)
+        return FileTooLargeError;
+    buffer.truncate(0);
+    qint64 want = FirstReadBytes;
+    for (;;) {
+        // One byte past the limit shows a file that grew since its size was taken.
+        const qint64 target = std::min(want, LargestDataFile + 1);
+        qint64 got = buffer.size();
+        buffer.resize(target);
+        while (got < target) {
+            const qint64 n = file.read(buffer.data() + got, target - got);
+            if (n < 0) {
+                buffer.truncate(0);
+                return DeviceIOError;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        buffer.truncate(got);
+        if (got > LargestDataFile)
+            return FileTooLargeError;
+        const bool whole = got < target;
+        if (options.into)
+            *options.into = *start;
+        parsed = parseCompanyFile(buffer, options);
+        if (parsed.outcome == ParseOutcome::Opened)
+            return 0;
+        if (whole || parsed.damageOffset < got)
+            return NotAnAccountingFileError;
+        if (got >= LargestTablesRead)
+            return FileTooLargeError;
+        want = got * 2;
+    }
+}
+
+ParseOptions studentOptions(const QString& path, const QDate& today)
+{
+    ParseOptions options;
+    options.fileName = path;
+    options.today = today;
+    options.checker = CheckerReading::StudentFile;
+    options.skipProblemText = true;
+    return options;
 }
 } // namespace
 
@@ -64,6 +118,8 @@ FileErrorRow checkerFileError(int number, const QString& lastFilePath)
             false };
     case 76:
         return { QStringLiteral("Path does not exist."), false };
+    case FileTooLargeError:
+        return { QStringLiteral("File is too large to be an accounting file."), false };
     default:
         return {};
     }
@@ -145,23 +201,24 @@ AnswerKey LoadAnswerKey(const QString& path, const QString& programFolder, const
 {
     AnswerKey key;
     const QString resolved = resolveKeyPath(path, programFolder);
-    QByteArray bytes;
-    if (!readWholeFile(resolved, bytes)) {
-        key.error = FileNotFoundError;
-        key.path = resolved;
-        return key;
-    }
     key.path = resolved;
     ParseOptions options;
     options.fileName = resolved;
     options.today = today;
     options.checker = CheckerReading::AnswerKey;
-    ParsedCompany parsed = parseCompanyFile(bytes, options);
+    options.skipProblemText = true;
+    QByteArray bytes;
+    ParsedCompany parsed;
+    const int error = readCheckerFile(resolved, options, nullptr, bytes, parsed);
+    if (error != 0 && error != NotAnAccountingFileError) {
+        key.error = error;
+        return key;
+    }
     if (ValText(parsed.version) < 8) {
         key.outcome = AnswerKey::Outcome::Incompatible;
         return key;
     }
-    if (parsed.outcome != ParseOutcome::Opened || !parsed.company) {
+    if (error != 0 || !parsed.company) {
         key.error = NotAnAccountingFileError;
         return key;
     }
@@ -176,11 +233,7 @@ StudentFile readStudentBytes(const QString& path, const QByteArray& bytes, const
 {
     StudentFile student;
     student.path = path;
-    ParseOptions options;
-    options.fileName = path;
-    options.today = today;
-    options.checker = CheckerReading::StudentFile;
-    ParsedCompany parsed = parseCompanyFile(bytes, options);
+    ParsedCompany parsed = parseCompanyFile(bytes, studentOptions(path, today));
     if (parsed.outcome != ParseOutcome::Opened || !parsed.company) {
         student.error = NotAnAccountingFileError;
         return student;
@@ -193,16 +246,42 @@ StudentFile readStudentBytes(const QString& path, const QByteArray& bytes, const
 
 StudentFile LoadStudentFile(const QString& path, const QDate& today)
 {
-    QString normal = path;
-    NormalizePath(normal);
+    StudentFile student;
+    student.path = path;
+    NormalizePath(student.path);
     QByteArray bytes;
-    if (!readWholeFile(normal, bytes)) {
-        StudentFile student;
-        student.path = normal;
-        student.error = FileNotFoundError;
+    ParsedCompany parsed;
+    student.error = readCheckerFile(student.path, studentOptions(student.path, today), nullptr, bytes, parsed);
+    if (student.error != 0)
         return student;
-    }
-    return readStudentBytes(normal, bytes, today);
+    parsed.company->UserName = decodeStudentUserName(parsed.company->UserName);
+    student.read = true;
+    student.data = std::move(parsed.company);
+    return student;
+}
+
+StudentFileReader::StudentFileReader(const QDate& today)
+    : m_options(studentOptions(QString(), today))
+    , m_start(readingStart(m_options))
+    , m_record(std::make_unique<CompanyData>(*m_start))
+{
+    m_options.into = m_record.get();
+    m_options.textBuffer = &m_text;
+}
+
+StudentFileReader::~StudentFileReader() = default;
+
+bool StudentFileReader::read(const QString& path)
+{
+    m_path = path;
+    NormalizePath(m_path);
+    m_options.fileName = m_path;
+    ParsedCompany parsed;
+    m_error = readCheckerFile(m_path, m_options, m_start.get(), m_buffer, parsed);
+    if (m_error != 0)
+        return false;
+    m_record->UserName = decodeStudentUserName(m_record->UserName);
+    return true;
 }
 
 QString diskErrorMessage(const QString& path)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/CompanyData.h"
+#include "data/DataFile.h"
 #include "data/Money.h"
 
 #include <QDate>
@@ -22,8 +23,19 @@ inline constexpr char16_t AppTitle[] = u"Dorvel";
 inline constexpr int MaxStudentFiles = 1000;
 
 // Errors of the checker's file-error table.
+inline constexpr int DeviceIOError = 57;
 inline constexpr int FileNotFoundError = 53;
 inline constexpr int NotAnAccountingFileError = 62;
+// A file refused for its size before it is read whole: larger than the
+// reader's limit, or with tables that run on far past what any company holds.
+inline constexpr int FileTooLargeError = 1001;
+
+// The first part of a file read for its tables, and the most of it read
+// before the tail: a company with every table full takes about a quarter of
+// the first, so a file read in full and the tables read up to the problem
+// text cost a worker the same memory, whatever the file's size.
+inline constexpr qint64 FirstReadBytes = 1024 * 1024;
+inline constexpr qint64 LargestTablesRead = 4 * 1024 * 1024;
 
 // A row of the checker's file-error table.
 struct FileErrorRow {
@@ -82,6 +94,35 @@ struct StudentFile {
 };
 StudentFile LoadStudentFile(const QString& path, const QDate& today);
 StudentFile readStudentBytes(const QString& path, const QByteArray& bytes, const QDate& today);
+
+// Reads students' files one after another into one record and one buffer,
+// so that a worker grading a class allocates nothing per file for them. Each
+// file starts from exactly what a fresh reading starts from. Not shared
+// between threads: each worker has its own.
+class StudentFileReader
+{
+public:
+    explicit StudentFileReader(const QDate& today);
+    ~StudentFileReader();
+    StudentFileReader(const StudentFileReader&) = delete;
+    StudentFileReader& operator=(const StudentFileReader&) = delete;
+
+    // Reads the student file at path (normalised first). True when read; the
+    // record then holds it until the next read.
+    bool read(const QString& path);
+    const QString& path() const { return m_path; }
+    int error() const { return m_error; }
+    const CompanyData& company() const { return *m_record; }
+
+private:
+    ParseOptions m_options;
+    std::unique_ptr<const CompanyData> m_start; // what every reading starts from
+    std::unique_ptr<CompanyData> m_record;
+    QByteArray m_buffer;
+    QString m_text;
+    QString m_path;
+    int m_error = 0;
+};
 
 // The message shown for a student file that could not be read.
 QString diskErrorMessage(const QString& path);

@@ -25,9 +25,6 @@ namespace corvana
 namespace
 {
 
-// No data file of this program comes near this size; a larger file is not one.
-constexpr qint64 LargestDataFile = 64 * 1024 * 1024;
-
 // The folder of a path, "" when it names none.
 QString folderOf(const QString& path)
 {

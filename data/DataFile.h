@@ -59,9 +59,16 @@ struct ParseOptions {
     bool headerOnly = false;
     // How the solution checker reads an answer key or a student's file.
     CheckerReading checker = CheckerReading::None;
-    // Stop before the problem text at the file's end: the company's text is
-    // left empty (a reader that never shows it need not look at it).
+    // Stop before the problem text at the file's end: the company's
+    // ProblemText stays empty (the checker never looks at it).
     bool skipProblemText = false;
+    // Read into this record in place of a new one (ParsedCompany::company
+    // then stays empty), so that a worker grading many files keeps one
+    // record. The caller makes it hold what readingStart gives first.
+    CompanyData* into = nullptr;
+    // Decode the file's text into this buffer, which keeps its room from one
+    // reading to the next, in place of a new text for each file.
+    QString* textBuffer = nullptr;
 };
 
 enum class ParseOutcome {
@@ -97,6 +104,12 @@ struct ParsedCompany {
 
 // The pure reader. Uses no service and no shared state.
 ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& options);
+
+// The company a reading with these options starts from.
+std::unique_ptr<CompanyData> readingStart(const ParseOptions& options);
+
+// No data file of this program comes near this size; a larger file is not one.
+inline constexpr qint64 LargestDataFile = 64 * 1024 * 1024;
 
 // Replaces the open company by the company of the data file at path (any
 // version 1 to 8). The file is read whole first and into a company of its

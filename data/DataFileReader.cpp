@@ -547,21 +547,40 @@ std::unique_ptr<CompanyData> startingCompany(const ParseOptions& options, const 
     return c;
 }
 
+// The file's text; in the caller's buffer when it keeps one (the text then
+// shares the buffer's characters until the reading ends).
+QString decodedText(const QByteArray& bytes, QString* buffer)
+{
+    if (!buffer)
+        return decodeWindows1252(bytes);
+    buffer->resize(bytes.size());
+    QChar* out = buffer->data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = windows1252ToChar(static_cast<unsigned char>(bytes[i]));
+    return *buffer;
+}
+
+QDate todayOf(const ParseOptions& options)
+{
+    return options.today.isValid() ? options.today : QDate::currentDate();
+}
+
 // The file read from its first `decoded` bytes, the rest left as bytes;
 // tailFrom is where the problem text starts when the reading got to it.
 ParsedCompany parseDecodedPart(
     const QByteArray& bytes, qsizetype decoded, const ParseOptions& options, qsizetype& tailFrom)
 {
     ParsedCompany out;
-    const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
-    out.company = startingCompany(options, today);
-    CompanyData& c = *out.company;
+    const QDate today = todayOf(options);
+    if (!options.into)
+        out.company = startingCompany(options, today);
+    CompanyData& c = options.into ? *options.into : *out.company;
     CompanySetup& s = c.Setup;
     RunState run;
     run.DateSeparator = options.dateSeparator;
     const QString extension = options.fileName.right(4).toUpper();
 
-    ItemReader in(decodeWindows1252(decoded < bytes.size() ? bytes.left(decoded) : bytes));
+    ItemReader in(decodedText(decoded < bytes.size() ? bytes.left(decoded) : bytes, options.textBuffer));
     Reader r(in, c, run, today, out, options.checker);
     try {
         // The version line.
@@ -712,10 +731,17 @@ constexpr qsizetype BodyLook = 1024 * 1024;
 
 } // namespace
 
+std::unique_ptr<CompanyData> readingStart(const ParseOptions& options)
+{
+    return startingCompany(options, todayOf(options));
+}
+
 ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& options)
 {
     qsizetype tailFrom = -1;
-    if (bytes.size() > BodyLook) {
+    // A caller's own record is read into once: a second reading would start
+    // from what the first left in it.
+    if (bytes.size() > BodyLook && !options.into) {
         // A long file is read first from its beginning alone, so that a long
         // problem text is neither decoded nor split into lines at the opening.
         // Every item read ended before the end of that beginning only when

@@ -1,0 +1,242 @@
+// Grading a class within bounds: files over the size limit refused before
+// they are read, tables read without the problem text behind them, and a
+// worker's one record and buffer carrying nothing from one student to the next.
+#include "CheckerTestData.h"
+#include "checker/CheckEngine.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using namespace corvana::dorvel;
+using namespace corvana::testing;
+
+namespace
+{
+
+const QDate Today(2026, 12, 14);
+
+// Every table at its limit, each row different.
+CompanyData fullCompany()
+{
+    CompanyData c = sampleKey();
+    c.UserName = QStringLiteral("Full Tables");
+    c.Setup.FeatureBudgets = 1;
+    c.Accounts.clear();
+    for (int i = 1; i <= MaxAccounts; ++i)
+        addAccount(c, QString::number(1000 + i), QStringLiteral("Account %1").arg(i), "10.25");
+    c.Vendors.clear();
+    c.Customers.clear();
+    for (int i = 1; i <= MaxVendors; ++i) {
+        addVendor(c, QStringLiteral("Vendor %1").arg(i), "-5");
+        addCustomer(c, QStringLiteral("Customer %1").arg(i), "7");
+    }
+    for (int i = c.JournalLines.count() + 1; i <= MaxJournalLines; ++i) {
+        JournalLine& l = *c.JournalLines.append();
+        l.Journal = JournalGeneral;
+        l.EntryNumber = static_cast<Integer>(i);
+        l.Date = QStringLiteral("20080315");
+        l.AccountNumber = QStringLiteral("1110");
+        l.Amount = money("1");
+    }
+    c.InventoryItems.clear();
+    for (int i = 1; i <= MaxInventoryItems; ++i)
+        addItem(c, QString::number(10000 + i), QStringLiteral("Item %1").arg(i), i, "2.5");
+    for (int i = 1; i <= MaxInventoryTransactions; ++i) {
+        InventoryTransaction& t = *c.InventoryTransactions.append();
+        t.StockNumber = QStringLiteral("10001");
+        t.Reference = QStringLiteral("S%1").arg(i);
+        t.Date = QStringLiteral("19900301");
+        t.FromFile = true;
+    }
+    c.SavedInventoryTransactionCount = MaxInventoryTransactions;
+    for (DocumentTable* table : { &c.SalesInvoices, &c.PurchaseOrders, &c.PurchaseInvoices }) {
+        table->clear();
+        for (int i = 1; i <= MaxDocuments; ++i) {
+            Document d = document(QStringLiteral("D%1").arg(i), QStringLiteral("Vendor 1"), i, "3");
+            while (d.Lines.append(d.Lines[1])) { }
+            table->append(d);
+        }
+    }
+    c.Employees.clear();
+    c.FixedAssets.clear();
+    for (int i = 1; i <= MaxEmployees; ++i) {
+        addEmployee(c, QString::number(i), QStringLiteral("Employee %1").arg(i), "1000");
+        addAsset(c, QString::number(i), QStringLiteral("Asset %1").arg(i), StraightLine, 5);
+    }
+    c.PayrollTransactions.clear();
+    for (int i = 1; i <= MaxPayrollTransactions; ++i)
+        addPayroll(c, QString::number(1 + i % MaxEmployees), QString::number(1000 + i), "900");
+    for (int i = 1; i < MaxCheckLines; ++i)
+        c.BankRec.OutstandingChecks[i] = QStringLiteral("%1  03/10/08  250.00").arg(i);
+    c.BankRec.JournalChecks.setCount(MaxCheckLines);
+    for (int i = 1; i <= MaxCheckLines; ++i)
+        c.BankRec.JournalChecks[i] = QStringLiteral("%1  03/10/08  250.00").arg(i);
+    return c;
+}
+
+class GradingFiles : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    AnswerKey key;
+
+    void SetUp() override
+    {
+        key = LoadAnswerKey(write(QStringLiteral("p5-1.ky4"), dataFileBytes(sampleKey(), 0)), QString(), Today);
+        ASSERT_TRUE(key.usable());
+    }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.path() + QChar(u'/') + name;
+        EXPECT_TRUE(writeBytes(path, bytes));
+        return path;
+    }
+
+    // A file of the given size whose bytes are never written (sparse where
+    // the file system allows).
+    QString sized(const QString& name, qint64 size)
+    {
+        const QString path = dir.path() + QChar(u'/') + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(size));
+        return path;
+    }
+
+    CheckRun grade(const QStringList& paths, int threads)
+    {
+        CheckRequest request;
+        for (const QString& p : paths)
+            request.files.append(CheckFile { p, true });
+        request.singleFileMode = false;
+        request.today = Today;
+        request.threads = threads;
+        return RunCheck(key, request);
+    }
+};
+
+// A student who got a few things wrong, with the given problem text.
+CompanyData someStudent(const QString& problemText = QString())
+{
+    CompanyData c = sampleKey();
+    c.UserName = QStringLiteral("Ben Some");
+    c.Accounts[1].Balance = money("4900");
+    c.InventoryItems[2].OnHand = 3;
+    c.ProblemText = problemText;
+    return c;
+}
+
+} // namespace
+
+TEST_F(GradingFiles, FilesOverTheLimitAreRefusedAndTheBatchGoesOn)
+{
+    const QString small = write(QStringLiteral("ben.qz4"), dataFileBytes(someStudent(), 5));
+    const QString huge = sized(QStringLiteral("huge.qz4"), LargestDataFile + 1);
+    const CheckRun run = grade({ small, huge, small }, 2);
+    ASSERT_EQ(run.results.size(), 3u);
+    EXPECT_TRUE(run.results[0].read);
+    EXPECT_FALSE(run.results[1].read);
+    // Read and parsed, a file of nothing but zero bytes would be a damaged one (62).
+    EXPECT_EQ(run.results[1].error, FileTooLargeError);
+    EXPECT_EQ(run.results[1].itemsChecked, 0);
+    EXPECT_EQ(run.results[2], run.results[0]);
+    EXPECT_EQ(run.messages, QStringList { diskErrorMessage(huge) });
+    EXPECT_EQ(checkerFileError(FileTooLargeError).text, u"File is too large to be an accounting file.");
+
+    const AnswerKey hugeKey = LoadAnswerKey(sized(QStringLiteral("huge.ky4"), LargestDataFile + 1), QString(), Today);
+    EXPECT_FALSE(hugeKey.usable());
+    EXPECT_EQ(hugeKey.message(), u"File is too large to be an accounting file.");
+}
+
+TEST_F(GradingFiles, TablesAreReadWithoutTheProblemTextBehindThem)
+{
+    const CheckRun plain = grade({ write(QStringLiteral("plain.qz4"), dataFileBytes(someStudent(), 5)) }, 1);
+    ASSERT_TRUE(plain.results[0].read);
+    // A problem text many times the first part read, and one just long enough
+    // to end inside the trailer's part.
+    const QString lines = QStringLiteral("A line of the problem's text\r\n").repeated(200000);
+    const QString longTail = write(QStringLiteral("tail.qz4"), dataFileBytes(someStudent(lines), 5));
+    ASSERT_GT(QFileInfo(longTail).size(), 4 * FirstReadBytes);
+    const CheckRun tailed = grade({ longTail }, 1);
+    ASSERT_TRUE(tailed.results[0].read);
+    EXPECT_EQ(tailed.results[0].itemsChecked, plain.results[0].itemsChecked);
+    EXPECT_EQ(tailed.results[0].errorsFound, plain.results[0].errorsFound);
+    EXPECT_EQ(tailed.results[0].rows, plain.results[0].rows);
+    const StudentFile single = LoadStudentFile(longTail, Today);
+    ASSERT_TRUE(single.read);
+    EXPECT_TRUE(single.data->ProblemText.isEmpty());
+
+    // Tables longer than the first part are read in full; tables that run on
+    // past the most read are refused for their size, and damage inside the
+    // first part stays damage however long the file.
+    CompanyData longTitle = someStudent();
+    longTitle.Accounts[2].Title = QStringLiteral("xxxx");
+    QByteArray bytes = dataFileBytes(longTitle, 5);
+    const qsizetype title = bytes.indexOf("xxxx");
+    ASSERT_GT(title, 0);
+    QByteArray longItem = bytes;
+    longItem.insert(title, QByteArray(int(FirstReadBytes), 'x'));
+    const QString grown = write(QStringLiteral("grown.qz4"), longItem);
+    QByteArray endless = bytes;
+    endless.insert(title, QByteArray(int(LargestTablesRead), 'x'));
+    const QString runsOn = write(QStringLiteral("runs-on.qz4"), endless);
+    QByteArray damaged = dataFileBytes(someStudent(lines), 5);
+    const qsizetype balance = damaged.indexOf("4900");
+    ASSERT_GT(balance, 0);
+    damaged.replace(balance, 4, "49x0");
+    const CheckRun run = grade({ grown, runsOn, write(QStringLiteral("damaged.qz4"), damaged) }, 1);
+    EXPECT_TRUE(run.results[0].read);
+    EXPECT_EQ(run.results[0].itemsChecked, plain.results[0].itemsChecked);
+    EXPECT_EQ(run.results[1].error, FileTooLargeError);
+    EXPECT_EQ(run.results[2].error, NotAnAccountingFileError);
+}
+
+TEST_F(GradingFiles, AWorkersRecordCarriesNothingToTheNextStudent)
+{
+    const QString full = write(QStringLiteral("full.qz4"), dataFileBytes(fullCompany(), 50));
+    const QString small = write(QStringLiteral("ben.qz4"), dataFileBytes(someStudent(), 5));
+    CompanyData empty;
+    empty.UserName = QStringLiteral("Cy Empty");
+    empty.RunDate = QStringLiteral("03/31/08");
+    const QString none = write(QStringLiteral("cy.qz4"), dataFileBytes(empty, 3));
+    QByteArray fullBytes = dataFileBytes(fullCompany(), 50);
+    const QString cut = write(QStringLiteral("cut.qz4"), fullBytes.left(fullBytes.size() / 2));
+
+    // The record after a full file, then a small one, is the small one's alone:
+    // the same file written back, and the rows past its counts blank.
+    StudentFileReader reader(Today);
+    ASSERT_TRUE(reader.read(full));
+    ASSERT_TRUE(reader.read(small));
+    const StudentFile fresh = LoadStudentFile(small, Today);
+    ASSERT_TRUE(fresh.read);
+    EXPECT_EQ(dataFileBytes(reader.company(), 5), dataFileBytes(*fresh.data, 5));
+    const CompanyData& c = reader.company();
+    EXPECT_TRUE(c.Accounts[MaxAccounts].Number.isBlank());
+    EXPECT_TRUE(c.Vendors[MaxVendors].Name.isBlank());
+    EXPECT_TRUE(c.JournalLines[MaxJournalLines].AccountNumber.isBlank());
+    EXPECT_TRUE(c.InventoryItems[MaxInventoryItems].StockNumber.isBlank());
+    EXPECT_TRUE(c.InventoryTransactions[MaxInventoryTransactions].Reference.isEmpty());
+    EXPECT_TRUE(c.SalesInvoices[MaxDocuments].Lines[MaxDocumentLines].Item.isEmpty());
+    EXPECT_TRUE(c.PayrollTransactions[MaxPayrollTransactions].CheckNumber.isBlank());
+    EXPECT_TRUE(c.BankRec.OutstandingChecks[MaxCheckLines - 1].isEmpty());
+    EXPECT_TRUE(c.BankRec.JournalChecks[MaxCheckLines].isEmpty());
+
+    // One worker grading in turn: each grade is the one its file gets alone,
+    // and a file that cannot be read after a good one gets no grade.
+    const CheckRun alone = grade({ small, none }, 1);
+    const CheckRun run = grade({ full, small, full, none, full, cut, small }, 1);
+    ASSERT_EQ(run.results.size(), 7u);
+    EXPECT_EQ(run.results[1], alone.results[0]);
+    EXPECT_EQ(run.results[3], alone.results[1]);
+    EXPECT_EQ(run.results[6], alone.results[0]);
+    EXPECT_EQ(run.results[0], run.results[2]);
+    EXPECT_GT(run.results[0].extraItems, 1000);
+    EXPECT_FALSE(run.results[5].read);
+    EXPECT_EQ(run.results[5].error, NotAnAccountingFileError);
+    EXPECT_EQ(run.results[5].itemsChecked, 0);
+    EXPECT_EQ(run.results[5].errorsFound, 0);
+    EXPECT_TRUE(run.results[5].rows.empty());
+    EXPECT_TRUE(run.results[5].name.isEmpty());
+}
