@@ -2,6 +2,7 @@
 #include "shell/WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -161,6 +162,7 @@ QWidget* WindowRegistry::show(const QString& name)
     Loaded& entry = m_loaded[name];
     entry.closeRequested = false;
     if (entry.frame) {
+        setFrameButtons(name, entry);
         QWidget* frame = entry.frame;
         if (frame->isMinimized() || frame->isMaximized())
             frame->showNormal();
@@ -181,6 +183,25 @@ QWidget* WindowRegistry::show(const QString& name)
     return widget;
 }
 
+void WindowRegistry::setFrameButtons(const QString& name, Loaded& entry)
+{
+    if (entry.framed || !entry.frame || !entry.widget)
+        return;
+    entry.framed = true;
+    QWidget* widget = entry.widget;
+    if (QLayout* layout = widget->layout())
+        layout->activate();
+    const WindowSpec* registered = spec(name);
+    const bool fixed = (registered && registered->fixedSize) || widget->minimumSize() == widget->maximumSize();
+    const Qt::WindowFlags flags = entry.frame->windowFlags();
+    // A window that chose its own frame keeps it.
+    if (!fixed || !(flags & Qt::WindowMaximizeButtonHint)
+        || (flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint)))
+        return;
+    entry.frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
 bool WindowRegistry::close(const QString& name)
 {
     const auto it = m_loaded.find(name);
@@ -192,11 +213,13 @@ bool WindowRegistry::close(const QString& name)
     }
     it->closeRequested = true;
     bool closed = false;
+    m_closingByCommand.append(name);
     if (it->frame) {
         closed = it->frame->close();
     } else {
         closed = it->widget->close();
     }
+    m_closingByCommand.removeOne(name);
     if (closed) {
         forget(name);
         return true;
