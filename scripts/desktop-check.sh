@@ -78,7 +78,8 @@ expect() {
   if [ "$ok" = 1 ]; then
     echo "ok    [$scale] $what"
   else
-    echo "FAIL  [$scale] $what: wanted $*; trace: $line"
+    echo "FAIL  [$scale] $what: wanted $*; the trace's last lines:"
+    tail -n 6 "$trace" | sed 's/^/        /'
     failures=$((failures + 1))
   fi
   shot "$what"
@@ -167,7 +168,7 @@ run_at_scale() {
   journal_size=$(place frame | awk '{print $3 "x" $4}')
 
   double_click_title
-  expect "journal maximised" 'front=frmTrans state=maximized' 'focus=frmTrans/' || return
+  expect "journal maximised" 'front=frmTrans state=maximized' 'focus=frmTrans/grdSpecial' || return
   check "maximised journal fills the work area" frame_fills_area
 
   keys ctrl+r
@@ -182,7 +183,10 @@ run_at_scale() {
 
   keys ctrl+r
   expect "report selection again" 'front=frmRepBut state=normal' || return
+  # The next group, the journals: their options dialog first.
   keys Down Return
+  expect "journal report options" 'front=frmJReport state=normal' || return
+  keys Return
   expect "second report" 'front=frmPrint state=normal' 'focus=frmPrint/' || return
   check "second report window normal, titled, big enough, inside" report_window_fits
 

@@ -137,9 +137,15 @@ private:
         QPointer<QWidget> frame;
         bool closeRequested = false;
         bool framed = false; // the frame's buttons are set (before it is first shown)
+        // The control of the window that last had the focus, and the nearest
+        // control around it that takes the focus (a grid around its cell editor).
+        QPointer<QWidget> lastFocus;
+        QPointer<QWidget> lastAround;
     };
 
     void setFrameButtons(const QString& name, Loaded& entry);
+    void noteFocus(QWidget* now);
+    void keepFocusThroughStateChange(QWidget* frame);
 
     void track(const QString& name, QWidget* widget, WindowKind kind);
     void forget(const QString& name);
