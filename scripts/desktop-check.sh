@@ -136,7 +136,11 @@ frame_fills_area() {
 double_click_title() {
   read -r fx fy fw _ <<<"$(place frame)"
   read -r _ cy _ _ <<<"$(place client)"
-  xdotool mousemove "$((fx + fw / 2))" "$(((fy + cy) / 2))" click --repeat 2 --delay 80 1
+  # The trace speaks in the program's pixels; the screen's are scale times as many.
+  local x y
+  x=$(awk -v v="$((fx + fw / 2))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  y=$(awk -v v="$(((fy + cy) / 2))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
   sleep 0.5
 }
 
