@@ -13,7 +13,7 @@
 # CORVANA_DESKTOP_SHOTS    a folder: a screenshot of every step goes there
 # Exits 0 (and says so) without a check when no virtual display can be started.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 root=$PWD
 bin=${1:-build-sanitize/bin}
 scales=${CORVANA_DESKTOP_SCALES:-1 1.5}
@@ -118,7 +118,7 @@ typed() {
 # down to its bottom).
 report_window_fits() {
   read -r fx fy fw fh <<<"$(place frame)"
-  read -r cx cy _ _ <<<"$(place client)"
+  read -r _ cy _ _ <<<"$(place client)"
   read -r ax ay aw ah <<<"$(place area)"
   [ "$cy" -gt "$((fy + 10))" ] && [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] &&
     [ "$((fx + fw))" -le "$((ax + aw))" ] && [ "$((fy + fh))" -le "$((ay + ah))" ] &&
@@ -154,7 +154,7 @@ run_at_scale() {
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale CORVANA_DESKTOP_TRACE=$trace \
     ASAN_OPTIONS=detect_leaks=0 "$bin/corvana" "$data" >"$work/corvana-$scale.log" 2>&1 &
   app=$!
-  if ! xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' >/dev/null 2>&1; then
+  if ! timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' >/dev/null 2>&1; then
     echo "FAIL  [$scale] the main window did not come up"
     failures=$((failures + 1))
     return
@@ -162,7 +162,7 @@ run_at_scale() {
   expect "started" 'front=' || return
   # The splash window goes with a key; the problem instructions, when they
   # open with the file, are closed from the Window menu's Close All Windows.
-  xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' windowactivate --sync >/dev/null 2>&1
+  timeout 10 xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' windowactivate --sync >/dev/null 2>&1
   sleep 0.5
 
   keys ctrl+j

@@ -17,7 +17,9 @@ trap 'rm -f "$log"' EXIT
 status=0
 scripts/sanitize.sh --all 2>&1 | tee "$log" || status=$?
 if [ "$status" -eq 0 ]; then
-  scripts/desktop-check.sh build-sanitize/bin || status=$?
+  # One scaling keeps the run short; 150 % is the one where clipping and
+  # misplaced clicks show (scripts/desktop-check.sh alone runs 100 % too).
+  CORVANA_DESKTOP_SCALES=${CORVANA_DESKTOP_SCALES:-1.5} scripts/desktop-check.sh build-sanitize/bin || status=$?
 fi
 if [ "$status" -eq 0 ] && [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh || status=$?
