@@ -1,5 +1,6 @@
 // corvana: the accounting program. One company per data file.
 #include "data/AppState.h"
+#include "platform/DesktopTrace.h"
 #include "platform/QtHelp.h"
 #include "platform/QtLauncher.h"
 #include "platform/QtServices.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
         services.messageService().setParent(&mainForm);
         QObject::connect(&mainForm, &corvana::MainForm::shutDown, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         mainForm.startUp(commandLine);
+        corvana::startDesktopTrace(&mainForm);
         mainForm.show();
         // Ask for the activation at once: the first activation brings up the
         // splash window, also where no window manager hands it out.

@@ -1109,6 +1109,8 @@ WindowSpec otherActivitiesWindowSpec(Shell& shell)
     spec.name = windows::frmOTrans;
     spec.factory = [&shell](QWidget*) { return new frmOTrans(shell); };
     spec.asksOnClose = true;
+    // Its pages are laid out for one size; maximised they would float in an empty panel.
+    spec.fixedSize = true;
     return spec;
 }
 

@@ -25,6 +25,7 @@ inline const QString PostChanges = QStringLiteral("Journal entry has been modifi
 inline const QString SelectToDelete = QStringLiteral("You must first select the journal entry to be deleted.");
 inline const QString DeleteEntry = QStringLiteral("Delete journal entry?");
 inline const QString BlankSearch = QStringLiteral("A blank search argument is not allowed.");
+inline const QString CloseUnposted = QStringLiteral("The entry being keyed has not been posted.  Close anyway?");
 } // namespace journaltext
 
 // A grid's text by column and row (blank outside it).

@@ -16,6 +16,7 @@
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "reports/WindowActivation.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -105,6 +106,8 @@ void frmTrans::buildControls()
 {
     m_ui.tabTrans = named<TabStrip>(this, ui::tabTrans);
     m_ui.grdSpecial = named<SpreadGrid>(this, ui::grdSpecial);
+    // The journal is read and keyed in a window the student may enlarge.
+    m_ui.grdSpecial->setGrowsWithWindow(true);
     m_ui.grdSpecial->setDateSeparator(m_shell.run().DateSeparator);
     for (int k = 0; k < JournalPageCount; ++k) {
         m_ui.tabTrans->addTab(journalPageCaption(m_shell.company(), k));
@@ -179,6 +182,10 @@ void frmTrans::buildControls()
         if (!m_opening)
             pageShown(index);
     });
+    // Activated as the work window in front, not each time the main window
+    // is: coming back from a message box or another program must not pull
+    // the journal in front of the window the student was in, nor rebuild it.
+    new WindowActivation(this, [this] { activated(); });
 }
 
 frmTrans::Page frmTrans::makePage(int k)
@@ -563,9 +570,6 @@ bool frmTrans::event(QEvent* event)
             QTimer::singleShot(0, this, [this] { pageShown(m_ui.tabTrans->activeTab()); });
         }
         break;
-    case QEvent::WindowActivate:
-        activated();
-        break;
     default:
         break;
     }
@@ -926,12 +930,25 @@ void frmTrans::grdSpecial_GotFocus()
 
 bool frmTrans::queryUnload()
 {
+    // The student closing the window (Close, Escape, the close box) does not
+    // lose a new entry without a word; the program's own commands drop it as
+    // a page switch does.
+    if (newEntryKeyed() && !m_shell.registry().isClosingByCommand(windows::frmTrans)
+        && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
+        m_ui.grdSpecial->setFocus();
+        return false;
+    }
     const int edited = m_vars.EditedEntryNumber;
     if (edited == 0 || edited == m_vars.NewEntryNumber)
         return true;
     if (m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return true;
     return postEditedEntry();
+}
+
+bool frmTrans::newEntryKeyed() const
+{
+    return m_vars.NewEntryNumber != 0 && m_vars.EditedEntryNumber == m_vars.NewEntryNumber;
 }
 
 bool frmTrans::eventFilter(QObject* watched, QEvent* event)

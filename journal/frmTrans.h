@@ -169,6 +169,8 @@ private:
     // Posts the changed entry (the cursor on one of its rows); false when the
     // Post command refused it.
     bool postEditedEntry();
+    // The entry on the new-entry rows has been keyed and not posted.
+    bool newEntryKeyed() const;
     int entryOfRow(int row) const;
     // The cursor placed by the program: the cell active, in edit mode, the grid with the focus.
     void activateCell(int column, int row);

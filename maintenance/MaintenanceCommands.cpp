@@ -26,6 +26,8 @@ void installMaintenance(Shell& shell)
     };
     // A row changed and not recorded is offered before the company is saved or dropped.
     maintenance.asksOnClose = true;
+    // Its pages are laid out for one size; maximised they would float in an empty panel.
+    maintenance.fixedSize = true;
     shell.registerWindow(maintenance);
 }
 

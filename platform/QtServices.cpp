@@ -7,16 +7,64 @@
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 
 namespace corvana
 {
 
+namespace
+{
+// The window in front and the control with the focus as a box opens, given
+// back as it closes: left to the window system, the main window's work area
+// may bring up another work window, and the student would go on typing there.
+class FrontWindowKept
+{
+public:
+    FrontWindowKept()
+        : m_window(QApplication::activeWindow())
+        , m_focus(QApplication::focusWidget())
+    {
+        for (QWidget* w = m_focus; w && !m_frame; w = w->parentWidget())
+            m_frame = qobject_cast<QMdiSubWindow*>(w);
+        if (!m_frame && m_window) {
+            if (auto* area = m_window->findChild<QMdiArea*>())
+                m_frame = area->activeSubWindow();
+        }
+    }
+    ~FrontWindowKept()
+    {
+        if (!m_window || !m_window->isVisible())
+            return;
+        if (QApplication::activeWindow() != m_window) {
+            m_window->raise();
+            m_window->activateWindow();
+        }
+        if (m_frame && m_frame->isVisible() && m_frame->mdiArea()
+            && m_frame->mdiArea()->activeSubWindow() != m_frame.data())
+            m_frame->mdiArea()->setActiveSubWindow(m_frame);
+        if (m_focus && m_focus->isVisible() && m_focus->window() == m_window.data()
+            && QApplication::focusWidget() != m_focus.data())
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FrontWindowKept(const FrontWindowKept&) = delete;
+    FrontWindowKept& operator=(const FrontWindowKept&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+    QPointer<QMdiSubWindow> m_frame;
+};
+} // namespace
+
 MsgAnswer QtMessageService::show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {
+    const FrontWindowKept front;
     QMessageBox box(m_parent);
     box.setWindowTitle(caption);
     box.setText(text);

@@ -603,7 +603,7 @@ void SpreadGrid::setVisibleRows(int rows)
     }
     // In a layout the height is kept through the size hint.
     m_hintHeight = h;
-    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    setSizePolicy(sizePolicy().horizontalPolicy(), m_grows ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     updateGeometry();
     resize(width(), h);
 }
@@ -616,6 +616,14 @@ QSize SpreadGrid::sizeHint() const
     if (m_hintHeight > 0)
         s.setHeight(m_hintHeight);
     return s;
+}
+
+void SpreadGrid::setGrowsWithWindow(bool grows)
+{
+    m_grows = grows;
+    setSizePolicy(
+        grows ? QSizePolicy::Expanding : QSizePolicy::Preferred, grows ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    updateGeometry();
 }
 
 int SpreadGrid::visibleRowCount() const

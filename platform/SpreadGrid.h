@@ -169,6 +169,10 @@ public:
     void autoSize();
     // The size setVisibleRows and autoSize asked for, for layouts.
     QSize sizeHint() const override;
+    // The grid of a resizable window: it opens at the size asked for above
+    // and then grows and shrinks with its window, more rows and columns
+    // coming into view. Otherwise it keeps the height of its visible rows.
+    void setGrowsWithWindow(bool grows);
     // Suspends repainting while a program fills the grid.
     void setRedraw(bool on);
     bool redraw() const { return m_redraw; }
@@ -339,6 +343,7 @@ private:
     int m_hintWidth = 0;
     QList<int> m_columnMaxLength; // by column - 1
     int m_hintHeight = 0;
+    bool m_grows = false;
     QString m_dateSeparator = QStringLiteral("/");
     int m_pendingTopRow = 0; // set before the grid was shown
     const QKeyEvent* m_passedOn = nullptr; // a key the view handed on to the grid's parents

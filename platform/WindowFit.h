@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QRect>
+#include <QSize>
 
 namespace corvana
 {
@@ -27,6 +28,15 @@ inline QRect keptInside(QRect place, const QRect& area)
     place.moveLeft(qMax(place.left(), area.left()));
     place.moveTop(qMax(place.top(), area.top()));
     return place;
+}
+
+// The size of a window that shows content whole in a part of it now shown
+// at the size shown: the window grows by what the part lacks, as far as room
+// allows, and never shrinks (a window the user enlarged keeps its size).
+inline QSize sizeToShow(QSize window, QSize shown, QSize content, QSize room)
+{
+    const QSize lacking = (content - shown).expandedTo(QSize(0, 0));
+    return (window + lacking).boundedTo(room).expandedTo(window);
 }
 
 } // namespace corvana

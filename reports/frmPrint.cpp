@@ -7,6 +7,7 @@
 #include "platform/ReportGrid.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowFit.h"
 #include "platform/WindowPrinting.h"
 #include "reports/Drilldown.h"
 #include "reports/PrintReport.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace corvana
@@ -151,6 +153,9 @@ void frmPrint::place()
         return;
     m_placed = true;
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    // A place given to a maximised frame would leave it maximised in a small box.
+    if (frame->isMaximized())
+        frame->showNormal();
     // As many grid rows as the window of that size shows in the grid's own
     // font (a row of 240 twips); the width follows the report's columns.
     const double rowScale = static_cast<double>(m_ui.vsFlex->rowPixels(ReportTable::DefaultRowHeight))
@@ -221,7 +226,7 @@ void frmPrint::showReport()
     m_ui.vsFlex->showTable(&m_report);
     setWindowTitle(m_report.caption.isEmpty() ? u"Reports"_s : m_report.caption);
     showDetailButtons();
-    fitWidthToReport();
+    fitToReport();
     m_ui.vsFlex->setFocus();
     emit reportShown();
 }
@@ -239,19 +244,35 @@ void frmPrint::showDetailButtons()
         m_ui.cmdDetail->hide();
 }
 
-void frmPrint::fitWidthToReport()
+void frmPrint::fitToReport()
 {
-    // Wide enough for every column of the report, as far as the work area
-    // allows; a window once widened keeps its width.
+    // Big enough for the whole report, as far as the work area allows: a
+    // window of the designed size would show a few rows of a long statement.
+    // A window the student enlarged keeps its size.
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     QWidget* outer = frame ? static_cast<QWidget*>(frame) : this;
-    const int extra = outer->width() - m_ui.vsFlex->width();
-    int wanted
-        = std::max(m_ui.vsFlex->widthForColumns(m_report.GridColumnCount) + extra, outer->minimumSizeHint().width());
-    if (frame && frame->mdiArea())
-        wanted = std::min(wanted, frame->mdiArea()->viewport()->width() - frame->x());
-    if (wanted > outer->width())
-        outer->resize(wanted, outer->height());
+    if (outer->isMaximized())
+        return;
+    layout()->activate();
+    ReportGrid* grid = m_ui.vsFlex;
+    QTableView* body = grid->view();
+    int rowsHeight = 0;
+    for (int r = 0; r < body->model()->rowCount(); ++r) {
+        if (!body->isRowHidden(r))
+            rowsHeight += body->rowHeight(r);
+    }
+    const QSize shown(grid->width(), body->viewport()->height());
+    const QSize content(std::max(grid->widthForColumns(m_report.GridColumnCount),
+                            outer->minimumSizeHint().width() - outer->width() + grid->width()),
+        rowsHeight);
+    QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (frame && frame->mdiArea()) {
+        const QSize area = frame->mdiArea()->viewport()->size();
+        room = QSize(area.width() - frame->x(), area.height() - frame->y());
+    }
+    const QSize wanted = sizeToShow(outer->size(), shown, content, room);
+    if (wanted != outer->size())
+        outer->resize(wanted);
 }
 
 void frmPrint::cmdPrint_Click()
@@ -302,12 +323,16 @@ void frmPrint::cmdCpyOk_Click()
         CopyReportAsTable();
     else
         CopyReportAsText();
-    m_ui.cpyFrame->hide();
+    // The focus goes back to the report before the frame that holds it is
+    // hidden: hiding it first would hand the focus on to whatever control
+    // comes next in the main window, another work window's if there is one.
     m_ui.vsFlex->setFocus();
+    m_ui.cpyFrame->hide();
 }
 
 void frmPrint::cmdCpyCancel_Click()
 {
+    m_ui.vsFlex->setFocus();
     m_ui.cpyFrame->hide();
 }
 

@@ -110,7 +110,7 @@ private:
     void finishBuild(const ReportResult& result);
     void showReport();
     void showDetailButtons();
-    void fitWidthToReport();
+    void fitToReport();
     void printReport();
     void putOnClipboard(const QString& text, const QString& message);
 

@@ -2,7 +2,9 @@
 # Installs what is missing, checks the sources (format, names, layers), builds
 # everything (programs, libraries, benchmarks and every test program) once, with
 # AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors, runs
-# the tests through CTest, then fuzzes the data-file reader for a minute.
+# the tests through CTest, drives the sanitizer build's program on a virtual
+# desktop (scripts/desktop-check.sh, skipped where no virtual display can be
+# started), then fuzzes the data-file reader for a minute.
 # Everything is compiled once: a second, plain build of the same sources would
 # double the longest step for little more (scripts/build.sh is the Release build
 # that developers and scripts/run.sh use).
@@ -14,6 +16,11 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 scripts/sanitize.sh --all 2>&1 | tee "$log" || status=$?
+if [ "$status" -eq 0 ]; then
+  # One scaling keeps the run short; 150 % is the one where clipping and
+  # misplaced clicks show (scripts/desktop-check.sh alone runs 100 % too).
+  CORVANA_DESKTOP_SCALES=${CORVANA_DESKTOP_SCALES:-1.5} scripts/desktop-check.sh build-sanitize/bin || status=$?
+fi
 if [ "$status" -eq 0 ] && [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh || status=$?
 fi

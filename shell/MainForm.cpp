@@ -171,6 +171,10 @@ MainForm::MainForm(AppState& state, QWidget* parent)
     setObjectName(windows::MainForm);
     setCentralWidget(m_mdi);
     m_mdi->setObjectName(ctl::mdiArea);
+    // A window brought up opens in its own state: left to itself, the work
+    // area would maximise it after a maximised one, and the window's own
+    // placing would then squeeze it, still maximised, into a small box.
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_menus.mainCaption = m_state.run.AppTitle;
     // Set before any window is made: every window of the program carries it.
     setWindowIcon(programIcon());

@@ -1,9 +1,13 @@
 // The registry of windows by name.
 #include "shell/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QWidget>
 
 namespace corvana
@@ -14,6 +18,8 @@ WindowRegistry::WindowRegistry(QMdiArea* mdiArea, QWidget* mainWindow, QObject* 
     , m_mdi(mdiArea)
     , m_mainWindow(mainWindow)
 {
+    if (qApp)
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
 }
 
 WindowRegistry::~WindowRegistry()
@@ -161,7 +167,13 @@ QWidget* WindowRegistry::show(const QString& name)
     Loaded& entry = m_loaded[name];
     entry.closeRequested = false;
     if (entry.frame) {
+        setFrameButtons(name, entry);
         QWidget* frame = entry.frame;
+        // Restoring a frame hands the focus to the first control of its
+        // window (a tab strip, say); the control the student was in keeps it.
+        QPointer<QWidget> focus = QApplication::focusWidget();
+        if (focus && !frame->isAncestorOf(focus))
+            focus = nullptr;
         if (frame->isMinimized() || frame->isMaximized())
             frame->showNormal();
         else
@@ -170,6 +182,8 @@ QWidget* WindowRegistry::show(const QString& name)
         frame->raise();
         if (m_mdi)
             m_mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frame));
+        if (focus && focus->isVisible() && QApplication::focusWidget() != focus)
+            focus->setFocus(Qt::OtherFocusReason);
     } else {
         if (widget->isMinimized() || widget->isMaximized())
             widget->showNormal();
@@ -179,6 +193,25 @@ QWidget* WindowRegistry::show(const QString& name)
         widget->activateWindow();
     }
     return widget;
+}
+
+void WindowRegistry::setFrameButtons(const QString& name, Loaded& entry)
+{
+    if (entry.framed || !entry.frame || !entry.widget)
+        return;
+    entry.framed = true;
+    QWidget* widget = entry.widget;
+    if (QLayout* layout = widget->layout())
+        layout->activate();
+    const WindowSpec* registered = spec(name);
+    const bool fixed = (registered && registered->fixedSize) || widget->minimumSize() == widget->maximumSize();
+    const Qt::WindowFlags flags = entry.frame->windowFlags();
+    // A window that chose its own frame keeps it.
+    if (!fixed || !(flags & Qt::WindowMaximizeButtonHint)
+        || (flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint)))
+        return;
+    entry.frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 bool WindowRegistry::close(const QString& name)
@@ -192,11 +225,13 @@ bool WindowRegistry::close(const QString& name)
     }
     it->closeRequested = true;
     bool closed = false;
+    m_closingByCommand.append(name);
     if (it->frame) {
         closed = it->frame->close();
     } else {
         closed = it->widget->close();
     }
+    m_closingByCommand.removeOne(name);
     if (closed) {
         forget(name);
         return true;
@@ -245,6 +280,49 @@ bool WindowRegistry::relayPrint(const QString& name)
     return true;
 }
 
+void WindowRegistry::noteFocus(QWidget* now)
+{
+    if (!now)
+        return;
+    for (Loaded& entry : m_loaded) {
+        if (!entry.frame || !entry.widget || (now != entry.widget && !entry.widget->isAncestorOf(now)))
+            continue;
+        entry.lastFocus = now;
+        entry.lastAround = nullptr;
+        for (QWidget* w = now->parentWidget(); w && w != entry.frame; w = w->parentWidget()) {
+            if (w->focusPolicy() != Qt::NoFocus) {
+                entry.lastAround = w;
+                break;
+            }
+        }
+        return;
+    }
+}
+
+void WindowRegistry::keepFocusThroughStateChange(QWidget* frame)
+{
+    // Maximising or restoring a frame lays its window out again: a grid
+    // cell's editor closes on the way, and the frame hands the focus to the
+    // first control of the window (the journal's tab strip). The control the
+    // student was in takes it back once the change is over (the mouse let go
+    // of the title bar) or, where that control is gone, the nearest control
+    // around it that takes the focus.
+    const QString name = nameOfWatched(frame);
+    if (name.isEmpty() || !qobject_cast<QMdiSubWindow*>(frame))
+        return;
+    const Loaded& entry = m_loaded[name];
+    QTimer::singleShot(100, frame, [frame, control = entry.lastFocus, around = entry.lastAround] {
+        QWidget* target = control && control->isVisible() ? control.data() : around.data();
+        QWidget* now = QApplication::focusWidget();
+        if (!target || !target->isVisible() || now == target || (now && target->isAncestorOf(now)))
+            return;
+        // Only a focus the frame itself moved is taken back.
+        if (now && now != frame && !frame->isAncestorOf(now))
+            return;
+        target->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 QString WindowRegistry::nameOfWatched(QObject* watched) const
 {
     for (auto it = m_loaded.cbegin(); it != m_loaded.cend(); ++it) {
@@ -271,6 +349,12 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
             if (widget && widget->testAttribute(Qt::WA_DeleteOnClose))
                 forget(name);
         }
+    } else if (event->type() == QEvent::WindowStateChange) {
+        auto* frame = qobject_cast<QWidget*>(watched);
+        const Qt::WindowStates sizeStates = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if (frame && frame->isVisible() && ((before ^ frame->windowState()) & sizeStates))
+            keepFocusThroughStateChange(frame);
     } else if (event->type() == QEvent::Show) {
         const QString name = nameOfWatched(watched);
         if (!name.isEmpty())

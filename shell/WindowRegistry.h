@@ -58,6 +58,10 @@ struct WindowSpec {
     // New, Open, Close and Exit close it first, its question answered, before
     // they ask "Save current file first?", so that what it records is saved.
     bool asksOnClose = false;
+    // The window keeps the size it opens at: its frame has no maximise button,
+    // so that it is never blown up around an empty panel. A window whose
+    // layout fixes its size is taken as such without saying so.
+    bool fixedSize = false;
 };
 
 class WindowRegistry : public QObject
@@ -98,6 +102,10 @@ public:
     // Closing a window that is not loaded does nothing. Answers true when the
     // window is gone afterwards.
     bool close(const QString& name);
+    // True while close() is closing that window: a command of the program
+    // closes it, not the user at the window itself (its Close button, its
+    // close box).
+    bool isClosingByCommand(const QString& name) const { return m_closingByCommand.contains(name); }
     // Closes the named windows one after another, in the order given.
     void closeInOrder(const QStringList& names);
 
@@ -128,7 +136,16 @@ private:
         // no more.
         QPointer<QWidget> frame;
         bool closeRequested = false;
+        bool framed = false; // the frame's buttons are set (before it is first shown)
+        // The control of the window that last had the focus, and the nearest
+        // control around it that takes the focus (a grid around its cell editor).
+        QPointer<QWidget> lastFocus;
+        QPointer<QWidget> lastAround;
     };
+
+    void setFrameButtons(const QString& name, Loaded& entry);
+    void noteFocus(QWidget* now);
+    void keepFocusThroughStateChange(QWidget* frame);
 
     void track(const QString& name, QWidget* widget, WindowKind kind);
     void forget(const QString& name);
@@ -138,6 +155,7 @@ private:
     QWidget* m_mainWindow;
     QHash<QString, WindowSpec> m_registrations;
     QHash<QString, Loaded> m_loaded;
+    QStringList m_closingByCommand;
 };
 
 } // namespace corvana

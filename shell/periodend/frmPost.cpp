@@ -38,6 +38,7 @@ frmPost::frmPost(Shell& shell, QWidget* parent)
         grid->setCellText(c, 0, headings[c - 1]);
     }
     grid->setRowHeadersVisible(false);
+    grid->setGrowsWithWindow(true);
     // Every column shows whole at the window's first size, so the grid never scrolls sideways.
     grid->setScrollBars(false, true);
     // Enter belongs to the default button.
@@ -106,6 +107,8 @@ void frmPost::fill(const PostingSummary& summary)
         grid->setLocked(GridRange::block(ColAccount, 1, ColCredit, last), true);
     }
     grid->setRedraw(true);
+    // The titles as stored, not cut: the window widens to them.
+    fitToContents();
     m_ui.lblTranDate->setText(summary.Date);
     m_ui.lblTranRef->setText(summary.Reference);
     setWindowTitle(summary.Caption);

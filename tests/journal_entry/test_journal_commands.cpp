@@ -366,8 +366,7 @@ private slots:
         run().TempFolder = u"/tmp/corvana-hints/"_s;
         frmTrans* w = openJournal();
         QVERIFY(w);
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(w, &activate);
+        // Opening the window activated it: the hints button is up.
         QPushButton* hints = w->ui().pages[GeneralIndex].cmdHints;
         QVERIFY(hints->isVisible());
         QTest::mouseClick(hints, Qt::LeftButton);

@@ -509,8 +509,10 @@ private slots:
         store(JournalGeneral, u"06/30/08"_s, u"Clo."_s, { dr(u"4100"_s, 300), cr(u"3100"_s, 300) });
         company().JournalTab = 0;
         run().JournalReload = -1;
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(w, &activate);
+        // The student comes back to the journal from another work window.
+        QMdiSubWindow* frame = m_form->registry().frameOf(windows::frmTrans);
+        frame->mdiArea()->setActiveSubWindow(nullptr);
+        frame->mdiArea()->setActiveSubWindow(frame);
         QCOMPARE(run().JournalReload, 0);
         QCOMPARE(w->ui().tabTrans->activeTab(), GeneralIndex);
         QCOMPARE(w->vars().CurrentJournal, GeneralIndex);

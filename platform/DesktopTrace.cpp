@@ -1,0 +1,107 @@
+// A trace of the work windows and the focus for desktop checks.
+#include "platform/DesktopTrace.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace corvana
+{
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QString nameOf(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("-");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QString focusText(const QWidget* focus)
+{
+    if (!focus)
+        return QStringLiteral("-");
+    QString control;
+    const QWidget* window = nullptr;
+    for (const QWidget* w = focus; w; w = w->parentWidget()) {
+        if (control.isEmpty() && !w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"))
+            control = w->objectName();
+        // A work window is the widget its frame holds.
+        if (qobject_cast<const QMdiSubWindow*>(w->parentWidget()) || w->isWindow()) {
+            window = w;
+            break;
+        }
+    }
+    return nameOf(window) + u'/'
+        + (control.isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : control);
+}
+
+QString stateText(const QWidget* w)
+{
+    if (w->isMinimized())
+        return QStringLiteral("minimized");
+    if (w->isMaximized())
+        return QStringLiteral("maximized");
+    return QStringLiteral("normal");
+}
+
+QString placeText(const QWidget* w)
+{
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return QStringLiteral("%1,%2,%3,%4").arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
+}
+} // namespace
+
+QString desktopTraceLine(const QWidget* mainWindow)
+{
+    QString line = u"focus="_s + focusText(QApplication::focusWidget());
+    if (const QWidget* modal = QApplication::activeModalWidget())
+        line += u" modal="_s + nameOf(modal);
+    const QMdiArea* area = mainWindow ? mainWindow->findChild<QMdiArea*>() : nullptr;
+    if (!area)
+        return line;
+    const QMdiSubWindow* front = area->activeSubWindow();
+    if (!front)
+        front = area->currentSubWindow();
+    if (front && front->widget()) {
+        line += u" front="_s + nameOf(front->widget()) + u" state="_s + stateText(front) + u" frame="_s
+            + placeText(front) + u" client="_s + placeText(front->widget());
+    } else {
+        line += u" front=-"_s;
+    }
+    line += u" area="_s + placeText(area->viewport());
+    QStringList others;
+    for (const QMdiSubWindow* sub : area->subWindowList()) {
+        if (sub != front && sub->widget() && sub->isVisible())
+            others << nameOf(sub->widget()) + u':' + stateText(sub);
+    }
+    line += u" others="_s + (others.isEmpty() ? u"-"_s : others.join(u','));
+    return line;
+}
+
+void startDesktopTrace(const QWidget* mainWindow)
+{
+    const QString path = qEnvironmentVariable("CORVANA_DESKTOP_TRACE");
+    if (path.isEmpty() || !qApp)
+        return;
+    auto* timer = new QTimer(qApp);
+    QPointer<const QWidget> watched(mainWindow);
+    QObject::connect(timer, &QTimer::timeout, qApp, [path, watched, last = QString()]() mutable {
+        const QString line = desktopTraceLine(watched);
+        if (line == last)
+            return;
+        last = line;
+        QFile file(path);
+        if (file.open(QIODevice::Append | QIODevice::Text))
+            file.write((line + u'\n').toUtf8());
+    });
+    timer->start(100);
+}
+
+} // namespace corvana

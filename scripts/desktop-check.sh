@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# Drives corvana on a virtual desktop with a window manager, by real keys and
+# clicks, as a student works: open the journal, maximise it, open a report,
+# bring the journal back, open another report, copy it to the clipboard, close
+# it, key and post an entry. After each step it checks the work window in
+# front, its state and place, and the control with the focus (read from the
+# program's desktop trace, CORVANA_DESKTOP_TRACE), and the desktop's active
+# window (xdotool).
+#
+#   scripts/desktop-check.sh [BIN_FOLDER]   default build-sanitize/bin
+#
+# CORVANA_DESKTOP_SCALES   screen scalings to run at (default "1 1.5")
+# CORVANA_DESKTOP_SHOTS    a folder: a screenshot of every step goes there
+# Exits 0 (and says so) without a check when no virtual display can be started.
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
+root=$PWD
+bin=${1:-build-sanitize/bin}
+scales=${CORVANA_DESKTOP_SCALES:-1 1.5}
+shots=${CORVANA_DESKTOP_SHOTS:-}
+fixture=$root/tests/reports/fixtures/harbor.qz4
+
+if [ ! -x "$bin/corvana" ]; then
+  echo "desktop-check: no program at $bin/corvana" >&2
+  exit 1
+fi
+# shellcheck source=scripts/virtual-desktop.sh
+source scripts/virtual-desktop.sh
+if ! vd_start 1280x1024; then
+  echo "desktop-check: skipped (no virtual display can be started here)."
+  exit 0
+fi
+
+failures=0
+work=$(mktemp -d)
+app=""
+finish() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  rm -rf "$work"
+  vd_stop
+}
+trap finish EXIT
+
+line=""
+step=0
+scale=1
+trace=""
+
+shot() {
+  [ -n "$shots" ] || return 0
+  mkdir -p "$shots"
+  step=$((step + 1))
+  vd_shot "$shots/$(printf '%s-%02d-%s' "$scale" "$step" "${1// /_}").png"
+}
+
+# The value of one field of the last trace line.
+field() { sed -nE "s/.*(^| )$1=([^ ]*).*/\\2/p" <<<"$line"; }
+# x,y,w,h of a place field, as words.
+place() { field "$1" | tr ',' ' '; }
+
+# Waits (up to 15 s) for the last trace line to match every pattern; says ok or FAIL.
+expect() {
+  local what=$1
+  shift
+  local ok
+  for _ in $(seq 150); do
+    line=$(tail -n 1 "$trace" 2>/dev/null)
+    ok=1
+    for re in "$@"; do
+      [[ $line =~ $re ]] || {
+        ok=0
+        break
+      }
+    done
+    [ "$ok" = 1 ] && break
+    sleep 0.1
+  done
+  if [ "$ok" = 1 ]; then
+    echo "ok    [$scale] $what"
+  else
+    echo "FAIL  [$scale] $what: wanted $*; the trace's last lines:"
+    tail -n 6 "$trace" | sed 's/^/        /'
+    failures=$((failures + 1))
+  fi
+  shot "$what"
+  [ "$ok" = 1 ]
+}
+
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok    [$scale] $what"
+  else
+    echo "FAIL  [$scale] $what: $line"
+    failures=$((failures + 1))
+  fi
+}
+
+# The desktop's active window is the main window (not a stray box or window).
+main_in_front() {
+  local name
+  name=$(xdotool getactivewindow getwindowname 2>/dev/null)
+  [[ $name == Corvana* ]]
+}
+
+keys() {
+  xdotool key --clearmodifiers --delay 60 "$@"
+  sleep 0.3
+}
+typed() {
+  xdotool type --delay 60 "$1"
+  sleep 0.3
+}
+
+# The report window: normal, its own title bar, inside the work area and
+# large enough for a trial balance (more than half the work area high, or
+# down to its bottom).
+report_window_fits() {
+  read -r fx fy fw fh <<<"$(place frame)"
+  read -r _ cy _ _ <<<"$(place client)"
+  read -r ax ay aw ah <<<"$(place area)"
+  [ "$cy" -gt "$((fy + 10))" ] && [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] &&
+    [ "$((fx + fw))" -le "$((ax + aw))" ] && [ "$((fy + fh))" -le "$((ay + ah))" ] &&
+    [ "$((fh * 2))" -gt "$ah" ]
+}
+
+frame_fills_area() {
+  read -r fx fy fw fh <<<"$(place frame)"
+  read -r ax ay aw ah <<<"$(place area)"
+  [ "$fx" = "$ax" ] && [ "$fy" = "$ay" ] && [ "$fw" = "$aw" ] && [ "$fh" = "$ah" ]
+}
+
+# Double-clicks the title bar of the work window in front (between its
+# frame's top and its contents' top).
+double_click_title() {
+  read -r fx fy fw _ <<<"$(place frame)"
+  read -r _ cy _ _ <<<"$(place client)"
+  # The trace speaks in the program's pixels; the screen's are scale times as many.
+  local x y
+  x=$(awk -v v="$((fx + fw / 2))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  y=$(awk -v v="$(((fy + cy) / 2))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+  sleep 0.5
+}
+
+run_at_scale() {
+  scale=$1
+  step=0
+  trace=$work/trace-$scale.txt
+  : >"$trace"
+  local data=$work/harbor-$scale.qz4
+  cp "$fixture" "$data"
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale CORVANA_DESKTOP_TRACE=$trace \
+    ASAN_OPTIONS=detect_leaks=0 "$bin/corvana" "$data" >"$work/corvana-$scale.log" 2>&1 &
+  app=$!
+  if ! timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' >/dev/null 2>&1; then
+    echo "FAIL  [$scale] the main window did not come up"
+    failures=$((failures + 1))
+    return
+  fi
+  expect "started" 'front=' || return
+  # The splash window goes with a key; the problem instructions, when they
+  # open with the file, are closed from the Window menu's Close All Windows.
+  timeout 10 xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' windowactivate --sync >/dev/null 2>&1
+  sleep 0.5
+
+  keys ctrl+j
+  expect "journal opened" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
+  check "main window in front" main_in_front
+  local journal_size
+  journal_size=$(place frame | awk '{print $3 "x" $4}')
+
+  double_click_title
+  expect "journal maximised" 'front=frmTrans state=maximized' 'focus=frmTrans/grdSpecial' || return
+  check "maximised journal fills the work area" frame_fills_area
+
+  keys ctrl+r
+  expect "report selection" 'front=frmRepBut state=normal' || return
+  keys Return
+  expect "first report" 'front=frmPrint state=normal' 'focus=frmPrint/' 'others=.*frmTrans:maximized' || return
+  check "report window normal, titled, big enough, inside" report_window_fits
+
+  keys ctrl+j
+  expect "journal back, restored" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
+  check "journal has its size again ($journal_size)" test "$(place frame | awk '{print $3 "x" $4}')" = "$journal_size"
+
+  keys ctrl+r
+  expect "report selection again" 'front=frmRepBut state=normal' || return
+  # The next group, the journals: their options dialog first.
+  keys Down Return
+  expect "journal report options" 'front=frmJReport state=normal' || return
+  keys Return
+  expect "second report" 'front=frmPrint state=normal' 'focus=frmPrint/' || return
+  check "second report window normal, titled, big enough, inside" report_window_fits
+
+  keys alt+y
+  expect "copy choices" 'front=frmPrint' 'focus=frmPrint/optformat0' || return
+  keys alt+o
+  expect "clipboard message" 'modal=QMessageBox' || return
+  keys Return
+  expect "report in front after the message" 'front=frmPrint state=normal' 'focus=frmPrint/vsFlex' || return
+  check "main window in front after the message" main_in_front
+
+  keys Escape
+  expect "report closed, journal in front" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
+
+  # A new entry: the proposed date and reference, a debit and a credit line.
+  keys Tab Tab
+  typed "1110"
+  keys Tab
+  typed "25"
+  keys Tab Tab Tab
+  expect "first line keyed" 'focus=frmTrans/grdSpecial' || return
+  typed "4110"
+  keys Tab Tab
+  typed "25"
+  keys Tab
+  keys alt+o
+  expect "entry posted, journal keeps the focus" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || {
+    [[ $line == *modal=* ]] && keys Return
+    return
+  }
+  check "main window in front after posting" main_in_front
+
+  kill "$app" 2>/dev/null
+  wait "$app" 2>/dev/null
+  app=""
+}
+
+for s in $scales; do
+  run_at_scale "$s"
+  if [ -n "$app" ]; then
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    app=""
+  fi
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "desktop-check: $failures check(s) failed."
+  exit 1
+fi
+echo "desktop-check: every check passed."

@@ -1,0 +1,296 @@
+// The work windows together in the main window's work area: a report opened
+// over a maximised journal, grids that follow their window, the front window
+// after a message box, the report window's size, and closing the journal
+// with an entry keyed and not posted.
+#include "JournalWindowTesting.h"
+#include "platform/QtServices.h"
+#include "platform/ReportGrid.h"
+#include "platform/Twips.h"
+#include "platform/WindowFit.h"
+#include "reports/frmPrint.h"
+
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+class TestWorkWindows : public JournalWindowFixture
+{
+    Q_OBJECT
+
+    QMdiArea* workArea() const { return m_form->findChild<QMdiArea*>(); }
+    QMdiSubWindow* frameOf(const QString& name) const { return m_form->registry().frameOf(name); }
+    frmPrint* reportWindow() const { return qobject_cast<frmPrint*>(m_form->registry().find(windows::frmPrint)); }
+
+    frmPrint* openTrialBalance()
+    {
+        m_form->requestReport(21);
+        QApplication::processEvents();
+        QTest::qWait(10);
+        return reportWindow();
+    }
+
+    // Every row of the report is in view: the rows' heights add up to no more
+    // than the grid shows, or the window reaches the bottom of the work area.
+    static bool showsWholeReport(frmPrint* window, QMdiSubWindow* frame)
+    {
+        QTableView* body = window->ui().vsFlex->view();
+        int rows = 0;
+        for (int r = 0; r < body->model()->rowCount(); ++r)
+            rows += body->isRowHidden(r) ? 0 : body->rowHeight(r);
+        return rows <= body->viewport()->height()
+            || frame->geometry().bottom() >= frame->mdiArea()->viewport()->height() - 1;
+    }
+
+private slots:
+    void init()
+    {
+        openMainForm();
+        company().UserName = u"Pat Student"_s;
+        m_form->resize(1100, 800);
+        QApplication::processEvents();
+    }
+    void cleanup() { closeMainForm(); }
+
+    void sizeToShowGrowsByWhatIsLackingWithinTheRoom_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("grows to the content")
+            << QSize(600, 300) << QSize(500, 200) << QSize(550, 700) << QSize(1000, 1000) << QSize(650, 800);
+        QTest::newRow("stops at the room")
+            << QSize(600, 300) << QSize(500, 200) << QSize(550, 1700) << QSize(1000, 900) << QSize(650, 900);
+        QTest::newRow("content already whole")
+            << QSize(600, 300) << QSize(500, 200) << QSize(400, 100) << QSize(1000, 900) << QSize(600, 300);
+        QTest::newRow("never shrinks below itself")
+            << QSize(900, 800) << QSize(800, 700) << QSize(850, 760) << QSize(700, 600) << QSize(900, 800);
+    }
+
+    void sizeToShowGrowsByWhatIsLackingWithinTheRoom()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QSize, shown);
+        QFETCH(QSize, content);
+        QFETCH(QSize, room);
+        QFETCH(QSize, expected);
+        QCOMPARE(sizeToShow(window, shown, content, room), expected);
+    }
+
+    void aReportOverAMaximisedJournalOpensNormalBigEnoughAndInFront()
+    {
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        QMdiSubWindow* journalFrame = frameOf(windows::frmTrans);
+        const QRect before = journalFrame->geometry();
+        journalFrame->showMaximized();
+        QApplication::processEvents();
+
+        frmPrint* report = openTrialBalance();
+        QVERIFY(report);
+        QMdiSubWindow* frame = frameOf(windows::frmPrint);
+        QVERIFY(!frame->isMaximized());
+        // Its own title bar: the frame's contents start below it.
+        QVERIFY(report->geometry().top() > 10);
+        QCOMPARE(workArea()->activeSubWindow(), frame);
+        QVERIFY(frame->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY2(showsWholeReport(report, frame),
+            qPrintable(u"report window %1x%2"_s.arg(frame->width()).arg(frame->height())));
+        QVERIFY(frame->height() > twipsToPixels(5150));
+        QVERIFY(frame->geometry().bottom() < workArea()->viewport()->height());
+        // The journal stays maximised behind it.
+        QVERIFY(journalFrame->isMaximized());
+
+        // Closed, the journal comes back maximised; restored, it has its size again.
+        QTest::mouseClick(report->ui().cmdClose, Qt::LeftButton);
+        QTRY_VERIFY(!reportWindow());
+        QTRY_COMPARE(workArea()->activeSubWindow(), journalFrame);
+        journalFrame->showNormal();
+        QApplication::processEvents();
+        QCOMPARE(journalFrame->geometry(), before);
+    }
+
+    void theJournalAndPostingGridsFollowTheirWindow()
+    {
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        QMdiSubWindow* frame = frameOf(windows::frmTrans);
+        SpreadGrid* g = grid(journal);
+        const QSize designed = g->size();
+        frame->showMaximized();
+        QApplication::processEvents();
+        // As wide as the window less its borders (the window's and the page's margins, the tab frame).
+        const int right = g->mapTo(journal, QPoint(g->width(), 0)).x();
+        QVERIFY2(journal->width() - right <= 16,
+            qPrintable(u"grid ends %1 px before the window's edge"_s.arg(journal->width() - right)));
+        QVERIFY(g->height() > designed.height() + 100);
+        frame->showNormal();
+        QApplication::processEvents();
+        QCOMPARE(g->size(), designed);
+    }
+
+    void fixedSizeWindowsCannotBeMaximised_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("account maintenance") << QString(windows::frmAcctMaint);
+        QTest::newRow("other activities") << QString(windows::frmOTrans);
+    }
+
+    void fixedSizeWindowsCannotBeMaximised()
+    {
+        QFETCH(QString, name);
+        m_services->messages.answers.clear();
+        m_form->openWindow(name);
+        QApplication::processEvents();
+        QMdiSubWindow* frame = frameOf(name);
+        QVERIFY(frame);
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
+        // The journal can be.
+        openJournal();
+        QVERIFY(!(frameOf(windows::frmTrans)->windowFlags() & Qt::WindowTitleHint)
+            || (frameOf(windows::frmTrans)->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void afterTheClipboardMessageTheReportIsStillInFront()
+    {
+        // The real message box, closed as the student closes it.
+        QtMessageService boxes(m_form.get());
+        Services services = installedServices();
+        services.messages = &boxes;
+        const Services previous = installServices(services);
+        openJournal();
+        frmPrint* report = openTrialBalance();
+        QVERIFY(report);
+        QMdiSubWindow* frame = frameOf(windows::frmPrint);
+        QTest::mouseClick(report->ui().cmdCopy, Qt::LeftButton);
+        QVERIFY(report->ui().optformat0->hasFocus());
+        QString shown;
+        whenModal([&shown](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        QTest::mouseClick(report->ui().cmdCpyOk, Qt::LeftButton);
+        QApplication::processEvents();
+        installServices(previous);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(workArea()->activeSubWindow(), frame);
+        QCOMPARE(QApplication::focusWidget(), report->ui().vsFlex->view());
+        QVERIFY(!report->ui().cpyFrame->isVisible());
+    }
+
+    void closingTheJournalWithAnUnpostedEntryAsks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Close") << u"close"_s;
+        QTest::newRow("Escape") << u"escape"_s;
+        QTest::newRow("close box") << u"box"_s;
+    }
+
+    void closingTheJournalWithAnUnpostedEntryAsks()
+    {
+        QFETCH(QString, how);
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        keyCell(journal, 3, 1, u"1110"_s);
+        key(Qt::Key_Tab);
+        const auto closeIt = [&] {
+            if (how == u"close")
+                QTest::mouseClick(journal->ui().pages[0].cmdClose, Qt::LeftButton);
+            else if (how == u"escape")
+                QTest::keyClick(journal, Qt::Key_Escape);
+            else
+                frameOf(windows::frmTrans)->close();
+            QApplication::processEvents();
+        };
+        m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        closeIt();
+        QCOMPARE(m_services->messages.texts(),
+            QStringList { u"The entry being keyed has not been posted.  Close anyway?"_s });
+        QCOMPARE(m_services->messages.shown[0].buttons, MsgButtons::YesNo);
+        QVERIFY(m_form->registry().find(windows::frmTrans) == journal);
+        QCOMPARE(grid(journal)->cellText(3, 1).trimmed(), u"1110"_s);
+
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        closeIt();
+        QTRY_VERIFY(!m_form->registry().find(windows::frmTrans));
+    }
+
+    // Back from a report, a date typed with its separators is taken whole and
+    // Tab moves on; a date that cannot be taken is refused with a beep, and
+    // the cell keeps the focus and what was typed.
+    void aDateTypedAfterAReportIsTakenOrRefusedAudibly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("with separators") << u"10/01/13"_s << u"10/01/13"_s << false;
+        QTest::newRow("digits only") << u"10010013"_s << u"10/01/13"_s << false;
+        QTest::newRow("no such day") << u"13/45/13"_s << QString() << true;
+    }
+
+    void aDateTypedAfterAReportIsTakenOrRefusedAudibly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, refused);
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        frmPrint* report = openTrialBalance();
+        QVERIFY(report);
+        QTest::mouseClick(report->ui().cmdClose, Qt::LeftButton);
+        QTRY_VERIFY(!reportWindow());
+        QTRY_COMPARE(workArea()->activeSubWindow(), frameOf(windows::frmTrans));
+        SpreadGrid* g = grid(journal);
+        QVERIFY(g->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == g);
+        QCOMPARE(g->activeColumn(), 1);
+        const int row = g->activeRow();
+        m_services->beep.count = 0;
+        m_services->messages.shown.clear();
+        type(typed);
+        key(Qt::Key_Tab);
+        if (refused) {
+            QVERIFY(m_services->beep.count + m_services->messages.shown.size() > 0);
+            QCOMPARE(g->activeColumn(), 1);
+        } else {
+            QCOMPARE(g->cellText(1, row), kept);
+            QCOMPARE(m_services->beep.count, 0);
+            QCOMPARE(g->activeColumn(), 2);
+        }
+        QVERIFY(g->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == g);
+    }
+
+    void commandsDropAnUnpostedEntryWithoutAsking()
+    {
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        keyCell(journal, 3, 1, u"1110"_s);
+        key(Qt::Key_Tab);
+        m_services->messages.shown.clear();
+        QVERIFY(m_form->closeWindow(windows::frmTrans));
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QVERIFY(!m_form->registry().find(windows::frmTrans));
+
+        // Nothing keyed: Close closes at once.
+        journal = openJournal();
+        QTest::mouseClick(journal->ui().pages[0].cmdClose, Qt::LeftButton);
+        QTRY_VERIFY(!m_form->registry().find(windows::frmTrans));
+        QVERIFY(m_services->messages.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWorkWindows)
+#include "test_work_windows.moc"
