@@ -2,7 +2,10 @@
 # Installs what is missing, checks the sources (format, names, layers), builds
 # everything (programs, libraries, benchmarks and every test program) once, with
 # AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors, runs
-# the tests through CTest, then fuzzes the data-file reader for a minute.
+# the tests through CTest, then fuzzes the data-file reader for a minute and
+# drives the sanitizer build of the program with random input for two minutes
+# on a virtual desktop (skipped, saying why, where none can be started;
+# CORVANA_RANDOM_SEED chooses the seed).
 # Everything is compiled once: a second, plain build of the same sources would
 # double the longest step for little more (scripts/build.sh is the Release build
 # that developers and scripts/run.sh use).
@@ -16,6 +19,10 @@ status=0
 scripts/sanitize.sh --all 2>&1 | tee "$log" || status=$?
 if [ "$status" -eq 0 ] && [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh || status=$?
+fi
+if [ "$status" -eq 0 ]; then
+  scripts/random-input.sh --minutes 2 --build build-sanitize ${CORVANA_RANDOM_SEED:+--seed "$CORVANA_RANDOM_SEED"} ||
+    status=$?
 fi
 # CTest's own summary once more, last, as the run's closing line.
 summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
