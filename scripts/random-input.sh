@@ -108,7 +108,9 @@ start_program() {
   (
     cd "$work" || exit 1
     export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_CACHE_HOME=$work/.cache TMPDIR=$work
-    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+    # No strict string checks here: the keyboard library of the X platform
+    # hands strndup a string without its end, which they would take for ours.
+    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     exec "$program" "$work/full.qz4"
   ) >>"$work/program.log" 2>&1 &
