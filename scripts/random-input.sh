@@ -6,6 +6,8 @@
 # only with names inside the run's own folder, a pipe and a folder among them),
 # checks every 10 seconds that the program still answers its window, and at the
 # end that every file it saved opens. The same seed gives the same actions.
+# When the walk has left the program without a company file (File > New or
+# Close) for a minute, the program is started again on the full company.
 #
 #   scripts/random-input.sh [--seed N] [--minutes M] [--build DIR] [--shots DIR]
 #
@@ -278,6 +280,7 @@ echo "Random input: seed $seed, $minutes minute(s), $program."
 start_program
 end=$((SECONDS + minutes * 60))
 next_check=$((SECONDS + 10))
+fileless=0
 while [ "$SECONDS" -lt "$end" ]; do
   if ! kill -0 "$pid" 2>/dev/null; then
     program_ended
@@ -293,6 +296,20 @@ while [ "$SECONDS" -lt "$end" ]; do
     next_check=$((SECONDS + 10))
     sanitizer_report && fail "a sanitizer report"
     [ -n "$shots" ] && mkdir -p "$shots" && vd_shot "$shots/$(printf '%05d' "$actions").png"
+    # The caption ends "-- )" while no file is open.
+    case "$(xdotool getwindowname "$main_window" 2>/dev/null)" in
+    *"-- )") fileless=$((fileless + 1)) ;;
+    *) fileless=0 ;;
+    esac
+    if [ "$fileless" -ge 6 ] && kill -0 "$pid" 2>/dev/null; then
+      note "no company file open for a minute: started again on the full company"
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+      sanitizer_report && fail "a sanitizer report"
+      restarts=$((restarts + 1))
+      fileless=0
+      start_program
+    fi
   fi
 done
 
