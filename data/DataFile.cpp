@@ -134,12 +134,22 @@ std::optional<QByteArray> loadFile(const QString& path, int& errorNumber)
         errorNumber = ErrInputPastEnd;
         return std::nullopt;
     }
+    // Read straight into a buffer of the file's size: no zeroing and no
+    // growing copies, which for a file near the limit cost more than reading it.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    qsizetype got = 0;
     errno = 0;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        errorNumber = fileErrorNumberFromErrno(errno ? errno : EIO, true);
-        return std::nullopt;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            errorNumber = fileErrorNumberFromErrno(errno ? errno : EIO, true);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break; // shorter than it was a moment ago: what is there is the file
+        got += n;
     }
+    bytes.truncate(got);
     return bytes;
 }
 

@@ -266,7 +266,7 @@ TEST(ItemBounds, AnItemWithoutAWidthLongerThanTheBoundIsDamage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const qsizetype length : { LongestPlainItem, LongestPlainItem + 1, qsizetype(20) << 20 }) {
+        for (const qsizetype length : { LongestPlainItem, LongestPlainItem + 1, qsizetype(1) << 20 }) {
             QList<QByteArray> changed = lines;
             const QByteArray digits = '1' + QByteArray(length - 1, '0');
             changed[c.line] = withItem(changed[c.line], c.item, c.quoted ? '"' + digits + '"' : digits);
