@@ -1,6 +1,7 @@
 // Open and save of a company filled to every table's limit: the bytes alone
 // (write, read) and through a file on disk (SaveDataFile, OpenDataFile); aim:
-// open and save under 3 ms each. And the opening of a file with a long tail.
+// open and save under 3 ms each. And the opening of a file with a long tail,
+// and the refusal of files with one absurdly long item (aim: well under a second).
 #include "bench/FullCompany.h"
 #include "data/AppState.h"
 #include "data/DataFile.h"
@@ -119,5 +120,43 @@ void BM_OpenLongTailFromDisk(benchmark::State& st)
         st.SkipWithError("the problem text was not read whole");
 }
 BENCHMARK(BM_OpenLongTailFromDisk)->Unit(benchmark::kMillisecond);
+
+// Opening a file of one 50 MB line (a version line that never ends): the file
+// is read whole, then refused at its first item, which is too long for its field.
+void BM_RefuseFiftyMegabyteLineFromDisk(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("line.qz4"));
+    QFile file(path);
+    const QByteArray line = QByteArray("\"8.0\",\"") + QByteArray(50 << 20, '7');
+    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size()) {
+        st.SkipWithError("the file could not be written");
+        return;
+    }
+    file.close();
+    auto target = makeAppState();
+    for (auto _ : st) {
+        QString opened = path;
+        if (OpenDataFile(target->company, target->run, opened) != DataFileOpenResult::Damaged)
+            st.SkipWithError("the file was not refused");
+    }
+}
+BENCHMARK(BM_RefuseFiftyMegabyteLineFromDisk)->Unit(benchmark::kMillisecond);
+
+// The full company with a 20 MB run of digits as its first class range: refused
+// where that item is read, not kept to be written out again.
+void BM_RefuseLongClassRange(benchmark::State& st)
+{
+    const auto state = fullCompany();
+    state->company.Setup.ClassRanges[1][1] = QStringLiteral("1") + QString(20 << 20, u'0');
+    const QByteArray bytes = fullBytes(*state);
+    auto target = makeAppState();
+    for (auto _ : st) {
+        if (readDataFile(bytes, QStringLiteral("range.qz4"), target->company, target->run)
+            != DataFileOpenResult::Damaged)
+            st.SkipWithError("the file was not refused");
+    }
+}
+BENCHMARK(BM_RefuseLongClassRange)->Unit(benchmark::kMillisecond);
 
 } // namespace

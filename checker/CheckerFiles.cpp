@@ -266,7 +266,6 @@ StudentFileReader::StudentFileReader(const QDate& today)
     , m_record(std::make_unique<CompanyData>(*m_start))
 {
     m_options.into = m_record.get();
-    m_options.textBuffer = &m_text;
 }
 
 StudentFileReader::~StudentFileReader() = default;

@@ -119,7 +119,6 @@ private:
     std::unique_ptr<const CompanyData> m_start; // what every reading starts from
     std::unique_ptr<CompanyData> m_record;
     QByteArray m_buffer;
-    QString m_text;
     QString m_path;
     int m_error = 0;
 };

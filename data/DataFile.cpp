@@ -15,6 +15,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <limits>
 #include <memory>
 #include <optional>
@@ -43,7 +48,59 @@ bool sameFolder(const QString& a, const QString& b)
     return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
 }
 
-// The file's bytes, or the table's number of why they could not be read.
+// What loadFile answers for something that is not a regular file.
+constexpr int NotARegularFile = -1;
+
+// A folder, a pipe, a device, a socket or a loop of links: no data file, and
+// reading a pipe or a device might never end. Looked at without opening it.
+bool isNotARegularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return !info.isFile();
+#ifdef Q_OS_UNIX
+    // A loop of links does not "exist" either; only the system tells it from a missing file.
+    struct stat st {
+    };
+    const QByteArray native = QFile::encodeName(path);
+    errno = 0;
+    return ::stat(native.constData(), &st) != 0 && errno == ELOOP;
+#else
+    return false;
+#endif
+}
+
+#ifdef Q_OS_UNIX
+// Opens path for reading without ever waiting (a pipe put in the file's place
+// after it was looked at would otherwise block until someone writes to it),
+// and only when it is a regular file.
+bool openRegularFile(QFile& file, const QString& path, int& errorNumber)
+{
+    errno = 0;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        errorNumber = errno == ELOOP ? NotARegularFile : fileErrorNumberFromErrno(errno ? errno : ENOENT, true);
+        return false;
+    }
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errorNumber = NotARegularFile;
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        errorNumber = fileErrorNumberFromErrno(EIO, true);
+        return false;
+    }
+    return true;
+}
+#endif
+
+// The file's bytes, or the table's number of why they could not be read
+// (NotARegularFile for a folder, a pipe, a device or a loop of links).
 std::optional<QByteArray> loadFile(const QString& path, int& errorNumber)
 {
     if (path.isEmpty()) {
@@ -51,9 +108,8 @@ std::optional<QByteArray> loadFile(const QString& path, int& errorNumber)
         return std::nullopt;
     }
     const QFileInfo info(path);
-    // A folder, a device or a pipe is no data file, and reading one might never end.
-    if (info.exists() && !info.isFile()) {
-        errorNumber = ErrPathFileAccess;
+    if (isNotARegularFile(path)) {
+        errorNumber = NotARegularFile;
         return std::nullopt;
     }
     if (!info.exists() && !QFileInfo(info.absolutePath()).isDir()) {
@@ -61,21 +117,36 @@ std::optional<QByteArray> loadFile(const QString& path, int& errorNumber)
         return std::nullopt;
     }
     QFile file(path);
+#ifdef Q_OS_UNIX
+    if (!openRegularFile(file, path, errorNumber))
+        return std::nullopt;
+#else
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         errorNumber = fileErrorNumberFromErrno(errno ? errno : ENOENT, true);
         return std::nullopt;
     }
+#endif
     if (file.size() > LargestDataFile) {
         errorNumber = ErrInputPastEnd;
         return std::nullopt;
     }
+    // Read straight into a buffer of the file's size: no zeroing and no
+    // growing copies, which for a file near the limit cost more than reading it.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    qsizetype got = 0;
     errno = 0;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        errorNumber = fileErrorNumberFromErrno(errno ? errno : EIO, true);
-        return std::nullopt;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            errorNumber = fileErrorNumberFromErrno(errno ? errno : EIO, true);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break; // shorter than it was a moment ago: what is there is the file
+        got += n;
     }
+    bytes.truncate(got);
     return bytes;
 }
 
@@ -255,17 +326,21 @@ bool askUserName(DataFileHost& host, RunState& run, QString& name)
 
 DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& path, DataFileHost& host)
 {
-    // A folder is not a data file, and says so; nothing was read, so the
-    // company in hand stays as it is.
-    if (QFileInfo(path).isDir()) {
+    // A folder, a pipe, a device or a loop of links is not a data file, and
+    // says so; nothing was read, so the company in hand stays as it is.
+    const auto notADataFile = [&] {
         host.closeFileHint();
         showMessage(run.AppTitle, fileErrorMessage(ErrInputPastEnd), MsgIcon::Warning);
         return DataFileOpenResult::Unreadable;
-    }
+    };
+    if (isNotARegularFile(path))
+        return notADataFile();
 
     // All bytes first: a file that cannot be read leaves everything as it was.
     int errorNumber = 0;
     const std::optional<QByteArray> bytes = loadFile(path, errorNumber);
+    if (!bytes && errorNumber == NotARegularFile)
+        return notADataFile();
     if (!bytes && errorNumber == ErrInputPastEnd) {
         // Not a data file of this program. The table's box for it empties the
         // chart and the journal of the company in hand, so that company must

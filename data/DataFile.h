@@ -66,9 +66,6 @@ struct ParseOptions {
     // then stays empty), so that a worker grading many files keeps one
     // record. The caller makes it hold what readingStart gives first.
     CompanyData* into = nullptr;
-    // Decode the file's text into this buffer, which keeps its room from one
-    // reading to the next, in place of a new text for each file.
-    QString* textBuffer = nullptr;
 };
 
 enum class ParseOutcome {

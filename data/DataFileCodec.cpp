@@ -1,6 +1,7 @@
 // Item reading and writing of the data file, its code page and number forms.
 #include "data/DataFileCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -51,25 +52,30 @@ constexpr std::array<char16_t, 32> HighControlBlock = {
     0x0178,
 };
 
-bool isLineEnd(QChar c)
+bool isLineEnd(char c)
 {
-    return c == u'\r' || c == u'\n';
+    return c == '\r' || c == '\n';
+}
+
+bool isDelimiter(char c)
+{
+    return c == ',' || isLineEnd(c);
 }
 
 // The position of the comma or line end that ends the item going on at p (or the text's end).
-qsizetype delimiterAt(const QString& text, qsizetype p)
+qsizetype delimiterAt(QByteArrayView text, qsizetype p)
 {
-    while (p < text.size() && text[p] != u',' && !isLineEnd(text[p]))
+    while (p < text.size() && !isDelimiter(text[p]))
         ++p;
     return p;
 }
 
 // The position after the delimiter that ends the item going on at p; CR LF counts as one.
-qsizetype skipPastDelimiter(const QString& text, qsizetype p)
+qsizetype skipPastDelimiter(QByteArrayView text, qsizetype p)
 {
     p = delimiterAt(text, p);
     if (p < text.size()) {
-        if (text[p] == u'\r' && p + 1 < text.size() && text[p + 1] == u'\n')
+        if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n')
             ++p;
         ++p;
     }
@@ -280,43 +286,91 @@ QString formatReal(double value)
 
 // ---------------------------------------------------------------- reader
 
-QStringView ItemReader::nextView()
+namespace
+{
+
+// Where one item lies: its content, and where the next item starts.
+struct ItemSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype next = 0;
+    bool complete = true; // false: `end` came before the item's end
+};
+
+// The item going on at p, looked for no further than end (the text's end,
+// or a window for an item that must be short).
+ItemSpan scanItem(QByteArrayView text, qsizetype p, qsizetype end)
+{
+    const qsizetype n = text.size();
+    const auto cut = [&](qsizetype start) { return ItemSpan { start, end - start, end, end >= n }; };
+    // Blanks before an item do not belong to it.
+    while (p < end && text[p] == ' ')
+        ++p;
+    if (p < end && text[p] == '"') {
+        const qsizetype start = p + 1;
+        const qsizetype close = text.sliced(start, end - start).indexOf('"');
+        if (close < 0)
+            return cut(start); // at the text's end: the rest is the item
+        // Whatever stands between the closing quote and the delimiter is dropped.
+        qsizetype q = start + close + 1;
+        while (q < end && !isDelimiter(text[q]))
+            ++q;
+        if (q >= end && end < n && !isDelimiter(text[end]))
+            return ItemSpan { start, close, end, false };
+        return ItemSpan { start, close, skipPastDelimiter(text, q), true };
+    }
+    qsizetype q = p;
+    while (q < end && !isDelimiter(text[q]))
+        ++q;
+    if (q >= end && end < n && !isDelimiter(text[end]))
+        return ItemSpan { p, q - p, end, false };
+    qsizetype last = q;
+    while (last > p && text[last - 1] == ' ')
+        --last;
+    return ItemSpan { p, last - p, skipPastDelimiter(text, q), true };
+}
+
+} // namespace
+
+QStringView ItemReader::decoded(qsizetype start, qsizetype length)
+{
+    // The buffer is reused from item to item: a file of short items makes no string for each.
+    m_item.resize(length);
+    char16_t* out = reinterpret_cast<char16_t*>(m_item.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(m_bytes.constData()) + start;
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = in[i] < 0x80 ? in[i] : windows1252ToChar(in[i]).unicode();
+    return QStringView(m_item);
+}
+
+QStringView ItemReader::nextView(qsizetype keep)
 {
     if (atEnd())
         damaged("read past the end");
-    const QStringView text(m_text);
-    const qsizetype n = text.size();
-    // Blanks before an item do not belong to it.
-    qsizetype p = m_pos;
-    while (p < n && text[p] == u' ')
-        ++p;
-    if (p < n && text[p] == u'"') {
-        const qsizetype start = p + 1;
-        const qsizetype close = m_text.indexOf(u'"', start);
-        if (close < 0) {
-            m_pos = n;
-            return text.mid(start);
-        }
-        // Whatever stands between the closing quote and the delimiter is dropped.
-        m_pos = skipPastDelimiter(m_text, close + 1);
-        return text.mid(start, close - start);
+    const ItemSpan item = scanItem(QByteArrayView(m_bytes), m_pos, m_bytes.size());
+    m_pos = item.next;
+    return decoded(item.start, keep < 0 ? item.length : std::min(keep, item.length));
+}
+
+QStringView ItemReader::boundedView(const char* name, qsizetype longest)
+{
+    if (atEnd())
+        damaged("read past the end");
+    // Room for the item with a quote at each end and as many blanks again around it.
+    const qsizetype window = std::min(m_bytes.size(), m_pos + 2 * longest + 2);
+    const ItemSpan item = scanItem(QByteArrayView(m_bytes), m_pos, window);
+    if (!item.complete || item.length > longest) {
+        m_pos = item.start;
+        throw DataFileDamaged("an item longer than " + std::to_string(longest)
+            + " characters: " + std::string(name ? name : "an item of a field without a width"));
     }
-    const qsizetype end = delimiterAt(m_text, p);
-    qsizetype last = end;
-    while (last > p && text[last - 1] == u' ')
-        --last;
-    m_pos = skipPastDelimiter(m_text, end);
-    return text.mid(p, last - p);
+    m_pos = item.next;
+    return decoded(item.start, item.length);
 }
 
-QString ItemReader::next()
+QString ItemReader::text(const char* name, qsizetype longest)
 {
-    return nextView().toString();
-}
-
-QString ItemReader::text()
-{
-    return next();
+    return boundedView(name, longest).toString();
 }
 
 namespace
@@ -345,9 +399,9 @@ std::optional<qint64> plainWhole(QStringView item)
 
 } // namespace
 
-qint64 ItemReader::wholeItem(qint64 lowest, qint64 highest)
+qint64 ItemReader::wholeItem(const char* name, qint64 lowest, qint64 highest)
 {
-    const QStringView item = nextTrimmed();
+    const QStringView item = nextTrimmed(name);
     if (item.isEmpty())
         return 0;
     if (const std::optional<qint64> whole = plainWhole(item)) {
@@ -368,19 +422,19 @@ qint64 ItemReader::wholeItem(qint64 lowest, qint64 highest)
     return *whole;
 }
 
-int ItemReader::integer()
+int ItemReader::integer(const char* name)
 {
-    return static_cast<int>(wholeItem(std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
+    return static_cast<int>(wholeItem(name, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
 }
 
-Long ItemReader::longInteger()
+Long ItemReader::longInteger(const char* name)
 {
-    return static_cast<Long>(wholeItem(std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max()));
+    return static_cast<Long>(wholeItem(name, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max()));
 }
 
-Money ItemReader::money()
+Money ItemReader::money(const char* name)
 {
-    const QStringView item = nextTrimmed();
+    const QStringView item = nextTrimmed(name);
     if (item.isEmpty())
         return Money();
     if (const auto exact = Money::parse(item))
@@ -394,9 +448,9 @@ Money ItemReader::money()
     return *m;
 }
 
-double ItemReader::real()
+double ItemReader::real(const char* name)
 {
-    const QStringView item = nextTrimmed();
+    const QStringView item = nextTrimmed(name);
     if (item.isEmpty())
         return 0.0;
     const auto value = parsePlainNumber(item);
@@ -405,9 +459,9 @@ double ItemReader::real()
     return *value;
 }
 
-bool ItemReader::truth()
+bool ItemReader::truth(const char* name)
 {
-    const QStringView item = nextTrimmed();
+    const QStringView item = nextTrimmed(name);
     if (item.isEmpty() || item == u"#FALSE#")
         return false;
     if (item == u"#TRUE#")
@@ -418,19 +472,19 @@ bool ItemReader::truth()
     return *value != 0.0;
 }
 
-int ItemReader::integerThroughText()
+int ItemReader::integerThroughText(const char* name)
 {
-    const auto whole
-        = nearestWhole(ValText(nextView()), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    const auto whole = nearestWhole(
+        ValText(boundedView(name)), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
     if (!whole)
         damaged("number out of range");
     return static_cast<int>(*whole);
 }
 
-Long ItemReader::longThroughText()
+Long ItemReader::longThroughText(const char* name)
 {
     const auto whole
-        = nearestWhole(ValText(nextView()), std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
+        = nearestWhole(ValText(boundedView(name)), std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
     if (!whole)
         damaged("number out of range");
     return static_cast<Long>(*whole);
@@ -438,8 +492,11 @@ Long ItemReader::longThroughText()
 
 void ItemReader::skip(int items)
 {
-    for (int i = 0; i < items; ++i)
-        nextView();
+    for (int i = 0; i < items; ++i) {
+        if (atEnd())
+            damaged("read past the end");
+        m_pos = scanItem(QByteArrayView(m_bytes), m_pos, m_bytes.size()).next;
+    }
 }
 
 // ---------------------------------------------------------------- writer

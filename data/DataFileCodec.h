@@ -13,6 +13,7 @@
 #include <QStringView>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace corvana
 {
@@ -66,52 +67,85 @@ public:
         : std::runtime_error(what)
     {
     }
+    explicit DataFileDamaged(const std::string& what)
+        : std::runtime_error(what)
+    {
+    }
 };
+
+// The longest item of a field that has no width of its own (a number, a date,
+// a flag, a name, a class range): more than any window lets a user type. A
+// longer one is damage, found before the rest of it is looked at, so that an
+// absurd item costs no more than a normal one and is never kept.
+inline constexpr qsizetype LongestPlainItem = 255;
+// A path the program wrote itself (the last save's) may be longer than
+// anything typed, but no longer than a path can be.
+inline constexpr qsizetype LongestPathItem = 4096;
 
 // Reads items one after another. A line end ends an item like a comma; an
 // empty line is one empty item; a quoted item runs to the next double quote,
 // commas and line ends included. CRLF, LF alone and CR alone end lines.
-// Every read past the end, and every number that is not one, throws DataFileDamaged.
+// It works on the file's bytes (every delimiter is a byte below 80, which is
+// itself in Windows-1252) and decodes only the items it hands out, and of a
+// text(n) item only the n characters kept.
+// Every read past the end, every number that is not one and every item of a
+// field without a width that is longer than LongestPlainItem throws
+// DataFileDamaged; name, where given, is the item's name in that damage text.
 class ItemReader
 {
 public:
-    explicit ItemReader(QString text)
-        : m_text(std::move(text))
+    explicit ItemReader(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
+    // Text as the file would hold it (characters without a byte become "?").
+    explicit ItemReader(QStringView text)
+        : m_bytes(encodeWindows1252(text))
     {
     }
 
-    // True once every character has been consumed.
-    bool atEnd() const { return m_pos >= m_text.size(); }
+    // True once every byte has been consumed.
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
 
-    QString text();
-    // The next item as a view into the text, valid while the reader lives.
+    // A text of a field without a width, at most `longest` characters.
+    QString text(const char* name = nullptr, qsizetype longest = LongestPlainItem);
+    // The next item, valid until the next read; any length (the problem
+    // text, bounded only by the file's size).
     QStringView textView() { return nextView(); }
-    template <int N> FixedText<N> fixed() { return FixedText<N>(text()); }
+    // A text(n) item: cut to N characters, whatever its length. Its end is
+    // found without copying or decoding what is cut off.
+    template <int N> FixedText<N> fixed() { return FixedText<N>(nextView(N).toString()); }
     // A 16-bit whole number ("#TRUE#" reads -1, "#FALSE#" 0); empty gives 0.
-    int integer();
+    int integer(const char* name = nullptr);
     // A 32-bit whole number; empty gives 0.
-    Long longInteger();
-    Money money();
-    double real();
+    Long longInteger(const char* name = nullptr);
+    Money money(const char* name = nullptr);
+    double real(const char* name = nullptr);
     // "#TRUE#", "#FALSE#", a number (true when not 0) or empty (false).
-    bool truth();
+    bool truth(const char* name = nullptr);
     // The leading numeric part of the text, to the nearest whole number of
     // the type; anything not numeric gives 0.
-    int integerThroughText();
-    Long longThroughText();
+    int integerThroughText(const char* name = nullptr);
+    Long longThroughText(const char* name = nullptr);
+    // Items whose content is dropped: any length, nothing copied.
     void skip(int items);
 
     qsizetype position() const { return m_pos; }
 
 private:
-    QString next();
-    QStringView nextView();
-    // The next item with its blanks trimmed, as a view.
-    QStringView nextTrimmed() { return blanksTrimmed(nextView()); }
+    // The next item (its first `keep` characters), decoded into m_item.
+    QStringView nextView(qsizetype keep = -1);
+    // The next item, refused as damage when longer than `longest`: the scan
+    // stops there rather than running on to the item's end.
+    QStringView boundedView(const char* name, qsizetype longest = LongestPlainItem);
+    // The next bounded item with its blanks trimmed, as a view.
+    QStringView nextTrimmed(const char* name) { return blanksTrimmed(boundedView(name)); }
     // A whole-number item within the range; empty gives 0, the truth words -1 and 0.
-    qint64 wholeItem(qint64 lowest, qint64 highest);
-    QString m_text;
+    qint64 wholeItem(const char* name, qint64 lowest, qint64 highest);
+    QStringView decoded(qsizetype start, qsizetype length);
+    QByteArray m_bytes;
     qsizetype m_pos = 0;
+    QString m_item; // the last item handed out
 };
 
 // Writes items, a comma between items of one line, CRLF after each line.

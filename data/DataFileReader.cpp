@@ -59,9 +59,9 @@ public:
     bool vBelow(char16_t ch) const { return !vAtLeast(ch); }
     bool vIs(char16_t ch) const { return v.size() == 1 && v.at(0).unicode() == ch; }
 
-    int count(int limit)
+    int count(int limit, const char* name)
     {
-        const int n = in.integer();
+        const int n = in.integer(name);
         if (n < 0 || n > limit)
             throw DataFileDamaged("count outside its table");
         return n;
@@ -78,17 +78,28 @@ public:
         }
     }
 
-    QString date()
+    // A date of the header, which has no width.
+    QString date(const char* name)
     {
-        QString d = in.text();
+        QString d = in.text(name);
         LocalizeDateText(d, run.DateSeparator);
         return d;
     }
 
+    // A date of a record: text(8), cut to its width like any text(n).
+    QString date8()
+    {
+        QString d = in.fixed<8>().str();
+        LocalizeDateText(d, run.DateSeparator);
+        return d;
+    }
+
+    template <int N> void cut(FixedText<N>& field) { field = in.fixed<N>(); }
+
     // A document date whose year was left as "--" takes this year's.
     QString documentDate(bool salesInvoice = false)
     {
-        QString d = date();
+        QString d = date8();
         const bool dashYears
             = checker == CheckerReading::None || (checker == CheckerReading::AnswerKey && salesInvoice);
         if (dashYears && d.size() >= 8 && d.endsWith(u"--"))
@@ -98,71 +109,72 @@ public:
 
     void readSetupAndRanges()
     {
-        s.OrganizationCode = in.integer();
-        s.BusinessTypeCode = in.integer();
-        s.DepartmentCount = in.integer();
-        s.AccountingSystemCode = in.integer();
-        c.ProblemCode = in.integer();
-        c.ProblemHelpRef = in.text();
-        c.JournalTab = in.integer();
+        s.OrganizationCode = in.integer("business organisation");
+        s.BusinessTypeCode = in.integer("business type");
+        s.DepartmentCount = in.integer("number of departments");
+        s.AccountingSystemCode = in.integer("accounting system");
+        c.ProblemCode = in.integer("problem code");
+        c.ProblemHelpRef = in.text("problem help reference");
+        c.JournalTab = in.integer("journal tab");
         for (int i = 1; i <= ClassesUsed; ++i) {
-            s.ClassRanges[i][1] = in.text();
-            s.ClassRanges[i][2] = in.text();
+            s.ClassRanges[i][1] = in.text("class range (from)");
+            s.ClassRanges[i][2] = in.text("class range (to)");
         }
         for (int i = 1; i <= 2; ++i) {
-            s.ExtendedRanges[i][1] = in.text();
-            s.ExtendedRanges[i][2] = in.text();
+            s.ExtendedRanges[i][1] = in.text("long-term range (from)");
+            s.ExtendedRanges[i][2] = in.text("long-term range (to)");
         }
         for (int i = 1; i <= SubtotalsShown; ++i) {
-            for (int k = 1; k <= 3; ++k)
-                s.Subtotals[i][k] = in.text();
+            s.Subtotals[i][1] = in.text("subtotal (from)");
+            s.Subtotals[i][2] = in.text("subtotal (to)");
+            s.Subtotals[i][3] = in.text("subtotal (title)");
         }
         for (int i = 1; i <= RequiredAccountCount; ++i)
-            s.RequiredAccounts[i] = in.text();
+            s.RequiredAccounts[i] = in.text("required account");
         for (int i = 1; i <= 3; ++i)
-            s.AppropriationAccounts[i] = in.text();
+            s.AppropriationAccounts[i] = in.text("appropriation account");
     }
 
     void readAccounts()
     {
-        startTable(c.Accounts, count(MaxAccounts));
+        startTable(c.Accounts, count(MaxAccounts, "number of accounts"));
         const bool withBudget = vIs(u'2') || vAtLeast(u'4');
         for (Account& a : c.Accounts) {
-            a.Number = in.text();
-            a.Title = in.text();
-            a.Department = in.text();
-            a.BeginningBalance = in.money();
-            a.Balance = in.money();
-            a.PreClosingBalance = in.money();
+            cut(a.Number);
+            cut(a.Title);
+            cut(a.Department);
+            a.BeginningBalance = in.money("account beginning balance");
+            a.Balance = in.money("account balance");
+            a.PreClosingBalance = in.money("account pre-closing balance");
             if (withBudget)
-                a.Budget = in.money();
+                a.Budget = in.money("account budget");
         }
     }
 
-    template <typename Parties> void readParties(Parties& parties)
+    template <typename Parties> void readParties(Parties& parties, const char* countName)
     {
-        startTable(parties, count(Parties::Capacity));
+        startTable(parties, count(Parties::Capacity, countName));
         for (auto& p : parties) {
-            p.Code = in.text();
-            p.Name = in.text();
-            p.BeginningBalance = in.money();
-            p.Balance = in.money();
+            cut(p.Code);
+            cut(p.Name);
+            p.BeginningBalance = in.money("vendor or customer beginning balance");
+            p.Balance = in.money("vendor or customer balance");
         }
     }
 
     void readJournal()
     {
-        startTable(c.JournalLines, count(MaxJournalLines));
+        startTable(c.JournalLines, count(MaxJournalLines, "number of journal lines"));
         int openingEntry = 501;
         const QString century = yearOfToday < 60 ? QStringLiteral("20") : QStringLiteral("19");
         for (JournalLine& line : c.JournalLines) {
-            line.Journal = in.integer();
-            line.EntryNumber = in.integer();
-            line.Date = in.text();
-            line.Reference = in.text();
-            line.Name = in.text();
-            line.AccountNumber = in.text();
-            line.Amount = in.money();
+            line.Journal = in.integer("journal code");
+            line.EntryNumber = in.integer("entry number");
+            cut(line.Date);
+            cut(line.Reference);
+            cut(line.Name);
+            cut(line.AccountNumber);
+            line.Amount = in.money("journal amount");
             if (vBelow(u'3') && line.Journal == JournalOpeningBalance) {
                 // Each opening-balance line of the old files becomes an entry of its own.
                 line.EntryNumber = static_cast<Integer>(openingEntry++);
@@ -179,77 +191,77 @@ public:
     {
         // A version 3 file has no second line; its fields start empty rather
         // than keep those of the company read before.
-        startTable(c.Employees, count(MaxEmployees));
+        startTable(c.Employees, count(MaxEmployees, "number of employees"));
         for (Employee& e : c.Employees) {
-            e.Number = in.text();
-            e.Name = in.text();
-            e.SocialSecurityNumber = in.text();
-            e.MaritalStatus = in.integer();
-            e.PayPeriods = in.integer();
-            e.Allowances = in.integer();
-            e.AccountNumber = in.text();
+            cut(e.Number);
+            cut(e.Name);
+            cut(e.SocialSecurityNumber);
+            e.MaritalStatus = in.integer("marital status");
+            e.PayPeriods = in.integer("pay periods");
+            e.Allowances = in.integer("allowances");
+            cut(e.AccountNumber);
             if (vAtLeast(u'4')) {
-                e.Address = in.text();
-                e.CityStateZip = in.text();
-                e.Salary = in.money();
-                e.HourlyRate = in.money();
-                e.PieceRate = in.money();
-                e.CommissionPercent = in.money();
+                cut(e.Address);
+                cut(e.CityStateZip);
+                e.Salary = in.money("salary");
+                e.HourlyRate = in.money("hourly rate");
+                e.PieceRate = in.money("piece rate");
+                e.CommissionPercent = in.money("commission percent");
             }
         }
     }
 
     void readFixedAssets()
     {
-        startTable(c.FixedAssets, count(MaxFixedAssets));
+        startTable(c.FixedAssets, count(MaxFixedAssets, "number of plant assets"));
         for (FixedAsset& a : c.FixedAssets) {
-            a.Number = in.text();
-            a.Name = in.text();
-            a.DateAcquired = date();
-            a.Method = in.integer();
-            a.UsefulLife = in.integer();
-            a.OriginalCost = in.money();
-            a.SalvageValue = in.money();
-            a.AccumDeprAccount = in.text();
-            a.DeprExpenseAccount = in.text();
+            cut(a.Number);
+            cut(a.Name);
+            a.DateAcquired = date8();
+            a.Method = in.integer("depreciation method");
+            a.UsefulLife = in.integer("useful life");
+            a.OriginalCost = in.money("original cost");
+            a.SalvageValue = in.money("salvage value");
+            cut(a.AccumDeprAccount);
+            cut(a.DeprExpenseAccount);
         }
     }
 
     void readPayroll()
     {
-        startTable(c.PayrollTransactions, count(MaxPayrollTransactions));
+        startTable(c.PayrollTransactions, count(MaxPayrollTransactions, "number of payroll transactions"));
         for (PayrollTransaction& t : c.PayrollTransactions) {
-            t.EmployeeNumber = in.text();
-            t.CheckNumber = in.text();
-            QString d = date();
+            cut(t.EmployeeNumber);
+            cut(t.CheckNumber);
+            QString d = date8();
             if (checker == CheckerReading::None && d.size() >= 8 && d.endsWith(u"--"))
                 d = d.left(6) + c.RunDate.right(2);
             t.Date = d;
-            t.GrossPay = in.money();
-            t.FederalTax = in.money();
-            t.StateTax = in.money();
-            t.SocialSecurityTax = in.money();
-            t.MedicareTax = in.money();
-            t.Deduction1 = in.money();
-            t.Deduction2 = in.money();
-            t.Deduction3 = in.money();
-            t.Salary = in.money();
-            t.RegularHours = in.money();
-            t.OvertimeHours = in.money();
-            t.DoubleTimeHours = in.money();
-            t.EmployeeSutaTax = in.money();
+            t.GrossPay = in.money("payroll amount");
+            t.FederalTax = in.money("payroll amount");
+            t.StateTax = in.money("payroll amount");
+            t.SocialSecurityTax = in.money("payroll amount");
+            t.MedicareTax = in.money("payroll amount");
+            t.Deduction1 = in.money("payroll amount");
+            t.Deduction2 = in.money("payroll amount");
+            t.Deduction3 = in.money("payroll amount");
+            t.Salary = in.money("payroll amount");
+            t.RegularHours = in.money("payroll amount");
+            t.OvertimeHours = in.money("payroll amount");
+            t.DoubleTimeHours = in.money("payroll amount");
+            t.EmployeeSutaTax = in.money("payroll amount");
             if (vAtLeast(u'5'))
-                t.CityTax = in.money();
+                t.CityTax = in.money("payroll amount");
         }
     }
 
     void readBankRec()
     {
         for (int i = 0; i < BankRecAmountsUsed; ++i)
-            c.BankRec.BankRecAmounts[i] = in.text();
-        const int n = count(MaxOutstandingChecksRead);
+            c.BankRec.BankRecAmounts[i] = in.text("bank reconciliation amount");
+        const int n = count(MaxOutstandingChecksRead, "number of outstanding checks");
         for (int i = 1; i <= n + 1; ++i)
-            c.BankRec.OutstandingChecks[i] = in.text();
+            c.BankRec.OutstandingChecks[i] = in.text("outstanding check");
     }
 
     void blankInventory()
@@ -271,31 +283,31 @@ public:
 
     void readInventory()
     {
-        startTable(c.InventoryItems, count(MaxInventoryItems));
+        startTable(c.InventoryItems, count(MaxInventoryItems, "number of inventory items"));
         for (InventoryItem& item : c.InventoryItems) {
-            item.StockNumber = in.text();
-            item.Description = in.text();
-            item.Unit = in.text();
-            item.ReorderPoint = in.integer();
-            item.RetailPrice = in.money();
-            item.OnHand = in.integer();
-            item.OnOrder = in.integer();
-            item.QuantitySold = in.integer();
-            item.SalesAmount = in.money();
-            item.OpeningUnitCost = in.money();
-            item.LastCost = in.money();
-            item.OpeningQuantity = in.money();
+            cut(item.StockNumber);
+            cut(item.Description);
+            cut(item.Unit);
+            item.ReorderPoint = in.integer("reorder point");
+            item.RetailPrice = in.money("retail price");
+            item.OnHand = in.integer("quantity on hand");
+            item.OnOrder = in.integer("quantity on order");
+            item.QuantitySold = in.integer("quantity sold");
+            item.SalesAmount = in.money("sales amount");
+            item.OpeningUnitCost = in.money("opening unit cost");
+            item.LastCost = in.money("last cost");
+            item.OpeningQuantity = in.money("opening quantity");
         }
-        startTable(c.InventoryTransactions, count(MaxInventoryTransactions));
+        startTable(c.InventoryTransactions, count(MaxInventoryTransactions, "number of inventory transactions"));
         for (InventoryTransaction& t : c.InventoryTransactions) {
-            t.StockNumber = in.text();
-            t.Reference = in.text();
-            t.Date = in.text();
-            t.QuantitySold = in.integer();
-            t.UnitPrice = in.money();
-            t.QuantityOrdered = in.integer();
-            t.QuantityReceived = in.integer();
-            t.UnitCost = in.money();
+            cut(t.StockNumber);
+            t.Reference = in.text("inventory transaction reference");
+            cut(t.Date);
+            t.QuantitySold = in.integer("quantity sold");
+            t.UnitPrice = in.money("unit price");
+            t.QuantityOrdered = in.integer("quantity ordered");
+            t.QuantityReceived = in.integer("quantity received");
+            t.UnitCost = in.money("unit cost");
             t.Date = QStringLiteral("1990") + t.Date.str().right(4);
             const qsizetype bang = t.Reference.indexOf(u'!');
             if (bang >= 0)
@@ -311,7 +323,7 @@ public:
     {
         if (in.atEnd())
             return;
-        const int n = in.integerThroughText();
+        const int n = in.integerThroughText("number of journal checks");
         if (n < 0 || n > MaxCheckLines)
             throw DataFileDamaged("count outside its table");
         FixedTable<QString, MaxCheckLines>& checks = c.BankRec.JournalChecks;
@@ -319,7 +331,7 @@ public:
         for (int i = 1; i <= n; ++i) {
             if (in.atEnd() && vBelow(u'5'))
                 return;
-            checks[i] = in.text();
+            checks[i] = in.text("journal check");
             checks.setCount(i);
         }
     }
@@ -328,17 +340,17 @@ public:
     {
         for (int j = 0; j < SpecialJournalCount; ++j) {
             SpecialJournal& sj = s.SpecialJournals[j];
-            sj.IncludeGeneralColumns = in.integer();
-            sj.OffsetAccount = in.text();
-            sj.OffsetHeading1 = in.text();
-            sj.OffsetHeading2 = in.text();
-            sj.OffsetSide = in.integer();
-            sj.Columns.setCount(count(MaxSpecialColumns));
+            sj.IncludeGeneralColumns = in.integer("special journal general columns");
+            sj.OffsetAccount = in.text("special journal offset account");
+            sj.OffsetHeading1 = in.text("special journal offset heading");
+            sj.OffsetHeading2 = in.text("special journal offset heading");
+            sj.OffsetSide = in.integer("special journal offset side");
+            sj.Columns.setCount(count(MaxSpecialColumns, "number of special columns"));
             for (SpecialColumn& col : sj.Columns) {
-                col.Heading1 = in.text();
-                col.Heading2 = in.text();
-                col.AccountNumber = in.text();
-                col.Side = in.integer();
+                col.Heading1 = in.text("special column heading");
+                col.Heading2 = in.text("special column heading");
+                col.AccountNumber = in.text("special column account");
+                col.Side = in.integer("special column side");
             }
         }
     }
@@ -346,49 +358,49 @@ public:
     void readPayrollTaxes()
     {
         for (int i = 1; i <= 3; ++i)
-            s.DeductionNames[i] = in.text();
+            s.DeductionNames[i] = in.text("deduction name");
         in.skip(1);
-        s.FeatureFixedAssets = in.integer();
-        s.FeaturePayroll = in.integer();
-        s.FeatureInventory = in.integer();
-        s.FeatureBudgets = in.integer();
-        c.JournalTab = in.integer();
-        c.OtherActivitiesTab = in.integer();
-        c.MaintenanceTab = in.integer();
-        c.DrillTab = in.integer();
+        s.FeatureFixedAssets = in.integer("plant assets switch");
+        s.FeaturePayroll = in.integer("payroll switch");
+        s.FeatureInventory = in.integer("inventory switch");
+        s.FeatureBudgets = in.integer("budgets switch");
+        c.JournalTab = in.integer("journal tab");
+        c.OtherActivitiesTab = in.integer("other activities tab");
+        c.MaintenanceTab = in.integer("maintenance tab");
+        c.DrillTab = in.integer("drills tab");
         for (int t = 1; t <= 4; ++t) {
             for (int k = 1; k <= TaxBracketRows; ++k) {
-                s.FederalWithholding[k][t] = in.real();
-                s.StateWithholding[k][t] = in.real();
+                s.FederalWithholding[k][t] = in.real("federal withholding table");
+                s.StateWithholding[k][t] = in.real("state withholding table");
             }
         }
         for (int i = 1; i <= 11; ++i)
-            s.PayrollRates[i] = in.real();
+            s.PayrollRates[i] = in.real("payroll rate");
     }
 
     void readDocumentLines(Document& doc, bool accountLast)
     {
         for (DocumentLine& line : doc.Lines) {
             if (!accountLast)
-                line.AccountNumber = in.text();
-            line.Item = in.text();
-            line.Quantity = in.integer();
-            line.Price = in.money();
+                cut(line.AccountNumber);
+            line.Item = in.text("document line item");
+            line.Quantity = in.integer("document line quantity");
+            line.Price = in.money("document line price");
             if (accountLast)
-                line.AccountNumber = in.text();
+                cut(line.AccountNumber);
         }
     }
 
     void readOldSalesInvoices()
     {
-        startTable(c.SalesInvoices, count(MaxDocuments));
+        startTable(c.SalesInvoices, count(MaxDocuments, "number of sales invoices"));
         for (Document& doc : c.SalesInvoices) {
-            doc.Number = in.text();
+            doc.Number = in.text("invoice number");
             doc.Date = documentDate();
-            doc.TaxPercent = in.money();
-            doc.Customer = in.text();
-            doc.Terms = in.text();
-            const FixedText<6> account = in.text();
+            doc.TaxPercent = in.money("sales tax percent");
+            doc.Customer = in.text("customer");
+            doc.Terms = in.text("terms");
+            const FixedText<6> account = in.fixed<6>();
             for (int k = 1; k <= MaxDocumentLines; ++k)
                 doc.Lines[k].AccountNumber = account;
             // The old invoice always had five lines, some of them blank. The
@@ -399,9 +411,9 @@ public:
             for (int k = 1; k <= 5; ++k) {
                 DocumentLine line;
                 line.AccountNumber = account;
-                line.Item = in.text();
-                line.Quantity = in.integer();
-                line.Price = in.money();
+                line.Item = in.text("document line item");
+                line.Quantity = in.integer("document line quantity");
+                line.Price = in.money("document line price");
                 if (!trimBlanks(line.Item).isEmpty())
                     doc.Lines[++filled] = line;
             }
@@ -417,33 +429,33 @@ public:
 
     void readDocuments()
     {
-        startTable(c.SalesInvoices, count(MaxDocuments));
+        startTable(c.SalesInvoices, count(MaxDocuments, "number of sales invoices"));
         for (Document& doc : c.SalesInvoices) {
-            doc.Number = in.text();
+            doc.Number = in.text("invoice number");
             doc.Date = documentDate(true);
-            doc.TaxPercent = in.money();
-            doc.Customer = in.text();
-            doc.Terms = in.text();
-            doc.Lines.setCount(count(MaxDocumentLines));
+            doc.TaxPercent = in.money("sales tax percent");
+            doc.Customer = in.text("customer");
+            doc.Terms = in.text("terms");
+            doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
             readDocumentLines(doc, true);
         }
-        startTable(c.PurchaseOrders, count(MaxDocuments));
+        startTable(c.PurchaseOrders, count(MaxDocuments, "number of purchase orders"));
         for (Document& doc : c.PurchaseOrders) {
-            doc.Number = in.text();
+            doc.Number = in.text("purchase order number");
             doc.Date = documentDate();
-            doc.Vendor = in.text();
-            doc.Terms = in.text();
-            doc.Lines.setCount(count(MaxDocumentLines));
+            doc.Vendor = in.text("vendor");
+            doc.Terms = in.text("terms");
+            doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
             readDocumentLines(doc, false);
         }
-        startTable(c.PurchaseInvoices, count(MaxDocuments));
+        startTable(c.PurchaseInvoices, count(MaxDocuments, "number of purchase invoices"));
         for (Document& doc : c.PurchaseInvoices) {
-            doc.Number = in.text();
-            doc.PONumber = in.text();
+            doc.Number = in.text("purchase invoice number");
+            doc.PONumber = in.text("purchase order number");
             doc.Date = documentDate();
-            doc.Vendor = in.text();
-            doc.Terms = in.text();
-            doc.Lines.setCount(count(MaxDocumentLines));
+            doc.Vendor = in.text("vendor");
+            doc.Terms = in.text("terms");
+            doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
             readDocumentLines(doc, false);
         }
     }
@@ -460,55 +472,52 @@ public:
 
     void readTrailer(bool nameAsked, int nameCode)
     {
-        s.PayrollAccounts[12] = in.text();
-        s.PayrollRates[12] = in.real();
-        s.EmployeeSutaAccount = in.text();
+        s.PayrollAccounts[12] = in.text("payroll account");
+        s.PayrollRates[12] = in.real("payroll rate");
+        s.EmployeeSutaAccount = in.text("employee SUTA account");
         if (trimBlanks(s.EmployeeSutaAccount).isEmpty() || s.EmployeeSutaAccount.startsWith(u'\r')) {
             s.EmployeeSutaAccount.clear();
             s.PayrollRates[12] = 0.0;
         }
-        c.TransactionSummary = in.truth();
-        c.InstructionsTop = in.longThroughText();
-        c.InstructionsHeight = in.longThroughText();
-        c.InstructionsLeft = in.longThroughText();
-        c.InstructionsWidth = in.longThroughText();
-        c.GeneralJournalOnly = in.integerThroughText();
+        c.TransactionSummary = in.truth("transaction summary option");
+        c.InstructionsTop = in.longThroughText("instructions window place");
+        c.InstructionsHeight = in.longThroughText("instructions window place");
+        c.InstructionsLeft = in.longThroughText("instructions window place");
+        c.InstructionsWidth = in.longThroughText("instructions window place");
+        c.GeneralJournalOnly = in.integerThroughText("general journal only");
         if (QString::compare(version, QStringLiteral("5.0")) <= 0) {
             in.skip(1);
             return;
         }
-        c.MinutesWorked = in.longInteger();
+        c.MinutesWorked = in.longInteger("minutes worked");
         out.minutesFromFile = true;
-        c.InstructionPage = in.text();
-        s.FeatureDrills = in.integer();
-        const QString marker = in.text();
+        c.InstructionPage = in.text("instruction page");
+        s.FeatureDrills = in.integer("drills switch");
+        const QString marker = in.text("user name marker");
         out.userNameMarker = marker;
         // A name typed during this reading is plain; a "?" is never decoded.
         if (checker == CheckerReading::None && marker == u"1" && !nameAsked && nameCode != u'?'
             && nameCode != u'?' + UserNameAddend)
             c.UserName = decodeUserName(c.UserName);
-        c.InstructionPageHasHints = in.truth() ? Yes : No;
-        s.PayrollOnly = in.integer();
-        s.CostingMethodCode = in.integer();
+        c.InstructionPageHasHints = in.truth("instruction page hints") ? Yes : No;
+        s.PayrollOnly = in.integer("payroll only");
+        s.CostingMethodCode = in.integer("costing method");
         if (s.CostingMethodCode == 0)
             s.CostingMethodCode = AverageCost;
-        c.KeyFile = keyName(in.text());
-        c.SavedFilePath = in.text();
+        c.KeyFile = keyName(in.text("answer key name"));
+        c.SavedFilePath = in.text("saved file path", LongestPathItem);
         if (c.SavedFilePath.size() <= 2)
             c.SavedFilePath.clear();
-        c.ClosingKeyFile = keyName(in.text());
+        c.ClosingKeyFile = keyName(in.text("closing answer key name"));
         in.skip(2);
     }
-
-    qsizetype tailFrom = -1;
 
     void readTail(const QByteArray& bytes, bool skipText)
     {
         if (!in.atEnd() && c.ProblemCode == 15) {
             for (Document& doc : c.PurchaseInvoices)
-                doc.Freight = in.money();
+                doc.Freight = in.money("freight");
         }
-        tailFrom = in.position();
         // Each item of the rest of the file is a line of the text. The rest
         // stays as the file's bytes (one character per byte) until the text
         // is asked for: a tail of millions of lines is not read at the opening.
@@ -547,28 +556,21 @@ std::unique_ptr<CompanyData> startingCompany(const ParseOptions& options, const 
     return c;
 }
 
-// The file's text; in the caller's buffer when it keeps one (the text then
-// shares the buffer's characters until the reading ends).
-QString decodedText(const QByteArray& bytes, QString* buffer)
-{
-    if (!buffer)
-        return decodeWindows1252(bytes);
-    buffer->resize(bytes.size());
-    QChar* out = buffer->data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = windows1252ToChar(static_cast<unsigned char>(bytes[i]));
-    return *buffer;
-}
-
 QDate todayOf(const ParseOptions& options)
 {
     return options.today.isValid() ? options.today : QDate::currentDate();
 }
 
-// The file read from its first `decoded` bytes, the rest left as bytes;
-// tailFrom is where the problem text starts when the reading got to it.
-ParsedCompany parseDecodedPart(
-    const QByteArray& bytes, qsizetype decoded, const ParseOptions& options, qsizetype& tailFrom)
+} // namespace
+
+std::unique_ptr<CompanyData> readingStart(const ParseOptions& options)
+{
+    return startingCompany(options, todayOf(options));
+}
+
+// Items are decoded one by one as they are read, and the problem text stays
+// the file's bytes until it is asked for: a long tail costs nothing here.
+ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& options)
 {
     ParsedCompany out;
     const QDate today = todayOf(options);
@@ -580,11 +582,11 @@ ParsedCompany parseDecodedPart(
     run.DateSeparator = options.dateSeparator;
     const QString extension = options.fileName.right(4).toUpper();
 
-    ItemReader in(decodedText(decoded < bytes.size() ? bytes.left(decoded) : bytes, options.textBuffer));
+    ItemReader in(bytes);
     Reader r(in, c, run, today, out, options.checker);
     try {
         // The version line.
-        r.version = in.text();
+        r.version = in.text("version");
         if (r.version == u"4.1") {
             r.version = QStringLiteral("5.0");
             out.conversions.append(QStringLiteral("version 4.1 read as 5.0"));
@@ -601,15 +603,15 @@ ParsedCompany parseDecodedPart(
         }
 
         // The header and the student's name.
-        c.RunDate = r.date();
-        c.ClosingDate = r.date();
-        c.UserName = in.text();
-        c.CompanyName = in.text();
-        c.ProblemName = in.text();
+        c.RunDate = r.date("run date");
+        c.ClosingDate = r.date("closing date");
+        c.UserName = in.text("user name");
+        c.CompanyName = in.text("company name");
+        c.ProblemName = in.text("problem name");
         s.PayrollOnly = c.CompanyName == u"Vantrell Paint Company" ? 1 : 0;
         if (r.vAbove(u'3')) {
-            s.PrintAPChecks = in.integer();
-            s.PrintPayrollChecks = in.integer();
+            s.PrintAPChecks = in.integer("check printing option");
+            s.PrintPayrollChecks = in.integer("check printing option");
         }
         if (options.headerOnly) {
             out.outcome = ParseOutcome::Opened;
@@ -642,8 +644,8 @@ ParsedCompany parseDecodedPart(
         r.readSetupAndRanges();
         r.readAccounts();
         BuildDefaultSpecialJournals(c, run);
-        r.readParties(c.Vendors);
-        r.readParties(c.Customers);
+        r.readParties(c.Vendors, "number of vendors");
+        r.readParties(c.Customers, "number of customers");
         if (r.vBelow(u'4')) {
             appendPartyCodesToNames(c);
             out.conversions.append(QStringLiteral("party codes added to the vendor and customer names"));
@@ -656,8 +658,8 @@ ParsedCompany parseDecodedPart(
         c.CostOfSalesBudget = Money();
         if (r.vIs(u'2') || r.vAtLeast(u'4')) {
             in.skip(1);
-            c.TotalRevenueBudget = in.money();
-            c.CostOfSalesBudget = in.money();
+            c.TotalRevenueBudget = in.money("revenue budget");
+            c.CostOfSalesBudget = in.money("cost of sales budget");
         }
         if (r.vBelow(u'3'))
             in.skip(16);
@@ -667,9 +669,9 @@ ParsedCompany parseDecodedPart(
         if (r.vAtLeast(u'3')) {
             r.readEmployees();
             for (int i = 1; i <= 10; ++i)
-                s.PayrollAccounts[i] = in.text();
+                s.PayrollAccounts[i] = in.text("payroll account");
             if (r.vAtLeast(u'4'))
-                s.PayrollAccounts[11] = in.text();
+                s.PayrollAccounts[11] = in.text("payroll account");
             r.readFixedAssets();
             if (r.vAtLeast(u'4')) {
                 r.readPayroll();
@@ -704,7 +706,6 @@ ParsedCompany parseDecodedPart(
             }
             r.readTrailer(needsName, nameCode);
             r.readTail(bytes, options.skipProblemText);
-            tailFrom = r.tailFrom;
         }
         // A student named in this reading starts the problem's minutes afresh.
         if (needsName)
@@ -723,35 +724,6 @@ ParsedCompany parseDecodedPart(
     }
     out.journalUnavailable = run.JournalUnavailable;
     return out;
-}
-
-// The items before a file's problem text fill far less than this (a company
-// at every table's limit writes about 240 KB).
-constexpr qsizetype BodyLook = 1024 * 1024;
-
-} // namespace
-
-std::unique_ptr<CompanyData> readingStart(const ParseOptions& options)
-{
-    return startingCompany(options, todayOf(options));
-}
-
-ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& options)
-{
-    qsizetype tailFrom = -1;
-    // A caller's own record is read into once: a second reading would start
-    // from what the first left in it.
-    if (bytes.size() > BodyLook && !options.into) {
-        // A long file is read first from its beginning alone, so that a long
-        // problem text is neither decoded nor split into lines at the opening.
-        // Every item read ended before the end of that beginning only when
-        // the text starts before it; else the whole file is read after all.
-        ParsedCompany first = parseDecodedPart(bytes, BodyLook, options, tailFrom);
-        if (tailFrom >= 0 && tailFrom < BodyLook
-            && (first.outcome == ParseOutcome::Opened || first.outcome == ParseOutcome::NeedsUserName))
-            return first;
-    }
-    return parseDecodedPart(bytes, bytes.size(), options, tailFrom);
 }
 
 DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& company, RunState& run,

@@ -3,8 +3,10 @@
 # everything (programs, libraries, benchmarks and every test program) once, with
 # AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors, runs
 # the tests through CTest, drives the sanitizer build's program on a virtual
-# desktop (scripts/desktop-check.sh, skipped where no virtual display can be
-# started), then fuzzes the data-file reader for a minute.
+# desktop (scripts/desktop-check.sh), fuzzes the data-file reader for a minute,
+# and drives the sanitizer build with random input for two minutes
+# (scripts/random-input.sh; CORVANA_RANDOM_SEED chooses the seed). Both desktop
+# runs are skipped, saying why, where no virtual display can be started.
 # Everything is compiled once: a second, plain build of the same sources would
 # double the longest step for little more (scripts/build.sh is the Release build
 # that developers and scripts/run.sh use).
@@ -23,6 +25,10 @@ if [ "$status" -eq 0 ]; then
 fi
 if [ "$status" -eq 0 ] && [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh || status=$?
+fi
+if [ "$status" -eq 0 ]; then
+  scripts/random-input.sh --minutes 2 --build build-sanitize ${CORVANA_RANDOM_SEED:+--seed "$CORVANA_RANDOM_SEED"} ||
+    status=$?
 fi
 # CTest's own summary once more, last, as the run's closing line.
 summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)

@@ -42,6 +42,11 @@ bool isPlainFileName(const QString& name)
     return name.trimmed() == name;
 }
 
+bool isCheckerKeyName(const QString& name)
+{
+    return isPlainFileName(name) && !name.startsWith(u'-');
+}
+
 QString checkerKey(const CompanyData& company)
 {
     const bool closed = company.JournalLines.find([](const JournalLine& line) {
@@ -125,7 +130,7 @@ ProblemHelp problemHelp(const CompanyData& company, const RunState& run)
 bool startChecker(const CompanyData& company, const RunState& run)
 {
     const QString key = checkerKey(company);
-    if (!isPlainFileName(key)) {
+    if (!isCheckerKeyName(key)) {
         showMessage(run.AppTitle,
             QStringLiteral("The answer key named in this file is not a plain file name, so the solution "
                            "checker was not started."),

@@ -17,6 +17,11 @@ namespace corvana
 // no "..", no characters that mean something to a shell or a path.
 bool isPlainFileName(const QString& name);
 
+// A key name the checker may be started with: a plain file name that does
+// not begin with "-", which the checker's toolkit would take for one of its
+// own options (a style, a platform) rather than the key.
+bool isCheckerKeyName(const QString& name);
+
 // The answer key for the checker: the closing key once the journal holds
 // closing entries ("Clo.Ent.") and the closing key's name is longer than 4
 // characters, otherwise the key file; trimmed.

@@ -5,6 +5,7 @@
 #include "core/Services.h"
 #include "platform/NamedControl.h"
 #include "shell/Shell.h"
+#include "shell/periodend/Purges.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -104,6 +105,11 @@ OpeningBalanceOptions frmMakeOb::options() const
 
 void frmMakeOb::cmdOK_Click()
 {
+    // Emptying the journal cannot be undone: the author is asked first, in the
+    // words of the year-end purge; No leaves everything, the window included, as it was.
+    if (m_ui.chkPurge->isChecked() && !m_shell.company().JournalLines.isEmpty()
+        && m_shell.message(PurgeJournalQuestion, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
     convertToOpeningBalance(m_shell.company(), options());
     unload();
     showMessage(QCoreApplication::applicationName(), OpeningBalanceDoneMessage);

@@ -338,13 +338,25 @@ TEST(UnreadableFile, ReportsWhyAndChangesNothing)
     QTemporaryDir dir;
     const QString pipe = dir.filePath(u"pipe.qz4"_qs);
     ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0666), 0);
+    // Links: one to the pipe, and two that point at each other.
+    const QString toPipe = dir.filePath(u"to-pipe.qz4"_qs);
+    const QString loopA = dir.filePath(u"loop-a.qz4"_qs);
+    const QString loopB = dir.filePath(u"loop-b.qz4"_qs);
+    ASSERT_TRUE(QFile::link(pipe, toPipe));
+    ASSERT_TRUE(QFile::link(loopB, loopA));
+    ASSERT_TRUE(QFile::link(loopA, loopB));
+    // Whatever is not a regular file (a folder, a device, a pipe, a loop of
+    // links) is not a data file: its text, never a wait on it, nothing dropped.
     const std::pair<QString, int> cases[] = {
         { dir.filePath(u"missing.qz4"_qs), ErrFileNotFound },
         { dir.filePath(u"no-folder/missing.qz4"_qs), ErrPathNotFound },
-        { dir.path(), ErrInputPastEnd }, // a folder is not a data file: its text, and nothing dropped
+        { dir.path(), ErrInputPastEnd },
         { dir.path() + u"/"_qs, ErrInputPastEnd },
-        { QStringLiteral("/dev/zero"), ErrPathFileAccess },
-        { pipe, ErrPathFileAccess },
+        { QStringLiteral("/dev/zero"), ErrInputPastEnd },
+        { QStringLiteral("/dev/null"), ErrInputPastEnd },
+        { pipe, ErrInputPastEnd },
+        { toPipe, ErrInputPastEnd },
+        { loopA, ErrInputPastEnd },
         { QString(), ErrBadFileNameOrNumber },
     };
     for (const auto& [path, number] : cases) {

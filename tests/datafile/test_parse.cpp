@@ -187,3 +187,112 @@ TEST(ParseCompanyFile, ReportsInsteadOfAskingOrShowing)
     EXPECT_EQ(v3.company->KeyFile, u"kept.ky4"_qs);
     EXPECT_EQ(open.AccountCount(), 0);
 }
+
+namespace
+{
+
+// The lines of a written file, each without its CRLF.
+QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray& line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    return lines;
+}
+
+QByteArray joined(const QList<QByteArray>& lines)
+{
+    return lines.join("\r\n");
+}
+
+// The number of the first line that begins with start.
+qsizetype lineBeginning(const QList<QByteArray>& lines, const QByteArray& start)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(start))
+            return i;
+    }
+    ADD_FAILURE() << "no line begins with " << start.toStdString();
+    return 0;
+}
+
+// The line with its item at index replaced.
+QByteArray withItem(const QByteArray& line, int index, const QByteArray& item)
+{
+    QList<QByteArray> items = line.split(',');
+    EXPECT_LT(index, items.size());
+    items[index] = item;
+    return items.join(',');
+}
+
+} // namespace
+
+// A text(n) item longer than its width is cut to it, and the next save writes
+// the width and nothing more.
+TEST(ItemBounds, ATextOfAWidthIsCutHoweverLong)
+{
+    const auto state = filledCompany();
+    const QByteArray good = bytesOf(state->company, state->run);
+    QList<QByteArray> lines = linesOf(good);
+    const qsizetype cash = lineBeginning(lines, "\"1100  \"");
+    lines[cash] = withItem(lines[cash], 1, '"' + QByteArray(25, 'T') + QByteArray(1 << 20, 'x') + '"');
+    const ParsedCompany parsed = parseCompanyFile(joined(lines), optionsFor(u"long.qz4"_qs));
+    ASSERT_EQ(parsed.outcome, ParseOutcome::Opened) << parsed.damage.toStdString();
+    EXPECT_EQ(parsed.company->Accounts[1].Title.str(), QString(25, u'T'));
+    EXPECT_EQ(parsed.company->Accounts[2].Number.trimmed(), u"1200"_qs); // the items after it are in step
+    EXPECT_EQ(bytesOf(*parsed.company, state->run).size(), good.size());
+}
+
+// An item of a field without a width longer than the bound is damage, named
+// in the damage text; one of exactly the bound still reads.
+TEST(ItemBounds, AnItemWithoutAWidthLongerThanTheBoundIsDamage)
+{
+    const auto state = filledCompany();
+    const QList<QByteArray> lines = linesOf(bytesOf(state->company, state->run));
+    const qsizetype header = 1, setup = 3, firstClass = 5;
+    const qsizetype cash = lineBeginning(lines, "\"1100  \"");
+    ASSERT_TRUE(lines[header].startsWith("\"03/15/08\""));
+    struct Case {
+        qsizetype line;
+        int item;
+        bool quoted;
+        const char* name;
+    };
+    const Case cases[] = {
+        { setup, 0, false, "business organisation" },
+        { header, 0, true, "run date" },
+        { firstClass, 0, true, "class range (from)" },
+        { cash, 4, false, "account balance" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const qsizetype length : { LongestPlainItem, LongestPlainItem + 1, qsizetype(1) << 20 }) {
+            QList<QByteArray> changed = lines;
+            const QByteArray digits = '1' + QByteArray(length - 1, '0');
+            changed[c.line] = withItem(changed[c.line], c.item, c.quoted ? '"' + digits + '"' : digits);
+            const ParsedCompany parsed = parseCompanyFile(joined(changed), optionsFor(u"long.qz4"_qs));
+            if (length <= LongestPlainItem) {
+                // Read, though a number of 255 digits is no number of its type.
+                EXPECT_TRUE(parsed.outcome == ParseOutcome::Opened || !parsed.damage.contains(u"longer than"_qs))
+                    << parsed.damage.toStdString();
+                continue;
+            }
+            EXPECT_EQ(parsed.outcome, ParseOutcome::Damaged);
+            EXPECT_TRUE(parsed.damage.contains(QString::fromLatin1(c.name))) << parsed.damage.toStdString();
+            EXPECT_TRUE(parsed.damage.contains(u"longer than 255"_qs)) << parsed.damage.toStdString();
+        }
+    }
+}
+
+// A file of one 50 MB line is refused, whether the line is one item or starts
+// with a version: the reader stops at the first item too long for its field.
+TEST(ItemBounds, AFiftyMegabyteLineIsRefused)
+{
+    for (const QByteArray& start : { QByteArray("8"), QByteArray("\"8.0\",\"") }) {
+        QByteArray bytes = start;
+        bytes.append(QByteArray(50 << 20, '7'));
+        const ParsedCompany parsed = parseCompanyFile(bytes, optionsFor(u"line.qz4"_qs));
+        EXPECT_EQ(parsed.outcome, ParseOutcome::Damaged) << start.toStdString();
+        EXPECT_TRUE(parsed.damage.contains(u"longer than"_qs)) << parsed.damage.toStdString();
+    }
+}

@@ -1,6 +1,7 @@
 // The period-end commands from the main window's menu to the Posting Summary
 // and its Post: questions, stored entries, the journal's refresh flags; and
 // the opening-balance tool's window.
+#include "bench/FullCompany.h"
 #include "data/AppState.h"
 #include "data/Lookups.h"
 #include "platform/SpreadGrid.h"
@@ -268,6 +269,50 @@ private slots:
         QCOMPARE(c.PayrollTransactionCount(), 0);
         QCOMPARE(m_services->messages.texts().last(),
             u"The payroll accumulators have been cleared and all payroll transactions purged."_s);
+    }
+
+    // Every period-end, purge and opening-balance command on a company with
+    // every table full, answered Yes throughout and then No throughout: the
+    // journal loses lines only after "Purge journal entries?" was answered Yes.
+    void journalIsEmptiedOnlyAfterAskingFirst_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("yes");
+        for (const QString& command : { u"itmClosingEntries"_s, u"itmDepAdj"_s, u"itmCurrentPay"_s, u"itmPayrollTax"_s,
+                 u"itmPurgeJournalEntries"_s, u"ItmPurgeInvoice"_s, u"itmPurgePay"_s, u"frmMakeOb"_s }) {
+            QTest::addRow("%s yes", qPrintable(command)) << command << true;
+            QTest::addRow("%s no", qPrintable(command)) << command << false;
+        }
+    }
+    void journalIsEmptiedOnlyAfterAskingFirst()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, yes);
+        company() = bench::fullCompany()->company;
+        const int before = company().JournalLineCount();
+        QCOMPARE(before, MaxJournalLines);
+        for (int i = 0; i < 20; ++i)
+            m_services->messages.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        if (command == u"frmMakeOb"_s) {
+            auto* window = qobject_cast<frmMakeOb*>(m_form->registry().show(u"frmMakeOb"_s));
+            QVERIFY(window);
+            window->ui().chkPurge->setChecked(true);
+            QTest::mouseClick(window->ui().cmdOK, Qt::LeftButton);
+            // No leaves the tool open and the company as it was.
+            QCOMPARE(m_form->registry().isLoaded(u"frmMakeOb"_s), !yes);
+            QCOMPARE(company().UserName, yes ? u"?"_s : u"Benchmark Student"_s);
+        } else {
+            runCommand(command);
+        }
+        const QStringList asked = m_services->messages.texts();
+        const bool purges = command == u"itmPurgeJournalEntries"_s || command == u"frmMakeOb"_s;
+        QCOMPARE(company().JournalLineCount(), purges && yes ? 0 : before);
+        if (purges) {
+            QVERIFY(!asked.isEmpty());
+            QCOMPARE(asked.first(), u"Purge journal entries?"_s);
+            QCOMPARE(m_services->messages.shown.first().icon, MsgIcon::Question);
+            QCOMPARE(m_services->messages.shown.first().buttons, MsgButtons::YesNo);
+        }
     }
 
     void openingBalanceToolConverts()

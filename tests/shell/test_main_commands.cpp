@@ -597,11 +597,20 @@ private slots:
         form().runChecker();
         QCOMPARE(m_services->launcher.started[2].arguments, QStringList { u"p3.ky4|"_s + path });
 
-        // A key that is not a plain file name is refused.
-        company().KeyFile = u"../x.ky4"_s;
-        form().runChecker();
+        // A key that is not a plain file name is refused, and so is one that
+        // the checker's toolkit would read as an option of its own.
+        company().JournalLines.clear();
+        for (const QString& bad : { u"../x.ky4"_s, u"-style=windows"_s, u"-reverse.ky4"_s, u"--"_s }) {
+            company().KeyFile = bad;
+            form().runChecker();
+        }
         QCOMPARE(m_services->launcher.started.size(), 3);
-        QCOMPARE(m_services->messages.shown.size(), 1);
+        QCOMPARE(m_services->messages.shown.size(), 4);
+        // A "-" inside the name is an ordinary character.
+        company().KeyFile = u"p3-a.ky4"_s;
+        form().runChecker();
+        QCOMPARE(m_services->launcher.started.size(), 4);
+        QCOMPARE(m_services->launcher.started[3].arguments, QStringList { u"p3-a.ky4|"_s + path });
     }
 
     void checkerNeverWritesOverAFileThatNeedsSaveAs()
