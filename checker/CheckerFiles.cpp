@@ -77,14 +77,20 @@ int readCheckerFile(const QString& path, const ParseOptions& options, const Comp
     }
 }
 
-ParseOptions studentOptions(const QString& path, const QDate& today)
+// How the checker reads a key or a student's file: never the problem text.
+ParseOptions checkerOptions(const QString& path, const QDate& today, CheckerReading reading)
 {
     ParseOptions options;
     options.fileName = path;
     options.today = today;
-    options.checker = CheckerReading::StudentFile;
+    options.checker = reading;
     options.skipProblemText = true;
     return options;
+}
+
+ParseOptions studentOptions(const QString& path, const QDate& today)
+{
+    return checkerOptions(path, today, CheckerReading::StudentFile);
 }
 } // namespace
 
@@ -202,11 +208,7 @@ AnswerKey LoadAnswerKey(const QString& path, const QString& programFolder, const
     AnswerKey key;
     const QString resolved = resolveKeyPath(path, programFolder);
     key.path = resolved;
-    ParseOptions options;
-    options.fileName = resolved;
-    options.today = today;
-    options.checker = CheckerReading::AnswerKey;
-    options.skipProblemText = true;
+    const ParseOptions options = checkerOptions(resolved, today, CheckerReading::AnswerKey);
     QByteArray bytes;
     ParsedCompany parsed;
     const int error = readCheckerFile(resolved, options, nullptr, bytes, parsed);
