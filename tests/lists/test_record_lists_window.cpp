@@ -2,6 +2,7 @@
 // request with the real report window: the title shown, File > Print on, and
 // the exits that close the window ("No data available.", "Accounts have not
 // been classified.") with File > Print off.
+#include "core/Names.h"
 #include "data/BankRecLists.h"
 #include "platform/NumericEdit.h"
 #include "platform/TabStrip.h"
@@ -18,6 +19,7 @@
 #include "tests/lists/PayrollTestCompany.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/FakeServices.h"
+#include "tools/PlannerToolsPage.h"
 #include "tools/frmTools.h"
 
 #include <QAction>
@@ -176,18 +178,19 @@ private slots:
         m_form->openTools();
         auto* tools = qobject_cast<frmTools*>(m_form->registry().find(u"frmTools"_s));
         QVERIFY(tools);
-        const frmTools::Controls& ui = tools->ui();
-        QVERIFY(ui.TabTools->setActiveTab(2));
+        QVERIFY(tools->ui().TabTools->setActiveTab(2));
+        const PlannerToolsPage* loan = tools->page(2);
+        namespace n = controls::frmTools;
         const auto type = [](QWidget* box, const QString& text) {
             box->setFocus(Qt::OtherFocusReason);
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, text);
         };
-        type(ui.txtLoanAmt, u"10000"_s);
-        type(ui.txtLoanRate, u"8"_s);
-        type(ui.txtLoanNoPay, u"36"_s);
-        QCOMPARE(ui.txtLoanPayment->text().trimmed(), u"313.36"_s);
-        QTest::keyClick(ui.txtLoanAmt, Qt::Key_R, Qt::AltModifier);
+        type(loan->box(n::txtLoanAmt), u"10000"_s);
+        type(loan->box(n::txtLoanRate), u"8"_s);
+        type(loan->box(n::txtLoanNoPay), u"36"_s);
+        QCOMPARE(loan->box(n::txtLoanPayment)->text().trimmed(), u"313.36"_s);
+        QTest::keyClick(loan->box(n::txtLoanAmt), Qt::Key_R, Qt::AltModifier);
         QCoreApplication::processEvents();
         frmPrint* w = reportWindow();
         QVERIFY(w);

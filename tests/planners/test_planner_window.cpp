@@ -4,10 +4,12 @@
 // stepping, typed values and what each Report stores and shows.
 #include "tests/shell/ShellTestSupport.h"
 
+#include "core/Names.h"
 #include "platform/NumericEdit.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "tests/support/FakeServices.h"
+#include "tools/PlannerToolsPage.h"
 #include "tools/frmTools.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,81 @@
 using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
+
+// The controls the tests drive, reached through the window's pages.
+struct PlannerUi {
+    explicit PlannerUi(const frmTools* w)
+    {
+        namespace n = controls::frmTools;
+        const PlannerToolsPage* college = w->page(0);
+        const PlannerToolsPage* savings = w->page(1);
+        const PlannerToolsPage* loan = w->page(2);
+        const PlannerToolsPage* retirement = w->page(3);
+        const PlannerToolsPage* notes = w->page(4);
+        TabTools = w->ui().TabTools;
+        frmCalc = college->ui().choice;
+        frSav = savings->ui().choice;
+        frLoan = loan->ui().choice;
+        frRetire = retirement->ui().choice;
+        frmTime = notes->ui().choice;
+        optRetire = retirement->ui().options;
+        optTime = notes->ui().options;
+        txtColCosts = college->box(n::txtColCosts);
+        txtColContrib = college->box(n::txtColContrib);
+        txtColNumYr = college->box(n::txtColNumYr);
+        txtSavBeg = savings->box(n::txtSavBeg);
+        txtSavRate = savings->box(n::txtSavRate);
+        txtSavMonths = savings->box(n::txtSavMonths);
+        txtSavContrib = savings->box(n::txtSavContrib);
+        txtSavEndBal = savings->box(n::txtSavEndBal);
+        txtLoanAmt = loan->box(n::txtLoanAmt);
+        txtLoanNoPay = loan->box(n::txtLoanNoPay);
+        txtLoanPayment = loan->box(n::txtLoanPayment);
+        lblTotPay = loan->result(n::lblTotPay);
+        lblTotInt = loan->result(n::lblTotInt);
+        txtRetUntil = retirement->box(n::txtRetUntil);
+        txtRetContrib = retirement->box(n::txtRetContrib);
+        txtRetIncome = retirement->box(n::txtRetIncome);
+        grdDate = notes->ui().grdDate;
+        txtAmount = notes->box(n::txtAmount);
+        txtRate = notes->box(n::txtRate);
+        txtNumPer = notes->box(n::txtNumPer);
+        lblTimeUnit = notes->caption(n::txtNumPer);
+        lblMatDate = notes->result(n::lblMatDate);
+        lblInterest = notes->result(n::lblInterest);
+        lblMatValue = notes->result(n::lblMatValue);
+        cmdColReport = college->ui().report;
+        cmdSavReport = savings->ui().report;
+        cmdLoanReport = loan->ui().report;
+        cmdRetReport = retirement->ui().report;
+        cmdNoteOk = notes->ui().report;
+        cmdColClose = college->ui().close;
+        cmdSavClose = savings->ui().close;
+        cmdLoanClose = loan->ui().close;
+        cmdRetClose = retirement->ui().close;
+        cmdNoteClose = notes->ui().close;
+        for (int page = 0; page < PlannerPageCount; ++page)
+            cmdHelp.append(w->page(page)->ui().help);
+    }
+
+    TabStrip* TabTools = nullptr;
+    QGroupBox *frmCalc = nullptr, *frSav = nullptr, *frLoan = nullptr, *frRetire = nullptr, *frmTime = nullptr;
+    QList<QRadioButton*> optRetire, optTime;
+    NumericEdit *txtColCosts = nullptr, *txtColContrib = nullptr, *txtColNumYr = nullptr;
+    NumericEdit *txtSavBeg = nullptr, *txtSavRate = nullptr, *txtSavMonths = nullptr, *txtSavContrib = nullptr,
+                *txtSavEndBal = nullptr;
+    NumericEdit *txtLoanAmt = nullptr, *txtLoanNoPay = nullptr, *txtLoanPayment = nullptr;
+    NumericEdit *txtRetUntil = nullptr, *txtRetContrib = nullptr, *txtRetIncome = nullptr;
+    SpreadGrid* grdDate = nullptr;
+    NumericEdit *txtAmount = nullptr, *txtRate = nullptr, *txtNumPer = nullptr;
+    QLabel *lblTotPay = nullptr, *lblTotInt = nullptr, *lblTimeUnit = nullptr, *lblMatDate = nullptr,
+           *lblInterest = nullptr, *lblMatValue = nullptr;
+    QPushButton *cmdColReport = nullptr, *cmdSavReport = nullptr, *cmdLoanReport = nullptr, *cmdRetReport = nullptr,
+                *cmdNoteOk = nullptr;
+    QPushButton *cmdColClose = nullptr, *cmdSavClose = nullptr, *cmdLoanClose = nullptr, *cmdRetClose = nullptr,
+                *cmdNoteClose = nullptr;
+    QList<QPushButton*> cmdHelp;
+};
 
 class TestPlannerWindow : public QObject
 {
@@ -95,9 +172,9 @@ private slots:
         QVERIFY(tools());
         QVERIFY(form().registry().isShown(u"frmTools"_s));
         QCOMPARE(tools()->windowTitle(), u"Planning Tools"_s);
-        QCOMPARE(tools()->focusWidget(), tools()->ui().optColCalc[0]);
+        QCOMPARE(tools()->focusWidget(), tools()->page(0)->ui().options[0]);
         // A missing picture leaves its place empty and shows no message.
-        QVERIFY(tools()->ui().imgTool[0]->pixmap().isNull());
+        QVERIFY(tools()->page(0)->ui().picture->pixmap().isNull());
         QVERIFY(m_services->messages.shown.isEmpty());
     }
 
@@ -119,7 +196,7 @@ private slots:
         QFETCH(int, context);
         frmTools* w = open();
         QVERIFY(w);
-        const frmTools::Controls& ui = w->ui();
+        const PlannerUi ui(w);
         QCOMPARE(ui.TabTools->tabCaption(4), u"&Notes && Interest"_s);
         // Before the first tab change the captions of the layout apply.
         QCOMPARE(ui.cmdSavReport->text(), u"&Report"_s);
@@ -160,7 +237,7 @@ private slots:
     void theNotesPageTakesTheRunDateOnce()
     {
         frmTools* w = open();
-        const frmTools::Controls& ui = w->ui();
+        const PlannerUi ui(w);
         QCOMPARE(ui.grdDate->cellText(1, 1), QString());
         QVERIFY(ui.TabTools->setActiveTab(4));
         QCOMPARE(ui.grdDate->cellText(1, 1), u"03/15/08"_s);
@@ -173,7 +250,7 @@ private slots:
     void enterReportsAndEscCloses()
     {
         frmTools* w = open();
-        const frmTools::Controls& ui = w->ui();
+        const PlannerUi ui(w);
         // No costs: the plain refusal, nothing requested.
         run().ReportBuilt = -1;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -208,7 +285,7 @@ private slots:
     void eachReportStoresItsFigures()
     {
         frmTools* w = open();
-        const frmTools::Controls& ui = w->ui();
+        const PlannerUi ui(w);
 
         // Savings: 1000 and then 100 a month for 12 months at 6 %.
         QVERIFY(ui.TabTools->setActiveTab(1));
@@ -274,7 +351,7 @@ private slots:
     void everyPageShowsItsTextsWhole()
     {
         frmTools* w = open();
-        const frmTools::Controls& ui = w->ui();
+        const PlannerUi ui(w);
         const QString shots = qEnvironmentVariable("CORVANA_SHOT_DIR");
         for (int page = 0; page < 5; ++page) {
             QVERIFY(ui.TabTools->setActiveTab(page));
@@ -296,7 +373,7 @@ private slots:
     void theNoteDateStepsInsideItsYear()
     {
         frmTools* w = open();
-        const frmTools::Controls& ui = w->ui();
+        const PlannerUi ui(w);
         QVERIFY(ui.TabTools->setActiveTab(4));
         type(ui.txtAmount, u"1000"_s);
         type(ui.txtRate, u"10"_s);
@@ -322,7 +399,7 @@ private slots:
     void insertDoesNothing()
     {
         frmTools* w = open();
-        const frmTools::Controls& ui = w->ui();
+        const PlannerUi ui(w);
         type(ui.txtColCosts, u"10000"_s);
         QTest::keyClick(ui.txtColCosts, Qt::Key_Insert);
         QTest::keyClicks(ui.txtColCosts, u"5"_s);
@@ -337,7 +414,7 @@ private slots:
     void fewerThanOneYearOfCollegeAsks()
     {
         frmTools* w = open();
-        const frmTools::Controls& ui = w->ui();
+        const PlannerUi ui(w);
         m_services->messages.answers.enqueue(MsgAnswer::Continue);
         type(ui.txtColNumYr, u"0"_s);
         QTest::keyClick(ui.txtColNumYr, Qt::Key_Tab);
@@ -354,7 +431,7 @@ private slots:
     void aWithdrawAgeNotAboveRetirementWarnsOnLeaving()
     {
         frmTools* w = open();
-        const frmTools::Controls& ui = w->ui();
+        const PlannerUi ui(w);
         QVERIFY(ui.TabTools->setActiveTab(3));
         type(ui.txtRetUntil, u"5"_s);
         QVERIFY(m_services->messages.shown.isEmpty());
