@@ -2,6 +2,7 @@
 // window, opened by the main window's Maintain Accounts command, with the
 // cursor put into the grid of the remembered page.
 #include "core/Names.h"
+#include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
 #include "platform/GridFocus.h"
 #include "platform/SpreadGrid.h"
@@ -22,7 +23,7 @@ void installMaintenance(Shell& shell)
         if (!form)
             return;
         if (const std::optional<MaintenanceCursor> cursor = maintenanceCursor(shell.company()))
-            focusGridCell(form->ui().grids[static_cast<std::size_t>(cursor->page)], 1, cursor->row, true);
+            focusGridCell(form->page(cursor->page)->ui().grid, 1, cursor->row, true);
     };
     // A row changed and not recorded is offered before the company is saved or dropped.
     maintenance.asksOnClose = true;

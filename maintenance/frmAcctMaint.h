@@ -1,7 +1,7 @@
-// The Account Maintenance window: six pages on one tab strip, each with a
-// grid of one record table (accounts, vendors, customers, plant assets,
-// employees, inventory items), a new-entry row below the records, and the
-// page's buttons. The rules of recording and deleting live beside it in
+// The Account Maintenance window: six pages on one tab strip (MaintenancePage),
+// each with a grid of one record table (accounts, vendors, customers, plant
+// assets, employees, inventory items), a new-entry row below the records, and
+// the page's buttons. The rules of recording and deleting live beside it in
 // RecordingRules and DeletingRules; this window reads its grids into rows,
 // runs those rules and shows what they decide.
 #pragma once
@@ -14,15 +14,10 @@
 #include <array>
 #include <optional>
 
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QToolButton;
-
 namespace corvana
 {
 
+class MaintenancePage;
 class Shell;
 class SpreadGrid;
 class TabStrip;
@@ -31,30 +26,15 @@ class frmAcctMaint : public ChildWindow
 {
     Q_OBJECT
 public:
-    using PageArray = std::array<QPushButton*, MaintenanceTabCount>;
     struct Controls {
         TabStrip* tabAccounts = nullptr;
-        // By page, in the order of MaintenanceTab.
-        std::array<SpreadGrid*, MaintenanceTabCount> grids {};
-        std::array<QLabel*, MaintenanceTabCount> headings {}; // lblcoa, lblVendor, lblCustomer, lblHead_0 to _2
-        PageArray cmdOk {};
-        PageArray cmdDelete {};
-        PageArray cmdCancel {};
-        PageArray cmdHelp {};
-        QPushButton* cmdPick = nullptr; // the sample chart, on the chart page
-        QToolButton* cmdCalendar = nullptr; // the asset grid's date cell
-        QPushButton* cmdList = nullptr; // an account into the asset grid
-        QPushButton* cmdPrCoa = nullptr; // an account into the employee grid
-        QGroupBox* frPicklist = nullptr;
-        QListWidget* lstPickList = nullptr;
-        QPushButton* cmdPickOk = nullptr;
-        QPushButton* cmdPickClose = nullptr;
-        QPushButton* cmdPickHelp = nullptr;
     };
 
     explicit frmAcctMaint(Shell& shell, QWidget* parent = nullptr);
 
     const Controls& ui() const { return m_ui; }
+    // The page of a tab, in the order of MaintenanceTab.
+    MaintenancePage* page(int tab) const;
     const MaintenanceWindowState& windowState() const { return m_state; }
 
     // Rebuild one page's grid from its table (nothing in the company changes).
@@ -87,14 +67,8 @@ protected:
 
 private:
     void buildPages();
-    void layOutGrids();
-    void fitGridWidth(int tab);
     void tabChange(int tab);
-    // The tab's OK caption for a row (add on the new-entry row, change on a
-    // stored one) and its Delete button enabled on stored rows only.
-    void showRowState(int tab, bool storedRow);
-    void placeCursor(int tab, int column, int row, bool editMode);
-    MaintenanceRow readRow(int tab, int row) const;
+    SpreadGrid* gridOf(int tab) const;
     void pickAccountInto(int tab);
     void restoreDefaultButtons();
 
@@ -121,6 +95,7 @@ private:
 
     Shell& m_shell;
     Controls m_ui;
+    std::array<MaintenancePage*, MaintenanceTabCount> m_pages {};
     MaintenanceWindowState m_state;
     bool m_building = true;
     bool m_closingByButton = false;

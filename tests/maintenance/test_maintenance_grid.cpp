@@ -7,6 +7,7 @@
 #include "data/JournalStore.h"
 #include "data/Lookups.h"
 #include "maintenance/GridEditing.h"
+#include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
@@ -94,7 +95,7 @@ private:
         return w;
     }
 
-    static SpreadGrid* grid(frmAcctMaint* w, int tab) { return w->ui().grids[static_cast<std::size_t>(tab)]; }
+    static SpreadGrid* grid(frmAcctMaint* w, int tab) { return w->page(tab)->ui().grid; }
 
     // The cursor put on a cell in edit mode, as a click does.
     static void goTo(SpreadGrid* g, int column, int row)
@@ -188,7 +189,8 @@ private slots:
         oneOfEach();
         frmAcctMaint* w = open(tab);
         QVERIFY(w);
-        QPushButton* pick = tab == TabFixedAssets ? w->ui().cmdList : w->ui().cmdPrCoa;
+        QPushButton* pick
+            = tab == TabFixedAssets ? w->page(TabFixedAssets)->ui().cmdList : w->page(TabEmployees)->ui().cmdPrCoa;
         SpreadGrid* g = grid(w, tab);
         goTo(g, from, 1);
         for (int i = 0; i < keys.size(); ++i) {
@@ -250,8 +252,8 @@ private slots:
         QCOMPARE(g->activeRow(), 2);
         QCOMPARE(g->activeColumn(), 1);
         QVERIFY(g->isEditing());
-        QCOMPARE(w->ui().cmdOk[static_cast<std::size_t>(tab)]->text(), maintenanceAddCaption(tab));
-        QVERIFY(!w->ui().cmdDelete[static_cast<std::size_t>(tab)]->isEnabled());
+        QCOMPARE(w->page(tab)->ui().cmdOk->text(), maintenanceAddCaption(tab));
+        QVERIFY(!w->page(tab)->ui().cmdDelete->isEnabled());
 
         // A click into the spare row lands there too.
         QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(startColumn, 1).center());
@@ -279,11 +281,11 @@ private slots:
         // The change caption and Delete follow the edited row.
         QTest::keyClick(g, Qt::Key_Up);
         QCOMPARE(g->activeRow(), 4);
-        QCOMPARE(w->ui().cmdOk[0]->text(), u"Chan&ge"_s);
-        QVERIFY(w->ui().cmdDelete[0]->isEnabled());
+        QCOMPARE(w->page(0)->ui().cmdOk->text(), u"Chan&ge"_s);
+        QVERIFY(w->page(0)->ui().cmdDelete->isEnabled());
         QTest::keyClick(g, Qt::Key_Down);
-        QCOMPARE(w->ui().cmdOk[0]->text(), u"&Add Account"_s);
-        QVERIFY(!w->ui().cmdDelete[0]->isEnabled());
+        QCOMPARE(w->page(0)->ui().cmdOk->text(), u"&Add Account"_s);
+        QVERIFY(!w->page(0)->ui().cmdDelete->isEnabled());
     }
 
     void captionsFollowTheRowTheCursorGoesTo_data()
@@ -305,13 +307,13 @@ private slots:
         const auto t = static_cast<std::size_t>(tab);
         SpreadGrid* g = grid(w, tab);
         goTo(g, 1, 2);
-        QVERIFY(!w->ui().cmdDelete[t]->isEnabled());
+        QVERIFY(!w->page(t)->ui().cmdDelete->isEnabled());
         QTest::keyClick(g, Qt::Key_Up);
-        QCOMPARE(w->ui().cmdOk[t]->text(), change);
-        QVERIFY(w->ui().cmdDelete[t]->isEnabled());
+        QCOMPARE(w->page(t)->ui().cmdOk->text(), change);
+        QVERIFY(w->page(t)->ui().cmdDelete->isEnabled());
         QTest::keyClick(g, Qt::Key_Down);
-        QCOMPARE(w->ui().cmdOk[t]->text(), maintenanceAddCaption(tab));
-        QVERIFY(!w->ui().cmdDelete[t]->isEnabled());
+        QCOMPARE(w->page(t)->ui().cmdOk->text(), maintenanceAddCaption(tab));
+        QVERIFY(!w->page(t)->ui().cmdDelete->isEnabled());
     }
 
     void keysAlreadyOnFileAreRefusedOnTheNewEntryRow_data()
@@ -587,10 +589,10 @@ private slots:
         // Up from the new-entry row to the last record enables Delete.
         goTo(g, 1, count + (answer == int(MsgAnswer::Ok) ? 2 : 1));
         QTest::keyClick(g, Qt::Key_Up);
-        QVERIFY(w->ui().cmdDelete[static_cast<std::size_t>(tab)]->isEnabled());
+        QVERIFY(w->page(tab)->ui().cmdDelete->isEnabled());
         if (answer >= 0)
             messages().answers.enqueue(MsgAnswer(answer));
-        QTest::mouseClick(w->ui().cmdDelete[static_cast<std::size_t>(tab)], Qt::LeftButton);
+        QTest::mouseClick(w->page(tab)->ui().cmdDelete, Qt::LeftButton);
         QCOMPARE(shown().size(), 1);
         QCOMPARE(messages().shown.last().icon, answer >= 0 ? MsgIcon::Question : MsgIcon::Warning);
         QCOMPARE(maintenanceRecordCount(company(), tab), count);
@@ -601,7 +603,7 @@ private slots:
         // The window's focus (the splash window may hold the application's).
         QWidget* focused = w->window()->focusWidget();
         QCOMPARE(focused == g || g->isAncestorOf(focused), focus);
-        QVERIFY(!w->ui().cmdDelete[static_cast<std::size_t>(tab)]->isEnabled());
+        QVERIFY(!w->page(tab)->ui().cmdDelete->isEnabled());
     }
 
     void closingOffersTheChangedRowFirst()
@@ -664,7 +666,7 @@ private slots:
         frmAcctMaint* w = open(TabEmployees);
         QVERIFY(w);
         type(grid(w, TabEmployees), 2, 1, u"Someone Else"_s);
-        QTest::mouseClick(w->ui().cmdCancel[TabEmployees], Qt::LeftButton);
+        QTest::mouseClick(w->page(TabEmployees)->ui().cmdCancel, Qt::LeftButton);
         QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
         QCOMPARE(shown(), QStringList());
         QCOMPARE(company().Employees[1].Name.trimmed(), u"Ann Lee"_s);

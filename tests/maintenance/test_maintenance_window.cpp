@@ -2,6 +2,7 @@
 // company's features, the remembered page, and adding, changing and deleting
 // a record on every page by typing into the grid and pressing its buttons.
 #include "data/AppState.h"
+#include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
@@ -62,7 +63,7 @@ private:
         return qobject_cast<frmAcctMaint*>(m_form->registry().find(u"frmAcctMaint"_s));
     }
 
-    SpreadGrid* grid(frmAcctMaint* w, int tab) { return w->ui().grids[static_cast<std::size_t>(tab)]; }
+    SpreadGrid* grid(frmAcctMaint* w, int tab) { return w->page(tab)->ui().grid; }
 
     // Types text into a cell as the user does: the cursor moved there, the keys typed.
     void type(SpreadGrid* g, int column, int row, const QString& text)
@@ -163,8 +164,8 @@ private slots:
         // A change of page is remembered with the company.
         showPage(w, TabAccounts);
         QCOMPARE(company().MaintenanceTab, 0);
-        QCOMPARE(w->ui().cmdDelete[0]->text(), u"&Delete"_s);
-        QCOMPARE(w->ui().cmdDelete[1]->text(), u"Delete"_s);
+        QCOMPARE(w->page(0)->ui().cmdDelete->text(), u"&Delete"_s);
+        QCOMPARE(w->page(1)->ui().cmdDelete->text(), u"Delete"_s);
         QCOMPARE(m_state->run.DataChanged, 0);
     }
 
@@ -226,10 +227,10 @@ private slots:
         QVERIFY(w);
         showPage(w, TabAccounts);
         SpreadGrid* g = grid(w, TabAccounts);
-        QCOMPARE(w->ui().cmdOk[0]->text(), u"&Add Account"_s);
+        QCOMPARE(w->page(0)->ui().cmdOk->text(), u"&Add Account"_s);
 
         typeRow(g, 5, { u"3100"_s, u"Capital"_s });
-        QTest::mouseClick(w->ui().cmdOk[0], Qt::LeftButton);
+        QTest::mouseClick(w->page(0)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(company().AccountCount(), 5);
         QCOMPARE(company().Accounts[3].Title.trimmed(), u"Capital"_s);
         QCOMPARE(g->maxRows(), 7);
@@ -238,7 +239,7 @@ private slots:
 
         // A refusal: its message, nothing stored, the cursor on the number.
         typeRow(g, 6, { u"1100"_s, u"Petty Cash"_s });
-        QTest::mouseClick(w->ui().cmdOk[0], Qt::LeftButton);
+        QTest::mouseClick(w->page(0)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(lastMessage(), u"Account number already exists."_s);
         QCOMPARE(messages().shown.last().icon, MsgIcon::Warning);
         QCOMPARE(company().AccountCount(), 5);
@@ -258,7 +259,7 @@ private slots:
 
         g->setActiveCell(1, 3);
         messages().answers.enqueue(MsgAnswer::Ok);
-        QTest::mouseClick(w->ui().cmdDelete[0], Qt::LeftButton);
+        QTest::mouseClick(w->page(0)->ui().cmdDelete, Qt::LeftButton);
         QCOMPARE(lastMessage(), u"Delete Capital?"_s);
         QCOMPARE(company().AccountCount(), 4);
         QCOMPARE(g->maxRows(), 6);
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(g->cellText(2, 1), title.left(25));
         QCOMPARE(g->cellText(3, 1), u"1"_s);
         QCOMPARE(m_services->beep.count, 0);
-        QTest::mouseClick(w->ui().cmdOk[0], Qt::LeftButton);
+        QTest::mouseClick(w->page(0)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(company().AccountCount(), 1);
         QCOMPARE(company().Accounts[1].Number.trimmed(), u"151000"_s);
         QCOMPARE(company().Accounts[1].Title.str(), title.left(25));
@@ -323,9 +324,9 @@ private slots:
             SpreadGrid* g = grid(w, tab);
             const int count = tab == TabVendors ? 0 : 1;
             type(g, 1, count + 1, u"Zeta Supply"_s);
-            QTest::mouseClick(w->ui().cmdOk[static_cast<std::size_t>(tab)], Qt::LeftButton);
+            QTest::mouseClick(w->page(tab)->ui().cmdOk, Qt::LeftButton);
             type(g, 1, count + 2, u"Acme"_s);
-            QTest::mouseClick(w->ui().cmdOk[static_cast<std::size_t>(tab)], Qt::LeftButton);
+            QTest::mouseClick(w->page(tab)->ui().cmdOk, Qt::LeftButton);
             QCOMPARE(g->cellText(1, 1), u"Acme"_s);
             QCOMPARE(g->cellText(1, count + 2), u"Zeta Supply"_s);
 
@@ -340,13 +341,13 @@ private slots:
 
             // Another party's name is refused.
             type(g, 1, 1, u"acme"_s);
-            QTest::mouseClick(w->ui().cmdOk[static_cast<std::size_t>(tab)], Qt::LeftButton);
+            QTest::mouseClick(w->page(tab)->ui().cmdOk, Qt::LeftButton);
             QCOMPARE(
                 lastMessage(), tab == TabVendors ? u"Vendor is already on file."_s : u"Customer is already on file."_s);
 
             g->setActiveCell(1, 1);
             messages().answers.enqueue(MsgAnswer::Ok);
-            QTest::mouseClick(w->ui().cmdDelete[static_cast<std::size_t>(tab)], Qt::LeftButton);
+            QTest::mouseClick(w->page(tab)->ui().cmdDelete, Qt::LeftButton);
             QCOMPARE(lastMessage(), u"Delete Able?"_s);
         }
         QCOMPARE(company().VendorCount(), 1);
@@ -366,7 +367,7 @@ private slots:
         typeRow(
             g, 1, { u"10"_s, u"Delivery Truck"_s, u"01/05/07"_s, u"5"_s, u"20000"_s, u"2000"_s, u"1590"_s, u"6100"_s });
         g->setListIndex(9, 1, 0);
-        QTest::mouseClick(w->ui().cmdOk[3], Qt::LeftButton);
+        QTest::mouseClick(w->page(3)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(messages().texts(), QStringList());
         QCOMPARE(company().FixedAssetCount(), 1);
         const FixedAsset& a = company().FixedAssets[1];
@@ -380,7 +381,7 @@ private slots:
         type(g, 2, 2, u"Desk"_s);
         QTest::keyClick(g, Qt::Key_Right);
         QCOMPARE(g->cellText(3, 2), u"01/05/07"_s);
-        QVERIFY(w->ui().cmdCalendar->isVisible());
+        QVERIFY(w->page(TabFixedAssets)->ui().cmdCalendar->isVisible());
 
         // A changed row left for another asks "Record changes?"; No puts the stored values back.
         type(g, 4, 1, u"8"_s);
@@ -389,7 +390,7 @@ private slots:
         QCOMPARE(g->cellText(4, 1), u"5"_s);
 
         type(g, 4, 1, u"8"_s);
-        QTest::mouseClick(w->ui().cmdOk[3], Qt::LeftButton);
+        QTest::mouseClick(w->page(3)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(company().FixedAssets[1].UsefulLife, 8);
 
         g->setActiveCell(1, 1);
@@ -410,7 +411,7 @@ private slots:
         typeRow(g, 1,
             { u"7"_s, u"Ann Lee"_s, u"1 Main St."_s, u"Dayton, OH 45402"_s, u"123456789"_s, u"1"_s, u"26"_s, u"5100"_s,
                 QString(), u"12.5"_s });
-        QTest::mouseClick(w->ui().cmdOk[4], Qt::LeftButton);
+        QTest::mouseClick(w->page(4)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(messages().texts(), QStringList());
         QCOMPARE(company().EmployeeCount(), 1);
         const Employee& e = company().Employees[1];
@@ -426,7 +427,7 @@ private slots:
         QCOMPARE(g->cellText(1, 2), QString());
 
         type(g, 2, 1, u"Ann Lee-Hart"_s);
-        QTest::mouseClick(w->ui().cmdOk[4], Qt::LeftButton);
+        QTest::mouseClick(w->page(4)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(company().Employees[1].Name.trimmed(), u"Ann Lee-Hart"_s);
 
         g->setActiveCell(1, 1);
@@ -444,7 +445,7 @@ private slots:
         showPage(w, TabInventory);
         SpreadGrid* g = grid(w, TabInventory);
         typeRow(g, 1, { u"A10"_s, u"Widget"_s, u"ea"_s, u"20"_s, u"4.95"_s });
-        QTest::mouseClick(w->ui().cmdOk[5], Qt::LeftButton);
+        QTest::mouseClick(w->page(5)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(messages().texts(), QStringList());
         QCOMPARE(company().InventoryItemCount(), 1);
         QCOMPARE(company().InventoryItems[1].RetailPrice, Money::fromCents(495));
@@ -454,7 +455,7 @@ private slots:
         QCOMPARE(lastMessage(), u"Inventory item a10 is already on file."_s);
 
         type(g, 2, 1, u"Gadget"_s);
-        QTest::mouseClick(w->ui().cmdOk[5], Qt::LeftButton);
+        QTest::mouseClick(w->page(5)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(company().InventoryItems[1].Description.trimmed(), u"Gadget"_s);
 
         // Yes to "Record changes?" records the row left.
@@ -478,29 +479,29 @@ private slots:
         frmAcctMaint* w = open();
         QVERIFY(w);
         showPage(w, TabAccounts);
-        QVERIFY(!w->ui().frPicklist->isVisible());
-        QTest::mouseClick(w->ui().cmdPick, Qt::LeftButton);
-        QVERIFY(w->ui().frPicklist->isVisible());
-        QListWidget* list = w->ui().lstPickList;
+        QVERIFY(!w->page(TabAccounts)->ui().frPicklist->isVisible());
+        QTest::mouseClick(w->page(TabAccounts)->ui().cmdPick, Qt::LeftButton);
+        QVERIFY(w->page(TabAccounts)->ui().frPicklist->isVisible());
+        QListWidget* list = w->page(TabAccounts)->ui().lstPickList;
         QVERIFY(list->count() > 10);
         list->setCurrentRow(0);
         const QString line = list->item(0)->text();
-        QTest::mouseClick(w->ui().cmdPickOk, Qt::LeftButton);
+        QTest::mouseClick(w->page(TabAccounts)->ui().cmdPickOk, Qt::LeftButton);
         SpreadGrid* g = grid(w, TabAccounts);
         QCOMPARE(g->cellText(1, 1), line.left(4));
         QCOMPARE(g->cellText(2, 1), line.mid(5));
         QCOMPARE(company().AccountCount(), 0);
-        QTest::mouseClick(w->ui().cmdOk[0], Qt::LeftButton);
+        QTest::mouseClick(w->page(0)->ui().cmdOk, Qt::LeftButton);
         QCOMPARE(company().AccountCount(), 1);
         QCOMPARE(company().Accounts[1].Number.trimmed(), line.left(4));
 
         // No file for the business type: a warning and an empty list, the window still usable.
         m_state->run.ProgramFolder = QStringLiteral("/nonexistent-folder");
-        QTest::mouseClick(w->ui().cmdPick, Qt::LeftButton);
+        QTest::mouseClick(w->page(TabAccounts)->ui().cmdPick, Qt::LeftButton);
         QCOMPARE(list->count(), 0);
         QCOMPARE(messages().shown.last().icon, MsgIcon::Warning);
-        QTest::mouseClick(w->ui().cmdPickClose, Qt::LeftButton);
-        QVERIFY(!w->ui().frPicklist->isVisible());
+        QTest::mouseClick(w->page(TabAccounts)->ui().cmdPickClose, Qt::LeftButton);
+        QVERIFY(!w->page(TabAccounts)->ui().frPicklist->isVisible());
     }
 };
 

@@ -1,0 +1,85 @@
+// One page of the Account Maintenance window: the heading, the grid of one
+// record table (accounts, vendors, customers, plant assets, employees,
+// inventory items) with its new-entry row, and the page's buttons. The six
+// pages differ in their columns and a few extra buttons, so one class builds
+// each from its table; what the grids' events decide stays with the window,
+// which keeps the state the pages share.
+#pragma once
+
+#include "maintenance/MaintenanceRows.h"
+#include "platform/WindowPage.h"
+
+#include <QColor>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace corvana
+{
+
+struct CompanyData;
+class SpreadGrid;
+
+// The colour of the grids' even rows.
+QColor maintenanceBandColor();
+int maintenanceHelpContext(int tab);
+// The page's tab caption.
+QString maintenancePageCaption(int tab);
+
+class MaintenancePage : public WindowPage
+{
+public:
+    struct Controls {
+        QLabel* heading = nullptr; // lblcoa, lblVendor, lblCustomer, lblHead_0 to _2
+        SpreadGrid* grid = nullptr;
+        QPushButton* cmdOk = nullptr;
+        QPushButton* cmdDelete = nullptr;
+        QPushButton* cmdCancel = nullptr;
+        QPushButton* cmdHelp = nullptr;
+        // The chart page: the sample chart and its pick list.
+        QPushButton* cmdPick = nullptr;
+        QGroupBox* frPicklist = nullptr;
+        QListWidget* lstPickList = nullptr;
+        QPushButton* cmdPickOk = nullptr;
+        QPushButton* cmdPickClose = nullptr;
+        QPushButton* cmdPickHelp = nullptr;
+        // The asset page: the date cell's calendar, an account into the grid.
+        QToolButton* cmdCalendar = nullptr;
+        QPushButton* cmdList = nullptr;
+        // The employee page: an account into the grid.
+        QPushButton* cmdPrCoa = nullptr;
+    };
+
+    MaintenancePage(int tab, const QString& dateSeparator, QWidget* parent = nullptr);
+
+    const Controls& ui() const { return m_ui; }
+    int tab() const { return m_tab; }
+
+    // The grid's columns, headings and widths; the chart's department column
+    // shows only for a company of two or three departments.
+    void layOutGrid(int departments);
+    // Rebuilds the grid from its table (nothing in the company changes).
+    void fill(const CompanyData& company);
+    // Every column as wide as its heading and texts need; the grid and its
+    // heading as wide as the columns (the employee grid follows the window).
+    void fitWidth();
+    // The column of the page's drop-down list (0 for none).
+    int listColumn() const;
+    // The cells of one grid row, with the grid's cursor.
+    MaintenanceRow readRow(int row) const;
+    // The OK caption for a row (add on the new-entry row, change on a stored
+    // one) and Delete enabled on stored rows only.
+    void showRowState(bool storedRow);
+    // Only the page shown answers its buttons' access keys.
+    void showAccessKeys(bool shown);
+    void placeCursor(int column, int row, bool editMode);
+
+private:
+    int m_tab;
+    Controls m_ui;
+};
+
+} // namespace corvana
