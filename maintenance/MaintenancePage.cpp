@@ -4,8 +4,10 @@
 
 #include "core/Names.h"
 #include "maintenance/GridEditing.h"
+#include "maintenance/RecordingRules.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
+#include "shell/Shell.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -34,6 +36,7 @@ constexpr int VisibleGridRows = 10;
 // The chart grid's cells that a fill clears and bands, whatever the chart holds.
 constexpr int ChartBlockRows = 120;
 constexpr int PartyBlockRows = 125;
+constexpr int PickListHelp = 1010;
 
 struct PageText {
     const char* caption;
@@ -141,8 +144,9 @@ QString maintenancePageCaption(int tab)
     return QString::fromLatin1(Pages[static_cast<std::size_t>(tab)].caption);
 }
 
-MaintenancePage::MaintenancePage(int tab, const QString& dateSeparator, QWidget* parent)
+MaintenancePage::MaintenancePage(int tab, Shell& shell, QWidget* parent)
     : WindowPage(parent)
+    , m_shell(shell)
     , m_tab(qBound(0, tab, MaintenanceTabCount - 1))
 {
     const auto t = static_cast<std::size_t>(m_tab);
@@ -164,7 +168,7 @@ MaintenancePage::MaintenancePage(int tab, const QString& dateSeparator, QWidget*
     grid->setRowHeadersVisible(false);
     // Enter ends the edit and goes to the page's first button.
     grid->setEnterAction(SpreadGrid::EnterAction::None);
-    grid->setDateSeparator(dateSeparator);
+    grid->setDateSeparator(m_shell.run().DateSeparator);
 
     auto* ok = m_ui.cmdOk = new QPushButton(maintenanceAddCaption(m_tab), this);
     ok->setObjectName(indexed(ui::cmdOk, m_tab));
@@ -174,6 +178,7 @@ MaintenancePage::MaintenancePage(int tab, const QString& dateSeparator, QWidget*
     close->setObjectName(indexed(ui::cmdCancel, m_tab));
     auto* help = m_ui.cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(indexed(ui::cmdHelp, m_tab));
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(maintenanceHelpContext(m_tab)); });
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : { ok, del, close, help })
@@ -189,6 +194,10 @@ MaintenancePage::MaintenancePage(int tab, const QString& dateSeparator, QWidget*
         m_ui.cmdCalendar->hide();
         m_ui.cmdList = named<QPushButton>(this, ui::cmdList, QStringLiteral("Chart of Accounts"));
         buttons->addWidget(m_ui.cmdCalendar);
+        connect(m_ui.cmdCalendar, &QToolButton::clicked, this, [grid] {
+            grid->setFocus();
+            grid->dropDown();
+        });
         buttons->addWidget(m_ui.cmdList);
     } else if (m_tab == TabEmployees) {
         del->setEnabled(false);
@@ -219,6 +228,7 @@ MaintenancePage::MaintenancePage(int tab, const QString& dateSeparator, QWidget*
         frame->addWidget(m_ui.lstPickList, 1);
         frame->addLayout(pickButtons);
         m_ui.frPicklist->hide();
+        connect(m_ui.cmdPickHelp, &QPushButton::clicked, this, [] { ShowHelp(PickListHelp); });
         pageLayout->addWidget(m_ui.frPicklist, 1);
     }
     pageLayout->addStretch();
@@ -381,6 +391,99 @@ void MaintenancePage::placeCursor(int column, int row, bool editMode)
     grid->setActiveCell(column, std::clamp(row, 1, std::max(1, grid->maxRows())));
     if (editMode)
         grid->setEditMode(true);
+}
+
+void MaintenancePage::proposeAcquisitionDate(int row)
+{
+    SpreadGrid* grid = m_ui.grid;
+    if (!trimBlanks(grid->cellText(3, row)).isEmpty())
+        return;
+    // With no asset on file there is no date to offer: the cell stays blank.
+    const QString date = proposedAcquisitionDate(m_shell.company(), m_shell.run().DateSeparator);
+    if (!date.isEmpty())
+        grid->setCellText(3, row, date);
+}
+
+void MaintenancePage::leaveRecordCell(int column, int row, int newColumn, int newRow)
+{
+    SpreadGrid* grid = m_ui.grid;
+    if (m_tab == TabEmployees) {
+        // The social security cell entered keeps its colour, given back when it is left.
+        if (column == 5 && m_savedCellColor)
+            grid->setBackColor(GridRange::cell(5, row), *m_savedCellColor);
+        if (newColumn == 5)
+            m_savedCellColor = grid->backColor(5, newRow);
+    }
+    // The third cell of a banded row takes the band colour again as it is left.
+    if (column == 3 && row >= 2 && row % 2 == 0 && grid->backColor(1, row) == maintenanceBandColor())
+        grid->setBackColor(GridRange::cell(3, row), maintenanceBandColor());
+    // The account button is for the account columns.
+    if (m_tab == TabFixedAssets) {
+        if (newColumn == 7 || newColumn == 8)
+            m_ui.cmdList->setEnabled(true);
+        else if ((column != 7 && column != 8) || newColumn == 6 || newColumn == 9)
+            m_ui.cmdList->setEnabled(false);
+    } else if (m_tab == TabEmployees) {
+        if (newColumn == 8)
+            m_ui.cmdPrCoa->setEnabled(true);
+        else if (column != 8 || newColumn == 7 || newColumn == 9)
+            m_ui.cmdPrCoa->setEnabled(false);
+    }
+}
+
+void MaintenancePage::leaveChartCell(int column, int row, int newRow, bool& cancel)
+{
+    CompanyData& company = m_shell.company();
+    SpreadGrid* grid = m_ui.grid;
+    const bool stored = row >= 1 && row <= company.AccountCount();
+    const QString text = grid->cellText(column, row);
+    if (column == 1) {
+        if (stored)
+            grid->setCellText(1, row, storedChartCell(company, 1, row));
+        return;
+    }
+    if (column == 3) {
+        const QString refusal = departmentLimitMessage(company, text);
+        if (!refusal.isEmpty()) {
+            m_shell.message(refusal, MsgIcon::Warning);
+            cancel = true;
+            return;
+        }
+        if (newRow == row)
+            return;
+    }
+    if (newRow == -1 || !chartCellChanged(company, column, row, text))
+        return;
+    if (m_shell.message(QStringLiteral("Account modified.  Save change?"), MsgIcon::Question, MsgButtons::OkCancel)
+        == MsgAnswer::Ok)
+        saveChartCell(company, m_shell.run(), column, row, text);
+    else
+        grid->setCellText(column, row, storedChartCell(company, column, row));
+}
+
+void MaintenancePage::leavePartyCell(int row, int newRow, bool& cancel)
+{
+    CompanyData& company = m_shell.company();
+    SpreadGrid* grid = m_ui.grid;
+    const QString text = grid->cellText(1, row);
+    if (newRow == -1 || !partyNameChanged(company, m_tab, row, text))
+        return;
+    if (m_shell.message(partyNameQuestion(m_tab), MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok) {
+        grid->setCellText(1, row, storedPartyName(company, m_tab, row));
+        return;
+    }
+    // Stored as the Change button stores it: the party's lines on its control
+    // account take the new name, so its ledger still finds them.
+    MaintenanceRow keyed;
+    keyed.row = row;
+    keyed.setCell(1, text);
+    const RecordOutcome outcome = recordParty(company, m_shell.run(), m_tab, keyed);
+    if (!outcome.message.isEmpty()) {
+        m_shell.message(outcome.message, MsgIcon::Warning);
+        cancel = true;
+        return;
+    }
+    fill(m_shell.company());
 }
 
 } // namespace corvana

@@ -2,14 +2,17 @@
 // record table (accounts, vendors, customers, plant assets, employees,
 // inventory items) with its new-entry row, and the page's buttons. The six
 // pages differ in their columns and a few extra buttons, so one class builds
-// each from its table; what the grids' events decide stays with the window,
-// which keeps the state the pages share.
+// each from its table. A page stores what is edited in place (a chart cell, a
+// party's name) and keeps its grid's colours; recording rows, deleting and
+// the question on closing stay with the window, which keeps the state the
+// pages share.
 #pragma once
 
 #include "maintenance/MaintenanceRows.h"
 #include "platform/WindowPage.h"
 
 #include <QColor>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -21,6 +24,7 @@ namespace corvana
 {
 
 struct CompanyData;
+class Shell;
 class SpreadGrid;
 
 // The colour of the grids' even rows.
@@ -53,7 +57,7 @@ public:
         QPushButton* cmdPrCoa = nullptr;
     };
 
-    MaintenancePage(int tab, const QString& dateSeparator, QWidget* parent = nullptr);
+    MaintenancePage(int tab, Shell& shell, QWidget* parent = nullptr);
 
     const Controls& ui() const { return m_ui; }
     int tab() const { return m_tab; }
@@ -77,9 +81,23 @@ public:
     void showAccessKeys(bool shown);
     void placeCursor(int column, int row, bool editMode);
 
+    // An empty acquisition date takes the one proposed from the assets on file.
+    void proposeAcquisitionDate(int row);
+    // Leaving a cell of the asset, employee or inventory grid: the colours
+    // given back and the account button following the account columns.
+    void leaveRecordCell(int column, int row, int newColumn, int newRow);
+    // The chart's and the party grids' cells stored straight from the grid
+    // as they are left; cancel keeps the cursor in a refused cell. A newRow
+    // of 0 stands for another row.
+    void leaveChartCell(int column, int row, int newRow, bool& cancel);
+    void leavePartyCell(int row, int newRow, bool& cancel);
+
 private:
+    Shell& m_shell;
     int m_tab;
     Controls m_ui;
+    // The back colour of the employee grid's social security cell last entered.
+    std::optional<QColor> m_savedCellColor;
 };
 
 } // namespace corvana

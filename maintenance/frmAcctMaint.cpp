@@ -24,8 +24,6 @@ namespace corvana
 namespace
 {
 
-constexpr int PickListHelp = 1010;
-
 } // namespace
 
 frmAcctMaint::frmAcctMaint(Shell& shell, QWidget* parent)
@@ -75,14 +73,12 @@ void frmAcctMaint::buildPages()
         strip->addTab(maintenancePageCaption(tab));
         auto* pane = new QVBoxLayout(strip->page(tab));
         pane->setContentsMargins(0, 0, 0, 0);
-        auto* page = m_pages[static_cast<std::size_t>(tab)]
-            = new MaintenancePage(tab, m_shell.run().DateSeparator, strip->page(tab));
+        auto* page = m_pages[static_cast<std::size_t>(tab)] = new MaintenancePage(tab, m_shell, strip->page(tab));
         pane->addWidget(page);
         const MaintenancePage::Controls& ui = page->ui();
         connect(ui.cmdOk, &QPushButton::clicked, this, &frmAcctMaint::cmdOk_Click);
         connect(ui.cmdDelete, &QPushButton::clicked, this, [this, tab] { cmdDelete_Click(tab); });
         connect(ui.cmdCancel, &QPushButton::clicked, this, &frmAcctMaint::cmdCancel_Click);
-        connect(ui.cmdHelp, &QPushButton::clicked, this, [this, tab] { cmdHelp_Click(tab); });
 
         SpreadGrid* grid = ui.grid;
         connect(grid, &SpreadGrid::change, this, [this, tab](int col, int row) { gridChange(tab, col, row); });
@@ -100,10 +96,7 @@ void frmAcctMaint::buildPages()
             connect(ui.cmdPickOk, &QPushButton::clicked, this, &frmAcctMaint::cmdPickOk_Click);
             connect(ui.lstPickList, &QListWidget::itemDoubleClicked, this, &frmAcctMaint::cmdPickOk_Click);
             connect(ui.cmdPickClose, &QPushButton::clicked, this, &frmAcctMaint::cmdPickClose_Click);
-            connect(ui.cmdPickHelp, &QPushButton::clicked, this, &frmAcctMaint::cmdPickHelp_Click);
         }
-        if (ui.cmdCalendar)
-            connect(ui.cmdCalendar, &QToolButton::clicked, this, &frmAcctMaint::cmdCalendar_Click);
         if (ui.cmdList)
             connect(ui.cmdList, &QPushButton::clicked, this, &frmAcctMaint::cmdList_Click);
         if (ui.cmdPrCoa)
@@ -276,11 +269,6 @@ void frmAcctMaint::cmdCancel_Click()
         m_closingByButton = false;
 }
 
-void frmAcctMaint::cmdHelp_Click(int tab)
-{
-    ShowHelp(maintenanceHelpContext(tab));
-}
-
 // ------------------------------------------------------------ account picks
 
 void frmAcctMaint::pickAccountInto(int tab)
@@ -311,13 +299,6 @@ void frmAcctMaint::cmdPrCoa_Click()
     pickAccountInto(TabEmployees);
     // Leaving the row offers to record it, whether or not an account was chosen.
     markChanged(TabEmployees, row);
-}
-
-void frmAcctMaint::cmdCalendar_Click()
-{
-    SpreadGrid* grid = gridOf(TabFixedAssets);
-    grid->setFocus();
-    grid->dropDown();
 }
 
 // ------------------------------------------------------------ the sample charts
@@ -354,11 +335,6 @@ void frmAcctMaint::cmdPickClose_Click()
     page(TabAccounts)->ui().frPicklist->hide();
     restoreDefaultButtons();
     gridOf(TabAccounts)->setFocus();
-}
-
-void frmAcctMaint::cmdPickHelp_Click()
-{
-    ShowHelp(PickListHelp);
 }
 
 void frmAcctMaint::restoreDefaultButtons()
@@ -450,17 +426,6 @@ bool frmAcctMaint::refuseDuplicateKey(int tab, int row)
     return true;
 }
 
-void frmAcctMaint::proposeAcquisitionDate(int row)
-{
-    SpreadGrid* grid = gridOf(TabFixedAssets);
-    if (!trimBlanks(grid->cellText(3, row)).isEmpty())
-        return;
-    // With no asset on file there is no date to offer: the cell stays blank.
-    const QString date = proposedAcquisitionDate(m_shell.company(), m_shell.run().DateSeparator);
-    if (!date.isEmpty())
-        grid->setCellText(3, row, date);
-}
-
 void frmAcctMaint::gridEditMode(int tab, int column, int row, int mode)
 {
     const int count = recordCount(tab);
@@ -491,7 +456,7 @@ void frmAcctMaint::gridEditMode(int tab, int column, int row, int mode)
             return;
         // The spare row is never written: its edit goes to the new-entry row.
         if (mode != 0 && column == 3 && !spare)
-            proposeAcquisitionDate(row);
+            page(tab)->proposeAcquisitionDate(row);
         if (spare)
             redirectSpareRow(tab);
         return;
@@ -522,40 +487,22 @@ void frmAcctMaint::gridEditMode(int tab, int column, int row, int mode)
 void frmAcctMaint::gridLeaveCell(int tab, int column, int row, int newColumn, int newRow, bool& cancel)
 {
     const int count = recordCount(tab);
-    SpreadGrid* grid = gridOf(tab);
     switch (tab) {
     case TabAccounts:
         if (newRow >= count + 2) {
             cancel = true;
             return;
         }
-        leaveChartCell(column, row, newRow, cancel);
+        page(tab)->leaveChartCell(column, row, newRow, cancel);
         return;
     case TabVendors:
     case TabCustomers:
-        leavePartyCell(tab, row, newRow, cancel);
+        page(tab)->leavePartyCell(row, newRow, cancel);
         return;
     case TabFixedAssets:
-        putBandBack(tab, column, row);
-        if (newColumn == 7 || newColumn == 8)
-            page(TabFixedAssets)->ui().cmdList->setEnabled(true);
-        else if ((column != 7 && column != 8) || newColumn == 6 || newColumn == 9)
-            page(TabFixedAssets)->ui().cmdList->setEnabled(false);
-        break;
     case TabEmployees:
-        // The social security cell entered keeps its colour, given back when it is left.
-        if (column == 5 && m_savedCellColor)
-            grid->setBackColor(GridRange::cell(5, row), *m_savedCellColor);
-        if (newColumn == 5)
-            m_savedCellColor = grid->backColor(5, newRow);
-        putBandBack(tab, column, row);
-        if (newColumn == 8)
-            page(TabEmployees)->ui().cmdPrCoa->setEnabled(true);
-        else if (column != 8 || newColumn == 7 || newColumn == 9)
-            page(TabEmployees)->ui().cmdPrCoa->setEnabled(false);
-        break;
     case TabInventory:
-        putBandBack(tab, column, row);
+        page(tab)->leaveRecordCell(column, row, newColumn, newRow);
         break;
     default:
         return;
@@ -563,14 +510,6 @@ void frmAcctMaint::gridLeaveCell(int tab, int column, int row, int newColumn, in
     if (newRow != -1)
         page(tab)->showRowState(newRow <= count);
     askToRecordRow(tab, row, newRow);
-}
-
-void frmAcctMaint::putBandBack(int tab, int column, int row)
-{
-    // The third cell of a banded row takes the band colour again as it is left.
-    SpreadGrid* grid = gridOf(tab);
-    if (column == 3 && row >= 2 && row % 2 == 0 && grid->backColor(1, row) == maintenanceBandColor())
-        grid->setBackColor(GridRange::cell(3, row), maintenanceBandColor());
 }
 
 void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
@@ -585,61 +524,6 @@ void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
         m_state.ChangedRow = -1;
     }
     grid->setFocus();
-}
-
-void frmAcctMaint::leaveChartCell(int column, int row, int newRow, bool& cancel)
-{
-    CompanyData& company = m_shell.company();
-    SpreadGrid* grid = gridOf(TabAccounts);
-    const bool stored = row >= 1 && row <= company.AccountCount();
-    const QString text = grid->cellText(column, row);
-    if (column == 1) {
-        if (stored)
-            grid->setCellText(1, row, storedChartCell(company, 1, row));
-        return;
-    }
-    if (column == 3) {
-        const QString refusal = departmentLimitMessage(company, text);
-        if (!refusal.isEmpty()) {
-            m_shell.message(refusal, MsgIcon::Warning);
-            cancel = true;
-            return;
-        }
-        if (newRow == row)
-            return;
-    }
-    if (newRow == -1 || !chartCellChanged(company, column, row, text))
-        return;
-    if (m_shell.message(QStringLiteral("Account modified.  Save change?"), MsgIcon::Question, MsgButtons::OkCancel)
-        == MsgAnswer::Ok)
-        saveChartCell(company, m_shell.run(), column, row, text);
-    else
-        grid->setCellText(column, row, storedChartCell(company, column, row));
-}
-
-void frmAcctMaint::leavePartyCell(int tab, int row, int newRow, bool& cancel)
-{
-    CompanyData& company = m_shell.company();
-    SpreadGrid* grid = gridOf(tab);
-    const QString text = grid->cellText(1, row);
-    if (newRow == -1 || !partyNameChanged(company, tab, row, text))
-        return;
-    if (m_shell.message(partyNameQuestion(tab), MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok) {
-        grid->setCellText(1, row, storedPartyName(company, tab, row));
-        return;
-    }
-    // Stored as the Change button stores it: the party's lines on its control
-    // account take the new name, so its ledger still finds them.
-    MaintenanceRow keyed;
-    keyed.row = row;
-    keyed.setCell(1, text);
-    const RecordOutcome outcome = recordParty(company, m_shell.run(), tab, keyed);
-    if (!outcome.message.isEmpty()) {
-        m_shell.message(outcome.message, MsgIcon::Warning);
-        cancel = true;
-        return;
-    }
-    fillGrid(tab);
 }
 
 // ------------------------------------------------------------ closing with a change
@@ -666,9 +550,9 @@ bool frmAcctMaint::queryUnload()
         bool cancel = false;
         // Row 0 stands for "another row": the question is asked as on leaving the cell.
         if (tab == TabAccounts)
-            leaveChartCell(grid->activeColumn(), grid->activeRow(), 0, cancel);
+            page(tab)->leaveChartCell(grid->activeColumn(), grid->activeRow(), 0, cancel);
         else
-            leavePartyCell(tab, grid->activeRow(), 0, cancel);
+            page(tab)->leavePartyCell(grid->activeRow(), 0, cancel);
         if (cancel) {
             showRefusedCell(tab, grid->activeColumn(), grid->activeRow());
             return false;

@@ -10,9 +10,7 @@
 #include "maintenance/RecordingRules.h"
 #include "platform/ChildWindow.h"
 
-#include <QColor>
 #include <array>
-#include <optional>
 
 namespace corvana
 {
@@ -50,14 +48,11 @@ public slots:
     void cmdOk_Click();
     void cmdDelete_Click(int tab);
     void cmdCancel_Click();
-    void cmdHelp_Click(int tab);
     void cmdList_Click();
     void cmdPrCoa_Click();
-    void cmdCalendar_Click();
     void cmdPick_Click();
     void cmdPickOk_Click();
     void cmdPickClose_Click();
-    void cmdPickHelp_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,13 +75,7 @@ private:
     void markChanged(int tab, int row);
     void redirectSpareRow(int tab);
     bool refuseDuplicateKey(int tab, int row);
-    void proposeAcquisitionDate(int row);
-    void putBandBack(int tab, int column, int row);
     void askToRecordRow(int tab, int row, int newRow);
-    // The chart's and the party grids' cells stored straight from the grid
-    // as they are left; cancel keeps the cursor in a refused cell.
-    void leaveChartCell(int column, int row, int newRow, bool& cancel);
-    void leavePartyCell(int tab, int row, int newRow, bool& cancel);
     // The OK command on one row of a page, as the page's OK button records it.
     RecordOutcome recordRow(int tab, int row);
     void showRefusedCell(int tab, int column, int row);
@@ -101,8 +90,6 @@ private:
     bool m_closingByButton = false;
     // The page whose grid holds ChangedRow.
     int m_changedTab = -1;
-    // The back colour of the employee grid's social security cell last entered.
-    std::optional<QColor> m_savedCellColor;
 };
 
 } // namespace corvana
