@@ -234,6 +234,48 @@ private slots:
         QCOMPARE(m_services->help.contexts.value(0), context);
     }
 
+    // Every row of the pages' table is a control of its page under its own
+    // name, and the box the initial choice computes is the one disabled.
+    void eachPageIsBuiltFromItsTable_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < PlannerPageCount; ++index)
+            QTest::newRow(qPrintable(QString::number(index))) << index;
+    }
+    void eachPageIsBuiltFromItsTable()
+    {
+        QFETCH(int, index);
+        frmTools* w = open();
+        QVERIFY(w);
+        const PlannerToolsPage* page = w->page(index);
+        const PlannerPageSpec& spec = page->spec();
+        QCOMPARE(page->ui().choice->objectName(), QString(spec.choiceName));
+        QCOMPARE(page->ui().options.size(), static_cast<qsizetype>(spec.options.size()));
+        QCOMPARE(page->choice(), spec.selected);
+        QCOMPARE(page->ui().report->objectName(), QString(spec.reportName));
+        for (const PlannerBoxSpec& row : spec.boxes) {
+            QWidget* found = page->findChild<QWidget*>(QString(row.name));
+            QVERIFY2(found, qPrintable(QString(row.name)));
+            switch (row.kind) {
+            case PlannerBoxSpec::Kind::Amount:
+            case PlannerBoxSpec::Kind::Whole:
+                QCOMPARE(static_cast<QWidget*>(page->box(row.name)), found);
+                break;
+            case PlannerBoxSpec::Kind::Result:
+                QCOMPARE(static_cast<QWidget*>(page->result(row.name)), found);
+                break;
+            case PlannerBoxSpec::Kind::Date:
+                QCOMPARE(static_cast<QWidget*>(page->ui().grdDate), found);
+                break;
+            }
+        }
+        for (std::size_t i = 0; i < spec.computes.size(); ++i) {
+            NumericEdit* computed = page->box(spec.computes[i]);
+            QVERIFY2(computed, qPrintable(QString(spec.computes[i])));
+            QCOMPARE(computed->isEnabled(), static_cast<int>(i) != spec.selected);
+        }
+    }
+
     void theNotesPageTakesTheRunDateOnce()
     {
         frmTools* w = open();
