@@ -8,7 +8,7 @@
 #include "platform/SpreadGrid.h"
 #include "shell/EditCommands.h"
 #include "shell/frmQcard.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,14 +52,11 @@ const QStringList LaterWindows { u"frmBrowinfo"_s, u"frmTrans"_s, u"frmAcctMaint
 
 } // namespace
 
-class TestMainCommands : public QObject
+class TestMainCommands : public QObject, MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
     std::unique_ptr<QTemporaryDir> m_folder;
     QStringList m_closed;
     int m_prints = 0;
@@ -92,19 +89,17 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_folder = std::make_unique<QTemporaryDir>();
-        m_form = std::make_unique<MainForm>(*m_state);
+        makeMainForm();
         m_form->startUp(QString(), m_folder->path());
         m_closed.clear();
         m_prints = 0;
     }
     void cleanup()
     {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
+        closeMainForm();
         m_folder.reset();
     }
 
