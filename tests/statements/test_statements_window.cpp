@@ -150,11 +150,18 @@ private slots:
             }
             return QString();
         };
-        const QString first = earnings();
-        QVERIFY(!first.trimmed().isEmpty());
+        // The fixture's net result is a loss: the balances of the accounts
+        // numbered from 4000 up (4110 -6,900.00; 4120 100.00; 5110 4,250.00;
+        // 5120 -300.00; 5130 -64.20; 5140 125.00; 6110 240.00; 6150 1,500.00;
+        // 6160 2,100.00; 6180 310.00) plus the empty income summary add up to
+        // 1,360.80 of debit. Earnings per share are minus that over the
+        // shares, to the cent, right-aligned in ten places with a dollar sign
+        // over the blank before the figure: -1.3608 for 1,000 shares, -0.6804
+        // for 2,000.
+        QCOMPARE(earnings(), u"    $-1.36"_s);
         m_ratio.shares = u"2000"_s;
         request(56);
-        QVERIFY(earnings() != first);
+        QCOMPARE(earnings(), u"    $-0.68"_s);
     }
 };
 
