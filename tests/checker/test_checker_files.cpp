@@ -2,6 +2,7 @@
 // rules, the name decodings, the key's date rule and the error table.
 #include "CheckerTestData.h"
 #include "checker/CheckerFiles.h"
+#include "tests/support/CaseTrace.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,8 +30,10 @@ TEST(CheckerFiles, FormatAmountField)
         { " 2.345", 10, "      2.35" },
         { "-2.345", 10, "     -2.35" },
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         EXPECT_EQ(formatAmountField(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected)) << c.text;
+    }
 }
 
 TEST(CheckerFiles, NumberText)
@@ -61,6 +64,7 @@ TEST(CheckerFiles, CommandLine)
         { "k.ky4|a|b.qz4", Start::Check, "k.ky4", "a|b.qz4" },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
         const CheckerCommandLine parsed = parseCheckerCommandLine(QString::fromLatin1(c.line));
         EXPECT_EQ(parsed.start, c.start) << c.line;
         EXPECT_EQ(parsed.keyText, QString::fromLatin1(c.key)) << c.line;
@@ -84,6 +88,7 @@ TEST(CheckerFiles, PathRules)
         { "/home/t/work.qz4", "/home/t/work.qz4", "work.qz4" },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         QString path = QString::fromLatin1(c.path);
         NormalizePath(path);
         EXPECT_EQ(path, QString::fromLatin1(c.normalized)) << c.path;

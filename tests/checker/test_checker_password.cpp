@@ -4,6 +4,7 @@
 // the keys the password box takes, the file kept to its owner, and which
 // folder's password guards the keys offered (and the command line's key).
 #include "checker/CheckerPassword.h"
+#include "tests/support/CaseTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,8 +58,10 @@ TEST(CheckerPassword, IntegerFormIsVerifiedThenReplaced)
     const StoredPassword stored = readPasswordFile(path);
     ASSERT_EQ(stored.state, StoredPassword::State::Set);
     EXPECT_EQ(stored.form, StoredPassword::Form::Integer);
-    for (const char* wrong : { "LEDGE", "LEDGERS", "REGDEL", "", "LED" })
+    for (const char* wrong : { "LEDGE", "LEDGERS", "REGDEL", "", "LED" }) {
+        SCOPED_TRACE(wrong);
         EXPECT_FALSE(verifyAndUpgrade(path, stored, QString::fromLatin1(wrong))) << wrong;
+    }
     EXPECT_EQ(readPasswordFile(path).form, StoredPassword::Form::Integer);
     EXPECT_TRUE(verifyAndUpgrade(path, stored, QStringLiteral("lEdGeR")));
     const StoredPassword upgraded = readPasswordFile(path);
@@ -111,8 +114,10 @@ TEST(CheckerPassword, KeysTheBoxTakes)
     EXPECT_TRUE(passwordKeyAccepted(u'a'));
     EXPECT_TRUE(passwordKeyAccepted(u'Z'));
     EXPECT_TRUE(passwordKeyAccepted(QChar(8))); // Backspace
-    for (char16_t c : { u'1', u' ', u'.', u'-', u'\u00e9' })
+    for (char16_t c : { u'1', u' ', u'.', u'-', u'\u00e9' }) {
+        SCOPED_TRACE(int(c));
         EXPECT_FALSE(passwordKeyAccepted(c));
+    }
 }
 
 TEST(CheckerPassword, FileAndUserFolderAreKeptToTheirOwner)
@@ -163,6 +168,7 @@ TEST(CheckerPassword, KeysAreOfferedUnderThePasswordBesideThem)
         { Beside::None, false, false, true }, // no user folder to turn to
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, c));
         QFile::remove(programPassword);
         switch (c.beside) {
         case Beside::None:

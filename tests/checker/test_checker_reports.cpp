@@ -5,6 +5,7 @@
 #include "checker/CheckEngine.h"
 #include "checker/CheckerClipboard.h"
 #include "checker/CheckerReport.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/GoldenText.h"
 
 #include <QDir>
@@ -145,6 +146,7 @@ TEST(CheckerReports, UnreadableFilesLeaveTheOthersAlone)
     EXPECT_EQ(run.results[2], clean.results[1]);
     EXPECT_EQ(run.results[5], clean.results[2]);
     for (size_t i : { 1u, 3u, 4u }) {
+        SCOPED_TRACE(i);
         EXPECT_FALSE(run.results[i].read);
         EXPECT_EQ(run.results[i].itemsChecked, 0);
         EXPECT_TRUE(run.results[i].rows.empty());

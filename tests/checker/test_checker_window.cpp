@@ -8,6 +8,7 @@
 #include "checker/frmabout.h"
 #include "core/Names.h"
 #include "platform/ReportGrid.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <QFile>
@@ -234,6 +235,7 @@ private slots:
     {
         fakes::FakeServices services;
         for (const char* line : { "", "  a|b  " }) {
+            const corvana::testing::CaseTrace traced(QString::fromLatin1(line));
             CheckerRunState run;
             run.commandLine = QString::fromLatin1(line);
             frmMDI frame(run);

@@ -16,6 +16,7 @@
 #include "checker/frmSelect.h"
 #include "checker/frmabout.h"
 #include "platform/ReportGrid.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <QCheckBox>
@@ -433,6 +434,7 @@ private slots:
         // The mode page shows both options whole.
         QVERIFY(w.Frame2->isVisible());
         for (QRadioButton* option : { w.optSpecific, w.optGroup }) {
+            const corvana::testing::CaseTrace traced(option->objectName());
             QVERIFY(option->isVisible());
             QVERIFY(option->height() >= option->sizeHint().height());
             QVERIFY(option->width() >= option->sizeHint().width());
@@ -631,6 +633,7 @@ private slots:
             QCOMPARE(services.messages.texts().last(), QStringLiteral("No answer key files could be found."));
         }
         for (const char* line : { "zz", "bad.k" }) {
+            const corvana::testing::CaseTrace traced(QString::fromLatin1(line));
             CheckerRunState run;
             run.commandLine = QString::fromLatin1(line);
             frmMDI frame(run);
@@ -644,6 +647,7 @@ private slots:
             QCOMPARE(services.messages.shown.size(), shown + 1);
         }
         for (const char* line : { "p5", "*.KY4" }) {
+            const corvana::testing::CaseTrace traced(QString::fromLatin1(line));
             CheckerRunState run;
             run.commandLine = QString::fromLatin1(line);
             frmMDI frame(run);

@@ -3,6 +3,7 @@
 // and the search's found-file notice (which may cancel it).
 #include "CheckerTestData.h"
 #include "checker/FileWizard.h"
+#include "tests/support/CaseTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,8 +69,10 @@ TEST(FileWizard, KeyPathAndLabel)
         { "/keys/nokey", "nokey" },
         { "", "" },
     };
-    for (const auto& l : labels)
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.path);
         EXPECT_EQ(answerKeyLabel(QString::fromLatin1(l.path)), QString::fromLatin1(l.label)) << l.path;
+    }
 }
 
 TEST(FileWizard, FolderListAndStudentFiles)
@@ -164,6 +167,7 @@ TEST(FileWizard, EveryHelpContextHasItsPage)
             pages.insert(parts[0].toInt(), QString::fromLatin1(parts[1]));
     }
     for (int context : { KeyPageHelp, ModePageHelp, GroupFolderHelp, SingleFolderHelp, SelectHelp, ReportTypeHelp }) {
+        SCOPED_TRACE(context);
         ASSERT_TRUE(pages.contains(context)) << context;
         EXPECT_TRUE(QFileInfo::exists(folder + u'/' + pages.value(context))) << context;
     }

@@ -2,6 +2,7 @@
 // bounds, both bounds included, and the three overlap rules.
 #include "data/AppState.h"
 #include "data/ClassRanges.h"
+#include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,10 @@ TEST(ClassRanges, NumberInRangeComparesTrimmedText)
         { "letters compare by character code", u"10A0"_s, u"1000"_s, u"1999"_s, true },
         { "a non-breaking space is data, not a blank", u"\u00A01100"_s, u"1000"_s, u"1999"_s, false },
     };
-    for (const RangeCase& c : cases)
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(numberInRange(c.number, c.from, c.to), c.inRange) << c.name;
+    }
 }
 
 struct OverlapCase {
@@ -71,6 +74,7 @@ TEST(ClassRanges, TheCallerChoosesTheOverlapRule)
         { "text order puts 10000 in class 1", u"10000"_s, { 1 }, 1, 1 },
     };
     for (const OverlapCase& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(classesOf(setup, c.number, ClassOverlap::Every), c.every) << c.name;
         EXPECT_EQ(classOf(setup, c.number, ClassOverlap::First), c.first) << c.name;
         EXPECT_EQ(classOf(setup, c.number, ClassOverlap::Highest), c.highest) << c.name;

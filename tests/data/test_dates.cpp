@@ -1,6 +1,7 @@
 // Stepping, converting and splitting dates by position.
 #include "data/Dates.h"
 
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ TEST(Dates, StepWithinTheYear)
         { "03/15/--", true, "03/16/--", 0 },
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
         fakes::FakeServices services;
         QString date = QString::fromLatin1(c.in);
         if (c.forward)
@@ -80,6 +82,7 @@ TEST(Dates, SplitDatePivotsAt80)
         { "07/04/ 9", "07", "04", "2009" },
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
         QString month, day, year;
         SplitDate(QString::fromLatin1(c.in), month, day, year);
         EXPECT_EQ(month, QString::fromLatin1(c.month)) << c.in;

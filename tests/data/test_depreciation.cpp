@@ -3,6 +3,7 @@
 
 #include "data/AppState.h"
 #include "data/Depreciation.h"
+#include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,7 @@ TEST_F(DepreciationTest, RunYearAfterTheLifeLeavesThePeriodAsTheCallerSetIt)
 {
     setAsset(StraightLine, 5, u"04/15/05"_s, 10000, 1000);
     for (int mode : { DepreciationMonthMode, DepreciationYearMode }) {
+        SCOPED_TRACE(mode);
         const Figures f = figures(mode, u"06/30/15"_s, Money::fromCents(123));
         EXPECT_EQ(f.period, Money::fromCents(123));
         EXPECT_EQ(f.accumulated, Money::fromUnits(9000));

@@ -3,6 +3,7 @@
 
 #include "data/AppState.h"
 #include "data/InventoryEffects.h"
+#include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,7 @@ TEST_F(InventoryTest, PositionOutsideTheTableDoesNothing)
     Document& d = addDocument(DocSalesInvoice, u"S1"_s, u"03/01/08"_s);
     addLine(d, u"A"_s, 3, 100);
     for (int position : { 0, -1, MaxDocuments + 1 }) {
+        SCOPED_TRACE(position);
         ApplyDocumentToInventory(c, run, position, +1, DocSalesInvoice);
         EXPECT_EQ(c.InventoryItems[1].OnHand, 50);
         EXPECT_EQ(run.DataChanged, 0);

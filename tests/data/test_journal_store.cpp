@@ -4,6 +4,7 @@
 #include "JournalFixture.h"
 
 #include "data/Lookups.h"
+#include "tests/support/CaseTrace.h"
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -43,6 +44,7 @@ TEST_F(JournalStore, StoredDateCompletesTheTwoDigitYear)
         { u"02.01.00"_s, u"20000201"_s }, // any separator: the parts are read by position
     };
     for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.display.toStdString());
         c.JournalLines.setCount(0);
         storeSimple(tc.display, u"X"_s);
         EXPECT_EQ(c.JournalLines[1].Date.str(), tc.stored) << tc.display.toStdString();
@@ -349,6 +351,7 @@ TEST_F(JournalStore, IncrementReferenceCases)
         { u"CK9223372036854775807"_s, 1, u"CK9223372036854775807"_s }, // past any whole number: left alone
     };
     for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.in.toStdString());
         QString ref = tc.in;
         IncrementReference(ref, tc.n);
         EXPECT_EQ(ref, tc.out) << '"' << tc.in.toStdString() << '"';
@@ -378,6 +381,7 @@ TEST_F(JournalStore, ProposeNextReference)
 
     // The general journal takes its last line's reference; codes 0 and 3 look at it too.
     for (int code : { 0, int(JournalGeneral), int(JournalAccountingEquation) }) {
+        SCOPED_TRACE(code);
         ProposeNextReference(c, run, code, date, ref);
         EXPECT_EQ(date, u"04-03-08"_s) << code;
         EXPECT_EQ(ref, u"Adj"_s) << code;

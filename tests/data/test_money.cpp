@@ -1,5 +1,6 @@
 // Money: exact sums, rounding to cents and rates, reading through text, formatting.
 #include "data/Money.h"
+#include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ TEST(Money, PlainTextIsTheShortestExactFormAndReadsBack)
         { Money::MinRaw, u"-922337203685477.5808" },
     };
     for (const auto& [raw, text] : cases) {
+        SCOPED_TRACE(raw);
         const QString expected = QString::fromUtf16(text);
         EXPECT_EQ(Money::fromRaw(raw).toPlainString(), expected);
         char16_t buffer[Money::PlainTextCapacity];
@@ -92,8 +94,10 @@ TEST(Money, RoundMoneyHalvesAwayFromZero)
         { "1.2", "1.2" },
         { "-7.4951", "-7.5" },
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
         EXPECT_EQ(RoundMoney(m(c.in)), m(c.out)) << c.in;
+    }
 }
 
 TEST(Money, Round4AddsBeforeScaling)
@@ -143,9 +147,11 @@ TEST(Money, FormatMoneyRightJustifiesAndCutsOnTheLeft)
         { "99.995", 7, " 100.00" },
         { "-0", 4, "    " },
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         EXPECT_EQ(FormatMoney(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected))
             << c.text << " in " << c.width;
+    }
 }
 
 TEST(Money, FormatMoneyOfAmounts)

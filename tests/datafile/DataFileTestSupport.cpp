@@ -5,6 +5,7 @@
 
 #include "data/DataFileCodec.h"
 #include "data/Defaults.h"
+#include "tests/support/CaseTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -534,6 +535,7 @@ void expectSameCompany(const CompanyData& a, const CompanyData& b)
     SAME(Setup.PayrollRates);
 
     for (DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice }) {
+        SCOPED_TRACE(kind);
         ASSERT_EQ(a.documents(kind).count(), b.documents(kind).count()) << "kind " << kind;
         for (int i = 1; i <= a.documents(kind).count(); ++i) {
             const Document& x = a.documents(kind)[i];

@@ -4,6 +4,7 @@
 
 #include "data/DataFile.h"
 #include "data/DataFileCodec.h"
+#include "tests/support/CaseTrace.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -48,8 +49,10 @@ TEST(ItemReader, SplitsItemsAsTheFormatSays)
         { u"\"open\r\nrest"_qs, { u"open\r\nrest"_qs } },
         { u"a,\r\nb"_qs, { u"a"_qs, QString(), u"b"_qs } },
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(allItems(c.text), c.items) << c.text.toStdString();
+    }
 }
 
 TEST(ItemReader, ReadsNumbersAndRefusesWhatIsNone)
@@ -73,6 +76,7 @@ TEST(ItemReader, ReadsNumbersAndRefusesWhatIsNone)
 
     const char* notNumbers[] = { "12abc", "\"1,5\"", "--3", "inf", "nan", "1e", "0x10", "32768", "-32769" };
     for (const char* item : notNumbers) {
+        SCOPED_TRACE(item);
         ItemReader bad(QString::fromLatin1(item) + QStringLiteral("\r\n"));
         EXPECT_THROW(bad.integer(), DataFileDamaged) << item;
     }
@@ -139,6 +143,7 @@ TEST(Reals, AreWrittenPlainWithFifteenDigitsAtMost)
     EXPECT_EQ(formatReal(1e20), u"100000000000000000000"_qs);
     EXPECT_EQ(formatReal(0.1 + 0.2), u"0.3"_qs);
     for (double v : { 0.743, 0.062, 89700.0, 1e-9, 123456.789012345, -42.0 }) {
+        SCOPED_TRACE(v);
         const auto back = parsePlainNumber(formatReal(v));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(formatReal(*back), formatReal(v));
@@ -155,8 +160,10 @@ TEST(CodePage, EveryByteSurvivesAndTheUndefinedOnesMapToThemselves)
     EXPECT_EQ(encodeWindows1252(text), all);
     EXPECT_EQ(text.at(0x80), QChar(0x20AC));
     EXPECT_EQ(text.at(0xE9), QChar(0xE9));
-    for (int b : { 0x81, 0x8D, 0x8F, 0x90, 0x9D })
+    for (int b : { 0x81, 0x8D, 0x8F, 0x90, 0x9D }) {
+        SCOPED_TRACE(b);
         EXPECT_EQ(text.at(b).unicode(), b) << b;
+    }
     int replaced = 0;
     EXPECT_EQ(encodeWindows1252(u"a\u4E2Db"_qs, &replaced), QByteArray("a?b"));
     EXPECT_EQ(replaced, 1);
@@ -194,6 +201,7 @@ TEST(SavePath, ExtensionRules)
         { "/w/a.QZ3.QZ", "/w/a.QZ3" },
     };
     for (const auto& [in, expected] : cases) {
+        SCOPED_TRACE(in);
         QString path = QString::fromLatin1(in);
         applySaveExtensionRules(path);
         EXPECT_EQ(path, QString::fromLatin1(expected)) << in;
@@ -214,8 +222,10 @@ TEST(MinutesWorked, CountClockMinutesBegun)
 
 TEST(InstructionPage, OnlyPlainPageNamesAreCopied)
 {
-    for (const char* ok : { "prob8.htm", "Demonstration.HTM", "my page.html" })
+    for (const char* ok : { "prob8.htm", "Demonstration.HTM", "my page.html" }) {
+        SCOPED_TRACE(ok);
         EXPECT_TRUE(isPlainInstructionPage(QString::fromLatin1(ok))) << ok;
+    }
     for (const char* bad : { "../prob8.htm", "sub/prob8.htm", "sub\\prob8.htm", "/etc/passwd", "prob8.exe",
              "C:prob8.htm", "a..htm", "prob8.htm.sh", "" })
         EXPECT_FALSE(isPlainInstructionPage(QString::fromLatin1(bad))) << bad;

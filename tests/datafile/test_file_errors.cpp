@@ -3,6 +3,7 @@
 #include "tests/datafile/DataFileTestSupport.h"
 
 #include "data/FileErrors.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <cerrno>
@@ -41,6 +42,7 @@ TEST(ReportFileError, ShowsTheTableEntryAndAnswersRetryOrAbandon)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         for (MsgAnswer answer : { MsgAnswer::Retry, MsgAnswer::Cancel, MsgAnswer::Ok }) {
+            SCOPED_TRACE(int(answer));
             fakes::FakeServices services;
             services.messages.answers.enqueue(answer);
             auto state = makeAppState();
@@ -72,6 +74,7 @@ TEST(ReportFileError, ANumberOutsideTheTableShowsNothing)
 TEST(ReportFileError, AfterTheBoxTheCaptionNamesNoFileButAPracticeFile)
 {
     for (const char* label : { "P1.QZ4", "px8.qz4" }) {
+        SCOPED_TRACE(label);
         fakes::FakeServices services;
         auto state = filledCompany();
         RecordedHost recorded;
@@ -119,8 +122,11 @@ TEST(FileErrorNumbers, OperatingSystemErrorsMapOntoTheTable)
         { EMFILE, false, 67 },
         { ELOOP, false, 75 },
     };
-    for (const auto& [err, reading, number] : cases)
+    for (const auto& [err, reading, number] : cases) {
+        SCOPED_TRACE(err);
         EXPECT_EQ(fileErrorNumberFromErrno(err, reading), number) << err << (reading ? " reading" : " writing");
-    EXPECT_FALSE(fileErrorMessage(67).isEmpty() == false);
+    }
+    // 67 is not in the table: the unlisted text stands for it.
+    EXPECT_EQ(fileErrorMessage(67), QString());
     EXPECT_EQ(unlistedFileErrorText(67, fileErrorDescription(67, EMFILE)), u"Error 67 Too many files has occurred."_qs);
 }

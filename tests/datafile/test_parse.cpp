@@ -6,6 +6,7 @@
 
 #include "core/Services.h"
 #include "data/DataFileCodec.h"
+#include "tests/support/CaseTrace.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -174,7 +175,7 @@ TEST(ParseCompanyFile, ReportsInsteadOfAskingOrShowing)
     cut.truncate(cut.size() / 2);
     const ParsedCompany damaged = parseCompanyFile(cut, optionsFor(u"cut.qz4"_qs));
     EXPECT_EQ(damaged.outcome, ParseOutcome::Damaged);
-    EXPECT_FALSE(damaged.damage.isEmpty());
+    EXPECT_EQ(damaged.damage, u"read past the end"_qs);
     EXPECT_GT(damaged.damageOffset, 0);
     EXPECT_EQ(parseCompanyFile("\"9.0\"\r\n", optionsFor(u"x.qz4"_qs)).outcome, ParseOutcome::Incompatible);
 
@@ -267,6 +268,7 @@ TEST(ItemBounds, AnItemWithoutAWidthLongerThanTheBoundIsDamage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const qsizetype length : { LongestPlainItem, LongestPlainItem + 1, qsizetype(1) << 20 }) {
+            SCOPED_TRACE(length);
             QList<QByteArray> changed = lines;
             const QByteArray digits = '1' + QByteArray(length - 1, '0');
             changed[c.line] = withItem(changed[c.line], c.item, c.quoted ? '"' + digits + '"' : digits);
@@ -289,6 +291,7 @@ TEST(ItemBounds, AnItemWithoutAWidthLongerThanTheBoundIsDamage)
 TEST(ItemBounds, AFiftyMegabyteLineIsRefused)
 {
     for (const QByteArray& start : { QByteArray("8"), QByteArray("\"8.0\",\"") }) {
+        SCOPED_TRACE(start.toStdString());
         QByteArray bytes = start;
         bytes.append(QByteArray(50 << 20, '7'));
         const ParsedCompany parsed = parseCompanyFile(bytes, optionsFor(u"line.qz4"_qs));

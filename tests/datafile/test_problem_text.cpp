@@ -6,6 +6,7 @@
 #include "data/DataFile.h"
 #include "data/DataFileCodec.h"
 #include "data/ProblemText.h"
+#include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,10 @@ TEST(ProblemTextOfATail, TheSameLinesAsEveryItemRead)
         EXPECT_EQ(text.isEmpty(), expected.isEmpty());
         EXPECT_FALSE(!expected.isEmpty() && text.isBlank());
         EXPECT_TRUE(text.text() == expected);
-        for (const qsizetype n : { 0, 1, 63, 64, 16383, 16384, 16385, 40000, 70000 })
+        for (const qsizetype n : { 0, 1, 63, 64, 16383, 16384, 16385, 40000, 70000 }) {
+            SCOPED_TRACE(n);
             EXPECT_TRUE(text.head(n) == expected.left(n)) << "head of " << n;
+        }
         EXPECT_TRUE(text == expected);
     }
 }

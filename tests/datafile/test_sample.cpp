@@ -3,6 +3,7 @@
 #include "tests/datafile/DataFileTestSupport.h"
 #include "tests/support/TestPaths.h"
 
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <QTemporaryDir>
@@ -27,8 +28,10 @@ TEST(SampleCompany, OpensInBalanceWithoutAskingAndSavesBackUnchanged)
     EXPECT_GE(c.VendorCount(), 2);
     EXPECT_GE(c.CustomerCount(), 2);
     EXPECT_GE(c.JournalLineCount(), 24);
-    for (int ra : { RaCash, RaAccountsReceivable, RaAccountsPayable, RaCapital, RaIncomeSummary })
+    for (int ra : { RaCash, RaAccountsReceivable, RaAccountsPayable, RaCapital, RaIncomeSummary }) {
+        SCOPED_TRACE(ra);
         EXPECT_FALSE(c.Setup.RequiredAccounts[ra].isEmpty()) << ra;
+    }
     EXPECT_FALSE(c.Setup.ClassRanges[1][1].isEmpty());
 
     Money balances, beginning;

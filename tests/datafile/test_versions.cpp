@@ -2,6 +2,7 @@
 // give, with their conversions.
 #include "tests/datafile/DataFileTestSupport.h"
 
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <QTemporaryDir>
@@ -119,6 +120,7 @@ TEST(Version3, IsRefusedUnderAnExtensionOfLaterVersions)
 {
     fakes::FakeServices services;
     for (const char* name : { "old.%QZ", "old.@qz" }) {
+        SCOPED_TRACE(name);
         ReadBack back = readBytes(fixtureBytes(u"v3.qz3"_qs), QString::fromLatin1(name));
         EXPECT_EQ(back.result, DataFileOpenResult::Incompatible) << name;
     }

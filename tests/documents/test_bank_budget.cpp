@@ -6,6 +6,7 @@
 #include "data/BankRecLists.h"
 #include "documents/BankReconciliation.h"
 #include "documents/BudgetEntry.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,7 @@ TEST_F(BankPageTest, NothingHighlightedMovesNothingButCountsAsAChange)
 {
     show();
     for (const bool select : { true, false }) {
+        SCOPED_TRACE(select);
         page.BankDataChanged = 0;
         page.PaymentsIndex = -1;
         page.OutstandingIndex = -1;
@@ -300,6 +302,7 @@ TEST(BudgetEntry, RowsByBusinessType)
                 u"Interest Expense"_s } },
     };
     for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.businessType);
         auto state = makeOtherActivitiesState();
         CompanyData& c = state->company;
         c.Setup.BusinessTypeCode = tc.businessType;

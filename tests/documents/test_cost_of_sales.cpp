@@ -4,6 +4,7 @@
 #include "DocumentsFixture.h"
 
 #include "data/Lookups.h"
+#include "tests/support/CaseTrace.h"
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -124,6 +125,7 @@ TEST_F(CostOfSales, TwoPurchasesThenASaleOfFifteen)
     c.PurchaseInvoices.append(purchase(u"1"_s, u"02/01/08"_s, u"Acme Supply"_s, { { 10, u"A100"_s, 500, u"130"_s } }));
     c.PurchaseInvoices.append(purchase(u"2"_s, u"02/02/08"_s, u"Acme Supply"_s, { { 10, u"A100"_s, 600, u"130"_s } }));
     for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.method);
         c.Setup.CostingMethodCode = tc.method;
         c.SalesInvoices.clear();
         c.JournalLines.clear();
@@ -369,6 +371,7 @@ TEST_F(CostOfSales, TaxIsRoundedToCentsHalvesAwayFromZero)
         { 999, 1, u"0.50"_s }, // 0.4995
     };
     for (const auto& tc : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, tc));
         c.SalesInvoices.clear();
         c.JournalLines.clear();
         const DocumentPlan p = recordSale(
@@ -415,6 +418,7 @@ TEST_F(CostOfSales, CostLinesFollowTheBusinessTypeAndTheInventoryFeature)
         { MerchandisingWithCostAccount, 1, 4 }, // the cost lines even for a cost of 0
     };
     for (const auto& tc : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, tc));
         c.Setup.BusinessTypeCode = tc.businessType;
         c.Setup.FeatureInventory = tc.feature;
         c.SalesInvoices.clear();

@@ -9,7 +9,8 @@
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "shell/MainForm.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,39 +51,27 @@ QStringList outstandingStored(const CompanyData& c)
 
 } // namespace
 
-class TestOtherActivitiesWindow : public QObject
+class TestOtherActivitiesWindow : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
     RunState& run() { return m_state->run; }
     QStringList messages() const { return m_services->messages.texts(); }
 
     void start()
     {
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        m_form->registry().close(windows::frmAbout);
-        QApplication::setActiveWindow(m_form.get());
+        makeMainForm();
+        QVERIFY(showMainForm());
+        QVERIFY(dismissSplash());
     }
 
     frmOTrans* open()
     {
         if (!m_form)
             start();
-        m_form->setControlEnabled(u"itmOTrans"_s, true);
-        m_form->action(u"itmOTrans"_s)->trigger();
-        auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(u"frmOTrans"_s));
-        if (w) {
-            QApplication::setActiveWindow(m_form.get());
-            w->activateWindow();
-        }
-        return w;
+        return openByCommand<frmOTrans>(u"itmOTrans"_s, u"frmOTrans"_s);
     }
 
     bool loaded() const { return m_form->registry().isLoaded(u"frmOTrans"_s); }
@@ -102,17 +91,12 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeOtherActivitiesState();
         run().DataChanged = 0;
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void pagesByFeatureSet_data()
     {
@@ -211,6 +195,7 @@ private slots:
         QVERIFY(!pay->isColumnHidden(15));
         QVERIFY(qAbs(pay->columnWidth(2) - 19.0) < 0.1);
         for (int page : { 2, 3, 4 }) {
+            const corvana::testing::CaseTrace traced(QString::number(page));
             SpreadGrid* lines = w->documentPage(page).lines;
             QCOMPARE(lines->maxColumns(), 5);
             QCOMPARE(lines->cellText(2, 0), u"Inventory Item"_s);

@@ -2,6 +2,7 @@
 // place in the journal, and the removal of its entries when the invoice is
 // replaced or deleted.
 #include "DocumentsFixture.h"
+#include "tests/support/CaseTrace.h"
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -47,6 +48,7 @@ TEST_F(PurchaseEntry, LinesAndJournalFollowTheRows)
             { u"J4 20080304 B12"_s, u"130  12.00"_s, u"520  5.00"_s, u"210 Acme Supply -17.00"_s }, u"17.00"_s },
     };
     for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
         c.ProblemCode = tc.problem;
         Money total;
         const PlannedEntry e = buildPurchaseInvoiceEntry(c, invoice, tc.rows, &total);

@@ -6,6 +6,7 @@
 
 #include "documents/DocumentNumbers.h"
 #include "documents/PurchaseDocumentRules.h"
+#include "tests/support/CaseTrace.h"
 
 #include <functional>
 #include <optional>
@@ -58,8 +59,10 @@ TEST(DocumentNumbers, LineTotalsAndDates)
     EXPECT_EQ(documentQuantity(u"2.5"_s), 2);
     EXPECT_EQ(documentQuantity(u"3.5"_s), 4);
     EXPECT_EQ(documentQuantity(u"99999"_s), 32767);
-    for (const QString& good : { u"03/15/08"_s, u"02/29/08"_s, u"12/31/99"_s, u"01/01/49"_s })
+    for (const QString& good : { u"03/15/08"_s, u"02/29/08"_s, u"12/31/99"_s, u"01/01/49"_s }) {
+        SCOPED_TRACE(good.toStdString());
         EXPECT_TRUE(isDocumentDate(good)) << good.toStdString();
+    }
     for (const QString& bad :
         { u"02/30/08"_s, u"3/15/08"_s, u"13/01/08"_s, u"  /  /  "_s, QString(), u"02/29/07"_s, u"0301/08x"_s })
         EXPECT_FALSE(isDocumentDate(bad)) << bad.toStdString();

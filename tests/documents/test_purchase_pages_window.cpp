@@ -14,7 +14,8 @@
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "shell/MainForm.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,14 +78,6 @@ void keys(const QString& text)
     QApplication::processEvents();
 }
 
-// With CORVANA_SHOTS set to a folder, a picture of the window as the user sees it.
-void shot(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("CORVANA_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + u'/' + name + u".png"_s);
-}
-
 void focus(QWidget* w)
 {
     // A modal dialog closed offscreen leaves no window active.
@@ -96,15 +89,11 @@ void focus(QWidget* w)
 
 } // namespace
 
-class TestPurchasePagesWindow : public QObject
+class TestPurchasePagesWindow : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
     RunState& run() { return m_state->run; }
     QStringList messages() const { return m_services->messages.texts(); }
@@ -120,17 +109,12 @@ private:
 
     frmOTrans* open(int page)
     {
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        m_form->registry().close(windows::frmAbout);
-        QApplication::setActiveWindow(m_form.get());
-        m_form->setControlEnabled(u"itmOTrans"_s, true);
-        m_form->action(u"itmOTrans"_s)->trigger();
-        auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(u"frmOTrans"_s));
+        makeMainForm();
+        if (!showMainForm() || !dismissSplash())
+            return nullptr;
+        auto* w = openByCommand<frmOTrans>(u"itmOTrans"_s, u"frmOTrans"_s);
         if (!w)
             return nullptr;
-        QApplication::setActiveWindow(m_form.get());
-        w->activateWindow();
         w->ui().tabReconcile->setActiveTab(page);
         QApplication::processEvents();
         return w;
@@ -170,7 +154,7 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeOtherActivitiesState();
         CompanyData& c = company();
         c.Setup.FeatureInventory = 1;
@@ -192,12 +176,7 @@ private slots:
         run().DataChanged = 0;
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void purchaseOrderKeyedListedReplacedAndDeleted()
     {
@@ -272,7 +251,7 @@ private slots:
         QVERIFY(!d.number->isEnabled());
         QCOMPARE(d.party->currentIndex(), 0);
         QCOMPARE(d.lines->cellText(2, 1), u"Widget                   "_s);
-        shot(w, u"purchase-order"_s);
+        shoot(w, u"purchase-order"_s);
         d.lines->setActiveCell(1, 1);
         focus(d.lines);
         d.lines->setEditMode(true);
@@ -402,7 +381,7 @@ private slots:
         QVERIFY(!d.number->isEnabled());
         QCOMPARE(ui.txtFrt->text().trimmed(), u"25.00"_s);
         QCOMPARE(ui.cmbPOPI->currentText(), u"PO1"_s);
-        shot(w, u"purchase-invoice"_s);
+        shoot(w, u"purchase-invoice"_s);
         d.lines->setActiveCell(1, 1);
         focus(d.lines);
         d.lines->setEditMode(true);
@@ -449,6 +428,7 @@ private slots:
         frmOTrans* w = open(PurchaseOrderPageIndex);
         QVERIFY(w);
         for (int page : { PurchaseOrderPageIndex, PurchaseInvoicePageIndex, SalesInvoicePageIndex }) {
+            const corvana::testing::CaseTrace traced(QString::number(page));
             const QByteArray name = QByteArray::number(page);
             w->ui().tabReconcile->setActiveTab(page);
             QApplication::processEvents();

@@ -16,7 +16,7 @@
 #include "platform/TabStrip.h"
 #include "shell/MainForm.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,29 +96,15 @@ QString lineText(const JournalLine& l)
 
 } // namespace
 
-class TestSalesInvoicePage : public QObject
+class TestSalesInvoicePage : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
     QStringList messages() const { return m_services->messages.texts(); }
 
-    frmOTrans* open()
-    {
-        m_form->setControlEnabled(u"itmOTrans"_s, true);
-        m_form->action(u"itmOTrans"_s)->trigger();
-        auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(u"frmOTrans"_s));
-        if (w) {
-            QApplication::setActiveWindow(m_form.get());
-            w->activateWindow();
-        }
-        return w;
-    }
+    frmOTrans* open() { return openByCommand<frmOTrans>(u"itmOTrans"_s, u"frmOTrans"_s); }
     static void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -148,15 +134,6 @@ private:
             QTest::keyClick(box, Qt::Key_Down);
         if (box->currentIndex() < 0)
             QTest::keyClick(box, Qt::Key_Down);
-    }
-    // A picture of the widget when CORVANA_SHOTS names a folder.
-    static void shot(QWidget* widget, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (!folder.isEmpty()) {
-            QApplication::processEvents();
-            widget->window()->grab().save(folder + u'/' + name + u".png"_s);
-        }
     }
     QStringList journal() const
     {
@@ -194,22 +171,16 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_state->run.AppTitle = u"Corvana"_s;
         fillMerchandiser(company());
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        m_form->registry().close(windows::frmAbout);
-        QApplication::setActiveWindow(m_form.get());
+        makeMainForm();
+        QVERIFY(showMainForm());
+        QVERIFY(dismissSplash());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void anInvoiceKeyedAndRecorded()
     {
@@ -269,7 +240,7 @@ private slots:
         QCOMPARE(grid->activeColumn(), 5);
         QCOMPARE(grid->activeRow(), 2);
 
-        shot(w, u"sales-invoice-page"_s);
+        shoot(w->window(), u"sales-invoice-page"_s);
         QTest::mouseClick(d.ok, Qt::LeftButton);
         QCOMPARE(messages(), QStringList());
         const CompanyData& c = company();
@@ -297,7 +268,7 @@ private slots:
         // The printed form.
         auto* form = qobject_cast<frmInvPrt*>(m_form->registry().find(windows::frmInvPrt));
         QVERIFY(form);
-        shot(form, u"sales-invoice-form"_s);
+        shoot(form->window(), u"sales-invoice-form"_s);
         QCOMPARE(form->ui().lblInvNo->text(), u"12"_s);
         QCOMPARE(trimBlanks(form->ui().lblCustomer->text()), u"Carter Inc"_s);
         QCOMPARE(form->ui().lblCompanyName->text(), u"Hart && Sons"_s);

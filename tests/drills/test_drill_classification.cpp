@@ -1,6 +1,7 @@
 // The classification drill's answer key (classes, normal balances, the class
 // list) and the grading of answers.
 #include "DrillTestCompany.h"
+#include "tests/support/CaseTrace.h"
 #include "tools/DrillClassification.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,7 @@ TEST_F(KeyFixture, EquityIsNamedByTheOrganisation)
     } cases[] = { { SoleProprietorship, u"Owner's Equity"_s }, { PartnershipEqual, u"Owners' Equity"_s },
         { Corporation, u"Owners' Equity"_s }, { PartnershipUnequal, u"Owners' Equity"_s } };
     for (const auto& k : cases) {
+        SCOPED_TRACE(k.name.toStdString());
         c.Setup.OrganizationCode = k.organization;
         EXPECT_EQ(BuildDrillAnswerKey(c).ClassNames, QStringList { k.name });
         EXPECT_EQ(DrillClassName(ClassCapital, k.organization), k.name);
@@ -176,6 +178,7 @@ TEST_F(KeyFixture, GradingMarksEachAnswerRightOrWrong)
         { "an account in no range, another class", 5, 3, DrillDebit, DrillDebit, false, true, true },
     };
     for (const GradeCase& g : cases) {
+        SCOPED_TRACE(g.name);
         const QString title = DrillAccountTitles(c)[g.account];
         const DrillAnswer a = GradeDrillAnswer(key, title, g.account, g.chosenClass, g.normal, g.increase);
         EXPECT_EQ(a.Texts[1], title) << g.name;

@@ -2,6 +2,7 @@
 // through the journal store, the grid rebuilt from the journal, and the boxes.
 #include "DrillTestCompany.h"
 #include "data/JournalStore.h"
+#include "tests/support/CaseTrace.h"
 #include "tools/DrillEquation.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,7 @@ TEST_F(EquationFixture, EntrySignByFirstClassDrawingAndNoClass)
     };
     c.Setup.ClassRanges[2][1] = u"1500"_s;
     for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
         Account a;
         a.Number = k.number;
         a.Title = k.title;
@@ -325,6 +327,7 @@ TEST_F(EquationFixture, StoredRevenueOrExpenseLinesBringOutTheIncomeBoxes)
         { "capital", Capital, false },
     };
     for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
         c.JournalLines.clear();
         JournalLine& l = *c.JournalLines.append();
         l.Journal = JournalAccountingEquation;
@@ -338,6 +341,7 @@ TEST_F(EquationFixture, StoredRevenueOrExpenseLinesBringOutTheIncomeBoxes)
     addAccount(c, u"4900"_s, u"Drawing Suspense"_s);
     addAccount(c, u"A100"_s, u"Unclassified"_s);
     for (const QString& number : { u"4900"_s, u"A100"_s }) {
+        SCOPED_TRACE(number.toStdString());
         c.JournalLines[1].AccountNumber = number;
         EXPECT_FALSE(LoadEquationGrid(c).ShowIncome) << qPrintable(number);
     }
@@ -380,6 +384,7 @@ TEST_F(EquationFixture, BoxesOfOneRow)
             false },
     };
     for (const BoxCase& k : cases) {
+        SCOPED_TRACE(k.name);
         const EquationBoxes b = Do_Boxes(c, EquationColumns(c), row(k.amounts));
         for (int box = 0; box < EquationBoxCount; ++box)
             EXPECT_EQ(b.text(box), QString::fromUtf16(k.texts[box])) << k.name << " box " << box;

@@ -7,7 +7,7 @@
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "shell/MainForm.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 #include "tools/frmDrills.h"
 
 #include <QAction>
@@ -24,30 +24,17 @@ using namespace corvana;
 using namespace corvana::drilltest;
 using namespace Qt::StringLiterals;
 
-class TestDrillsWindow : public QObject
+class TestDrillsWindow : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
     QList<int> m_sides; // the scripted random starts, taken in turn
 
     CompanyData& company() { return m_state->company; }
     QStringList messages() const { return m_services->messages.texts(); }
 
-    frmDrills* openDrills()
-    {
-        m_form->setControlEnabled(u"itmDrills"_s, true);
-        m_form->action(u"itmDrills"_s)->trigger();
-        auto* window = qobject_cast<frmDrills*>(m_form->registry().find(u"frmDrills"_s));
-        if (window) {
-            QApplication::setActiveWindow(m_form.get());
-            window->activateWindow();
-        }
-        return window;
-    }
+    frmDrills* openDrills() { return openByCommand<frmDrills>(u"itmDrills"_s, u"frmDrills"_s); }
 
     static void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -74,24 +61,19 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_state->run.AppTitle = u"Corvana"_s;
         serviceCompany(company());
         company().Setup.OrganizationCode = SoleProprietorship;
-        m_form = std::make_unique<MainForm>(*m_state);
+        makeMainForm();
         m_sides.clear();
         m_form->registerWindow(
             drillsWindowSpec(*m_form, [this] { return m_sides.isEmpty() ? 0 : m_sides.takeFirst(); }));
-        m_form->show();
+        QVERIFY(showMainForm());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void opensOnTheSavedTab()
     {

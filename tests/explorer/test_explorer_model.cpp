@@ -3,6 +3,7 @@
 // edge cases one by one.
 #include "ExplorerFixture.h"
 #include "explorer/ExplorerModel.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 
 #include <QDir>
@@ -102,6 +103,7 @@ TEST(ExplorerGolden, VoucherCompany)
 TEST(ExplorerTables, JournalNamesAndPurchaseInvoiceWordFollowTheAccountingSystem)
 {
     for (int system : { 1, 2, 3, 4 }) {
+        SCOPED_TRACE(system);
         const ExplorerTables t = makeExplorerTables(system);
         const bool voucher = system > 2;
         EXPECT_EQ(t.PurchaseInvoiceWord, voucher ? u"Vouchers"_s : u"Purchase Invoices"_s);
@@ -135,6 +137,7 @@ TEST(PackRight, RightJustifiesUpToTwelveAndKeepsTheLastCharacters)
         { u"ab"_s, -3, u""_s },
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
         QString text = c.text;
         Pack_Right(text, c.width);
         EXPECT_EQ(text, c.expected) << c.text.toStdString() << " in " << c.width;
@@ -169,6 +172,7 @@ TEST(ExplorerTree, NoCompanyHasTheRootAndSixCategories)
             u"0  Inventory Items      0  Purchase Orders     0  Purchase Invoices    0  Sales Invoices"_s, 11 },
     };
     for (const auto& c : categories) {
+        SCOPED_TRACE(c.node.toStdString());
         const ExplorerList list = ex.click(c.node, u"Accounting System"_s);
         EXPECT_EQ(list.status, c.status);
         EXPECT_EQ(list.columns.size(), c.columns) << c.node.toStdString();
@@ -196,6 +200,7 @@ TEST(ExplorerClick, TheRootAndUnknownTextsShowNothing)
     auto state = explorerCompany(StandardMonthYear);
     const Explorer ex { state->company };
     for (const QString& text : { u"Accounting System"_s, u"No such node"_s, u"cash"_s, u"chart of accounts"_s }) {
+        SCOPED_TRACE(text.toStdString());
         const ExplorerList list = ex.click(text);
         EXPECT_TRUE(list.columns.isEmpty()) << text.toStdString();
         EXPECT_TRUE(list.rows.isEmpty());

@@ -10,7 +10,8 @@
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmUser.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -30,15 +31,12 @@ using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
 
-class TestExplorerWindow : public QObject
+class TestExplorerWindow : public QObject, MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<MainForm> m_form;
 
     MainForm& form() { return *m_form; }
     frmExplore* explorer() { return qobject_cast<frmExplore*>(form().registry().find(windows::frmExplore)); }
@@ -112,24 +110,21 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_folder = std::make_unique<QTemporaryDir>();
-        m_form = std::make_unique<MainForm>(*m_state);
+        makeMainForm();
         m_form->startUp(QString(), m_folder->path());
         fillExplorerCompany(*m_state, StandardMonthYear);
         m_state->company.UserName = u"Ann"_s;
         m_state->run.CompanyLoaded = -1;
         m_state->run.DataChanged = 0;
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QVERIFY(showMainForm());
     }
     void cleanup()
     {
-        m_form.reset();
+        closeMainForm();
         m_folder.reset();
-        m_state.reset();
-        m_services.reset();
     }
 
     void exploreCommandOpensTheTreeAndClicksFillTheList()
@@ -167,6 +162,7 @@ private slots:
             { u"Vendors"_s, u"Acme Supply"_s }, { u"Employees"_s }, { u"Inventory Items"_s },
             { u"Inventory Items"_s, u"Copy Paper"_s, u"Purchase Orders"_s } };
         for (const QStringList& path : paths) {
+            const corvana::testing::CaseTrace traced(path.join(u" > "_s));
             QTreeWidgetItem* item = node(tree, path);
             QVERIFY2(item, qPrintable(path.join(u'/')));
             click(window, item);
@@ -204,6 +200,7 @@ private slots:
         const int treeWidth = window->ui().treeExplore->width();
         QCOMPARE(treeWidth, twipsToPixels(2775));
         for (const QSize size : { QSize(900, 500), QSize(300, 200), QSize(120, 60) }) {
+            const corvana::testing::CaseTrace traced(u"%1x%2"_s.arg(size.width()).arg(size.height()));
             frame->resize(size);
             QApplication::processEvents();
             const QRect tree = window->ui().treeExplore->geometry();
@@ -265,14 +262,18 @@ private slots:
         form().fileOpen();
         QCOMPARE(m_state->run.DataFilePath, payroll);
         QVERIFY(!explorer());
-        for (QLatin1String name : { controls::MainForm::itmExplore, controls::MainForm::toolbarExplore })
+        for (QLatin1String name : { controls::MainForm::itmExplore, controls::MainForm::toolbarExplore }) {
+            const corvana::testing::CaseTrace traced(QString(name));
             QVERIFY2(!form().action(name)->isVisible(), name.data());
+        }
 
         m_services->files.answers.enqueue(plain);
         form().fileOpen();
         QCOMPARE(m_state->run.DataFilePath, plain);
-        for (QLatin1String name : { controls::MainForm::itmExplore, controls::MainForm::toolbarExplore })
+        for (QLatin1String name : { controls::MainForm::itmExplore, controls::MainForm::toolbarExplore }) {
+            const corvana::testing::CaseTrace traced(QString(name));
             QVERIFY2(form().action(name)->isVisible(), name.data());
+        }
         QVERIFY(openExplorer());
         m_services->files.answers.enqueue(plain);
         form().fileOpen();

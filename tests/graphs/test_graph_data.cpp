@@ -4,6 +4,7 @@
 
 #include "data/Depreciation.h"
 #include "tests/graphs/GraphTestCompany.h"
+#include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,7 @@ TEST_F(StatementGraphs, ActualVersusBudgetTakesTheCompanyBudgets)
 TEST_F(StatementGraphs, EquityCaptionFollowsTheOrganization)
 {
     for (int code : { 1, 2, 3, 4 }) {
+        SCOPED_TRACE(code);
         c.Setup.OrganizationCode = code;
         EXPECT_EQ(equityCaption(c), code == 1 ? QStringLiteral("Owner's Equity") : QStringLiteral("Owners' Equity"));
     }
@@ -619,6 +621,7 @@ TEST(GraphDispatch, ReportCodeAndDataKindChooseTheGraph)
         { { 10, 0, Bar2D }, GraphOutcome::NotBuilt, QString(), 0 },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.title.toStdString());
         const GraphResult r = BuildGraph(c, run, k.choice);
         EXPECT_EQ(r.outcome, k.outcome) << k.title.toStdString();
         if (r.outcome == GraphOutcome::Drawn) {

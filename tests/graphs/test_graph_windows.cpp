@@ -10,7 +10,8 @@
 #include "shell/MainForm.h"
 #include "tests/graphs/GraphTestCompany.h"
 #include "tests/journal_entry/PdfText.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,22 +37,18 @@ using namespace corvana;
 using namespace corvana::graphtest;
 using namespace Qt::StringLiterals;
 
-class TestGraphWindows : public QObject
+class TestGraphWindows : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
     RunState& run() { return m_state->run; }
 
     void startMainWindow()
     {
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
+        makeMainForm();
+        showMainForm();
         QApplication::setActiveWindow(m_form.get());
     }
 
@@ -59,14 +56,7 @@ private:
     {
         if (!m_form)
             startMainWindow();
-        m_form->setControlEnabled(u"itmGraph"_s, true);
-        m_form->action(u"itmGraph"_s)->trigger();
-        auto* w = qobject_cast<frmGraph*>(m_form->registry().find(windows::frmGraph));
-        if (w) {
-            QApplication::setActiveWindow(m_form.get());
-            w->activateWindow();
-        }
-        return w;
+        return openByCommand<frmGraph>(u"itmGraph"_s, windows::frmGraph);
     }
     frmGRIt* graphWindow() const { return qobject_cast<frmGRIt*>(m_form->registry().find(windows::frmGRIt)); }
     bool printEnabled() const { return m_form->action(u"itmPrint"_s)->isEnabled(); }
@@ -127,19 +117,14 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         run().AppTitle = u"Corvana"_s;
         run().CompanyLoaded = -1;
         fullCompany(company());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void buttonsFollowTheFeatures()
     {
@@ -192,6 +177,7 @@ private slots:
             { 9, 9, -1, 4, u"B"_s, 4, 4 },
         };
         for (const Case& k : cases) {
+            const corvana::testing::CaseTrace traced(u"button %1"_s.arg(k.button));
             press(w->ui().cmdData[k.button]);
             frmGRIt* g = graphWindow();
             QVERIFY2(g, qPrintable(QString::number(k.button)));
@@ -330,6 +316,7 @@ private slots:
         frmGraph* w = openSelection();
         QVERIFY(w);
         for (int button : { 0, 1, 2, 3, 4, 5, 6, 8, 9 }) {
+            const corvana::testing::CaseTrace traced(u"button %1"_s.arg(button));
             press(w->ui().cmdData[button]);
             frmGRIt* g = graphWindow();
             QVERIFY2(g && g->graph(), qPrintable(QString::number(button)));
@@ -409,6 +396,7 @@ private slots:
         const QStringList header { u"Pat Student"_s, u"Problem 12-1"_s, u"03-15-2008"_s };
         qsizetype at = 0;
         for (const QString& line : header) {
+            const corvana::testing::CaseTrace traced(line);
             const qsizetype found = text.indexOf(line, at);
             QVERIFY2(found >= 0, qPrintable(u"header line missing: "_s + line + u"\n"_s + text));
             at = found;

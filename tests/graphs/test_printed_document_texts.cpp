@@ -3,6 +3,7 @@
 #include "PrintedDocumentsFixture.h"
 
 #include "graphs/PrintedDocumentText.h"
+#include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -116,8 +117,10 @@ TEST(W2Test, TitleYears)
 {
     const std::pair<QString, QString> cases[] = { { u"12/31/99"_s, u"1999"_s }, { u"12/31/69"_s, u"2069"_s },
         { u"12/31/70"_s, u"1970"_s }, { u"12/31/03"_s, u"2003"_s }, { u"12/31/98"_s, u"1998"_s } };
-    for (const auto& [runDate, year] : cases)
+    for (const auto& [runDate, year] : cases) {
+        SCOPED_TRACE(runDate.toStdString());
         EXPECT_EQ(w2TitleYear(runDate), year) << runDate.toStdString();
+    }
 }
 
 struct W2StatementTest : ::testing::Test {

@@ -12,7 +12,8 @@
 #include "platform/WindowPrinting.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,13 +77,10 @@ DocumentPreviewInput documentOf(DocumentKind kind)
 
 } // namespace
 
-class TestPrintedDocumentWindows : public QObject
+class TestPrintedDocumentWindows : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
     QTemporaryDir m_dir;
     QList<int> m_asked;
 
@@ -114,15 +112,6 @@ class TestPrintedDocumentWindows : public QObject
             return nullptr;
         return window;
     }
-    // With CORVANA_SHOTS set, the window's picture is saved there to be looked at.
-    static void shot(QWidget* widget, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QApplication::processEvents();
-        widget->grab().save(folder + u'/' + name + u".png"_s);
-    }
     static QString shownText(QWidget* parent, const QString& name)
     {
         auto* label = parent->findChild<AccessKeyLabel*>(name);
@@ -132,22 +121,16 @@ class TestPrintedDocumentWindows : public QObject
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = testing::makePrintedDocumentsCompany();
         m_state->run.AppTitle = u"Corvana"_s;
         m_state->run.CompanyLoaded = -1;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        makeMainForm();
+        QVERIFY(showMainForm());
         m_form->registry().close(windows::frmAbout);
         m_asked.clear();
     }
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void documentFormIsFilledForEachKindAndRefilledInPlace()
     {
@@ -184,9 +167,11 @@ private slots:
         QCOMPARE(ui.lblTotal[1]->shownText(), u"       4.13"_s);
         QCOMPARE(ui.lblTotal[2]->shownText(), u"      72.88"_s);
         QCOMPARE(ui.lblDesc[9]->shownText(), u"Item <10> & co"_s);
-        for (QFrame* line : { ui.Line7, ui.Line9, ui.Line10 })
+        for (QFrame* line : { ui.Line7, ui.Line9, ui.Line10 }) {
+            const corvana::testing::CaseTrace traced(line->objectName());
             QVERIFY(line->isVisibleTo(form));
-        shot(form, u"frmInvPrt"_s);
+        }
+        shoot(form, u"frmInvPrt"_s);
         QTest::keyClick(form, Qt::Key_F1);
         QTest::mouseClick(ui.cmdHelp, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts.last(), 654);
@@ -283,7 +268,7 @@ private slots:
 
         QTest::keyClick(ui.cmdForward, Qt::Key_Space);
         QCOMPARE(w2->CurrentEmployee(), 2);
-        shot(w2, u"frmW2"_s);
+        shoot(w2, u"frmW2"_s);
         QVERIFY(ui.lblAmt[2]->shownText().endsWith(u"102000.00"_s));
         QTest::keyClick(ui.cmdForward, Qt::Key_Space);
         QCOMPARE(w2->CurrentEmployee(), 3);
@@ -303,8 +288,10 @@ private slots:
         QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
         QCOMPARE(printing.dialogsShown, 1);
         QVERIFY(printing.printed.isEmpty());
-        for (QPushButton* b : { ui.cmdPrint, ui.cmdCancel, ui.cmdHelp, ui.cmdBack, ui.cmdForward })
+        for (QPushButton* b : { ui.cmdPrint, ui.cmdCancel, ui.cmdHelp, ui.cmdBack, ui.cmdForward }) {
+            const corvana::testing::CaseTrace traced(b->objectName());
             QVERIFY(b->isVisible());
+        }
 
         printing.cancel = false;
         printing.pdfPath = m_dir.filePath(u"w2.pdf"_s);
@@ -422,8 +409,10 @@ private slots:
         printing.cancel = true;
         QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
         QVERIFY(printing.printed.isEmpty());
-        for (QPushButton* b : { ui.cmdPrint, ui.cmdCancel, ui.cmdHelp, ui.cmdBack, ui.cmdForward })
+        for (QPushButton* b : { ui.cmdPrint, ui.cmdCancel, ui.cmdHelp, ui.cmdBack, ui.cmdForward }) {
+            const corvana::testing::CaseTrace traced(b->objectName());
             QVERIFY(b->isVisible());
+        }
         QCOMPARE(state->StatementPage(), 2);
 
         // A new showing counts pages from 1 again.
@@ -472,7 +461,7 @@ private slots:
         QCOMPARE(ui.rows.size(), 14);
         QCOMPARE(ui.rows[13].lblRef->shownText(), u" T12     "_s);
         QCOMPARE(ui.rows[13].lblBalance->shownText(), u"    328.00 "_s);
-        shot(state, u"frmState"_s);
+        shoot(state, u"frmState"_s);
 
         RecordingWindowPrinting printing;
         printing.pdfPath = m_dir.filePath(u"long.pdf"_s);

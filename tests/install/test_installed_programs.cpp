@@ -20,7 +20,7 @@
 #include "maintenance/SampleCharts.h"
 #include "shell/MainForm.h"
 #include "shell/OutsidePrograms.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 #include "tools/PlannerCalc.h"
 
 #include <QComboBox>
@@ -89,10 +89,7 @@ private slots:
     {
         fakes::FakeServices services;
         auto state = makeAppState();
-        {
-            MainForm form(*state);
-            form.startUp(QString(), bin());
-        }
+        testing::makeMainForm(*state)->startUp(QString(), bin());
         const RunState& run = state->run;
         QCOMPARE(run.ProgramFolder, files());
         QCOMPARE(run.ProgramFileFolder, bin());

@@ -12,7 +12,7 @@
 #include "platform/TabStrip.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -57,34 +57,21 @@ inline int64_t units(Money m)
     return m.raw() / Money::Scale;
 }
 
-class JournalWindowFixture : public QObject
+class JournalWindowFixture : public QObject, protected MainWindowHarness
 {
 protected:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
     RunState& run() { return m_state->run; }
 
     // The main window shown and active, the splash window gone.
     void openMainForm()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_state->run.AppTitle = QStringLiteral("Corvana");
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        m_form->registry().close(windows::frmAbout);
-        m_form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    }
-    void closeMainForm()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
+        makeMainForm();
+        QVERIFY(showMainForm());
+        QVERIFY(dismissSplash());
     }
 
     int store(int code, const QString& date, const QString& reference, QList<EntryLineInput> lines)
@@ -168,15 +155,6 @@ protected:
         g->showCell(column, row);
         QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(column, row).center());
         QApplication::processEvents();
-    }
-
-    void saveShot(QWidget* widget, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QApplication::processEvents();
-        widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "JournalTestCompany.h"
 #include "graphs/CheckFormText.h"
 #include "journal/ChartList.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,10 @@ TEST(CheckTexts, AmountIsElevenCharactersProtectedByAsterisks)
         { u"123456789.00"_s, u"23456789.00"_s }, { QString(), u"***********"_s },
         { u" 1 250.00"_s, u"***1*250.00"_s }, // every blank, not only the leading ones
     };
-    for (const Case& k : table)
+    for (const Case& k : table) {
+        SCOPED_TRACE(k.text.toStdString());
         EXPECT_EQ(protectedCheckAmount(k.text), k.shown) << k.text.toStdString();
+    }
 }
 
 TEST(CheckTexts, OnlyTheFirstAmpersandIsDoubled)

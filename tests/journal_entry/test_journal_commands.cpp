@@ -64,7 +64,7 @@ private slots:
         keyCell(w, 4, row + 2, u"0"_s);
         key(Qt::Key_Tab);
         QCOMPARE(g->cellText(4, row + 2), QString());
-        saveShot(m_form.get(), u"proof"_s);
+        shoot(m_form.get(), u"proof"_s);
 
         // The sales journal's total column, from its special column, and empty again at 0.
         showPage(w, SalesIndex);
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(list.items[0], u"  "_s);
         QCOMPARE(list.items[1], u"Ace Supply"_s.leftJustified(35));
         QCOMPARE(g->backColor(party, row), QColor(255, 255, 255));
-        saveShot(m_form.get(), u"party-list"_s);
+        shoot(m_form.get(), u"party-list"_s);
         // Leaving it makes it a plain cell again.
         key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(g->cellType(party, row), CellType::Text);
@@ -408,7 +408,7 @@ private slots:
         QVERIFY(w->ui().frFind->isVisible());
         QCOMPARE(QApplication::focusWidget(), w->ui().txtFind);
         QCOMPARE(w->defaultButton(), w->ui().cmdOk);
-        saveShot(m_form.get(), u"find"_s);
+        shoot(m_form.get(), u"find"_s);
         // Blank: refused, Find Next off.
         QTest::keyClick(w->ui().txtFind, Qt::Key_Return);
         QCOMPARE(m_services->messages.texts(), QStringList { u"A blank search argument is not allowed."_s });
@@ -465,7 +465,7 @@ private slots:
             }
             QCOMPARE(summary->ui().grdLedSum->backColor(1, 1), QColor(255, 255, 128));
             QVERIFY(summary->ui().grdJourSum->isCellLocked(2, 1));
-            saveShot(summary, u"summary"_s);
+            shoot(summary, u"summary"_s);
             QTest::keyClick(summary, Qt::Key_Escape);
         });
         QTest::mouseClick(w->ui().pages[GeneralIndex].cmdPost, Qt::LeftButton);
@@ -530,7 +530,7 @@ private slots:
             QListWidget* list = dialog->ui().lstPO;
             for (int i = 0; i < list->count(); ++i)
                 items.append(list->item(i)->text());
-            saveShot(dialog, u"document-pick"_s);
+            shoot(dialog, u"document-pick"_s);
             list->setCurrentRow(0);
             QTest::mouseClick(dialog->ui().cmdPOlstOK, Qt::LeftButton);
         });

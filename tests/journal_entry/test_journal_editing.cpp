@@ -8,6 +8,7 @@
 #include "journal/DocumentPick.h"
 #include "journal/JournalEditing.h"
 #include "journal/TransactionSummary.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,7 @@ TEST(AmountExclusivity, TheAmountKeyedLastStays)
         { "10.00", "5.00", 3, 0 },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, k));
         EXPECT_EQ(amountColumnToEmpty(QString::fromLatin1(k.debit), QString::fromLatin1(k.credit), k.left), k.emptied)
             << k.debit << " / " << k.credit << " left " << k.left;
     }
@@ -289,6 +291,7 @@ TEST_F(EditingFixture, HintsOpenOnlyAPlainPageInTheTemporaryFolder)
         { "page.htm;rm", home },
     };
     for (const auto& [page, expected] : cases) {
+        SCOPED_TRACE(page);
         c.InstructionPage = QString::fromLatin1(page);
         EXPECT_EQ(hintsPage(c, run), expected) << page;
     }

@@ -19,6 +19,7 @@
 #include "platform/WindowPrinting.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ private slots:
             QCOMPARE(g->activeRow(), posted + 1);
             QVERIFY(g->isEditing());
             QCOMPARE(company().JournalTab, page);
-            saveShot(m_form.get(), u"journal-%1-%2"_s.arg(QTest::currentDataTag()).arg(page));
+            shoot(m_form.get(), u"journal-%1-%2"_s.arg(QTest::currentDataTag()).arg(page));
         }
         // Page help topics.
         // Every page's Help acts on the journal shown; F1 on the page has its own topic.
@@ -227,6 +228,7 @@ private slots:
         QCOMPARE(w->ui().lblProof->text(), u".00"_s);
         // Balances and the parties' balances moved with the lines.
         for (const auto& [account, debit, credit, name] : expected) {
+            const corvana::testing::CaseTrace traced(account);
             if (account == u"1100"_s)
                 QCOMPARE(units(balance(account) - cashBefore), debit - credit);
             if (account == u"2100"_s)
@@ -377,7 +379,7 @@ private slots:
             QCOMPARE(run().CheckOrigin, 1);
             // The journal was laid out again first: the new entry counts.
             returnRow = run().CheckReturnRow + 1;
-            saveShot(check, u"check"_s);
+            shoot(check, u"check"_s);
             QTest::mouseClick(check->ui().cmdHelp, Qt::LeftButton);
             QTest::keyClick(check, Qt::Key_Escape);
             afterClose = cursorNow();
@@ -435,6 +437,7 @@ private slots:
         const QStringList header { u"Student"_s, u"Problem 4-1"_s, u"03-15-2008"_s };
         qsizetype at = 0;
         for (const QString& line : header) {
+            const corvana::testing::CaseTrace traced(line);
             const qsizetype found = text.indexOf(line, at);
             QVERIFY2(found >= 0, qPrintable(u"header line missing: "_s + line + u"\n"_s + text));
             at = found;

@@ -5,6 +5,7 @@
 // same-day order) and a property test of the LIFO and FIFO layers.
 #include "reports/lists/InventoryReports.h"
 #include "tests/lists/ListsFixture.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/GoldenText.h"
 #include "tests/support/ReportTesting.h"
 #include "tests/support/TextPrinting.h"
@@ -154,6 +155,7 @@ TEST(InventoryLists, ExceptionRulesAndMessages)
     EXPECT_TRUE(quiet.h->context.redraw);
 
     for (const int code : { 71, 48, 73, 74, 75, 76, 77 }) {
+        SCOPED_TRACE(code);
         const auto empty = build(std::make_unique<Books>(), code);
         EXPECT_EQ(empty.result->end, ReportEnd::Close) << code;
         EXPECT_EQ(empty.result->message, u"No data available."_s);

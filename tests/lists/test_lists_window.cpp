@@ -2,13 +2,11 @@
 // each code requested with the document selection dialog's dates, and the
 // four ways a report can end (kept, closed with File > Print off, open with a
 // message, the no-data exit).
-#include "data/AppState.h"
-#include "reports/ReportOptionSource.h"
 #include "reports/frmPrint.h"
-#include "shell/MainForm.h"
 #include "tests/lists/ListsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QTest>
@@ -19,29 +17,19 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The document selection dialog as it stays loaded: its two date boxes.
-class SelectionWindow : public QWidget, public ReportOptionSource
-{
-public:
+// The document selection dialog's two date boxes, as it stays loaded.
+struct SelectionBoxes {
     QString start = u"04/01/24"_s;
     QString end = u"04/15/24"_s;
-    void readReportOptions(ReportOptions& options) const override
-    {
-        options.frmSelInv.mskStartDate = start;
-        options.frmSelInv.mskEndDate = end;
-    }
 };
 } // namespace
 
-class TestListsWindow : public QObject
+class TestListsWindow : public QObject, MainWindowHarness
 {
     Q_OBJECT
 
-    std::unique_ptr<fakes::FakeServices> m_services;
     std::unique_ptr<Books> m_books;
-    std::unique_ptr<MainForm> m_form;
-    SelectionWindow* m_selection = nullptr;
-    int m_shots = 0;
+    SelectionBoxes m_selection;
 
     frmPrint* reportWindow() const { return qobject_cast<frmPrint*>(m_form->registry().find(u"frmPrint"_s)); }
     bool printEnabled() const { return m_form->action(u"itmPrint"_s)->isEnabled(); }
@@ -55,43 +43,37 @@ class TestListsWindow : public QObject
         return reportWindow();
     }
 
-    void shoot(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QCoreApplication::processEvents();
-        m_form->grab().save(u"%1/%2-%3.png"_s.arg(folder).arg(++m_shots, 2, 10, QChar(u'0')).arg(name));
-    }
-
     void start(std::unique_ptr<Books> books)
     {
         m_books = std::move(books);
         m_books->state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_books->state);
-        m_form->resize(1100, 760);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        m_selection = new SelectionWindow;
-        m_form->registry().adopt(u"frmSelInv"_s, m_selection, WindowKind::TopLevel);
+        makeMainForm(*m_books->state);
+        QVERIFY(showMainForm(QSize(1100, 760)));
+        m_selection = {};
+        adoptReportOptions(u"frmSelInv"_s, [this](ReportOptions& options) {
+            options.frmSelInv.mskStartDate = m_selection.start;
+            options.frmSelInv.mskEndDate = m_selection.end;
+        });
         registerLoggingWindow(*m_form, u"frmAsker"_s, nullptr);
         m_services->messages.shown.clear();
     }
 
 private slots:
-    void init() { m_services = std::make_unique<fakes::FakeServices>(); }
+    void init() { installFakes(); }
 
     void cleanup()
     {
+        // The window goes before the books it shows.
         m_form.reset();
         m_books.reset();
-        m_services.reset();
+        closeMainForm();
     }
 
     void eachCodeIsShown()
     {
         start(hardware());
         for (const int code : { 701, 702, 703, 71, 48, 72, 73, 74, 75, 76, 77 }) {
+            const corvana::testing::CaseTrace traced(QString::number(code));
             frmPrint* window = request(code);
             QVERIFY2(window && reportShown(), qPrintable(QString::number(code)));
             QVERIFY(printEnabled());
@@ -127,8 +109,8 @@ private slots:
     {
         start(hardware());
         request(71);
-        m_selection->start = u"01/01/23"_s;
-        m_selection->end = u"01/31/23"_s;
+        m_selection.start = u"01/01/23"_s;
+        m_selection.end = u"01/31/23"_s;
         request(72);
         QCOMPARE(m_services->messages.texts(), QStringList({ u"No transactions selected."_s }));
         QCOMPARE(m_services->messages.shown.first().icon, MsgIcon::Warning);

@@ -10,6 +10,7 @@
 #include "reports/lists/PayrollReports.h"
 #include "tests/lists/ListsTestCompany.h"
 #include "tests/lists/PayrollTestCompany.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/GoldenText.h"
 #include "tests/support/ReportTesting.h"
 
@@ -77,6 +78,7 @@ TEST_F(PayrollReports, EachReportMatchesItsExpectedText)
     } reports[] = { { ReportPayroll, "61_payroll_report.txt" }, { ReportQuarterly, "68_quarterly_report.txt" },
         { ReportDepreciationSchedules, "62_depreciation_schedules.txt" } };
     for (const auto& report : reports) {
+        SCOPED_TRACE(report.file);
         const auto result = h.request(report.code);
         ASSERT_TRUE(result);
         ASSERT_EQ(result->end, ReportEnd::Shown) << report.code;
@@ -100,6 +102,7 @@ TEST_F(PayrollReports, ServiceCompanyMatchesItsExpectedText)
         = { { ReportPayroll, "61_payroll_report_service.txt" }, { ReportQuarterly, "68_quarterly_report_service.txt" },
               { ReportDepreciationSchedules, "62_depreciation_schedules_service.txt" } };
     for (const auto& report : reports) {
+        SCOPED_TRACE(report.file);
         ASSERT_EQ(sh.request(report.code)->end, ReportEnd::Shown) << report.code;
         const QString diff = goldenMismatch(golden(report.file), sh.context.toText());
         EXPECT_TRUE(diff.isEmpty()) << qPrintable(diff);
@@ -214,9 +217,11 @@ TEST(QuarterTaxableWagesTest, AroundTheLimit)
         { 300000, 300000, 0, 0 }, // no limit set: nothing taxable
         { 0, 0, 16860000, 0 }, // never paid
     };
-    for (const auto& t : cases)
+    for (const auto& t : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, t));
         EXPECT_EQ(QuarterTaxableWages(cents(t.year), cents(t.quarter), cents(t.limit)), cents(t.taxable))
             << t.year << " " << t.quarter << " " << t.limit;
+    }
 }
 
 TEST_F(PayrollReports, QuarterlyTaxableWagesAndTotals)

@@ -8,6 +8,7 @@
 #include "reports/lists/BankRecReport.h"
 #include "reports/lists/PlanningSchedules.h"
 #include "tests/lists/ListsTestCompany.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/GoldenText.h"
 #include "tests/support/ReportTesting.h"
@@ -50,9 +51,11 @@ TEST(ScheduleYield, ProductInFixedPointQuotientInFloatingPointCentsHalvesAwayFro
         { "0", "8", 100, "0" },
         { "1000", "0", 1200, "0" },
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
         EXPECT_EQ(scheduleYield(m(c.balance), m(c.rate), c.divisor), m(c.yield))
             << c.balance << " x " << c.rate << " / " << c.divisor;
+    }
 }
 
 class PlanningSchedules : public ::testing::Test
@@ -300,6 +303,7 @@ TEST_F(PlanningSchedules, CompanyNameIsBackAfterEverySchedule)
         { ReportNoteAnalysis, [this] { notePlan(); }, "" },
     };
     for (const auto& s : schedules) {
+        SCOPED_TRACE(s.code);
         s.plan();
         build(s.code);
         EXPECT_EQ(c.CompanyName, u"Lakeside Repairs"_s) << s.code;

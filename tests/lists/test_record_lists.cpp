@@ -6,6 +6,7 @@
 #include "reports/lists/RecordLists.h"
 #include "tests/lists/ListsTestCompany.h"
 #include "tests/lists/PayrollTestCompany.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/GoldenText.h"
 #include "tests/support/ReportTesting.h"
 
@@ -38,6 +39,7 @@ TEST_F(RecordLists, EachListMatchesItsExpectedText)
         { ReportVendorList, "vendor_list.txt" }, { ReportEmployeeList, "employee_list.txt" },
         { ReportFixedAssetsList, "fixed_assets_list.txt" } };
     for (const auto& list : lists) {
+        SCOPED_TRACE(list.file);
         const auto result = h.request(list.code);
         ASSERT_TRUE(result);
         ASSERT_EQ(result->end, ReportEnd::Shown) << list.code;
@@ -76,6 +78,7 @@ TEST_F(RecordLists, UnclassifiedChartAndEmptyTablesClose)
     c.Employees.setCount(0);
     c.FixedAssets.setCount(0);
     for (int code : { ReportCustomerList, ReportVendorList, ReportEmployeeList, ReportFixedAssetsList }) {
+        SCOPED_TRACE(code);
         result = h.request(code);
         EXPECT_EQ(result->end, ReportEnd::Close) << code;
         EXPECT_EQ(result->message, QStringLiteral("No data available.")) << code;
@@ -96,6 +99,7 @@ TEST(RecordListsOfACorporation, EachListMatchesItsExpectedText)
         { ReportFixedAssetsList, "fixed_assets_list_corporation.txt" },
         { ReportAccountingEquation, "accounting_equation_corporation.txt" } };
     for (const auto& list : lists) {
+        SCOPED_TRACE(list.file);
         // Each in a window of its own: grid columns past a report's own keep
         // the widths an earlier report gave them.
         auto state = merchandisingCompanyWithRecords();

@@ -18,7 +18,8 @@
 #include "tests/lists/ListsTestCompany.h"
 #include "tests/lists/PayrollTestCompany.h"
 #include "tests/shell/ShellTestSupport.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 #include "tools/PlannerToolsPage.h"
 #include "tools/frmTools.h"
 
@@ -32,13 +33,9 @@ using namespace corvana::liststest;
 using corvana::testing::registerLoggingWindow;
 using namespace Qt::StringLiterals;
 
-class TestRecordListsWindow : public QObject
+class TestRecordListsWindow : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
-
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
 
     frmPrint* reportWindow() const { return qobject_cast<frmPrint*>(m_form->registry().find(u"frmPrint"_s)); }
     bool printEnabled() const { return m_form->action(u"itmPrint"_s)->isEnabled(); }
@@ -53,20 +50,15 @@ class TestRecordListsWindow : public QObject
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = listCompany();
         m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
+        makeMainForm();
         registerLoggingWindow(*m_form, u"frmAsker"_s, nullptr);
-        m_form->show();
+        QVERIFY(showMainForm());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void eachListIsShown()
     {
@@ -75,6 +67,7 @@ private slots:
             { ReportEmployeeList, u"Employee List"_s }, { ReportFixedAssetsList, u"Fixed Assets List"_s },
             { ReportAccountingEquation, u"Accounting Equation Report"_s } };
         for (const auto& [code, title] : lists) {
+            const corvana::testing::CaseTrace traced(title);
             frmPrint* w = request(code);
             QVERIFY2(w, qPrintable(title));
             QTRY_COMPARE(w->report().ReportTitle, title);

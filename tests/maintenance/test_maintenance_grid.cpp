@@ -13,7 +13,8 @@
 #include "platform/TabStrip.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,15 +24,11 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-class TestMaintenanceGrid : public QObject
+class TestMaintenanceGrid : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
     RunState& run() { return m_state->run; }
     fakes::ScriptedMessages& messages() { return m_services->messages; }
@@ -114,21 +111,15 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        QApplication::setActiveWindow(m_form.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        makeMainForm();
+        QVERIFY(showMainForm());
+        QVERIFY(dismissSplash());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void keysOfStoredRecordsCannotBeTypedOver_data()
     {
@@ -475,6 +466,7 @@ private slots:
         const QString other = vendors ? u"1400"_s : u"4100"_s;
         // Two entries with the party, the second also naming it on another account.
         for (int cents : { 10000, 5000 }) {
+            const corvana::testing::CaseTrace traced(QString::number(cents));
             JournalEntryInput entry;
             entry.Date = u"06/01/08"_s;
             entry.Reference = u"P%1"_s.arg(cents);

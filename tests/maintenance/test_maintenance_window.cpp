@@ -8,7 +8,8 @@
 #include "platform/TabStrip.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,15 +23,11 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-class TestMaintenanceWindow : public QObject
+class TestMaintenanceWindow : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
     fakes::ScriptedMessages& messages() { return m_services->messages; }
 
@@ -92,21 +89,15 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        QApplication::setActiveWindow(m_form.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        makeMainForm();
+        QVERIFY(showMainForm());
+        QVERIFY(dismissSplash());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void pagesFollowTheFeaturesAndTheRememberedPage_data()
     {
@@ -320,6 +311,7 @@ private slots:
         frmAcctMaint* w = open();
         QVERIFY(w);
         for (int tab : { TabVendors, TabCustomers }) {
+            const corvana::testing::CaseTrace traced(QString::number(tab));
             showPage(w, tab);
             SpreadGrid* g = grid(w, tab);
             const int count = tab == TabVendors ? 0 : 1;

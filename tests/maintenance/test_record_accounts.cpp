@@ -1,6 +1,7 @@
 // Recording chart-of-accounts rows: checks in order, placement by text,
 // changes of shown accounts, the required accounts taken from titles.
 #include "MaintenanceFixture.h"
+#include "tests/support/CaseTrace.h"
 
 namespace corvana::testing
 {
@@ -141,6 +142,7 @@ TEST_F(AccountsFixture, DepartmentOutsideTheCompanysDepartmentsIsRefusedOnAnyRow
 {
     c.Setup.DepartmentCount = 2;
     for (int row : { 2, 4 }) {
+        SCOPED_TRACE(row);
         MaintenanceRow r = gridRow(row, { u"5000"_s, u"Rent"_s, u"3"_s });
         r.activeColumn = 3;
         const RecordOutcome o = record(TabAccounts, r);

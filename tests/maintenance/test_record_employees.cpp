@@ -1,5 +1,6 @@
 // Recording employees: the payroll limits in order, numbers by value.
 #include "MaintenanceFixture.h"
+#include "tests/support/CaseTrace.h"
 
 namespace corvana::testing
 {
@@ -65,8 +66,10 @@ TEST_F(EmployeesFixture, LimitsPassAtTheirBoundaries)
         with(7, u"52"_s, with(10, u"2499.99"_s, hourlyOnly)), with(7, u"1"_s, with(10, u"48.07"_s, hourlyOnly)),
         with(11, u"0.25"_s, with(9, QString())), // piece rate alone
     };
-    for (const MaintenanceRow& r : passing)
+    for (const MaintenanceRow& r : passing) {
+        SCOPED_TRACE(corvana::testing::caseNumber(passing, r));
         EXPECT_EQ(check(r), QString());
+    }
     c.Setup.PayrollOnly = 1;
     EXPECT_EQ(check(with(9, u"99999.00"_s)), QString());
     EXPECT_EQ(check(with(9, u"99999.01"_s)), u"Salary is excessive."_s);
@@ -102,8 +105,10 @@ TEST_F(EmployeesFixture, FieldsAreStoredAndMenusRecomputed)
 
 TEST_F(EmployeesFixture, NumbersCompareByValue)
 {
-    for (const QString& number : { u"2"_s, u"10"_s, u"5"_s, u"7"_s })
+    for (const QString& number : { u"2"_s, u"10"_s, u"5"_s, u"7"_s }) {
+        SCOPED_TRACE(number.toStdString());
         ASSERT_TRUE(record(TabEmployees, employee(c.EmployeeCount() + 1, number)).recorded);
+    }
     QStringList numbers;
     for (const Employee& e : c.Employees)
         numbers << e.Number.trimmed();

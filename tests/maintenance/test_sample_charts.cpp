@@ -5,6 +5,7 @@
 
 #include "data/Defaults.h"
 #include "maintenance/SampleCharts.h"
+#include "tests/support/CaseTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,8 @@ TEST(SampleCharts, FileByBusinessType)
     EXPECT_EQ(sampleChartFileName(Merchandising), u"samplcoa.2qz"_s);
     EXPECT_EQ(sampleChartFileName(MerchandisingWithCostAccount), u"samplcgs.2qz"_s);
     EXPECT_TRUE(sampleChartFileName(0).isEmpty());
-    EXPECT_FALSE(readSampleChart(AssetsFolder, 4).problem.isEmpty());
+    EXPECT_EQ(
+        readSampleChart(AssetsFolder, 4).problem, u"There is no sample chart of accounts for this type of business."_s);
 }
 
 TEST(SampleCharts, LinesAreItemsAndSplitByPosition)
@@ -39,6 +41,7 @@ TEST(SampleCharts, LinesAreItemsAndSplitByPosition)
         { u"12345Sales"_s, u"1234"_s, u"Sales"_s },
     };
     for (const auto& k : cases) {
+        SCOPED_TRACE(k.line.toStdString());
         const SampleAccount a = sampleAccountOf(k.line);
         EXPECT_EQ(a.number, k.number);
         EXPECT_EQ(a.title, k.title);
@@ -52,7 +55,8 @@ TEST(SampleCharts, MissingFileGivesAnEmptyListAndAReason)
     EXPECT_TRUE(chart.lines.isEmpty());
     EXPECT_EQ(chart.problem, u"The sample chart of accounts \"ServCoa.2qz\" could not be read."_s);
     ASSERT_TRUE(QDir(empty.path()).mkdir(u"samplcoa.2qz"_s)); // a folder of that name
-    EXPECT_FALSE(readSampleChart(empty.path(), Merchandising).problem.isEmpty());
+    EXPECT_EQ(readSampleChart(empty.path(), Merchandising).problem,
+        u"The sample chart of accounts \"samplcoa.2qz\" could not be read."_s);
 }
 
 // The class of an account number by the set-up's ranges (0 for none).

@@ -3,6 +3,7 @@
 // wage limits on new and stored rows, allowances above the wages, rounding.
 #include "data/AppState.h"
 #include "payroll/PayWithholding.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,7 @@ TEST_F(PayTest, TheTextbookRow)
 TEST_F(PayTest, RetirementDeductionsLowerFederalWagesOnly)
 {
     for (const QString& name : { u"401k Plan"_s, u"SEP-IRA"_s, u"Simple IRA"_s }) {
+        SCOPED_TRACE(name.toStdString());
         setup.DeductionNames[1] = name;
         row.Withheld[WithheldDeduction1] = cents(10000);
         const Withholding w = withhold(cents(129000));

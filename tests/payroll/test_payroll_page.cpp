@@ -16,7 +16,8 @@
 #include "shell/MainForm.h"
 #include "tests/journal_entry/JournalTestCompany.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,38 +32,15 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-class TestPayrollPage : public QObject
+class TestPayrollPage : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
     QStringList messages() const { return m_services->messages.texts(); }
 
-    frmOTrans* open()
-    {
-        m_form->setControlEnabled(u"itmOTrans"_s, true);
-        m_form->action(u"itmOTrans"_s)->trigger();
-        auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(u"frmOTrans"_s));
-        if (w) {
-            QApplication::setActiveWindow(m_form.get());
-            w->activateWindow();
-        }
-        return w;
-    }
-    // With CORVANA_SHOTS naming a folder, the window's picture is saved there.
-    static void saveShot(QWidget* widget, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QApplication::processEvents();
-        widget->grab().save(folder + u'/' + name + u".png"_s);
-    }
+    frmOTrans* open() { return openByCommand<frmOTrans>(u"itmOTrans"_s, u"frmOTrans"_s); }
     static void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -72,7 +50,7 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         CompanyData& c = company();
         c.UserName = u"Student"_s;
@@ -110,18 +88,12 @@ private slots:
             e.MaritalStatus = Single;
         }
         c.OtherActivitiesTab = 1;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        m_form->registry().close(windows::frmAbout);
-        QApplication::setActiveWindow(m_form.get());
+        makeMainForm();
+        QVERIFY(showMainForm());
+        QVERIFY(dismissSplash());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void aNewRowKeyedTaxedAndStored()
     {
@@ -210,7 +182,7 @@ private slots:
         QCOMPARE(check->ui().lblAmount->text(), u"*****999.25"_s);
         QCOMPARE(check->ui().lblCompany->text(), u"Hart && Sons"_s);
         QCOMPARE(m_state->run.CheckOrigin, 2);
-        saveShot(w, u"payroll"_s);
+        shoot(w, u"payroll"_s);
 
         // Print (its dialog cancelled: the form goes on as after a print) hands
         // the cursor back to the date of the row after the last transaction.
@@ -227,7 +199,7 @@ private slots:
         QCOMPARE(grid->activeColumn(), 1);
         QCOMPARE(m_state->run.CheckOrigin, 2); // Print leaves it
         grid->showCell(PayrollGridColumns, 2);
-        saveShot(w, u"payroll-right"_s);
+        shoot(w, u"payroll-right"_s);
         QTest::mouseClick(w->ui().cmdPayHelp, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts, QList<int> { 620 });
     }
@@ -251,10 +223,11 @@ private slots:
         QVERIFY2(w->rect().contains(cells),
             qPrintable(u"%1 x %2 in %3"_s.arg(cells.right()).arg(cells.bottom()).arg(w->width())));
         for (int column : { 1, PayrollGridColumns - 2, PayrollGridColumns - 1, PayrollGridColumns }) {
+            const corvana::testing::CaseTrace traced(QString::number(column));
             const QRect cell = grid->cellRect(column, 1);
             QVERIFY2(grid->cellArea()->rect().contains(cell), qPrintable(QString::number(column)));
         }
-        saveShot(w, u"payroll-merchandising"_s);
+        shoot(w, u"payroll-merchandising"_s);
     }
 
     void employeeByTypingAndItsDefaults()

@@ -3,6 +3,7 @@
 // the transaction it stores.
 #include "data/AppState.h"
 #include "payroll/PayrollRows.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,7 @@ TEST_F(PayrollRowsTest, CheckNumberProposals)
         QString proposed;
     };
     for (const Case& tc : QList<Case> { { u"1042"_s, u"1043"_s }, { u"A7"_s, u"1"_s }, { u"9999"_s, QString() } }) {
+        SCOPED_TRACE(tc.last.toStdString());
         c.PayrollTransactions.clear();
         addPay(u"1"_s, tc.last, 1000, 0);
         EXPECT_EQ(proposedCheckNumber(c), tc.proposed) << tc.last.toStdString();
@@ -141,6 +143,7 @@ TEST_F(PayrollRowsTest, OkRefusesInOrder)
         { u"Bob Baker"_s, u"1"_s, 7500000, u"Pay is excessive."_s, 0 },
     };
     for (const Case& tc : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, tc));
         const PayrollOkResult r = checkPayrollRow(c, snapshot(1, tc.employee, tc.check, tc.gross), false);
         EXPECT_EQ(r.Outcome, PayrollOkOutcome::Refused) << tc.message.toStdString();
         EXPECT_EQ(r.Message, tc.message);

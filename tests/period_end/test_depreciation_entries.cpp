@@ -4,6 +4,7 @@
 #include "PeriodEndFixture.h"
 
 #include "shell/periodend/DepreciationEntries.h"
+#include "tests/support/CaseTrace.h"
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -65,6 +66,7 @@ TEST_F(PeriodEndDepreciation, SharedAccountsGiveOneLineEachWithTheSums)
 TEST_F(PeriodEndDepreciation, YearlySystemsTakeTheYearsDepreciation)
 {
     for (int system : { StandardFiscal, VoucherFiscal }) {
+        SCOPED_TRACE(system);
         c.Setup.AccountingSystemCode = system;
         c.FixedAssets.setCount(0);
         addAsset(u"6100"_s, u"1590"_s);
@@ -150,6 +152,7 @@ TEST_F(PeriodEndDepreciation, AssetWithoutItsAccountsIsRefused)
             "generated."_s },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, k));
         c.FixedAssets.setCount(0);
         addAsset(u"6100"_s, u"1590"_s);
         addAsset(k.expense, k.accumulated);

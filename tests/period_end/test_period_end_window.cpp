@@ -9,7 +9,7 @@
 #include "shell/WindowRegistry.h"
 #include "shell/periodend/frmMakeOb.h"
 #include "shell/periodend/frmPost.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,15 +21,11 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-class TestPeriodEndWindow : public QObject
+class TestPeriodEndWindow : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
 
     void addAccount(const QString& number, const QString& title)
@@ -73,19 +69,14 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
+        makeMainForm();
+        QVERIFY(showMainForm());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void depreciationCommandFillsTheSummaryAndPosts()
     {

@@ -77,8 +77,10 @@ TEST_F(PeriodEndPost, BalancedRunsBecomeEntries)
         EXPECT_EQ(outcome.LinesLeftOver, k.leftOver);
         EXPECT_EQ(outcome.Message, k.leftOver > 0 ? UnbalancedRemainderMessage : QString());
         ASSERT_EQ(entryCount(), k.entries.size());
-        for (int e = 0; e < k.entries.size(); ++e)
+        for (int e = 0; e < k.entries.size(); ++e) {
+            SCOPED_TRACE(::testing::Message() << "entry " << e + 1);
             EXPECT_EQ(entryLines(e + 1), k.entries[e]);
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
 #include "shell/periodend/frmPost.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,15 +19,11 @@
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
-class TestPostingSummaryLayout : public QObject
+class TestPostingSummaryLayout : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     void addAccount(const QString& number, const QString& title)
     {
         Account& a = *m_state->company.Accounts.append();
@@ -46,24 +42,15 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        // The splash window of the first activation goes; the main window is the active one.
-        m_form->registry().close(u"frmAbout"_s);
-        m_form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        makeMainForm();
+        QVERIFY(showMainForm());
+        QVERIFY(dismissSplash());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void everyColumnShowsItsWidestTextAtTheFirstSize()
     {

@@ -1,6 +1,7 @@
 // The five planners' calculations: the worked examples, exact to the
 // ten-thousandth, what each writes, empties and stores for its report, the
 // refusals and the messages.
+#include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 #include "tools/PlannerCalc.h"
 
@@ -62,6 +63,7 @@ TEST(CollegePlanner, ContributionModeExamples)
         { college("0", 32, 4, "0", "0", "0.75", CollegeChoice::Contribution), "-3", "0.0938" },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, c));
         CollegeKept kept;
         const CollegeResult r = CalcCollegePlan(c.in, kept);
         ASSERT_TRUE(r.contribution);
@@ -160,6 +162,7 @@ TEST(SavingsPlanner, Examples)
             list({ "0", "-", "100", "0", "1000", "-", "5000", "-" }) },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, c));
         const SavingsResult r = CalcSavingsPlan(c.in);
         EXPECT_EQ(r.contribution ? r.contribution->toPlainString() : QString(), QString::fromLatin1(c.contribution));
         EXPECT_EQ(r.ending ? r.ending->toPlainString() : QString(), QString::fromLatin1(c.ending));
@@ -236,6 +239,7 @@ TEST(LoanPlanner, Examples)
             list({ "2", "-", "100.75", "12", "198.52" }) },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, c));
         const LoanResult r = CalcLoanPlan(c.in);
         QString written;
         if (r.amount)
@@ -279,6 +283,7 @@ TEST(RetirementPlanner, Examples)
             list({ "0", "0", "21", "65", "85", "1000", "0", "0" }) },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, c));
         const RetirementResult r = CalcRetirementPlan(c.in);
         const auto& written = c.in.choice == RetirementChoice::Contribution ? r.contribution : r.income;
         ASSERT_TRUE(written);
@@ -335,8 +340,10 @@ TEST(RetirementPlanner, WithdrawUntilAgeWarnings)
         bool warns;
     } leaving[]
         = { { 65, 5, true }, { 65, 10, true }, { 65, 11, false }, { 65, 60, false }, { 8, 9, false }, { 8, 8, true } };
-    for (const auto& c : leaving)
+    for (const auto& c : leaving) {
+        SCOPED_TRACE(corvana::testing::caseNumber(leaving, c));
         EXPECT_EQ(retirementAgeCheck(c.retirement, c.until).has_value(), c.warns) << c.until;
+    }
 }
 
 // ---- Notes and interest -------------------------------------------------------
@@ -368,6 +375,7 @@ TEST(NotesPlanner, Examples)
         { TimeBasis::Days365, "02/28/00", "1000", "10", 1, "02/29/00", "0.274", "0.27", "1000.274", "1000.27" },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, c));
         NoteInputs in;
         in.basis = c.basis;
         in.noteDate = QString::fromLatin1(c.date);
@@ -393,6 +401,7 @@ TEST(NotesPlanner, NoDateOrNoTimeKeepsTheMaturityDate)
     in.time = 90;
     in.maturityDateShown = QStringLiteral("04/14/08");
     for (const char* date : { "", "13/01/08", "02/30/08", "1/2", "ab/cd/ef", "01/15/2008x" }) {
+        SCOPED_TRACE(date);
         in.noteDate = QString::fromLatin1(date);
         const NoteResult r = CalcNoteInterest(in);
         EXPECT_EQ(r.maturityDate, QStringLiteral("04/14/08")) << date;

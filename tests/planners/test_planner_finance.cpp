@@ -1,5 +1,6 @@
 // The financial functions: closed forms, the two failures, and values worked
 // out independently with qalc (the expression beside each expected value).
+#include "tests/support/CaseTrace.h"
 #include "tools/PlannerFinance.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,7 @@ TEST(PlannerFinance, AgreesWithIndependentlyComputedValues)
             "-(-20000*1.0425^15 + 750*(1.0425^15-1)/0.0425)" },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.qalc);
         const auto value = call(c.fn, c.rate, c.a, c.b, c.c, c.timing);
         ASSERT_TRUE(value.has_value()) << c.qalc;
         EXPECT_NEAR(*value, c.expected, std::abs(c.expected) * 1e-12) << c.qalc;
@@ -70,6 +72,7 @@ TEST(PlannerFinance, ClosedForms)
 {
     // Rate 0: plain sums, whatever the timing.
     for (int timing : { 0, 1 }) {
+        SCOPED_TRACE(timing);
         EXPECT_DOUBLE_EQ(*Pv(0, 10, 100, 500, timing), -1500);
         EXPECT_DOUBLE_EQ(*Fv(0, 10, 100, 500, timing), -1500);
         EXPECT_DOUBLE_EQ(*Pmt(0, 10, 1000, 500, timing), -150);
@@ -83,6 +86,7 @@ TEST(PlannerFinance, ClosedForms)
     EXPECT_NEAR(*Nper(r, -(v * (1 + r) + f), v, f, 0), 1.0, 1e-12);
     // Payments at the start of each period are worth those at the end times 1 + r.
     for (double n : { 1.0, 7.0, 30.0 }) {
+        SCOPED_TRACE(n);
         EXPECT_DOUBLE_EQ(*Pmt(r, n, v, f, 1) * (1 + r), *Pmt(r, n, v, f, 0));
         EXPECT_DOUBLE_EQ(*Pv(r, n, p, 0, 1), *Pv(r, n, p, 0, 0) * (1 + r));
         EXPECT_DOUBLE_EQ(*Fv(r, n, p, 0, 1), *Fv(r, n, p, 0, 0) * (1 + r));

@@ -8,7 +8,7 @@
 #include "platform/NumericEdit.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 #include "tools/PlannerToolsPage.h"
 #include "tools/frmTools.h"
 
@@ -99,14 +99,11 @@ struct PlannerUi {
     QList<QPushButton*> cmdHelp;
 };
 
-class TestPlannerWindow : public QObject
+class TestPlannerWindow : public QObject, MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
     std::unique_ptr<QTemporaryDir> m_folder;
     QStringList m_closed;
 
@@ -141,22 +138,19 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_folder = std::make_unique<QTemporaryDir>();
-        m_form = std::make_unique<MainForm>(*m_state);
+        makeMainForm();
         m_form->startUp(QString(), m_folder->path());
         m_state->company.RunDate = u"03/15/08"_s;
         m_closed.clear();
         registerLoggingWindow(form(), u"frmPrint"_s, &m_closed);
-        form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        QVERIFY(showMainForm());
     }
     void cleanup()
     {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
+        closeMainForm();
         m_folder.reset();
     }
 
@@ -388,13 +382,12 @@ private slots:
     }
 
     // Every caption, option and button of each page shows whole, at the
-    // first size of the window (also run at 150 %). With CORVANA_SHOT_DIR set,
+    // first size of the window (also run at 150 %). With CORVANA_SHOTS set,
     // the pages are saved there as pictures.
     void everyPageShowsItsTextsWhole()
     {
         frmTools* w = open();
         const PlannerUi ui(w);
-        const QString shots = qEnvironmentVariable("CORVANA_SHOT_DIR");
         for (int page = 0; page < 5; ++page) {
             QVERIFY(ui.TabTools->setActiveTab(page));
             QApplication::processEvents();
@@ -407,8 +400,7 @@ private slots:
                 QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
                 QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
             }
-            if (!shots.isEmpty())
-                w->grab().save(shots + u"/planner_"_s + QString::number(page) + u".png"_s);
+            shoot(w, u"planner_"_s + QString::number(page));
         }
     }
 

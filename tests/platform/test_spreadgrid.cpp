@@ -4,6 +4,7 @@
 // the grid's own events.
 #include "GridTestWindow.h"
 #include "platform/SpreadGrid.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <QAbstractItemView>
@@ -307,6 +308,7 @@ void TestSpreadGrid::refusedTextKeepsTheCursor()
         { 2, 2, u"123"_s, u""_s }, // a mask half filled
     };
     for (const Case& c : cases) {
+        const corvana::testing::CaseTrace traced(c.typed);
         w.grid->setActiveCell(c.column, c.row);
         rec.take();
         m_services.beep.count = 0;

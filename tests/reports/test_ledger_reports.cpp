@@ -3,6 +3,7 @@
 #include "tests/reports/ReportsFixture.h"
 
 #include "reports/LedgerReports.h"
+#include "tests/support/CaseTrace.h"
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -222,6 +223,7 @@ TEST_F(LedgerEdges, EmptyTablesGiveHeadingAndZeroTotalsOrAnEmptyLedger)
     EXPECT_EQ(rowsOf(23).mid(1, 1), QStringList({ u"Total|"_s }));
 
     for (int code : { 22, 24, 26 }) {
+        SCOPED_TRACE(code);
         EXPECT_EQ(h.request(code)->end, ReportEnd::Shown) << code;
         EXPECT_EQ(h.context.rowCount(), 2) << code;
         EXPECT_EQ(h.context.cellText(0, 0), QString()) << code;

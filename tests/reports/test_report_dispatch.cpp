@@ -4,6 +4,7 @@
 #include "tests/reports/ReportsFixture.h"
 
 #include "reports/Drilldown.h"
+#include "tests/support/CaseTrace.h"
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -109,6 +110,7 @@ TEST_F(Dispatch, BuilderResults)
 TEST_F(Dispatch, CodeWithoutBuilderClosesQuietly)
 {
     for (int code : { -1, 0, 41, 69, 999 }) {
+        SCOPED_TRACE(code);
         const auto result = h.request(code);
         ASSERT_TRUE(result) << code;
         EXPECT_EQ(result->end, ReportEnd::Close) << code;
@@ -124,6 +126,7 @@ TEST_F(Dispatch, StatementModeFollowsTheCode)
         return ReportResult::shown();
     });
     for (const auto& [code, mode] : { std::pair { 41, 1 }, { 45, 5 }, { 51, 1 }, { 57, 7 } }) {
+        SCOPED_TRACE(code);
         h.request(code);
         EXPECT_EQ(seen, mode) << code;
     }

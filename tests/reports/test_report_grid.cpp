@@ -3,6 +3,7 @@
 // current cell and the first visible row.
 #include "data/AppState.h"
 #include "platform/ReportGrid.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/ReportTesting.h"
 
 #include <QFontMetrics>
@@ -157,6 +158,7 @@ private slots:
         ReportGrid used;
         std::vector<std::unique_ptr<ReportHarness>> shown;
         for (int code : { 21, 22, 38, 21 }) {
+            const corvana::testing::CaseTrace traced(QString::number(code));
             shown.push_back(harness(code));
             const ReportTable& t = shown.back()->context;
             used.showTable(&t);

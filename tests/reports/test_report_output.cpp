@@ -5,6 +5,7 @@
 
 #include "reports/PrintComposer.h"
 #include "reports/ReportCopy.h"
+#include "tests/support/CaseTrace.h"
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -174,6 +175,7 @@ TEST(ReportCopyLayout, WordProcessorCells)
         { "an unknown alignment adds nothing", 0, 10, u"Cash"_s, 0, u"Cash"_s },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ReportTable t = twoColumns(c.width, c.align, 3, AlignLeft);
         t.setCellText(3, 0, c.cell);
         t.setRowTag(3, c.tag);

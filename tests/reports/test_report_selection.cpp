@@ -4,6 +4,7 @@
 #include "tests/reports/ReportsFixture.h"
 
 #include "reports/ReportSelection.h"
+#include "tests/support/CaseTrace.h"
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -82,6 +83,7 @@ TEST_F(Selection, GroupsShownAndEnabled)
             "001010001", 8 },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
         SmallBooks fresh;
         k.setup(fresh.c);
         int group = k.groupBefore;
@@ -195,6 +197,7 @@ TEST_F(Selection, RefusalsAndTheirMessages)
         { GroupPayroll, 3, "W-2 Statements", "No data to report.", MsgIcon::Warning },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
         const ReportChoice choice = chooseReport(c, k.group, k.row, QString::fromLatin1(k.text));
         EXPECT_EQ(choice.step, ReportStep::Refuse) << k.text;
         EXPECT_EQ(choice.message, QLatin1String(k.message)) << k.text;
@@ -273,6 +276,7 @@ TEST_F(Selection, RunDateProposal)
         { "06/30/08", "", "12/01/80", "06/30/08" },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, k));
         SmallBooks fresh;
         fresh.c.RunDate = QString::fromLatin1(k.runDate);
         if (*k.journalDate)

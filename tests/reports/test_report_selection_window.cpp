@@ -15,7 +15,7 @@
 #include "reports/frmSched.h"
 #include "reports/frmSelInv.h"
 #include "shell/MainForm.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 #include "tests/support/ReportTesting.h"
 
 #include <QAction>
@@ -66,26 +66,12 @@ QString collapsed(const QString& text)
 }
 } // namespace
 
-class TestReportSelectionWindow : public QObject
+class TestReportSelectionWindow : public QObject, MainWindowHarness
 {
     Q_OBJECT
 
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-    int m_shots = 0;
-
     frmRepBut* selection() const { return qobject_cast<frmRepBut*>(m_form->registry().find(u"frmRepBut"_s)); }
     frmPrint* reportWindow() const { return qobject_cast<frmPrint*>(m_form->registry().find(u"frmPrint"_s)); }
-
-    void shoot(QWidget* window, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QCoreApplication::processEvents();
-        window->grab().save(u"%1/%2-%3.png"_s.arg(folder).arg(++m_shots, 2, 10, QChar(u'0')).arg(name));
-    }
 
     frmRepBut* openSelection()
     {
@@ -105,22 +91,15 @@ class TestReportSelectionWindow : public QObject
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
         QVERIFY(m_state->company.Accounts.count() > 0);
         m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->resize(1100, 760);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        makeMainForm();
+        QVERIFY(showMainForm(QSize(1100, 760)));
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void aReportStraightFromTheList()
     {

@@ -2,6 +2,7 @@
 // block, rows, section headings, the end of a build, the text helpers, and
 // the text form the expected files are written in.
 #include "tests/reports/ReportsFixture.h"
+#include "tests/support/CaseTrace.h"
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -100,6 +101,7 @@ TEST_F(ContextTest, CaptionFollowsTheTitle)
         { u"Journal of Gross Sales"_s, u"Gross Profit Statements"_s },
     };
     for (const auto& [title, caption] : cases) {
+        SCOPED_TRACE(title.toStdString());
         layout({ 10 });
         r.AddReportHeading(u"03/31/24"_s, title, r.RowCounter);
         EXPECT_EQ(r.caption, caption) << title.toStdString();
@@ -109,6 +111,7 @@ TEST_F(ContextTest, CaptionFollowsTheTitle)
 TEST_F(ContextTest, HeadRowIsLowerForCodes22And34And61Only)
 {
     for (const auto& [code, height] : { std::pair { 22, 360 }, { 34, 360 }, { 61, 360 }, { 21, 600 }, { 42, 600 } }) {
+        SCOPED_TRACE(code);
         books.run.ReportCode = code;
         layout({ 10 });
         r.ColumnHeads[1] = u"Name"_s;
@@ -306,6 +309,7 @@ TEST(ReportTextHelpers, JustifyAndRound)
         { u"-5"_s, 4, u"  -5"_s },
     };
     for (const auto& [in, width, out] : right) {
+        SCOPED_TRACE(in.toStdString());
         QString text = in;
         RightJustifyNumber(text, width);
         EXPECT_EQ(text, out) << in.toStdString();

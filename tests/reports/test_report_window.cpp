@@ -6,13 +6,12 @@
 #include "data/AppState.h"
 #include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
-#include "reports/ReportOptionSource.h"
 #include "reports/frmJReport.h"
 #include "reports/frmPrint.h"
 #include "shell/MainForm.h"
 #include "tests/shell/ShellTestSupport.h"
-#include "tests/support/FakeServices.h"
 #include "tests/support/GoldenText.h"
+#include "tests/support/MainWindowHarness.h"
 #include "tests/support/ReportTesting.h"
 
 #include <QAction>
@@ -32,16 +31,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 // The report selection's part of the options, as its range lists would hold them.
-class RangeWindow : public QWidget, public ReportOptionSource
-{
-public:
+struct RangeBoxes {
     QString from;
     QString to;
-    void readReportOptions(ReportOptions& options) const override
-    {
-        options.RangeFromItem = from;
-        options.RangeToItem = to;
-    }
 };
 
 // Builders registered for one test and taken out after it.
@@ -61,15 +53,11 @@ struct TestBuilders {
 
 } // namespace
 
-class TestReportWindow : public QObject
+class TestReportWindow : public QObject, MainWindowHarness
 {
     Q_OBJECT
 
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-    RangeWindow* m_ranges = nullptr;
-    int m_shots = 0;
+    RangeBoxes m_ranges;
 
     frmPrint* reportWindow() const { return qobject_cast<frmPrint*>(m_form->registry().find(u"frmPrint"_s)); }
     frmJReport* journalSelection() const { return qobject_cast<frmJReport*>(m_form->registry().find(u"frmJReport"_s)); }
@@ -84,15 +72,6 @@ class TestReportWindow : public QObject
         return reportWindow();
     }
 
-    void shoot(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QCoreApplication::processEvents();
-        m_form->grab().save(u"%1/%2-%3.png"_s.arg(folder).arg(++m_shots, 2, 10, QChar(u'0')).arg(name));
-    }
-
     void expectGolden(const QString& name)
     {
         const QString diff = goldenMismatch(
@@ -103,26 +82,22 @@ class TestReportWindow : public QObject
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
         QVERIFY(m_state->company.Accounts.count() > 0);
         m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->resize(1100, 760);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        m_ranges = new RangeWindow;
-        m_form->registry().adopt(u"frmRepBut"_s, m_ranges, WindowKind::TopLevel);
+        makeMainForm();
+        QVERIFY(showMainForm(QSize(1100, 760)));
+        m_ranges = {};
+        adoptReportOptions(u"frmRepBut"_s, [this](ReportOptions& options) {
+            options.RangeFromItem = m_ranges.from;
+            options.RangeToItem = m_ranges.to;
+        });
         registerLoggingWindow(*m_form, u"frmAsker"_s, nullptr);
         m_services->messages.shown.clear();
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void eachLedgerReportThroughTheRequest_data()
     {
@@ -151,8 +126,8 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, golden);
         QFETCH(QString, caption);
-        m_ranges->from = from;
-        m_ranges->to = to;
+        m_ranges.from = from;
+        m_ranges.to = to;
         frmPrint* window = request(code);
         QVERIFY(window);
         QVERIFY(m_form->registry().isShown(u"frmPrint"_s));

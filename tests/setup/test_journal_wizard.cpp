@@ -3,6 +3,7 @@
 // the journal, and what entering and showing the page do to the set-up.
 #include "data/Defaults.h"
 #include "setup/JournalWizard.h"
+#include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,7 @@ TEST(JournalWizard, TotalColumnDefaultsPerJournalAndSystem)
         { CashReceiptsIndex, StandardMonthYear, u"Cash", u"Debit", true },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(corvana::testing::caseNumber(cases, k));
         Wizard w;
         w.c.Setup.AccountingSystemCode = k.system;
         // The stored total column is not shown: each pass starts from the defaults.
@@ -188,6 +190,7 @@ TEST(JournalWizard, FinishChecksKeepTheDefinition)
         { "no column", {}, u"You must have at least one special column.", 1, 1 },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
         Wizard w;
         w.toColumns(SalesIndex, 2);
         for (const auto& [r, row] : k.rows)
@@ -288,6 +291,7 @@ TEST(JournalWizard, DoNotIncludeScansTheJournal)
             -1 },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
         Wizard w;
         for (const auto& [code, account] : k.lines)
             w.line(code, QString::fromUtf16(account));

@@ -3,6 +3,7 @@
 #include "data/AppState.h"
 #include "data/Defaults.h"
 #include "setup/SetupPages.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,7 @@ TEST(CompanyPageFill, AccountingSystemCodesSelectBothOptions)
     const Case cases[]
         = { { 1, 1, 1, 1, 1 }, { 2, 2, 1, 1, 2 }, { 3, 1, 2, 2, 1 }, { 4, 2, 2, 2, 2 }, { 7, 0, 0, 1, 0 } };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
         CompanyData c;
         RunState run;
         c.Setup.AccountingSystemCode = k.code;
@@ -278,6 +280,7 @@ TEST(ClassificationFill, UnavailablePairsAreEmptiedAndMarkThePage)
     EXPECT_TRUE(page.taxLabelGrey);
     EXPECT_TRUE(page.costLabelGrey);
     for (int box : { 8, 9, 16, 17 }) {
+        SCOPED_TRACE(box);
         EXPECT_FALSE(page.available[box]) << box;
         EXPECT_TRUE(page.boxes[box].isEmpty()) << box;
     }
@@ -316,6 +319,7 @@ TEST(ClassificationOk, ChecksInOrder)
         { "proprietorship: no tax class", { { 15, u"9500"_s } }, 1, 2, QString(), -1 },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
         CompanyData c;
         c.Setup.OrganizationCode = k.organization;
         c.Setup.BusinessTypeCode = k.businessType;
@@ -373,6 +377,7 @@ TEST(SubtotalsOk, ChecksRowsInOrder)
         { "empty From passes", { QString(), u"5000"_s, u"A"_s }, QString(), -1 },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
         SubtotalsPage page;
         for (size_t i = 0; i < k.boxes.size(); ++i)
             page[i] = k.boxes[i];

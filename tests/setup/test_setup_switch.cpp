@@ -3,6 +3,7 @@
 // state after Yes and after No.
 #include "data/AppState.h"
 #include "setup/SetupSwitch.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TextPrinting.h"
 
@@ -86,6 +87,7 @@ TEST(SetupSwitch, QuestionsInOrderWithYesAndNo)
             { u"subtotals OK 0"_s, u"prepare 1"_s }, {} },
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
         SwitchRun r;
         for (int i = 0; i < 4; ++i)
             r.services.messages.answers.enqueue(k.answer);

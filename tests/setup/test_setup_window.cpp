@@ -15,7 +15,7 @@
 #include "setup/frmSysSetup.h"
 #include "shell/MainForm.h"
 #include "shell/periodend/frmMakeOb.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,15 +50,11 @@ void addAccount(CompanyData& c, const QString& number, const QString& title)
 
 } // namespace
 
-class TestSetupWindow : public QObject
+class TestSetupWindow : public QObject, corvana::testing::MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-
     CompanyData& company() { return m_state->company; }
     QStringList messages() const { return m_services->messages.texts(); }
     void answer(std::initializer_list<MsgAnswer> answers)
@@ -242,19 +238,14 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_state->run.AppTitle = u"Corvana"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->show();
+        makeMainForm();
+        QVERIFY(showMainForm());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void opensWithoutPayroll()
     {

@@ -2,6 +2,7 @@
 #include "shell/FileCommands.h"
 
 #include "data/Defaults.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +326,7 @@ TEST_F(FileCommandsTest, OpenANameBeginningWithAQuoteGoesBackToTheProgramFolder)
 TEST_F(FileCommandsTest, OpenPathsUnderHomeOpenNormally)
 {
     for (const QString& path : { QStringLiteral("/home/ann/homework/p1.qz4"), QStringLiteral("/home/home.qz4") }) {
+        SCOPED_TRACE(path.toStdString());
         host.opens.clear();
         services.files.answers.enqueue(path);
         commands.Open();

@@ -8,7 +8,7 @@
 #include "platform/SpreadGrid.h"
 #include "shell/EditCommands.h"
 #include "shell/frmQcard.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,14 +52,11 @@ const QStringList LaterWindows { u"frmBrowinfo"_s, u"frmTrans"_s, u"frmAcctMaint
 
 } // namespace
 
-class TestMainCommands : public QObject
+class TestMainCommands : public QObject, MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
     std::unique_ptr<QTemporaryDir> m_folder;
     QStringList m_closed;
     int m_prints = 0;
@@ -92,19 +89,17 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = makeAppState();
         m_folder = std::make_unique<QTemporaryDir>();
-        m_form = std::make_unique<MainForm>(*m_state);
+        makeMainForm();
         m_form->startUp(QString(), m_folder->path());
         m_closed.clear();
         m_prints = 0;
     }
     void cleanup()
     {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
+        closeMainForm();
         m_folder.reset();
     }
 
@@ -262,7 +257,7 @@ private slots:
                 }
             },
             maintenanceFocusRule(company()));
-        form().show();
+        QVERIFY(showMainForm());
         form().openAccounts();
         QWidget* window = form().registry().find(u"frmAcctMaint"_s);
         auto* target = window->findChild<TestGrid*>(grid);
@@ -289,11 +284,8 @@ private slots:
             maintenanceFocusRule(company()));
         company().Accounts.setCount(2);
         company().MaintenanceTab = 0;
-        form().show();
-        QApplication::setActiveWindow(&form());
-        QVERIFY(QTest::qWaitForWindowActive(&form()));
-        form().registry().close(u"frmAbout"_s);
-        QApplication::setActiveWindow(&form());
+        QVERIFY(showMainForm());
+        QVERIFY(dismissSplash());
         form().openAccounts();
         QCOMPARE(grid->activeRow(), 3);
         QCOMPARE(grid->activeColumn(), 1);
@@ -315,7 +307,7 @@ private slots:
                 layout->addWidget(grid);
             },
             drillsFocusRule(company()));
-        form().show();
+        QVERIFY(showMainForm());
         company().DrillTab = 1;
         form().openDrills();
         QWidget* window = form().registry().find(u"frmDrills"_s);
@@ -379,7 +371,7 @@ private slots:
         QVERIFY(company().TransactionSummary);
         QCOMPARE(run().DataChanged, 0);
         // Display Tool Tips off keeps the tool-bar buttons quiet.
-        form().show();
+        QVERIFY(showMainForm());
         QWidget* button = form().toolBar()->widgetForAction(form().action(u"ToolBarCalc"_s));
         auto hover = [button] {
             QToolTip::hideText();
@@ -411,7 +403,7 @@ private slots:
             layout->addWidget(grid);
             layout->addWidget(check);
         });
-        form().show();
+        QVERIFY(showMainForm());
         auto states = [this] {
             form().editMenuOpened();
             return QList<bool> { form().action(u"itmCut"_s)->isEnabled(), form().action(u"itmCopyNorm"_s)->isEnabled(),
@@ -479,11 +471,8 @@ private slots:
             grid->setLocked(GridRange::cell(3, 1), true);
             layout->addWidget(grid);
         });
-        form().show();
-        QApplication::setActiveWindow(&form());
-        QVERIFY(QTest::qWaitForWindowActive(&form()));
-        form().registry().close(u"frmAbout"_s);
-        QApplication::setActiveWindow(&form());
+        QVERIFY(showMainForm());
+        QVERIFY(dismissSplash());
         form().registry().show(u"frmOTrans"_s);
         QList<QPair<int, int>> changes;
         connect(grid, &SpreadGrid::change, this, [&changes](int c, int r) { changes.append({ c, r }); });
@@ -530,7 +519,7 @@ private slots:
             return w;
         });
         company().UserName = u"Ann"_s;
-        form().show();
+        QVERIFY(showMainForm());
         form().openJournal();
         grid->setRow(1, { u"01/05/24"_s, u"M1"_s, u"1110"_s, u"500.00"_s });
         grid->setRow(2, { u"01/06/24"_s, u"M2"_s, u"1110"_s, u"75.00"_s });

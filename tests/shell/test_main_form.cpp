@@ -7,7 +7,8 @@
 #include "data/Defaults.h"
 #include "shell/frmCopyr.h"
 #include "shell/frmQcard.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QDir>
@@ -69,14 +70,11 @@ const QString Title = u"Corvana 4.0 The Corvana developers"_s;
 const QString SaveFirst = u"Save current file first?"_s;
 } // namespace
 
-class TestMainForm : public QObject
+class TestMainForm : public QObject, MainWindowHarness
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
     std::unique_ptr<QTemporaryDir> m_folder;
 
     QString programFolder() const { return m_folder->path(); }
@@ -84,9 +82,9 @@ private:
 
     MainForm& start(const QString& commandLine = {})
     {
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->startUp(commandLine, programFolder());
-        return *m_form;
+        MainForm& form = makeMainForm();
+        form.startUp(commandLine, programFolder());
+        return form;
     }
 
     // A named company with one account, saved as a data file.
@@ -112,7 +110,7 @@ private:
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_services->locale.separator = u"."_s;
         m_state = makeAppState();
         m_folder = std::make_unique<QTemporaryDir>();
@@ -125,9 +123,7 @@ private slots:
     }
     void cleanup()
     {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
+        closeMainForm();
         m_folder.reset();
     }
 
@@ -161,8 +157,10 @@ private slots:
             { "itmPrint", "itmSave", "ToolBarSave", "itmSaveAs", "ToolBarSaveAs", "itmAccounts", "ToolBarAccounts",
                 "itmSystemSetup", "ToolBarCustom", "itmDepAdj", "itmClose", "mnuEdit", "mnuReports", "ToolBarJournal" })
             QVERIFY2(!form.action(QString::fromLatin1(off))->isEnabled(), off);
-        for (const char* on : { "itmNew", "itmOpen", "ToolBarOpen", "ToolBarExit", "ToolBarCalc", "ToolBarTools" })
+        for (const char* on : { "itmNew", "itmOpen", "ToolBarOpen", "ToolBarExit", "ToolBarCalc", "ToolBarTools" }) {
+            const corvana::testing::CaseTrace traced(QString::fromLatin1(on));
             QVERIFY2(form.action(QString::fromLatin1(on))->isEnabled(), on);
+        }
         // The drills feature is off: its button is hidden and Custom follows Exit.
         QStringList order;
         for (QAction* a : form.toolBar()->actions())
@@ -376,6 +374,7 @@ private slots:
 
         // The two hints show their whole text; the yellow one fills its frame.
         for (const char* name : { "frmFilMsg", "frmBrowinfo" }) {
+            const corvana::testing::CaseTrace traced(QString::fromLatin1(name));
             QWidget* hint = form.registry().show(QString::fromLatin1(name));
             QVERIFY(hint);
             auto* label = hint->findChild<QLabel*>(u"Label1"_s);

@@ -1,6 +1,7 @@
 // The main window's menu, tool-bar and caption state, computed from the
 // company and the run without a window.
 #include "data/MenuState.h"
+#include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -270,8 +271,10 @@ TEST(MenuState, MainCaptionFromTitleUserAndFile)
 TEST(MenuState, DesignStateOfTheMainWindow)
 {
     const MenuState m = designMenuState();
-    for (const char* off : { "itmSave", "itmSaveAs", "itmFind", "itmFindNext" })
+    for (const char* off : { "itmSave", "itmSaveAs", "itmFind", "itmFindNext" }) {
+        SCOPED_TRACE(off);
         EXPECT_FALSE(m.isEnabled(QString::fromLatin1(off))) << off;
+    }
     EXPECT_FALSE(m.isVisible(QStringLiteral("itmSummary")));
     EXPECT_TRUE(m.at(QStringLiteral("itmToolTips")).checked);
     EXPECT_EQ(m.at(QStringLiteral("itmPayrollTax")).caption, QStringLiteral("&Employer's Payroll Taxes "));

@@ -2,6 +2,7 @@
 #include "data/PrintFontHelp.h"
 
 #include "core/GridAccess.h"
+#include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ TEST(PrinterFont, CandidatesInTheListsOrder)
         { { "Liberation Serif", "Courier 10 Pitch" }, "Courier 10 Pitch", 12 }, // the list's own candidate first
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
         const PrintFont f = choosePrinterFont(c.fonts);
         EXPECT_EQ(f.name, c.name) << qPrintable(c.fonts.join(u','));
         EXPECT_EQ(f.size, c.size) << qPrintable(c.fonts.join(u','));
@@ -150,6 +152,7 @@ TEST_F(JournalSearch, WhatEachColumnMatches)
         { "12", 1, 4, 4 }, // 12.00
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         const FindResult r = find(QString::fromLatin1(c.text), c.start);
         EXPECT_TRUE(r.found) << c.text;
         EXPECT_EQ(r.row, c.row) << c.text;

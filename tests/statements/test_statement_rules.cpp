@@ -5,6 +5,7 @@
 #include "tests/statements/StatementsFixture.h"
 
 #include "shell/periodend/ClosingEntries.h"
+#include "tests/support/CaseTrace.h"
 
 #include <QMap>
 
@@ -228,6 +229,7 @@ TEST(StatementRules, IncomeStatementSectionsFollowCurrentTotals)
 TEST(StatementRules, AnalysesNeedAClosing)
 {
     for (const int code : { 51, 52, 53, 54, 55, 56, 57 }) {
+        SCOPED_TRACE(code);
         auto books = serviceCompany();
         books->c.ClosingDate = u"  /  /  "_s;
         const auto built = build(std::move(books), code);

@@ -3,13 +3,11 @@
 // closed), the drill-down from the income statement and the balance sheet
 // back to the same cell, and the ratio analysis reading the ratio dialog's
 // boxes at every build.
-#include "data/AppState.h"
 #include "platform/ReportGrid.h"
-#include "reports/ReportOptionSource.h"
 #include "reports/frmPrint.h"
-#include "shell/MainForm.h"
 #include "tests/shell/ShellTestSupport.h"
-#include "tests/support/FakeServices.h"
+#include "tests/support/CaseTrace.h"
+#include "tests/support/MainWindowHarness.h"
 #include "tests/support/ReportTesting.h"
 
 #include <QAction>
@@ -22,29 +20,18 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The ratio dialog as it stays loaded and hidden: its two boxes.
-class RatioWindow : public QWidget, public ReportOptionSource
-{
-public:
+// The ratio dialog's two boxes, as it stays loaded and hidden.
+struct RatioBoxes {
     QString shares = u"1000"_s;
     QString price = u"20"_s;
-    void readReportOptions(ReportOptions& options) const override
-    {
-        options.frmRatio.txtShares = shares;
-        options.frmRatio.txtPrice = price;
-    }
 };
 } // namespace
 
-class TestStatementsWindow : public QObject
+class TestStatementsWindow : public QObject, MainWindowHarness
 {
     Q_OBJECT
 
-    std::unique_ptr<fakes::FakeServices> m_services;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainForm> m_form;
-    RatioWindow* m_ratio = nullptr;
-    int m_shots = 0;
+    RatioBoxes m_ratio;
 
     frmPrint* reportWindow() const { return qobject_cast<frmPrint*>(m_form->registry().find(u"frmPrint"_s)); }
     bool printEnabled() const { return m_form->action(u"itmPrint"_s)->isEnabled(); }
@@ -55,15 +42,6 @@ class TestStatementsWindow : public QObject
         m_form->requestReport(code, code > 50 ? 5 : 4);
         QCoreApplication::processEvents();
         return reportWindow();
-    }
-
-    void shoot(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("CORVANA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QCoreApplication::processEvents();
-        m_form->grab().save(u"%1/%2-%3.png"_s.arg(folder).arg(++m_shots, 2, 10, QChar(u'0')).arg(name));
     }
 
     // The first row whose drill tag is the account's.
@@ -102,31 +80,28 @@ class TestStatementsWindow : public QObject
 private slots:
     void init()
     {
-        m_services = std::make_unique<fakes::FakeServices>();
+        installFakes();
         m_state = companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
         QVERIFY(m_state->company.Accounts.count() > 0);
         m_state->run.AppTitle = u"Corvana"_s;
         m_state->company.ClosingDate = u"02/29/24"_s;
-        m_form = std::make_unique<MainForm>(*m_state);
-        m_form->resize(1100, 760);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        m_ratio = new RatioWindow;
-        m_form->registry().adopt(u"frmRatio"_s, m_ratio, WindowKind::TopLevel);
+        makeMainForm();
+        QVERIFY(showMainForm(QSize(1100, 760)));
+        m_ratio = {};
+        adoptReportOptions(u"frmRatio"_s, [this](ReportOptions& options) {
+            options.frmRatio.txtShares = m_ratio.shares;
+            options.frmRatio.txtPrice = m_ratio.price;
+        });
         registerLoggingWindow(*m_form, u"frmAsker"_s, nullptr);
         m_services->messages.shown.clear();
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_state.reset();
-        m_services.reset();
-    }
+    void cleanup() { closeMainForm(); }
 
     void eachCodeBuildsOncePerRequest()
     {
         for (const int code : { 41, 42, 43, 44, 45, 52, 53, 54, 55, 56, 57 }) {
+            const corvana::testing::CaseTrace traced(QString::number(code));
             frmPrint* window = request(code);
             QVERIFY2(window, qPrintable(QString::number(code)));
             QVERIFY(m_form->registry().isShown(u"frmPrint"_s));
@@ -175,11 +150,18 @@ private slots:
             }
             return QString();
         };
-        const QString first = earnings();
-        QVERIFY(!first.trimmed().isEmpty());
-        m_ratio->shares = u"2000"_s;
+        // The fixture's net result is a loss: the balances of the accounts
+        // numbered from 4000 up (4110 -6,900.00; 4120 100.00; 5110 4,250.00;
+        // 5120 -300.00; 5130 -64.20; 5140 125.00; 6110 240.00; 6150 1,500.00;
+        // 6160 2,100.00; 6180 310.00) plus the empty income summary add up to
+        // 1,360.80 of debit. Earnings per share are minus that over the
+        // shares, to the cent, right-aligned in ten places with a dollar sign
+        // over the blank before the figure: -1.3608 for 1,000 shares, -0.6804
+        // for 2,000.
+        QCOMPARE(earnings(), u"    $-1.36"_s);
+        m_ratio.shares = u"2000"_s;
         request(56);
-        QVERIFY(earnings() != first);
+        QCOMPARE(earnings(), u"    $-0.68"_s);
     }
 };
 
