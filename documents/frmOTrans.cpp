@@ -4,7 +4,7 @@
 #include "core/Names.h"
 #include "data/BankRecLists.h"
 #include "data/FixedText.h"
-#include "documents/BankReconciliation.h"
+#include "payroll/BankReconciliation.h"
 #include "documents/PurchaseDocumentPage.h"
 #include "platform/FixedPitchFont.h"
 #include "platform/GridFocus.h"

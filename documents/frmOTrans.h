@@ -8,7 +8,7 @@
 // setOtherActivitiesPage; a page without one shows its controls and does nothing.
 #pragma once
 
-#include "documents/BudgetEntry.h"
+#include "payroll/BudgetEntry.h"
 #include "documents/OtherActivities.h"
 #include "graphs/CheckReturn.h"
 #include "graphs/DocumentFormReturn.h"
