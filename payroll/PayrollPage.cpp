@@ -568,19 +568,57 @@ void PayrollPage::layOutGrid()
     SpreadGrid* grid = m_ui.grdPayTrans;
     const CompanyData& c = m_shell.company();
     const auto& deductions = c.Setup.DeductionNames;
-    const QStringList headings { QStringLiteral("Date"), QStringLiteral("Employee Name"), QStringLiteral("Check\nNo."),
+    QStringList headings { QStringLiteral("Date"), QStringLiteral("Employee Name"), QStringLiteral("Check\nNo."),
         QStringLiteral("Salary"), QStringLiteral("Reg.\nHours"), QStringLiteral("O.T.\n1 1/2"),
         QStringLiteral("O.T.\nDouble"), QStringLiteral("SUTA\nTax"), QStringLiteral("FIT"), QStringLiteral("SIT"),
         QStringLiteral("CIT"), QStringLiteral("Soc. Sec.\n(OASDI)"), QStringLiteral("Medicare\n(HI)"), deductions[1],
         deductions[2], deductions[3], QStringLiteral("Net\nPay") };
-    const std::array<double, 17> widths { 8, 19, 6, 8, 6, 6, 6, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8 };
+    // Every column is as wide as the widest value its cells take or its
+    // heading, whichever is wider, so that no amount is ever cut; the name
+    // alone keeps its fixed width.
+    const QString amount = QStringLiteral("999999.00");
+    const QString withholding = QStringLiteral("9999.00");
+    const std::array<QString, 17> widest { QStringLiteral("00/00/00"), QString(), QStringLiteral("9999"), amount,
+        amount, amount, amount, amount, withholding, withholding, withholding, withholding, withholding, amount, amount,
+        amount, amount };
+    const QFontMetrics metrics(grid->font());
+    // The grid's unit of column width: a digit of its font.
+    const double digit = std::max(1.0, QFontMetricsF(grid->font()).horizontalAdvance(u'0'));
+    const auto widestLine = [&](const QString& text) {
+        int most = 0;
+        for (const QString& line : text.split(u'\n'))
+            most = std::max(most, metrics.horizontalAdvance(line));
+        return most;
+    };
     grid->setRedraw(false);
     grid->setScrollBars(true, true);
     grid->setMaxColumns(17);
     grid->setMaxRows(c.PayrollTransactionCount() + 2);
     for (int col = 1; col <= 17; ++col) {
-        grid->setCellText(col, 0, headings[col - 1]);
-        grid->setColumnWidth(col, widths[static_cast<std::size_t>(col - 1)]);
+        const std::size_t k = static_cast<std::size_t>(col - 1);
+        QString& heading = headings[col - 1];
+        if (col == PayEmployeeColumn) {
+            grid->setCellText(col, 0, heading);
+            grid->setColumnWidth(col, 19);
+            continue;
+        }
+        // A deduction's name wider than its amounts wraps at the blank nearest its middle.
+        const int value = metrics.horizontalAdvance(widest[k]);
+        if (col >= 14 && col <= 16 && metrics.horizontalAdvance(heading) > value) {
+            const QString name = trimBlanks(heading);
+            int best = -1;
+            const int middle = static_cast<int>(name.size()) / 2;
+            for (int i = 0; i < static_cast<int>(name.size()); ++i) {
+                if (name[i] == u' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+                    best = i;
+            }
+            if (best > 0)
+                heading = name.left(best) + u'\n' + name.mid(best + 1);
+        }
+        grid->setCellText(col, 0, heading);
+        // The cell's text margins and its grid line.
+        const int pixels = std::max(value, widestLine(heading)) + 7;
+        grid->setColumnWidth(col, (pixels - 6) / digit);
     }
     grid->setColumnHidden(16, trimBlanks(deductions[3]).isEmpty());
     payFitHeadingRow(grid, 19.6);

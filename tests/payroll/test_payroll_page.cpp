@@ -235,7 +235,8 @@ private slots:
     }
 
     // A merchandising company with three deductions has the widest payroll
-    // grid: the window opens wide enough for all of it, Net Pay included.
+    // grid: the window opens wide enough for all of it, Net Pay included, and
+    // the amounts' columns hold the widest amount their cells take.
     void everyColumnShowsAtTheOpeningSize()
     {
         CompanySetup& s = company().Setup;
@@ -255,6 +256,18 @@ private slots:
         for (int column : { 1, PayrollGridColumns - 2, PayrollGridColumns - 1, PayrollGridColumns }) {
             const QRect cell = grid->cellRect(column, 1);
             QVERIFY2(grid->cellArea()->rect().contains(cell), qPrintable(QString::number(column)));
+        }
+        // A long deduction name wraps at a blank rather than widening its column.
+        QCOMPARE(grid->cellText(14, 0), u"Health\nInsurance"_s);
+        QCOMPARE(grid->cellText(15, 0), u"401(k)"_s);
+        // The widest amount each amount column takes is not cut.
+        const QFontMetrics metrics(grid->font());
+        for (int column = 4; column <= PayrollGridColumns; ++column) {
+            const bool withholding = column >= 9 && column <= 13;
+            const QString widest = withholding ? u"9999.00"_s : u"999999.00"_s;
+            const int room = grid->cellRect(column, 1).width();
+            QVERIFY2(metrics.horizontalAdvance(widest) + 6 <= room,
+                qPrintable(u"column %1: %2 in %3"_s.arg(column).arg(metrics.horizontalAdvance(widest)).arg(room)));
         }
         saveShot(w, u"payroll-merchandising"_s);
     }
