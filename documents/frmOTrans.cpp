@@ -87,6 +87,9 @@ frmOTrans::frmOTrans(Shell& shell, QWidget* parent)
             m_host->setPageWorking(p, false);
         } else if (OtherActivitiesPage* work = page(p)) {
             work->load();
+            // A page's size is remembered by its tab while the tab is not
+            // current; its grid grew, so the window must ask it again.
+            work->updateGeometry();
         }
     }
     tabs->setTabCaption(PurchaseInvoicePageIndex, purchaseInvoicePageCaption(c));

@@ -272,6 +272,24 @@ private slots:
         saveShot(w, u"payroll-merchandising"_s);
     }
 
+    // Opened on another page, the window is still as wide as the payroll
+    // grid wants: Net Pay shows once the payroll page is chosen.
+    void theWindowOpenedOnTheBankPageFitsThePayrollGrid()
+    {
+        company().OtherActivitiesTab = 0;
+        m_form->resize(1280, 1000);
+        frmOTrans* w = open();
+        QVERIFY(w);
+        QCOMPARE(w->ui().tabReconcile->activeTab(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->ui().tabReconcile->setActiveTab(PayrollPageIndex);
+        SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
+        QVERIFY(QTest::qWaitForWindowExposed(grid));
+        const QRect cell = grid->cellRect(PayrollGridColumns, 1);
+        QVERIFY2(grid->cellArea()->rect().contains(cell),
+            qPrintable(u"%1 in %2"_s.arg(cell.right()).arg(grid->cellArea()->width())));
+    }
+
     void employeeByTypingAndItsDefaults()
     {
         // Bob is salaried and had his first deduction withheld last pay.
