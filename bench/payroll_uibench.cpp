@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "data/AppState.h"
 #include "documents/frmOTrans.h"
+#include "payroll/PayrollPage.h"
 #include "platform/SpreadGrid.h"
 #include "shell/MainForm.h"
 
@@ -72,7 +73,7 @@ void BM_PayrollGridRefill(benchmark::State& bench)
     for (auto _ : bench) {
         state->run.EmployeesChanged = -1;
         window->activated();
-        benchmark::DoNotOptimize(window->ui().grdPayTrans->maxRows());
+        benchmark::DoNotOptimize(window->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans->maxRows());
     }
 }
 BENCHMARK(BM_PayrollGridRefill)->Unit(benchmark::kMillisecond);

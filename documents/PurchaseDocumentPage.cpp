@@ -26,9 +26,7 @@ constexpr int PurchaseAccountColumn = 5;
 } // namespace
 
 PurchaseDocumentPage::PurchaseDocumentPage(frmOTrans& window, Shell& shell, DocumentKind kind)
-    : m_window(window)
-    , m_shell(shell)
-    , m_d(window.documentPage(kind == DocPurchaseOrder ? PurchaseOrderPageIndex : PurchaseInvoicePageIndex))
+    : DocumentPage(window, shell, kind == DocPurchaseOrder ? PurchaseOrderPageIndex : PurchaseInvoicePageIndex)
     , m_kind(kind)
 {
     SpreadGrid* grid = m_d.lines;
@@ -48,15 +46,10 @@ RunState& PurchaseDocumentPage::run()
     return m_shell.run();
 }
 
-int PurchaseDocumentPage::pageIndex() const
-{
-    return m_kind == DocPurchaseOrder ? PurchaseOrderPageIndex : PurchaseInvoicePageIndex;
-}
-
 void PurchaseDocumentPage::clearPage()
 {
     m_loadedFromList = false;
-    m_window.resetDocumentPage(pageIndex());
+    resetPage();
     proposeNext();
 }
 

@@ -6,17 +6,15 @@
 #pragma once
 
 #include "documents/DocumentNumbers.h"
+#include "documents/DocumentPage.h"
 #include "documents/PurchaseDocumentRules.h"
-#include "documents/frmOTrans.h"
-
-#include <QObject>
 
 namespace corvana
 {
 
 class Shell;
 
-class PurchaseDocumentPage : public QObject, public OtherActivitiesPage
+class PurchaseDocumentPage : public DocumentPage
 {
 public:
     PurchaseDocumentPage(frmOTrans& window, Shell& shell, DocumentKind kind);
@@ -31,7 +29,6 @@ public:
 protected:
     CompanyData& company();
     RunState& run();
-    int pageIndex() const;
 
     PurchasePageSnapshot snapshot() const;
     void showLines(const DocumentGridLines& lines);
@@ -51,9 +48,6 @@ protected:
 
     virtual void leftItemCell(int row, int entry);
 
-    frmOTrans& m_window;
-    Shell& m_shell;
-    const frmOTrans::DocumentControls& m_d;
     const DocumentKind m_kind;
     int m_currentLine = 0;
     bool m_loadedFromList = false;

@@ -31,9 +31,9 @@ class PurchaseInvoicePage : public PurchaseDocumentPage
 public:
     PurchaseInvoicePage(frmOTrans& window, Shell& shell)
         : PurchaseDocumentPage(window, shell, DocPurchaseInvoice)
-        , m_orders(window.ui().cmbPOPI)
-        , m_ordersLabel(window.ui().lblPOPI)
-        , m_freight(window.ui().txtFrt)
+        , m_orders(m_d.cmbPOPI)
+        , m_ordersLabel(m_d.lblPOPI)
+        , m_freight(m_d.txtFrt)
     {
         connect(m_d.ok, &QPushButton::clicked, this, &PurchaseInvoicePage::ok);
         connect(m_d.cancel, &QPushButton::clicked, this, &PurchaseInvoicePage::cancel);
@@ -53,6 +53,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        DocumentPage::eventFilter(watched, event);
         const bool in = event->type() == QEvent::FocusIn;
         if (!in && event->type() != QEvent::FocusOut)
             return false;
@@ -91,8 +92,7 @@ private:
     {
         m_d.number->setEnabled(true);
         m_loadedFromList = false;
-        if (m_window.ui().lblHead)
-            m_window.ui().lblHead->hide();
+        m_window.hideReorderWarning();
         hideOrders();
     }
 
@@ -190,7 +190,7 @@ private:
         m_documentTotal = plan.DocumentTotal;
         showDocumentForm(page, check, m_documentTotal);
         clearPage();
-        m_window.ui().cmdPrint->setEnabled(false);
+        m_window.setBankReportEnabled(false);
         proposeNext();
         finish();
     }
@@ -277,7 +277,7 @@ private:
 void installPurchaseInvoicePage()
 {
     setOtherActivitiesPage(PurchaseInvoicePageIndex,
-        [](frmOTrans& window, Shell& shell) { return std::make_unique<PurchaseInvoicePage>(window, shell); });
+        [](frmOTrans& window, Shell& shell) { return new PurchaseInvoicePage(window, shell); });
 }
 
 } // namespace corvana

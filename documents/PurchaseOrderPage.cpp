@@ -37,7 +37,7 @@ public:
         connect(m_d.cancel, &QPushButton::clicked, this, &PurchaseOrderPage::cancel);
         connect(m_d.list, &QToolButton::clicked, this, &PurchaseOrderPage::list);
         // Help acts on the focus, not on the click the window gave every page.
-        disconnect(m_d.help, &QPushButton::clicked, &window, nullptr);
+        dropHelpClick();
         for (QWidget* w : std::initializer_list<QWidget*> {
                  m_d.number, m_d.terms, m_d.party, m_d.calendar, m_d.ok, m_d.del, m_d.help })
             w->installEventFilter(this);
@@ -57,6 +57,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        DocumentPage::eventFilter(watched, event);
         if (event->type() != QEvent::FocusIn)
             return false;
         m_d.chart->setEnabled(false);
@@ -76,8 +77,7 @@ private:
     {
         m_d.number->setEnabled(true);
         m_loadedFromList = false;
-        if (m_window.ui().lblHead)
-            m_window.ui().lblHead->hide();
+        m_window.hideReorderWarning();
     }
 
     void ok()
@@ -109,7 +109,7 @@ private:
         m_documentTotal = check.Total;
         showDocumentForm(page, check, m_documentTotal);
         clearPage();
-        m_window.ui().cmdPrint->setEnabled(false);
+        m_window.setBankReportEnabled(false);
         proposeNext();
         finish();
     }
@@ -161,8 +161,8 @@ private:
 
 void installPurchaseOrderPage()
 {
-    setOtherActivitiesPage(PurchaseOrderPageIndex,
-        [](frmOTrans& window, Shell& shell) { return std::make_unique<PurchaseOrderPage>(window, shell); });
+    setOtherActivitiesPage(
+        PurchaseOrderPageIndex, [](frmOTrans& window, Shell& shell) { return new PurchaseOrderPage(window, shell); });
 }
 
 } // namespace corvana

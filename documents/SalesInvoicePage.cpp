@@ -8,9 +8,9 @@
 #include "data/FixedText.h"
 #include "data/Lookups.h"
 #include "documents/DocumentNumbers.h"
+#include "documents/DocumentPage.h"
 #include "documents/DocumentRecording.h"
 #include "documents/SalesInvoice.h"
-#include "documents/frmOTrans.h"
 #include "graphs/PrintedDocumentText.h"
 #include "graphs/frmInvPrt.h"
 #include "journal/ChartList.h"
@@ -35,16 +35,14 @@ namespace
 
 const QColor InvoiceTotalGrey(192, 192, 192);
 
-class SalesInvoicePage : public QObject, public OtherActivitiesPage
+class SalesInvoicePage : public DocumentPage
 {
 public:
     SalesInvoicePage(frmOTrans& window, Shell& shell)
-        : m_window(window)
-        , m_shell(shell)
-        , m_d(window.documentPage(SalesInvoicePageIndex))
+        : DocumentPage(window, shell, SalesInvoicePageIndex)
         , m_grid(m_d.lines)
-        , m_tax(window.ui().txtTaxPer)
-        , m_head(window.ui().lblHead)
+        , m_tax(m_d.txtTaxPer)
+        , m_head(m_d.lblHead)
     {
         m_lineItemIndex.fill(-1);
         // The number keeps to the journal reference's width.
@@ -337,7 +335,7 @@ private:
         m_salesTaxAccount = plan.SalesTaxAccount;
         showPreview(record, plan);
         clearInvoice();
-        m_window.ui().cmdPrint->setEnabled(false);
+        m_window.setBankReportEnabled(false);
         nextInvoice();
         endOfOk();
     }
@@ -376,7 +374,7 @@ private:
         }
         m_window.setCancelButton(m_d.close);
         m_window.setDefaultButton(m_d.ok);
-        m_window.ui().cmdPrint->setEnabled(true);
+        m_window.setBankReportEnabled(true);
         m_filling = true;
         m_grid->setActiveCell(1, 1);
         m_filling = false;
@@ -467,9 +465,6 @@ private:
         m_d.chart->setEnabled(false);
     }
 
-    frmOTrans& m_window;
-    Shell& m_shell;
-    const frmOTrans::DocumentControls& m_d;
     SpreadGrid* m_grid;
     QLineEdit* m_tax;
     QLabel* m_head;
@@ -487,8 +482,8 @@ private:
 
 void installSalesInvoicePage(Shell&)
 {
-    setOtherActivitiesPage(SalesInvoicePageIndex,
-        [](frmOTrans& window, Shell& shell) { return std::make_unique<SalesInvoicePage>(window, shell); });
+    setOtherActivitiesPage(
+        SalesInvoicePageIndex, [](frmOTrans& window, Shell& shell) { return new SalesInvoicePage(window, shell); });
 }
 
 } // namespace corvana

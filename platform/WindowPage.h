@@ -10,6 +10,7 @@
 
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace corvana
@@ -38,34 +39,79 @@ public:
 
 // The pages of one tab strip, in tab order. Each page fills its tab's pane;
 // the host calls left() on the page going away and entering() on the page
-// coming, before the switch, and shown() after it.
+// coming, before the switch, and shown() after it. A window whose own part
+// of a step comes first (its buttons, its help topic, what it remembers of
+// the page) gives it as a step; the host runs it before the page's, also for
+// a tab that holds no page.
 class PageHost
 {
 public:
-    explicit PageHost(TabStrip* strip)
+    using Step = std::function<void(int index)>;
+
+    explicit PageHost(TabStrip* strip, Step entering = {}, Step shown = {})
         : m_strip(strip)
+        , m_entering(std::move(entering))
+        , m_shown(std::move(shown))
     {
-        QObject::connect(strip, &TabStrip::tabActivate, strip, [this](int index) {
-            if (WindowPage* now = page(m_strip->activeTab()); now && m_strip->activeTab() != index)
+        m_activate = QObject::connect(strip, &TabStrip::tabActivate, strip, [this](int index) {
+            if (WindowPage* now = working(m_strip->activeTab()); now && m_strip->activeTab() != index)
                 now->left();
-            if (WindowPage* next = page(index))
-                next->entering();
+            enter(index);
         });
-        QObject::connect(strip, &TabStrip::tabShown, strip, [this](int index) {
-            if (WindowPage* next = page(index))
-                next->shown();
-        });
+        m_show = QObject::connect(strip, &TabStrip::tabShown, strip, [this](int index) { show(index); });
+    }
+    // The strip may outlive the host while its window is taken apart.
+    ~PageHost()
+    {
+        QObject::disconnect(m_activate);
+        QObject::disconnect(m_show);
+    }
+    PageHost(const PageHost&) = delete;
+    PageHost& operator=(const PageHost&) = delete;
+
+    // The steps of a page change, for a window that runs them itself (while
+    // it loads, on a tab already current).
+    void enter(int index)
+    {
+        if (m_entering)
+            m_entering(index);
+        if (WindowPage* next = working(index))
+            next->entering();
+    }
+    void show(int index)
+    {
+        if (m_shown)
+            m_shown(index);
+        if (WindowPage* next = working(index))
+            next->shown();
     }
 
-    // Adds a tab holding page (the host's strip owns it); answers its index.
+    // A page whose feature is off keeps its tab and its controls but takes
+    // no steps.
+    void setPageWorking(int index, bool on)
+    {
+        if (index >= 0 && index < count())
+            m_working[static_cast<std::size_t>(index)] = on;
+    }
+    // The page on the tab when it takes steps; none otherwise.
+    WindowPage* working(int index) const
+    {
+        return index >= 0 && index < count() && m_working[static_cast<std::size_t>(index)] ? page(index) : nullptr;
+    }
+
+    // Adds a tab holding page (the host's strip owns it; none leaves the
+    // pane empty, for a tab that stays disabled); answers its index.
     int addPage(const QString& caption, WindowPage* page)
     {
         const int index = m_strip->addTab(caption);
         auto* layout = new QVBoxLayout(m_strip->page(index));
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(page);
-        if (static_cast<int>(m_pages.size()) <= index)
+        if (page)
+            layout->addWidget(page);
+        if (static_cast<int>(m_pages.size()) <= index) {
             m_pages.resize(static_cast<std::size_t>(index) + 1, nullptr);
+            m_working.resize(static_cast<std::size_t>(index) + 1, true);
+        }
         m_pages[static_cast<std::size_t>(index)] = page;
         return index;
     }
@@ -83,23 +129,28 @@ public:
     // The window's activation, passed to every page.
     void activated()
     {
-        for (WindowPage* p : m_pages)
-            if (p)
+        for (int i = 0; i < count(); ++i)
+            if (WindowPage* p = working(i))
                 p->activated();
     }
     // The window's closing: every page in tab order, the first that answers
     // false keeps the window open.
     bool closing()
     {
-        for (WindowPage* p : m_pages)
-            if (p && !p->closing())
+        for (int i = 0; i < count(); ++i)
+            if (WindowPage* p = working(i); p && !p->closing())
                 return false;
         return true;
     }
 
 private:
     TabStrip* m_strip;
+    Step m_entering;
+    Step m_shown;
+    QMetaObject::Connection m_activate;
+    QMetaObject::Connection m_show;
     std::vector<WindowPage*> m_pages;
+    std::vector<bool> m_working;
 };
 
 } // namespace corvana

@@ -3,7 +3,7 @@
 
 #include "data/BankRecLists.h"
 #include "data/FixedText.h"
-#include "documents/BankReconciliation.h"
+#include "payroll/BankReconciliation.h"
 
 namespace corvana
 {

@@ -4,8 +4,8 @@
 // type and their recording.
 #include "OtherActivitiesFixture.h"
 #include "data/BankRecLists.h"
-#include "documents/BankReconciliation.h"
-#include "documents/BudgetEntry.h"
+#include "payroll/BankReconciliation.h"
+#include "payroll/BudgetEntry.h"
 #include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 

@@ -4,7 +4,11 @@
 // the bank page worked with keys and double-clicks with its Close question
 // from every way of closing, and budgets keyed with Tab and recorded.
 #include "OtherActivitiesFixture.h"
+#include "documents/DocumentPage.h"
 #include "documents/frmOTrans.h"
+#include "payroll/BankReconciliationPage.h"
+#include "payroll/BudgetPage.h"
+#include "payroll/PayrollPage.h"
 #include "platform/NumericEdit.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
@@ -156,7 +160,8 @@ private slots:
 
         const bool voucher = system == 3;
         QCOMPARE(tabs->tabCaption(3), voucher ? u"Voucher"_s : u"P&urch. Invoice"_s);
-        QCOMPARE(w->ui().lblPi->text(), voucher ? u"Voucher #:"_s : u"Purch. Inv. #:"_s);
+        QCOMPARE(w->documentPage(PurchaseInvoicePageIndex)->ui().lblPi->text(),
+            voucher ? u"Voucher #:"_s : u"Purch. Inv. #:"_s);
         QCOMPARE(tabs->tabCaption(0), u"Reconcilia&tion"_s);
         QCOMPARE(tabs->tabCaption(1), u"Pa&yroll "_s);
         QCOMPARE(tabs->tabCaption(5), u"Bud&gets"_s);
@@ -185,7 +190,7 @@ private slots:
         s.DeductionNames[1] = u"Union"_s;
         s.DeductionNames[2] = u"Savings"_s;
         frmOTrans* w = open();
-        SpreadGrid* pay = w->ui().grdPayTrans;
+        SpreadGrid* pay = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
         QCOMPARE(pay->maxColumns(), 17);
         QCOMPARE(pay->maxRows(), 2);
         QCOMPARE(pay->cellText(3, 0), u"Check\nNo."_s);
@@ -196,21 +201,21 @@ private slots:
         QVERIFY(qAbs(pay->columnWidth(2) - 19.0) < 0.1);
         for (int page : { 2, 3, 4 }) {
             const corvana::testing::CaseTrace traced(QString::number(page));
-            SpreadGrid* lines = w->documentPage(page).lines;
+            SpreadGrid* lines = w->documentPage(page)->ui().lines;
             QCOMPARE(lines->maxColumns(), 5);
             QCOMPARE(lines->cellText(2, 0), u"Inventory Item"_s);
             QVERIFY(qAbs(lines->columnWidth(2) - 28.0) < 0.1);
         }
-        QCOMPARE(w->documentPage(3).number->maxLength(), 6);
-        QCOMPARE(w->documentPage(2).number->maxLength(), 6);
-        QCOMPARE(w->documentPage(3).terms->maxLength(), 15);
-        QVERIFY(!w->documentPage(3).chart->isEnabled());
-        QVERIFY(w->ui().frameded->isHidden());
-        QVERIFY(w->ui().lblFrt->isHidden());
+        QCOMPARE(w->documentPage(3)->ui().number->maxLength(), 6);
+        QCOMPARE(w->documentPage(2)->ui().number->maxLength(), 6);
+        QCOMPARE(w->documentPage(3)->ui().terms->maxLength(), 15);
+        QVERIFY(!w->documentPage(3)->ui().chart->isEnabled());
+        QVERIFY(w->page<PayrollPage>(PayrollPageIndex)->ui().frameded->isHidden());
+        QVERIFY(w->documentPage(PurchaseInvoicePageIndex)->ui().lblFrt->isHidden());
 
         // The Insert key is discarded anywhere in the window.
         w->ui().tabReconcile->setActiveTab(4);
-        QLineEdit* number = w->documentPage(4).number;
+        QLineEdit* number = w->documentPage(4)->ui().number;
         QVERIFY(number->hasFocus());
         number->clear(); // the page proposes the next invoice number
         keys(u"12"_s);
@@ -221,7 +226,7 @@ private slots:
         // The document form's return focuses the number box of its page.
         w->ui().tabReconcile->setActiveTab(2);
         w->focusNumberBox(DocSalesInvoice);
-        QVERIFY(w->documentPage(4).number->hasFocus() || w->ui().tabReconcile->activeTab() == 2);
+        QVERIFY(w->documentPage(4)->ui().number->hasFocus() || w->ui().tabReconcile->activeTab() == 2);
     }
 
     void anActivationKeepsThePartyChoices()
@@ -235,9 +240,9 @@ private slots:
         Customer& cu = *c.Customers.append();
         cu.Name = u"Baker Co"_s;
         frmOTrans* w = open();
-        QComboBox* po = w->documentPage(2).party;
-        QComboBox* pi = w->documentPage(3).party;
-        QComboBox* customers = w->documentPage(4).party;
+        QComboBox* po = w->documentPage(2)->ui().party;
+        QComboBox* pi = w->documentPage(3)->ui().party;
+        QComboBox* customers = w->documentPage(4)->ui().party;
         QCOMPARE(po->count(), 3);
         QCOMPARE(po->itemText(1).size(), 31);
         QCOMPARE(customers->itemText(0).size(), 30);
@@ -276,8 +281,8 @@ private slots:
     {
         company().BankRec.BankRecAmounts[BrBankCredit1] = u"0"_s;
         frmOTrans* w = open();
-        const frmOTrans::Controls& ui = w->ui();
-        QCOMPARE(ui.tabReconcile->activeTab(), 0);
+        const BankReconciliationPage::Controls& ui = w->page<BankReconciliationPage>(BankPageIndex)->ui();
+        QCOMPARE(w->ui().tabReconcile->activeTab(), 0);
         QCOMPARE(ui.txtAmount[0]->valueText(), u"1234.56"_s);
         QVERIFY(ui.txtAmount[0]->hasFocus());
         // A zero amount does not show until its box gets the focus.
@@ -338,9 +343,9 @@ private slots:
 
         // Again, closed by its close box and recorded with Yes.
         w = open();
-        QCOMPARE(w->ui().lstPayments->count(), 3);
-        w->ui().lstPayments->setCurrentRow(2);
-        QTest::mouseClick(w->ui().cmdSelect, Qt::LeftButton);
+        QCOMPARE(w->page<BankReconciliationPage>(BankPageIndex)->ui().lstPayments->count(), 3);
+        w->page<BankReconciliationPage>(BankPageIndex)->ui().lstPayments->setCurrentRow(2);
+        QTest::mouseClick(w->page<BankReconciliationPage>(BankPageIndex)->ui().cmdSelect, Qt::LeftButton);
         m_services->messages.shown.clear();
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
@@ -353,10 +358,10 @@ private slots:
 
         // Report records the amounts at once and asks for report 66.
         w = open();
-        w->ui().txtAmount[15]->setFocus();
+        w->page<BankReconciliationPage>(BankPageIndex)->ui().txtAmount[15]->setFocus();
         keys(u"500"_s);
         key(Qt::Key_Tab);
-        QTest::mouseClick(w->ui().cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(w->page<BankReconciliationPage>(BankPageIndex)->ui().cmdPrint, Qt::LeftButton);
         QCOMPARE(company().BankRec.BankRecAmounts[BrBankBalance], u"500.00"_s);
         QCOMPARE(run().ReportCode, 66);
         QCOMPARE(run().BankPage.Outstanding.size(), 1);
@@ -366,8 +371,8 @@ private slots:
     void closeQuestionFromCloseAllWindowsAndExit()
     {
         frmOTrans* w = open();
-        w->ui().lstPayments->setCurrentRow(0);
-        QTest::mouseClick(w->ui().cmdSelect, Qt::LeftButton);
+        w->page<BankReconciliationPage>(BankPageIndex)->ui().lstPayments->setCurrentRow(0);
+        QTest::mouseClick(w->page<BankReconciliationPage>(BankPageIndex)->ui().cmdSelect, Qt::LeftButton);
         m_services->messages.answers.enqueue(MsgAnswer::No);
         m_form->closeAllWindows();
         QCOMPARE(messages(), QStringList { RecordChanges });
@@ -375,8 +380,8 @@ private slots:
 
         // Exit: the window's question first, then the company's.
         w = open();
-        w->ui().lstPayments->setCurrentRow(0);
-        QTest::mouseClick(w->ui().cmdSelect, Qt::LeftButton);
+        w->page<BankReconciliationPage>(BankPageIndex)->ui().lstPayments->setCurrentRow(0);
+        QTest::mouseClick(w->page<BankReconciliationPage>(BankPageIndex)->ui().cmdSelect, Qt::LeftButton);
         m_services->messages.shown.clear();
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         m_services->messages.answers.enqueue(MsgAnswer::No);
@@ -394,10 +399,10 @@ private slots:
         c.Accounts[6].Budget = Money::fromUnits(1500);
         frmOTrans* w = open();
         w->ui().tabReconcile->setActiveTab(5);
-        SpreadGrid* grid = w->ui().grdBudget;
+        SpreadGrid* grid = w->page<BudgetPage>(BudgetPageIndex)->ui().grdBudget;
         QVERIFY(grid->isVisible());
         QCOMPARE(w->helpContext(), 650);
-        QCOMPARE(w->defaultButton(), w->ui().cmdBudOk);
+        QCOMPARE(w->defaultButton(), w->page<BudgetPage>(BudgetPageIndex)->ui().cmdBudOk);
         QCOMPARE(grid->maxRows(), 5);
         QCOMPARE(grid->cellText(1, 2), u"Cost of Merchandise Sold"_s);
         QCOMPARE(grid->cellText(1, 3), u"Rent Expense"_s.leftJustified(25, u' '));
@@ -435,7 +440,7 @@ private slots:
         keys(u"90000"_s);
         grid->setActiveCell(2, 4);
         keys(u"300"_s);
-        QTest::mouseClick(w->ui().cmdBudOk, Qt::LeftButton);
+        QTest::mouseClick(w->page<BudgetPage>(BudgetPageIndex)->ui().cmdBudOk, Qt::LeftButton);
         QVERIFY(!loaded());
         QCOMPARE(c.TotalRevenueBudget, Money::fromUnits(90000));
         QCOMPARE(c.CostOfSalesBudget, Money());
@@ -454,8 +459,8 @@ private slots:
         frmOTrans* w = open();
         w->ui().tabReconcile->setActiveTab(5);
         QCOMPARE(messages(), QStringList { u"Chart of accounts must have revenue and expense accounts."_s });
-        QVERIFY(!w->ui().grdBudget->isVisible());
-        QTest::mouseClick(w->ui().cmdBudOk, Qt::LeftButton);
+        QVERIFY(!w->page<BudgetPage>(BudgetPageIndex)->ui().grdBudget->isVisible());
+        QTest::mouseClick(w->page<BudgetPage>(BudgetPageIndex)->ui().cmdBudOk, Qt::LeftButton);
         QCOMPARE(c.TotalRevenueBudget, Money());
     }
 };

@@ -6,6 +6,7 @@
 // from the vendor's order, recorded with its entry, replaced and deleted;
 // the voucher captions.
 #include "OtherActivitiesFixture.h"
+#include "documents/DocumentPage.h"
 #include "documents/frmOTrans.h"
 #include "graphs/frmInvPrt.h"
 #include "journal/CoaList.h"
@@ -183,7 +184,7 @@ private slots:
         CompanyData& c = company();
         frmOTrans* w = open(PurchaseOrderPageIndex);
         QVERIFY(w);
-        const frmOTrans::DocumentControls& d = w->documentPage(PurchaseOrderPageIndex);
+        const DocumentPage::Controls& d = w->documentPage(PurchaseOrderPageIndex)->ui();
         QCOMPARE(d.number->text(), u"1"_s);
         QCOMPARE(d.date->cellText(1, 1), u"03/31/08"_s);
         QVERIFY(d.number->hasFocus());
@@ -330,10 +331,10 @@ private slots:
 
         frmOTrans* w = open(PurchaseInvoicePageIndex);
         QVERIFY(w);
-        const frmOTrans::Controls& ui = w->ui();
-        const frmOTrans::DocumentControls& d = w->documentPage(PurchaseInvoicePageIndex);
+        const DocumentPage::Controls& ui = w->documentPage(PurchaseInvoicePageIndex)->ui();
+        const DocumentPage::Controls& d = w->documentPage(PurchaseInvoicePageIndex)->ui();
         QVERIFY(!ui.txtFrt->isHidden());
-        QCOMPARE(ui.tabReconcile->tabCaption(PurchaseInvoicePageIndex), u"P&urch. Invoice"_s);
+        QCOMPARE(w->ui().tabReconcile->tabCaption(PurchaseInvoicePageIndex), u"P&urch. Invoice"_s);
         QCOMPARE(d.number->text(), u"1"_s);
         keys(u"v7"_s);
         focus(d.party);
@@ -432,8 +433,8 @@ private slots:
             const QByteArray name = QByteArray::number(page);
             w->ui().tabReconcile->setActiveTab(page);
             QApplication::processEvents();
-            const frmOTrans::DocumentControls& d = w->documentPage(page);
-            w->resetDocumentPage(page);
+            const DocumentPage::Controls& d = w->documentPage(page)->ui();
+            w->documentPage(page)->resetPage();
             // The item total cannot be typed into; quantities are whole numbers of 16 bits.
             QVERIFY2(d.lines->isCellLocked(4, 3), name);
             QCOMPARE(d.lines->cellType(1, 3), CellType::Integer);
@@ -462,8 +463,8 @@ private slots:
         frmOTrans* w = open(PurchaseInvoicePageIndex);
         QVERIFY(w);
         QCOMPARE(w->ui().tabReconcile->tabCaption(PurchaseInvoicePageIndex), u"Voucher"_s);
-        QCOMPARE(w->ui().lblPi->text(), u"Voucher #:"_s);
-        const frmOTrans::DocumentControls& d = w->documentPage(PurchaseInvoicePageIndex);
+        QCOMPARE(w->documentPage(PurchaseInvoicePageIndex)->ui().lblPi->text(), u"Voucher #:"_s);
+        const DocumentPage::Controls& d = w->documentPage(PurchaseInvoicePageIndex)->ui();
         keys(u"0"_s);
         QTest::mouseClick(d.ok, Qt::LeftButton);
         QCOMPARE(messages(), QStringList { u"A valid invoice number is required."_s });

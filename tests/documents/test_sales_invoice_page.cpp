@@ -5,6 +5,7 @@
 // while a typed number on file asks; Delete with both answers; a refusal and
 // where it leaves the focus; the reorder notice.
 #include "core/Names.h"
+#include "documents/DocumentPage.h"
 #include "documents/DocumentRecording.h"
 #include "documents/frmOTrans.h"
 #include "graphs/frmInvPrt.h"
@@ -187,9 +188,9 @@ private slots:
         frmOTrans* w = open();
         QVERIFY(w);
         QCOMPARE(w->ui().tabReconcile->activeTab(), int(SalesInvoicePageIndex));
-        const frmOTrans::DocumentControls& d = w->documentPage(SalesInvoicePageIndex);
+        const DocumentPage::Controls& d = w->documentPage(SalesInvoicePageIndex)->ui();
         SpreadGrid* grid = d.lines;
-        QLineEdit* tax = w->ui().txtTaxPer;
+        QLineEdit* tax = w->documentPage(SalesInvoicePageIndex)->ui().txtTaxPer;
         QCOMPARE(d.number->text(), u"1"_s);
         QCOMPARE(d.number->maxLength(), 8);
         QCOMPARE(d.date->cellText(1, 1), u"03/31/08"_s);
@@ -216,7 +217,7 @@ private slots:
         QCOMPARE(grid->cellText(3, 1), u"10.00"_s);
         key(Qt::Key_Tab);
         QCOMPARE(grid->cellText(4, 1), u"20.00"_s);
-        QVERIFY(w->ui().lblHead->isHidden());
+        QVERIFY(w->documentPage(SalesInvoicePageIndex)->ui().lblHead->isHidden());
 
         // Row 2: a gadget; the account picked from the Chart of Accounts.
         focusGridCell(grid, 1, 2, true);
@@ -290,7 +291,7 @@ private slots:
     {
         recordDirectly(u"12"_s, 2);
         frmOTrans* w = open();
-        const frmOTrans::DocumentControls& d = w->documentPage(SalesInvoicePageIndex);
+        const DocumentPage::Controls& d = w->documentPage(SalesInvoicePageIndex)->ui();
         SpreadGrid* grid = d.lines;
         // While an invoice is being entered (a customer chosen), List refuses the pick.
         chooseCustomer(d.party, 1);
@@ -367,7 +368,7 @@ private slots:
     void aReturnTakesSalesReturnsAndTheGeneralJournal()
     {
         frmOTrans* w = open();
-        const frmOTrans::DocumentControls& d = w->documentPage(SalesInvoicePageIndex);
+        const DocumentPage::Controls& d = w->documentPage(SalesInvoicePageIndex)->ui();
         SpreadGrid* grid = d.lines;
         chooseCustomer(d.party, 0);
         focusGridCell(grid, 1, 1, true);
@@ -394,7 +395,7 @@ private slots:
     {
         recordDirectly(u"A12"_s, 2);
         frmOTrans* w = open();
-        const frmOTrans::DocumentControls& d = w->documentPage(SalesInvoicePageIndex);
+        const DocumentPage::Controls& d = w->documentPage(SalesInvoicePageIndex)->ui();
         retype(d.number, u"X9"_s);
         QTest::mouseClick(d.del, Qt::LeftButton);
         QCOMPARE(messages(), QStringList { u"Invoice No.X9 was not found."_s });
@@ -419,7 +420,7 @@ private slots:
     void refusalFocusAndReorderNotice()
     {
         frmOTrans* w = open();
-        const frmOTrans::DocumentControls& d = w->documentPage(SalesInvoicePageIndex);
+        const DocumentPage::Controls& d = w->documentPage(SalesInvoicePageIndex)->ui();
         SpreadGrid* grid = d.lines;
         QTest::mouseClick(d.help, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts, QList<int> { 640 });
@@ -438,13 +439,13 @@ private slots:
         key(Qt::Key_Tab);
         chooseItem(1);
         key(Qt::Key_Tab);
-        QVERIFY(!w->ui().lblHead->isHidden());
-        QCOMPARE(w->ui().lblHead->text(), u" Item at or below reorder point."_s);
+        QVERIFY(!w->documentPage(SalesInvoicePageIndex)->ui().lblHead->isHidden());
+        QCOMPARE(w->documentPage(SalesInvoicePageIndex)->ui().lblHead->text(), u" Item at or below reorder point."_s);
         // No customer: the message, the focus on the list, nothing stored; the notice goes.
         QTest::mouseClick(d.ok, Qt::LeftButton);
         QCOMPARE(messages(), QStringList { u"A customer must be selected from the list."_s });
         QCOMPARE(QApplication::focusWidget(), d.party);
-        QVERIFY(w->ui().lblHead->isHidden());
+        QVERIFY(w->documentPage(SalesInvoicePageIndex)->ui().lblHead->isHidden());
         QCOMPARE(company().SalesInvoiceCount(), 0);
         // The price was filled and the row's total worked out on the way.
         QCOMPARE(grid->cellText(4, 1), u"60.00"_s);
@@ -453,14 +454,14 @@ private slots:
         company().Accounts[5].Title = u"Other Payables"_s; // 220: no title holds "SALES TAX"
         m_services->messages.shown.clear();
         chooseCustomer(d.party, 0);
-        retype(w->ui().txtTaxPer, u"5"_s);
+        retype(w->documentPage(SalesInvoicePageIndex)->ui().txtTaxPer, u"5"_s);
         QTest::mouseClick(d.ok, Qt::LeftButton);
         QCOMPARE(messages(),
             QStringList { u"If the invoice has sales tax, the Sales Tax Payable account must be present in the chart "
                           u"of accounts."_s });
         QCOMPARE(company().SalesInvoiceCount(), 1);
         // The next invoice proposes the recorded one's tax percent: none.
-        QCOMPARE(w->ui().txtTaxPer->text(), u"0"_s);
+        QCOMPARE(w->documentPage(SalesInvoicePageIndex)->ui().txtTaxPer->text(), u"0"_s);
         QVERIFY(company().SalesInvoices[1].TaxPercent.isZero());
     }
 };

@@ -4,7 +4,7 @@
 // every schedule, the bank sections present or absent.
 #include "data/AppState.h"
 #include "data/BankRecLists.h"
-#include "documents/BankReconciliation.h"
+#include "payroll/BankReconciliation.h"
 #include "reports/lists/BankRecReport.h"
 #include "reports/lists/PlanningSchedules.h"
 #include "tests/lists/ListsTestCompany.h"

@@ -7,6 +7,7 @@
 #include "documents/frmOTrans.h"
 #include "graphs/frmCheck.h"
 #include "journal/frmTrans.h"
+#include "payroll/PayrollPage.h"
 #include "payroll/PayrollRows.h"
 #include "platform/AccessKeyLabel.h"
 #include "platform/GridFocus.h"
@@ -99,7 +100,7 @@ private slots:
     {
         frmOTrans* w = open();
         QVERIFY(w);
-        SpreadGrid* grid = w->ui().grdPayTrans;
+        SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
         QCOMPARE(w->ui().tabReconcile->activeTab(), 1);
         QCOMPARE(w->helpContext(), 620);
         QCOMPARE(grid->maxRows(), 2);
@@ -114,16 +115,17 @@ private slots:
         key(Qt::Key_Plus);
         QCOMPARE(grid->cellText(1, 1), u"04/01/08"_s);
         key(Qt::Key_Tab);
-        QVERIFY(w->ui().frameded->isVisible());
-        QCOMPARE(w->ui().chkVol[0]->text(), u"Union Dues"_s);
-        QVERIFY(w->ui().chkVol[0]->isChecked());
-        QVERIFY(!w->ui().chkVol[1]->isChecked()); // "Other" defaults to not withheld
+        QVERIFY(w->page<PayrollPage>(PayrollPageIndex)->ui().frameded->isVisible());
+        QCOMPARE(w->page<PayrollPage>(PayrollPageIndex)->ui().chkVol[0]->text(), u"Union Dues"_s);
+        QVERIFY(w->page<PayrollPage>(PayrollPageIndex)->ui().chkVol[0]->isChecked());
+        QVERIFY(
+            !w->page<PayrollPage>(PayrollPageIndex)->ui().chkVol[1]->isChecked()); // "Other" defaults to not withheld
         // A blank third name becomes "Other Ded." and shows, not withheld.
         QCOMPARE(company().Setup.DeductionNames[3], u"Other Ded."_s);
-        QVERIFY(w->ui().chkVol[2]->isVisible());
-        QVERIFY(!w->ui().chkVol[2]->isChecked());
-        QTest::mouseClick(w->ui().cmdVolOk, Qt::LeftButton);
-        QVERIFY(!w->ui().frameded->isVisible());
+        QVERIFY(w->page<PayrollPage>(PayrollPageIndex)->ui().chkVol[2]->isVisible());
+        QVERIFY(!w->page<PayrollPage>(PayrollPageIndex)->ui().chkVol[2]->isChecked());
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdVolOk, Qt::LeftButton);
+        QVERIFY(!w->page<PayrollPage>(PayrollPageIndex)->ui().frameded->isVisible());
         QCOMPARE(m_state->run.WithheldDeductions, (std::array<int, 3> { 1, 0, 0 }));
 
         // The employee from the cell's drop-down list (F4, Down, Enter), then
@@ -146,9 +148,9 @@ private slots:
         keys(u"4"_s);
         key(Qt::Key_Tab);
         QCOMPARE(grid->cellText(5, 1), u"80.00"_s);
-        QTRY_COMPARE(w->ui().lblGross->text(), u" 1290.00"_s);
+        QTRY_COMPARE(w->page<PayrollPage>(PayrollPageIndex)->ui().lblGross->text(), u" 1290.00"_s);
 
-        QTest::mouseClick(w->ui().cmdTaxes, Qt::LeftButton);
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdTaxes, Qt::LeftButton);
         QCOMPARE(grid->cellText(9, 1), u"153.67"_s);
         QCOMPARE(grid->cellText(10, 1), u"38.39"_s);
         QCOMPARE(grid->cellText(12, 1), u"79.98"_s);
@@ -157,7 +159,7 @@ private slots:
 
         // As start-up leaves it before the company has a payroll transaction.
         m_form->setControlEnabled(u"itmCurrentPay"_s, false);
-        QTest::mouseClick(w->ui().cmdPayOk, Qt::LeftButton);
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdPayOk, Qt::LeftButton);
         QCOMPARE(messages(), QStringList());
         QCOMPARE(company().PayrollTransactionCount(), 1);
         // The menus follow the stored transaction at once, not at the next save.
@@ -200,12 +202,13 @@ private slots:
         QCOMPARE(m_state->run.CheckOrigin, 2); // Print leaves it
         grid->showCell(PayrollGridColumns, 2);
         shoot(w, u"payroll-right"_s);
-        QTest::mouseClick(w->ui().cmdPayHelp, Qt::LeftButton);
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdPayHelp, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts, QList<int> { 620 });
     }
 
     // A merchandising company with three deductions has the widest payroll
-    // grid: the window opens wide enough for all of it, Net Pay included.
+    // grid: the window opens wide enough for all of it, Net Pay included, and
+    // the amounts' columns hold the widest amount their cells take.
     void everyColumnShowsAtTheOpeningSize()
     {
         CompanySetup& s = company().Setup;
@@ -216,7 +219,7 @@ private slots:
         frmOTrans* w = open();
         QVERIFY(w);
         QCOMPARE(w->ui().tabReconcile->activeTab(), 1);
-        SpreadGrid* grid = w->ui().grdPayTrans;
+        SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
         QVERIFY(QTest::qWaitForWindowExposed(grid));
         QVERIFY(!grid->isColumnHidden(PayrollGridColumns - 1));
         const QRect cells(grid->cellArea()->mapTo(w, QPoint()), grid->cellArea()->size());
@@ -227,7 +230,37 @@ private slots:
             const QRect cell = grid->cellRect(column, 1);
             QVERIFY2(grid->cellArea()->rect().contains(cell), qPrintable(QString::number(column)));
         }
+        // A long deduction name wraps at a blank rather than widening its column.
+        QCOMPARE(grid->cellText(14, 0), u"Health\nInsurance"_s);
+        QCOMPARE(grid->cellText(15, 0), u"401(k)"_s);
+        // The widest amount each amount column takes is not cut.
+        const QFontMetrics metrics(grid->font());
+        for (int column = 4; column <= PayrollGridColumns; ++column) {
+            const bool withholding = column >= 9 && column <= 13;
+            const QString widest = withholding ? u"9999.00"_s : u"999999.00"_s;
+            const int room = grid->cellRect(column, 1).width();
+            QVERIFY2(metrics.horizontalAdvance(widest) + 6 <= room,
+                qPrintable(u"column %1: %2 in %3"_s.arg(column).arg(metrics.horizontalAdvance(widest)).arg(room)));
+        }
         shoot(w, u"payroll-merchandising"_s);
+    }
+
+    // Opened on another page, the window is still as wide as the payroll
+    // grid wants: Net Pay shows once the payroll page is chosen.
+    void theWindowOpenedOnTheBankPageFitsThePayrollGrid()
+    {
+        company().OtherActivitiesTab = 0;
+        m_form->resize(1280, 1000);
+        frmOTrans* w = open();
+        QVERIFY(w);
+        QCOMPARE(w->ui().tabReconcile->activeTab(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->ui().tabReconcile->setActiveTab(PayrollPageIndex);
+        SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
+        QVERIFY(QTest::qWaitForWindowExposed(grid));
+        const QRect cell = grid->cellRect(PayrollGridColumns, 1);
+        QVERIFY2(grid->cellArea()->rect().contains(cell),
+            qPrintable(u"%1 in %2"_s.arg(cell.right()).arg(grid->cellArea()->width())));
     }
 
     void employeeByTypingAndItsDefaults()
@@ -244,31 +277,31 @@ private slots:
         last.Deduction1 = Money::fromCents(2500);
         m_state->run.WithheldDeductions = { 1, 0, 0 };
         frmOTrans* w = open();
-        SpreadGrid* grid = w->ui().grdPayTrans;
+        SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
         QCOMPARE(grid->activeRow(), 2);
         QCOMPARE(grid->cellText(1, 2), u"03/15/08"_s);
         QCOMPARE(grid->cellText(3, 2), u"1"_s); // "A7" is no number
 
         // Same date as the row above: leaving it opens no frame.
         key(Qt::Key_Tab);
-        QVERIFY(!w->ui().frameded->isVisible());
+        QVERIFY(!w->page<PayrollPage>(PayrollPageIndex)->ui().frameded->isVisible());
         // A new pay date does; while it is up, keys in the grid only beep and
         // send the focus to its OK, which Enter then presses.
         key(Qt::Key_Backtab);
         key(Qt::Key_Plus);
         key(Qt::Key_Tab);
         QCOMPARE(grid->cellText(1, 2), u"03/16/08"_s);
-        QVERIFY(w->ui().frameded->isVisible());
-        QCOMPARE(w->ui().chkVol[0]->isChecked(), true);
-        QCOMPARE(w->ui().chkVol[1]->text(), u"Other Ded."_s);
-        QCOMPARE(w->ui().chkVol[1]->isChecked(), false);
+        QVERIFY(w->page<PayrollPage>(PayrollPageIndex)->ui().frameded->isVisible());
+        QCOMPARE(w->page<PayrollPage>(PayrollPageIndex)->ui().chkVol[0]->isChecked(), true);
+        QCOMPARE(w->page<PayrollPage>(PayrollPageIndex)->ui().chkVol[1]->text(), u"Other Ded."_s);
+        QCOMPARE(w->page<PayrollPage>(PayrollPageIndex)->ui().chkVol[1]->isChecked(), false);
         grid->setFocus();
         keys(u"x"_s);
         QCOMPARE(m_services->beep.count, 1);
-        QCOMPARE(QApplication::focusWidget(), w->ui().cmdVolOk);
+        QCOMPARE(QApplication::focusWidget(), w->page<PayrollPage>(PayrollPageIndex)->ui().cmdVolOk);
         QCOMPARE(grid->cellText(2, 2), QString());
         key(Qt::Key_Return);
-        QVERIFY(!w->ui().frameded->isVisible());
+        QVERIFY(!w->page<PayrollPage>(PayrollPageIndex)->ui().frameded->isVisible());
         QCOMPARE(SpreadGrid::gridOf(QApplication::focusWidget()), grid);
         QCOMPARE(grid->activeColumn(), 2);
         // An initial typed into the list cell picks the employee.
@@ -303,9 +336,9 @@ private slots:
         company().Setup.PrintAPChecks = 1;
         frmOTrans* w = open();
         QVERIFY(w);
-        SpreadGrid* grid = w->ui().grdPayTrans;
+        SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
         key(Qt::Key_Tab);
-        QTest::mouseClick(w->ui().cmdVolOk, Qt::LeftButton);
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdVolOk, Qt::LeftButton);
         keys(u"a"_s);
         key(Qt::Key_Tab);
         keys(u"512"_s);
@@ -313,8 +346,8 @@ private slots:
         key(Qt::Key_Tab);
         keys(u"80"_s);
         key(Qt::Key_Tab);
-        QTest::mouseClick(w->ui().cmdTaxes, Qt::LeftButton);
-        QTest::mouseClick(w->ui().cmdPayOk, Qt::LeftButton);
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdTaxes, Qt::LeftButton);
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdPayOk, Qt::LeftButton);
         QCOMPARE(company().PayrollTransactionCount(), 1);
         QPointer<frmCheck> payrollCheck = qobject_cast<frmCheck*>(m_form->registry().find(u"frmCheck"_s));
         QVERIFY(payrollCheck);
@@ -375,7 +408,7 @@ private slots:
             t.Salary = Money::fromCents(100000);
         }
         frmOTrans* w = open();
-        SpreadGrid* grid = w->ui().grdPayTrans;
+        SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
         QCOMPARE(grid->maxRows(), 4);
         QCOMPARE(grid->cellText(2, 1), u"Bob Baker"_s);
         QCOMPARE(grid->activeRow(), 3);
@@ -388,13 +421,13 @@ private slots:
         QCOMPARE(grid->activeRow(), 3);
 
         // Delete, No: nothing removed, the company still marked changed.
-        QVERIFY(!w->ui().cmdPayDelete->isEnabled());
+        QVERIFY(!w->page<PayrollPage>(PayrollPageIndex)->ui().cmdPayDelete->isEnabled());
         key(Qt::Key_Up);
         key(Qt::Key_Up);
         QCOMPARE(grid->activeRow(), 1);
-        QVERIFY(w->ui().cmdPayDelete->isEnabled());
+        QVERIFY(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdPayDelete->isEnabled());
         m_services->messages.answers.enqueue(MsgAnswer::No);
-        QTest::mouseClick(w->ui().cmdPayDelete, Qt::LeftButton);
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdPayDelete, Qt::LeftButton);
         QCOMPARE(messages(), QStringList { u"Delete payroll transaction?"_s });
         QCOMPARE(c.PayrollTransactionCount(), 2);
         QCOMPARE(m_state->run.DataChanged, -1);
@@ -402,15 +435,15 @@ private slots:
         focusGridCell(grid, 1, 2, true);
         key(Qt::Key_Up);
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
-        QTest::mouseClick(w->ui().cmdPayDelete, Qt::LeftButton);
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdPayDelete, Qt::LeftButton);
         QCOMPARE(c.PayrollTransactionCount(), 1);
         QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1002"_s);
 
         // A stored row changed and left for another row: No drops the change.
         m_services->messages.shown.clear();
         // The click on Delete left the first row's date cell: the deductions frame is up.
-        QVERIFY(w->ui().frameded->isVisible());
-        QTest::mouseClick(w->ui().cmdVolOk, Qt::LeftButton);
+        QVERIFY(w->page<PayrollPage>(PayrollPageIndex)->ui().frameded->isVisible());
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdVolOk, Qt::LeftButton);
         focusGridCell(grid, 3, 1, true);
         keys(u"1005"_s);
         m_services->messages.answers.enqueue(MsgAnswer::No);
@@ -434,7 +467,7 @@ private slots:
         keys(u"1009"_s);
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
-        QTest::mouseClick(w->ui().cmdPayClose, Qt::LeftButton);
+        QTest::mouseClick(w->page<PayrollPage>(PayrollPageIndex)->ui().cmdPayClose, Qt::LeftButton);
         QCOMPARE(messages().first(), u"Record changes?"_s);
         QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1009"_s);
         QTRY_VERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));

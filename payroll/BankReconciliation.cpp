@@ -1,5 +1,5 @@
 // The bank reconciliation page's rules.
-#include "documents/BankReconciliation.h"
+#include "payroll/BankReconciliation.h"
 
 #include "data/BankRecLists.h"
 #include "data/Lookups.h"

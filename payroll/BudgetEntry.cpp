@@ -1,5 +1,5 @@
 // The budget page's rows and their recording.
-#include "documents/BudgetEntry.h"
+#include "payroll/BudgetEntry.h"
 
 #include "data/FixedText.h"
 #include "data/Lookups.h"

@@ -1,0 +1,96 @@
+// What the three document pages of the Other Activities window (purchase
+// orders, purchase invoices or vouchers, sales invoices) have in common: the
+// controls (a number box with its List button, a one-cell date grid with its
+// calendar button, the customer or vendor list, the terms, ten lines and a
+// row of buttons), the first layout of the line grid, the first steps of the
+// page's reset, and the window's part of the page's changes.
+#pragma once
+
+#include "documents/OtherActivities.h"
+#include "documents/frmOTrans.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace corvana
+{
+
+class SpreadGrid;
+
+class DocumentPage : public OtherActivitiesPage
+{
+public:
+    struct Controls {
+        QGroupBox* frame = nullptr;
+        QLineEdit* number = nullptr; // txtPONum, txtPIPI, txtInvNo
+        QToolButton* list = nullptr;
+        SpreadGrid* date = nullptr;
+        QToolButton* calendar = nullptr;
+        QComboBox* party = nullptr; // cmbVendor, cmbVendorPI, cmbCustomer
+        QLineEdit* terms = nullptr;
+        SpreadGrid* lines = nullptr;
+        QPushButton* ok = nullptr;
+        QPushButton* del = nullptr;
+        QPushButton* help = nullptr;
+        QPushButton* close = nullptr;
+        QPushButton* cancel = nullptr;
+        QPushButton* chart = nullptr;
+        // The purchase-invoice page only.
+        QLabel* lblPi = nullptr;
+        QLabel* lblPOPI = nullptr;
+        QComboBox* cmbPOPI = nullptr;
+        QLabel* lblFrt = nullptr;
+        QLineEdit* txtFrt = nullptr;
+        // The sales-invoice page only.
+        QLineEdit* txtTaxPer = nullptr;
+        QLabel* lblHead = nullptr;
+    };
+
+    DocumentPage(frmOTrans& window, Shell& shell, int index);
+
+    const Controls& ui() const { return m_d; }
+    int pageIndex() const { return m_index; }
+
+    // The first steps of the page's reset: the lengths of its boxes, the date
+    // cell and the ten lines emptied with the cells of their columns (whole
+    // quantities, the item, prices and item totals in cents, the account),
+    // the item total locked and grey. The page's proposal follows.
+    void resetPage();
+    // The number box enabled and given the focus.
+    void focusNumberBox();
+    // The number box's caption under the accounting system (the purchase-invoice page's).
+    void showNumberCaption();
+    // The customer or vendor list refilled from the company, keeping the name chosen.
+    void refillParties();
+
+    void load() override;
+    void activated() override;
+    void entering() override;
+    void shown() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The page's own part of the window's steps, after the window's part.
+    virtual void activation() { }
+    virtual void pageActivate() { }
+    virtual void pageShown() { }
+    // Help left to the page (it acts on the focus rather than on a click).
+    void dropHelpClick();
+
+    frmOTrans& m_window;
+    Shell& m_shell;
+    Controls m_d;
+
+private:
+    void build();
+
+    const int m_index;
+    QMetaObject::Connection m_helpClick;
+};
+
+} // namespace corvana

@@ -1,0 +1,73 @@
+// The bank reconciliation page of the Other Activities window: the checkbook
+// and bank sides' amounts, the checks from the journals and the outstanding
+// checks, and their buttons. Its rules are payroll/BankReconciliation.h; the
+// page shows their state and asks the questions.
+#pragma once
+
+#include "documents/frmOTrans.h"
+#include "payroll/BankReconciliation.h"
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace corvana
+{
+
+class NumericEdit;
+
+class BankReconciliationPage : public OtherActivitiesPage
+{
+    Q_OBJECT
+public:
+    struct Controls {
+        std::array<QLabel*, 12> lblBank {};
+        std::array<NumericEdit*, BankRecAmountsUsed> txtAmount {};
+        QLabel* lblJournal = nullptr;
+        QListWidget* lstPayments = nullptr;
+        QPushButton* cmdSelect = nullptr;
+        QListWidget* lstOutstanding = nullptr;
+        QPushButton* cmdRemove = nullptr;
+        QPushButton* cmdOk = nullptr;
+        QPushButton* cmdCancel = nullptr;
+        QPushButton* cmdPrint = nullptr;
+        QPushButton* cmdClear = nullptr;
+        QPushButton* cmdHelp = nullptr;
+    };
+
+    BankReconciliationPage(frmOTrans& window, Shell& shell);
+
+    const Controls& ui() const { return m_ui; }
+    // The Report button, which the document pages turn off and on.
+    void setReportEnabled(bool enabled);
+
+    // After a journal posting, the lists are brought up to date while the page is current.
+    void activated() override;
+    void shown() override;
+    // Changed data asks "Record changes?" and records or drops them; the window always closes.
+    bool closing() override;
+
+public slots:
+    void cmdSelect_Click();
+    void cmdRemove_Click();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+    void cmdPrint_Click();
+    void cmdClear_Click();
+
+private:
+    void build();
+    void showBankState();
+    void showAmountColours();
+    void amountChanged(int index);
+    void amountLostFocus(int index);
+
+    frmOTrans& m_window;
+    Shell& m_shell;
+    Controls m_ui;
+    bool m_showingBank = false; // the program is writing the amount boxes
+};
+
+} // namespace corvana

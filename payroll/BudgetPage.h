@@ -1,0 +1,55 @@
+// The budget page of the Other Activities window: one grid of the budgeted
+// accounts (payroll/BudgetEntry.h gives its rows) and its buttons.
+#pragma once
+
+#include "documents/frmOTrans.h"
+#include "payroll/BudgetEntry.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace corvana
+{
+
+class SpreadGrid;
+
+class BudgetPage : public OtherActivitiesPage
+{
+    Q_OBJECT
+public:
+    struct Controls {
+        SpreadGrid* grdBudget = nullptr;
+        QLineEdit* txtFirst = nullptr;
+        QPushButton* cmdBudOk = nullptr;
+        QPushButton* cmdBudClose = nullptr;
+        QPushButton* cmdBudHelp = nullptr;
+    };
+
+    BudgetPage(frmOTrans& window, Shell& shell);
+
+    const Controls& ui() const { return m_ui; }
+    const BudgetSheet& budgetSheet() const { return m_budget; }
+
+    void load() override;
+    void shown() override { buildBudgetGrid(); }
+
+public slots:
+    void cmdBudOk_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void buildBudgetGrid();
+    void txtFirstGotFocus();
+
+    frmOTrans& m_window;
+    Shell& m_shell;
+    Controls m_ui;
+    BudgetSheet m_budget;
+    bool m_budgetGridGone = false; // hidden until the window is loaded again
+    bool m_txtFirstVisited = false;
+};
+
+} // namespace corvana
