@@ -159,9 +159,9 @@ private:
 
 } // namespace
 
-void installPurchaseOrderPage()
+void installPurchaseOrderPage(Shell& shell)
 {
-    setOtherActivitiesPage(PurchaseOrderPageIndex,
+    setOtherActivitiesPage(shell, PurchaseOrderPageIndex,
         [](frmOTrans& window, Shell& shell) { return std::make_unique<PurchaseOrderPage>(window, shell); });
 }
 

@@ -485,9 +485,9 @@ private:
 
 } // namespace
 
-void installSalesInvoicePage(Shell&)
+void installSalesInvoicePage(Shell& shell)
 {
-    setOtherActivitiesPage(SalesInvoicePageIndex,
+    setOtherActivitiesPage(shell, SalesInvoicePageIndex,
         [](frmOTrans& window, Shell& shell) { return std::make_unique<SalesInvoicePage>(window, shell); });
 }
 

@@ -49,12 +49,6 @@ namespace otui = controls::frmOTrans;
 constexpr int BankReconciliationReport = 66;
 const QColor BudgetTitleColour(128, 128, 128);
 
-std::array<OtherActivitiesPageFactory, OtherActivitiesPageCount>& otherActivitiesPageFactories()
-{
-    static std::array<OtherActivitiesPageFactory, OtherActivitiesPageCount> factories;
-    return factories;
-}
-
 QString otIndexedName(QLatin1String name, int index)
 {
     return QString(name) + u'_' + QString::number(index);
@@ -130,10 +124,10 @@ int otLastMatching(const QComboBox* list, const QString& remembered)
 
 } // namespace
 
-void setOtherActivitiesPage(int page, OtherActivitiesPageFactory factory)
+void setOtherActivitiesPage(Shell& shell, int page, OtherActivitiesPageFactory factory)
 {
     if (page >= 0 && page < OtherActivitiesPageCount)
-        otherActivitiesPageFactories()[static_cast<std::size_t>(page)] = std::move(factory);
+        shell.installed<OtherActivitiesPageFactories>().pages[static_cast<std::size_t>(page)] = std::move(factory);
 }
 
 // ---- Loading
@@ -185,7 +179,7 @@ frmOTrans::frmOTrans(Shell& shell, QWidget* parent)
             m_ui.lblFrt->show();
             m_ui.txtFrt->show();
         }
-        if (const auto& factory = otherActivitiesPageFactories()[static_cast<std::size_t>(p)])
+        if (const auto& factory = shell.installed<OtherActivitiesPageFactories>().pages[static_cast<std::size_t>(p)])
             m_pages[static_cast<std::size_t>(p)] = factory(*this, shell);
         if (auto& page = m_pages[static_cast<std::size_t>(p)])
             page->refill();
@@ -1111,13 +1105,19 @@ WindowSpec otherActivitiesWindowSpec(Shell& shell)
     spec.asksOnClose = true;
     // Its pages are laid out for one size; maximised they would float in an empty panel.
     spec.fixedSize = true;
+    spec.commands.openedBy = { controls::MainForm::itmOTrans, controls::MainForm::toolBarTrans };
+    spec.commands.wait = WindowCommands::Wait::BeforeClosing;
+    spec.commands.closeFirst = { windows::frmPrint, windows::frmSysSetup };
+    spec.commands.disablesPrint = true;
+    spec.commands.closeAllPlace = CloseAllPrintOff + 15;
+    spec.commands.customizePlace = 16;
     return spec;
 }
 
 void installDocuments(Shell& shell)
 {
     shell.registerWindow(otherActivitiesWindowSpec(shell));
-    installPurchaseDocumentPages();
+    installPurchaseDocumentPages(shell);
 }
 
 } // namespace corvana

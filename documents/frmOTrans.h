@@ -59,9 +59,13 @@ public:
 };
 
 using OtherActivitiesPageFactory = std::function<std::unique_ptr<OtherActivitiesPage>(frmOTrans& window, Shell& shell)>;
+// The work of the pages, as the installs register it; the shell holds it.
+struct OtherActivitiesPageFactories {
+    std::array<OtherActivitiesPageFactory, OtherActivitiesPageCount> pages;
+};
 // Registers the work of a page (PayrollPageIndex ... SalesInvoicePageIndex);
-// windows loaded afterwards use it.
-void setOtherActivitiesPage(int page, OtherActivitiesPageFactory factory);
+// windows of that shell loaded afterwards use it.
+void setOtherActivitiesPage(Shell& shell, int page, OtherActivitiesPageFactory factory);
 
 class frmOTrans : public ChildWindow, public CheckReturnTarget, public DocumentFormReturnTarget
 {

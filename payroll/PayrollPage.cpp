@@ -450,10 +450,10 @@ private:
 
 } // namespace
 
-void installPayroll(Shell&)
+void installPayroll(Shell& shell)
 {
     setOtherActivitiesPage(
-        PayrollPageIndex, [](frmOTrans& window, Shell& s) { return std::make_unique<PayrollPage>(window, s); });
+        shell, PayrollPageIndex, [](frmOTrans& window, Shell& s) { return std::make_unique<PayrollPage>(window, s); });
 }
 
 } // namespace corvana

@@ -11,6 +11,7 @@
 #include "core/Services.h"
 #include "data/AppState.h"
 #include "data/MenuState.h"
+#include "shell/InstalledParts.h"
 #include "shell/WindowRegistry.h"
 
 #include <QString>
@@ -83,6 +84,10 @@ public:
     // The user-name dialog when the user name is blank (Journal Entries and
     // Planning Tools ask it before they open): false when cancelled.
     virtual bool askUserNameIfBlank() = 0;
+    // What the installs fill besides the windows (report builders, page
+    // factories, ...): one of each type, living and dying with this shell.
+    virtual InstalledParts& installedParts() = 0;
+    template <typename T> T& installed() { return installedParts().get<T>(); }
 
     // ---- Windows, by name (windows::frmTrans, ...)
 
