@@ -1,7 +1,9 @@
 // The main window as every subsystem sees it. A subsystem folder plugs in
 // through its install function (shell/Subsystems.h), which receives the Shell:
 // it registers its windows (name, factory, close-first list, focus rule,
-// whether it asks before closing) and connects its menu commands. Windows get
+// whether it asks before closing, and the main window's commands that open and
+// close them: WindowCommands) and fills what else it adds to the shell
+// (installed<T>()). Windows get
 // the Shell when they are made; through it they reach the company, the run's
 // shared values, the services, the menus and the other windows by name. They
 // never call into another window: they set shared values and show windows.
