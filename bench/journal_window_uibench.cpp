@@ -103,7 +103,7 @@ void BM_OpenJournalWindow(benchmark::State& state)
     form.registry().close(windows::frmAbout);
     QApplication::processEvents();
     for (auto _ : state) {
-        form.openJournal();
+        form.openByCommand(windows::frmTrans);
         // Shown and painted.
         QApplication::processEvents();
         QWidget* window = form.registry().find(windows::frmTrans);
@@ -128,7 +128,7 @@ void BM_RefillJournal(benchmark::State& state)
     application();
     auto app = fullCompany(state.range(1) != 0);
     MainForm form(*app);
-    form.openJournal();
+    form.openByCommand(windows::frmTrans);
     auto* window = qobject_cast<frmTrans*>(form.registry().find(windows::frmTrans));
     if (!window) {
         state.SkipWithError("the journal window did not open");
@@ -155,7 +155,7 @@ void BM_UpdateProofAfterEdit(benchmark::State& state)
     application();
     auto app = fullCompany(true);
     MainForm form(*app);
-    form.openJournal();
+    form.openByCommand(windows::frmTrans);
     auto* window = qobject_cast<frmTrans*>(form.registry().find(windows::frmTrans));
     if (!window) {
         state.SkipWithError("the journal window did not open");

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -20,10 +21,15 @@ namespace
 {
 
 // corvana lies in the build's bin folder, beside this benchmark's folder.
-QString corvanaProgram()
+QString binProgram(const QString& name)
 {
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(self).absoluteDir().absoluteFilePath(QStringLiteral("../bin/corvana"));
+    return QFileInfo(self).absoluteDir().absoluteFilePath(QStringLiteral("../bin/") + name);
+}
+
+QString corvanaProgram()
+{
+    return binProgram(QStringLiteral("corvana"));
 }
 
 // A company with a chart, customers, vendors and a journal, saved as a data file.
@@ -75,11 +81,30 @@ QString longTailFile(const QTemporaryDir& folder)
     return path;
 }
 
-void runOnce(benchmark::State& state, const QStringList& arguments)
+QProcessEnvironment startEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("CORVANA_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+    return env;
+}
+
+// Milliseconds from the start of the program to its end; negative when it failed.
+double timedRun(const QString& program, const QProcessEnvironment& env)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, {});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return -1;
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void runOnce(benchmark::State& state, const QStringList& arguments)
+{
+    const QProcessEnvironment env = startEnvironment();
     const QString program = corvanaProgram();
     if (!QFileInfo(program).isExecutable()) {
         state.SkipWithError("corvana has not been built beside the benchmarks");
@@ -117,8 +142,40 @@ void StartupWithLongTailFile(benchmark::State& state)
     runOnce(state, { path });
 }
 
+// Aim: corvana without a data file starts in at most 1.3 times the time of
+// a bare Qt main window that links the same Qt libraries, shown and ended the
+// same way. The two start by turns in one run, so that both see the same load
+// of the machine; "ratio" is corvana's time over the bare window's.
+void StartupAgainstBareWindow(benchmark::State& state)
+{
+    const QProcessEnvironment env = startEnvironment();
+    const QString bare = binProgram(QStringLiteral("bare_main_window"));
+    const QString corvana = corvanaProgram();
+    if (!QFileInfo(bare).isExecutable() || !QFileInfo(corvana).isExecutable()) {
+        state.SkipWithError("corvana and bare_main_window have not been built beside the benchmarks");
+        return;
+    }
+    double bareTotal = 0;
+    double corvanaTotal = 0;
+    for (auto _ : state) {
+        const double bareTime = timedRun(bare, env);
+        const double corvanaTime = timedRun(corvana, env);
+        if (bareTime < 0 || corvanaTime < 0) {
+            state.SkipWithError("a program did not start and end cleanly");
+            return;
+        }
+        bareTotal += bareTime;
+        corvanaTotal += corvanaTime;
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bareTotal / runs;
+    state.counters["corvana_ms"] = corvanaTotal / runs;
+    state.counters["ratio"] = corvanaTotal / bareTotal;
+}
+
 } // namespace
 
+BENCHMARK(StartupAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithoutDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithLongTailFile)->Unit(benchmark::kMillisecond)->Iterations(5);

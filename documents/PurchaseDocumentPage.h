@@ -61,12 +61,12 @@ private:
 };
 
 // Register the purchase-order and purchase-invoice pages with the window.
-void installPurchaseOrderPage();
-void installPurchaseInvoicePage();
-inline void installPurchaseDocumentPages()
+void installPurchaseOrderPage(Shell& shell);
+void installPurchaseInvoicePage(Shell& shell);
+inline void installPurchaseDocumentPages(Shell& shell)
 {
-    installPurchaseOrderPage();
-    installPurchaseInvoicePage();
+    installPurchaseOrderPage(shell);
+    installPurchaseInvoicePage(shell);
 }
 
 } // namespace corvana

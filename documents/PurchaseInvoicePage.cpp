@@ -274,9 +274,9 @@ private:
 
 } // namespace
 
-void installPurchaseInvoicePage()
+void installPurchaseInvoicePage(Shell& shell)
 {
-    setOtherActivitiesPage(PurchaseInvoicePageIndex,
+    setOtherActivitiesPage(shell, PurchaseInvoicePageIndex,
         [](frmOTrans& window, Shell& shell) { return new PurchaseInvoicePage(window, shell); });
 }
 

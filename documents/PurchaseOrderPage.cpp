@@ -159,10 +159,10 @@ private:
 
 } // namespace
 
-void installPurchaseOrderPage()
+void installPurchaseOrderPage(Shell& shell)
 {
-    setOtherActivitiesPage(
-        PurchaseOrderPageIndex, [](frmOTrans& window, Shell& shell) { return new PurchaseOrderPage(window, shell); });
+    setOtherActivitiesPage(shell, PurchaseOrderPageIndex,
+        [](frmOTrans& window, Shell& shell) { return new PurchaseOrderPage(window, shell); });
 }
 
 } // namespace corvana

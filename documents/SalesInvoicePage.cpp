@@ -480,10 +480,10 @@ private:
 
 } // namespace
 
-void installSalesInvoicePage(Shell&)
+void installSalesInvoicePage(Shell& shell)
 {
-    setOtherActivitiesPage(
-        SalesInvoicePageIndex, [](frmOTrans& window, Shell& shell) { return new SalesInvoicePage(window, shell); });
+    setOtherActivitiesPage(shell, SalesInvoicePageIndex,
+        [](frmOTrans& window, Shell& shell) { return new SalesInvoicePage(window, shell); });
 }
 
 } // namespace corvana

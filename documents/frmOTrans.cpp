@@ -30,18 +30,12 @@ namespace
 
 namespace otui = controls::frmOTrans;
 
-std::array<OtherActivitiesPageFactory, OtherActivitiesPageCount>& otherActivitiesPageFactories()
-{
-    static std::array<OtherActivitiesPageFactory, OtherActivitiesPageCount> factories;
-    return factories;
-}
-
 } // namespace
 
-void setOtherActivitiesPage(int page, OtherActivitiesPageFactory factory)
+void setOtherActivitiesPage(Shell& shell, int page, OtherActivitiesPageFactory factory)
 {
     if (page >= 0 && page < OtherActivitiesPageCount)
-        otherActivitiesPageFactories()[static_cast<std::size_t>(page)] = std::move(factory);
+        shell.installed<OtherActivitiesPageFactories>().pages[static_cast<std::size_t>(page)] = std::move(factory);
 }
 
 // ---- Loading
@@ -66,7 +60,7 @@ frmOTrans::frmOTrans(Shell& shell, QWidget* parent)
     std::array<OtherActivitiesPage*, OtherActivitiesPageCount> pages {};
     pages[BankPageIndex] = m_bank = new BankReconciliationPage(*this, shell);
     for (int p = PayrollPageIndex; p <= SalesInvoicePageIndex; ++p) {
-        if (const auto& factory = otherActivitiesPageFactories()[static_cast<std::size_t>(p)])
+        if (const auto& factory = shell.installed<OtherActivitiesPageFactories>().pages[static_cast<std::size_t>(p)])
             pages[static_cast<std::size_t>(p)] = factory(*this, shell);
     }
     pages[BudgetPageIndex] = new BudgetPage(*this, shell);
@@ -267,13 +261,19 @@ WindowSpec otherActivitiesWindowSpec(Shell& shell)
     spec.asksOnClose = true;
     // Its pages are laid out for one size; maximised they would float in an empty panel.
     spec.fixedSize = true;
+    spec.commands.openedBy = { controls::MainForm::itmOTrans, controls::MainForm::toolBarTrans };
+    spec.commands.wait = WindowCommands::Wait::BeforeClosing;
+    spec.commands.closeFirst = { windows::frmPrint, windows::frmSysSetup };
+    spec.commands.disablesPrint = true;
+    spec.commands.closeAllPlace = CloseAllPrintOff + 15;
+    spec.commands.customizePlace = 16;
     return spec;
 }
 
 void installDocuments(Shell& shell)
 {
     shell.registerWindow(otherActivitiesWindowSpec(shell));
-    installPurchaseDocumentPages();
+    installPurchaseDocumentPages(shell);
 }
 
 } // namespace corvana

@@ -43,9 +43,13 @@ public:
 };
 
 using OtherActivitiesPageFactory = std::function<OtherActivitiesPage*(frmOTrans& window, Shell& shell)>;
+// The pages of the folders, as their installs register them; the shell holds them.
+struct OtherActivitiesPageFactories {
+    std::array<OtherActivitiesPageFactory, OtherActivitiesPageCount> pages;
+};
 // Registers the page of a folder (PayrollPageIndex ... SalesInvoicePageIndex);
-// windows loaded afterwards use it.
-void setOtherActivitiesPage(int page, OtherActivitiesPageFactory factory);
+// windows of that shell loaded afterwards use it.
+void setOtherActivitiesPage(Shell& shell, int page, OtherActivitiesPageFactory factory);
 
 class frmOTrans : public ChildWindow, public CheckReturnTarget, public DocumentFormReturnTarget
 {

@@ -162,6 +162,8 @@ void installExplorer(Shell& shell)
     WindowSpec spec;
     spec.name = windows::frmExplore;
     spec.factory = [&shell](QWidget* parent) { return new frmExplore(shell, parent); };
+    spec.commands.openedBy = { controls::MainForm::itmExplore, controls::MainForm::toolbarExplore };
+    spec.commands.fileOpen = WindowCommands::FileOpen::Closes;
     shell.registerWindow(std::move(spec));
 }
 

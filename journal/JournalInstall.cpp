@@ -20,6 +20,15 @@ void installJournal(Shell& shell)
     // A changed posted entry is offered for posting before New, Open, Close
     // and Exit ask to save the file.
     journal.asksOnClose = true;
+    journal.commands.openedBy = { controls::MainForm::itmJournalEntries, controls::MainForm::ToolBarJournal };
+    journal.commands.userName = WindowCommands::UserName::BeforeClosing;
+    journal.commands.wait = WindowCommands::Wait::BeforeClosing;
+    journal.commands.closeFirst = { windows::frmPrint };
+    journal.commands.disablesPrint = true;
+    // The customisation window closes after the journal is shown and before it comes to the front.
+    journal.commands.closeWhenShown = { windows::frmSysSetup };
+    journal.commands.closeAllPlace = 2;
+    journal.commands.customizePlace = 1;
     shell.registerWindow(journal);
 
     WindowSpec pick;
@@ -32,6 +41,7 @@ void installJournal(Shell& shell)
     summary.name = windows::frmTrSum;
     summary.kind = WindowKind::TopLevel;
     summary.factory = [](QWidget* parent) { return new frmTrSum(parent); };
+    summary.commands.closeAllPlace = CloseAllPrintOff + 16;
     shell.registerWindow(summary);
 
     WindowSpec documents;

@@ -687,9 +687,10 @@ void PayrollPage::placeCursor()
     grid->setActiveCell(1, row);
 }
 
-void installPayroll(Shell&)
+void installPayroll(Shell& shell)
 {
-    setOtherActivitiesPage(PayrollPageIndex, [](frmOTrans& window, Shell& s) { return new PayrollPage(window, s); });
+    setOtherActivitiesPage(
+        shell, PayrollPageIndex, [](frmOTrans& window, Shell& s) { return new PayrollPage(window, s); });
 }
 
 } // namespace corvana

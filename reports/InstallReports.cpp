@@ -1,6 +1,7 @@
 // Plugs the report window, the report selection and its option dialogs into
 // the main window, and registers the journal, ledger and schedule builders.
 #include "core/Names.h"
+#include "reports/InstalledBuilders.h"
 #include "reports/frmJReport.h"
 #include "reports/frmPrint.h"
 #include "reports/frmRatio.h"
@@ -15,31 +16,46 @@ namespace corvana
 
 void installReports(Shell& shell)
 {
-    addLedgerAndJournalBuilders(reportBuilders());
+    addLedgerAndJournalBuilders(reportBuilders(shell));
 
     WindowSpec report;
     report.name = windows::frmPrint;
     report.factory = [&shell](QWidget*) { return new frmPrint(shell); };
+    report.commands.printTarget = PrintReportWindow;
+    report.commands.closeAllPlace = CloseAllPrintOff + 1;
+    report.commands.customizePlace = 5;
     shell.registerWindow(report);
 
     WindowSpec journalSelection;
     journalSelection.name = windows::frmJReport;
     journalSelection.factory = [&shell](QWidget*) { return new frmJReport(shell); };
+    journalSelection.commands.closeAllPlace = CloseAllPrintOff + 6;
+    journalSelection.commands.customizePlace = 10;
     shell.registerWindow(journalSelection);
 
     WindowSpec selection;
     selection.name = windows::frmRepBut;
     selection.factory = [&shell](QWidget*) { return new frmRepBut(shell); };
+    selection.commands.openedBy = { controls::MainForm::itmReports, controls::MainForm::ToolBarReport };
+    selection.commands.wait = WindowCommands::Wait::BeforeClosing;
+    selection.commands.closeFirst = { windows::frmSysSetup, windows::frmPrint };
+    selection.commands.disablesPrint = true;
+    selection.commands.closeAllPlace = 4;
+    selection.commands.customizePlace = 3;
     shell.registerWindow(selection);
 
     WindowSpec schedules;
     schedules.name = windows::frmSched;
     schedules.factory = [&shell](QWidget*) { return new frmSched(shell); };
+    schedules.commands.closeAllPlace = CloseAllPrintOff + 4;
+    schedules.commands.customizePlace = 8;
     shell.registerWindow(schedules);
 
     WindowSpec documentDates;
     documentDates.name = windows::frmSelInv;
     documentDates.factory = [&shell](QWidget*) { return new frmSelInv(shell); };
+    documentDates.commands.closeAllPlace = CloseAllPrintOff + 7;
+    documentDates.commands.customizePlace = 11;
     shell.registerWindow(documentDates);
 
     // Modal over the main window; hidden, not closed, after OK and Cancel.
@@ -47,6 +63,8 @@ void installReports(Shell& shell)
     ratio.name = windows::frmRatio;
     ratio.kind = WindowKind::TopLevel;
     ratio.factory = [&shell](QWidget* parent) { return new frmRatio(shell, parent); };
+    ratio.commands.closeAllPlace = CloseAllPrintOff + 5;
+    ratio.commands.customizePlace = 9;
     shell.registerWindow(ratio);
 }
 

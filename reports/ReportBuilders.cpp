@@ -50,12 +50,6 @@ const ReportBuilder* ReportBuilderRegistry::find(int code) const
     return found == m_builders.end() || !found->second ? nullptr : &found->second;
 }
 
-ReportBuilderRegistry& reportBuilders()
-{
-    static ReportBuilderRegistry registry;
-    return registry;
-}
-
 void addLedgerAndJournalBuilders(ReportBuilderRegistry& registry)
 {
     registry.add(ReportLedgerFirst, ReportLedgerLast,

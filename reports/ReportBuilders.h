@@ -5,8 +5,8 @@
 // fills the table and returns a ReportResult. Each subsystem registers its
 // builders by code in its install function:
 //
-//     reportBuilders().add(71, buildInventoryList);
-//     reportBuilders().add(41, 45, BuildFinancialStatement);
+//     reportBuilders(shell).add(71, buildInventoryList);
+//     reportBuilders(shell).add(41, 45, BuildFinancialStatement);
 //
 // A request follows the report-request protocol: the requester clears
 // ReportBuilt, leaves its options, sets ReportCode (and ReportFamily) and
@@ -76,8 +76,6 @@ private:
     std::map<int, ReportBuilder> m_builders;
 };
 
-// The program's registry: every folder's install function adds its builders here.
-ReportBuilderRegistry& reportBuilders();
 // Adds this folder's builders: the ledgers and schedules (21 to 27) and the
 // journal reports (33 to 38).
 void addLedgerAndJournalBuilders(ReportBuilderRegistry& registry);

@@ -10,6 +10,7 @@
 #include "platform/WindowFit.h"
 #include "platform/WindowPrinting.h"
 #include "reports/Drilldown.h"
+#include "reports/InstalledBuilders.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportCopy.h"
 #include "reports/ReportOptionSource.h"
@@ -37,11 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-frmPrint::OutputHooks& outputHooks()
-{
-    static frmPrint::OutputHooks hooks;
-    return hooks;
-}
 
 // The window as it is first placed, in twips from the work area's corner.
 constexpr int LoadLeft = 0;
@@ -50,9 +46,14 @@ constexpr int LoadWidth = 9415;
 constexpr int LoadHeight = 5150;
 } // namespace
 
-void frmPrint::setOutputHooks(OutputHooks hooks)
+void frmPrint::setOutputHooks(Shell& shell, OutputHooks hooks)
 {
-    outputHooks() = std::move(hooks);
+    shell.installed<OutputHooks>() = std::move(hooks);
+}
+
+frmPrint::frmPrint(Shell& shell, QWidget* parent)
+    : frmPrint(shell, reportBuilders(shell), parent)
+{
 }
 
 frmPrint::frmPrint(Shell& shell, const ReportBuilderRegistry& registry, QWidget* parent)
@@ -279,8 +280,9 @@ void frmPrint::cmdPrint_Click()
 {
     m_ui.tstLabel->clear();
     m_ui.cpyFrame->hide();
-    if (outputHooks().print)
-        outputHooks().print(*this);
+    const OutputHooks& hooks = m_shell.installed<OutputHooks>();
+    if (hooks.print)
+        hooks.print(*this);
     else
         printReport();
 }
@@ -309,8 +311,9 @@ void frmPrint::printFromMenu()
 
 void frmPrint::cmdCopy_Click()
 {
-    if (outputHooks().copy) {
-        outputHooks().copy(*this);
+    const OutputHooks& hooks = m_shell.installed<OutputHooks>();
+    if (hooks.copy) {
+        hooks.copy(*this);
         return;
     }
     m_ui.cpyFrame->show();

@@ -59,13 +59,15 @@ public:
         std::function<void(frmPrint&)> print;
         std::function<void(frmPrint&)> copy;
     };
-    static void setOutputHooks(OutputHooks hooks);
+    // For the report windows of that shell.
+    static void setOutputHooks(Shell& shell, OutputHooks hooks);
 
     static constexpr int HelpContext = 930;
     static constexpr int CopyHelpContext = 1000;
 
-    explicit frmPrint(
-        Shell& shell, const ReportBuilderRegistry& registry = reportBuilders(), QWidget* parent = nullptr);
+    // Builds with the shell's report builders (reportBuilders).
+    explicit frmPrint(Shell& shell, QWidget* parent = nullptr);
+    frmPrint(Shell& shell, const ReportBuilderRegistry& registry, QWidget* parent = nullptr);
 
     const Controls& ui() const { return m_ui; }
     // The table shown and the window's values of the builds.

@@ -1539,6 +1539,12 @@ WindowSpec sysSetupWindowSpec(Shell& shell)
     WindowSpec spec;
     spec.name = windows::frmSysSetup;
     spec.factory = [&shell](QWidget*) { return new frmSysSetup(shell); };
+    // Customize closes every work window that has a place in its list.
+    spec.commands.openedBy = { controls::MainForm::itmSystemSetup, controls::MainForm::ToolBarCustom };
+    spec.commands.closesCustomizeList = true;
+    spec.commands.disablesPrint = true;
+    spec.commands.wait = WindowCommands::Wait::AfterClosing;
+    spec.commands.closeAllPlace = CloseAllPrintOff + 14;
     return spec;
 }
 

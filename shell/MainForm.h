@@ -48,10 +48,13 @@ public:
 
     // ---- Shell
     AppState& state() override { return m_state; }
-    PrintFont& printFont() override { return m_printFont; }
+    // Chosen from the printer's fonts when first asked for: asking the
+    // printer for its fonts is left out of start-up.
+    PrintFont& printFont() override;
     QWidget* mainWindow() override { return this; }
     QRect workArea() const override;
     bool askUserNameIfBlank() override;
+    InstalledParts& installedParts() override { return m_installed; }
     void registerWindow(WindowSpec spec) override;
     WindowRegistry& registry() override { return *m_registry; }
     QWidget* openWindow(const QString& name) override;
@@ -117,17 +120,9 @@ public slots:
     void editPaste();
     void editFind();
     void editFindNext();
-    // Data
-    void openDrills();
-    void openSystemSetup();
-    void openTools();
-    void openAccounts();
-    void openJournal();
-    void openOtherActivities();
-    // Reports
-    void openReports();
-    void openGraphs();
-    void openExplorer();
+    // The open command of a registered window, as its menu item and tool-bar
+    // button run it (WindowCommands); nothing when the name is not registered.
+    void openByCommand(const QString& name);
     // Options
     void runChecker();
     void runCalculator();
@@ -155,16 +150,20 @@ private:
     void buildMenus();
     void buildToolBar();
     void registerOwnWindows();
+    // An item or button without a slot of its own opens the window registered as opened by it.
     QAction* addItem(QMenu* menu, const QString& name, void (MainForm::*slot)(), const QString& shortcut = {});
     QAction* addButton(const QString& name, void (MainForm::*slot)());
+    void openFromItem(const QString& item);
+    // The loaded window that Edit > Find and Find Next search, or nullptr.
+    FindAccess* findTarget() const;
+    // Closes the windows in order; File > Print is disabled before the report
+    // window closes when disablePrint.
+    void closeInOrder(const QStringList& names, bool disablePrint);
+    // Closes the registered windows that opening a data file closes at that step.
+    void closeForFileOpen(WindowCommands::FileOpen step);
     void setUpButton(QAction* action);
     void rebuildWindowMenu();
-    // The open-command frame: the conflicting windows closed (File > Print
-    // disabled before the report window closes, when asked), then the window
-    // opened with its registration's close-first list and focus rule.
-    QWidget* openWorkWindow(const QString& name, const QStringList& closeFirst, bool disablePrintFirst);
-    // Closes the windows in order, disabling File > Print before the report window.
-    void closeDisablingPrint(const QStringList& names);
+    FileCommandHost& fileHost();
     void restoreWorkspaceBackground();
     void readAboutText();
     // Puts the problem instructions or a hint window at its place in the work area.
@@ -176,6 +175,8 @@ private:
     QAbstractButton* childWindowMnemonic(QObject* receiver, const QKeyEvent* key) const;
 
     AppState& m_state;
+    // The installs' registries; the windows that read them are closed while they still stand.
+    InstalledParts m_installed;
     QMdiArea* m_mdi;
     QToolBar* m_toolBar = nullptr;
     WindowRegistry* m_registry;
@@ -183,6 +184,7 @@ private:
     QHash<QString, QAction*> m_actions;
     QMenu* m_windowMenu = nullptr;
     PrintFont m_printFont;
+    bool m_printFontChosen = false;
     CommonDialogMemory m_dialog;
     std::unique_ptr<Host> m_host;
     std::unique_ptr<FileCommands> m_fileCommands;

@@ -1,7 +1,9 @@
 // The main window as every subsystem sees it. A subsystem folder plugs in
 // through its install function (shell/Subsystems.h), which receives the Shell:
 // it registers its windows (name, factory, close-first list, focus rule,
-// whether it asks before closing) and connects its menu commands. Windows get
+// whether it asks before closing, and the main window's commands that open and
+// close them: WindowCommands) and fills what else it adds to the shell
+// (installed<T>()). Windows get
 // the Shell when they are made; through it they reach the company, the run's
 // shared values, the services, the menus and the other windows by name. They
 // never call into another window: they set shared values and show windows.
@@ -11,6 +13,7 @@
 #include "core/Services.h"
 #include "data/AppState.h"
 #include "data/MenuState.h"
+#include "shell/InstalledParts.h"
 #include "shell/WindowRegistry.h"
 
 #include <QString>
@@ -83,6 +86,10 @@ public:
     // The user-name dialog when the user name is blank (Journal Entries and
     // Planning Tools ask it before they open): false when cancelled.
     virtual bool askUserNameIfBlank() = 0;
+    // What the installs fill besides the windows (report builders, page
+    // factories, ...): one of each type, living and dying with this shell.
+    virtual InstalledParts& installedParts() = 0;
+    template <typename T> T& installed() { return installedParts().get<T>(); }
 
     // ---- Windows, by name (windows::frmTrans, ...)
 

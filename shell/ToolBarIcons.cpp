@@ -3,6 +3,7 @@
 
 #include "core/Names.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -317,16 +318,59 @@ QPixmap drawn(const std::function<void(QPainter&)>& draw)
     return pixmap;
 }
 
+// A picture drawn when it is first shown, not when the button is made: the
+// main window's start-up makes all of them, and the screen may never need one.
+class DrawnIcon : public QIconEngine
+{
+public:
+    explicit DrawnIcon(std::function<void(QPainter&)> draw)
+        : m_draw(std::move(draw))
+    {
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DrawnIcon(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (m_icon.isNull())
+            m_icon = QIcon(drawn(m_draw));
+        return m_icon;
+    }
+
+    std::function<void(QPainter&)> m_draw;
+    QIcon m_icon;
+};
+
 } // namespace
 
 QIcon programIcon()
 {
-    return QIcon(drawn(ledger));
+    return QIcon(new DrawnIcon(ledger));
 }
 
 QIcon toolBarIcon(const QString& buttonName)
 {
-    return QIcon(drawn([&buttonName](QPainter& p) {
+    return QIcon(new DrawnIcon([buttonName](QPainter& p) {
         const QString& n = buttonName;
         if (n == ctl::ToolBarOpen) {
             folder(p);

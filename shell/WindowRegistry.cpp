@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace corvana
 {
 
@@ -45,7 +47,42 @@ void WindowRegistry::registerWindow(const QString& name, Factory factory, Window
     spec.name = name;
     spec.factory = std::move(factory);
     spec.kind = kind;
+    if (const WindowSpec* earlier = this->spec(name))
+        spec.commands = earlier->commands;
     registerWindow(std::move(spec));
+}
+
+QList<const WindowSpec*> WindowRegistry::specs() const
+{
+    QList<const WindowSpec*> all;
+    all.reserve(m_registrations.size());
+    for (const WindowSpec& spec : m_registrations)
+        all.append(&spec);
+    return all;
+}
+
+QStringList WindowRegistry::namesInPlaceOrder(const std::function<int(const WindowSpec&)>& place) const
+{
+    QList<QPair<int, QString>> placed;
+    for (const WindowSpec& spec : m_registrations) {
+        if (const int at = place(spec); at > 0)
+            placed.append({ at, spec.name });
+    }
+    std::sort(placed.begin(), placed.end());
+    QStringList names;
+    names.reserve(placed.size());
+    for (const auto& [at, name] : placed)
+        names.append(name);
+    return names;
+}
+
+QString WindowRegistry::openedBy(const QString& item) const
+{
+    for (const WindowSpec& spec : m_registrations) {
+        if (spec.commands.openedBy.contains(item))
+            return spec.name;
+    }
+    return QString();
 }
 
 const WindowSpec* WindowRegistry::spec(const QString& name) const

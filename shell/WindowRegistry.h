@@ -45,6 +45,65 @@ using WindowFactory = std::function<QWidget*(QWidget* parent)>;
 // comes in loaded and shown).
 using FocusRule = std::function<void(QWidget* window)>;
 
+// How the main window's own commands treat a window: the menu items that open
+// it and the steps of that open command, and the places it has in the lists
+// that Close All Windows, Customize Accounting System and opening a data file
+// close. All of it is data of the window's registration, so that a window
+// plugs into the menus from its own folder.
+struct WindowCommands {
+    // When an open command shows the hourglass.
+    enum class Wait {
+        None,
+        BeforeClosing, // for the whole command
+        AfterClosing, // only once the conflicting windows are closed
+    };
+    // When an open command asks for the user name (when it is blank).
+    enum class UserName {
+        None,
+        // Before anything is closed; a confirmed name is also written into the
+        // student-name label and Save As is enabled.
+        BeforeClosing,
+        // After the conflicting windows are closed; nothing else follows from it.
+        AfterClosing,
+    };
+    // How opening a data file treats the window.
+    enum class FileOpen {
+        Stays,
+        Closes, // closed with the other windows the reading closes first
+        ClosesWhenInventoryRead, // closed once the file is found to hold inventory sections
+    };
+
+    // The menu items and tool-bar buttons (controls::MainForm::...) whose
+    // command opens the window.
+    QStringList openedBy;
+    // The open command's steps, in the order they run: the user name asked
+    // (when userName says so), the hourglass, the windows with a place in
+    // Customize's list (closesCustomizeList), then closeFirst, each closed in
+    // turn (File > Print disabled before the report window when
+    // disablesPrint), the window shown, closeWhenShown closed, the window
+    // brought to the front and its focus rule run.
+    QStringList closeFirst;
+    QStringList closeWhenShown;
+    bool closesCustomizeList = false;
+    bool disablesPrint = false;
+    Wait wait = Wait::None;
+    UserName userName = UserName::None;
+
+    // Its place in Close All Windows' order, from 1; 0: Close All leaves it
+    // open. File > Print is disabled between the places below
+    // CloseAllPrintOff and those above it.
+    int closeAllPlace = 0;
+    // Its place in the order in which Customize Accounting System closes
+    // windows, from 1; 0: Customize leaves it open.
+    int customizePlace = 0;
+    FileOpen fileOpen = FileOpen::Stays;
+    // The value of PrintTarget for which File > Print goes to this window; 0: none.
+    int printTarget = 0;
+};
+
+// Close All Windows disables File > Print after the windows whose places lie below this.
+inline constexpr int CloseAllPrintOff = 100;
+
 // One window of the program, as its subsystem registers it.
 struct WindowSpec {
     QString name; // windows::frmTrans, ...
@@ -62,6 +121,8 @@ struct WindowSpec {
     // so that it is never blown up around an empty panel. A window whose
     // layout fixes its size is taken as such without saying so.
     bool fixedSize = false;
+    // The main window's commands that open and close it.
+    WindowCommands commands;
 };
 
 class WindowRegistry : public QObject
@@ -76,10 +137,20 @@ public:
     // Registers (or replaces) a window.
     void registerWindow(WindowSpec spec);
     // Registers (or replaces) the factory of a window name, with no close-first
-    // list, focus rule or question.
+    // list, focus rule or question. A window put in place of a registered one
+    // keeps that one's commands: it opens from the same menu items and closes
+    // in the same places.
     void registerWindow(const QString& name, Factory factory, WindowKind kind = WindowKind::Child);
     // The registration of a name, or nullptr.
     const WindowSpec* spec(const QString& name) const;
+    // The registrations, in no particular order.
+    QList<const WindowSpec*> specs() const;
+    // The names of the registrations that have a place in a list (place: the
+    // place in that list, 0 for none), in the order of their places.
+    QStringList namesInPlaceOrder(const std::function<int(const WindowSpec&)>& place) const;
+    // The registered window that an open command of that menu item or
+    // tool-bar button opens; empty when none.
+    QString openedBy(const QString& item) const;
     void unregisterWindow(const QString& name);
     bool isRegistered(const QString& name) const;
 

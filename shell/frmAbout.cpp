@@ -32,9 +32,7 @@ frmAbout::frmAbout(const QString& title, const QString& picturePath, QWidget* pa
     m_ui.Image1->setObjectName(ui::Image1);
     m_ui.Image1->setAlignment(Qt::AlignCenter);
     m_ui.Image1->setGeometry(0, 0, width, height);
-    const QPixmap picture(picturePath);
-    if (!picture.isNull())
-        m_ui.Image1->setPixmap(picture.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_picturePath = picturePath;
 
     m_ui.Command1 = new QPushButton(this);
     m_ui.Command1->setObjectName(ui::Command1);
@@ -49,6 +47,19 @@ frmAbout::frmAbout(const QString& title, const QString& picturePath, QWidget* pa
         const int extra = twipsToPixels(100);
         move(area.x() + area.width() / 2 - width / 2, area.y() + area.height() / 2 - height / 2 + extra);
     }
+}
+
+void frmAbout::showEvent(QShowEvent* event)
+{
+    if (!m_picturePath.isEmpty()) {
+        const QPixmap picture(m_picturePath);
+        m_picturePath.clear();
+        if (!picture.isNull()) {
+            m_ui.Image1->setPixmap(picture.scaled(
+                m_ui.Image1->width(), m_ui.Image1->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+    ChildWindow::showEvent(event);
 }
 
 void frmAbout::mousePressEvent(QMouseEvent*)

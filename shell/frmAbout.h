@@ -35,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The design size in twips: the picture's.
@@ -42,6 +43,9 @@ private:
     static constexpr int DesignHeight = 5490;
 
     Controls m_ui;
+    // Decoded when the window is first shown: start-up loads the window
+    // hidden, and a run that never shows it never pays for the picture.
+    QString m_picturePath;
 };
 
 } // namespace corvana

@@ -17,6 +17,13 @@ void installPlanningTools(Shell& shell)
         if (auto* planner = qobject_cast<frmTools*>(window))
             planner->focusOnOpen();
     };
+    tools.commands.openedBy = { controls::MainForm::itmTools, controls::MainForm::ToolBarTools };
+    tools.commands.closeFirst = { windows::frmPrint, windows::frmRepBut };
+    tools.commands.disablesPrint = true;
+    tools.commands.userName = WindowCommands::UserName::AfterClosing;
+    tools.commands.wait = WindowCommands::Wait::AfterClosing;
+    tools.commands.closeAllPlace = CloseAllPrintOff + 8;
+    tools.commands.customizePlace = 12;
     shell.registerWindow(tools);
 }
 

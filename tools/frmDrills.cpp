@@ -731,6 +731,11 @@ WindowSpec drillsWindowSpec(Shell& shell, frmDrills::RandomSide randomSide)
             break;
         }
     };
+    spec.commands.openedBy = { controls::MainForm::itmDrills, controls::MainForm::ToolBarDrill };
+    spec.commands.closeFirst = { windows::frmSysSetup, windows::frmPrint };
+    spec.commands.disablesPrint = true;
+    spec.commands.closeAllPlace = CloseAllPrintOff + 13;
+    spec.commands.customizePlace = 15;
     return spec;
 }
 

@@ -1,4 +1,5 @@
 // The record lists in the report window's builder registry.
+#include "reports/InstalledBuilders.h"
 #include "reports/lists/RecordLists.h"
 #include "shell/Shell.h"
 #include "shell/Subsystems.h"
@@ -6,9 +7,9 @@
 namespace corvana
 {
 
-void installRecordLists(Shell&)
+void installRecordLists(Shell& shell)
 {
-    addRecordListBuilders(reportBuilders());
+    addRecordListBuilders(reportBuilders(shell));
 }
 
 } // namespace corvana

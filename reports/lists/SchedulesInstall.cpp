@@ -1,5 +1,6 @@
 // The planning tools' schedules and the bank reconciliation in the report
 // window's builder registry.
+#include "reports/InstalledBuilders.h"
 #include "reports/lists/BankRecReport.h"
 #include "reports/lists/PlanningSchedules.h"
 #include "shell/Shell.h"
@@ -8,10 +9,10 @@
 namespace corvana
 {
 
-void installScheduleReports(Shell&)
+void installScheduleReports(Shell& shell)
 {
-    addPlanningScheduleBuilders(reportBuilders());
-    reportBuilders().add(ReportBankReconciliation, BuildBankReconciliationReport);
+    addPlanningScheduleBuilders(reportBuilders(shell));
+    reportBuilders(shell).add(ReportBankReconciliation, BuildBankReconciliationReport);
 }
 
 } // namespace corvana

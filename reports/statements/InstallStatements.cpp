@@ -1,5 +1,6 @@
 // Registers the financial statement builder with the report window's
 // builders; the statements have no window of their own.
+#include "reports/InstalledBuilders.h"
 #include "reports/statements/FinancialStatements.h"
 #include "shell/Shell.h"
 #include "shell/Subsystems.h"
@@ -7,9 +8,9 @@
 namespace corvana
 {
 
-void installStatements(Shell& /*shell*/)
+void installStatements(Shell& shell)
 {
-    addStatementBuilders(reportBuilders());
+    addStatementBuilders(reportBuilders(shell));
 }
 
 } // namespace corvana

@@ -98,7 +98,7 @@ protected:
 
     frmTrans* openJournal()
     {
-        m_form->openJournal();
+        m_form->openByCommand(windows::frmTrans);
         auto* window = qobject_cast<frmTrans*>(m_form->registry().find(windows::frmTrans));
         if (window) {
             QApplication::processEvents();

@@ -168,7 +168,7 @@ private slots:
     // the run's report values, and the last payment clears the loan.
     void loanPlannerReportIsTheSchedule()
     {
-        m_form->openTools();
+        m_form->openByCommand(windows::frmTools);
         auto* tools = qobject_cast<frmTools*>(m_form->registry().find(u"frmTools"_s));
         QVERIFY(tools);
         QVERIFY(tools->ui().TabTools->setActiveTab(2));

@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(grid->cellText(3, 2), u"513"_s);
 
         // A cash payment to a vendor posted in the journal while it is open.
-        m_form->openJournal();
+        m_form->openByCommand(windows::frmTrans);
         auto* journal = qobject_cast<frmTrans*>(m_form->registry().find(u"frmTrans"_s));
         QVERIFY(journal);
         QApplication::processEvents();

@@ -115,7 +115,7 @@ private:
     frmTools* open()
     {
         m_state->company.UserName = u"Ann"_s;
-        form().openTools();
+        form().openByCommand(windows::frmTools);
         frmTools* window = tools();
         if (window) {
             QApplication::setActiveWindow(&form());
@@ -158,11 +158,11 @@ private slots:
     {
         m_state->company.UserName.clear();
         answerUserDialog(form(), { std::nullopt });
-        form().openTools();
+        form().openByCommand(windows::frmTools);
         QVERIFY(!tools());
 
         answerUserDialog(form(), { u"Dee"_s });
-        form().openTools();
+        form().openByCommand(windows::frmTools);
         QVERIFY(tools());
         QVERIFY(form().registry().isShown(u"frmTools"_s));
         QCOMPARE(tools()->windowTitle(), u"Planning Tools"_s);

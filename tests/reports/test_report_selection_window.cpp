@@ -7,6 +7,7 @@
 #include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
 #include "platform/WindowPrinting.h"
+#include "reports/InstalledBuilders.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportCopy.h"
 #include "reports/frmPrint.h"
@@ -43,10 +44,12 @@ namespace
 struct OptionsSeen {
     QList<ReportOptions> builds;
     int code = 0;
-    explicit OptionsSeen(int reportCode)
+    Shell& shell;
+    OptionsSeen(int reportCode, Shell& s)
         : code(reportCode)
+        , shell(s)
     {
-        reportBuilders().add(code, [this](ReportContext& r) {
+        reportBuilders(shell).add(code, [this](ReportContext& r) {
             builds << r.options;
             r.GridColumnCount = 1;
             r.ColumnWidths[1] = 20;
@@ -56,7 +59,7 @@ struct OptionsSeen {
             return ReportResult::shown();
         });
     }
-    ~OptionsSeen() { reportBuilders().remove(code); }
+    ~OptionsSeen() { reportBuilders(shell).remove(code); }
 };
 
 // Blanks run together, ligatures of the PDF's text as separate letters.
@@ -142,7 +145,7 @@ private slots:
 
     void theRatioInputsAreReadAtEveryBuild()
     {
-        const OptionsSeen seen(56);
+        const OptionsSeen seen(56, *m_form);
         frmRepBut* dialog = openSelection();
         int beeps = -1;
         QTimer::singleShot(0, this, [this, &beeps] {
@@ -200,7 +203,7 @@ private slots:
 
     void theDocumentDates()
     {
-        const OptionsSeen seen(701);
+        const OptionsSeen seen(701, *m_form);
         m_state->company.Setup.FeatureInventory = 1;
         m_state->company.InventoryItems.append()->StockNumber = u"A1"_s;
         frmRepBut* dialog = openSelection();

@@ -6,6 +6,8 @@
 #include "data/AppState.h"
 #include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
+#include "reports/InstalledBuilders.h"
+#include "reports/ReportOptionSource.h"
 #include "reports/frmJReport.h"
 #include "reports/frmPrint.h"
 #include "shell/MainForm.h"
@@ -38,16 +40,17 @@ struct RangeBoxes {
 
 // Builders registered for one test and taken out after it.
 struct TestBuilders {
+    Shell& shell;
     QList<int> codes;
     void add(int code, ReportBuilder builder)
     {
-        reportBuilders().add(code, std::move(builder));
+        reportBuilders(shell).add(code, std::move(builder));
         codes << code;
     }
     ~TestBuilders()
     {
         for (int code : codes)
-            reportBuilders().remove(code);
+            reportBuilders(shell).remove(code);
     }
 };
 
@@ -270,7 +273,7 @@ private slots:
 
     void buildsOncePerRequest()
     {
-        TestBuilders builders;
+        TestBuilders builders { *m_form, {} };
         int builds = 0;
         builders.add(901, [&builds](ReportContext& r) {
             ++builds;
@@ -296,7 +299,7 @@ private slots:
 
     void eachWayABuilderEnds()
     {
-        TestBuilders builders;
+        TestBuilders builders { *m_form, {} };
         const auto heading = [](ReportContext& r, const QString& title) {
             r.GridColumnCount = 1;
             r.ColumnWidths[1] = 20;
@@ -361,7 +364,7 @@ private slots:
 
     void drillDownAndBackToTheSameCellAndScroll()
     {
-        TestBuilders builders;
+        TestBuilders builders { *m_form, {} };
         builders.add(42, drillableTestStatement);
         frmPrint* window = request(42);
         QVERIFY(window);
@@ -409,13 +412,13 @@ private slots:
     void filePrintReachesTheReportWindow()
     {
         int prints = 0;
-        frmPrint::setOutputHooks({ [&prints](frmPrint&) { ++prints; }, {} });
+        frmPrint::setOutputHooks(*m_form, { [&prints](frmPrint&) { ++prints; }, {} });
         request(21);
         m_form->action(u"itmPrint"_s)->trigger();
         QCOMPARE(prints, 1);
         QTest::mouseClick(reportWindow()->ui().cmdPrint, Qt::LeftButton);
         QCOMPARE(prints, 2);
-        frmPrint::setOutputHooks({});
+        frmPrint::setOutputHooks(*m_form, {});
 
         QTest::mouseClick(reportWindow()->ui().cmdHelp, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts, QList<int> { 930 });

@@ -771,7 +771,7 @@ private slots:
         }
 
         // The journal window lays the journal out with the new column.
-        m_form->openJournal();
+        m_form->openByCommand(windows::frmTrans);
         auto* entries = qobject_cast<frmTrans*>(m_form->registry().find(windows::frmTrans));
         QVERIFY(entries);
         QVERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));

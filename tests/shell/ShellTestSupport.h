@@ -117,6 +117,9 @@ inline void registerLoggingWindow(MainForm& form, const QString& name, QStringLi
         return w;
     };
     spec.focus = std::move(focus);
+    // The stand-in takes the installed window's place in the main window's commands.
+    if (const WindowSpec* installed = form.registry().spec(name))
+        spec.commands = installed->commands;
     form.registerWindow(spec);
 }
 

@@ -112,9 +112,9 @@ private slots:
         form().registry().unregisterWindow(u"frmAcctMaint"_s);
         // The customisation window too.
         form().registry().unregisterWindow(u"frmSysSetup"_s);
-        form().openJournal();
-        form().openAccounts();
-        form().openSystemSetup();
+        form().openByCommand(windows::frmTrans);
+        form().openByCommand(windows::frmAcctMaint);
+        form().openByCommand(windows::frmSysSetup);
         QVERIFY(form().mdiArea()->subWindowList().isEmpty());
         QVERIFY(!form().userDialog()); // no name asked for a window that does not exist
     }
@@ -137,6 +137,67 @@ private slots:
         m_closed.clear();
         form().closeAllWindows();
         QVERIFY(m_closed.isEmpty());
+    }
+
+    // A window of a new folder plugs in with its registration alone: here it
+    // takes the Graph Selection items and comes last in Close All and in
+    // Customize, and opening a data file closes it.
+    void aWindowPlugsInWithItsRegistration()
+    {
+        registerAll();
+        form().registry().unregisterWindow(u"frmGraph"_s);
+        WindowSpec spec;
+        spec.name = u"frmPlugIn"_s;
+        spec.factory = [this](QWidget*) { return new LoggingWindow(u"frmPlugIn"_s, &m_closed); };
+        spec.commands.openedBy = { u"itmGraph"_s, u"ToolBarGraph"_s };
+        spec.commands.closeFirst = { u"frmPrint"_s };
+        spec.commands.disablesPrint = true;
+        spec.commands.closeAllPlace = CloseAllPrintOff + 50;
+        spec.commands.customizePlace = 50;
+        spec.commands.fileOpen = WindowCommands::FileOpen::Closes;
+        form().registerWindow(spec);
+
+        // Its menu item and its button open it, closing what it names first.
+        openAll({ u"frmPrint"_s, u"frmTrans"_s });
+        form().setControlEnabled(u"itmPrint"_s, true);
+        form().setControlEnabled(u"itmGraph"_s, true);
+        form().setControlEnabled(u"ToolBarGraph"_s, true);
+        form().action(u"itmGraph"_s)->trigger();
+        QCOMPARE(m_closed, QStringList { u"frmPrint"_s });
+        QVERIFY(form().registry().isShown(u"frmPlugIn"_s));
+        QVERIFY(!form().action(u"itmPrint"_s)->isEnabled());
+        m_closed.clear();
+        form().closeWindow(u"frmPlugIn"_s);
+        form().action(u"ToolBarGraph"_s)->trigger();
+        QVERIFY(form().registry().isShown(u"frmPlugIn"_s));
+
+        // Close All closes it in its place, after the windows before it.
+        m_closed.clear();
+        openAll({ u"frmTrSum"_s, u"frmTrans"_s });
+        form().closeAllWindows();
+        QCOMPARE(m_closed, (QStringList { u"frmTrans"_s, u"frmTrSum"_s, u"frmPlugIn"_s }));
+
+        // Customize closes it last, as registered.
+        openAll({ u"frmPlugIn"_s, u"frmPost"_s, u"frmTrans"_s });
+        form().openByCommand(u"frmSysSetup"_s);
+        QCOMPARE(m_closed, (QStringList { u"frmTrans"_s, u"frmPost"_s, u"frmPlugIn"_s }));
+
+        // Opening a data file closes it.
+        form().closeAllWindows();
+        openAll({ u"frmPlugIn"_s, u"frmTrans"_s });
+        company().UserName = u"Ann"_s;
+        QString path = m_folder->filePath(u"plug.qz4"_s);
+        QVERIFY(SaveDataFile(company(), run(), path));
+        QCOMPARE(OpenDataFile(company(), run(), path, form().hooks()), DataFileOpenResult::Opened);
+        QCOMPARE(m_closed, QStringList { u"frmPlugIn"_s });
+        QVERIFY(form().registry().isLoaded(u"frmTrans"_s));
+
+        // Without a registration the items do nothing.
+        form().registry().unregisterWindow(u"frmPlugIn"_s);
+        form().closeAllWindows();
+        m_closed.clear();
+        form().action(u"itmGraph"_s)->trigger();
+        QVERIFY(form().registry().loadedNames().isEmpty());
     }
 
     void openCommandsCloseTheirConflicts_data()
@@ -196,14 +257,14 @@ private slots:
         company().UserName.clear();
         openAll({ u"frmPrint"_s });
         answerUserDialog(form(), { std::nullopt });
-        form().openJournal();
+        form().openByCommand(windows::frmTrans);
         QVERIFY(m_closed.isEmpty());
         QVERIFY(form().registry().isShown(u"frmPrint"_s)); // the report window stays
         QVERIFY(!form().registry().isLoaded(u"frmTrans"_s));
 
         // Given a name: the caption label and Save As follow.
         answerUserDialog(form(), { u"Dee"_s });
-        form().openJournal();
+        form().openByCommand(windows::frmTrans);
         QVERIFY(form().registry().isShown(u"frmTrans"_s));
         QCOMPARE(run().StudentNameLabel, u"Dee"_s);
         QVERIFY(form().action(u"itmSaveAs"_s)->isEnabled());
@@ -216,7 +277,7 @@ private slots:
         company().UserName = u"  "_s;
         openAll({ u"frmPrint"_s, u"frmRepBut"_s });
         answerUserDialog(form(), { std::nullopt });
-        form().openTools();
+        form().openByCommand(windows::frmTools);
         QCOMPARE(m_closed, (QStringList { u"frmPrint"_s, u"frmRepBut"_s }));
         QVERIFY(!form().registry().isLoaded(u"frmTools"_s));
     }
@@ -258,7 +319,7 @@ private slots:
             },
             maintenanceFocusRule(company()));
         QVERIFY(showMainForm());
-        form().openAccounts();
+        form().openByCommand(windows::frmAcctMaint);
         QWidget* window = form().registry().find(u"frmAcctMaint"_s);
         auto* target = window->findChild<TestGrid*>(grid);
         QVERIFY(target);
@@ -286,7 +347,7 @@ private slots:
         company().MaintenanceTab = 0;
         QVERIFY(showMainForm());
         QVERIFY(dismissSplash());
-        form().openAccounts();
+        form().openByCommand(windows::frmAcctMaint);
         QCOMPARE(grid->activeRow(), 3);
         QCOMPARE(grid->activeColumn(), 1);
         QTRY_VERIFY(grid->isEditing());
@@ -309,17 +370,17 @@ private slots:
             drillsFocusRule(company()));
         QVERIFY(showMainForm());
         company().DrillTab = 1;
-        form().openDrills();
+        form().openByCommand(windows::frmDrills);
         QWidget* window = form().registry().find(u"frmDrills"_s);
         auto* grid = window->findChild<TestGrid*>(u"grdEquation"_s);
         QCOMPARE(grid->activeRow(), 1);
         QCOMPARE(grid->activeColumn(), 1);
         QCOMPARE(window->focusWidget(), grid);
         company().DrillTab = 0;
-        form().openDrills();
+        form().openByCommand(windows::frmDrills);
         QCOMPARE(window->focusWidget(), window->findChild<QWidget*>(u"cmbSelectAccount"_s));
         company().DrillTab = 2; // any other page: the focus stays where it is
-        form().openDrills();
+        form().openByCommand(windows::frmDrills);
         QCOMPARE(window->focusWidget(), window->findChild<QWidget*>(u"cmbSelectAccount"_s));
     }
 
@@ -520,7 +581,7 @@ private slots:
         });
         company().UserName = u"Ann"_s;
         QVERIFY(showMainForm());
-        form().openJournal();
+        form().openByCommand(windows::frmTrans);
         grid->setRow(1, { u"01/05/24"_s, u"M1"_s, u"1110"_s, u"500.00"_s });
         grid->setRow(2, { u"01/06/24"_s, u"M2"_s, u"1110"_s, u"75.00"_s });
         grid->setRow(3, { u"01/07/24"_s, u"M3"_s, u"1110"_s, u"500.00"_s });

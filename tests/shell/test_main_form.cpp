@@ -5,6 +5,8 @@
 
 #include "data/DataFile.h"
 #include "data/Defaults.h"
+#include "documents/frmOTrans.h"
+#include "reports/InstalledBuilders.h"
 #include "shell/frmCopyr.h"
 #include "shell/frmQcard.h"
 #include "tests/support/CaseTrace.h"
@@ -125,6 +127,21 @@ private slots:
     {
         closeMainForm();
         m_folder.reset();
+    }
+
+    // What the installs fill belongs to the main window that ran them: a later
+    // main window starts from its own installs, not from what an earlier one added.
+    void installedRegistriesLiveAndDieWithTheirMainWindow()
+    {
+        auto first = std::make_unique<MainForm>(*m_state);
+        QVERIFY(reportBuilders(*first).find(ReportLedgerFirst));
+        QVERIFY(first->installed<OtherActivitiesPageFactories>().pages[PayrollPageIndex]);
+        reportBuilders(*first).add(9999, [](ReportContext&) { return ReportResult::noData(); });
+        QVERIFY(reportBuilders(*first).find(9999));
+        first.reset();
+        MainForm second(*m_state);
+        QVERIFY(reportBuilders(second).find(ReportLedgerFirst));
+        QVERIFY(!reportBuilders(second).find(9999));
     }
 
     void startWithoutAFile()

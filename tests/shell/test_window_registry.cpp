@@ -91,6 +91,34 @@ private slots:
         QCOMPARE(m_registry->find(u"frmTrans"_s), nullptr);
     }
 
+    void placesAndItemsOfTheRegistrations()
+    {
+        const auto add = [this](const QString& name, int place, const QStringList& items) {
+            WindowSpec spec;
+            spec.name = name;
+            spec.factory = [name](QWidget*) { return new QWidget; };
+            spec.commands.closeAllPlace = place;
+            spec.commands.openedBy = items;
+            m_registry->registerWindow(spec);
+        };
+        add(u"frmC"_s, 30, {});
+        add(u"frmA"_s, 10, { u"itmA"_s, u"ButtonA"_s });
+        add(u"frmNone"_s, 0, {});
+        add(u"frmB"_s, 20, { u"itmB"_s });
+        const auto closeAll = [](const WindowSpec& spec) { return spec.commands.closeAllPlace; };
+        QCOMPARE(m_registry->namesInPlaceOrder(closeAll), (QStringList { u"frmA"_s, u"frmB"_s, u"frmC"_s }));
+        QCOMPARE(m_registry->openedBy(u"ButtonA"_s), u"frmA"_s);
+        QCOMPARE(m_registry->openedBy(u"itmB"_s), u"frmB"_s);
+        QVERIFY(m_registry->openedBy(u"itmNone"_s).isEmpty());
+        // A factory put in place of a registered window keeps its commands.
+        m_registry->registerWindow(u"frmA"_s, [](QWidget*) { return new QWidget; });
+        QCOMPARE(m_registry->spec(u"frmA"_s)->commands.closeAllPlace, 10);
+        QCOMPARE(m_registry->openedBy(u"itmA"_s), u"frmA"_s);
+        m_registry->unregisterWindow(u"frmB"_s);
+        QCOMPARE(m_registry->namesInPlaceOrder(closeAll), (QStringList { u"frmA"_s, u"frmC"_s }));
+        QVERIFY(m_registry->openedBy(u"itmB"_s).isEmpty());
+    }
+
     void showLoadsOnceAndBringsUp()
     {
         registerTest(u"frmTrans"_s);

@@ -1,0 +1,29 @@
+// The yardstick of the start-up benchmark: a bare Qt main window that links
+// the same Qt libraries as corvana, shown, activated and ended the same way
+// (offscreen, as soon as it has been shown).
+#include <QApplication>
+#include <QChart>
+#include <QMainWindow>
+#include <QPrintDialog>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    // Kept referenced so that the printing and chart libraries load as they do for corvana.
+    volatile const void* printing = &QPrintDialog::staticMetaObject;
+    volatile const void* charts = &QChart::staticMetaObject;
+    (void)printing;
+    (void)charts;
+    int result = 0;
+    {
+        QMainWindow window;
+        window.resize(1000, 700);
+        window.show();
+        window.activateWindow();
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        result = app.exec();
+    }
+    return result;
+}

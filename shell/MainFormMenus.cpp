@@ -1,0 +1,361 @@
+// The main window's menu bar and tool bar: their layout, which the program's
+// design fixes, the menu state shown on them, the Window menu's list of open
+// windows and the access keys of the active child window. The items that open
+// work windows run what the windows' registrations say (WindowCommands).
+#include "core/Names.h"
+#include "data/MenuState.h"
+#include "platform/Twips.h"
+#include "shell/MainForm.h"
+#include "shell/ToolBarIcons.h"
+#include "shell/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace corvana
+{
+
+namespace
+{
+
+namespace ctl = controls::MainForm;
+
+bool isToolBarButton(const QString& name)
+{
+    return toolBarButtonNames().contains(name);
+}
+
+} // namespace
+
+QAction* MainForm::addItem(QMenu* menu, const QString& name, void (MainForm::*slot)(), const QString& shortcut)
+{
+    auto* action = new QAction(m_menus.at(name).caption, this);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(QKeySequence(shortcut));
+    if (slot)
+        connect(action, &QAction::triggered, this, slot);
+    else
+        connect(action, &QAction::triggered, this, [this, name] { openFromItem(name); });
+    menu->addAction(action);
+    m_actions.insert(name, action);
+    return action;
+}
+
+void MainForm::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto addMenu = [this, bar](const QString& name) {
+        QMenu* menu = bar->addMenu(m_menus.at(name).caption);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        m_actions.insert(name, menu->menuAction());
+        return menu;
+    };
+
+    QMenu* file = addMenu(ctl::mnuFile);
+    addItem(file, ctl::itmNew, &MainForm::fileNew, QStringLiteral("Ctrl+N"));
+    addItem(file, ctl::itmOpen, &MainForm::fileOpen, QStringLiteral("Ctrl+O"));
+    addItem(file, ctl::itmClose, &MainForm::fileClose, QStringLiteral("Ctrl+W"));
+    addItem(file, ctl::itmSave, &MainForm::fileSave, QStringLiteral("Ctrl+S"));
+    addItem(file, ctl::itmSaveAs, &MainForm::fileSaveAs);
+    file->addSeparator();
+    addItem(file, ctl::itmPrint, &MainForm::filePrint, QStringLiteral("Ctrl+P"));
+    addItem(file, ctl::itmPrintSetup, &MainForm::filePrintSetup);
+    addItem(file, ctl::itmFont, &MainForm::fileFont);
+    file->addSeparator();
+    addItem(file, ctl::itmExit, &MainForm::fileExit);
+
+    QMenu* edit = addMenu(ctl::mnuEdit);
+    addItem(edit, ctl::itmCut, &MainForm::editCut, QStringLiteral("Ctrl+X"));
+    addItem(edit, ctl::itmCopyNorm, &MainForm::editCopy, QStringLiteral("Ctrl+C"));
+    addItem(edit, ctl::itmPaste, &MainForm::editPaste, QStringLiteral("Ctrl+V"));
+    edit->addSeparator();
+    addItem(edit, ctl::itmFind, &MainForm::editFind, QStringLiteral("Ctrl+F"));
+    addItem(edit, ctl::itmFindNext, &MainForm::editFindNext, QStringLiteral("Ctrl+G"));
+    connect(edit, &QMenu::aboutToShow, this, &MainForm::editMenuOpened);
+
+    QMenu* data = addMenu(ctl::mnuData);
+    addItem(data, ctl::itmDrills, nullptr);
+    data->addSeparator();
+    addItem(data, ctl::itmSystemSetup, nullptr);
+    data->addSeparator();
+    addItem(data, ctl::itmTools, nullptr);
+    data->addSeparator();
+    addItem(data, ctl::itmAccounts, nullptr, QStringLiteral("Ctrl+A"));
+    data->addSeparator();
+    addItem(data, ctl::itmJournalEntries, nullptr, QStringLiteral("Ctrl+J"));
+    addItem(data, ctl::itmOTrans, nullptr);
+
+    // The work windows open from the items their registrations name; the
+    // period-end commands are connected by their subsystem (installPeriodEnd).
+    QMenu* options = addMenu(ctl::mnuOptions);
+    addItem(options, ctl::itmDepAdj, nullptr);
+    addItem(options, ctl::itmCurrentPay, nullptr);
+    addItem(options, ctl::itmPayrollTax, nullptr);
+    options->addSeparator();
+    addItem(options, ctl::itmClosingEntries, nullptr);
+    options->addSeparator();
+    addItem(options, ctl::itmPurgeJournalEntries, nullptr);
+    addItem(options, ctl::ItmPurgeInvoice, nullptr);
+    addItem(options, ctl::itmPurgePay, nullptr);
+    options->addSeparator();
+    addItem(options, ctl::itmCalculator, &MainForm::runCalculator);
+    addItem(options, ctl::itmCheck, &MainForm::runChecker);
+
+    QMenu* reports = addMenu(ctl::mnuReports);
+    addItem(reports, ctl::itmReports, nullptr, QStringLiteral("Ctrl+R"));
+    addItem(reports, ctl::itmGraph, nullptr);
+    addItem(reports, ctl::itmExplore, nullptr);
+
+    QMenu* internet = addMenu(ctl::mnuInternet);
+    addItem(internet, ctl::itmBrowser, &MainForm::openBrowser);
+
+    m_windowMenu = addMenu(ctl::mnuWindow);
+    addItem(m_windowMenu, ctl::itmCloseAllWindows, &MainForm::closeAllWindows);
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &MainForm::rebuildWindowMenu);
+
+    QMenu* helpMenu = addMenu(ctl::mnuHelp);
+    addItem(helpMenu, ctl::itmHelpContents, &MainForm::helpContents, QStringLiteral("Ctrl+H"));
+    helpMenu->addSeparator();
+    addItem(helpMenu, ctl::itmProbInstructions, &MainForm::problemInstructions);
+    helpMenu->addSeparator();
+    addItem(helpMenu, ctl::itmAboutCorvana, &MainForm::ShowAboutOnce);
+    QAction* tips = addItem(helpMenu, ctl::itmToolTips, nullptr);
+    tips->setCheckable(true);
+    tips->setChecked(true);
+    connect(tips, &QAction::toggled, this, &MainForm::toggleToolTips);
+    QAction* summary = addItem(helpMenu, ctl::itmSummary, nullptr);
+    summary->setCheckable(true);
+    connect(summary, &QAction::toggled, this, &MainForm::toggleSummary);
+}
+
+QAction* MainForm::addButton(const QString& name, void (MainForm::*slot)())
+{
+    const ControlState& design = m_menus.at(name);
+    auto* action = new QAction(toolBarIcon(name), design.caption, this);
+    action->setObjectName(name);
+    action->setToolTip(design.toolTip);
+    if (slot)
+        connect(action, &QAction::triggered, this, slot);
+    else
+        connect(action, &QAction::triggered, this, [this, name] { openFromItem(name); });
+    m_toolBar->addAction(action);
+    m_actions.insert(name, action);
+    setUpButton(action);
+    return action;
+}
+
+void MainForm::setUpButton(QAction* action)
+{
+    QWidget* button = m_toolBar->widgetForAction(action);
+    if (!button)
+        return;
+    const QString name = action->objectName();
+    button->setObjectName(name + QStringLiteral("Button"));
+    button->setFixedSize(twipsToPixels(m_menus.at(name).width) + 10, twipsToPixels(855));
+    QFont caption(QStringLiteral("Serif"));
+    caption.setStyleHint(QFont::Serif);
+    caption.setPointSizeF(name == ctl::ToolBarSaveAs || name == ctl::toolbarBrowser ? 6.75 : 8.25);
+    button->setFont(caption);
+    button->installEventFilter(this);
+}
+
+void MainForm::buildToolBar()
+{
+    m_toolBar = addToolBar(ctl::Picture1);
+    m_toolBar->setObjectName(ctl::Picture1);
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setIconSize(QSize(28, 28));
+    m_toolBar->toggleViewAction()->setEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    addButton(ctl::ToolBarOpen, &MainForm::fileOpen);
+    addButton(ctl::ToolBarSave, &MainForm::toolBarSave);
+    addButton(ctl::ToolBarSaveAs, &MainForm::toolBarSaveAs);
+    addButton(ctl::ToolBarExit, &MainForm::fileExit);
+    addButton(ctl::ToolBarDrill, nullptr);
+    addButton(ctl::ToolBarCustom, nullptr);
+    addButton(ctl::ToolBarTools, nullptr);
+    addButton(ctl::ToolBarAccounts, nullptr);
+    addButton(ctl::ToolBarJournal, nullptr);
+    addButton(ctl::toolBarTrans, nullptr);
+    addButton(ctl::ToolBarCalc, &MainForm::runCalculator);
+    addButton(ctl::ToolBarReport, nullptr);
+    addButton(ctl::ToolBarGraph, nullptr);
+    addButton(ctl::toolbarExplore, nullptr);
+    addButton(ctl::toolbarBrowser, &MainForm::openBrowser);
+    addButton(ctl::toolBarDorvel, &MainForm::runChecker);
+}
+
+QAction* MainForm::action(const QString& name) const
+{
+    return m_actions.value(name, nullptr);
+}
+
+void MainForm::setCommand(const QString& name, std::function<void()> command)
+{
+    if (QAction* a = action(name))
+        connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
+}
+
+QStringList MainForm::actionNames() const
+{
+    QStringList names = m_actions.keys();
+    names.sort();
+    return names;
+}
+
+void MainForm::applyMenuState()
+{
+    ControlState& summary = m_menus[ctl::itmSummary];
+    summary.checked = m_state.company.TransactionSummary;
+    for (auto it = m_menus.controls.cbegin(); it != m_menus.controls.cend(); ++it) {
+        QAction* a = m_actions.value(it.key(), nullptr);
+        if (!a)
+            continue;
+        const ControlState& s = *it;
+        if (!s.caption.isEmpty() && a->text() != s.caption)
+            a->setText(s.caption);
+        if (a->isEnabled() != s.enabled)
+            a->setEnabled(s.enabled);
+        if (a->isVisible() != s.visible)
+            a->setVisible(s.visible);
+        if (s.checkable) {
+            a->setCheckable(true);
+            if (a->isChecked() != s.checked) {
+                const QSignalBlocker quiet(a);
+                a->setChecked(s.checked);
+            }
+        }
+        if (isToolBarButton(it.key()) && a->toolTip() != s.toolTip)
+            a->setToolTip(s.toolTip);
+    }
+    // The buttons stand in the order of their places.
+    const QStringList order = m_menus.toolBarOrder();
+    QStringList current;
+    for (QAction* a : m_toolBar->actions())
+        current.append(a->objectName());
+    if (current != order) {
+        QList<QAction*> ordered;
+        for (const QString& name : order)
+            ordered.append(m_actions.value(name));
+        for (QAction* a : ordered)
+            m_toolBar->removeAction(a);
+        for (QAction* a : ordered) {
+            m_toolBar->addAction(a);
+            setUpButton(a); // the tool bar made a new button for it
+        }
+    }
+    if (windowTitle() != m_menus.mainCaption)
+        setWindowTitle(m_menus.mainCaption);
+}
+
+void MainForm::updateMenus()
+{
+    UpdateMenus(m_state.company, m_state.run, m_menus);
+    applyMenuState();
+}
+
+void MainForm::setMainCaption()
+{
+    SetMainCaption(m_state.run, m_menus);
+    applyMenuState();
+}
+
+void MainForm::setControlEnabled(const QString& name, bool enabled)
+{
+    m_menus.setEnabled(name, enabled);
+    if (QAction* a = action(name))
+        a->setEnabled(enabled);
+}
+
+void MainForm::rebuildWindowMenu()
+{
+    const QList<QAction*> items = m_windowMenu->actions();
+    for (QAction* a : items) {
+        if (a->objectName() != ctl::itmCloseAllWindows) {
+            m_windowMenu->removeAction(a);
+            a->deleteLater();
+        }
+    }
+    const QList<QMdiSubWindow*> frames = m_mdi->subWindowList();
+    bool first = true;
+    for (QMdiSubWindow* frame : frames) {
+        if (!frame->isVisible() || !frame->widget())
+            continue;
+        if (first) {
+            m_windowMenu->addSeparator();
+            first = false;
+        }
+        QAction* a = m_windowMenu->addAction(
+            frame->windowTitle().isEmpty() ? frame->widget()->objectName() : frame->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(frame == m_mdi->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, frame] {
+            if (m_mdi->subWindowList().contains(frame))
+                m_mdi->setActiveSubWindow(frame);
+        });
+    }
+}
+
+QAbstractButton* MainForm::childWindowMnemonic(QObject* receiver, const QKeyEvent* key) const
+{
+    if (key->modifiers() != Qt::AltModifier || key->key() == Qt::Key_Alt)
+        return nullptr;
+    QMdiSubWindow* frame = m_mdi->activeSubWindow();
+    // The key goes to the focus widget, or to the window that hands it on.
+    auto* focus = qobject_cast<QWidget*>(receiver);
+    if (!focus)
+        focus = QApplication::focusWidget();
+    if (!frame || !frame->widget() || !focus || !frame->isAncestorOf(focus))
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    const QList<QAbstractButton*> buttons = frame->widget()->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->isVisible() && button->isEnabled() && button->window() == this
+            && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    }
+    return nullptr;
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // An access key that a button of the active child window has (Alt+P for
+    // Post) is that button's, not the menu bar's: the shortcut is overridden,
+    // and the key press that follows presses the button.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QAbstractButton* button = childWindowMnemonic(watched, static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->click();
+            }
+            return true;
+        }
+    }
+    // Display Tool Tips off keeps the tool-bar buttons quiet.
+    if (event->type() == QEvent::ToolTip && !m_menus.at(ctl::itmToolTips).checked
+        && qobject_cast<QToolButton*>(watched))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::openFromItem(const QString& item)
+{
+    const QString name = m_registry->openedBy(item);
+    if (!name.isEmpty())
+        openByCommand(name);
+}
+
+} // namespace corvana
