@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(m_state->run.DataFilePath, payroll);
         QVERIFY(!explorer());
         for (QLatin1String name : { controls::MainForm::itmExplore, controls::MainForm::toolbarExplore }) {
-            const corvana::testing::CaseTrace traced(QString(name));
+            const corvana::testing::CaseTrace traced { QString(name) };
             QVERIFY2(!form().action(name)->isVisible(), name.data());
         }
 
@@ -271,7 +271,7 @@ private slots:
         form().fileOpen();
         QCOMPARE(m_state->run.DataFilePath, plain);
         for (QLatin1String name : { controls::MainForm::itmExplore, controls::MainForm::toolbarExplore }) {
-            const corvana::testing::CaseTrace traced(QString(name));
+            const corvana::testing::CaseTrace traced { QString(name) };
             QVERIFY2(form().action(name)->isVisible(), name.data());
         }
         QVERIFY(openExplorer());
