@@ -39,12 +39,20 @@ public:
 // The pages of one tab strip, in tab order. Each page fills its tab's pane;
 // the host calls left() on the page going away and entering() on the page
 // coming, before the switch, and shown() after it.
+//
+// A window whose own page switch decides when a page is entered (it asks its
+// questions first, or selects pages from code without a switch) makes its
+// host with PageSteps::ByWindow and calls the pages' steps itself.
+enum class PageSteps { FollowStrip, ByWindow };
+
 class PageHost
 {
 public:
-    explicit PageHost(TabStrip* strip)
+    explicit PageHost(TabStrip* strip, PageSteps steps = PageSteps::FollowStrip)
         : m_strip(strip)
     {
+        if (steps == PageSteps::ByWindow)
+            return;
         QObject::connect(strip, &TabStrip::tabActivate, strip, [this](int index) {
             if (WindowPage* now = page(m_strip->activeTab()); now && m_strip->activeTab() != index)
                 now->left();
