@@ -177,23 +177,19 @@ void frmSysSetup::subWindowActivated(QMdiSubWindow* window)
     }
 }
 
-void frmSysSetup::showEvent(QShowEvent* event)
+void frmSysSetup::firstShown()
 {
-    if (!m_connected && !event->spontaneous()) {
-        m_connected = true;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            frame->move(twipsToPixels(SetupLeftTwips), twipsToPixels(SetupTopTwips));
-            frame->adjustSize();
-            if (QMdiArea* area = frame->mdiArea()) {
-                connect(area, &QMdiArea::subWindowActivated, this, &frmSysSetup::subWindowActivated);
-                if (area->activeSubWindow() == frame)
-                    subWindowActivated(frame);
-            }
-        } else {
-            adjustSize();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->move(twipsToPixels(SetupLeftTwips), twipsToPixels(SetupTopTwips));
+        frame->adjustSize();
+        if (QMdiArea* area = frame->mdiArea()) {
+            connect(area, &QMdiArea::subWindowActivated, this, &frmSysSetup::subWindowActivated);
+            if (area->activeSubWindow() == frame)
+                subWindowActivated(frame);
         }
+    } else {
+        adjustSize();
     }
-    ChildWindow::showEvent(event);
 }
 
 bool frmSysSetup::event(QEvent* event)

@@ -55,7 +55,7 @@ protected:
     bool queryUnload() override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShown() override;
 
 private:
     // Ctrl+/, the opening-balance author tool's key: true as its "/" is released.
@@ -103,7 +103,6 @@ private:
     RoleAccounts m_roleAccounts;
     bool m_selecting = false; // the program is selecting a page
     bool m_active = false; // the window is the active child window
-    bool m_connected = false;
 };
 
 // The window as the shell registers it.
