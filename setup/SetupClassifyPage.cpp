@@ -100,8 +100,7 @@ void SetupClassifyPage::shown()
 
 int SetupClassifyPage::rangeBox(const QObject* watched) const
 {
-    const auto found = std::find(m_ui.txtFrom.begin(), m_ui.txtFrom.end(), watched);
-    return found == m_ui.txtFrom.end() ? -1 : static_cast<int>(found - m_ui.txtFrom.begin());
+    return boxIndex(m_ui.txtFrom, watched);
 }
 
 void SetupClassifyPage::fillClassification()

@@ -71,8 +71,7 @@ void SetupSubtotalsPage::shown()
 
 int SetupSubtotalsPage::rangeBox(const QObject* watched) const
 {
-    const auto found = std::find(m_ui.txtFrom_To.begin(), m_ui.txtFrom_To.end(), watched);
-    return found == m_ui.txtFrom_To.end() ? -1 : static_cast<int>(found - m_ui.txtFrom_To.begin());
+    return boxIndex(m_ui.txtFrom_To, watched);
 }
 
 void SetupSubtotalsPage::fillSubtotals()

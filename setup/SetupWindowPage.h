@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLatin1String>
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -98,5 +100,12 @@ QPushButton* setupButton(QWidget* parent, QLatin1String name, const QString& cap
 QHBoxLayout* setupButtonRow(std::initializer_list<QPushButton*> buttons);
 // Focus to widget when it can take it; false when it cannot.
 bool focusIfPossible(QWidget* widget);
+
+// The index of watched among boxes, -1 when it is none of them.
+template <typename Box, std::size_t N> int boxIndex(const std::array<Box*, N>& boxes, const QObject* watched)
+{
+    const auto found = std::find(boxes.begin(), boxes.end(), watched);
+    return found == boxes.end() ? -1 : static_cast<int>(found - boxes.begin());
+}
 
 } // namespace corvana
