@@ -150,6 +150,8 @@ private slots:
         log.clear();
         QVERIFY(strip->setActiveTab(1));
         QCOMPARE(log, QStringList({ u"one left"_s, u"two entering"_s, u"two shown"_s }));
+        // The strip goes while the host that follows it is still there.
+        delete strip;
     }
 
     void pageHostLeavesTheStepsToTheWindow()
