@@ -8,6 +8,7 @@
 #include "checker/frmMDI.h"
 #include "checker/frmPrint.h"
 #include "checker/frmSelect.h"
+#include "platform/ChildWindow.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -23,8 +24,7 @@ namespace
 void showFixedChild(frmMDI& mdi, QWidget* window)
 {
     QMdiSubWindow* sub = mdi.showChild(window);
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    sub->setWindowFlags(dialogFrameFlags(DialogButtons::Close));
     sub->adjustSize();
     sub->show();
     mdi.area()->setActiveSubWindow(sub);

@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QRect>
 #include <QString>
@@ -20,25 +19,8 @@
 namespace corvana::printedform
 {
 
-// The average character width of the face the forms were drawn for.
-inline constexpr double DesignCharWidth = 6.0;
-
-class FormPlaces
-{
-public:
-    explicit FormPlaces(const QFont& font)
-        : m_scale(std::max(1.0, QFontMetricsF(font).averageCharWidth() / DesignCharWidth))
-    {
-    }
-    int px(long twips) const { return qRound(twipsToPixels(twips) * m_scale); }
-    QRect rect(long left, long top, long width, long height) const
-    {
-        return QRect(px(left), px(top), px(width), px(height));
-    }
-
-private:
-    double m_scale;
-};
+// The printed forms' places: twips grown with a wider face.
+using FormPlaces = FontScaledTwips;
 
 inline QFont formFace(QFont font, const QString& family, double points, bool bold)
 {

@@ -24,27 +24,6 @@ namespace ui = controls::frmCheck;
 
 const QString DesignCaption = QStringLiteral("Check");
 const QColor FaceColour { 192, 255, 255 };
-// The average character width of the face the form was drawn for; the form
-// grows with a wider face, so that every text keeps its room.
-constexpr double DesignCharWidth = 6.0;
-
-// The form's places and sizes, given in twips, on this screen and font.
-class Places
-{
-public:
-    explicit Places(const QFont& font)
-        : m_scale(std::max(1.0, QFontMetricsF(font).averageCharWidth() / DesignCharWidth))
-    {
-    }
-    int px(long twips) const { return qRound(twipsToPixels(twips) * m_scale); }
-    QRect rect(long left, long top, long width, long height) const
-    {
-        return QRect(px(left), px(top), px(width), px(height));
-    }
-
-private:
-    double m_scale;
-};
 
 QFont withFace(QFont font, const QString& family, double points, bool bold, bool italic = false)
 {
@@ -83,7 +62,7 @@ frmCheck::frmCheck(Shell& shell, QWidget* parent)
     bold.setBold(true);
     setFont(bold);
     setAutoFillBackground(true);
-    const Places at(bold);
+    const FontScaledTwips at(bold);
 
     m_ui.lblHeader = place(plainLabel(this, ui::lblHeader, QString()), at.rect(120, 0, 3495, 615), true);
     m_ui.lblHeader->setAutoFillBackground(true);

@@ -37,7 +37,6 @@ constexpr long GraphWidthTwips = 9135;
 constexpr long GraphHeightTwips = 4335;
 constexpr long HeaderWidthTwips = 2295;
 constexpr long LeftTwips = 200;
-constexpr double GraphDesignCharWidth = 6.0;
 
 } // namespace
 
@@ -105,8 +104,8 @@ QChart* frmGRIt::chart() const
 
 void frmGRIt::placeChart(bool printing)
 {
-    const double scale = std::max(1.0, QFontMetricsF(font()).averageCharWidth() / GraphDesignCharWidth);
-    const auto px = [scale](long twips) { return qRound(twipsToPixels(twips) * scale); };
+    const FontScaledTwips twips(font());
+    const auto px = [&twips](long t) { return twips.px(t); };
     const int graphWidth = px(GraphWidthTwips);
     const int graphHeight = px(GraphHeightTwips);
     const int margin = px(120);

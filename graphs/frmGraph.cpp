@@ -199,16 +199,9 @@ frmGraph::frmGraph(Shell& shell, QWidget* parent)
     new WindowActivation(this, [this] { Form_Activate(); });
 }
 
-void frmGraph::showEvent(QShowEvent* event)
+void frmGraph::firstShown()
 {
-    // A fixed single border with no maximise button.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && !m_placed) {
-        m_placed = true;
-        frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        frame->move(twipsToPixels(SelectionLeftTwips), twipsToPixels(SelectionTopTwips));
-    }
-    ChildWindow::showEvent(event);
+    placeDialogFrame(SelectionLeftTwips, SelectionTopTwips, DialogButtons::MinimizeAndClose);
 }
 
 int frmGraph::selectedDataKind() const

@@ -62,14 +62,13 @@ public slots:
     void Form_Activate();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void firstShown() override;
 
 private:
     void selectType(int index);
 
     Shell& m_shell;
     Controls m_ui;
-    bool m_placed = false;
 };
 
 } // namespace corvana

@@ -5,6 +5,7 @@
 #include "graphs/CheckFormText.h"
 #include "graphs/PrintedFormLayout.h"
 #include "platform/NamedControl.h"
+#include "platform/WaitCursor.h"
 #include "platform/WindowPrinting.h"
 #include "shell/Shell.h"
 
@@ -46,6 +47,8 @@ frmState::frmState(Shell& shell, QWidget* parent)
     , m_shell(shell)
 {
     setObjectName(windows::frmState);
+    // The normal pointer over the hourglass the report selection left.
+    new ArrowCursorWhileShown(this);
     setWindowTitle(QStringLiteral("Monthly Statements"));
     setFont(formFace(font(), QString(), 8.25, true));
     setAutoFillBackground(true);
@@ -211,18 +214,8 @@ void frmState::ShowStatement()
 void frmState::showEvent(QShowEvent* event)
 {
     DialogWindow::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // The normal pointer over the hourglass the report selection left.
-    m_arrowCursor.shown();
-    activate();
-}
-
-void frmState::hideEvent(QHideEvent* event)
-{
     if (!event->spontaneous())
-        m_arrowCursor.hidden();
-    DialogWindow::hideEvent(event);
+        activate();
 }
 
 void frmState::activate()

@@ -9,7 +9,6 @@
 
 #include "graphs/PrintedDocumentText.h"
 #include "platform/ChildWindow.h"
-#include "platform/WaitCursor.h"
 
 #include <QList>
 #include <array>
@@ -70,7 +69,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void activate();
@@ -83,7 +81,6 @@ private:
     StepState m_step;
     AccountStatement m_statement;
     int m_statementPage = 1;
-    ArrowCursorWhileShown m_arrowCursor;
     int m_headerBand = 0; // the print header's room above the form, made only while printing
     QWidget* m_rowBox = nullptr;
     std::array<int, 6> m_columnLeft {};

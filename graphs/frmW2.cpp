@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "graphs/PrintedFormLayout.h"
 #include "platform/NamedControl.h"
+#include "platform/WaitCursor.h"
 #include "platform/WindowPrinting.h"
 #include "shell/Shell.h"
 
@@ -49,6 +50,8 @@ frmW2::frmW2(Shell& shell, QWidget* parent)
     , m_shell(shell)
 {
     setObjectName(windows::frmW2);
+    // The normal pointer over the hourglass the report selection left.
+    new ArrowCursorWhileShown(this);
     setWindowTitle(QStringLiteral("W-2 Wage and Tax Statements"));
     setFont(formFace(font(), QString(), 8.25, true));
     setAutoFillBackground(true);
@@ -125,18 +128,8 @@ frmW2::frmW2(Shell& shell, QWidget* parent)
 void frmW2::showEvent(QShowEvent* event)
 {
     DialogWindow::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // The normal pointer over the hourglass the report selection left.
-    m_arrowCursor.shown();
-    activate();
-}
-
-void frmW2::hideEvent(QHideEvent* event)
-{
     if (!event->spontaneous())
-        m_arrowCursor.hidden();
-    DialogWindow::hideEvent(event);
+        activate();
 }
 
 void frmW2::activate()

@@ -6,7 +6,6 @@
 
 #include "graphs/PrintedDocumentText.h"
 #include "platform/ChildWindow.h"
-#include "platform/WaitCursor.h"
 
 #include <array>
 
@@ -49,7 +48,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void activate();
@@ -58,7 +56,6 @@ private:
     Shell& m_shell;
     Controls m_ui;
     StepState m_step;
-    ArrowCursorWhileShown m_arrowCursor;
     int m_headerBand = 0; // the print header's room above the form, made only while printing
 };
 

@@ -554,26 +554,16 @@ void frmTrans::showJournal(int journal)
         pageShown(journal);
 }
 
-bool frmTrans::event(QEvent* event)
+void frmTrans::firstShown()
 {
-    switch (event->type()) {
-    case QEvent::Show:
-        if (!event->spontaneous() && !m_placed) {
-            m_placed = true;
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-                frame->move(twipsToPixels(LeftTwips), twipsToPixels(TopTwips));
-                frame->adjustSize();
-            } else {
-                adjustSize();
-            }
-            // The page shown from the start.
-            QTimer::singleShot(0, this, [this] { pageShown(m_ui.tabTrans->activeTab()); });
-        }
-        break;
-    default:
-        break;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->move(twipsToPixels(LeftTwips), twipsToPixels(TopTwips));
+        frame->adjustSize();
+    } else {
+        adjustSize();
     }
-    return ChildWindow::event(event);
+    // The page shown from the start.
+    QTimer::singleShot(0, this, [this] { pageShown(m_ui.tabTrans->activeTab()); });
 }
 
 void frmTrans::closeEvent(QCloseEvent* event)

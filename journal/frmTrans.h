@@ -132,7 +132,7 @@ public slots:
     void cmdCancel_Click();
 
 protected:
-    bool event(QEvent* event) override;
+    void firstShown() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A changed posted entry is offered for posting before the window closes.
@@ -181,7 +181,6 @@ private:
     JournalLayout m_layout;
     int m_shownColumns = 0; // grid columns before a build
     bool m_opening = true;
-    bool m_placed = false;
     bool m_building = false; // the grid is being laid out: its events are the program's
     PartyList m_partyList = PartyList::None; // the list the party cell offers on the row edited
     GridCell m_partyListCell; // the party cell turned into a list, or (0, 0)

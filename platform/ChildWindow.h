@@ -9,6 +9,8 @@
 // - the help context of the window's Help button (showHelp());
 // - the remembered place: where the window stood when it last closed, for the
 //   run (rememberPlaceIn);
+// - the first show (firstShown()): the one moment to give the frame its place
+//   and border, with the dialog's border of placeDialogFrame();
 // - the question before closing: a window that asks ("Record changes?")
 //   overrides queryUnload() and registers as asking on close (WindowSpec).
 //
@@ -18,6 +20,7 @@
 #pragma once
 
 #include "data/PrintFontHelp.h"
+#include "platform/Twips.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -31,6 +34,20 @@
 
 namespace corvana
 {
+
+// The buttons of a dialog's border in the work area.
+enum class DialogButtons { Close, MinimizeAndClose };
+
+// A dialog's border for a child window's frame: a title, the system menu and
+// the close button (and the minimise button when asked), no maximise button.
+inline Qt::WindowFlags dialogFrameFlags(DialogButtons buttons)
+{
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+    if (buttons == DialogButtons::MinimizeAndClose)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
 
 template <typename Widget> class WindowBase : public Widget
 {
@@ -69,6 +86,26 @@ protected:
     // it open (the user cancelled the window's question).
     virtual bool queryUnload() { return true; }
 
+    // Runs once, as the window is first shown and before its remembered
+    // place is taken: where a window gives its frame its place and border.
+    virtual void firstShown() { }
+
+    // The window's work-area frame takes a dialog's border; answers the
+    // frame, nullptr when the window stands on its own.
+    QMdiSubWindow* useDialogFrame(DialogButtons buttons)
+    {
+        auto* frame = qobject_cast<QMdiSubWindow*>(this->parentWidget());
+        if (frame)
+            frame->setWindowFlags(dialogFrameFlags(buttons));
+        return frame;
+    }
+    // ... and stands at left, top (twips) of the work area.
+    void placeDialogFrame(long leftTwips, long topTwips, DialogButtons buttons)
+    {
+        if (QMdiSubWindow* frame = useDialogFrame(buttons))
+            frame->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && press(m_defaultButton))
@@ -91,6 +128,10 @@ protected:
 
     void showEvent(QShowEvent* event) override
     {
+        if (!m_shownOnce && !event->spontaneous()) {
+            m_shownOnce = true;
+            firstShown();
+        }
         if (m_place && !m_placed && m_place->isValid() && !event->spontaneous())
             frame()->setGeometry(*m_place);
         m_placed = true;
@@ -118,6 +159,7 @@ private:
     int m_helpContext = 0;
     QRect* m_place = nullptr;
     bool m_placed = false;
+    bool m_shownOnce = false;
 };
 
 // A child window of the main window, or a small window of its own.

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
 
 namespace corvana
 {
@@ -19,10 +22,33 @@ public:
 };
 
 // The normal pointer over the hourglass that the opening command left, for as
-// long as a modal window is shown: shown() when it shows, hidden() when it hides.
-class ArrowCursorWhileShown
+// long as window (a modal window, which owns the helper) is shown: on as the
+// program shows it, off as the program hides it or the window goes.
+class ArrowCursorWhileShown : public QObject
 {
 public:
+    explicit ArrowCursorWhileShown(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~ArrowCursorWhileShown() override { hidden(); }
+    ArrowCursorWhileShown(const ArrowCursorWhileShown&) = delete;
+    ArrowCursorWhileShown& operator=(const ArrowCursorWhileShown&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && !event->spontaneous()) {
+            if (event->type() == QEvent::Show)
+                shown();
+            else if (event->type() == QEvent::Hide)
+                hidden();
+        }
+        return false;
+    }
+
+private:
     void shown()
     {
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -36,7 +62,6 @@ public:
         m_on = false;
     }
 
-private:
     bool m_on = false;
 };
 

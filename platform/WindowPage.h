@@ -43,16 +43,28 @@ public:
 // of a step comes first (its buttons, its help topic, what it remembers of
 // the page) gives it as a step; the host runs it before the page's, also for
 // a tab that holds no page.
+//
+// A window whose own page switch decides when a page is entered (it asks its
+// questions first, or selects pages from code without a switch) makes its
+// host with PageSteps::ByWindow and calls the pages' steps itself.
+enum class PageSteps { FollowStrip, ByWindow };
+
 class PageHost
 {
 public:
     using Step = std::function<void(int index)>;
 
     explicit PageHost(TabStrip* strip, Step entering = {}, Step shown = {})
+        : PageHost(strip, PageSteps::FollowStrip, std::move(entering), std::move(shown))
+    {
+    }
+    PageHost(TabStrip* strip, PageSteps steps, Step entering = {}, Step shown = {})
         : m_strip(strip)
         , m_entering(std::move(entering))
         , m_shown(std::move(shown))
     {
+        if (steps == PageSteps::ByWindow)
+            return;
         m_activate = QObject::connect(strip, &TabStrip::tabActivate, strip, [this](int index) {
             if (WindowPage* now = working(m_strip->activeTab()); now && m_strip->activeTab() != index)
                 now->left();

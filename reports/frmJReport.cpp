@@ -125,18 +125,9 @@ SpreadGrid* frmJReport::makeDateBox(QLatin1String name)
     return makeDateCell(m_ui.frCustomize, name, m_shell.run().DateSeparator);
 }
 
-void frmJReport::showEvent(QShowEvent* event)
+void frmJReport::firstShown()
 {
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            // A dialog's border: no maximise button.
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-            frame->move(twipsToPixels(3000), twipsToPixels(100));
-        }
-    }
-    ChildWindow::showEvent(event);
+    placeDialogFrame(3000, 100, DialogButtons::MinimizeAndClose);
 }
 
 void frmJReport::prepare(int kind, const QString& reportName)

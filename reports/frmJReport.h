@@ -75,7 +75,7 @@ public slots:
 protected:
     bool queryUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShown() override;
 
 private:
     SpreadGrid* makeDateBox(QLatin1String name);
@@ -84,7 +84,6 @@ private:
     Shell& m_shell;
     Controls m_ui;
     int m_calendarTarget = 0; // 0 none, 1 the start date, 2 the end date: the one that last had the focus
-    bool m_placed = false;
 };
 
 } // namespace corvana

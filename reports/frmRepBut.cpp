@@ -176,18 +176,11 @@ frmRepBut::frmRepBut(Shell& shell, QWidget* parent)
     new WindowActivation(this, [this] { Form_Activate(); });
 }
 
-void frmRepBut::showEvent(QShowEvent* event)
+void frmRepBut::firstShown()
 {
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            // A fixed border without a maximise button, near the top of the work area.
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-            frame->move(frame->x(), twipsToPixels(10));
-        }
-    }
-    ChildWindow::showEvent(event);
+    // A fixed border without a maximise button, near the top of the work area.
+    if (QMdiSubWindow* frame = useDialogFrame(DialogButtons::MinimizeAndClose))
+        frame->move(frame->x(), twipsToPixels(10));
 }
 
 void frmRepBut::Form_Activate()

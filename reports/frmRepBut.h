@@ -75,7 +75,7 @@ public slots:
     void cmdaparHelp_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void firstShown() override;
 
 private:
     void groupClicked(int group);
@@ -90,7 +90,6 @@ private:
     int m_reportRow = 0;
     int m_rangeHelp = 0;
     QString m_invoiceWord;
-    bool m_placed = false;
 };
 
 } // namespace corvana

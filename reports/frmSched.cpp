@@ -63,18 +63,9 @@ frmSched::frmSched(Shell& shell, QWidget* parent)
     new WindowActivation(this, [this] { Form_Activate(); });
 }
 
-void frmSched::showEvent(QShowEvent* event)
+void frmSched::firstShown()
 {
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            // A dialog's border: no minimise or maximise button.
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            frame->move(twipsToPixels(3000), twipsToPixels(100));
-        }
-    }
-    ChildWindow::showEvent(event);
+    placeDialogFrame(3000, 100, DialogButtons::Close);
 }
 
 void frmSched::fill(const QStringList& items)

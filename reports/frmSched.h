@@ -49,12 +49,11 @@ public slots:
 protected:
     // Closing the window in any way is Cancel.
     bool queryUnload() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShown() override;
 
 private:
     Shell& m_shell;
     Controls m_ui;
-    bool m_placed = false;
 };
 
 } // namespace corvana

@@ -75,16 +75,13 @@ frmSelInv::frmSelInv(Shell& shell, QWidget* parent)
     new WindowActivation(this, [this] { Form_Activate(); });
 }
 
+void frmSelInv::firstShown()
+{
+    placeDialogFrame(3000, 100, DialogButtons::Close);
+}
+
 void frmSelInv::showEvent(QShowEvent* event)
 {
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            frame->move(twipsToPixels(3000), twipsToPixels(100));
-        }
-    }
     ChildWindow::showEvent(event);
     // Shown again after Cancel, the window may still be the work area's
     // active one and so not be activated: showing it counts as activation.

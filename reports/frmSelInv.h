@@ -49,12 +49,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void firstShown() override;
 
 private:
     Shell& m_shell;
     Controls m_ui;
     int m_calendarTarget = 0; // 0 none, 1 the start date, 2 the end date: the one that last had the focus
-    bool m_placed = false;
 };
 
 } // namespace corvana

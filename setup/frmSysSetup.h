@@ -1,28 +1,25 @@
-// The Customize Accounting System window: one tab strip with the pages of
+// The Customize Accounting System window: one tab strip over the pages of
 // the company's set-up (company information, account classification,
-// required accounts, account subtotals, journal wizard, payroll tax tables).
-// The pages' rules are plain code (setup/SetupPages.h); the shell's page
-// switch and its discard questions are in setup/SetupSwitch.h.
+// required accounts, account subtotals, journal wizard, payroll tax tables),
+// each a page class of its own in setup/. The window holds what the pages
+// share: the page switch and its discard questions (setup/SetupSwitch.h),
+// the activation, the keys and the closing.
 #pragma once
 
 #include "platform/ChildWindow.h"
-#include "setup/JournalWizard.h"
-#include "setup/RequiredAccountsPage.h"
-#include "setup/RoleDetection.h"
-#include "setup/SetupPages.h"
-#include "setup/SetupSwitch.h"
+#include "platform/WindowPage.h"
+#include "setup/SetupClassifyPage.h"
+#include "setup/SetupCompanyPage.h"
+#include "setup/SetupRequiredPage.h"
+#include "setup/SetupSubtotalsPage.h"
+#include "setup/SetupTaxPage.h"
+#include "setup/SetupWindowPage.h"
+#include "setup/SetupWizardPage.h"
 #include "shell/WindowRegistry.h"
 
-#include <array>
+#include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMdiSubWindow;
-class QPushButton;
-class QRadioButton;
 
 namespace corvana
 {
@@ -31,82 +28,12 @@ class Shell;
 class SpreadGrid;
 class TabStrip;
 
-class frmSysSetup : public ChildWindow
+class frmSysSetup : public ChildWindow, private SetupHost
 {
     Q_OBJECT
 public:
     struct Controls {
         TabStrip* tabSetup = nullptr;
-        // Company information.
-        QWidget* fraCompany = nullptr;
-        QLineEdit* txtCompanyName = nullptr;
-        QLineEdit* txtProblemName = nullptr;
-        QComboBox* cmboDepartments = nullptr;
-        QRadioButton* optSoleProprietor = nullptr;
-        QRadioButton* optPartnership = nullptr;
-        QRadioButton* optPart2 = nullptr;
-        QRadioButton* optCorporation = nullptr;
-        QRadioButton* optServiceBusiness = nullptr;
-        QRadioButton* optMerchandiseBusiness = nullptr;
-        QRadioButton* optCGS = nullptr;
-        QRadioButton* optMonthYear = nullptr;
-        QRadioButton* optFiscalPeriod = nullptr;
-        std::array<QRadioButton*, 2> optActSys {};
-        std::array<QCheckBox*, 2> chkChecks {};
-        QGroupBox* frmInvCost = nullptr;
-        QRadioButton* invCostFifo = nullptr;
-        QRadioButton* invCostLifo = nullptr;
-        QRadioButton* invCostAverage = nullptr;
-        std::array<QCheckBox*, 4> chkFeatures {};
-        QCheckBox* chkDrills = nullptr;
-        QGroupBox* frVoluntary = nullptr;
-        std::array<QLineEdit*, 3> txtVolDed {};
-        QPushButton* cmdOk = nullptr;
-        QPushButton* cmdInfoCancel = nullptr;
-        QPushButton* cmdHelp = nullptr;
-        // Account classification.
-        std::array<QLineEdit*, ClassBoxCount> txtFrom {};
-        std::array<QLabel*, 11> lblTitle {};
-        QPushButton* cmdclsOK = nullptr;
-        QPushButton* cmdClsClose = nullptr;
-        QPushButton* cmdClsHelp = nullptr;
-        QPushButton* cmdList = nullptr;
-        // Required accounts.
-        SpreadGrid* grdReqAcct = nullptr;
-        QPushButton* cmdReqAuto = nullptr;
-        QPushButton* cmdReqCoa = nullptr;
-        QPushButton* cmdReqHelp = nullptr;
-        QPushButton* cmdReqClose = nullptr;
-        QPushButton* cmdReqOk = nullptr;
-        // Account subtotals.
-        std::array<QLineEdit*, SubtotalBoxCount> txtFrom_To {};
-        QPushButton* cmdSubOk = nullptr;
-        QPushButton* cmdSubClose = nullptr;
-        QPushButton* cmdSubHelp = nullptr;
-        QPushButton* cmdSubCoa = nullptr;
-        // Journal wizard.
-        QGroupBox* frSelJour = nullptr;
-        std::array<QRadioButton*, SpecialJournalCount> optSpecial {};
-        QGroupBox* frOffSet = nullptr;
-        QComboBox* cmbChart = nullptr;
-        std::array<QRadioButton*, 2> optDebCred {};
-        std::array<QLineEdit*, 2> txtHead {};
-        QGroupBox* frGenDebCred = nullptr;
-        std::array<QRadioButton*, 2> optGenDebCred {};
-        QGroupBox* frmSpecCols = nullptr;
-        SpreadGrid* grdSpecWiz = nullptr;
-        QPushButton* cmdBack = nullptr;
-        QPushButton* cmdNext = nullptr;
-        QPushButton* cmdCancel = nullptr;
-        QPushButton* cmdWizHelp = nullptr; // cmdHelp_1
-        // Payroll tax tables.
-        SpreadGrid* grdFedTax = nullptr;
-        SpreadGrid* grdStateTax = nullptr;
-        SpreadGrid* grdTaxRates = nullptr;
-        QPushButton* cmdDefault = nullptr;
-        QPushButton* cmdTaxHelp = nullptr;
-        QPushButton* cmdTaxClose = nullptr;
-        QPushButton* cmdTaxOk = nullptr;
     };
 
     explicit frmSysSetup(Shell& shell, QWidget* parent = nullptr);
@@ -114,35 +41,21 @@ public:
 
     const Controls& ui() const { return m_ui; }
     const SetupState& setupState() const { return m_state; }
-    int lastRangeBox() const { return m_lastRangeBox; }
-    const RoleCaptions& roleCaptions() const { return m_roleCaptions; }
-    const JournalWizard& journalWizard() const { return m_wizard; }
+    int lastRangeBox() const override { return m_lastRangeBox; }
+    const RoleCaptions& roleCaptions() const override { return m_roleCaptions; }
 
-public slots:
-    void cmdOk_Click();
-    void cmdInfoCancel_Click();
-    void cmdclsOK_Click();
-    void cmdClsClose_Click();
-    void cmdList_Click();
-    void cmdReqOk_Click();
-    void cmdReqClose_Click();
-    void cmdReqAuto_Click();
-    void cmdReqCoa_Click();
-    void cmdSubOk_Click();
-    void cmdSubClose_Click();
-    void cmdSubCoa_Click();
-    void cmdDefault_Click();
-    void cmdNext_Click();
-    void cmdBack_Click();
-    void cmdCancel_Click();
-    void cmdTaxOk_Click();
-    void cmdTaxClose_Click();
+    const SetupCompanyPage& companyPage() const { return *m_company; }
+    const SetupClassifyPage& classifyPage() const { return *m_classify; }
+    const SetupRequiredPage& requiredPage() const { return *m_required; }
+    const SetupSubtotalsPage& subtotalsPage() const { return *m_subtotals; }
+    const SetupWizardPage& wizardPage() const { return *m_wizardPage; }
+    const SetupTaxPage& taxPage() const { return *m_tax; }
 
 protected:
     bool queryUnload() override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShown() override;
 
 private:
     // Ctrl+/, the opening-balance author tool's key: true as its "/" is released.
@@ -150,75 +63,46 @@ private:
     // The window is the main window's active child and the main window is active.
     bool isActiveChild() const;
     bool m_slashWithControl = false;
-    QWidget* buildCompanyPage(QWidget* page);
-    QWidget* buildClassificationPage(QWidget* page);
-    QWidget* buildRequiredPage(QWidget* page);
-    QWidget* buildSubtotalsPage(QWidget* page);
-    QWidget* buildWizardPage(QWidget* page);
-    QWidget* buildTaxPage(QWidget* page);
-    void setupTaxGrid(SpreadGrid* grid);
+
+    // What the pages ask of the window.
+    Shell& shell() override { return m_shell; }
+    SetupState& state() override { return m_state; }
+    RoleAccounts& roleAccounts() override { return m_roleAccounts; }
+    void switchPage(int page) override;
+    void selectPage(int page, bool raiseSwitch = false) override;
+    void confirmPage(int page) override;
+    void closeWithQuestion(int page) override;
+    void closeWindow() override { unload(); }
+    void useDefaultButton(QAbstractButton* button) override { setDefaultButton(button); }
+    void useCancelButton(QAbstractButton* button) override { setCancelButton(button); }
+    void usePageHelp(int page) override;
+    void enableTaxTablesTab() override;
 
     // The shell.
     SetupHooks hooks();
     void tabActivate(int tabToActivate);
     void tabShown(int page);
-    void switchPage(int page);
     void preparePage(int page);
-    void selectPage(int page, bool raiseSwitch = false);
     void activated();
     void deactivated();
-    void closeWithQuestion(int page);
-    void enableTaxTablesTab();
     void subWindowActivated(QMdiSubWindow* window);
-
-    // The company page.
-    void fillCompany();
-    CompanyPage readCompany() const;
-    void showCompany(const CompanyPage& page);
-    void businessTypeClicked(int type);
-    void featureClicked(int box);
-    void departmentsLeft();
-    // The classification and subtotals pages.
-    void fillClassification();
-    ClassificationPage readClassification() const;
-    void fillRequired();
-    void showRequiredRows();
-    void requiredChanged(int column, int row);
-    void fillSubtotals();
-    SubtotalsPage readSubtotals() const;
-    // The journal wizard.
-    void showWizard();
-    void placeWizardFrames();
-    void layoutWizardGrid();
-    void showWizardStep(int step);
-    void focusJournalOption();
-    WizardInputs readWizard() const;
-    void applyWizard(const WizardOutcome& out);
-    void wizardEditMode(int column, int row, int mode);
-    void wizardChanged(int column, int row);
-    // The tax page.
-    void fillTaxPage();
-    void showTaxValue(SpreadGrid* grid, int column, int row, double value, int places, bool zeroShown = false);
-    TaxPage readTaxPage() const;
 
     Shell& m_shell;
     Controls m_ui;
+    std::unique_ptr<PageHost> m_pages;
+    SetupCompanyPage* m_company = nullptr;
+    SetupClassifyPage* m_classify = nullptr;
+    SetupRequiredPage* m_required = nullptr;
+    SetupSubtotalsPage* m_subtotals = nullptr;
+    SetupWizardPage* m_wizardPage = nullptr;
+    SetupTaxPage* m_tax = nullptr;
     SetupState m_state;
-    CompanyPage m_company; // the window's values behind the company page
-    ClassificationPage m_classify;
     int m_lastRangeBox = 0;
     // The account roles: captions as at loading, detection results (empty at loading).
     RoleCaptions m_roleCaptions;
     RoleAccounts m_roleAccounts;
-    QList<RequiredRow> m_requiredRows; // the listed roles, grid rows 1 to n
-    JournalWizard m_wizard;
-    QWidget* m_wizardArea = nullptr; // the steps' frames
-    OffsetPositions m_offsetDefaults {};
-    std::array<QString, WizardRowCount + 1> m_wizardAccounts {}; // the account of grid rows 1 to 20
     bool m_selecting = false; // the program is selecting a page
     bool m_active = false; // the window is the active child window
-    bool m_connected = false;
-    bool m_leavingDepartments = false;
 };
 
 // The window as the shell registers it.

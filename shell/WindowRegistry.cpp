@@ -1,6 +1,8 @@
 // The registry of windows by name.
 #include "shell/WindowRegistry.h"
 
+#include "platform/ChildWindow.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -247,8 +249,7 @@ void WindowRegistry::setFrameButtons(const QString& name, Loaded& entry)
     if (!fixed || !(flags & Qt::WindowMaximizeButtonHint)
         || (flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint)))
         return;
-    entry.frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    entry.frame->setWindowFlags(dialogFrameFlags(DialogButtons::MinimizeAndClose));
 }
 
 bool WindowRegistry::close(const QString& name)

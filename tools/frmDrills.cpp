@@ -386,12 +386,8 @@ QWidget* frmDrills::buildEquationPage(QWidget* page)
     return page;
 }
 
-void frmDrills::showEvent(QShowEvent* event)
+void frmDrills::firstShown()
 {
-    ChildWindow::showEvent(event);
-    if (m_firstShown)
-        return;
-    m_firstShown = true;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         frame->move(twipsToPixels(270), twipsToPixels(300));
         frame->resize(frame->size().expandedTo(frame->sizeHint()));

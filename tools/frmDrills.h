@@ -131,7 +131,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShown() override;
 
 private:
     QWidget* buildClassificationPage(QWidget* page);
@@ -157,7 +157,6 @@ private:
 
     EquationGrid m_grid;
     int m_currentRow = 0;
-    bool m_firstShown = false; // the window took its first place
 };
 
 // The window as the shell registers it: made by its factory, opened by the

@@ -230,10 +230,10 @@ private:
         applyDocumentPlan(c, m_state->run, planSalesInvoice(c, s, context));
     }
     Money costOfSales() { return company().Accounts[FindAccount(company(), u"5050"_s)].Balance; }
-    SpreadGrid* wizardGrid(frmSysSetup* w) { return w->ui().grdSpecWiz; }
+    SpreadGrid* wizardGrid(frmSysSetup* w) { return w->wizardPage().ui().grdSpecWiz; }
     // The list editor the Account cell becomes while it is edited.
     QComboBox* accountList(frmSysSetup* w) { return qobject_cast<QComboBox*>(wizardGrid(w)->editorWidget()); }
-    void clickNext(frmSysSetup* w) { QTest::mouseClick(w->ui().cmdNext, Qt::LeftButton); }
+    void clickNext(frmSysSetup* w) { QTest::mouseClick(w->wizardPage().ui().cmdNext, Qt::LeftButton); }
 
 private slots:
     void init()
@@ -260,41 +260,41 @@ private slots:
         QCOMPARE(tabs->tabCaption(5), u"Ta&x Tables"_s);
         QCOMPARE(tabs->tabState(5), TabStrip::TabState::Disabled);
         QCOMPARE(tabs->activeTab(), 0);
-        QCOMPARE(w->ui().txtCompanyName->text(), u"Lake Services"_s);
-        QCOMPARE(w->ui().cmboDepartments->currentText(), u"(None)"_s);
+        QCOMPARE(w->companyPage().ui().txtCompanyName->text(), u"Lake Services"_s);
+        QCOMPARE(w->companyPage().ui().cmboDepartments->currentText(), u"(None)"_s);
         QCOMPARE(company().Setup.DepartmentCount, 1);
-        QVERIFY(w->ui().optSoleProprietor->isChecked());
-        QVERIFY(w->ui().optServiceBusiness->isChecked());
-        QVERIFY(w->ui().optMonthYear->isChecked());
-        QVERIFY(w->ui().optActSys[0]->isChecked());
-        QVERIFY(!w->ui().frVoluntary->isVisible());
-        QVERIFY(!w->ui().chkChecks[1]->isVisible());
-        QVERIFY(!w->ui().frmInvCost->isVisible());
+        QVERIFY(w->companyPage().ui().optSoleProprietor->isChecked());
+        QVERIFY(w->companyPage().ui().optServiceBusiness->isChecked());
+        QVERIFY(w->companyPage().ui().optMonthYear->isChecked());
+        QVERIFY(w->companyPage().ui().optActSys[0]->isChecked());
+        QVERIFY(!w->companyPage().ui().frVoluntary->isVisible());
+        QVERIFY(!w->companyPage().ui().chkChecks[1]->isVisible());
+        QVERIFY(!w->companyPage().ui().frmInvCost->isVisible());
 
         // The tax tab cannot be chosen; Help opens the page's topic.
         clickTab(w, 5);
         QCOMPARE(tabs->activeTab(), 0);
-        QTest::mouseClick(w->ui().cmdHelp, Qt::LeftButton);
+        QTest::mouseClick(w->companyPage().ui().cmdHelp, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts, QList<int> { 210 });
 
         // Payroll on and OK: the classification page, the tax tab available,
         // the payroll menu items shown.
-        clickOption(w->ui().chkFeatures[1]);
-        QVERIFY(w->ui().frVoluntary->isVisible());
+        clickOption(w->companyPage().ui().chkFeatures[1]);
+        QVERIFY(w->companyPage().ui().frVoluntary->isVisible());
         QCOMPARE(w->setupState().CompanyChanged, -1);
         m_state->run.DataChanged = 0;
-        QTest::mouseClick(w->ui().cmdOk, Qt::LeftButton);
+        QTest::mouseClick(w->companyPage().ui().cmdOk, Qt::LeftButton);
         QCOMPARE(company().Setup.FeaturePayroll, 1);
         QCOMPARE(m_state->run.DataChanged, -1);
         QCOMPARE(tabs->activeTab(), 1);
         QCOMPARE(tabs->tabState(5), TabStrip::TabState::Normal);
         QVERIFY(m_form->menuState().isVisible(u"itmCurrentPay"_s));
-        QVERIFY(focusIn(w->ui().txtFrom[0]));
-        QCOMPARE(w->ui().txtFrom[0]->text(), u"1000"_s);
+        QVERIFY(focusIn(w->classifyPage().ui().txtFrom[0]));
+        QCOMPARE(w->classifyPage().ui().txtFrom[0]->text(), u"1000"_s);
         // A sole proprietorship's service business: no cost, no income tax.
-        QVERIFY(!w->ui().txtFrom[8]->isEnabled());
-        QVERIFY(!w->ui().txtFrom[16]->isEnabled());
-        QCOMPARE(w->ui().lblTitle[2]->text(), u" Capital"_s);
+        QVERIFY(!w->classifyPage().ui().txtFrom[8]->isEnabled());
+        QVERIFY(!w->classifyPage().ui().txtFrom[16]->isEnabled());
+        QCOMPARE(w->classifyPage().ui().lblTitle[2]->text(), u" Capital"_s);
         QVERIFY(messages().isEmpty());
     }
 
@@ -304,34 +304,34 @@ private slots:
         frmSysSetup* w = openSetup();
         QVERIFY(w);
         QCOMPARE(w->ui().tabSetup->tabState(5), TabStrip::TabState::Normal);
-        QVERIFY(w->ui().frVoluntary->isVisible());
-        QCOMPARE(w->ui().cmboDepartments->currentText(), u"2"_s);
-        QVERIFY(w->ui().optFiscalPeriod->isChecked());
-        QVERIFY(w->ui().optActSys[1]->isChecked());
+        QVERIFY(w->companyPage().ui().frVoluntary->isVisible());
+        QCOMPARE(w->companyPage().ui().cmboDepartments->currentText(), u"2"_s);
+        QVERIFY(w->companyPage().ui().optFiscalPeriod->isChecked());
+        QVERIFY(w->companyPage().ui().optActSys[1]->isChecked());
 
         // A new business type is written at once; No brings the snapshot back
         // while the options keep showing the choice.
         m_state->run.DataChanged = 0;
-        clickOption(w->ui().optServiceBusiness);
+        clickOption(w->companyPage().ui().optServiceBusiness);
         QCOMPARE(company().Setup.BusinessTypeCode, 1);
         QCOMPARE(m_state->run.DataChanged, -1);
-        typeInto(w->ui().txtCompanyName, u"New Name"_s);
+        typeInto(w->companyPage().ui().txtCompanyName, u"New Name"_s);
         answer({ MsgAnswer::No });
         clickTab(w, 1);
         QCOMPARE(messages(), QStringList { u"Data on the Company Information dialog has changed.  Record changes?"_s });
         QCOMPARE(w->ui().tabSetup->activeTab(), 1);
         QCOMPARE(company().Setup.BusinessTypeCode, 2);
         QCOMPARE(company().CompanyName, u"Harbor Goods"_s);
-        QVERIFY(w->ui().optServiceBusiness->isChecked());
-        QCOMPARE(w->ui().txtCompanyName->text(), u"New Name"_s);
+        QVERIFY(w->companyPage().ui().optServiceBusiness->isChecked());
+        QCOMPARE(w->companyPage().ui().txtCompanyName->text(), u"New Name"_s);
         QCOMPARE(w->setupState().CompanyChanged, 0);
 
         // Back with the access key; an edit answered Yes is stored and the
         // user stays on the page the tab chose.
         key(Qt::Key_Y, Qt::AltModifier);
         QCOMPARE(w->ui().tabSetup->activeTab(), 0);
-        QVERIFY(focusIn(w->ui().txtCompanyName));
-        typeInto(w->ui().txtProblemName, u"P-9 "_s);
+        QVERIFY(focusIn(w->companyPage().ui().txtCompanyName));
+        typeInto(w->companyPage().ui().txtProblemName, u"P-9 "_s);
         answer({ MsgAnswer::Yes });
         key(Qt::Key_U, Qt::AltModifier);
         QCOMPARE(w->ui().tabSetup->activeTab(), 3);
@@ -348,10 +348,10 @@ private slots:
         QCOMPARE(costOfSales(), Money::fromUnits(45)); // 9 x 5.00
         frmSysSetup* w = openSetup();
         QVERIFY(w);
-        QVERIFY(w->ui().frmInvCost->isVisible());
-        QVERIFY(w->ui().invCostFifo->isChecked());
-        clickOption(w->ui().invCostLifo);
-        QTest::mouseClick(w->ui().cmdOk, Qt::LeftButton);
+        QVERIFY(w->companyPage().ui().frmInvCost->isVisible());
+        QVERIFY(w->companyPage().ui().invCostFifo->isChecked());
+        clickOption(w->companyPage().ui().invCostLifo);
+        QTest::mouseClick(w->companyPage().ui().cmdOk, Qt::LeftButton);
         QCOMPARE(company().Setup.CostingMethodCode, 2);
         QCOMPARE(costOfSales(), *Money::parse(u"57.00"_s)); // 8 x 6.50 + 1 x 5.00
         QCOMPARE(w->ui().tabSetup->activeTab(), 1);
@@ -360,7 +360,7 @@ private slots:
         // new name answered No.
         answer({ MsgAnswer::No });
         clickTab(w, 0);
-        typeInto(w->ui().txtCompanyName, u"Other Name"_s);
+        typeInto(w->companyPage().ui().txtCompanyName, u"Other Name"_s);
         answer({ MsgAnswer::No });
         clickTab(w, 1);
         QCOMPARE(messages(),
@@ -378,24 +378,24 @@ private slots:
         QVERIFY(w);
         key(Qt::Key_S, Qt::AltModifier);
         QCOMPARE(w->ui().tabSetup->activeTab(), 1);
-        QCOMPARE(w->ui().lblTitle[2]->text(), u" Equity"_s);
-        QVERIFY(w->ui().txtFrom[16]->isEnabled());
-        QVERIFY(w->ui().cmdList->isEnabled());
+        QCOMPARE(w->classifyPage().ui().lblTitle[2]->text(), u" Equity"_s);
+        QVERIFY(w->classifyPage().ui().txtFrom[16]->isEnabled());
+        QVERIFY(w->classifyPage().ui().cmdList->isEnabled());
         QCOMPARE(w->ui().tabSetup->helpContextId(), 220);
 
         // Overlapping ranges: the message, the focus on the Liabilities From box.
-        typeInto(w->ui().txtFrom[2], u"1999"_s);
+        typeInto(w->classifyPage().ui().txtFrom[2], u"1999"_s);
         QCOMPARE(w->setupState().ClassifyChanged, -1);
-        QTest::mouseClick(w->ui().cmdclsOK, Qt::LeftButton);
+        QTest::mouseClick(w->classifyPage().ui().cmdclsOK, Qt::LeftButton);
         QCOMPARE(messages(), QStringList { u"Account ranges cannot overlap."_s });
         QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
-        QVERIFY(focusIn(w->ui().txtFrom[2]));
+        QVERIFY(focusIn(w->classifyPage().ui().txtFrom[2]));
         QCOMPARE(company().Setup.ClassRanges[2][1], u"2000"_s);
 
         // The pick puts the account's number, trimmed, into the box.
-        pick(w->ui().cmdList, 1);
-        QCOMPARE(w->ui().txtFrom[2]->text(), u"2150"_s);
-        QVERIFY(focusIn(w->ui().txtFrom[2]));
+        pick(w->classifyPage().ui().cmdList, 1);
+        QCOMPARE(w->classifyPage().ui().txtFrom[2]->text(), u"2150"_s);
+        QVERIFY(focusIn(w->classifyPage().ui().txtFrom[2]));
 
         // No to the question keeps the mark: asked again at the next switch.
         answer({ MsgAnswer::No });
@@ -418,24 +418,24 @@ private slots:
         frmSysSetup* w = openSetup();
         QVERIFY(w);
         clickTab(w, 3);
-        QVERIFY(focusIn(w->ui().txtFrom_To[0]));
+        QVERIFY(focusIn(w->subtotalsPage().ui().txtFrom_To[0]));
         keys(u"4000"_s);
         key(Qt::Key_Tab);
         keys(u"4999"_s);
         key(Qt::Key_Tab);
         keys(u"Sales"_s);
         // Row 3, leaving row 2 empty; the pick writes the number as stored.
-        QTest::mouseClick(w->ui().txtFrom_To[6], Qt::LeftButton);
-        pick(w->ui().cmdSubCoa, 3);
-        QCOMPARE(w->ui().txtFrom_To[6]->text(), u"4100  "_s);
+        QTest::mouseClick(w->subtotalsPage().ui().txtFrom_To[6], Qt::LeftButton);
+        pick(w->subtotalsPage().ui().cmdSubCoa, 3);
+        QCOMPARE(w->subtotalsPage().ui().txtFrom_To[6]->text(), u"4100  "_s);
         // Into a title box the pick writes nothing.
-        QTest::mouseClick(w->ui().txtFrom_To[8], Qt::LeftButton);
-        pick(w->ui().cmdSubCoa, 0);
-        QVERIFY(w->ui().txtFrom_To[8]->text().isEmpty());
-        typeInto(w->ui().txtFrom_To[7], u"4200"_s);
+        QTest::mouseClick(w->subtotalsPage().ui().txtFrom_To[8], Qt::LeftButton);
+        pick(w->subtotalsPage().ui().cmdSubCoa, 0);
+        QVERIFY(w->subtotalsPage().ui().txtFrom_To[8]->text().isEmpty());
+        typeInto(w->subtotalsPage().ui().txtFrom_To[7], u"4200"_s);
 
         m_state->run.DataChanged = 0;
-        QTest::mouseClick(w->ui().cmdSubOk, Qt::LeftButton);
+        QTest::mouseClick(w->subtotalsPage().ui().cmdSubOk, Qt::LeftButton);
         QVERIFY(messages().isEmpty());
         QCOMPARE(w->ui().tabSetup->activeTab(), 4);
         QCOMPARE(m_state->run.DataChanged, -1);
@@ -443,11 +443,11 @@ private slots:
         QCOMPARE(company().Setup.Subtotals[2][1], u"4100  "_s);
         QCOMPARE(company().Setup.Subtotals[2][2], u"4200"_s);
         clickTab(w, 3);
-        QCOMPARE(w->ui().txtFrom_To[3]->text(), u"4100"_s);
-        QVERIFY(w->ui().txtFrom_To[6]->text().isEmpty());
+        QCOMPARE(w->subtotalsPage().ui().txtFrom_To[3]->text(), u"4100"_s);
+        QVERIFY(w->subtotalsPage().ui().txtFrom_To[6]->text().isEmpty());
 
         // Deactivation asks the page's question.
-        typeInto(w->ui().txtFrom_To[9], u"5000"_s);
+        typeInto(w->subtotalsPage().ui().txtFrom_To[9], u"5000"_s);
         answer({ MsgAnswer::No });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier);
         QVERIFY(m_form->registry().isLoaded(u"frmMakeOb"_s));
@@ -462,8 +462,8 @@ private slots:
         QVERIFY(w);
         key(Qt::Key_X, Qt::AltModifier);
         QCOMPARE(w->ui().tabSetup->activeTab(), 5);
-        SpreadGrid* fed = w->ui().grdFedTax;
-        SpreadGrid* rates = w->ui().grdTaxRates;
+        SpreadGrid* fed = w->taxPage().ui().grdFedTax;
+        SpreadGrid* rates = w->taxPage().ui().grdTaxRates;
         QCOMPARE(fed->cellText(1, 1), u"2650"_s);
         QCOMPARE(fed->cellText(2, 1), u"10.000"_s);
         QVERIFY(fed->cellText(1, 8).isEmpty());
@@ -479,7 +479,7 @@ private slots:
 
         // An edit left by a click asks at Close; No keeps the stored tables.
         keys(u"3000"_s);
-        QTest::mouseClick(w->ui().cmdTaxClose, Qt::LeftButton);
+        QTest::mouseClick(w->taxPage().ui().cmdTaxClose, Qt::LeftButton);
         QCOMPARE(messages(), QStringList { u"Data on the Tax Tables dialog has changed.  Record changes?"_s });
         QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
         QCOMPARE(company().Setup.FederalWithholding[1][1], 2650.0);
@@ -489,12 +489,12 @@ private slots:
         key(Qt::Key_X, Qt::AltModifier);
         QCOMPARE(w->ui().tabSetup->activeTab(), 5);
         m_state->run.DataChanged = 0;
-        rates = w->ui().grdTaxRates;
+        rates = w->taxPage().ui().grdTaxRates;
         rates->setFocus();
         rates->setActiveCell(2, 12);
         keys(u"0.6"_s);
         key(Qt::Key_Return);
-        QTest::mouseClick(w->ui().cmdTaxOk, Qt::LeftButton);
+        QTest::mouseClick(w->taxPage().ui().cmdTaxOk, Qt::LeftButton);
         QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
         QCOMPARE(company().Setup.PayrollRates[12], 0.6);
         QCOMPARE(company().Setup.PayrollRates[3], 0.0145);
@@ -522,31 +522,31 @@ private slots:
         // Entering the classification page empties the income-tax pair: the
         // page counts as changed at once.
         key(Qt::Key_S, Qt::AltModifier);
-        QCOMPARE(w->ui().lblTitle[2]->text(), u" Capital"_s);
-        QVERIFY(!w->ui().txtFrom[17]->isEnabled());
+        QCOMPARE(w->classifyPage().ui().lblTitle[2]->text(), u" Capital"_s);
+        QVERIFY(!w->classifyPage().ui().txtFrom[17]->isEnabled());
         QCOMPARE(w->setupState().ClassifyChanged, -1);
         // Every page's Help button opens its topic.
-        QTest::mouseClick(w->ui().cmdClsHelp, Qt::LeftButton);
+        QTest::mouseClick(w->classifyPage().ui().cmdClsHelp, Qt::LeftButton);
         answer({ MsgAnswer::Yes });
         clickTab(w, 3);
         // Yes stored the empty pair, and the OK moved on to page 2.
         QCOMPARE(company().Setup.ClassRanges[9][1], QString());
         QCOMPARE(w->ui().tabSetup->activeTab(), 2);
         clickTab(w, 3);
-        QTest::mouseClick(w->ui().cmdSubHelp, Qt::LeftButton);
+        QTest::mouseClick(w->subtotalsPage().ui().cmdSubHelp, Qt::LeftButton);
         clickTab(w, 5);
-        QTest::mouseClick(w->ui().cmdTaxHelp, Qt::LeftButton);
+        QTest::mouseClick(w->taxPage().ui().cmdTaxHelp, Qt::LeftButton);
         // Defaults writes the tables at once and marks the company changed.
         company().Setup.FederalWithholding[1][1] = 1;
         m_state->run.DataChanged = 0;
-        QTest::mouseClick(w->ui().cmdDefault, Qt::LeftButton);
+        QTest::mouseClick(w->taxPage().ui().cmdDefault, Qt::LeftButton);
         QCOMPARE(company().Setup.FederalWithholding[1][1], 2650.0);
-        QCOMPARE(w->ui().grdFedTax->cellText(1, 1), u"2650"_s);
+        QCOMPARE(w->taxPage().ui().grdFedTax->cellText(1, 1), u"2650"_s);
         QCOMPARE(m_state->run.DataChanged, -1);
-        QVERIFY(focusIn(w->ui().grdFedTax));
+        QVERIFY(focusIn(w->taxPage().ui().grdFedTax));
         // Insert does nothing in a grid cell either.
         key(Qt::Key_Insert);
-        QCOMPARE(w->ui().grdFedTax->cellText(1, 1), u"2650"_s);
+        QCOMPARE(w->taxPage().ui().grdFedTax->cellText(1, 1), u"2650"_s);
         QCOMPARE(m_services->help.contexts, (QList<int> { 220, 240, 260 }));
     }
 
@@ -560,7 +560,7 @@ private slots:
         QVERIFY(w);
         key(Qt::Key_Q, Qt::AltModifier);
         QCOMPARE(w->ui().tabSetup->activeTab(), 2);
-        SpreadGrid* grid = w->ui().grdReqAcct;
+        SpreadGrid* grid = w->requiredPage().ui().grdReqAcct;
         QCOMPARE(grid->maxRows(), 7); // six roles and the empty last row
         QCOMPARE(grid->cellText(3, 1), u"Cash"_s);
         QCOMPARE(grid->cellText(1, 1), u"1100"_s);
@@ -587,13 +587,13 @@ private slots:
         // Down from the last listed row goes to OK.
         grid->setActiveCell(1, 6);
         key(Qt::Key_Down);
-        QVERIFY(focusIn(w->ui().cmdReqOk));
+        QVERIFY(focusIn(w->requiredPage().ui().cmdReqOk));
 
         // Income summary is missing: OK asks once; Yes records every row.
         QCOMPARE(grid->cellText(1, 6), QString());
         answer({ MsgAnswer::Yes });
         m_state->run.DataChanged = 0;
-        QTest::mouseClick(w->ui().cmdReqOk, Qt::LeftButton);
+        QTest::mouseClick(w->requiredPage().ui().cmdReqOk, Qt::LeftButton);
         QCOMPARE(messages().size(), 3);
         QCOMPARE(messages()[1], u"Required account information missing.  Record anyway?"_s);
         QCOMPARE(company().Setup.RequiredAccounts[6], u"2100"_s);
@@ -607,7 +607,7 @@ private slots:
         grid->setActiveCell(1, 3);
         keys(u"1100"_s);
         key(Qt::Key_Return);
-        QTest::mouseClick(w->ui().cmdReqAuto, Qt::LeftButton);
+        QTest::mouseClick(w->requiredPage().ui().cmdReqAuto, Qt::LeftButton);
         QCOMPARE(grid->cellText(1, 3), u"2100"_s);
         // The cursor on the first role without an account: accounts receivable.
         QCOMPARE(grid->activeRow(), 2);
@@ -623,11 +623,11 @@ private slots:
         frmSysSetup* w = openSetup();
         QVERIFY(w);
         clickTab(w, 2);
-        QTest::mouseClick(w->ui().cmdReqAuto, Qt::LeftButton);
+        QTest::mouseClick(w->requiredPage().ui().cmdReqAuto, Qt::LeftButton);
         QCOMPARE(w->setupState().RequiredAccountsChanged, -1);
         // No to the question, but every listed row holds an account: recorded.
         answer({ MsgAnswer::No });
-        QTest::mouseClick(w->ui().cmdReqClose, Qt::LeftButton);
+        QTest::mouseClick(w->requiredPage().ui().cmdReqClose, Qt::LeftButton);
         QCOMPARE(messages(), QStringList { u"Data on the Required Accounts dialog has changed.  Record changes?"_s });
         QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
         QCOMPARE(company().Setup.RequiredAccounts[1], u"1100"_s);
@@ -642,22 +642,22 @@ private slots:
         frmSysSetup* w = openSetup();
         QVERIFY(w);
         clickTab(w, 2);
-        SpreadGrid* grid = w->ui().grdReqAcct;
+        SpreadGrid* grid = w->requiredPage().ui().grdReqAcct;
         QCOMPARE(grid->cellText(3, 3), u"Accounts Payable"_s);
         // The pick writes the number and title into the active row, cursor kept.
         QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(1, 3).center());
         QCOMPARE(grid->activeRow(), 3);
-        pick(w->ui().cmdReqCoa, 3);
+        pick(w->requiredPage().ui().cmdReqCoa, 3);
         QCOMPARE(grid->cellText(1, 3), u"2100"_s);
         QCOMPARE(grid->cellText(2, 3), u"Accounts Payable"_s);
         QVERIFY(focusIn(grid));
         QCOMPARE(grid->activeRow(), 3);
         QCOMPARE(grid->activeColumn(), 1);
         // Cancel leaves the row as it was.
-        pick(w->ui().cmdReqCoa, -1);
+        pick(w->requiredPage().ui().cmdReqCoa, -1);
         QCOMPARE(grid->cellText(1, 3), u"2100"_s);
         answer({ MsgAnswer::Yes });
-        QTest::mouseClick(w->ui().cmdReqOk, Qt::LeftButton);
+        QTest::mouseClick(w->requiredPage().ui().cmdReqOk, Qt::LeftButton);
         QCOMPARE(company().Setup.RequiredAccounts[6], u"2100"_s);
     }
 
@@ -682,36 +682,37 @@ private slots:
         QCOMPARE(w->ui().tabSetup->helpContextId(), 250);
         // Entering the page built the default special journals.
         QVERIFY(!company().Setup.SpecialJournals[SalesIndex].Columns[1].AccountNumber.isEmpty());
-        QCOMPARE(w->ui().optSpecial[1]->text(), system > 2 ? u"Vouchers Journal"_s : u"Purchases Journal"_s);
-        QVERIFY(w->ui().frSelJour->isVisible());
-        QVERIFY(!w->ui().cmdBack->isEnabled());
-        QCOMPARE(w->ui().cmdNext->text(), u"&Next"_s);
-        QVERIFY(focusIn(w->ui().optSpecial[0]));
+        QCOMPARE(
+            w->wizardPage().ui().optSpecial[1]->text(), system > 2 ? u"Vouchers Journal"_s : u"Purchases Journal"_s);
+        QVERIFY(w->wizardPage().ui().frSelJour->isVisible());
+        QVERIFY(!w->wizardPage().ui().cmdBack->isEnabled());
+        QCOMPARE(w->wizardPage().ui().cmdNext->text(), u"&Next"_s);
+        QVERIFY(focusIn(w->wizardPage().ui().optSpecial[0]));
 
-        clickOption(w->ui().optSpecial[static_cast<size_t>(journal)]);
+        clickOption(w->wizardPage().ui().optSpecial[static_cast<size_t>(journal)]);
         clickNext(w);
         static const char16_t* const offsets[] = { u"", u"2100", u"1100", u"1200", u"1100" };
         if (journal != 0) {
-            QCOMPARE(w->journalWizard().step(), 2);
-            QVERIFY(w->ui().frOffSet->isVisible());
-            QVERIFY(!w->ui().frSelJour->isVisible());
-            QVERIFY(focusIn(w->ui().cmbChart));
+            QCOMPARE(w->wizardPage().journalWizard().step(), 2);
+            QVERIFY(w->wizardPage().ui().frOffSet->isVisible());
+            QVERIFY(!w->wizardPage().ui().frSelJour->isVisible());
+            QVERIFY(focusIn(w->wizardPage().ui().cmbChart));
             const QString offset = journal == 1 && system > 2 ? u"2200"_s : QString::fromUtf16(offsets[journal]);
-            QCOMPARE(w->ui().cmbChart->currentIndex() + 1, FindAccount(company(), offset));
+            QCOMPARE(w->wizardPage().ui().cmbChart->currentIndex() + 1, FindAccount(company(), offset));
             static const char16_t* const firstLines[] = { u"", u"A.P.", u"Cash", u"A.R.", u"Cash" };
-            QCOMPARE(w->ui().txtHead[0]->text(),
+            QCOMPARE(w->wizardPage().ui().txtHead[0]->text(),
                 journal == 1 && system > 2 ? u"V.P."_s : QString::fromUtf16(firstLines[journal]));
-            QCOMPARE(w->ui().optDebCred[0]->isChecked(), journal >= 3);
-            typeInto(w->ui().txtHead[1], u"Total"_s);
+            QCOMPARE(w->wizardPage().ui().optDebCred[0]->isChecked(), journal >= 3);
+            typeInto(w->wizardPage().ui().txtHead[1], u"Total"_s);
             clickNext(w);
-            QCOMPARE(w->journalWizard().step(), 3);
-            QVERIFY(w->ui().frGenDebCred->isVisible());
-            clickOption(w->ui().optGenDebCred[1]);
+            QCOMPARE(w->wizardPage().journalWizard().step(), 3);
+            QVERIFY(w->wizardPage().ui().frGenDebCred->isVisible());
+            clickOption(w->wizardPage().ui().optGenDebCred[1]);
             clickNext(w);
         }
-        QCOMPARE(w->journalWizard().step(), 4);
-        QVERIFY(w->ui().frmSpecCols->isVisible());
-        QCOMPARE(w->ui().cmdNext->text(), u"&Finish"_s);
+        QCOMPARE(w->wizardPage().journalWizard().step(), 4);
+        QVERIFY(w->wizardPage().ui().frmSpecCols->isVisible());
+        QCOMPARE(w->wizardPage().ui().cmdNext->text(), u"&Finish"_s);
         SpreadGrid* grid = wizardGrid(w);
         QCOMPARE(grid->cellText(1, 0), u"Account"_s);
         QCOMPARE(grid->maxRows(), 20);
@@ -748,9 +749,9 @@ private slots:
         m_state->run.DataChanged = 0;
         clickNext(w);
         QVERIFY(messages().isEmpty());
-        QCOMPARE(w->journalWizard().step(), 1);
-        QVERIFY(w->ui().frSelJour->isVisible());
-        QVERIFY(!w->ui().frmSpecCols->isVisible());
+        QCOMPARE(w->wizardPage().journalWizard().step(), 1);
+        QVERIFY(w->wizardPage().ui().frSelJour->isVisible());
+        QVERIFY(!w->wizardPage().ui().frmSpecCols->isVisible());
         QCOMPARE(m_state->run.DataChanged, -1);
 
         const SpecialJournal& j = company().Setup.SpecialJournals[static_cast<size_t>(journal)];
@@ -807,24 +808,24 @@ private slots:
         clickTab(w, 4);
         QCOMPARE(company().Setup.RequiredAccounts[1], u"1100"_s);
         QCOMPARE(company().Setup.RequiredAccounts[2], u"1299"_s);
-        QTest::mouseClick(w->ui().cmdWizHelp, Qt::LeftButton);
+        QTest::mouseClick(w->wizardPage().ui().cmdWizHelp, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts, QList<int> { 250 });
 
         // Step 2 wants a heading.
-        clickOption(w->ui().optSpecial[4]);
+        clickOption(w->wizardPage().ui().optSpecial[4]);
         key(Qt::Key_Return);
-        QCOMPARE(w->journalWizard().step(), 2);
-        typeInto(w->ui().txtHead[0], QString());
-        typeInto(w->ui().txtHead[1], QString());
+        QCOMPARE(w->wizardPage().journalWizard().step(), 2);
+        typeInto(w->wizardPage().ui().txtHead[0], QString());
+        typeInto(w->wizardPage().ui().txtHead[1], QString());
         clickNext(w);
         QCOMPARE(messages(), QStringList { u"Missing column headings."_s });
         QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
-        QVERIFY(focusIn(w->ui().txtHead[0]));
-        QCOMPARE(w->journalWizard().step(), 2);
+        QVERIFY(focusIn(w->wizardPage().ui().txtHead[0]));
+        QCOMPARE(w->wizardPage().journalWizard().step(), 2);
         keys(u"Cash"_s);
         clickNext(w);
         clickNext(w);
-        QCOMPARE(w->journalWizard().step(), 4);
+        QCOMPARE(w->wizardPage().journalWizard().step(), 4);
         // Back from the grid keeps step 3's choice; forward again shows the
         // stored definition, not the edits.
         SpreadGrid* grid = wizardGrid(w);
@@ -832,10 +833,10 @@ private slots:
         QTRY_VERIFY(accountList(w));
         keys(u"R"_s);
         key(Qt::Key_Tab);
-        QTest::mouseClick(w->ui().cmdBack, Qt::LeftButton);
-        QCOMPARE(w->journalWizard().step(), 3);
-        QVERIFY(w->ui().frGenDebCred->isVisible());
-        clickOption(w->ui().optGenDebCred[1]);
+        QTest::mouseClick(w->wizardPage().ui().cmdBack, Qt::LeftButton);
+        QCOMPARE(w->wizardPage().journalWizard().step(), 3);
+        QVERIFY(w->wizardPage().ui().frGenDebCred->isVisible());
+        clickOption(w->wizardPage().ui().optGenDebCred[1]);
         clickNext(w);
         QCOMPARE(grid->cellText(1, 1), firstTitle);
 
@@ -863,27 +864,27 @@ private slots:
         QCOMPARE(j.Columns[j.ColumnCount()].AccountNumber.trimmed(), u"6100"_s);
 
         // The general journal: straight to its grid and back to step 1.
-        clickOption(w->ui().optSpecial[0]);
+        clickOption(w->wizardPage().ui().optSpecial[0]);
         clickNext(w);
-        QCOMPARE(w->journalWizard().step(), 4);
-        QTest::mouseClick(w->ui().cmdBack, Qt::LeftButton);
-        QCOMPARE(w->journalWizard().step(), 1);
-        QVERIFY(!w->ui().cmdBack->isEnabled());
-        QVERIFY(focusIn(w->ui().optSpecial[0]));
+        QCOMPARE(w->wizardPage().journalWizard().step(), 4);
+        QTest::mouseClick(w->wizardPage().ui().cmdBack, Qt::LeftButton);
+        QCOMPARE(w->wizardPage().journalWizard().step(), 1);
+        QVERIFY(!w->wizardPage().ui().cmdBack->isEnabled());
+        QVERIFY(focusIn(w->wizardPage().ui().optSpecial[0]));
 
         // The sales journal's receivable is off the chart: no offsetting
         // account is proposed, and Next wants one.
-        clickOption(w->ui().optSpecial[3]);
+        clickOption(w->wizardPage().ui().optSpecial[3]);
         clickNext(w);
-        QCOMPARE(w->ui().cmbChart->currentIndex(), -1);
+        QCOMPARE(w->wizardPage().ui().cmbChart->currentIndex(), -1);
         clickNext(w);
         QCOMPARE(messages().last(), u"You must select an offsetting account."_s);
-        QCOMPARE(w->journalWizard().step(), 2);
-        QVERIFY(focusIn(w->ui().cmbChart));
+        QCOMPARE(w->wizardPage().journalWizard().step(), 2);
+        QVERIFY(focusIn(w->wizardPage().ui().cmbChart));
         keys(u"A"_s);
-        QCOMPARE(w->ui().cmbChart->currentText().trimmed(), u"Accounts Receivable"_s);
+        QCOMPARE(w->wizardPage().ui().cmbChart->currentText().trimmed(), u"Accounts Receivable"_s);
         clickNext(w);
-        QCOMPARE(w->journalWizard().step(), 3);
+        QCOMPARE(w->wizardPage().journalWizard().step(), 3);
         clickNext(w);
         // A special journal without columns; Close stores nothing and asks nothing.
         QTRY_VERIFY(accountList(w));
@@ -895,7 +896,7 @@ private slots:
         QCOMPARE(grid->activeRow(), 1);
         QCOMPARE(grid->activeColumn(), 1);
         const int salesColumns = company().Setup.SpecialJournals[SalesIndex].ColumnCount();
-        QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(w->wizardPage().ui().cmdCancel, Qt::LeftButton);
         QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
         QCOMPARE(messages().size(), asked + 1);
         QCOMPARE(company().Setup.SpecialJournals[SalesIndex].ColumnCount(), salesColumns);
@@ -907,7 +908,7 @@ private slots:
         frmSysSetup* w = openSetup();
         QVERIFY(w);
         clickTab(w, 4);
-        clickOption(w->ui().optSpecial[0]);
+        clickOption(w->wizardPage().ui().optSpecial[0]);
         clickNext(w);
         QTRY_VERIFY(accountList(w));
         keys(u"R"_s);
@@ -927,19 +928,19 @@ private slots:
         const SpecialJournal& j = company().Setup.SpecialJournals[GeneralIndex];
         QCOMPARE(j.ColumnCount(), 1);
         QCOMPARE(j.Columns[1].AccountNumber.trimmed(), u"5100"_s);
-        QCOMPARE(w->journalWizard().step(), 1);
-        QVERIFY(focusIn(w->ui().optSpecial[0]));
+        QCOMPARE(w->wizardPage().journalWizard().step(), 1);
+        QVERIFY(focusIn(w->wizardPage().ui().optSpecial[0]));
     }
     void keysBeforeTheControls()
     {
         serviceProprietorship();
         frmSysSetup* w = openSetup();
         QVERIFY(w);
-        w->ui().txtCompanyName->setFocus();
-        w->ui().txtCompanyName->setCursorPosition(0);
+        w->companyPage().ui().txtCompanyName->setFocus();
+        w->companyPage().ui().txtCompanyName->setCursorPosition(0);
         key(Qt::Key_Insert);
         keys(u"A"_s);
-        QCOMPARE(w->ui().txtCompanyName->text(), u"ALake Services"_s);
+        QCOMPARE(w->companyPage().ui().txtCompanyName->text(), u"ALake Services"_s);
         key(Qt::Key_Slash);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!m_form->registry().isLoaded(u"frmMakeOb"_s));

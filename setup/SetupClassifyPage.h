@@ -1,0 +1,50 @@
+// The account classification page of the Customize Accounting System window:
+// the From and To boxes of the classes' account ranges. Its rules are plain
+// code (setup/SetupPages.h).
+#pragma once
+
+#include "setup/SetupPages.h"
+#include "setup/SetupWindowPage.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace corvana
+{
+
+class SetupClassifyPage : public SetupWindowPage
+{
+public:
+    struct Controls {
+        std::array<QLineEdit*, ClassBoxCount> txtFrom {};
+        std::array<QLabel*, 11> lblTitle {};
+        QPushButton* cmdclsOK = nullptr;
+        QPushButton* cmdClsClose = nullptr;
+        QPushButton* cmdClsHelp = nullptr;
+        QPushButton* cmdList = nullptr;
+    };
+
+    explicit SetupClassifyPage(SetupHost& host, QWidget* parent = nullptr);
+    const Controls& ui() const { return m_ui; }
+
+    // The page is filled from the set-up as the switch enters it.
+    void entering() override;
+    void shown() override;
+    // The index of the range box watched, -1 when it is none of them.
+    int rangeBox(const QObject* watched) const;
+
+    void cmdclsOK_Click();
+    void cmdClsClose_Click();
+    void cmdList_Click();
+
+private:
+    void fillClassification();
+    ClassificationPage readClassification() const;
+
+    Controls m_ui;
+    ClassificationPage m_classify;
+};
+
+} // namespace corvana

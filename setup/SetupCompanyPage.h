@@ -1,0 +1,81 @@
+// The company information page of the Customize Accounting System window:
+// names, departments, organisation, business type, statement basis,
+// accounting system, checks, costing, features and voluntary deductions.
+// Its rules are plain code (setup/SetupPages.h).
+#pragma once
+
+#include "setup/SetupPages.h"
+#include "setup/SetupWindowPage.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace corvana
+{
+
+class SetupCompanyPage : public SetupWindowPage
+{
+public:
+    struct Controls {
+        QWidget* fraCompany = nullptr;
+        QLineEdit* txtCompanyName = nullptr;
+        QLineEdit* txtProblemName = nullptr;
+        QComboBox* cmboDepartments = nullptr;
+        QRadioButton* optSoleProprietor = nullptr;
+        QRadioButton* optPartnership = nullptr;
+        QRadioButton* optPart2 = nullptr;
+        QRadioButton* optCorporation = nullptr;
+        QRadioButton* optServiceBusiness = nullptr;
+        QRadioButton* optMerchandiseBusiness = nullptr;
+        QRadioButton* optCGS = nullptr;
+        QRadioButton* optMonthYear = nullptr;
+        QRadioButton* optFiscalPeriod = nullptr;
+        std::array<QRadioButton*, 2> optActSys {};
+        std::array<QCheckBox*, 2> chkChecks {};
+        QGroupBox* frmInvCost = nullptr;
+        QRadioButton* invCostFifo = nullptr;
+        QRadioButton* invCostLifo = nullptr;
+        QRadioButton* invCostAverage = nullptr;
+        std::array<QCheckBox*, 4> chkFeatures {};
+        QCheckBox* chkDrills = nullptr;
+        QGroupBox* frVoluntary = nullptr;
+        std::array<QLineEdit*, 3> txtVolDed {};
+        QPushButton* cmdOk = nullptr;
+        QPushButton* cmdInfoCancel = nullptr;
+        QPushButton* cmdHelp = nullptr;
+    };
+
+    explicit SetupCompanyPage(SetupHost& host, QWidget* parent = nullptr);
+    const Controls& ui() const { return m_ui; }
+
+    // Every activation of the window fills the page from the set-up.
+    void activated() override;
+    void entering() override;
+    void shown() override;
+    // Another page hides the company frame as it is shown.
+    void hideFrame();
+    // The focus leaves watched (the window sees every control's focus).
+    void focusLeaving(const QObject* watched, Qt::FocusReason reason);
+
+    void cmdOk_Click();
+    void cmdInfoCancel_Click();
+
+private:
+    void fillCompany();
+    CompanyPage readCompany() const;
+    void showCompany(const CompanyPage& page);
+    void businessTypeClicked(int type);
+    void featureClicked(int box);
+    void departmentsLeft();
+
+    Controls m_ui;
+    CompanyPage m_company; // the window's values behind the page
+    bool m_leavingDepartments = false;
+};
+
+} // namespace corvana

@@ -1,0 +1,49 @@
+// The required accounts page of the Customize Accounting System window: the
+// grid of the roles the set-up needs and their accounts. Its rules are plain
+// code (setup/RequiredAccountsPage.h).
+#pragma once
+
+#include "setup/RequiredAccountsPage.h"
+#include "setup/SetupWindowPage.h"
+
+#include <QList>
+
+namespace corvana
+{
+
+class SpreadGrid;
+
+class SetupRequiredPage : public SetupWindowPage
+{
+public:
+    struct Controls {
+        SpreadGrid* grdReqAcct = nullptr;
+        QPushButton* cmdReqAuto = nullptr;
+        QPushButton* cmdReqCoa = nullptr;
+        QPushButton* cmdReqHelp = nullptr;
+        QPushButton* cmdReqClose = nullptr;
+        QPushButton* cmdReqOk = nullptr;
+    };
+
+    explicit SetupRequiredPage(SetupHost& host, QWidget* parent = nullptr);
+    const Controls& ui() const { return m_ui; }
+
+    // The rows are filled from the set-up and the detection as the switch enters the page.
+    void entering() override;
+    void shown() override;
+
+    void cmdReqOk_Click();
+    void cmdReqClose_Click();
+    void cmdReqAuto_Click();
+    void cmdReqCoa_Click();
+
+private:
+    void fillRequired();
+    void showRequiredRows();
+    void requiredChanged(int column, int row);
+
+    Controls m_ui;
+    QList<RequiredRow> m_requiredRows; // the listed roles, grid rows 1 to n
+};
+
+} // namespace corvana

@@ -1,0 +1,49 @@
+// The payroll tax tables page of the Customize Accounting System window: the
+// federal and state withholding brackets and the payroll rates and limits.
+// Its rules are plain code (setup/SetupPages.h).
+#pragma once
+
+#include "setup/SetupPages.h"
+#include "setup/SetupWindowPage.h"
+
+namespace corvana
+{
+
+class SpreadGrid;
+
+class SetupTaxPage : public SetupWindowPage
+{
+public:
+    struct Controls {
+        SpreadGrid* grdFedTax = nullptr;
+        SpreadGrid* grdStateTax = nullptr;
+        SpreadGrid* grdTaxRates = nullptr;
+        QPushButton* cmdDefault = nullptr;
+        QPushButton* cmdTaxHelp = nullptr;
+        QPushButton* cmdTaxClose = nullptr;
+        QPushButton* cmdTaxOk = nullptr;
+    };
+
+    explicit SetupTaxPage(SetupHost& host, QWidget* parent = nullptr);
+    const Controls& ui() const { return m_ui; }
+
+    // The tables are filled from the set-up as the switch enters the page.
+    void entering() override;
+    void shown() override;
+    // The journal wizard hides the withholding grids as it is shown.
+    void hideWithholdingGrids();
+
+    void cmdDefault_Click();
+    void cmdTaxOk_Click();
+    void cmdTaxClose_Click();
+
+private:
+    void setupTaxGrid(SpreadGrid* grid);
+    void fillTaxPage();
+    void showTaxValue(SpreadGrid* grid, int column, int row, double value, int places, bool zeroShown = false);
+    TaxPage readTaxPage() const;
+
+    Controls m_ui;
+};
+
+} // namespace corvana

@@ -1,0 +1,204 @@
+// What every window shares: the first-show hook and the dialog's border of
+// ChildWindow, the arrow pointer of a modal window, the page host's steps
+// and the twips grown with a wider face.
+#include "platform/ChildWindow.h"
+#include "platform/TabStrip.h"
+#include "platform/Twips.h"
+#include "platform/WaitCursor.h"
+#include "platform/WindowPage.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace corvana;
+
+namespace
+{
+
+struct PlacedWindow : ChildWindow {
+    int firstShows = 0;
+    void firstShown() override
+    {
+        ++firstShows;
+        placeDialogFrame(3000, 150, DialogButtons::Close);
+    }
+};
+
+struct LoggingPage : WindowPage {
+    LoggingPage(QString name, QStringList& log)
+        : m_name(std::move(name))
+        , m_log(log)
+    {
+    }
+    void activated() override { m_log << m_name + u" activated"_s; }
+    void entering() override { m_log << m_name + u" entering"_s; }
+    void shown() override { m_log << m_name + u" shown"_s; }
+    void left() override { m_log << m_name + u" left"_s; }
+    bool closing() override
+    {
+        m_log << m_name + u" closing"_s;
+        return !keepsOpen;
+    }
+    bool keepsOpen = false;
+
+private:
+    QString m_name;
+    QStringList& m_log;
+};
+
+// How many override pointers stand over the application's own.
+int overrideDepth()
+{
+    int depth = 0;
+    QList<QCursor> popped;
+    while (QGuiApplication::overrideCursor()) {
+        popped << *QGuiApplication::overrideCursor();
+        QGuiApplication::restoreOverrideCursor();
+        ++depth;
+    }
+    for (auto it = popped.crbegin(); it != popped.crend(); ++it)
+        QGuiApplication::setOverrideCursor(*it);
+    return depth;
+}
+
+} // namespace
+
+class TestWindowBase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstShowRunsOnceAndPlacesADialogFrame()
+    {
+        QMdiArea area;
+        area.resize(900, 700);
+        auto* window = new PlacedWindow;
+        window->setMinimumSize(200, 100);
+        QMdiSubWindow* frame = area.addSubWindow(window);
+        area.show();
+        frame->show();
+        QCOMPARE(window->firstShows, 1);
+        QCOMPARE(frame->pos(), QPoint(twipsToPixels(3000), twipsToPixels(150)));
+        const Qt::WindowFlags flags = frame->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+
+        // Hidden and shown again, the window keeps the place the user gave it.
+        frame->move(40, 30);
+        frame->hide();
+        frame->show();
+        QCOMPARE(window->firstShows, 1);
+        QCOMPARE(frame->pos(), QPoint(40, 30));
+    }
+
+    void dialogFrameButtons()
+    {
+        QVERIFY(dialogFrameFlags(DialogButtons::MinimizeAndClose) & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(dialogFrameFlags(DialogButtons::Close) & Qt::WindowMinimizeButtonHint));
+        for (DialogButtons buttons : { DialogButtons::Close, DialogButtons::MinimizeAndClose }) {
+            const Qt::WindowFlags flags = dialogFrameFlags(buttons);
+            QVERIFY(flags & Qt::CustomizeWindowHint);
+            QVERIFY(flags & Qt::WindowTitleHint);
+            QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        }
+    }
+
+    void windowWithoutFrameIsLeftAlone()
+    {
+        PlacedWindow window;
+        window.move(10, 20);
+        window.show();
+        QCOMPARE(window.firstShows, 1);
+        QCOMPARE(window.pos(), QPoint(10, 20));
+    }
+
+    void arrowPointerWhileShown()
+    {
+        const int before = overrideDepth();
+        {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            auto* window = new QWidget;
+            new ArrowCursorWhileShown(window);
+            window->show();
+            QCOMPARE(overrideDepth(), before + 2);
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+            window->hide();
+            QCOMPARE(overrideDepth(), before + 1);
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            // A window that goes while shown gives the pointer back too.
+            window->show();
+            delete window;
+            QCOMPARE(overrideDepth(), before + 1);
+            QGuiApplication::restoreOverrideCursor();
+        }
+        QCOMPARE(overrideDepth(), before);
+    }
+
+    void pageHostFollowsTheStrip()
+    {
+        QWidget window;
+        auto* strip = new TabStrip(&window);
+        QStringList log;
+        PageHost host(strip);
+        host.addPage(u"&One"_s, new LoggingPage(u"one"_s, log));
+        host.addPage(u"&Two"_s, new LoggingPage(u"two"_s, log));
+        window.show();
+        log.clear();
+        QVERIFY(strip->setActiveTab(1));
+        QCOMPARE(log, QStringList({ u"one left"_s, u"two entering"_s, u"two shown"_s }));
+        // The strip goes while the host that follows it is still there.
+        delete strip;
+    }
+
+    void pageHostLeavesTheStepsToTheWindow()
+    {
+        QWidget window;
+        auto* strip = new TabStrip(&window);
+        QStringList log;
+        PageHost host(strip, PageSteps::ByWindow);
+        auto* one = new LoggingPage(u"one"_s, log);
+        auto* two = new LoggingPage(u"two"_s, log);
+        QCOMPARE(host.addPage(u"&One"_s, one), 0);
+        QCOMPARE(host.addPage(u"&Two"_s, two), 1);
+        window.show();
+        log.clear();
+        QVERIFY(strip->setActiveTab(1));
+        QVERIFY(log.isEmpty());
+        QCOMPARE(host.current(), two);
+
+        // What the window passes on: activation to every page, closing in tab
+        // order until a page keeps the window open.
+        host.activated();
+        QCOMPARE(log, QStringList({ u"one activated"_s, u"two activated"_s }));
+        log.clear();
+        one->keepsOpen = true;
+        QVERIFY(!host.closing());
+        QCOMPARE(log, QStringList({ u"one closing"_s }));
+        QCOMPARE(host.page(2), nullptr);
+        QCOMPARE(host.page(-1), nullptr);
+    }
+
+    void twipsGrowWithAWiderFace()
+    {
+        QFont narrow = QApplication::font();
+        narrow.setPixelSize(4);
+        const FontScaledTwips small(narrow);
+        // Never smaller than the design: 1440 twips are 96 pixels.
+        QCOMPARE(small.px(1440), 96);
+        QCOMPARE(small.rect(150, 300, 1500, 15), QRect(10, 20, 100, 1));
+
+        QFont wide = QApplication::font();
+        wide.setPixelSize(40);
+        const FontScaledTwips large(wide);
+        const double scale = QFontMetricsF(wide).averageCharWidth() / DesignCharWidth;
+        QVERIFY(scale > 1.0);
+        QCOMPARE(large.px(1440), qRound(96 * scale));
+    }
+};
+
+QTEST_MAIN(TestWindowBase)
+#include "test_window_base.moc"
