@@ -130,6 +130,26 @@ TEST(ItemWriter, WritesOneGroupPerLine)
         u"-9223372036854775808,0,2147483647\r\n"_qs);
 }
 
+// The writer puts out bytes directly: upper characters take the code page's
+// byte whichever side of a quote they stand, and a character the code page
+// lacks becomes "?" (as the whole-text encoding does).
+TEST(ItemWriter, WritesCodePageBytes)
+{
+    const QString upper = u"\u20AC\u00E9\"\u4E2D\u00A0x\u0081\u2122\u00FF"_qs;
+    ItemWriter out;
+    out.text(upper);
+    out.text(QString());
+    out.endLine();
+    EXPECT_EQ(out.bytes(), QByteArray("\"\x80\xE9'?\xA0x\x81\x99\xFF\",\"\"\r\n"));
+    // A long text takes the same path as a short one, every character counted.
+    const QString longText = QString(37, u'a') + upper + QString(29, u'"');
+    ItemWriter many;
+    many.text(longText);
+    QString expected = longText;
+    expected.replace(u'"', u'\'');
+    EXPECT_EQ(many.bytes(), "\"" + encodeWindows1252(expected) + "\"");
+}
+
 TEST(Reals, AreWrittenPlainWithFifteenDigitsAtMost)
 {
     EXPECT_EQ(formatReal(38.6), u"38.6"_qs);
