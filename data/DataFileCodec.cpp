@@ -507,11 +507,9 @@ void ItemReader::skip(int items)
 // buffer is kept at its full size and filled up to m_used, so that an item
 // costs no call into the byte array unless the buffer must grow.
 
-char* ItemWriter::room(qsizetype n)
+void ItemWriter::enlarge(qsizetype n)
 {
-    if (n > m_buffer.size() - m_used)
-        m_buffer.resize(std::max(m_used + n, 2 * m_buffer.size() + 256));
-    return m_buffer.data() + m_used;
+    m_buffer.resize(std::max(m_used + n, 2 * m_buffer.size() + 256));
 }
 
 void ItemWriter::put(const char* bytes, qsizetype n)

@@ -175,7 +175,14 @@ public:
 private:
     void separate();
     // Where n more bytes go; the caller adds what it wrote to m_used.
-    char* room(qsizetype n);
+    char* room(qsizetype n)
+    {
+        if (n > m_buffer.size() - m_used)
+            enlarge(n);
+        // The buffer is never shared while it is written, so no copy is made here.
+        return m_buffer.data() + m_used;
+    }
+    void enlarge(qsizetype n);
     void put(const char* bytes, qsizetype n);
     QByteArray m_buffer;
     qsizetype m_used = 0;

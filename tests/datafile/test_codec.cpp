@@ -230,6 +230,12 @@ TEST(MinutesWorked, CountClockMinutesBegun)
     EXPECT_EQ(minutesSince(text, QDateTime(QDate(2008, 3, 16), QTime(10, 29, 0))), 1440);
     EXPECT_EQ(minutesSince(text, QDateTime(QDate(2008, 3, 14), QTime(10, 0))), 0);
     EXPECT_EQ(minutesSince(u"not a time"_qs, QDateTime(QDate(2008, 3, 14), QTime(10, 0))), 0);
+    // Blanks around the text are no matter; a time that is no time counts nothing.
+    const QDateTime later(QDate(2008, 3, 15), QTime(10, 31, 0));
+    EXPECT_EQ(minutesSince(u"  2008-03-15 10:29:59 "_qs, later), 2);
+    for (const char16_t* odd : { u"2008-02-30 10:29:59", u"2008-03-15 24:29:59", u"2008-03-15 10:29",
+             u"2008/03/15 10:29:59", u"2008-03-15 10:29:5x", u"0000-03-15 10:29:59" })
+        EXPECT_EQ(minutesSince(QString::fromUtf16(odd), later), 0) << QString::fromUtf16(odd).toStdString();
 }
 
 TEST(InstructionPage, OnlyPlainPageNamesAreCopied)
