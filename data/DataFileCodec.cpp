@@ -512,19 +512,6 @@ void ItemWriter::enlarge(qsizetype n)
     m_buffer.resize(std::max(m_used + n, 2 * m_buffer.size() + 256));
 }
 
-void ItemWriter::put(const char* bytes, qsizetype n)
-{
-    std::memcpy(room(n), bytes, n);
-    m_used += n;
-}
-
-void ItemWriter::separate()
-{
-    if (m_lineHasItem)
-        put(",", 1);
-    m_lineHasItem = true;
-}
-
 void ItemWriter::text(const QString& value)
 {
     const qsizetype n = value.size();

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -173,7 +174,12 @@ public:
     QByteArray takeBytes();
 
 private:
-    void separate();
+    void separate()
+    {
+        if (m_lineHasItem)
+            put(",", 1);
+        m_lineHasItem = true;
+    }
     // Where n more bytes go; the caller adds what it wrote to m_used.
     char* room(qsizetype n)
     {
@@ -183,7 +189,11 @@ private:
         return m_buffer.data() + m_used;
     }
     void enlarge(qsizetype n);
-    void put(const char* bytes, qsizetype n);
+    void put(const char* bytes, qsizetype n)
+    {
+        std::memcpy(room(n), bytes, n);
+        m_used += n;
+    }
     QByteArray m_buffer;
     qsizetype m_used = 0;
     bool m_lineHasItem = false;
