@@ -1,6 +1,7 @@
 // Open and save of a company filled to every table's limit: the bytes alone
 // (write, read) and through a file on disk (SaveDataFile, OpenDataFile); aim:
-// open and save under 3 ms each. And the opening of a file with a long tail,
+// open and save under 3 ms each. Saves and commits run on the disk and on a
+// file system in memory, where the disk's wait drops out. And the opening of a file with a long tail,
 // and the refusal of files with one absurdly long item (aim: well under a second).
 #include "bench/FullCompany.h"
 #include "data/AppState.h"
@@ -9,9 +10,12 @@
 #include "data/Defaults.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using namespace corvana;
 using corvana::bench::fullCompany;
@@ -45,33 +49,56 @@ void BM_ReadFullCompany(benchmark::State& st)
 }
 BENCHMARK(BM_ReadFullCompany)->Unit(benchmark::kMillisecond);
 
+// A folder for the saves: on the disk, or (with memoryFolder) on a file
+// system in memory, where the commit's wait for the disk is nothing and what
+// is left of a save is the program's own time.
+std::unique_ptr<QTemporaryDir> scratchFolder(benchmark::State& st, bool memoryFolder)
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    if (memoryFolder && !QFileInfo(memory).isDir()) {
+        st.SkipWithError("no file system in memory here");
+        return nullptr;
+    }
+    auto dir = memoryFolder ? std::make_unique<QTemporaryDir>(memory + QStringLiteral("/corvana-bench-XXXXXX"))
+                            : std::make_unique<QTemporaryDir>();
+    if (!dir->isValid()) {
+        st.SkipWithError("no folder for the saves");
+        return nullptr;
+    }
+    return dir;
+}
+
 void BM_SaveFullCompanyToDisk(benchmark::State& st)
 {
-    QTemporaryDir dir;
+    const auto dir = scratchFolder(st, st.range(0) != 0);
+    if (!dir)
+        return;
     auto state = fullCompany();
     for (auto _ : st) {
-        QString path = dir.filePath(QStringLiteral("full.qz4"));
+        QString path = dir->filePath(QStringLiteral("full.qz4"));
         if (!SaveDataFile(state->company, state->run, path))
             st.SkipWithError("save failed");
     }
 }
-BENCHMARK(BM_SaveFullCompanyToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFullCompanyToDisk)->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The part of a save that is the file system's: the full company's bytes
 // written through a QSaveFile and committed (renamed into place). A save less
 // this is what the program spends of its own; aim: under 1.7 ms.
 void BM_CommitFullCompanyBytes(benchmark::State& st)
 {
-    QTemporaryDir dir;
+    const auto dir = scratchFolder(st, st.range(0) != 0);
+    if (!dir)
+        return;
     const QByteArray bytes = fullBytes(*fullCompany());
-    const QString path = dir.filePath(QStringLiteral("full.qz4"));
+    const QString path = dir->filePath(QStringLiteral("full.qz4"));
     for (auto _ : st) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             st.SkipWithError("commit failed");
     }
 }
-BENCHMARK(BM_CommitFullCompanyBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommitFullCompanyBytes)->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_OpenFullCompanyFromDisk(benchmark::State& st)
 {

@@ -1,12 +1,16 @@
 // The payroll report, the quarterly payroll report and the inventory
 // transactions report over a company filled to every table's limit (50
 // employees, 600 payroll transactions, three full document tables whose lines
-// name stock items). Aim: each under 5 ms.
+// name stock items). Aim: each under 5 ms. And the period-end payroll entry
+// and employer taxes, which total the same transactions employee by employee.
 #include "bench/FullCompany.h"
 #include "reports/lists/InventoryReports.h"
 #include "reports/lists/PayrollReports.h"
+#include "shell/periodend/PayrollEntries.h"
+#include "shell/periodend/PayrollTaxes.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
 
 using namespace corvana;
 using corvana::bench::fullCompany;
@@ -49,5 +53,39 @@ void BM_InventoryTransactionsReport(benchmark::State& st)
     runReport(st, 72, buildInventoryTransactions);
 }
 BENCHMARK(BM_InventoryTransactionsReport)->Unit(benchmark::kMillisecond);
+
+// The figure only counts when the generator came to its summary: a refusal
+// at the required accounts would total nothing.
+void runPeriodEnd(benchmark::State& st, PeriodEndResult (*generate)(const CompanyData&, RunState&))
+{
+    auto state = fullCompany();
+    // Required accounts that exist, and three salary accounts for the employees.
+    CompanyData& c = state->company;
+    for (int p = 1; p <= PayrollAccountCount; ++p)
+        c.Setup.PayrollAccounts[p] = c.Accounts[p].Number.str();
+    for (int e = 1; e <= c.EmployeeCount(); ++e)
+        c.Employees[e].AccountNumber = c.Accounts[PayrollAccountCount + 1 + e % 3].Number;
+    for (auto _ : st) {
+        const PeriodEndResult result = generate(state->company, state->run);
+        if (!result.ShowSummary) {
+            const std::string why = "no summary: " + result.Message.toStdString();
+            st.SkipWithError(why.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(result.Summary);
+    }
+}
+
+void BM_PeriodEndPayrollEntry(benchmark::State& st)
+{
+    runPeriodEnd(st, generatePayrollEntry);
+}
+BENCHMARK(BM_PeriodEndPayrollEntry)->Unit(benchmark::kMillisecond);
+
+void BM_PeriodEndPayrollTaxes(benchmark::State& st)
+{
+    runPeriodEnd(st, generatePayrollTaxes);
+}
+BENCHMARK(BM_PeriodEndPayrollTaxes)->Unit(benchmark::kMillisecond);
 
 } // namespace

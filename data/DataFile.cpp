@@ -477,9 +477,45 @@ QString currentDateTimeText()
     return dateTimeText(clock().now());
 }
 
+namespace
+{
+
+// The time of a text that dateTimeText wrote, read by hand: the general
+// parser costs more than the rest of a save outside its formatting and
+// writing. Anything not in that exact form goes to the general parser.
+QDateTime readDateTimeText(const QString& text)
+{
+    const QString trimmed = trimBlanks(text);
+    static constexpr char16_t Form[] = u"0000-00-00 00:00:00";
+    if (trimmed.size() == std::ssize(Form) - 1) {
+        int fields[6] = {};
+        int field = 0;
+        bool plain = true;
+        for (qsizetype i = 0; i < trimmed.size() && plain; ++i) {
+            const char16_t ch = trimmed.at(i).unicode();
+            if (Form[i] == u'0') {
+                plain = ch >= u'0' && ch <= u'9';
+                fields[field] = fields[field] * 10 + (ch - u'0');
+            } else {
+                plain = ch == Form[i];
+                ++field;
+            }
+        }
+        if (plain) {
+            const QDate date(fields[0], fields[1], fields[2]);
+            const QTime time(fields[3], fields[4], fields[5]);
+            if (date.isValid() && time.isValid())
+                return QDateTime(date, time);
+        }
+    }
+    return QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
 Long minutesSince(const QString& openedAt, const QDateTime& now)
 {
-    QDateTime opened = QDateTime::fromString(trimBlanks(openedAt), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QDateTime opened = readDateTimeText(openedAt);
     if (!opened.isValid())
         return 0;
     // Minute boundaries passed: both times cut to their minute first.

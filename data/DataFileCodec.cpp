@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace corvana
 {
@@ -501,28 +502,49 @@ void ItemReader::skip(int items)
 
 // ---------------------------------------------------------------- writer
 
-void ItemWriter::separate()
+// The writer puts out the file's bytes as it goes: no text of the whole file is
+// made first and encoded afterwards, and each item is looked at once. The
+// buffer is kept at its full size and filled up to m_used, so that an item
+// costs no call into the byte array unless the buffer must grow.
+
+void ItemWriter::enlarge(qsizetype n)
 {
-    if (m_lineHasItem)
-        m_out.append(u',');
-    m_lineHasItem = true;
+    m_buffer.resize(std::max(m_used + n, 2 * m_buffer.size() + 256));
 }
 
 void ItemWriter::text(const QString& value)
 {
-    // The separator and the opening quote in one append: a file has tens of thousands of items.
-    m_out.append(m_lineHasItem ? QStringView(u",\"") : QStringView(u"\""));
+    const qsizetype n = value.size();
+    char* d = room(n + 3);
+    char* const start = d;
+    if (m_lineHasItem)
+        *d++ = ',';
+    *d++ = '"';
     m_lineHasItem = true;
     // A double quote would end the item early and shift every item after it;
-    // the nearest character that cannot do so stands in for it.
-    if (value.contains(u'"')) {
-        QString safe = value;
-        safe.replace(u'"', u'\'');
-        m_out.append(safe);
-    } else {
-        m_out.append(value);
+    // the nearest character that cannot do so stands in for it. The loop is
+    // plain enough for the compiler to take many characters at a time.
+    // (constData, not utf16: the latter copies a text made from a literal.)
+    const auto* in = reinterpret_cast<const char16_t*>(value.constData());
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i];
+        seen |= u;
+        d[i] = u == u'"' ? '\'' : static_cast<char>(u);
     }
-    m_out.append(u'"');
+    // Only the characters from 80 to 9F and those above FF need the code
+    // page's table; those without a byte become "?".
+    if (seen >= 0x80) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = in[i];
+            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+                continue;
+            const int b = windows1252Byte(QChar(u));
+            d[i] = static_cast<char>(b < 0 ? '?' : b);
+        }
+    }
+    d[n] = '"';
+    m_used += (d - start) + n + 1;
 }
 
 void ItemWriter::integer(int value)
@@ -533,36 +555,44 @@ void ItemWriter::integer(int value)
 void ItemWriter::longInteger(qint64 value)
 {
     separate();
-    // The digits go straight into the text: no string is made for each number.
-    char16_t buffer[24];
+    // The digits go straight into the bytes: no string is made for each number.
+    char buffer[24];
     qsizetype p = std::size(buffer);
     quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
     do {
-        buffer[--p] = static_cast<char16_t>(u'0' + magnitude % 10);
+        buffer[--p] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (value < 0)
-        buffer[--p] = u'-';
-    m_out.append(QStringView(buffer + p, std::ssize(buffer) - p));
+        buffer[--p] = '-';
+    put(buffer + p, std::ssize(buffer) - p);
 }
 
 void ItemWriter::money(Money value)
 {
     separate();
     char16_t buffer[Money::PlainTextCapacity];
-    m_out.append(value.writePlainText(buffer));
+    const QStringView digits = value.writePlainText(buffer);
+    char* d = room(digits.size());
+    for (const QChar ch : digits)
+        *d++ = static_cast<char>(ch.unicode());
+    m_used += digits.size();
 }
 
 void ItemWriter::real(double value)
 {
     separate();
-    m_out.append(formatReal(value));
+    const QByteArray digits = formatReal(value).toLatin1();
+    put(digits.constData(), digits.size());
 }
 
 void ItemWriter::truth(bool value)
 {
     separate();
-    m_out.append(value ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"));
+    if (value)
+        put("#TRUE#", 6);
+    else
+        put("#FALSE#", 7);
 }
 
 void ItemWriter::empty()
@@ -572,8 +602,16 @@ void ItemWriter::empty()
 
 void ItemWriter::endLine()
 {
-    m_out.append(QStringLiteral("\r\n"));
+    put("\r\n", 2);
     m_lineHasItem = false;
+}
+
+QByteArray ItemWriter::takeBytes()
+{
+    m_buffer.truncate(m_used);
+    m_used = 0;
+    m_lineHasItem = false;
+    return std::exchange(m_buffer, QByteArray());
 }
 
 } // namespace corvana

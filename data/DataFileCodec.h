@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -163,14 +164,38 @@ public:
     void empty();
     void endLine();
 
-    // Room for that many characters before the text must grow.
-    void reserve(qsizetype characters) { m_out.reserve(characters); }
-    const QString& content() const { return m_out; }
-    QByteArray bytes() const { return encodeWindows1252(m_out); }
+    // Room for that many bytes before the file's bytes must grow.
+    void reserve(qsizetype bytes) { room(bytes); }
+    // What was written, as text.
+    QString content() const { return decodeWindows1252(bytes()); }
+    // What was written, in Windows-1252 (characters without a byte are "?").
+    QByteArray bytes() const { return m_buffer.first(m_used); }
+    // The same without a copy; the writer is empty afterwards.
+    QByteArray takeBytes();
 
 private:
-    void separate();
-    QString m_out;
+    void separate()
+    {
+        if (m_lineHasItem)
+            put(",", 1);
+        m_lineHasItem = true;
+    }
+    // Where n more bytes go; the caller adds what it wrote to m_used.
+    char* room(qsizetype n)
+    {
+        if (n > m_buffer.size() - m_used)
+            enlarge(n);
+        // The buffer is never shared while it is written, so no copy is made here.
+        return m_buffer.data() + m_used;
+    }
+    void enlarge(qsizetype n);
+    void put(const char* bytes, qsizetype n)
+    {
+        std::memcpy(room(n), bytes, n);
+        m_used += n;
+    }
+    QByteArray m_buffer;
+    qsizetype m_used = 0;
     bool m_lineHasItem = false;
 };
 

@@ -391,7 +391,7 @@ QByteArray writeDataFileBytes(
     w.journalsAndTaxes();
     w.documents();
     w.trailer(minutesWorked);
-    return w.out.bytes();
+    return w.out.takeBytes();
 }
 
 } // namespace corvana

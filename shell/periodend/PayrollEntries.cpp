@@ -87,9 +87,11 @@ PeriodEndResult generatePayrollEntry(const CompanyData& company, RunState& run)
     const QString cannot = QStringLiteral("  No payroll entry was generated.");
     MergedLines lines;
     std::array<Money, PayKinds> totals {};
+    // Every employee's transactions are keyed once, not sought again for each employee.
+    const PayrollTransactionIndex transactions(company);
     for (int e = 1; e <= company.EmployeeCount(); ++e) {
         const Employee& employee = company.Employees[e];
-        CalcPayrollTotals(company, run, e, true);
+        CalcPayrollTotals(company, run, e, true, transactions);
         const QString what
             = QStringLiteral("gross pay of employee %1 %2").arg(employee.Number.trimmed(), employee.Name.trimmed());
         const QString problem

@@ -54,8 +54,10 @@ PeriodEndResult generatePayrollTaxes(const CompanyData& company, RunState& run)
     const std::array<double, 4> limits { rates[RateFederalUnemploymentLimit], rates[RateStateUnemploymentLimit],
         rates[RateSocialSecurityLimit], rates[RateMedicareLimit] };
     std::array<Money, 4> wages {};
+    // Every employee's transactions are keyed once, not sought again for each employee.
+    const PayrollTransactionIndex transactions(company);
     for (int e = 1; e <= company.EmployeeCount(); ++e) {
-        CalcPayrollTotals(company, run, e, true);
+        CalcPayrollTotals(company, run, e, true, transactions);
         const Money current = run.PayrollTotals[PayGross].Month;
         const Money year = run.PayrollTotals[PayGross].Year;
         const Money prior = year - current;

@@ -134,6 +134,26 @@ TEST(ItemWriter, WritesOneGroupPerLine)
         u"-9223372036854775808,0,2147483647\r\n"_qs);
 }
 
+// The writer puts out bytes directly: upper characters take the code page's
+// byte whichever side of a quote they stand, and a character the code page
+// lacks becomes "?" (as the whole-text encoding does).
+TEST(ItemWriter, WritesCodePageBytes)
+{
+    const QString upper = u"\u20AC\u00E9\"\u4E2D\u00A0x\u0081\u2122\u00FF"_qs;
+    ItemWriter out;
+    out.text(upper);
+    out.text(QString());
+    out.endLine();
+    EXPECT_EQ(out.bytes(), QByteArray("\"\x80\xE9'?\xA0x\x81\x99\xFF\",\"\"\r\n"));
+    // A long text takes the same path as a short one, every character counted.
+    const QString longText = QString(37, u'a') + upper + QString(29, u'"');
+    ItemWriter many;
+    many.text(longText);
+    QString expected = longText;
+    expected.replace(u'"', u'\'');
+    EXPECT_EQ(many.bytes(), "\"" + encodeWindows1252(expected) + "\"");
+}
+
 TEST(Reals, AreWrittenPlainWithFifteenDigitsAtMost)
 {
     EXPECT_EQ(formatReal(38.6), u"38.6"_qs);
@@ -218,6 +238,12 @@ TEST(MinutesWorked, CountClockMinutesBegun)
     EXPECT_EQ(minutesSince(text, QDateTime(QDate(2008, 3, 16), QTime(10, 29, 0))), 1440);
     EXPECT_EQ(minutesSince(text, QDateTime(QDate(2008, 3, 14), QTime(10, 0))), 0);
     EXPECT_EQ(minutesSince(u"not a time"_qs, QDateTime(QDate(2008, 3, 14), QTime(10, 0))), 0);
+    // Blanks around the text are no matter; a time that is no time counts nothing.
+    const QDateTime later(QDate(2008, 3, 15), QTime(10, 31, 0));
+    EXPECT_EQ(minutesSince(u"  2008-03-15 10:29:59 "_qs, later), 2);
+    for (const char16_t* odd : { u"2008-02-30 10:29:59", u"2008-03-15 24:29:59", u"2008-03-15 10:29",
+             u"2008/03/15 10:29:59", u"2008-03-15 10:29:5x", u"0000-03-15 10:29:59" })
+        EXPECT_EQ(minutesSince(QString::fromUtf16(odd), later), 0) << QString::fromUtf16(odd).toStdString();
 }
 
 TEST(InstructionPage, OnlyPlainPageNamesAreCopied)
