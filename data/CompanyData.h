@@ -353,7 +353,8 @@ struct BankRecData {
     int JournalCheckCount() const { return JournalChecks.count(); }
 };
 
-// Everything that is saved with a company.
+// Everything that is saved with a company. A member added here is reset in
+// resetToStart too.
 struct CompanyData {
     // Record tables.
     FixedTable<Account, MaxAccounts> Accounts;
@@ -420,5 +421,11 @@ struct CompanyData {
     DocumentTable& documents(DocumentKind kind);
     const DocumentTable& documents(DocumentKind kind) const;
 };
+
+// Makes record what start holds, copying back only the rows of each table up
+// to its count in record: the rows past it must still hold start's (as after
+// a reading into a record reset by this). A reused record then costs the rows
+// its last file used, not the whole capacity of every table.
+void resetToStart(CompanyData& record, const CompanyData& start);
 
 } // namespace corvana

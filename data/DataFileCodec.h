@@ -115,6 +115,8 @@ public:
     // A text(n) item: cut to N characters, whatever its length. Its end is
     // found without copying or decoding what is cut off.
     template <int N> FixedText<N> fixed() { return FixedText<N>(nextView(N).toString()); }
+    // The same item written straight into the field's own characters.
+    template <int N> void fixed(FixedText<N>& field) { field.assign(nextView(N)); }
     // A 16-bit whole number ("#TRUE#" reads -1, "#FALSE#" 0); empty gives 0.
     int integer(const char* name = nullptr);
     // A 32-bit whole number; empty gives 0.

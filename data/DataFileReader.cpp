@@ -49,6 +49,9 @@ public:
     RunState& run;
     ParsedCompany& out;
     CheckerReading checker;
+    // Every table row holds what a fresh record holds (a record reset
+    // before the reading), so no row needs emptying before it is read.
+    bool rowsFresh = false;
     QString version;
     QString v; // the version's first character
     int yearOfToday = 0;
@@ -68,14 +71,17 @@ public:
     }
 
     // The table emptied, then n new empty rows to read into (n checked
-    // against the table's capacity).
+    // against the table's capacity). Rows that are still as a fresh record
+    // holds them are not emptied again.
     template <typename Table> void startTable(Table& table, int n)
     {
-        table.clear();
-        for (int i = 0; i < n; ++i) {
-            if (!table.append())
-                throw DataFileDamaged("count outside its table");
+        if (n > Table::Capacity)
+            throw DataFileDamaged("count outside its table");
+        if (!rowsFresh) {
+            for (int row = 1; row <= n; ++row)
+                table[row] = typename Table::value_type();
         }
+        table.setCount(n);
     }
 
     // A date of the header, which has no width.
@@ -94,7 +100,7 @@ public:
         return d;
     }
 
-    template <int N> void cut(FixedText<N>& field) { field = in.fixed<N>(); }
+    template <int N> void cut(FixedText<N>& field) { in.fixed(field); }
 
     // A document date whose year was left as "--" takes this year's.
     QString documentDate(bool salesInvoice = false)
@@ -266,6 +272,11 @@ public:
 
     void blankInventory()
     {
+        if (rowsFresh) {
+            c.InventoryItems.clear();
+            c.InventoryTransactions.clear();
+            return;
+        }
         for (InventoryItem& item : c.InventoryItems.allRows()) {
             item.StockNumber.clear();
             item.Description.clear();
@@ -584,6 +595,7 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
 
     ItemReader in(bytes);
     Reader r(in, c, run, today, out, options.checker);
+    r.rowsFresh = options.into != nullptr;
     try {
         // The version line.
         r.version = in.text("version");
