@@ -194,20 +194,18 @@ private:
         result.rows.push_back(CheckRow { QString(), { label, correct, studentText } });
     }
 
-    void countError(const QString& label, const QString& correct, const QString& studentText)
-    {
-        ++result.errorsFound;
-        emitRow(label, correct, studentText);
-    }
-
     template <typename Label> void compareText(const Label& label, const QString& correct, const QString& studentText)
     {
         ++result.itemsChecked;
         // Texts equal as they stand need no upper-casing.
         if (blanksTrimmed(correct) == blanksTrimmed(studentText))
             return;
-        if (trimBlanks(correct).toUpper() != trimBlanks(studentText).toUpper())
-            countError(labelText(label), correct, studentText);
+        if (trimBlanks(correct).toUpper() == trimBlanks(studentText).toUpper())
+            return;
+        ++result.errorsFound;
+        // A summary keeps no rows: their texts are made only for a report that shows them.
+        if (keepRows)
+            emitRow(labelText(label), correct, studentText);
     }
 
     QString amountCell(Money amount) const
@@ -228,8 +226,11 @@ private:
     template <typename Label> void compareAmount(const Label& label, Money correct, Money studentAmount)
     {
         ++result.itemsChecked;
-        if ((studentAmount - correct).abs() > Money::fromRaw(50))
-            countError(labelText(label), amountCell(correct), amountCell(studentAmount));
+        if ((studentAmount - correct).abs() <= Money::fromRaw(50))
+            return;
+        ++result.errorsFound;
+        if (keepRows)
+            emitRow(labelText(label), amountCell(correct), amountCell(studentAmount));
     }
 
     template <typename Label> void compareWhole(const Label& label, qint64 correct, qint64 studentValue)
