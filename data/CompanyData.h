@@ -238,6 +238,8 @@ struct DocumentLine {
 
 // One business document. Sales invoices use Customer and TaxPercent; purchase
 // orders use Vendor; purchase invoices (vouchers) use Vendor, PONumber and Freight.
+// Its members, and those of DocumentLine and InventoryTransaction, are reset
+// one by one in resetToStart: a member added is added there too.
 struct Document {
     QString Number;
     QString PONumber;

@@ -109,6 +109,11 @@ public:
 
     // A text of a field without a width, at most `longest` characters.
     QString text(const char* name = nullptr, qsizetype longest = LongestPlainItem);
+    // The same written into a field that keeps its room from file to file.
+    void text(QString& into, const char* name = nullptr, qsizetype longest = LongestPlainItem)
+    {
+        assignKeepingRoom(into, boundedView(name, longest));
+    }
     // The next item, valid until the next read; any length (the problem
     // text, bounded only by the file's size).
     QStringView textView() { return nextView(); }

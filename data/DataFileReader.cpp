@@ -267,7 +267,7 @@ public:
             c.BankRec.BankRecAmounts[i] = in.text("bank reconciliation amount");
         const int n = count(MaxOutstandingChecksRead, "number of outstanding checks");
         for (int i = 1; i <= n + 1; ++i)
-            c.BankRec.OutstandingChecks[i] = in.text("outstanding check");
+            in.text(c.BankRec.OutstandingChecks[i], "outstanding check");
     }
 
     void blankInventory()
@@ -312,17 +312,20 @@ public:
         startTable(c.InventoryTransactions, count(MaxInventoryTransactions, "number of inventory transactions"));
         for (InventoryTransaction& t : c.InventoryTransactions) {
             cut(t.StockNumber);
-            t.Reference = in.text("inventory transaction reference");
+            in.text(t.Reference, "inventory transaction reference");
             cut(t.Date);
             t.QuantitySold = in.integer("quantity sold");
             t.UnitPrice = in.money("unit price");
             t.QuantityOrdered = in.integer("quantity ordered");
             t.QuantityReceived = in.integer("quantity received");
             t.UnitCost = in.money("unit cost");
-            t.Date = QStringLiteral("1990") + t.Date.str().right(4);
+            // The year becomes 1990, written over the field's own characters.
+            char16_t date[8] = { u'1', u'9', u'9', u'0' };
+            std::copy_n(t.Date.str().utf16() + 4, 4, date + 4);
+            t.Date.assign(QStringView(date, 8));
             const qsizetype bang = t.Reference.indexOf(u'!');
             if (bang >= 0)
-                t.Reference = t.Reference.left(bang);
+                t.Reference.truncate(bang);
             t.FromFile = true;
         }
     }
@@ -342,7 +345,7 @@ public:
         for (int i = 1; i <= n; ++i) {
             if (in.atEnd() && vBelow(u'5'))
                 return;
-            checks[i] = in.text("journal check");
+            in.text(checks[i], "journal check");
             checks.setCount(i);
         }
     }
@@ -394,7 +397,7 @@ public:
         for (DocumentLine& line : doc.Lines) {
             if (!accountLast)
                 cut(line.AccountNumber);
-            line.Item = in.text("document line item");
+            in.text(line.Item, "document line item");
             line.Quantity = in.integer("document line quantity");
             line.Price = in.money("document line price");
             if (accountLast)
@@ -442,30 +445,30 @@ public:
     {
         startTable(c.SalesInvoices, count(MaxDocuments, "number of sales invoices"));
         for (Document& doc : c.SalesInvoices) {
-            doc.Number = in.text("invoice number");
+            in.text(doc.Number, "invoice number");
             doc.Date = documentDate(true);
             doc.TaxPercent = in.money("sales tax percent");
-            doc.Customer = in.text("customer");
-            doc.Terms = in.text("terms");
+            in.text(doc.Customer, "customer");
+            in.text(doc.Terms, "terms");
             doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
             readDocumentLines(doc, true);
         }
         startTable(c.PurchaseOrders, count(MaxDocuments, "number of purchase orders"));
         for (Document& doc : c.PurchaseOrders) {
-            doc.Number = in.text("purchase order number");
+            in.text(doc.Number, "purchase order number");
             doc.Date = documentDate();
-            doc.Vendor = in.text("vendor");
-            doc.Terms = in.text("terms");
+            in.text(doc.Vendor, "vendor");
+            in.text(doc.Terms, "terms");
             doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
             readDocumentLines(doc, false);
         }
         startTable(c.PurchaseInvoices, count(MaxDocuments, "number of purchase invoices"));
         for (Document& doc : c.PurchaseInvoices) {
-            doc.Number = in.text("purchase invoice number");
-            doc.PONumber = in.text("purchase order number");
+            in.text(doc.Number, "purchase invoice number");
+            in.text(doc.PONumber, "purchase order number");
             doc.Date = documentDate();
-            doc.Vendor = in.text("vendor");
-            doc.Terms = in.text("terms");
+            in.text(doc.Vendor, "vendor");
+            in.text(doc.Terms, "terms");
             doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
             readDocumentLines(doc, false);
         }

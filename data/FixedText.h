@@ -17,6 +17,10 @@ QString trimBlanksRight(QStringView text);
 QString trimBlanksLeft(QStringView text);
 // The same cut as trimBlanks, as a view into the text (no copy).
 QStringView blanksTrimmed(QStringView text);
+// The value written into the text's own characters when it owns room for
+// them (no allocation), else into a new text: for fields rewritten file
+// after file.
+void assignKeepingRoom(QString& text, QStringView value);
 
 template <int N> class FixedText
 {
