@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <type_traits>
@@ -36,13 +35,23 @@ QString caselessKey(QStringView text)
 
 // An order of keys that only has to keep equal keys together: by length,
 // then by their characters' codes, cheaper than an order of the texts.
-bool before(QStringView a, QStringView b)
+// Keys are a few characters long: a plain loop compares them faster than a
+// call to compare memory.
+int compareKeys(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
-        return a.size() < b.size();
-    if (a.isEmpty())
-        return false;
-    return std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) < 0;
+        return a.size() < b.size() ? -1 : 1;
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (x[i] != y[i])
+            return x[i] < y[i] ? -1 : 1;
+    }
+    return 0;
+}
+bool before(QStringView a, QStringView b)
+{
+    return compareKeys(a, b) < 0;
 }
 bool before(const QString& a, const QString& b)
 {
@@ -91,7 +100,8 @@ struct CheckKey {
 
     friend bool operator<(const CheckKey& a, const CheckKey& b)
     {
-        return before(a.employee, b.employee) || (a.employee == b.employee && a.check < b.check);
+        const int employee = compareKeys(a.employee, b.employee);
+        return employee < 0 || (employee == 0 && a.check < b.check);
     }
 };
 
@@ -369,10 +379,11 @@ private:
             }
             const Document& sd = s.SalesInvoices[found.front().row];
             moneyFormat = false;
-            compareAmount(kd.Number + QStringLiteral(" Sales Tax %"), kd.TaxPercent, sd.TaxPercent);
-            compareText(kd.Number + QStringLiteral(" Customer"), kd.Customer, sd.Customer);
+            compareAmount([&] { return kd.Number + QStringLiteral(" Sales Tax %"); }, kd.TaxPercent, sd.TaxPercent);
+            compareText([&] { return kd.Number + QStringLiteral(" Customer"); }, kd.Customer, sd.Customer);
             moneyFormat = true;
-            compareAmount(kd.Number + QStringLiteral(" Sales Invoice Amount"), documentAmount(kd), documentAmount(sd));
+            compareAmount([&] { return kd.Number + QStringLiteral(" Sales Invoice Amount"); }, documentAmount(kd),
+                documentAmount(sd));
         }
     }
 
@@ -390,9 +401,10 @@ private:
             }
             for (const auto& match : found) {
                 const Document& sd = studentDocs[match.row];
-                compareText(kd.Number + QStringLiteral(" Vendor"), kd.Vendor, sd.Vendor);
+                compareText([&] { return kd.Number + QStringLiteral(" Vendor"); }, kd.Vendor, sd.Vendor);
                 moneyFormat = true;
-                compareAmount(kd.Number + amountLabel.toString(), documentAmount(kd), documentAmount(sd));
+                compareAmount(
+                    [&] { return kd.Number + amountLabel.toString(); }, documentAmount(kd), documentAmount(sd));
                 if (!everyMatch)
                     break;
             }
