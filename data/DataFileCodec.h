@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace corvana
 {
@@ -152,7 +153,9 @@ private:
     QStringView decoded(qsizetype start, qsizetype length);
     QByteArray m_bytes;
     qsizetype m_pos = 0;
-    QString m_item; // the last item handed out
+    // The last item handed out; it only grows, so that reading a file makes
+    // no string for each of its items.
+    std::vector<char16_t> m_item;
 };
 
 // Writes items, a comma between items of one line, CRLF after each line.
