@@ -92,25 +92,28 @@ public:
         return d;
     }
 
-    // A date of a record: text(8), cut to its width like any text(n).
-    QString date8()
-    {
-        QString d = in.fixed<8>().str();
-        LocalizeDateText(d, run.DateSeparator);
-        return d;
-    }
-
     template <int N> void cut(FixedText<N>& field) { in.fixed(field); }
 
-    // A document date whose year was left as "--" takes this year's.
-    QString documentDate(bool salesInvoice = false)
+    // A date of a record: text(8), cut to its width like any text(n), read
+    // straight into its field; only a separator other than "/" costs a copy.
+    void date8(FixedText<8>& field)
     {
-        QString d = date8();
+        cut(field);
+        if (run.DateSeparator != u"/" && field.str().contains(u'/')) {
+            QString d = field.str();
+            LocalizeDateText(d, run.DateSeparator);
+            field = d;
+        }
+    }
+
+    // A document date whose year was left as "--" takes this year's.
+    void documentDate(FixedText<8>& field, bool salesInvoice = false)
+    {
+        date8(field);
         const bool dashYears
             = checker == CheckerReading::None || (checker == CheckerReading::AnswerKey && salesInvoice);
-        if (dashYears && d.size() >= 8 && d.endsWith(u"--"))
-            d = d.left(6) + todayYear;
-        return d;
+        if (dashYears && field.str().endsWith(u"--"))
+            field = field.str().left(6) + todayYear;
     }
 
     void readSetupAndRanges()
@@ -223,7 +226,7 @@ public:
         for (FixedAsset& a : c.FixedAssets) {
             cut(a.Number);
             cut(a.Name);
-            a.DateAcquired = date8();
+            date8(a.DateAcquired);
             a.Method = in.integer("depreciation method");
             a.UsefulLife = in.integer("useful life");
             a.OriginalCost = in.money("original cost");
@@ -239,10 +242,9 @@ public:
         for (PayrollTransaction& t : c.PayrollTransactions) {
             cut(t.EmployeeNumber);
             cut(t.CheckNumber);
-            QString d = date8();
-            if (checker == CheckerReading::None && d.size() >= 8 && d.endsWith(u"--"))
-                d = d.left(6) + c.RunDate.right(2);
-            t.Date = d;
+            date8(t.Date);
+            if (checker == CheckerReading::None && t.Date.str().endsWith(u"--"))
+                t.Date = t.Date.str().left(6) + c.RunDate.right(2);
             t.GrossPay = in.money("payroll amount");
             t.FederalTax = in.money("payroll amount");
             t.StateTax = in.money("payroll amount");
@@ -410,7 +412,7 @@ public:
         startTable(c.SalesInvoices, count(MaxDocuments, "number of sales invoices"));
         for (Document& doc : c.SalesInvoices) {
             doc.Number = in.text("invoice number");
-            doc.Date = documentDate();
+            documentDate(doc.Date);
             doc.TaxPercent = in.money("sales tax percent");
             doc.Customer = in.text("customer");
             doc.Terms = in.text("terms");
@@ -446,7 +448,7 @@ public:
         startTable(c.SalesInvoices, count(MaxDocuments, "number of sales invoices"));
         for (Document& doc : c.SalesInvoices) {
             in.text(doc.Number, "invoice number");
-            doc.Date = documentDate(true);
+            documentDate(doc.Date, true);
             doc.TaxPercent = in.money("sales tax percent");
             in.text(doc.Customer, "customer");
             in.text(doc.Terms, "terms");
@@ -456,7 +458,7 @@ public:
         startTable(c.PurchaseOrders, count(MaxDocuments, "number of purchase orders"));
         for (Document& doc : c.PurchaseOrders) {
             in.text(doc.Number, "purchase order number");
-            doc.Date = documentDate();
+            documentDate(doc.Date);
             in.text(doc.Vendor, "vendor");
             in.text(doc.Terms, "terms");
             doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
@@ -466,7 +468,7 @@ public:
         for (Document& doc : c.PurchaseInvoices) {
             in.text(doc.Number, "purchase invoice number");
             in.text(doc.PONumber, "purchase order number");
-            doc.Date = documentDate();
+            documentDate(doc.Date);
             in.text(doc.Vendor, "vendor");
             in.text(doc.Terms, "terms");
             doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
