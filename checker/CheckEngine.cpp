@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <type_traits>
@@ -36,13 +35,23 @@ QString caselessKey(QStringView text)
 
 // An order of keys that only has to keep equal keys together: by length,
 // then by their characters' codes, cheaper than an order of the texts.
-bool before(QStringView a, QStringView b)
+// Keys are a few characters long: a plain loop compares them faster than a
+// call to compare memory.
+int compareKeys(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
-        return a.size() < b.size();
-    if (a.isEmpty())
-        return false;
-    return std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) < 0;
+        return a.size() < b.size() ? -1 : 1;
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (x[i] != y[i])
+            return x[i] < y[i] ? -1 : 1;
+    }
+    return 0;
+}
+bool before(QStringView a, QStringView b)
+{
+    return compareKeys(a, b) < 0;
 }
 bool before(const QString& a, const QString& b)
 {
@@ -91,7 +100,8 @@ struct CheckKey {
 
     friend bool operator<(const CheckKey& a, const CheckKey& b)
     {
-        return before(a.employee, b.employee) || (a.employee == b.employee && a.check < b.check);
+        const int employee = compareKeys(a.employee, b.employee);
+        return employee < 0 || (employee == 0 && a.check < b.check);
     }
 };
 
@@ -141,11 +151,55 @@ Money bankAmount(const CompanyData& c, int i)
     return MoneyFromText(c.BankRec.BankRecAmounts[static_cast<size_t>(i)]);
 }
 
+QStringView accountNumberOf(const Account& a)
+{
+    return exactKey(a.Number.str());
+}
+template <typename Party> QStringView partyNameOf(const Party& p)
+{
+    return exactKey(p.Name.str());
+}
+QStringView itemDescriptionOf(const InventoryItem& i)
+{
+    return exactKey(i.Description.str());
+}
+QStringView assetNumberOf(const FixedAsset& a)
+{
+    return exactKey(a.Number.str());
+}
+QStringView employeeNumberOf(const Employee& e)
+{
+    return exactKey(e.Number.str());
+}
+
+// The key's side of every pairing, sorted once for a whole class rather than
+// once for each student. Read only, so the workers share it.
+struct KeyIndexes {
+    explicit KeyIndexes(const CompanyData& k)
+        : accounts(k.Accounts, accountNumberOf)
+        , vendors(k.Vendors, partyNameOf<Vendor>)
+        , customers(k.Customers, partyNameOf<Customer>)
+        , itemDescriptions(k.InventoryItems, itemDescriptionOf)
+        , assets(k.FixedAssets, assetNumberOf)
+        , employees(k.Employees, employeeNumberOf)
+        , checks(k.PayrollTransactions, checkKey)
+    {
+    }
+    RowIndex<QStringView> accounts;
+    RowIndex<QStringView> vendors;
+    RowIndex<QStringView> customers;
+    RowIndex<QStringView> itemDescriptions;
+    RowIndex<QStringView> assets;
+    RowIndex<QStringView> employees;
+    RowIndex<CheckKey> checks;
+};
+
 class StudentCheck
 {
 public:
-    StudentCheck(const CompanyData& key, const CompanyData& student, bool keepRows)
+    StudentCheck(const CompanyData& key, const KeyIndexes& keyIndexes, const CompanyData& student, bool keepRows)
         : k(key)
+        , keys(keyIndexes)
         , s(student)
         , keepRows(keepRows)
     {
@@ -157,8 +211,9 @@ public:
         result.minutes = s.MinutesWorked;
         customization();
         ledgerAccounts();
-        parties(k.Vendors, s.Vendors, u"Vendor Accounts", u"Missing vendor", u"Extraneous Vendor");
-        parties(k.Customers, s.Customers, u"Customer Accounts", u"Missing Customer", u"Extraneous Customer");
+        parties(k.Vendors, keys.vendors, s.Vendors, u"Vendor Accounts", u"Missing vendor", u"Extraneous Vendor");
+        parties(k.Customers, keys.customers, s.Customers, u"Customer Accounts", u"Missing Customer",
+            u"Extraneous Customer");
         inventoryItems();
         salesInvoices();
         purchaseDocuments(k.PurchaseOrders, s.PurchaseOrders, u"Purchase Orders", u" Purchase Order Amount",
@@ -174,6 +229,7 @@ public:
 
 private:
     const CompanyData& k;
+    const KeyIndexes& keys;
     const CompanyData& s;
     bool keepRows;
     StudentResult result;
@@ -194,20 +250,18 @@ private:
         result.rows.push_back(CheckRow { QString(), { label, correct, studentText } });
     }
 
-    void countError(const QString& label, const QString& correct, const QString& studentText)
-    {
-        ++result.errorsFound;
-        emitRow(label, correct, studentText);
-    }
-
     template <typename Label> void compareText(const Label& label, const QString& correct, const QString& studentText)
     {
         ++result.itemsChecked;
         // Texts equal as they stand need no upper-casing.
         if (blanksTrimmed(correct) == blanksTrimmed(studentText))
             return;
-        if (trimBlanks(correct).toUpper() != trimBlanks(studentText).toUpper())
-            countError(labelText(label), correct, studentText);
+        if (trimBlanks(correct).toUpper() == trimBlanks(studentText).toUpper())
+            return;
+        ++result.errorsFound;
+        // A summary keeps no rows: their texts are made only for a report that shows them.
+        if (keepRows)
+            emitRow(labelText(label), correct, studentText);
     }
 
     QString amountCell(Money amount) const
@@ -228,8 +282,11 @@ private:
     template <typename Label> void compareAmount(const Label& label, Money correct, Money studentAmount)
     {
         ++result.itemsChecked;
-        if ((studentAmount - correct).abs() > Money::fromRaw(50))
-            countError(labelText(label), amountCell(correct), amountCell(studentAmount));
+        if ((studentAmount - correct).abs() <= Money::fromRaw(50))
+            return;
+        ++result.errorsFound;
+        if (keepRows)
+            emitRow(labelText(label), amountCell(correct), amountCell(studentAmount));
     }
 
     template <typename Label> void compareWhole(const Label& label, qint64 correct, qint64 studentValue)
@@ -266,9 +323,9 @@ private:
     {
         section(u"General Ledger Accounts");
         const bool budgets = s.Setup.FeatureBudgets != 0;
-        const auto numberOf = [](const Account& a) { return exactKey(a.Number.str()); };
+        const auto numberOf = accountNumberOf;
         const RowIndex<QStringView> studentIndex(s.Accounts, numberOf);
-        const RowIndex<QStringView> keyNumbers(k.Accounts, numberOf);
+        const RowIndex<QStringView>& keyNumbers = keys.accounts;
         for (const Account& ka : k.Accounts) {
             const auto found = studentIndex.rows(numberOf(ka));
             if (found.empty()) {
@@ -295,13 +352,12 @@ private:
     }
 
     template <typename Table>
-    void parties(const Table& keyParties, const Table& studentParties, QStringView heading, QStringView missingText,
-        QStringView extraText)
+    void parties(const Table& keyParties, const RowIndex<QStringView>& keyNames, const Table& studentParties,
+        QStringView heading, QStringView missingText, QStringView extraText)
     {
         section(heading);
         const auto nameOf = [](const auto& p) { return exactKey(p.Name.str()); };
         const RowIndex<QStringView> studentIndex(studentParties, nameOf);
-        const RowIndex<QStringView> keyNames(keyParties, nameOf);
         for (const auto& kp : keyParties) {
             const auto found = studentIndex.rows(nameOf(kp));
             if (found.empty()) {
@@ -328,7 +384,7 @@ private:
         const auto stockOf = [](const InventoryItem& i) { return exactKey(i.StockNumber.str()); };
         const auto descriptionOf = [](const InventoryItem& i) { return exactKey(i.Description.str()); };
         const RowIndex<QStringView> studentIndex(s.InventoryItems, stockOf);
-        const RowIndex<QStringView> keyDescriptions(k.InventoryItems, descriptionOf);
+        const RowIndex<QStringView>& keyDescriptions = keys.itemDescriptions;
         for (const InventoryItem& ki : k.InventoryItems) {
             const auto found = studentIndex.rows(stockOf(ki));
             if (found.empty()) {
@@ -368,10 +424,11 @@ private:
             }
             const Document& sd = s.SalesInvoices[found.front().row];
             moneyFormat = false;
-            compareAmount(kd.Number + QStringLiteral(" Sales Tax %"), kd.TaxPercent, sd.TaxPercent);
-            compareText(kd.Number + QStringLiteral(" Customer"), kd.Customer, sd.Customer);
+            compareAmount([&] { return kd.Number + QStringLiteral(" Sales Tax %"); }, kd.TaxPercent, sd.TaxPercent);
+            compareText([&] { return kd.Number + QStringLiteral(" Customer"); }, kd.Customer, sd.Customer);
             moneyFormat = true;
-            compareAmount(kd.Number + QStringLiteral(" Sales Invoice Amount"), documentAmount(kd), documentAmount(sd));
+            compareAmount([&] { return kd.Number + QStringLiteral(" Sales Invoice Amount"); }, documentAmount(kd),
+                documentAmount(sd));
         }
     }
 
@@ -389,9 +446,10 @@ private:
             }
             for (const auto& match : found) {
                 const Document& sd = studentDocs[match.row];
-                compareText(kd.Number + QStringLiteral(" Vendor"), kd.Vendor, sd.Vendor);
+                compareText([&] { return kd.Number + QStringLiteral(" Vendor"); }, kd.Vendor, sd.Vendor);
                 moneyFormat = true;
-                compareAmount(kd.Number + amountLabel.toString(), documentAmount(kd), documentAmount(sd));
+                compareAmount(
+                    [&] { return kd.Number + amountLabel.toString(); }, documentAmount(kd), documentAmount(sd));
                 if (!everyMatch)
                     break;
             }
@@ -402,9 +460,9 @@ private:
     {
         section(u"Fixed Assets");
         drCrSuffix = false;
-        const auto numberOf = [](const FixedAsset& a) { return exactKey(a.Number.str()); };
+        const auto numberOf = assetNumberOf;
         const RowIndex<QStringView> studentIndex(s.FixedAssets, numberOf);
-        const RowIndex<QStringView> keyNumbers(k.FixedAssets, numberOf);
+        const RowIndex<QStringView>& keyNumbers = keys.assets;
         for (const FixedAsset& ka : k.FixedAssets) {
             const auto found = studentIndex.rows(numberOf(ka));
             if (found.empty()) {
@@ -437,9 +495,9 @@ private:
     {
         section(u"Payroll Data");
         drCrSuffix = false;
-        const auto numberOf = [](const Employee& e) { return exactKey(e.Number.str()); };
+        const auto numberOf = employeeNumberOf;
         const RowIndex<QStringView> studentIndex(s.Employees, numberOf);
-        const RowIndex<QStringView> keyNumbers(k.Employees, numberOf);
+        const RowIndex<QStringView>& keyNumbers = keys.employees;
         for (const Employee& ke : k.Employees) {
             const auto found = studentIndex.rows(numberOf(ke));
             if (found.empty()) {
@@ -474,9 +532,8 @@ private:
         section(u"Payroll Transactions");
         drCrSuffix = false;
         const RowIndex<CheckKey> studentIndex(s.PayrollTransactions, checkKey);
-        const RowIndex<CheckKey> keyChecks(k.PayrollTransactions, checkKey);
-        const auto numberOf = [](const Employee& e) { return exactKey(e.Number.str()); };
-        const RowIndex<QStringView> keyEmployees(k.Employees, numberOf);
+        const RowIndex<CheckKey>& keyChecks = keys.checks;
+        const RowIndex<QStringView>& keyEmployees = keys.employees;
         for (const PayrollTransaction& kt : k.PayrollTransactions) {
             const CheckKey check = checkKey(kt);
             for (const auto& employee : keyEmployees.rows(check.employee)) {
@@ -636,17 +693,18 @@ Money percentCorrect(qint32 items, qint32 errors)
 
 StudentResult CheckStudentFile(const CompanyData& key, const CompanyData& student, bool keepRows)
 {
-    return StudentCheck(key, student, keepRows).run();
+    return StudentCheck(key, KeyIndexes(key), student, keepRows).run();
 }
 
 namespace
 {
-StudentResult checkOneFile(const CompanyData& key, StudentFileReader& reader, const QString& path, bool keepRows)
+StudentResult checkOneFile(
+    const CompanyData& key, const KeyIndexes& keyIndexes, StudentFileReader& reader, const QString& path, bool keepRows)
 {
     StudentResult result;
     const bool read = reader.read(path);
     if (read)
-        result = CheckStudentFile(key, reader.company(), keepRows);
+        result = StudentCheck(key, keyIndexes, reader.company(), keepRows).run();
     result.path = reader.path();
     result.fileName = strippedFolder(reader.path());
     result.read = read;
@@ -674,6 +732,7 @@ CheckRun RunCheck(const AnswerKey& key, const CheckRequest& request)
     }
     run.results.resize(static_cast<size_t>(paths.size()));
     const CompanyData& keyData = *key.data;
+    const KeyIndexes keyIndexes(keyData);
     const bool keepRows = request.detailWanted;
     const QDate today = request.today;
     const int cores = request.threads > 0 ? request.threads : QThread::idealThreadCount();
@@ -685,7 +744,7 @@ CheckRun RunCheck(const AnswerKey& key, const CheckRequest& request)
     const auto work = [&] {
         StudentFileReader reader(today);
         for (qsizetype i = next++; i < paths.size(); i = next++)
-            run.results[static_cast<size_t>(i)] = checkOneFile(keyData, reader, paths.at(i), keepRows);
+            run.results[static_cast<size_t>(i)] = checkOneFile(keyData, keyIndexes, reader, paths.at(i), keepRows);
     };
     if (workers <= 1) {
         work();

@@ -65,7 +65,7 @@ int readCheckerFile(const QString& path, const ParseOptions& options, const Comp
             return FileTooLargeError;
         const bool whole = got < target;
         if (options.into)
-            *options.into = *start;
+            resetToStart(*options.into, *start);
         parsed = parseCompanyFile(buffer, options);
         if (parsed.outcome == ParseOutcome::Opened)
             return 0;

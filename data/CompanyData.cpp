@@ -21,4 +21,114 @@ const DocumentTable& CompanyData::documents(DocumentKind kind) const
     return const_cast<CompanyData*>(this)->documents(kind);
 }
 
+namespace
+{
+// A row made what start holds. The rows whose texts the reader rewrites from
+// file to file keep the room of those texts, so a reused record settles at no
+// allocation per file; other rows are simply copied.
+template <typename T> void resetRow(T& row, const T& start)
+{
+    row = start;
+}
+void resetRow(QString& row, const QString& start)
+{
+    assignKeepingRoom(row, start);
+}
+void resetRow(DocumentLine& row, const DocumentLine& start)
+{
+    row.AccountNumber = start.AccountNumber;
+    assignKeepingRoom(row.Item, start.Item);
+    row.Quantity = start.Quantity;
+    row.Price = start.Price;
+}
+template <typename T, int N> void resetUsedRows(FixedTable<T, N>& table, const FixedTable<T, N>& start);
+void resetRow(Document& row, const Document& start)
+{
+    assignKeepingRoom(row.Number, start.Number);
+    assignKeepingRoom(row.PONumber, start.PONumber);
+    row.Date = start.Date;
+    row.TaxPercent = start.TaxPercent;
+    assignKeepingRoom(row.Customer, start.Customer);
+    assignKeepingRoom(row.Vendor, start.Vendor);
+    assignKeepingRoom(row.Terms, start.Terms);
+    row.Freight = start.Freight;
+    resetUsedRows(row.Lines, start.Lines);
+}
+void resetRow(InventoryTransaction& row, const InventoryTransaction& start)
+{
+    row.StockNumber = start.StockNumber;
+    assignKeepingRoom(row.Reference, start.Reference);
+    row.Date = start.Date;
+    row.QuantitySold = start.QuantitySold;
+    row.UnitPrice = start.UnitPrice;
+    row.QuantityOrdered = start.QuantityOrdered;
+    row.QuantityReceived = start.QuantityReceived;
+    row.UnitCost = start.UnitCost;
+    row.FromFile = start.FromFile;
+}
+
+template <typename T, int N> void resetUsedRows(FixedTable<T, N>& table, const FixedTable<T, N>& start)
+{
+    for (int row = 1; row <= table.count(); ++row)
+        resetRow(table[row], start[row]);
+    table.setCount(start.count());
+}
+} // namespace
+
+void resetToStart(CompanyData& record, const CompanyData& start)
+{
+    CompanyData& r = record;
+    const CompanyData& s = start;
+    resetUsedRows(r.Accounts, s.Accounts);
+    resetUsedRows(r.Vendors, s.Vendors);
+    resetUsedRows(r.Customers, s.Customers);
+    resetUsedRows(r.JournalLines, s.JournalLines);
+    resetUsedRows(r.FixedAssets, s.FixedAssets);
+    resetUsedRows(r.InventoryItems, s.InventoryItems);
+    resetUsedRows(r.InventoryTransactions, s.InventoryTransactions);
+    r.SavedInventoryTransactionCount = s.SavedInventoryTransactionCount;
+    resetUsedRows(r.SalesInvoices, s.SalesInvoices);
+    resetUsedRows(r.PurchaseOrders, s.PurchaseOrders);
+    resetUsedRows(r.PurchaseInvoices, s.PurchaseInvoices);
+    resetUsedRows(r.Employees, s.Employees);
+    resetUsedRows(r.PayrollTransactions, s.PayrollTransactions);
+
+    r.Setup = s.Setup;
+    // The outstanding checks have no count (a blank ends them): copied whole.
+    for (std::size_t i = 0; i < r.BankRec.BankRecAmounts.size(); ++i)
+        resetRow(r.BankRec.BankRecAmounts[i], s.BankRec.BankRecAmounts[i]);
+    for (std::size_t i = 0; i < r.BankRec.OutstandingChecks.size(); ++i)
+        resetRow(r.BankRec.OutstandingChecks[i], s.BankRec.OutstandingChecks[i]);
+    resetUsedRows(r.BankRec.JournalChecks, s.BankRec.JournalChecks);
+    r.BankRec.AdjustedCheckbookBalance = s.BankRec.AdjustedCheckbookBalance;
+    r.BankRec.AdjustedBankBalance = s.BankRec.AdjustedBankBalance;
+
+    r.RunDate = s.RunDate;
+    r.ClosingDate = s.ClosingDate;
+    r.UserName = s.UserName;
+    r.CompanyName = s.CompanyName;
+    r.ProblemName = s.ProblemName;
+    r.ProblemCode = s.ProblemCode;
+    r.ProblemHelpRef = s.ProblemHelpRef;
+    r.TotalRevenueBudget = s.TotalRevenueBudget;
+    r.CostOfSalesBudget = s.CostOfSalesBudget;
+    r.JournalTab = s.JournalTab;
+    r.OtherActivitiesTab = s.OtherActivitiesTab;
+    r.MaintenanceTab = s.MaintenanceTab;
+    r.DrillTab = s.DrillTab;
+    r.TransactionSummary = s.TransactionSummary;
+    r.KeyFile = s.KeyFile;
+    r.ClosingKeyFile = s.ClosingKeyFile;
+    r.SavedFilePath = s.SavedFilePath;
+    r.InstructionPage = s.InstructionPage;
+    r.InstructionPageHasHints = s.InstructionPageHasHints;
+    r.ProblemText = s.ProblemText;
+    r.InstructionsTop = s.InstructionsTop;
+    r.InstructionsHeight = s.InstructionsHeight;
+    r.InstructionsLeft = s.InstructionsLeft;
+    r.InstructionsWidth = s.InstructionsWidth;
+    r.GeneralJournalOnly = s.GeneralJournalOnly;
+    r.MinutesWorked = s.MinutesWorked;
+}
+
 } // namespace corvana

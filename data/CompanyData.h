@@ -238,6 +238,8 @@ struct DocumentLine {
 
 // One business document. Sales invoices use Customer and TaxPercent; purchase
 // orders use Vendor; purchase invoices (vouchers) use Vendor, PONumber and Freight.
+// Its members, and those of DocumentLine and InventoryTransaction, are reset
+// one by one in resetToStart: a member added is added there too.
 struct Document {
     QString Number;
     QString PONumber;
@@ -353,7 +355,8 @@ struct BankRecData {
     int JournalCheckCount() const { return JournalChecks.count(); }
 };
 
-// Everything that is saved with a company.
+// Everything that is saved with a company. A member added here is reset in
+// resetToStart too.
 struct CompanyData {
     // Record tables.
     FixedTable<Account, MaxAccounts> Accounts;
@@ -420,5 +423,11 @@ struct CompanyData {
     DocumentTable& documents(DocumentKind kind);
     const DocumentTable& documents(DocumentKind kind) const;
 };
+
+// Makes record what start holds, copying back only the rows of each table up
+// to its count in record: the rows past it must still hold start's (as after
+// a reading into a record reset by this). A reused record then costs the rows
+// its last file used, not the whole capacity of every table.
+void resetToStart(CompanyData& record, const CompanyData& start);
 
 } // namespace corvana

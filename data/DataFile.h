@@ -64,7 +64,8 @@ struct ParseOptions {
     bool skipProblemText = false;
     // Read into this record in place of a new one (ParsedCompany::company
     // then stays empty), so that a worker grading many files keeps one
-    // record. The caller makes it hold what readingStart gives first.
+    // record. The caller makes it hold what readingStart gives first, every
+    // row of every table included: the rows are read into as they stand.
     CompanyData* into = nullptr;
 };
 

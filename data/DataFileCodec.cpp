@@ -336,12 +336,15 @@ ItemSpan scanItem(QByteArrayView text, qsizetype p, qsizetype end)
 QStringView ItemReader::decoded(qsizetype start, qsizetype length)
 {
     // The buffer is reused from item to item: a file of short items makes no string for each.
-    m_item.resize(length);
-    char16_t* out = reinterpret_cast<char16_t*>(m_item.data());
+    // Never empty, so that an empty item is an empty text rather than a null one.
+    const std::size_t needed = std::max<std::size_t>(static_cast<std::size_t>(length), 1);
+    if (m_item.size() < needed)
+        m_item.resize(needed);
+    char16_t* out = m_item.data();
     const auto* in = reinterpret_cast<const unsigned char*>(m_bytes.constData()) + start;
     for (qsizetype i = 0; i < length; ++i)
         out[i] = in[i] < 0x80 ? in[i] : windows1252ToChar(in[i]).unicode();
-    return QStringView(m_item);
+    return QStringView(out, length);
 }
 
 QStringView ItemReader::nextView(qsizetype keep)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace corvana
 {
@@ -110,12 +111,19 @@ public:
 
     // A text of a field without a width, at most `longest` characters.
     QString text(const char* name = nullptr, qsizetype longest = LongestPlainItem);
+    // The same written into a field that keeps its room from file to file.
+    void text(QString& into, const char* name = nullptr, qsizetype longest = LongestPlainItem)
+    {
+        assignKeepingRoom(into, boundedView(name, longest));
+    }
     // The next item, valid until the next read; any length (the problem
     // text, bounded only by the file's size).
     QStringView textView() { return nextView(); }
     // A text(n) item: cut to N characters, whatever its length. Its end is
     // found without copying or decoding what is cut off.
     template <int N> FixedText<N> fixed() { return FixedText<N>(nextView(N).toString()); }
+    // The same item written straight into the field's own characters.
+    template <int N> void fixed(FixedText<N>& field) { field.assign(nextView(N)); }
     // A 16-bit whole number ("#TRUE#" reads -1, "#FALSE#" 0); empty gives 0.
     int integer(const char* name = nullptr);
     // A 32-bit whole number; empty gives 0.
@@ -146,7 +154,9 @@ private:
     QStringView decoded(qsizetype start, qsizetype length);
     QByteArray m_bytes;
     qsizetype m_pos = 0;
-    QString m_item; // the last item handed out
+    // The last item handed out; it only grows, so that reading a file makes
+    // no string for each of its items.
+    std::vector<char16_t> m_item;
 };
 
 // Writes items, a comma between items of one line, CRLF after each line.

@@ -49,6 +49,9 @@ public:
     RunState& run;
     ParsedCompany& out;
     CheckerReading checker;
+    // Every table row holds what a fresh record holds (a record reset
+    // before the reading), so no row needs emptying before it is read.
+    bool rowsFresh = false;
     QString version;
     QString v; // the version's first character
     int yearOfToday = 0;
@@ -68,14 +71,17 @@ public:
     }
 
     // The table emptied, then n new empty rows to read into (n checked
-    // against the table's capacity).
+    // against the table's capacity). Rows that are still as a fresh record
+    // holds them are not emptied again.
     template <typename Table> void startTable(Table& table, int n)
     {
-        table.clear();
-        for (int i = 0; i < n; ++i) {
-            if (!table.append())
-                throw DataFileDamaged("count outside its table");
+        if (n > Table::Capacity)
+            throw DataFileDamaged("count outside its table");
+        if (!rowsFresh) {
+            for (int row = 1; row <= n; ++row)
+                table[row] = typename Table::value_type();
         }
+        table.setCount(n);
     }
 
     // A date of the header, which has no width.
@@ -86,25 +92,28 @@ public:
         return d;
     }
 
-    // A date of a record: text(8), cut to its width like any text(n).
-    QString date8()
+    template <int N> void cut(FixedText<N>& field) { in.fixed(field); }
+
+    // A date of a record: text(8), cut to its width like any text(n), read
+    // straight into its field; only a separator other than "/" costs a copy.
+    void date8(FixedText<8>& field)
     {
-        QString d = in.fixed<8>().str();
-        LocalizeDateText(d, run.DateSeparator);
-        return d;
+        cut(field);
+        if (run.DateSeparator != u"/" && field.str().contains(u'/')) {
+            QString d = field.str();
+            LocalizeDateText(d, run.DateSeparator);
+            field = d;
+        }
     }
 
-    template <int N> void cut(FixedText<N>& field) { field = in.fixed<N>(); }
-
     // A document date whose year was left as "--" takes this year's.
-    QString documentDate(bool salesInvoice = false)
+    void documentDate(FixedText<8>& field, bool salesInvoice = false)
     {
-        QString d = date8();
+        date8(field);
         const bool dashYears
             = checker == CheckerReading::None || (checker == CheckerReading::AnswerKey && salesInvoice);
-        if (dashYears && d.size() >= 8 && d.endsWith(u"--"))
-            d = d.left(6) + todayYear;
-        return d;
+        if (dashYears && field.str().endsWith(u"--"))
+            field = field.str().left(6) + todayYear;
     }
 
     void readSetupAndRanges()
@@ -217,7 +226,7 @@ public:
         for (FixedAsset& a : c.FixedAssets) {
             cut(a.Number);
             cut(a.Name);
-            a.DateAcquired = date8();
+            date8(a.DateAcquired);
             a.Method = in.integer("depreciation method");
             a.UsefulLife = in.integer("useful life");
             a.OriginalCost = in.money("original cost");
@@ -233,10 +242,9 @@ public:
         for (PayrollTransaction& t : c.PayrollTransactions) {
             cut(t.EmployeeNumber);
             cut(t.CheckNumber);
-            QString d = date8();
-            if (checker == CheckerReading::None && d.size() >= 8 && d.endsWith(u"--"))
-                d = d.left(6) + c.RunDate.right(2);
-            t.Date = d;
+            date8(t.Date);
+            if (checker == CheckerReading::None && t.Date.str().endsWith(u"--"))
+                t.Date = t.Date.str().left(6) + c.RunDate.right(2);
             t.GrossPay = in.money("payroll amount");
             t.FederalTax = in.money("payroll amount");
             t.StateTax = in.money("payroll amount");
@@ -261,11 +269,16 @@ public:
             c.BankRec.BankRecAmounts[i] = in.text("bank reconciliation amount");
         const int n = count(MaxOutstandingChecksRead, "number of outstanding checks");
         for (int i = 1; i <= n + 1; ++i)
-            c.BankRec.OutstandingChecks[i] = in.text("outstanding check");
+            in.text(c.BankRec.OutstandingChecks[i], "outstanding check");
     }
 
     void blankInventory()
     {
+        if (rowsFresh) {
+            c.InventoryItems.clear();
+            c.InventoryTransactions.clear();
+            return;
+        }
         for (InventoryItem& item : c.InventoryItems.allRows()) {
             item.StockNumber.clear();
             item.Description.clear();
@@ -301,17 +314,20 @@ public:
         startTable(c.InventoryTransactions, count(MaxInventoryTransactions, "number of inventory transactions"));
         for (InventoryTransaction& t : c.InventoryTransactions) {
             cut(t.StockNumber);
-            t.Reference = in.text("inventory transaction reference");
+            in.text(t.Reference, "inventory transaction reference");
             cut(t.Date);
             t.QuantitySold = in.integer("quantity sold");
             t.UnitPrice = in.money("unit price");
             t.QuantityOrdered = in.integer("quantity ordered");
             t.QuantityReceived = in.integer("quantity received");
             t.UnitCost = in.money("unit cost");
-            t.Date = QStringLiteral("1990") + t.Date.str().right(4);
+            // The year becomes 1990, written over the field's own characters.
+            char16_t date[8] = { u'1', u'9', u'9', u'0' };
+            std::copy_n(t.Date.str().utf16() + 4, 4, date + 4);
+            t.Date.assign(QStringView(date, 8));
             const qsizetype bang = t.Reference.indexOf(u'!');
             if (bang >= 0)
-                t.Reference = t.Reference.left(bang);
+                t.Reference.truncate(bang);
             t.FromFile = true;
         }
     }
@@ -331,7 +347,7 @@ public:
         for (int i = 1; i <= n; ++i) {
             if (in.atEnd() && vBelow(u'5'))
                 return;
-            checks[i] = in.text("journal check");
+            in.text(checks[i], "journal check");
             checks.setCount(i);
         }
     }
@@ -383,7 +399,7 @@ public:
         for (DocumentLine& line : doc.Lines) {
             if (!accountLast)
                 cut(line.AccountNumber);
-            line.Item = in.text("document line item");
+            in.text(line.Item, "document line item");
             line.Quantity = in.integer("document line quantity");
             line.Price = in.money("document line price");
             if (accountLast)
@@ -396,7 +412,7 @@ public:
         startTable(c.SalesInvoices, count(MaxDocuments, "number of sales invoices"));
         for (Document& doc : c.SalesInvoices) {
             doc.Number = in.text("invoice number");
-            doc.Date = documentDate();
+            documentDate(doc.Date);
             doc.TaxPercent = in.money("sales tax percent");
             doc.Customer = in.text("customer");
             doc.Terms = in.text("terms");
@@ -431,30 +447,30 @@ public:
     {
         startTable(c.SalesInvoices, count(MaxDocuments, "number of sales invoices"));
         for (Document& doc : c.SalesInvoices) {
-            doc.Number = in.text("invoice number");
-            doc.Date = documentDate(true);
+            in.text(doc.Number, "invoice number");
+            documentDate(doc.Date, true);
             doc.TaxPercent = in.money("sales tax percent");
-            doc.Customer = in.text("customer");
-            doc.Terms = in.text("terms");
+            in.text(doc.Customer, "customer");
+            in.text(doc.Terms, "terms");
             doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
             readDocumentLines(doc, true);
         }
         startTable(c.PurchaseOrders, count(MaxDocuments, "number of purchase orders"));
         for (Document& doc : c.PurchaseOrders) {
-            doc.Number = in.text("purchase order number");
-            doc.Date = documentDate();
-            doc.Vendor = in.text("vendor");
-            doc.Terms = in.text("terms");
+            in.text(doc.Number, "purchase order number");
+            documentDate(doc.Date);
+            in.text(doc.Vendor, "vendor");
+            in.text(doc.Terms, "terms");
             doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
             readDocumentLines(doc, false);
         }
         startTable(c.PurchaseInvoices, count(MaxDocuments, "number of purchase invoices"));
         for (Document& doc : c.PurchaseInvoices) {
-            doc.Number = in.text("purchase invoice number");
-            doc.PONumber = in.text("purchase order number");
-            doc.Date = documentDate();
-            doc.Vendor = in.text("vendor");
-            doc.Terms = in.text("terms");
+            in.text(doc.Number, "purchase invoice number");
+            in.text(doc.PONumber, "purchase order number");
+            documentDate(doc.Date);
+            in.text(doc.Vendor, "vendor");
+            in.text(doc.Terms, "terms");
             doc.Lines.setCount(count(MaxDocumentLines, "number of document lines"));
             readDocumentLines(doc, false);
         }
@@ -584,6 +600,7 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
 
     ItemReader in(bytes);
     Reader r(in, c, run, today, out, options.checker);
+    r.rowsFresh = options.into != nullptr;
     try {
         // The version line.
         r.version = in.text("version");

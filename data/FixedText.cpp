@@ -1,6 +1,8 @@
 // Blank trimming that leaves other white space alone.
 #include "data/FixedText.h"
 
+#include <algorithm>
+
 namespace corvana
 {
 
@@ -29,6 +31,18 @@ QStringView blanksTrimmed(QStringView text)
     while (end > start && text[end - 1] == u' ')
         --end;
     return text.mid(start, end - start);
+}
+
+void assignKeepingRoom(QString& text, QStringView value)
+{
+    const QChar* own = text.constData();
+    const bool overlaps = !value.isEmpty() && value.data() < own + text.size() && own < value.data() + value.size();
+    if (!text.isDetached() || text.capacity() < value.size() || overlaps) {
+        text = value.toString();
+        return;
+    }
+    text.resize(value.size());
+    std::copy_n(value.data(), value.size(), text.data());
 }
 
 QString trimBlanks(QStringView text)

@@ -17,6 +17,10 @@ QString trimBlanksRight(QStringView text);
 QString trimBlanksLeft(QStringView text);
 // The same cut as trimBlanks, as a view into the text (no copy).
 QStringView blanksTrimmed(QStringView text);
+// The value written into the text's own characters when it owns room for
+// them (no allocation), else into a new text: for fields rewritten file
+// after file.
+void assignKeepingRoom(QString& text, QStringView value);
 
 template <int N> class FixedText
 {
@@ -29,12 +33,31 @@ public:
         : m_text(N, u' ')
     {
     }
-    FixedText(const QString& value) { assign(value); } // NOLINT: used as a value
-    FixedText(const char16_t* value) { assign(QString::fromUtf16(value)); } // NOLINT
+    FixedText(const QString& value) { assignText(value); } // NOLINT: used as a value
+    FixedText(const char16_t* value) { assignText(QString::fromUtf16(value)); } // NOLINT
     FixedText& operator=(const QString& value)
     {
-        assign(value);
+        if (!writeInPlace(value))
+            assignText(value);
         return *this;
+    }
+    FixedText(const FixedText&) = default;
+    FixedText(FixedText&&) noexcept = default;
+    FixedText& operator=(FixedText&&) noexcept = default;
+    // A field that owns its characters takes the other's into them: a record
+    // reset to its starting rows again and again allocates nothing.
+    FixedText& operator=(const FixedText& other)
+    {
+        if (this != &other && !writeInPlace(other.m_text))
+            m_text = other.m_text;
+        return *this;
+    }
+    // The value cut or padded to N characters, written into the field's own
+    // characters when it owns them (no allocation), else into a new text.
+    void assign(QStringView value)
+    {
+        if (!writeInPlace(value))
+            assignText(value.toString());
     }
 
     // All N characters, padding included.
@@ -42,13 +65,31 @@ public:
     // The value with blanks trimmed at both ends: what every comparison uses.
     QString trimmed() const { return trimBlanks(m_text); }
     bool isBlank() const { return trimmed().isEmpty(); }
-    void clear() { m_text = QString(N, u' '); }
+    void clear()
+    {
+        if (!writeInPlace(QStringView()))
+            m_text = QString(N, u' ');
+    }
 
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.trimmed() == b.trimmed(); }
     friend bool operator==(const FixedText& a, const QString& b) { return a.trimmed() == trimBlanks(b); }
 
 private:
-    void assign(const QString& value)
+    bool writeInPlace(QStringView value)
+    {
+        if (!m_text.isDetached() || m_text.size() != N)
+            return false;
+        // A view into these very characters is copied out first.
+        const QChar* own = m_text.constData();
+        if (!value.isEmpty() && value.data() < own + N && own < value.data() + value.size())
+            return false;
+        QChar* out = m_text.data();
+        const qsizetype kept = std::min<qsizetype>(value.size(), N);
+        out = std::copy_n(value.data(), kept, out);
+        std::fill(out, m_text.data() + N, QChar(u' '));
+        return true;
+    }
+    void assignText(const QString& value)
     {
         if (value.size() == N) {
             m_text = value;

@@ -206,22 +206,40 @@ TEST_F(GradingFiles, AWorkersRecordCarriesNothingToTheNextStudent)
 
     // The record after a full file, then a small one, is the small one's alone:
     // the same file written back, and the rows past its counts blank.
+    // A file cut short between them leaves its counts and half its rows
+    // behind, which the next reading must clear as well.
     StudentFileReader reader(Today);
     ASSERT_TRUE(reader.read(full));
+    ASSERT_FALSE(reader.read(cut));
     ASSERT_TRUE(reader.read(small));
     const StudentFile fresh = LoadStudentFile(small, Today);
     ASSERT_TRUE(fresh.read);
     EXPECT_EQ(dataFileBytes(reader.company(), 5), dataFileBytes(*fresh.data, 5));
     const CompanyData& c = reader.company();
-    EXPECT_TRUE(c.Accounts[MaxAccounts].Number.isBlank());
-    EXPECT_TRUE(c.Vendors[MaxVendors].Name.isBlank());
-    EXPECT_TRUE(c.JournalLines[MaxJournalLines].AccountNumber.isBlank());
-    EXPECT_TRUE(c.InventoryItems[MaxInventoryItems].StockNumber.isBlank());
-    EXPECT_TRUE(c.InventoryTransactions[MaxInventoryTransactions].Reference.isEmpty());
+    const auto blankPast = [](const auto& table, auto isBlank) {
+        for (int row = table.count() + 1; row <= table.Capacity; ++row) {
+            if (!isBlank(table[row]))
+                return row;
+        }
+        return 0;
+    };
+    EXPECT_EQ(blankPast(c.Accounts, [](const Account& a) { return a.Number.isBlank() && a.Balance.isZero(); }), 0);
+    EXPECT_EQ(blankPast(c.Vendors, [](const Vendor& v) { return v.Name.isBlank(); }), 0);
+    EXPECT_EQ(blankPast(c.Customers, [](const Customer& v) { return v.Name.isBlank(); }), 0);
+    EXPECT_EQ(blankPast(c.JournalLines, [](const JournalLine& l) { return l.AccountNumber.isBlank(); }), 0);
+    EXPECT_EQ(blankPast(c.InventoryItems, [](const InventoryItem& i) { return i.StockNumber.isBlank(); }), 0);
+    EXPECT_EQ(blankPast(c.InventoryTransactions,
+                  [](const InventoryTransaction& t) { return t.Reference.isEmpty() && !t.FromFile; }),
+        0);
+    for (const DocumentTable* table : { &c.SalesInvoices, &c.PurchaseOrders, &c.PurchaseInvoices })
+        EXPECT_EQ(
+            blankPast(*table, [](const Document& d) { return d.Number.isEmpty() && d.Lines[1].Item.isEmpty(); }), 0);
     EXPECT_TRUE(c.SalesInvoices[MaxDocuments].Lines[MaxDocumentLines].Item.isEmpty());
-    EXPECT_TRUE(c.PayrollTransactions[MaxPayrollTransactions].CheckNumber.isBlank());
+    EXPECT_EQ(blankPast(c.Employees, [](const Employee& e) { return e.Name.isBlank(); }), 0);
+    EXPECT_EQ(blankPast(c.FixedAssets, [](const FixedAsset& a) { return a.Name.isBlank(); }), 0);
+    EXPECT_EQ(blankPast(c.PayrollTransactions, [](const PayrollTransaction& t) { return t.CheckNumber.isBlank(); }), 0);
+    EXPECT_EQ(blankPast(c.BankRec.JournalChecks, [](const QString& line) { return line.isEmpty(); }), 0);
     EXPECT_TRUE(c.BankRec.OutstandingChecks[MaxCheckLines - 1].isEmpty());
-    EXPECT_TRUE(c.BankRec.JournalChecks[MaxCheckLines].isEmpty());
 
     // One worker grading in turn: each grade is the one its file gets alone,
     // and a file that cannot be read after a good one gets no grade.

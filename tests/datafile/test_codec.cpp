@@ -107,6 +107,50 @@ TEST(ItemReader, ReadsThroughTextToTheLeadingNumber)
     EXPECT_THROW(in.longThroughText(), DataFileDamaged);
 }
 
+TEST(FixedText, WritesInPlaceWithoutTouchingTextsItShares)
+{
+    FixedText<5> field(u"ABCDE"_qs);
+    const FixedText<5> copy = field; // shares the characters
+    field.assign(u"xy");
+    EXPECT_EQ(copy.str(), u"ABCDE"_qs);
+    EXPECT_EQ(field.str(), u"xy   "_qs);
+    FixedText<5> other = copy;
+    other = field;
+    EXPECT_EQ(other.str(), u"xy   "_qs);
+    EXPECT_EQ(copy.str(), u"ABCDE"_qs);
+
+    // Once it owns its characters, a field reused again and again keeps them.
+    field = FixedText<5>(u"new"_qs);
+    const QChar* own = field.str().constData();
+    const FixedText<5> blank;
+    field = blank;
+    EXPECT_EQ(field.str(), u"     "_qs);
+    field.assign(u"longer than five");
+    EXPECT_EQ(field.str(), u"longe"_qs);
+    field = u"AB"_qs;
+    EXPECT_EQ(field.str(), u"AB   "_qs);
+    field.clear();
+    EXPECT_EQ(field.str(), u"     "_qs);
+    EXPECT_EQ(field.str().constData(), own);
+    EXPECT_EQ(blank.str(), u"     "_qs);
+
+    // A view into the field's own characters is taken whole before writing.
+    field = u"ABCDE"_qs;
+    field.assign(QStringView(field.str()).sliced(1));
+    EXPECT_EQ(field.str(), u"BCDE "_qs);
+    field.assign(QStringView(field.str()).first(2));
+    EXPECT_EQ(field.str(), u"BC   "_qs);
+
+    ItemReader in(u"\"12345678\",ab,\"\""_qs);
+    FixedText<4> item;
+    in.fixed(item);
+    EXPECT_EQ(item.str(), u"1234"_qs);
+    in.fixed(item);
+    EXPECT_EQ(item.str(), u"ab  "_qs);
+    in.fixed(item);
+    EXPECT_EQ(item.str(), u"    "_qs);
+}
+
 TEST(ItemWriter, WritesOneGroupPerLine)
 {
     ItemWriter out;
