@@ -141,6 +141,43 @@ private slots:
         QCOMPARE(g->size(), designed);
     }
 
+    // A click on the frame of the journal (its edge, or the strip above a
+    // maximised window's contents) leaves the keys going to the cell the
+    // student was in, not to the frame, where they would do nothing.
+    void aClickOnTheJournalsFrameKeepsTheFocusInItsGrid_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
+
+    void aClickOnTheJournalsFrameKeepsTheFocusInItsGrid()
+    {
+        QFETCH(bool, maximised);
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        QMdiSubWindow* frame = frameOf(windows::frmTrans);
+        if (maximised)
+            frame->showMaximized();
+        QApplication::processEvents();
+        activateMainForm();
+        SpreadGrid* g = grid(journal);
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        // Between the frame's top and its contents' top, off the title bar's buttons.
+        const QPoint edge(journal->x() + 40, std::max(journal->y() / 2, 1));
+        QTest::mouseClick(frame, Qt::LeftButton, {}, edge);
+        QApplication::processEvents();
+        QTRY_VERIFY2(g->isAncestorOf(QApplication::focusWidget()),
+            qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"none"_s));
+        // And the keys typed reach the cell.
+        const int row = g->activeRow();
+        QCOMPARE(g->activeColumn(), 1);
+        type(u"10/01/13"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(g->cellText(1, row), u"10/01/13"_s);
+        QCOMPARE(g->activeColumn(), 2);
+    }
+
     void fixedSizeWindowsCannotBeMaximised_data()
     {
         QTest::addColumn<QString>("name");
