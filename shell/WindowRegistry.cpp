@@ -18,10 +18,6 @@ WindowRegistry::WindowRegistry(QMdiArea* mdiArea, QWidget* mainWindow, QObject* 
     , m_mdi(mdiArea)
     , m_mainWindow(mainWindow)
 {
-    // A window closing hands the front to the window used before it, not to
-    // the one opened first.
-    if (m_mdi)
-        m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     if (qApp)
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
 }

@@ -287,22 +287,6 @@ private slots:
             QCOMPARE(tool->ui().chkHints->isChecked(), company().InstructionPageHasHints != 0);
     }
 
-    // Closing the window in front brings back the one the student came from,
-    // not the one opened first.
-    void closingTheReportBringsBackTheJournal()
-    {
-        m_services->messages.answers.clear();
-        QVERIFY(m_form->openWindow(windows::frmMakeOb));
-        QVERIFY(openJournal());
-        frmPrint* report = openTrialBalance();
-        QVERIFY(report);
-        QTest::mouseClick(report->ui().cmdClose, Qt::LeftButton);
-        QTRY_VERIFY(!reportWindow());
-        QTRY_COMPARE(workArea()->activeSubWindow(), frameOf(windows::frmTrans));
-        QVERIFY(grid(qobject_cast<frmTrans*>(m_form->registry().find(windows::frmTrans)))
-                    ->isAncestorOf(QApplication::focusWidget()));
-    }
-
     // A window of its own (the payroll check form) takes a message box's
     // closing as no activation: the focus stays on the student's button.
     void aMessageBoxOverTheCheckFormLeavesItsFocus()
