@@ -7,6 +7,7 @@
 #include "platform/NamedControl.h"
 #include "platform/Twips.h"
 #include "platform/WindowPrinting.h"
+#include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QFrame>
@@ -127,6 +128,7 @@ frmCheck::frmCheck(Shell& shell, QWidget* parent)
     connect(m_ui.cmdPrint, &QPushButton::clicked, this, &frmCheck::cmdPrint_Click);
     connect(m_ui.cmdCancel, &QPushButton::clicked, this, &frmCheck::cmdCancel_Click);
     connect(m_ui.cmdHelp, &QPushButton::clicked, this, &frmCheck::cmdHelp_Click);
+    new WindowActivation(this, [this] { Form_Activate(); });
 }
 
 void frmCheck::fill(const CheckFormTexts& texts)
@@ -140,17 +142,14 @@ void frmCheck::fill(const CheckFormTexts& texts)
     setWindowTitle(texts.caption);
 }
 
-bool frmCheck::event(QEvent* event)
+void frmCheck::Form_Activate()
 {
-    if (event->type() == QEvent::WindowActivate) {
-        const int context = checkHelpContext(m_ui.lblSwitch->text());
-        if (context != 0)
-            setHelpContext(context);
-        m_ui.cmdCancel->setDefault(true);
-        setDefaultButton(m_ui.cmdCancel);
-        m_ui.cmdCancel->setFocus();
-    }
-    return DialogWindow::event(event);
+    const int context = checkHelpContext(m_ui.lblSwitch->text());
+    if (context != 0)
+        setHelpContext(context);
+    m_ui.cmdCancel->setDefault(true);
+    setDefaultButton(m_ui.cmdCancel);
+    m_ui.cmdCancel->setFocus();
 }
 
 void frmCheck::setPrintLook(bool printing)

@@ -56,10 +56,9 @@ public slots:
     void cmdCancel_Click();
     void cmdHelp_Click();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
+    // Each time the form becomes the active window.
+    void Form_Activate();
     // Leaves the form and hands the user back to the window that filled it.
     void leave(CheckFormExit exit);
     void setPrintLook(bool printing);

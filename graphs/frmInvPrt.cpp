@@ -8,6 +8,7 @@
 #include "platform/AccessKeyLabel.h"
 #include "platform/NamedControl.h"
 #include "platform/WindowPrinting.h"
+#include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QFrame>
@@ -138,6 +139,9 @@ frmInvPrt::frmInvPrt(Shell& shell, QWidget* parent)
     connect(m_ui.cmdPrint, &QPushButton::clicked, this, &frmInvPrt::cmdPrint_Click);
     connect(m_ui.cmdHelp, &QPushButton::clicked, this, &frmInvPrt::cmdHelp_Click);
     connect(m_ui.cmdClose, &QPushButton::clicked, this, &frmInvPrt::cmdClose_Click);
+    // Not each time the main window is activated (a message box closing):
+    // the focus it takes would bring the form in front of the student's window.
+    new WindowActivation(this, [this] { Form_Activate(); });
 }
 
 void frmInvPrt::fill(const DocumentFormTexts& t)
@@ -166,13 +170,10 @@ void frmInvPrt::fill(const DocumentFormTexts& t)
         line->setVisible(t.threeTotals);
 }
 
-bool frmInvPrt::event(QEvent* event)
+void frmInvPrt::Form_Activate()
 {
-    if (event->type() == QEvent::WindowActivate) {
-        m_ui.cmdClose->setDefault(true);
-        m_ui.cmdClose->setFocus();
-    }
-    return ChildWindow::event(event);
+    m_ui.cmdClose->setDefault(true);
+    m_ui.cmdClose->setFocus();
 }
 
 void frmInvPrt::setPrintLook(bool printing)

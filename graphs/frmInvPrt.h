@@ -70,10 +70,11 @@ public slots:
     void cmdHelp_Click();
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Each time the form's own frame becomes the active one.
+    void Form_Activate();
     void setPrintLook(bool printing);
 
     Shell& m_shell;

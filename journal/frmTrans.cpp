@@ -746,11 +746,15 @@ void frmTrans::grdSpecial_EditMode(int column, int row, int mode)
 
     m_ui.cmdCalendar->setVisible(column == 1);
     if (column == 1) {
-        // Beside the date cell being edited.
+        // In the empty corner above the row numbers, next to the date
+        // column's heading: beside the cell it covered the reference, and
+        // the date column has no room to spare.
         const QRect cell = grid->cellRect(1, row);
-        const QPoint at = grid->cellArea()->mapTo(this, cell.topRight());
-        m_ui.cmdCalendar->resize(m_ui.cmdCalendar->sizeHint().width(), std::max(cell.height(), 1));
-        m_ui.cmdCalendar->move(at);
+        const QPoint left = grid->cellArea()->mapTo(this, QPoint(cell.left(), 0));
+        const int height = std::max(cell.height(), 1);
+        const int width = m_ui.cmdCalendar->fontMetrics().horizontalAdvance(m_ui.cmdCalendar->text()) + 8;
+        m_ui.cmdCalendar->resize(width, height);
+        m_ui.cmdCalendar->move(left.x() - width, left.y() - height);
         m_ui.cmdCalendar->raise();
     }
 }

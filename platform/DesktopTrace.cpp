@@ -1,8 +1,11 @@
 // A trace of the work windows and the focus for desktop checks.
 #include "platform/DesktopTrace.h"
 
+#include "platform/SpreadGrid.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -61,6 +64,22 @@ QString placeText(const QWidget* w)
 QString desktopTraceLine(const QWidget* mainWindow)
 {
     QString line = u"focus="_s + focusText(QApplication::focusWidget());
+    // The grid cell the focus is in and what it holds, or what a box holds
+    // (blanks shown as "_"), to see what the keys typed did.
+    const QWidget* focus = QApplication::focusWidget();
+    const SpreadGrid* grid = nullptr;
+    for (const QWidget* w = focus; w && !grid; w = w->parentWidget())
+        grid = qobject_cast<const SpreadGrid*>(w);
+    QString shown;
+    if (grid) {
+        const auto* editor = qobject_cast<const QLineEdit*>(grid->editorWidget());
+        shown = editor ? editor->text() : grid->cellText(grid->activeColumn(), grid->activeRow());
+        line += u" cell="_s + QString::number(grid->activeColumn()) + u',' + QString::number(grid->activeRow());
+    } else if (const auto* box = qobject_cast<const QLineEdit*>(focus)) {
+        shown = box->text();
+    }
+    if (grid || qobject_cast<const QLineEdit*>(focus))
+        line += u" edit="_s + shown.replace(u' ', u'_');
     if (const QWidget* modal = QApplication::activeModalWidget())
         line += u" modal="_s + nameOf(modal);
     const QMdiArea* area = mainWindow ? mainWindow->findChild<QMdiArea*>() : nullptr;

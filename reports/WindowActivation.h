@@ -1,9 +1,14 @@
 // Runs a window's activation handler each time the window becomes the active
 // one: a child window when its frame becomes the active frame of the main
 // window's work area, a window of its own when it becomes the active window.
-// (Switching to another program and back activates neither.)
+// Switching to another program and back activates neither, and neither does
+// a message box or dialog closing: the main window's activation reaches every
+// child window, and a window of its own only lends the activation to a modal
+// box, so running the handler then would move the focus off the student's
+// control or bring a window from behind to the front.
 #pragma once
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QObject>
@@ -44,8 +49,14 @@ protected:
                 if (m_frame->windowState() & Qt::WindowActive)
                     m_onActivate();
             }
-        } else if (event->type() == QEvent::WindowActivate && !m_frame && m_window->isWindow()) {
-            m_onActivate();
+        } else if (!m_frame && m_window->isWindow()) {
+            if (event->type() == QEvent::WindowActivate && !m_active) {
+                m_active = true;
+                m_onActivate();
+            } else if (event->type() == QEvent::WindowDeactivate && QApplication::activeWindow()
+                && !QApplication::activeModalWidget()) {
+                m_active = false;
+            }
         }
         return false;
     }
@@ -54,6 +65,8 @@ private:
     QWidget* m_window;
     QPointer<QMdiSubWindow> m_frame;
     std::function<void()> m_onActivate;
+    // A window of its own: the active window, or one lending the activation to a box.
+    bool m_active = false;
 };
 
 } // namespace corvana

@@ -2,10 +2,10 @@
 # Drives corvana on a virtual desktop with a window manager, by real keys and
 # clicks, as a student works: open the journal, maximise it, open a report,
 # bring the journal back, open another report, copy it to the clipboard, close
-# it, key and post an entry. After each step it checks the work window in
-# front, its state and place, and the control with the focus (read from the
-# program's desktop trace, CORVANA_DESKTOP_TRACE), and the desktop's active
-# window (xdotool).
+# it, click the journal's title bar, key and post an entry. After each step it
+# checks the work window in front, its state and place, and the control with
+# the focus (read from the program's desktop trace, CORVANA_DESKTOP_TRACE), and
+# the desktop's active window (xdotool).
 #
 #   scripts/desktop-check.sh [BIN_FOLDER]   default build-sanitize/bin
 #
@@ -131,18 +131,19 @@ frame_fills_area() {
   [ "$fx" = "$ax" ] && [ "$fy" = "$ay" ] && [ "$fw" = "$aw" ] && [ "$fh" = "$ah" ]
 }
 
-# Double-clicks the title bar of the work window in front (between its
-# frame's top and its contents' top).
-double_click_title() {
+# Clicks (once, or as often as asked) the title bar of the work window in
+# front (between its frame's top and its contents' top).
+click_title() {
   read -r fx fy fw _ <<<"$(place frame)"
   read -r _ cy _ _ <<<"$(place client)"
   # The trace speaks in the program's pixels; the screen's are scale times as many.
   local x y
   x=$(awk -v v="$((fx + fw / 2))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
   y=$(awk -v v="$(((fy + cy) / 2))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
-  xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+  xdotool mousemove "$x" "$y" click --repeat "${1:-1}" --delay 80 1
   sleep 0.5
 }
+double_click_title() { click_title 2; }
 
 run_at_scale() {
   scale=$1
@@ -204,6 +205,9 @@ run_at_scale() {
 
   keys Escape
   expect "report closed, journal in front" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
+  # A click on its title bar leaves the keys going to the grid's cell.
+  click_title
+  expect "title bar clicked, the grid keeps the focus" 'focus=frmTrans/grdSpecial cell=1,' || return
 
   # A new entry: the proposed date and reference, a debit and a credit line.
   keys Tab Tab

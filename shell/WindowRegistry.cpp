@@ -397,6 +397,23 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         const QString name = nameOfWatched(watched);
         if (!name.isEmpty())
             m_loaded[name].closeRequested = false;
+    } else if (event->type() == QEvent::FocusIn) {
+        // A click on a frame's title bar or edge gives the frame itself the
+        // focus, where typed keys do nothing: the control the student was in
+        // takes it back once the click is over.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(watched)) {
+            QTimer::singleShot(0, frame, [frame] {
+                if (QApplication::focusWidget() != frame || !frame->widget())
+                    return;
+                // A cell editor that went with the focus hands over to its grid.
+                QWidget* last = frame->widget()->focusWidget();
+                while (last && last != frame->widget()
+                    && (!last->isVisible() || !last->isEnabled() || last->focusPolicy() == Qt::NoFocus))
+                    last = last->parentWidget();
+                if (last && last != frame)
+                    last->setFocus(Qt::OtherFocusReason);
+            });
+        }
     }
     return QObject::eventFilter(watched, event);
 }

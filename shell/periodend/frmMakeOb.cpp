@@ -4,12 +4,12 @@
 #include "core/Names.h"
 #include "core/Services.h"
 #include "platform/NamedControl.h"
+#include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 #include "shell/periodend/Purges.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,6 +86,9 @@ frmMakeOb::frmMakeOb(Shell& shell, QWidget* parent)
     connect(c.cmdHelp, &QPushButton::clicked, this, &frmMakeOb::cmdHelp_Click);
     c.chkHints->setChecked(shown.Hints);
     resize(491, 289);
+    // Not each time the main window is activated: a message box closing
+    // would undo the author's tick while the tool stands behind another window.
+    new WindowActivation(this, [this] { Form_Activate(); });
 }
 
 OpeningBalanceOptions frmMakeOb::options() const
@@ -127,12 +130,10 @@ void frmMakeOb::cmdHelp_Click()
     showHelp();
 }
 
-bool frmMakeOb::event(QEvent* event)
+void frmMakeOb::Form_Activate()
 {
     // Each activation shows the company's hints setting again.
-    if (event->type() == QEvent::WindowActivate)
-        m_ui.chkHints->setChecked(m_shell.company().InstructionPageHasHints != 0);
-    return ChildWindow::event(event);
+    m_ui.chkHints->setChecked(m_shell.company().InstructionPageHasHints != 0);
 }
 
 void frmMakeOb::closeCustomisation()

@@ -44,14 +44,13 @@ public slots:
     void cmdCancel_Click();
     void cmdHelp_Click();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     static constexpr int HelpContext = 1240;
 
     // The tool belongs to the customisation window, which closes with it.
     void closeCustomisation();
+    // Each time the window's own frame becomes the active one.
+    void Form_Activate();
 
     Shell& m_shell;
     Controls m_ui;

@@ -95,6 +95,16 @@ private slots:
         QVERIFY(rows.contains(QStringLiteral("Errors Found = 4 |  | ")));
         QCOMPARE(report->ui().vsFlex->table(), &report->report());
         QVERIFY(services.messages.shown.isEmpty());
+        // The grid grows and shrinks with its window.
+        auto* sub = qobject_cast<QMdiSubWindow*>(report->parentWidget());
+        QVERIFY(sub);
+        const QSize grid = report->ui().vsFlex->size();
+        sub->resize(sub->size() - QSize(120, 90));
+        QApplication::processEvents();
+        QCOMPARE(report->ui().vsFlex->size(), grid - QSize(120, 90));
+        sub->resize(sub->size() + QSize(120, 90));
+        QApplication::processEvents();
+        QCOMPARE(report->ui().vsFlex->size(), grid);
         // A second activation changes nothing.
         const QString before = report->report().toText();
         report->Form_Activate();

@@ -209,6 +209,9 @@ private slots:
             QCOMPARE(tree.width(), treeWidth);
             QVERIFY(list.width() > 0);
             QCOMPARE(list.left(), tree.right() + 1);
+            // The list takes the rest of the window's width and height.
+            QCOMPARE(list.right(), window->width() - 1);
+            QCOMPARE(list.bottom() + 1, status.top());
             QVERIFY(status.top() >= list.bottom());
             QCOMPARE(status.bottom(), window->height() - 1);
         }

@@ -241,6 +241,12 @@ private slots:
         // A posted date stepped: leaving the entry asks, Yes re-posts it under the new date.
         clickCell(w, 1, 1);
         QVERIFY(w->ui().cmdCalendar->isVisible());
+        // The calendar button covers no cell and no heading: it stands in the
+        // corner above the row numbers, against the date column.
+        const QRect button(g->cellArea()->mapFrom(w, w->ui().cmdCalendar->pos()), w->ui().cmdCalendar->size());
+        QVERIFY(button.bottom() < 0);
+        QCOMPARE(button.right() + 1, g->cellRect(1, 1).left());
+        QVERIFY(w->ui().cmdCalendar->geometry().left() >= g->mapTo(w, QPoint(0, 0)).x());
         key(Qt::Key_Plus);
         QCOMPARE(g->cellText(1, 1), u"06/02/08"_s);
         QCOMPARE(w->vars().EditedEntryNumber, 1);

@@ -3,12 +3,15 @@
 // after a message box, the report window's size, and closing the journal
 // with an entry keyed and not posted.
 #include "JournalWindowTesting.h"
+#include "graphs/frmCheck.h"
 #include "platform/QtServices.h"
 #include "platform/ReportGrid.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "reports/frmPrint.h"
+#include "shell/periodend/frmMakeOb.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -138,6 +141,43 @@ private slots:
         QCOMPARE(g->size(), designed);
     }
 
+    // A click on the frame of the journal (its edge, or the strip above a
+    // maximised window's contents) leaves the keys going to the cell the
+    // student was in, not to the frame, where they would do nothing.
+    void aClickOnTheJournalsFrameKeepsTheFocusInItsGrid_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
+
+    void aClickOnTheJournalsFrameKeepsTheFocusInItsGrid()
+    {
+        QFETCH(bool, maximised);
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        QMdiSubWindow* frame = frameOf(windows::frmTrans);
+        if (maximised)
+            frame->showMaximized();
+        QApplication::processEvents();
+        activateMainForm();
+        SpreadGrid* g = grid(journal);
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        // Between the frame's top and its contents' top, off the title bar's buttons.
+        const QPoint edge(journal->x() + 40, std::max(journal->y() / 2, 1));
+        QTest::mouseClick(frame, Qt::LeftButton, {}, edge);
+        QApplication::processEvents();
+        QTRY_VERIFY2(g->isAncestorOf(QApplication::focusWidget()),
+            qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"none"_s));
+        // And the keys typed reach the cell.
+        const int row = g->activeRow();
+        QCOMPARE(g->activeColumn(), 1);
+        type(u"10/01/13"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(g->cellText(1, row), u"10/01/13"_s);
+        QCOMPARE(g->activeColumn(), 2);
+    }
+
     void fixedSizeWindowsCannotBeMaximised_data()
     {
         QTest::addColumn<QString>("name");
@@ -188,6 +228,78 @@ private slots:
         QCOMPARE(workArea()->activeSubWindow(), frame);
         QCOMPARE(QApplication::focusWidget(), report->ui().vsFlex->view());
         QVERIFY(!report->ui().cpyFrame->isVisible());
+    }
+
+    // A real message box, opened over parent and closed as the student closes it.
+    static void closeAMessageBox(QWidget* parent)
+    {
+        QtMessageService boxes(parent);
+        whenModal([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->button(QMessageBox::Ok)->click();
+        });
+        boxes.show(u"Corvana"_s, u"Copied to the clipboard."_s, MsgIcon::Information, MsgButtons::Ok);
+        QTest::qWait(50);
+    }
+
+    // A window behind the journal runs its activation only when its own frame
+    // becomes active, not each time the main window does: a message box closing
+    // leaves the journal in front with its focus, and the window behind as it was.
+    void aMessageBoxLeavesTheWindowsBehindWhereTheyWere_data()
+    {
+        QTest::addColumn<QString>("behind");
+        QTest::newRow("document form") << QString(windows::frmInvPrt);
+        QTest::newRow("opening balance tool") << QString(windows::frmMakeOb);
+        QTest::newRow("customisation") << QString(windows::frmSysSetup);
+    }
+
+    void aMessageBoxLeavesTheWindowsBehindWhereTheyWere()
+    {
+        QFETCH(QString, behind);
+        m_services->messages.answers.clear();
+        QWidget* back = m_form->openWindow(behind);
+        QVERIFY(back);
+        QApplication::processEvents();
+        auto* tool = qobject_cast<frmMakeOb*>(back);
+        if (tool)
+            tool->ui().chkHints->setChecked(!tool->ui().chkHints->isChecked());
+        const bool hints = tool && tool->ui().chkHints->isChecked();
+
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        activateMainForm();
+        QMdiSubWindow* journalFrame = frameOf(windows::frmTrans);
+        QTRY_COMPARE(workArea()->activeSubWindow(), journalFrame);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && journal->isAncestorOf(focused));
+
+        closeAMessageBox(m_form.get());
+        QCOMPARE(QApplication::activeWindow(), m_form.get());
+        QCOMPARE(workArea()->activeSubWindow(), journalFrame);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        if (tool)
+            QCOMPARE(tool->ui().chkHints->isChecked(), hints);
+
+        // Its own frame made active, it runs its activation.
+        workArea()->setActiveSubWindow(frameOf(behind));
+        QApplication::processEvents();
+        if (tool)
+            QCOMPARE(tool->ui().chkHints->isChecked(), company().InstructionPageHasHints != 0);
+    }
+
+    // A window of its own (the payroll check form) takes a message box's
+    // closing as no activation: the focus stays on the student's button.
+    void aMessageBoxOverTheCheckFormLeavesItsFocus()
+    {
+        auto* check = qobject_cast<frmCheck*>(m_form->registry().show(windows::frmCheck));
+        QVERIFY(check);
+        QVERIFY(QTest::qWaitForWindowActive(check));
+        QTRY_COMPARE(QApplication::focusWidget(), check->ui().cmdCancel);
+        check->ui().cmdPrint->setFocus();
+
+        closeAMessageBox(check);
+        QCOMPARE(QApplication::activeWindow(), check);
+        QCOMPARE(QApplication::focusWidget(), check->ui().cmdPrint);
     }
 
     void closingTheJournalWithAnUnpostedEntryAsks_data()
