@@ -122,19 +122,19 @@ DocumentPage* frmOTrans::documentPage(int index) const
     return dynamic_cast<DocumentPage*>(page(index));
 }
 
-void frmOTrans::showEvent(QShowEvent* event)
+void frmOTrans::firstShown()
 {
-    ChildWindow::showEvent(event);
-    if (m_placed || event->spontaneous())
-        return;
-    m_placed = true;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         frame->move(twipsToPixels(270), twipsToPixels(300));
         QSize size = frame->size().expandedTo(frame->sizeHint());
-        // Never past the work area's right edge: there the grid scrolls.
-        if (QMdiArea* area = frame->mdiArea())
-            size.setWidth(std::max(
-                frame->minimumSizeHint().width(), std::min(size.width(), area->viewport()->width() - frame->x())));
+        if (QMdiArea* area = frame->mdiArea()) {
+            // A window wider than the room right of its place moves left for
+            // it; never past the work area's right edge: there the grid scrolls.
+            const int room = area->viewport()->width();
+            if (frame->x() + size.width() > room)
+                frame->move(std::max(0, room - size.width()), frame->y());
+            size.setWidth(std::max(frame->minimumSizeHint().width(), std::min(size.width(), room - frame->x())));
+        }
         frame->resize(size);
     }
 }

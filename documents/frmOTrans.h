@@ -97,7 +97,7 @@ public:
 protected:
     bool queryUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShown() override;
 
 private:
     void pageActivate(int page);
@@ -111,7 +111,6 @@ private:
     std::unique_ptr<PageHost> m_host;
     BankReconciliationPage* m_bank = nullptr;
     int m_currentPage = 0;
-    bool m_placed = false;
     DocumentValues m_documentValues;
 };
 

@@ -46,6 +46,11 @@ public:
     // the running program's); its other files are found from there.
     void startUp(const QString& commandLine, const QString& programFolder = QString());
 
+    // Room for the frame the window manager puts around the main window.
+    static constexpr QSize WindowDecoration { 16, 48 };
+    // The size the window opens at on a screen whose free area is available.
+    static QSize normalSize(const QSize& available);
+
     // ---- Shell
     AppState& state() override { return m_state; }
     // Chosen from the printer's fonts when first asked for: asking the
@@ -168,7 +173,7 @@ private:
     void readAboutText();
     // Puts the problem instructions or a hint window at its place in the work area.
     void placeWindow(const QString& name);
-    // The design size, or less where the screen is smaller, in the screen's middle.
+    // The normal size, in the screen's middle.
     void fitToScreen();
     // The button of the active child window whose access key was pressed, if
     // any; receiver is the object the key event was sent to.

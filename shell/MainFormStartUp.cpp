@@ -220,15 +220,21 @@ void MainForm::changeEvent(QEvent* event)
         activated();
 }
 
+QSize MainForm::normalSize(const QSize& available)
+{
+    // Wide enough that the widest work window (the payroll page's grid, with
+    // every deduction column) shows whole on a 1280-pixel screen.
+    return QSize(1280, 800).boundedTo(available - WindowDecoration);
+}
+
 void MainForm::fitToScreen()
 {
     const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!where)
         return;
     const QRect available = where->availableGeometry();
-    // Room for the frame the window manager puts around the window.
-    const QSize decoration(16, 48);
-    const QSize size = QSize(1000, 700).boundedTo(available.size() - decoration);
+    const QSize decoration = WindowDecoration;
+    const QSize size = normalSize(available.size());
     resize(size);
     move(available.topLeft()
         + QPoint((available.width() - size.width() - decoration.width()) / 2,

@@ -215,7 +215,8 @@ private slots:
         s.BusinessTypeCode = Merchandising;
         s.FeatureInventory = 1;
         s.DeductionNames = { QString(), u"Health Insurance"_s, u"401(k)"_s, u"Other Ded."_s };
-        m_form->resize(1280, 1000);
+        // The main window at the size it opens at on a 1280 x 1024 screen.
+        m_form->resize(MainForm::normalSize(QSize(1280, 1024)));
         frmOTrans* w = open();
         QVERIFY(w);
         QCOMPARE(w->ui().tabReconcile->activeTab(), 1);
@@ -228,7 +229,12 @@ private slots:
         for (int column : { 1, PayrollGridColumns - 2, PayrollGridColumns - 1, PayrollGridColumns }) {
             const corvana::testing::CaseTrace traced(QString::number(column));
             const QRect cell = grid->cellRect(column, 1);
-            QVERIFY2(grid->cellArea()->rect().contains(cell), qPrintable(QString::number(column)));
+            QVERIFY2(grid->cellArea()->rect().contains(cell),
+                qPrintable(u"%1: %2 in %3, window %4, main %5"_s.arg(column)
+                               .arg(cell.right())
+                               .arg(grid->cellArea()->width())
+                               .arg(w->width())
+                               .arg(m_form->width())));
         }
         // A long deduction name wraps at a blank rather than widening its column.
         QCOMPARE(grid->cellText(14, 0), u"Health\nInsurance"_s);
