@@ -38,15 +38,16 @@ protected:
             return false;
         if (event->type() == QEvent::Show && !m_frame) {
             // The registry puts a child window into its frame before showing it.
-            m_frame = qobject_cast<QMdiSubWindow*>(m_window->parentWidget());
-            if (m_frame) {
-                connect(m_frame, &QMdiSubWindow::windowStateChanged, this,
+            auto* frame = qobject_cast<QMdiSubWindow*>(m_window->parentWidget());
+            m_frame = frame;
+            if (frame) {
+                connect(frame, &QMdiSubWindow::windowStateChanged, this,
                     [this](Qt::WindowStates before, Qt::WindowStates now) {
                         if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
                             m_onActivate();
                     });
                 // The work area may have made the frame active before the window showed.
-                if (m_frame->windowState() & Qt::WindowActive)
+                if (frame->windowState() & Qt::WindowActive)
                     m_onActivate();
             }
         } else if (!m_frame && m_window->isWindow()) {
@@ -63,7 +64,9 @@ protected:
 
 private:
     QWidget* m_window;
-    QPointer<QMdiSubWindow> m_frame;
+    // Held as a widget: events still reach the window while its frame is
+    // being destroyed, when the frame is a QMdiSubWindow no more.
+    QPointer<QWidget> m_frame;
     std::function<void()> m_onActivate;
     // A window of its own: the active window, or one lending the activation to a box.
     bool m_active = false;
