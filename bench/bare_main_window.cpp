@@ -12,8 +12,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     // Kept referenced so that the printing and chart libraries load as they do for corvana.
-    volatile const void* printing = &QPrintDialog::staticMetaObject;
-    volatile const void* charts = &QChart::staticMetaObject;
+    const void* volatile printing = &QPrintDialog::staticMetaObject;
+    const void* volatile charts = &QChart::staticMetaObject;
     (void)printing;
     (void)charts;
     int result = 0;

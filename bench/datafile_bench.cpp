@@ -5,9 +5,9 @@
 // and the refusal of files with one absurdly long item (aim: well under a second).
 #include "bench/FullCompany.h"
 #include "data/AppState.h"
-#include "data/DataFile.h"
 #include "data/DataFileCodec.h"
 #include "data/Defaults.h"
+#include "shell/DataFileCommands.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // started offscreen with CORVANA_EXIT_WHEN_SHOWN, which ends it as soon as the
 // main window has been shown, so each iteration is one complete start.
 #include "data/AppState.h"
-#include "data/DataFile.h"
 #include "data/Defaults.h"
+#include "shell/DataFileCommands.h"
 
 #include <benchmark/benchmark.h>
 

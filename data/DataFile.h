@@ -1,19 +1,16 @@
-// Opening and saving the company's data file, in two layers. The pure layer,
-// parseCompanyFile, turns the bytes of a file of any version from 1 to 8 into
-// a company and says how the reading went: it shows nothing, asks nothing,
-// closes nothing and writes no shared state, so the checker may run it on
-// worker threads. OpenDataFile and SaveDataFile do the rest: the file on
-// disk, the user-name prompt, the messages (through the service seams) and
-// the windows around them (through a DataFileHost).
+// The company's data file as bytes. parseCompanyFile turns the bytes of a
+// file of any version from 1 to 8 into a company and says how the reading
+// went: it shows nothing, asks nothing, closes nothing and writes no shared
+// state, so the checker may run it on worker threads. writeDataFileBytes makes
+// the bytes of a version "8.0" file. The file on disk, the prompts, the
+// messages and the windows around them are the shell's (shell/DataFileCommands.h).
 #pragma once
 
 #include "data/CompanyData.h"
-#include "data/DataFileHost.h"
 #include "data/RunState.h"
 
 #include <QByteArray>
 #include <QDate>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -22,18 +19,6 @@
 
 namespace corvana
 {
-
-// The user-name prompt of a reading or a save: the host's prompt. name comes
-// in as the box shows it first; true with the name as typed.
-bool askUserName(DataFileHost& host, RunState& run, QString& name);
-
-enum class DataFileOpenResult {
-    Opened,
-    Unreadable, // could not be read at all (missing, protected, not a file): its message shown, nothing changed
-    Incompatible, // "Incompatible file format.": left as after Close
-    NameRefused, // the name prompt was cancelled: empty company with the header values
-    Damaged, // "Data file is not an accounting file ...": left as after Close
-};
 
 // The solution checker reads every file in the version "8.0" layout whatever
 // its version line says (it tests the version itself), keeps the vendors and
@@ -109,41 +94,6 @@ std::unique_ptr<CompanyData> readingStart(const ParseOptions& options);
 // No data file of this program comes near this size; a larger file is not one.
 inline constexpr qint64 LargestDataFile = 64 * 1024 * 1024;
 
-// Replaces the open company by the company of the data file at path (any
-// version 1 to 8). The file is read whole first and into a company of its
-// own, so that nothing half read is ever left in use:
-// - Opened: the company of the file; DataFilePath is path, NeedsSaveAs is -1
-//   when the student's name was asked (a problem file), else 0.
-// - NameRefused: the empty company with the file's header values,
-//   DataFilePath path and NeedsSaveAs -1.
-// - Incompatible, Damaged: as after Close (empty company, no DataFilePath,
-//   NeedsSaveAs -1, CompanyLoaded 0) and path is empty.
-DataFileOpenResult OpenDataFile(
-    CompanyData& company, RunState& run, QString& path, DataFileHost& host = quietDataFileHost());
-
-// Writes the company as a version "8.0" file. The extension rules change path
-// in place. The old file is replaced only by a complete new one; a failure is
-// reported through ReportFileError (Retry starts again) and leaves DataChanged
-// set. True when the file was written.
-bool SaveDataFile(CompanyData& company, RunState& run, QString& path, DataFileHost& host = quietDataFileHost());
-
-// What one reading found out besides the company.
-struct DataFileReadInfo {
-    QString version; // as read, "4.1" taken as "5.0"
-    bool nameAsked = false; // the user-name prompt ran during this reading
-    QString damage; // what stopped the reading of a damaged file
-    qsizetype damageOffset = -1; // where it stopped, in characters from the start
-    QStringList conversions; // what an older version needed changed
-};
-
-// The reading of OpenDataFile over bytes already loaded: the windows a
-// reading closes, the pure reader over a copy of company (whose values an
-// older version lacks are kept), the user-name prompt when the file asks for
-// one, and the company replaced by the one read. Shows no message; the caller
-// handles the outcome. Incompatible and Damaged leave company as it was.
-DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& company, RunState& run,
-    DataFileHost& host = quietDataFileHost(), DataFileReadInfo* info = nullptr);
-
 // The bytes of a version "8.0" file: minutesWorked is trailer item 10 and
 // storedUserName the already encoded name.
 QByteArray writeDataFileBytes(
@@ -153,29 +103,5 @@ QByteArray writeDataFileBytes(
 // none: every feature on; for a version up to "4.0" (an empty one included)
 // each feature whose table is empty off again.
 void ApplyFeatureDefaults(CompanyData& company, const QString& version);
-
-// The writer's extension rules: ".#QZ", ".QZ3" and ".QZ" endings (any case)
-// are removed, and a path without any "." gets ".qz4".
-void applySaveExtensionRules(QString& path);
-
-// OpenedAt is kept as this text; New and the reader set it, the writer counts from it.
-QString dateTimeText(const QDateTime& when);
-QString currentDateTimeText(); // from clock()
-// The clock minutes begun between the opening and now (0 when the text is
-// not a time or lies in the future).
-Long minutesSince(const QString& openedAt, const QDateTime& now);
-
-// The file-name label of a path: the part after the last folder separator, in upper case.
-QString fileNameLabelOf(const QString& path);
-
-// An instruction page the program may copy: a plain file name (no folder
-// parts, no "..") ending in ".htm" or ".html".
-bool isPlainInstructionPage(const QString& page);
-
-// The notice of a problem file with a special help file.
-inline constexpr char16_t SpecialHelpNotice[]
-    = u"This file has a special Help file associated with it that offers additional instructions for "
-      u"completing this problem.  This help can be accessed by choosing the Problem Instructions item from "
-      u"the Help menu.";
 
 } // namespace corvana

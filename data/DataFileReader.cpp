@@ -743,65 +743,6 @@ ParsedCompany parseCompanyFile(const QByteArray& bytes, const ParseOptions& opti
     return out;
 }
 
-DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& company, RunState& run,
-    DataFileHost& host, DataFileReadInfo* info)
-{
-    DataFileReadInfo local;
-    DataFileReadInfo& out = info ? *info : local;
-    out = DataFileReadInfo();
-
-    host.closeFileHint();
-    // The caption no longer names the file being replaced.
-    run.FileNameLabel.clear();
-    host.setMainCaption();
-    host.closeProblemInstructions();
-    host.closeExplorer();
-
-    ParseOptions options;
-    options.fileName = path;
-    options.today = clock().today();
-    options.dateSeparator = run.DateSeparator;
-    options.base = &company;
-    ParsedCompany parsed = parseCompanyFile(bytes, options);
-    out.version = parsed.version;
-    out.damage = parsed.damage;
-    out.damageOffset = parsed.damageOffset;
-    out.conversions = parsed.conversions;
-
-    switch (parsed.outcome) {
-    case ParseOutcome::Incompatible:
-        return DataFileOpenResult::Incompatible;
-    case ParseOutcome::Damaged:
-        return DataFileOpenResult::Damaged;
-    case ParseOutcome::NeedsUserName: {
-        run.NeedsSaveAs = -1;
-        out.nameAsked = true;
-        host.setBusy(false);
-        QString typed;
-        if (!askUserName(host, run, typed)) {
-            // The empty company with the file's header values.
-            options.headerOnly = true;
-            company = std::move(*parseCompanyFile(bytes, options).company);
-            return DataFileOpenResult::NameRefused;
-        }
-        parsed.company->UserName = typed;
-        break;
-    }
-    case ParseOutcome::Opened:
-        run.NeedsSaveAs = 0;
-        break;
-    }
-    host.setBusy(true);
-    if (parsed.minutesFromFile)
-        run.ResetMinutes = 0;
-    if (parsed.readsInventory)
-        host.closeAccountMaintenance();
-    run.JournalUnavailable = parsed.journalUnavailable;
-    run.DataChanged = 0;
-    company = std::move(*parsed.company);
-    return DataFileOpenResult::Opened;
-}
-
 void ApplyFeatureDefaults(CompanyData& company, const QString& version)
 {
     CompanySetup& s = company.Setup;

@@ -2,7 +2,6 @@
 #include "data/FileErrors.h"
 
 #include "core/Services.h"
-#include "data/DataFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -61,31 +60,6 @@ bool fileErrorOffersRetry(int errorNumber)
 {
     const FileErrorEntry* e = findEntry(errorNumber);
     return e && e->retry;
-}
-
-int ReportFileError(int errorNumber, CompanyData& company, RunState& run, DataFileHost& host)
-{
-    host.setBusy(false);
-    const FileErrorEntry* e = findEntry(errorNumber);
-    if (!e)
-        return static_cast<int>(FileErrorAnswer::NotAFileError);
-    if (errorNumber == ErrInputPastEnd) {
-        // No partly read chart, party list or journal may stay in use.
-        company.Accounts.clear();
-        company.Vendors.clear();
-        company.Customers.clear();
-        company.JournalLines.clear();
-    }
-    const MsgAnswer answer = showMessage(run.AppTitle, QString::fromUtf16(e->message), MsgIcon::Warning,
-        e->retry ? MsgButtons::RetryCancel : MsgButtons::Ok);
-    host.setBusy(false);
-    if (!run.FileNameLabel.toUpper().startsWith(u"PX")) {
-        run.FileNameLabel.clear();
-        host.setMainCaption();
-    }
-    if (e->retry && answer == MsgAnswer::Retry)
-        return static_cast<int>(FileErrorAnswer::Retry);
-    return static_cast<int>(FileErrorAnswer::Abandon);
 }
 
 int fileErrorNumberFromErrno(int err, bool reading)

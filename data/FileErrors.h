@@ -3,10 +3,6 @@
 // those numbers.
 #pragma once
 
-#include "data/CompanyData.h"
-#include "data/DataFileHost.h"
-#include "data/RunState.h"
-
 #include <QString>
 
 namespace corvana
@@ -39,13 +35,6 @@ enum class FileErrorAnswer : int { Retry = 1, Abandon = 2, NotAFileError = 3 };
 QString fileErrorMessage(int errorNumber);
 // Whether the entry's box offers Retry and Cancel (else OK alone).
 bool fileErrorOffersRetry(int errorNumber);
-
-// Shows the box of a file error and answers 1 (Retry), 2 (Cancel or OK) or 3
-// (the number is not in the table; nothing is shown). Error 62 first empties
-// the chart, vendors, customers and journal. Afterwards the main caption no
-// longer names a file, unless the file-name label begins with "PX".
-// The host's setBusy and setMainCaption are used.
-int ReportFileError(int errorNumber, CompanyData& company, RunState& run, DataFileHost& host = quietDataFileHost());
 
 // What an operation that failed with errno err is in the table's numbers.
 // reading: the failure was opening a file to read it (a missing file is 53

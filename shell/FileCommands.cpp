@@ -3,10 +3,10 @@
 
 #include "core/Names.h"
 #include "core/Services.h"
-#include "data/DataFile.h"
 #include "data/Defaults.h"
 #include "data/FixedText.h"
 #include "data/SpecialJournals.h"
+#include "shell/DataFileCommands.h"
 
 #include <QDir>
 #include <QFileInfo>

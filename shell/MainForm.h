@@ -6,9 +6,9 @@
 #pragma once
 
 #include "data/AppState.h"
-#include "data/DataFile.h"
 #include "data/MenuState.h"
 #include "data/PrintFontHelp.h"
+#include "shell/DataFileCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/Shell.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/AppState.h"
-#include "data/DataFile.h"
+#include "shell/DataFileCommands.h"
 #include "tests/support/TextPrinting.h"
 
 #include <QByteArray>

@@ -2,8 +2,8 @@
 // user name, and the small rules of paths and minutes.
 #include "tests/datafile/DataFileTestSupport.h"
 
-#include "data/DataFile.h"
 #include "data/DataFileCodec.h"
+#include "shell/DataFileCommands.h"
 #include "tests/support/CaseTrace.h"
 
 #include <QTimeZone>

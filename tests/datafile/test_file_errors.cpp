@@ -3,6 +3,7 @@
 #include "tests/datafile/DataFileTestSupport.h"
 
 #include "data/FileErrors.h"
+#include "shell/DataFileCommands.h"
 #include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 

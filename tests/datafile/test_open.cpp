@@ -5,6 +5,7 @@
 
 #include "data/DataFileCodec.h"
 #include "data/FileErrors.h"
+#include "shell/DataFileCommands.h"
 #include "tests/support/FakeServices.h"
 
 #include <QDir>

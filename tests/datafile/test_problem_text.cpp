@@ -3,9 +3,9 @@
 // as a reading of every item; and a reading that stops before it.
 #include "DataFileTestSupport.h"
 
-#include "data/DataFile.h"
 #include "data/DataFileCodec.h"
 #include "data/ProblemText.h"
+#include "shell/DataFileCommands.h"
 #include "tests/support/CaseTrace.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // Close, closed by opening a file, and hidden for a payroll-only problem.
 #include "ExplorerFixture.h"
 
-#include "data/DataFile.h"
 #include "explorer/ExplorerListModel.h"
 #include "explorer/frmExplore.h"
 #include "platform/Twips.h"
+#include "shell/DataFileCommands.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmUser.h"

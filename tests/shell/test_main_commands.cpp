@@ -4,8 +4,8 @@
 // Next, and the outside programs through a fake launcher.
 #include "ShellTestSupport.h"
 
-#include "data/DataFile.h"
 #include "platform/SpreadGrid.h"
+#include "shell/DataFileCommands.h"
 #include "shell/EditCommands.h"
 #include "shell/frmQcard.h"
 #include "tests/support/MainWindowHarness.h"

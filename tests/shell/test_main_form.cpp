@@ -3,10 +3,10 @@
 // through the save-first prompt, with scripted answers.
 #include "ShellTestSupport.h"
 
-#include "data/DataFile.h"
 #include "data/Defaults.h"
 #include "documents/frmOTrans.h"
 #include "reports/InstalledBuilders.h"
+#include "shell/DataFileCommands.h"
 #include "shell/frmCopyr.h"
 #include "shell/frmQcard.h"
 #include "tests/support/CaseTrace.h"

@@ -1,7 +1,7 @@
 // Opening and saving data files around the reader and the writer: loading
 // the bytes, the outcome of a reading, the atomic save with its retries, the
 // minutes worked, the extension rules and the instruction page's copies.
-#include "data/DataFile.h"
+#include "shell/DataFileCommands.h"
 
 #include "core/Services.h"
 #include "data/DataFileCodec.h"
@@ -454,6 +454,91 @@ bool SaveDataFile(CompanyData& company, RunState& run, QString& path, DataFileHo
     copyInstructionPageAfterSaving(company, run, path);
     host.setBusy(false);
     return true;
+}
+
+DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, CompanyData& company, RunState& run,
+    DataFileHost& host, DataFileReadInfo* info)
+{
+    DataFileReadInfo local;
+    DataFileReadInfo& out = info ? *info : local;
+    out = DataFileReadInfo();
+
+    host.closeFileHint();
+    // The caption no longer names the file being replaced.
+    run.FileNameLabel.clear();
+    host.setMainCaption();
+    host.closeProblemInstructions();
+    host.closeExplorer();
+
+    ParseOptions options;
+    options.fileName = path;
+    options.today = clock().today();
+    options.dateSeparator = run.DateSeparator;
+    options.base = &company;
+    ParsedCompany parsed = parseCompanyFile(bytes, options);
+    out.version = parsed.version;
+    out.damage = parsed.damage;
+    out.damageOffset = parsed.damageOffset;
+    out.conversions = parsed.conversions;
+
+    switch (parsed.outcome) {
+    case ParseOutcome::Incompatible:
+        return DataFileOpenResult::Incompatible;
+    case ParseOutcome::Damaged:
+        return DataFileOpenResult::Damaged;
+    case ParseOutcome::NeedsUserName: {
+        run.NeedsSaveAs = -1;
+        out.nameAsked = true;
+        host.setBusy(false);
+        QString typed;
+        if (!askUserName(host, run, typed)) {
+            // The empty company with the file's header values.
+            options.headerOnly = true;
+            company = std::move(*parseCompanyFile(bytes, options).company);
+            return DataFileOpenResult::NameRefused;
+        }
+        parsed.company->UserName = typed;
+        break;
+    }
+    case ParseOutcome::Opened:
+        run.NeedsSaveAs = 0;
+        break;
+    }
+    host.setBusy(true);
+    if (parsed.minutesFromFile)
+        run.ResetMinutes = 0;
+    if (parsed.readsInventory)
+        host.closeAccountMaintenance();
+    run.JournalUnavailable = parsed.journalUnavailable;
+    run.DataChanged = 0;
+    company = std::move(*parsed.company);
+    return DataFileOpenResult::Opened;
+}
+
+int ReportFileError(int errorNumber, CompanyData& company, RunState& run, DataFileHost& host)
+{
+    host.setBusy(false);
+    const QString message = fileErrorMessage(errorNumber);
+    if (message.isEmpty())
+        return static_cast<int>(FileErrorAnswer::NotAFileError);
+    const bool retry = fileErrorOffersRetry(errorNumber);
+    if (errorNumber == ErrInputPastEnd) {
+        // No partly read chart, party list or journal may stay in use.
+        company.Accounts.clear();
+        company.Vendors.clear();
+        company.Customers.clear();
+        company.JournalLines.clear();
+    }
+    const MsgAnswer answer
+        = showMessage(run.AppTitle, message, MsgIcon::Warning, retry ? MsgButtons::RetryCancel : MsgButtons::Ok);
+    host.setBusy(false);
+    if (!run.FileNameLabel.toUpper().startsWith(u"PX")) {
+        run.FileNameLabel.clear();
+        host.setMainCaption();
+    }
+    if (retry && answer == MsgAnswer::Retry)
+        return static_cast<int>(FileErrorAnswer::Retry);
+    return static_cast<int>(FileErrorAnswer::Abandon);
 }
 
 void applySaveExtensionRules(QString& path)
