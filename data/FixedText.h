@@ -29,8 +29,10 @@ template <int N> class FixedText
 public:
     static constexpr int Width = N;
 
+    // All blanks; the blank texts of a width share one set of characters
+    // until a value is written (a fresh company's tables allocate nothing).
     FixedText()
-        : m_text(N, u' ')
+        : m_text(blanks())
     {
     }
     FixedText(const QString& value) { assignText(value); } // NOLINT: used as a value
@@ -68,13 +70,18 @@ public:
     void clear()
     {
         if (!writeInPlace(QStringView()))
-            m_text = QString(N, u' ');
+            m_text = blanks();
     }
 
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.trimmed() == b.trimmed(); }
     friend bool operator==(const FixedText& a, const QString& b) { return a.trimmed() == trimBlanks(b); }
 
 private:
+    static const QString& blanks()
+    {
+        static const QString text(N, u' ');
+        return text;
+    }
     bool writeInPlace(QStringView value)
     {
         if (!m_text.isDetached() || m_text.size() != N)

@@ -141,6 +141,26 @@ TEST(FixedText, WritesInPlaceWithoutTouchingTextsItShares)
     field.assign(QStringView(field.str()).first(2));
     EXPECT_EQ(field.str(), u"BC   "_qs);
 
+    // Fields made blank share their characters until written: writing one,
+    // by any means, leaves the others and every later blank field blank.
+    FixedText<5> first;
+    FixedText<5> second;
+    FixedText<5> third;
+    FixedText<5> fourth;
+    first.assign(u"abc");
+    second = u"xy"_qs;
+    third = first;
+    first.assign(u"zz");
+    fourth.clear();
+    EXPECT_EQ(first.str(), u"zz   "_qs);
+    EXPECT_EQ(second.str(), u"xy   "_qs);
+    EXPECT_EQ(third.str(), u"abc  "_qs);
+    EXPECT_EQ(fourth.str(), u"     "_qs);
+    EXPECT_EQ(FixedText<5>().str(), u"     "_qs);
+    first.clear();
+    EXPECT_EQ(first.str(), u"     "_qs);
+    EXPECT_EQ(third.str(), u"abc  "_qs);
+
     ItemReader in(u"\"12345678\",ab,\"\""_qs);
     FixedText<4> item;
     in.fixed(item);
