@@ -200,6 +200,10 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
 
 void MainForm::activated()
 {
+    // An activation that arrives once the program has been told to end (its
+    // window already closed) brings up no splash window.
+    if (m_shutDownAccepted)
+        return;
     if (m_activations < 2)
         ++m_activations;
     if (m_activations == 1)

@@ -261,6 +261,20 @@ private slots:
         QVERIFY(!form.registry().isLoaded(u"frmAbout"_s));
     }
 
+    // Quitting before the first activation has been handled (the activation
+    // still queued when the program is told to end): no splash window comes up
+    // over a program that is closing.
+    void noSplashOnceTheProgramIsEnding()
+    {
+        MainForm& form = start();
+        form.show();
+        QVERIFY(form.registry().isLoaded(u"frmAbout"_s));
+        QVERIFY(form.close());
+        QVERIFY(!form.registry().isLoaded(u"frmAbout"_s));
+        form.activated();
+        QVERIFY(!form.registry().isLoaded(u"frmAbout"_s));
+    }
+
     void startWithADataFile()
     {
         const QString path = writeCompanyFile(u"p1.qz4"_s);
