@@ -1,5 +1,6 @@
 // corvana: the accounting program. One company per data file.
 #include "data/AppState.h"
+#include "platform/BackgroundReads.h"
 #include "platform/DesktopTrace.h"
 #include "platform/QtHelp.h"
 #include "platform/QtLauncher.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     // The main window decides when the program ends (it may refuse to close).
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(corvana::programIcon());
+    // Read while the main window is being built.
+    const corvana::FirstWindowReads firstWindowReads;
 
     auto state = corvana::makeAppState();
     corvana::QtServices services;

@@ -4,6 +4,7 @@
 #include "checker/frmMDI.h"
 #include "checker/frmPassword.h"
 #include "core/ProgramFiles.h"
+#include "platform/BackgroundReads.h"
 #include "platform/QtHelp.h"
 #include "platform/QtServices.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     // Names the user's data folder (QStandardPaths), whatever the program file is called.
     QCoreApplication::setApplicationName(QStringLiteral("dorvel"));
     app.setQuitOnLastWindowClosed(false);
+    // Read while the frame window is being built.
+    const corvana::FirstWindowReads firstWindowReads;
 
     corvana::QtServices services;
     corvana::QtHelpService help([] { return corvana::dorvel::checkerHelpFolder(); });

@@ -2,6 +2,7 @@
 #include "shell/frmAbout.h"
 
 #include "core/Names.h"
+#include "platform/BackgroundReads.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -52,11 +53,11 @@ frmAbout::frmAbout(const QString& title, const QString& picturePath, QWidget* pa
 void frmAbout::showEvent(QShowEvent* event)
 {
     if (!m_picturePath.isEmpty()) {
-        const QPixmap picture(m_picturePath);
+        const QImage picture = readPicture(m_picturePath);
         m_picturePath.clear();
         if (!picture.isNull()) {
-            m_ui.Image1->setPixmap(picture.scaled(
-                m_ui.Image1->width(), m_ui.Image1->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            m_ui.Image1->setPixmap(QPixmap::fromImage(picture.scaled(
+                m_ui.Image1->width(), m_ui.Image1->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         }
     }
     ChildWindow::showEvent(event);

@@ -1,6 +1,7 @@
 // What every window shares: the first-show hook and the dialog's border of
 // ChildWindow, the arrow pointer of a modal window, the page host's steps
 // and the twips grown with a wider face.
+#include "platform/BackgroundReads.h"
 #include "platform/ChildWindow.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
@@ -8,9 +9,14 @@
 #include "platform/WindowPage.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -197,6 +203,34 @@ private slots:
         const double scale = QFontMetricsF(wide).averageCharWidth() / DesignCharWidth;
         QVERIFY(scale > 1.0);
         QCOMPARE(large.px(1440), qRound(96 * scale));
+    }
+
+    // The first window's reads run beside the main thread's own text and
+    // pictures; a picture is read by its suffix, else by its contents.
+    void firstWindowReadsAndPictures()
+    {
+        QTemporaryDir folder;
+        QImage drawn(30, 20, QImage::Format_RGB32);
+        drawn.fill(Qt::darkCyan);
+        QVERIFY(drawn.save(folder.filePath(u"right.png"_s), "PNG"));
+        QVERIFY(QFile::copy(folder.filePath(u"right.png"_s), folder.filePath(u"misnamed.gif"_s)));
+        QFile text(folder.filePath(u"text.png"_s));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+
+        {
+            const FirstWindowReads reads;
+            QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(u"File"_s) > 0);
+            for (const QString& name : { u"right.png"_s, u"misnamed.gif"_s }) {
+                const QImage picture = readPicture(folder.filePath(name));
+                QCOMPARE(picture.size(), QSize(30, 20));
+                QCOMPARE(picture.pixelColor(5, 5), QColor(Qt::darkCyan));
+            }
+            QVERIFY(readPicture(folder.filePath(u"text.png"_s)).isNull());
+            QVERIFY(readPicture(folder.filePath(u"missing.png"_s)).isNull());
+        }
+        QVERIFY(!QFontDatabase::families().isEmpty());
     }
 };
 

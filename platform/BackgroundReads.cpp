@@ -1,0 +1,47 @@
+#include "platform/BackgroundReads.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QImageReader>
+
+namespace corvana
+{
+
+FirstWindowReads::FirstWindowReads()
+    : m_fonts([] { (void)QFontDatabase::families(); })
+    , m_imagePlugins([] {
+        // A picture's format found from its contents asks every image plugin,
+        // loading each one: the first bytes of a PNG file do that here.
+        QByteArray start("\x89PNG\r\n\x1a\n", 8);
+        QBuffer probe(&start);
+        probe.open(QIODevice::ReadOnly);
+        (void)QImageReader(&probe).format();
+    })
+{
+}
+
+FirstWindowReads::~FirstWindowReads()
+{
+    m_fonts.join();
+    m_imagePlugins.join();
+}
+
+QImage readPicture(const QString& path)
+{
+    // By the suffix alone first: finding the format from the contents asks
+    // every image plugin in turn, loading each with its libraries.
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!suffix.isEmpty()) {
+        QImageReader bySuffix(path, suffix);
+        bySuffix.setAutoDetectImageFormat(false);
+        const QImage picture = bySuffix.read();
+        if (!picture.isNull())
+            return picture;
+    }
+    QImageReader byContents(path);
+    return byContents.read();
+}
+
+} // namespace corvana

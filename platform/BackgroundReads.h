@@ -1,0 +1,38 @@
+// Reads that the first window of a program waits for, done on other threads
+// while the main thread builds the window, and pictures read without asking
+// every image plugin.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <thread>
+
+namespace corvana
+{
+
+// Reads, once for the process and each on a thread of its own: the
+// descriptions of the installed fonts, which the first text measured waits
+// for, and the image plugins, which the first icon read by its contents loads
+// with their libraries (the menu bar's does). Made after the application
+// object and before the first window; the main thread goes on, and what it
+// asks for before a read has ended waits for it. The destructor waits for
+// both reads.
+class FirstWindowReads
+{
+public:
+    FirstWindowReads();
+    ~FirstWindowReads();
+    FirstWindowReads(const FirstWindowReads&) = delete;
+    FirstWindowReads& operator=(const FirstWindowReads&) = delete;
+
+private:
+    std::thread m_fonts;
+    std::thread m_imagePlugins;
+};
+
+// The picture in the file, read as its name's suffix says and by its contents
+// when that fails; null when it cannot be read.
+QImage readPicture(const QString& path);
+
+} // namespace corvana
