@@ -17,6 +17,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -79,6 +82,15 @@ QString longTailFile(const QTemporaryDir& folder)
     if (file.open(QIODevice::Append))
         file.write(tail);
     return path;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 QProcessEnvironment startEnvironment()
@@ -145,7 +157,9 @@ void StartupWithLongTailFile(benchmark::State& state)
 // Aim: corvana without a data file starts in at most 1.3 times the time of
 // a bare Qt main window that links the same Qt libraries, shown and ended the
 // same way. The two start by turns in one run, so that both see the same load
-// of the machine; "ratio" is corvana's time over the bare window's.
+// of the machine; "bare_ms" and "corvana_ms" are the medians of their starts
+// (a start slowed by another program on a shared machine moves a median
+// little) and "ratio" is corvana's median over the bare window's.
 void StartupAgainstBareWindow(benchmark::State& state)
 {
     const QProcessEnvironment env = startEnvironment();
@@ -155,8 +169,8 @@ void StartupAgainstBareWindow(benchmark::State& state)
         state.SkipWithError("corvana and bare_main_window have not been built beside the benchmarks");
         return;
     }
-    double bareTotal = 0;
-    double corvanaTotal = 0;
+    std::vector<double> bareTimes;
+    std::vector<double> corvanaTimes;
     for (auto _ : state) {
         const double bareTime = timedRun(bare, env);
         const double corvanaTime = timedRun(corvana, env);
@@ -164,18 +178,19 @@ void StartupAgainstBareWindow(benchmark::State& state)
             state.SkipWithError("a program did not start and end cleanly");
             return;
         }
-        bareTotal += bareTime;
-        corvanaTotal += corvanaTime;
+        bareTimes.push_back(bareTime);
+        corvanaTimes.push_back(corvanaTime);
     }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["bare_ms"] = bareTotal / runs;
-    state.counters["corvana_ms"] = corvanaTotal / runs;
-    state.counters["ratio"] = corvanaTotal / bareTotal;
+    const double bareMedian = median(bareTimes);
+    const double corvanaMedian = median(corvanaTimes);
+    state.counters["bare_ms"] = bareMedian;
+    state.counters["corvana_ms"] = corvanaMedian;
+    state.counters["ratio"] = bareMedian > 0 ? corvanaMedian / bareMedian : 0;
 }
 
 } // namespace
 
-BENCHMARK(StartupAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StartupAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(31);
 BENCHMARK(StartupWithoutDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithLongTailFile)->Unit(benchmark::kMillisecond)->Iterations(5);
