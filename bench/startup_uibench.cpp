@@ -190,7 +190,7 @@ void StartupAgainstBareWindow(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(StartupAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(31);
+BENCHMARK(StartupAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(61);
 BENCHMARK(StartupWithoutDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithLongTailFile)->Unit(benchmark::kMillisecond)->Iterations(5);
