@@ -3,6 +3,7 @@
 #include "maintenance/MaintenancePage.h"
 
 #include "core/Names.h"
+#include "data/PrintFontHelp.h"
 #include "maintenance/GridEditing.h"
 #include "maintenance/RecordingRules.h"
 #include "platform/NamedControl.h"
