@@ -2,6 +2,7 @@
 // printing to PDF, copying both formats, the summary of a group, a key that
 // cannot be read, the normal and the empty start, and the ways out.
 #include "checker/CheckerClipboard.h"
+#include "checker/CheckerReport.h"
 #include "checker/CheckerShell.h"
 #include "checker/frmMDI.h"
 #include "checker/frmPrint.h"
@@ -11,6 +12,7 @@
 #include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -213,12 +215,40 @@ private slots:
         QVERIFY(report->ui().cmdSummary->isHidden());
         QCOMPARE(report->windowTitle(), QStringLiteral("Summary Report"));
         const QStringList rows = rowTexts(report->report());
-        QCOMPARE(report->report().rowCount(), 10);
-        QCOMPARE(rows.at(6), QStringLiteral("Ann Perfect | 71 | 0"));
+        QCOMPARE(report->report().rowCount(), 12);
+        QCOMPARE(rows.at(6), QStringLiteral("Ann Perfect (ann.qz4) | 71 | 0"));
         // A file not graded says why.
         QCOMPARE(rows.at(7), QStringLiteral("gone.qz4 | File could not be found. | File could not be found."));
         QCOMPARE(report->report().mergedSpan(7, 1), 5);
-        QCOMPARE(report->report().cellText(8, 3), QStringLiteral(" 94.29"));
+        QCOMPARE(report->report().cellText(6, 3), QStringLiteral("100.00"));
+        // Ben's file lacks a vendor of the key: the percent leaves it out, and says so.
+        QCOMPARE(report->report().cellText(8, 3), QStringLiteral(" 94.29*"));
+        const QString note = QString::fromUtf16(MissingRecordsNote);
+        QCOMPARE(report->report().cellText(10, 0), note);
+        // Both copies and the print carry the names with their files, the mark and the note.
+        report->ui().cmdCopy->click();
+        report->ui().cmdCpyOk->click();
+        QVERIFY(services.clipboard.value.contains(QStringLiteral("Ben Some (ben.qz4)\t70\t4\t94.29*\t")));
+        QVERIFY(services.clipboard.value.contains(note + u'\t'));
+        report->ui().cmdCopy->click();
+        report->ui().optformat1->setChecked(true);
+        report->ui().cmdCpyOk->click();
+        QVERIFY(services.clipboard.value.contains(QStringLiteral("Ben Some (ben.qz4)").leftJustified(25)
+            + QStringLiteral("70").leftJustified(7).rightJustified(12)));
+        QVERIFY(services.clipboard.value.contains(QStringLiteral(" 94.29*").rightJustified(12)));
+        QVERIFY(services.clipboard.value.contains(note + QStringLiteral("\r\n")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            const QString pdf = m_dir.path() + QStringLiteral("/summary.pdf");
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            report->setPrinterForTests(&printer);
+            report->ui().cmdPrint->click();
+            const QString text = pdfText(pdf).simplified();
+            for (const QString& expected : { QStringLiteral("Ann Perfect (ann.qz4) 71 0 100.00 0 42"),
+                     QStringLiteral("Ben Some (ben.qz4) 70 4 94.29* 1 95"), note })
+                QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+        }
         const int before = m_exits;
         report->ui().cmdClose->click();
         QCOMPARE(m_exits, before + 1);
@@ -237,7 +267,9 @@ private slots:
         frame.Form_Activate();
         QCOMPARE(m_exits, before + 1);
         QVERIFY(!frame.reportWindow());
-        QCOMPARE(services.messages.texts(), QStringList({ QStringLiteral("File could not be found.") }));
+        QCOMPARE(services.messages.texts(),
+            QStringList({ QStringLiteral("File could not be found.  The answer key was looked for at ")
+                + QDir::toNativeSeparators(m_dir.path() + QStringLiteral("/absent.ky4")) + u'.' }));
         QCOMPARE(services.messages.shown.first().icon, MsgIcon::Warning);
     }
 
