@@ -304,15 +304,12 @@ TEST(CheckerReports, SummaryNamesTheFile)
 {
     const AnswerKey key = fixtureKey();
     QTemporaryDir dir;
-    QFile ann(fixture("ann.qz4"));
-    ASSERT_TRUE(ann.open(QIODevice::ReadOnly));
-    const QByteArray bytes = ann.readAll();
     CompanyData longName = sampleKey();
     longName.UserName = QStringLiteral("Alexandra Montgomery-Whitfield");
     const QStringList paths = { dir.path() + QStringLiteral("/sam1.qz4"), dir.path() + QStringLiteral("/sam2.qz4"),
         dir.path() + QStringLiteral("/alex.qz4"), dir.path() + QStringLiteral("/a-very-long-name-for-a-file.qz4") };
-    ASSERT_TRUE(writeBytes(paths[0], bytes));
-    ASSERT_TRUE(writeBytes(paths[1], bytes));
+    ASSERT_TRUE(QFile::copy(fixture("ann.qz4"), paths[0]));
+    ASSERT_TRUE(QFile::copy(fixture("ann.qz4"), paths[1]));
     ASSERT_TRUE(writeBytes(paths[2], dataFileBytes(longName, 1)));
     ASSERT_TRUE(writeBytes(paths[3], dataFileBytes(longName, 1)));
     const CheckRun run = RunCheck(key, group(paths, false));

@@ -60,6 +60,19 @@ private:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
+    // Prints the report to a PDF file of that name; the PDF's text.
+    QString printedText(frmPrint* report, const QString& name)
+    {
+        const QString pdf = m_dir.path() + u'/' + name;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        report->setPrinterForTests(&printer);
+        report->ui().cmdPrint->click();
+        report->setPrinterForTests(nullptr);
+        return pdfText(pdf);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -187,14 +200,9 @@ private slots:
                                  "before attempting to check it.") }));
         // Printed: a page per student, each headed by the date, the problem and its number; every row's text.
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-            const QString pdf = m_dir.path() + QStringLiteral("/group.pdf");
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            report->setPrinterForTests(&printer);
-            report->ui().cmdPrint->click();
-            const QString text = pdfText(pdf).simplified();
-            const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+            const QString printed = printedText(report, QStringLiteral("group.pdf"));
+            const QString text = printed.simplified();
+            const QStringList pages = printed.split(u'\f', Qt::SkipEmptyParts);
             QCOMPARE(pages.size(), 3);
             for (int i = 0; i < pages.size(); ++i) {
                 const QString page = pages.at(i).simplified();
@@ -238,13 +246,7 @@ private slots:
         QVERIFY(services.clipboard.value.contains(QStringLiteral(" 94.29*").rightJustified(12)));
         QVERIFY(services.clipboard.value.contains(note + QStringLiteral("\r\n")));
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-            const QString pdf = m_dir.path() + QStringLiteral("/summary.pdf");
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            report->setPrinterForTests(&printer);
-            report->ui().cmdPrint->click();
-            const QString text = pdfText(pdf).simplified();
+            const QString text = printedText(report, QStringLiteral("summary.pdf")).simplified();
             for (const QString& expected : { QStringLiteral("Ann Perfect (ann.qz4) 71 0 100.00 0 42"),
                      QStringLiteral("Ben Some (ben.qz4) 70 4 94.29* 1 95"), note })
                 QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));

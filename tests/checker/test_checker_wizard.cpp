@@ -169,6 +169,19 @@ private:
         QTRY_VERIFY(wizardFlowOf(frame) && wizardFlowOf(frame)->wizard());
     }
 
+    // The wizard of a frame loaded on the program folder, led by clicks to
+    // the folder window of a group check with the second key.
+    static void toGroupFolderWindow(frmMDI& frame, WizardFlow*& flow)
+    {
+        flow = new WizardFlow(frame);
+        QVERIFY(flow->start());
+        const fileForm::Controls& w = flow->wizard()->ui();
+        w.cmbKeyfiles->setCurrentIndex(1);
+        w.cmdNext->click();
+        w.optGroup->setChecked(true);
+        w.cmdNext->click();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -588,13 +601,9 @@ private slots:
         frmMDI frame(run);
         frame.Form_Load(program());
         frame.show();
-        auto* flow = new WizardFlow(frame);
-        QVERIFY(flow->start());
+        WizardFlow* flow = nullptr;
+        toGroupFolderWindow(frame, flow);
         const fileForm::Controls& w = flow->wizard()->ui();
-        w.cmbKeyfiles->setCurrentIndex(1);
-        w.cmdNext->click();
-        w.optGroup->setChecked(true);
-        w.cmdNext->click();
         QPointer<frmFolder> folder = flow->folderWindow();
         QVERIFY(folder);
         // Cancel while the search runs: it stops and the window comes back afresh.
@@ -653,13 +662,8 @@ private slots:
         run.ProgramFolderWritable = false; // as an install's is to its users
         frame.resize(1280, 1000);
         frame.show();
-        auto* flow = new WizardFlow(frame);
-        QVERIFY(flow->start());
-        const fileForm::Controls& w = flow->wizard()->ui();
-        w.cmbKeyfiles->setCurrentIndex(1);
-        w.cmdNext->click();
-        w.optGroup->setChecked(true);
-        w.cmdNext->click();
+        WizardFlow* flow = nullptr;
+        toGroupFolderWindow(frame, flow);
         QTRY_VERIFY(flow->folderWindow() && flow->folderWindow()->isVisible());
         frmFolder* folder = flow->folderWindow();
         const frmFolder::Controls& f = folder->ui();
