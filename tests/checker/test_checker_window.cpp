@@ -2,6 +2,7 @@
 // printing to PDF, copying both formats, the summary of a group, a key that
 // cannot be read, the normal and the empty start, and the ways out.
 #include "checker/CheckerClipboard.h"
+#include "checker/CheckerPrint.h"
 #include "checker/CheckerReport.h"
 #include "checker/CheckerShell.h"
 #include "checker/frmMDI.h"
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -256,6 +258,37 @@ private slots:
         QCOMPARE(m_exits, before + 1);
         report->ui().cmdexit->click();
         QCOMPARE(m_exits, before + 2);
+    }
+
+    // A long name in the printed summary's name column is shortened; the
+    // file's name is printed whole, on lines of its own when it is wider than the column.
+    void printedNamesKeepTheirFiles()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString longFile = QStringLiteral("alexandra-montgomery-whitfield-chapter-five-final.qz4");
+        std::vector<StudentResult> results(2);
+        for (StudentResult& r : results) {
+            r.read = true;
+            r.name = QStringLiteral("Alexandra Montgomery-Whitfield");
+            r.itemsChecked = 71;
+            r.minutes = 1;
+        }
+        results[0].fileName = QStringLiteral("alex.qz4");
+        results[1].fileName = longFile;
+        ReportTable t;
+        BuildSummaryReport(t, results, QStringLiteral("p5-1.ky4"), QDate(2008, 3, 15));
+        const QString pdf = m_dir.path() + QStringLiteral("/names.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(printCheckerReport(t, printer, QStringLiteral("Problem 5-1"), QDate(2008, 3, 15)));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.simplified().contains(QStringLiteral("(alex.qz4) 71 0 100.00 0 1")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Alexandra Montgomery-Whitfield (alex.qz4)")), qPrintable(text));
+        QString joined = text;
+        joined.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(joined.contains(u'(' + longFile + u')'), qPrintable(text));
     }
 
     void keyThatCannotBeReadEndsTheCheck()
