@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
         // folder or, where that cannot be written, in the user's data folder.
         frame.setNormalStart([&run](corvana::dorvel::frmMDI& mdi) {
             corvana::dorvel::chooseKeyFolder(run);
-            if (corvana::dorvel::askCheckerPassword(run.KeyFolder, &mdi))
+            if (corvana::dorvel::askCheckerPassword(run.KeyFolder, &mdi, corvana::dorvel::passwordPlaceOf(run)))
                 corvana::dorvel::startFileWizard(mdi);
         });
         frame.showMaximized();

@@ -153,10 +153,14 @@ QString reportAsSpreadsheetText(const ReportTable& t, const QString& userName)
 namespace
 {
 
-QString fittedCell(QString cell, int width, int align, bool cut)
+// keepEnd: characters at the end that are never cut (the text before them
+// is shortened; a kept end wider than the column is written whole).
+QString fittedCell(QString cell, int width, int align, bool cut, int keepEnd = 0)
 {
     if (cut && cell.size() > width) {
-        if (align == AlignLeft)
+        if (keepEnd > 0)
+            cell = shortenedBeforeEnd(cell, keepEnd, [width](const QString& s) { return s.size() <= width; });
+        else if (align == AlignLeft)
             cell = cell.left(width);
         else if (align == AlignCenter || align == AlignRight)
             cell = cell.right(width);
@@ -196,7 +200,8 @@ QString textLine(const ReportTable& t, const std::vector<QString>& cells, bool c
         if (span > 1)
             line += fittedCell(cells[i], width, AlignLeft, false);
         else
-            line += fittedCell(cells[i], width, t.ColumnAligns[i + 1], cut);
+            line += fittedCell(
+                cells[i], width, t.ColumnAligns[i + 1], cut, row >= 0 ? t.cellKeepEnd(row, static_cast<int>(i)) : 0);
     }
     return line + LineBreak;
 }

@@ -64,15 +64,40 @@ bool prepareUserFolder(const QString& folder)
     return QFile::setPermissions(folder, OwnerOnlyFolder);
 }
 
+namespace
+{
+bool namesAFolder(const QString& keyText)
+{
+    return keyText.contains(u'/') || keyText.contains(u'\\');
+}
+} // namespace
+
 QString commandLineKeyFolder(const QString& keyText, const QString& programFolder, const QString& userFolder)
 {
-    if (keyText.contains(u'/') || keyText.contains(u'\\') || userFolder.isEmpty())
+    if (namesAFolder(keyText) || userFolder.isEmpty())
         return programFolder;
     if (QFileInfo::exists(resolveKeyPath(keyText, programFolder)))
         return programFolder;
     if (QFileInfo::exists(resolveKeyPath(keyText, userFolder)))
         return userFolder;
     return programFolder;
+}
+
+QStringList commandLineKeyPaths(const QString& keyText, const QString& programFolder, const QString& userFolder)
+{
+    QStringList paths { resolveKeyPath(keyText, programFolder) };
+    if (!namesAFolder(keyText) && !userFolder.isEmpty())
+        paths << resolveKeyPath(keyText, userFolder);
+    return paths;
+}
+
+QString commandLineKeyNotFoundMessage(const QStringList& pathsLookedAt)
+{
+    QStringList at;
+    for (const QString& path : pathsLookedAt)
+        at << QStringLiteral("at ") + QDir::toNativeSeparators(path);
+    return checkerFileError(FileNotFoundError).text + QStringLiteral("  The answer key was looked for ")
+        + at.join(QStringLiteral(" and ")) + u'.';
 }
 
 QByteArray passwordDigest(const QByteArray& password, const QByteArray& salt, int iterations, int length)
@@ -170,6 +195,33 @@ bool writePasswordFile(const QString& path, const QString& letters)
     file.setPermissions(OwnerOnlyFile);
     file.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     return file.commit();
+}
+
+namespace
+{
+QString deleteToReset(const QString& passwordPath)
+{
+    return QStringLiteral("To set a new password, delete ") + QDir::toNativeSeparators(passwordPath) + u'.';
+}
+} // namespace
+
+QString firstUsePasswordMessage(const QString& passwordPath, PasswordPlace place)
+{
+    return QStringLiteral("To prevent unauthorized access to the Dorvel solution checking program, you must establish "
+                          "a password.  After you click Ok to dismiss this dialog, you will be asked to key a "
+                          "password.  Remember the password because you will need it to access the Dorvel "
+                          "software.  ")
+        + (place == PasswordPlace::UserFolder
+                ? deleteToReset(passwordPath)
+                : QStringLiteral("If you should forget the password, you must reinstall the software."));
+}
+
+QString incorrectPasswordMessage(const QString& passwordPath, PasswordPlace place)
+{
+    return QStringLiteral("Incorrect password.  ")
+        + (place == PasswordPlace::UserFolder
+                ? deleteToReset(passwordPath)
+                : QStringLiteral("If you have forgotten the password, you can reinstall the software."));
 }
 
 bool passwordKeyAccepted(QChar ch)

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace corvana::dorvel
 {
@@ -49,6 +50,13 @@ bool prepareUserFolder(const QString& folder);
 // answered).
 QString commandLineKeyFolder(const QString& keyText, const QString& programFolder, const QString& userFolder);
 
+// The paths a key named on the command line is looked for at, in order:
+// in the program folder, then in the user's data folder; a key given with a
+// folder of its own, at that path alone.
+QStringList commandLineKeyPaths(const QString& keyText, const QString& programFolder, const QString& userFolder);
+// The message of a key named on the command line that is found at none of them.
+QString commandLineKeyNotFoundMessage(const QStringList& pathsLookedAt);
+
 // A missing file is the first use; a file that exists but cannot be read, or
 // that is marked set without either form, is Unreadable.
 StoredPassword readPasswordFile(const QString& path);
@@ -68,6 +76,14 @@ bool writePasswordFile(const QString& path, const QString& letters);
 
 // PBKDF2-HMAC-SHA256 of the password's bytes.
 QByteArray passwordDigest(const QByteArray& password, const QByteArray& salt, int iterations, int length = 32);
+
+// Where the password lies decides what the password window's messages
+// advise for a forgotten password: reinstalling, which brings a fresh
+// password file into the program folder, or, for a password kept in the
+// user's data folder, deleting that file (the next start asks for a new one).
+enum class PasswordPlace { ProgramFolder, UserFolder };
+QString firstUsePasswordMessage(const QString& passwordPath, PasswordPlace place);
+QString incorrectPasswordMessage(const QString& passwordPath, PasswordPlace place);
 
 // The keys the password box takes: letters A to Z in either case, and control codes of 15 and below.
 bool passwordKeyAccepted(QChar ch);

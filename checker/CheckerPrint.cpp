@@ -121,30 +121,69 @@ public:
         y += line;
     }
 
+    // One cell as it prints in w pixels: the text and how it is laid out.
+    struct PrintedCell {
+        QString text;
+        int flags = 0;
+    };
+    PrintedCell printedCell(const QString& text, Qt::Alignment align, int w, int span, int keepEnd) const
+    {
+        const int flags = static_cast<int>(align | Qt::AlignTop);
+        // A merged run holds a message: it wraps within its columns rather than being cut.
+        if (span > 1)
+            return { text, flags | Qt::TextWordWrap };
+        if (keepEnd <= 0)
+            return { text, flags };
+        // A kept end (a file's name) is never cut: the text before it is
+        // shortened; a kept end wider than the column goes on lines of its
+        // own below what is left of the text.
+        const QFontMetrics fm = p.fontMetrics();
+        const auto fits = [&fm, w](const QString& s) { return fm.horizontalAdvance(s) <= w; };
+        const QString shortened = shortenedBeforeEnd(text, keepEnd, fits);
+        if (fits(shortened))
+            return { shortened, flags };
+        const qsizetype kept = std::min<qsizetype>(keepEnd, text.size());
+        const QString head = trimBlanks(text.left(text.size() - kept));
+        const QString end = trimBlanks(text.right(kept));
+        const QString firstLine = shortenedBeforeEnd(head, 0, fits);
+        return { firstLine.isEmpty() ? end : firstLine + u'\n' + end, flags | Qt::TextWrapAnywhere };
+    }
+
     // spans[i]: how many columns cell i covers (0: covered by a cell on its left).
-    void tableRow(const std::vector<Column>& columns, const std::vector<QString>& cells, const std::vector<int>& spans)
+    void tableRow(const std::vector<Column>& columns, const std::vector<QString>& cells, const std::vector<int>& spans,
+        const std::vector<int>& keepEnds)
     {
         setSize(BaseSize);
-        int lines = 1;
-        for (const QString& c : cells)
-            lines = std::max<int>(lines, static_cast<int>(c.count(u'\n')) + 1);
-        const int line = p.fontMetrics().lineSpacing();
-        ensureRoom(line * lines);
+        std::vector<PrintedCell> printed(columns.size());
+        std::vector<int> widths(columns.size());
+        int height = p.fontMetrics().lineSpacing();
+        for (size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
+            if (spans[i] == 0)
+                continue;
+            for (size_t k = i; k < columns.size() && k < i + static_cast<size_t>(spans[i]); ++k)
+                widths[i] += twips(columns[k].twips);
+            const Qt::Alignment h = columns[i].align == '^' ? Qt::AlignHCenter
+                : columns[i].align == '>'                   ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+            printed[i] = printedCell(cells[i], h, widths[i], spans[i], keepEnds[i]);
+            const int lines = static_cast<int>(printed[i].text.count(u'\n')) + 1;
+            height = std::max(height, lines * p.fontMetrics().lineSpacing());
+            if (printed[i].flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere))
+                height = std::max(height,
+                    p.fontMetrics()
+                        .boundingRect(QRect(0, 0, widths[i], 1 << 20), printed[i].flags, printed[i].text)
+                        .height());
+        }
+        ensureRoom(height);
         setSize(BaseSize);
         int x = left;
         for (size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
             if (spans[i] == 0)
                 continue;
-            int w = 0;
-            for (size_t k = i; k < columns.size() && k < i + static_cast<size_t>(spans[i]); ++k)
-                w += twips(columns[k].twips);
-            const Qt::Alignment h = columns[i].align == '^' ? Qt::AlignHCenter
-                : columns[i].align == '>'                   ? Qt::AlignRight
-                                                            : Qt::AlignLeft;
-            p.drawText(QRect(x, y, w, line * lines), static_cast<int>(h | Qt::AlignTop), cells[i]);
-            x += w;
+            p.drawText(QRect(x, y, widths[i], height), printed[i].flags, printed[i].text);
+            x += widths[i];
         }
-        y += line * lines;
+        y += height;
     }
 
     QPrinter& printer;
@@ -191,12 +230,14 @@ bool printCheckerReport(const ReportTable& t, QPrinter& printer, const QString& 
         } else {
             std::vector<QString> cells;
             std::vector<int> spans;
+            std::vector<int> keepEnds;
             for (size_t c = 0; c < columns.size(); ++c) {
                 cells.push_back(trimBlanks(t.cellText(row, static_cast<int>(c))));
                 // A merged run prints once, across the columns it covers.
                 spans.push_back(t.rowMergeable(row) ? t.mergedSpan(row, static_cast<int>(c)) : 1);
+                keepEnds.push_back(t.cellKeepEnd(row, static_cast<int>(c)));
             }
-            page.tableRow(columns, cells, spans);
+            page.tableRow(columns, cells, spans, keepEnds);
         }
     }
     return painter.end();

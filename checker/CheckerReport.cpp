@@ -106,6 +106,16 @@ ReportTable buildDetailReport(const std::vector<StudentResult>& results, const Q
     return t;
 }
 
+QString summaryNameCell(const QString& name, const QString& fileName, int* keepEnd)
+{
+    const QString student = trimBlanks(name);
+    const QString file = u'(' + fileName + u')';
+    const QString end = student.isEmpty() ? file : u' ' + file;
+    if (keepEnd)
+        *keepEnd = static_cast<int>(end.size());
+    return student + end;
+}
+
 QString checkerDateText(const QDate& today)
 {
     return today.toString(QStringLiteral("MM-dd-yyyy"));
@@ -134,6 +144,7 @@ void BuildSummaryReport(
     for (int i = 1; i <= 6; ++i)
         t.setColumnWidthTwips(i - 1, t.ColumnWidths[i] * 100);
     AddCheckerHeading(t, checkerDateText(today), t.ReportTitle, strippedFolder(answerKeyPath), t.RowCounter);
+    bool marked = false;
     for (const StudentResult& r : results) {
         if (!r.read) {
             // A file not graded is named by its file name (its header may name
@@ -151,13 +162,31 @@ void BuildSummaryReport(
             }
             continue;
         }
-        t.CellTexts[1] = trimBlanks(r.name);
+        // Two students of one name are told apart by their files.
+        int keepEnd = 0;
+        t.CellTexts[1] = summaryNameCell(r.name, r.fileName, &keepEnd);
         t.CellTexts[2] = QString::number(r.itemsChecked);
         t.CellTexts[3] = QString::number(r.errorsFound);
         t.CellTexts[4] = formatAmountField(numberText(RoundMoney(percentCorrect(r.itemsChecked, r.errorsFound))), 6);
+        // Records of the key that the file lacks are neither items nor errors:
+        // a percent that leaves them out says so.
+        if (r.missingItems > 0) {
+            t.CellTexts[4] += QString::fromUtf16(MissingRecordsMark);
+            marked = true;
+        }
         t.CellTexts[5] = numberText(qint64(r.extraItems));
         t.CellTexts[6] = numberText(qint64(r.minutes));
         t.AddReportRow();
+        t.setCellKeepEnd(t.RowCounter, 0, keepEnd);
+    }
+    if (marked) {
+        ++t.RowCounter;
+        for (int i = 1; i <= 6; ++i)
+            t.CellTexts[i] = QString::fromUtf16(MissingRecordsNote);
+        t.AddReportRow();
+        t.setRowMergeable(t.RowCounter, true);
+        for (int c = 0; c < 6; ++c)
+            t.setCellAlign(t.RowCounter, c, AlignLeft);
     }
     if (t.rowCount() >= 8)
         t.setCursor(6, 1);

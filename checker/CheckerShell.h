@@ -15,6 +15,9 @@ namespace corvana::dorvel
 
 struct CheckerRunState {
     QString ProgramFolder;
+    // False on an install, whose program folder its users cannot write: the
+    // folder window then starts in the user's home folder.
+    bool ProgramFolderWritable = true;
     QString UserFolder; // the user's data folder, where keys go when the program folder cannot be written
     QString KeyFolder; // where the password lies and the keys offered under it
     AnswerKey key;
@@ -23,7 +26,9 @@ struct CheckerRunState {
     QString commandLine; // as the program received it
     // The File Selection Wizard's choices, kept for the whole run.
     int WizardStep = 0;
-    QString IncludeFilter; // the include text as last typed
+    // The include text as last typed; a single period, which takes every
+    // student file, until the user types another.
+    QString IncludeFilter = QStringLiteral(".");
     QString LastSearchFolder; // where the last group search began
     std::vector<FoundStudentFile> found; // the files of the last group search, in search order
 };

@@ -2,11 +2,18 @@
 #include "checker/FileWizard.h"
 
 #include "checker/CheckerFiles.h"
+#include "data/FixedText.h"
 
 #include <QDir>
 
 namespace corvana::dorvel
 {
+
+QString noKeyFilesMessage(const QString& keyFolder)
+{
+    return QString::fromUtf16(NoKeyFilesMessage) + QStringLiteral("  Answer keys (.ky4 files) go in ")
+        + QDir::toNativeSeparators(keyFolder) + u'.';
+}
 
 int wizardNext(int step)
 {
@@ -82,6 +89,44 @@ std::vector<FolderListEntry> folderListOf(const QString& openFolder)
     for (const QString& child : children)
         list.push_back(FolderListEntry { QDir(open).filePath(child), child, static_cast<int>(chain.size()), false });
     return list;
+}
+
+QString folderWindowStart(
+    const QString& lastSearchFolder, const QString& currentFolder, bool programFolderWritable, const QString& home)
+{
+    if (!trimBlanks(lastSearchFolder).isEmpty() && QDir(lastSearchFolder).exists())
+        return lastSearchFolder;
+    if (!programFolderWritable && !home.isEmpty() && QDir(home).exists())
+        return home;
+    return currentFolder;
+}
+
+QStringList lookInPlaces(const QString& home, const QStringList& volumeRoots)
+{
+    QStringList places;
+    if (!home.isEmpty())
+        places << QDir::cleanPath(home);
+    QStringList roots = volumeRoots;
+    roots.sort();
+    for (const QString& root : roots) {
+        if (!places.contains(root))
+            places << root;
+    }
+    return places;
+}
+
+int lookInPlaceOf(const QStringList& places, const QString& folder)
+{
+    const QString path = QDir::cleanPath(folder);
+    int best = -1;
+    for (int i = 0; i < places.size(); ++i) {
+        const QString& place = places.at(i);
+        const bool holds
+            = path == place || path.startsWith(place.endsWith(u'/') ? place : place + u'/', Qt::CaseSensitive);
+        if (holds && (best < 0 || place.size() > places.at(best).size()))
+            best = i;
+    }
+    return best;
 }
 
 QStringList studentFilesIn(const QString& folder)

@@ -29,6 +29,9 @@ inline constexpr int ReportTypeHelp = 100;
 
 inline constexpr char16_t NoKeyFilesMessage[] = u"No answer key files could be found.";
 
+// The message of a key list found empty, saying where the keys go.
+QString noKeyFilesMessage(const QString& keyFolder);
+
 // Next and Back of the wizard window: the step they lead to.
 int wizardNext(int step);
 int wizardBack(int step);
@@ -63,6 +66,20 @@ struct FolderListEntry {
     bool open = false; // the open folder itself
 };
 std::vector<FolderListEntry> folderListOf(const QString& openFolder);
+
+// Where the folder list opens when the folder window loads: the folder of
+// the last search while it exists; else the current folder (the program
+// folder), or, where the program folder cannot be written (an install, of
+// no use for students' files), the user's home folder.
+QString folderWindowStart(
+    const QString& lastSearchFolder, const QString& currentFolder, bool programFolderWritable, const QString& home);
+
+// The places "Look in" offers: the user's home folder first, then each
+// volume's root in name order, each once.
+QStringList lookInPlaces(const QString& home, const QStringList& volumeRoots);
+// The place that holds a folder: the index of the longest place that is the
+// folder or one of its parents; -1 when none is.
+int lookInPlaceOf(const QStringList& places, const QString& folder);
 
 // The student files of a folder (".qz4", ".qz3", ".px8" in any case) in name order.
 QStringList studentFilesIn(const QString& folder);

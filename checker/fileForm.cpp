@@ -110,14 +110,14 @@ bool fileForm::Form_Load()
     m_ui.cmbKeyfiles->clear();
     m_keys = listAnswerKeys(run.KeyFolder, run.commandLine);
     if (m_keys.noKeyFiles) {
-        showMessage(QString::fromUtf16(AppTitle), QString::fromUtf16(NoKeyFilesMessage), MsgIcon::Warning);
+        showMessage(QString::fromUtf16(AppTitle), noKeyFilesMessage(run.KeyFolder), MsgIcon::Warning);
         endChecker();
         return false;
     }
     for (const KeyFileEntry& entry : m_keys.entries)
         m_ui.cmbKeyfiles->addItem(entry.label);
     if (m_keys.entries.empty())
-        showMessage(QString::fromUtf16(AppTitle), QString::fromUtf16(NoKeyFilesMessage), MsgIcon::Warning);
+        showMessage(QString::fromUtf16(AppTitle), noKeyFilesMessage(run.KeyFolder), MsgIcon::Warning);
     else
         m_ui.cmbKeyfiles->setCurrentIndex(0);
     return true;

@@ -160,8 +160,8 @@ void frmFolder::Form_Load()
 {
     CheckerRunState& run = m_flow.run();
     fillVolumes();
-    const QString start = trimBlanks(run.LastSearchFolder).isEmpty() ? QDir::currentPath() : run.LastSearchFolder;
-    openFolderInList(QDir(start).exists() ? start : QDir::currentPath());
+    openFolderInList(
+        folderWindowStart(run.LastSearchFolder, QDir::currentPath(), run.ProgramFolderWritable, QDir::homePath()));
     m_ui.txtInclude->setText(run.IncludeFilter);
 }
 
@@ -194,14 +194,16 @@ void frmFolder::Form_Activate()
 void frmFolder::fillVolumes()
 {
     m_ui.drvDrives->clear();
-    QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-    std::sort(volumes.begin(), volumes.end(),
-        [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
-    for (const QStorageInfo& volume : volumes) {
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         // Files mounted on their own (as containers do) are no volumes to browse.
         if (volume.isValid() && QFileInfo(volume.rootPath()).isDir())
-            m_ui.drvDrives->addItem(volume.rootPath(), volume.rootPath());
+            roots << volume.rootPath();
     }
+    // The home folder, where a teacher's class folders are, comes first.
+    const QString home = QFileInfo(QDir::homePath()).isDir() ? QDir::homePath() : QString();
+    for (const QString& place : lookInPlaces(home, roots))
+        m_ui.drvDrives->addItem(place, place);
 }
 
 QString frmFolder::folderOfItem(const QListWidgetItem* item)
@@ -228,8 +230,13 @@ void frmFolder::openFolderInList(const QString& folder)
     }
     if (open)
         m_ui.dirDirs->setCurrentItem(open);
-    // The volume list follows the open folder.
-    const int volume = m_ui.drvDrives->findData(QStorageInfo(m_openFolder).rootPath());
+    // The volume list follows the open folder (the home folder for a folder in it).
+    QStringList places;
+    for (int i = 0; i < m_ui.drvDrives->count(); ++i)
+        places << m_ui.drvDrives->itemData(i).toString();
+    int volume = lookInPlaceOf(places, m_openFolder);
+    if (volume < 0)
+        volume = m_ui.drvDrives->findData(QStorageInfo(m_openFolder).rootPath());
     if (volume >= 0) {
         m_ui.drvDrives->setCurrentIndex(volume);
         m_volumeIndex = volume;

@@ -37,6 +37,7 @@ void frmMDI::Form_Load(const QString& programFolder)
     while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
         folder.chop(1);
     m_run.ProgramFolder = folder;
+    m_run.ProgramFolderWritable = folderWritable(folder);
     m_run.KeyFolder = folder;
     QDir::setCurrent(folder);
     setWindowTitle(QString::fromUtf16(AppTitle) + QStringLiteral(" (Solution Checking Software)"));
@@ -74,7 +75,13 @@ void frmMDI::Form_Activate()
             line.keyText, commandLineKeyFolder(line.keyText, m_run.ProgramFolder, m_run.UserFolder), clock().today());
         if (!m_run.key.usable()) {
             const bool incompatible = m_run.key.outcome == AnswerKey::Outcome::Incompatible;
-            showMessage(QString::fromUtf16(AppTitle), m_run.key.message(),
+            // A key that is not there: the message says where it was looked for.
+            const bool missing
+                = m_run.key.outcome == AnswerKey::Outcome::Failed && m_run.key.error == FileNotFoundError;
+            showMessage(QString::fromUtf16(AppTitle),
+                missing ? commandLineKeyNotFoundMessage(
+                    commandLineKeyPaths(line.keyText, m_run.ProgramFolder, m_run.UserFolder))
+                        : m_run.key.message(),
                 incompatible ? MsgIcon::Information : MsgIcon::Warning);
             endChecker();
             return;

@@ -19,9 +19,10 @@ namespace corvana::dorvel
 
 namespace names = controls::frmPassword;
 
-frmPassword::frmPassword(const QString& programFolder, QWidget* parent)
+frmPassword::frmPassword(const QString& programFolder, QWidget* parent, PasswordPlace place)
     : DialogWindow(parent)
     , m_path(passwordFilePath(programFolder))
+    , m_place(place)
 {
     setObjectName(windows::frmPassword);
     setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint & ~Qt::WindowContextHelpButtonHint);
@@ -79,12 +80,7 @@ bool frmPassword::Form_Load()
     if (m_stored.state == StoredPassword::State::FirstUse) {
         setWindowTitle(QStringLiteral("Enter a New Password"));
         m_ui.Remember->show();
-        showMessage(QString::fromUtf16(AppTitle),
-            QStringLiteral("To prevent unauthorized access to the Dorvel solution checking program, you must establish "
-                           "a password.  After you click Ok to dismiss this dialog, you will be asked to key a "
-                           "password.  Remember the password because you will need it to access the Dorvel "
-                           "software.  If you should forget the password, you must reinstall the software."),
-            MsgIcon::Information);
+        showMessage(QString::fromUtf16(AppTitle), firstUsePasswordMessage(m_path, m_place), MsgIcon::Information);
     } else {
         m_ui.txtPassword->setEchoMode(QLineEdit::Password);
         m_ui.txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
@@ -114,9 +110,7 @@ void frmPassword::cmdOk_Click()
             accept();
             return;
         }
-        showMessage(QString::fromUtf16(AppTitle),
-            QStringLiteral("Incorrect password.  If you have forgotten the password, you can reinstall the software."),
-            MsgIcon::Warning);
+        showMessage(QString::fromUtf16(AppTitle), incorrectPasswordMessage(m_path, m_place), MsgIcon::Warning);
         m_ui.txtPassword->clear();
         m_ui.txtPassword->setFocus();
         return;
@@ -160,9 +154,15 @@ void chooseKeyFolder(CheckerRunState& run)
         prepareUserFolder(run.KeyFolder); // a folder that cannot be made shows as a password that cannot be saved
 }
 
-bool askCheckerPassword(const QString& programFolder, QWidget* parent)
+PasswordPlace passwordPlaceOf(const CheckerRunState& run)
 {
-    frmPassword password(programFolder, parent);
+    return !run.UserFolder.isEmpty() && run.KeyFolder == run.UserFolder ? PasswordPlace::UserFolder
+                                                                        : PasswordPlace::ProgramFolder;
+}
+
+bool askCheckerPassword(const QString& programFolder, QWidget* parent, PasswordPlace place)
+{
+    frmPassword password(programFolder, parent, place);
     if (password.Form_Load() && password.exec() == QDialog::Accepted)
         return true;
     endChecker();

@@ -27,7 +27,10 @@ public:
 
     static constexpr int HelpContext = 40;
 
-    explicit frmPassword(const QString& programFolder, QWidget* parent = nullptr);
+    // programFolder: the folder of the password file; place: whether that is
+    // the program folder or the user's data folder.
+    explicit frmPassword(
+        const QString& programFolder, QWidget* parent = nullptr, PasswordPlace place = PasswordPlace::ProgramFolder);
     const Controls& ui() const { return m_ui; }
 
     // Reads the password file; false when the program is to end (the file cannot be read).
@@ -45,6 +48,7 @@ protected:
 private:
     Controls m_ui;
     QString m_path;
+    PasswordPlace m_place;
     StoredPassword m_stored;
     bool m_passed = false;
 };
@@ -53,8 +57,12 @@ private:
 // user's data folder is made, kept to its owner, when it is chosen).
 void chooseKeyFolder(CheckerRunState& run);
 
+// Whether this run keeps its password in the user's data folder.
+PasswordPlace passwordPlaceOf(const CheckerRunState& run);
+
 // The password step of a normal start: true when the password was given (or
 // set); otherwise the program has been ended.
-bool askCheckerPassword(const QString& programFolder, QWidget* parent);
+bool askCheckerPassword(
+    const QString& programFolder, QWidget* parent, PasswordPlace place = PasswordPlace::ProgramFolder);
 
 } // namespace corvana::dorvel

@@ -110,6 +110,18 @@ void ReportTable::setCellFontSize(int row, int column, int points)
         c->fontSize = points;
 }
 
+int ReportTable::cellKeepEnd(int row, int column) const
+{
+    const ReportCell* c = cell(row, column);
+    return c ? c->keepEnd : 0;
+}
+
+void ReportTable::setCellKeepEnd(int row, int column, int characters)
+{
+    if (ReportCell* c = cell(row, column))
+        c->keepEnd = std::max(0, characters);
+}
+
 int ReportTable::rowTag(int row) const
 {
     return hasRow(row) ? rowAt(row).tag : 0;
@@ -350,6 +362,8 @@ QString cellForm(const ReportCell& cell)
         out += u'*';
     if (cell.fontSize != 0)
         out += u'@' + QString::number(cell.fontSize);
+    if (cell.keepEnd != 0)
+        out += u'~' + QString::number(cell.keepEnd);
     return out + quoted(cell.text);
 }
 

@@ -24,6 +24,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -61,6 +62,9 @@ struct ReportCell {
     int align = AlignGeneral;
     bool bold = false;
     int fontSize = 0; // points; 0 is the grid's own font (8.25 points)
+    // Characters at the end of the text that a column too narrow for the
+    // text never cuts: the text before them is shortened instead.
+    int keepEnd = 0;
 
     bool operator==(const ReportCell&) const = default;
 };
@@ -120,6 +124,8 @@ public:
     void setCellBold(int row, int column, bool bold);
     int cellFontSize(int row, int column) const;
     void setCellFontSize(int row, int column, int points);
+    int cellKeepEnd(int row, int column) const;
+    void setCellKeepEnd(int row, int column, int characters);
 
     int rowTag(int row) const;
     void setRowTag(int row, int tag);
@@ -184,9 +190,10 @@ public:
     //   caption, columns, widths, aligns, heads, grid widths (twips), column
     //   tags (when any), fixed rows, cursor, top row, then one line per row:
     //   "<row> [t<tag>] [m] [h<twips>] | <cells>"
-    //   where each cell is [alignment][*][@size]"text" with L, C, R for 1, 4,
-    //   7 (other codes as their digit, nothing for General), * for bold, @
-    //   and the points of a font size other than the grid's; "." is a cell
+    //   where each cell is [alignment][*][@size][~keep]"text" with L, C, R for
+    //   1, 4, 7 (other codes as their digit, nothing for General), * for bold,
+    //   @ and the points of a font size other than the grid's, ~ and the
+    //   characters of a kept end; "." is a cell
     //   never written; cells after the last written one are left out, and n
     //   equal cells in a row are written once followed by xn. Texts are
     //   quoted with \n, \t, \" and \\ escaped, so blanks show where they are.
@@ -212,6 +219,30 @@ int CellIndex(int row, int column);
 void RightJustifyNumber(QString& text, int width);
 // Pads a text with blanks or cuts it to exactly width characters, at the left.
 void LeftJustifyText(QString& text, int width);
+// A text with a kept end (its last keepEnd characters) shortened until
+// fits(text) holds: characters go from the end of the part before the kept
+// end, with the blanks that would then end it; with nothing left of that
+// part the kept end stands alone, without its leading blanks, whether it
+// fits or not. A text that fits is answered unchanged.
+template <typename Fits> QString shortenedBeforeEnd(const QString& text, int keepEnd, Fits fits)
+{
+    if (fits(text))
+        return text;
+    const qsizetype kept = std::clamp<qsizetype>(keepEnd, 0, text.size());
+    const QString tail = text.right(kept);
+    QString head = text.left(text.size() - kept);
+    while (!head.isEmpty()) {
+        head.chop(1);
+        while (head.endsWith(u' '))
+            head.chop(1);
+        if (!head.isEmpty() && fits(head + tail))
+            return head + tail;
+    }
+    qsizetype lead = 0;
+    while (lead < tail.size() && tail.at(lead) == u' ')
+        ++lead;
+    return tail.mid(lead);
+}
 // Rounds an amount to cents, halves away from zero (as RoundMoney does).
 void RoundToCents(Money& amount);
 

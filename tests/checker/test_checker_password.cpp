@@ -207,4 +207,35 @@ TEST(CheckerPassword, CommandLineKeyIsLookedForInTheProgramFolderThenTheUsers)
     EXPECT_EQ(commandLineKeyFolder(QStringLiteral("mine.ky4"), program, QString()), program);
     // A key given with its folder is read where it is given, never looked for elsewhere.
     EXPECT_EQ(commandLineKeyFolder(QStringLiteral("../user/Mine.KY4"), program, user), program);
+    // A key found nowhere: the message names each path it was looked for at.
+    EXPECT_EQ(commandLineKeyPaths(QStringLiteral("none.ky4"), program, user),
+        QStringList({ program + QStringLiteral("/none.ky4"), user + QStringLiteral("/none.ky4") }));
+    EXPECT_EQ(commandLineKeyPaths(QStringLiteral("none.ky4"), program, QString()),
+        QStringList({ program + QStringLiteral("/none.ky4") }));
+    EXPECT_EQ(commandLineKeyPaths(QStringLiteral("/elsewhere/none.ky4"), program, user),
+        QStringList({ QStringLiteral("/elsewhere/none.ky4") }));
+    EXPECT_EQ(commandLineKeyNotFoundMessage({ QStringLiteral("/p/none.ky4"), QStringLiteral("/u/none.ky4") }),
+        u"File could not be found.  The answer key was looked for at /p/none.ky4 and at /u/none.ky4.");
+    EXPECT_EQ(commandLineKeyNotFoundMessage({ QStringLiteral("/p/none.ky4") }),
+        u"File could not be found.  The answer key was looked for at /p/none.ky4.");
+}
+
+// The password window's advice for a forgotten password: reinstalling brings a
+// fresh password file into the program folder, but not into the user's data
+// folder, where deleting the file is what resets it.
+TEST(CheckerPassword, ForgottenPasswordAdviceFollowsThePasswordsPlace)
+{
+    const QString path = QStringLiteral("/home/t/.local/share/dorvel/quenmark.1QZ");
+    const QString opening = QStringLiteral(
+        "To prevent unauthorized access to the Dorvel solution checking program, you must establish a password.  After "
+        "you click Ok to dismiss this dialog, you will be asked to key a password.  Remember the password because you "
+        "will need it to access the Dorvel software.  ");
+    EXPECT_EQ(firstUsePasswordMessage(path, PasswordPlace::ProgramFolder),
+        opening + QStringLiteral("If you should forget the password, you must reinstall the software."));
+    EXPECT_EQ(firstUsePasswordMessage(path, PasswordPlace::UserFolder),
+        opening + QStringLiteral("To set a new password, delete /home/t/.local/share/dorvel/quenmark.1QZ."));
+    EXPECT_EQ(incorrectPasswordMessage(path, PasswordPlace::ProgramFolder),
+        u"Incorrect password.  If you have forgotten the password, you can reinstall the software.");
+    EXPECT_EQ(incorrectPasswordMessage(path, PasswordPlace::UserFolder),
+        u"Incorrect password.  To set a new password, delete /home/t/.local/share/dorvel/quenmark.1QZ.");
 }

@@ -5,6 +5,7 @@
 #include "checker/frmPassword.h"
 #include "tests/support/FakeServices.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,32 @@ private slots:
             QTest::keyClick(&window, Qt::Key_Escape);
             QCOMPARE(window.result(), int(QDialog::Rejected));
         }
+    }
+
+    // A password in the user's data folder: both texts say which file to delete to set a new one.
+    void passwordInTheUserFolder()
+    {
+        fakes::FakeServices services;
+        QTemporaryDir dir;
+        const QString path = passwordFilePath(dir.path());
+        {
+            frmPassword window(dir.path(), nullptr, PasswordPlace::UserFolder);
+            QVERIFY(window.Form_Load());
+            QCOMPARE(
+                services.messages.texts(), QStringList({ firstUsePasswordMessage(path, PasswordPlace::UserFolder) }));
+            window.show();
+            QTest::keyClicks(window.ui().txtPassword, QStringLiteral("abc"));
+            window.ui().cmdOk->click();
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+        }
+        frmPassword window(dir.path(), nullptr, PasswordPlace::UserFolder);
+        QVERIFY(window.Form_Load());
+        window.show();
+        QTest::keyClicks(window.ui().txtPassword, QStringLiteral("abd"));
+        window.ui().cmdOk->click();
+        QCOMPARE(services.messages.texts().last(),
+            QStringLiteral("Incorrect password.  To set a new password, delete ") + QDir::toNativeSeparators(path)
+                + u'.');
     }
 
     void unreadableFileEnds()

@@ -226,3 +226,133 @@ TEST(CheckerReports, OnlyTickedRowsAndTheFileCap)
         many << fixture("cy.qz4");
     EXPECT_EQ(RunCheck(key, group(many, false)).results.size(), size_t(MaxStudentFiles));
 }
+
+// A file that lacks records of the key (one account deleted, or a file of
+// another problem) can score 100.00 on what it holds: its percent is marked
+// and a note below the last student says what the mark means, on the screen,
+// in both copies; the identical file stays unmarked.
+TEST(CheckerReports, SummaryMarksFilesThatLackRecords)
+{
+    const AnswerKey key = fixtureKey();
+    QTemporaryDir dir;
+    CompanyData lacking = sampleKey();
+    lacking.UserName = QStringLiteral("Dee Deleted");
+    lacking.Accounts.remove(2); // Accounts Receivable
+    const QString lackingPath = dir.path() + QStringLiteral("/dee.qz4");
+    ASSERT_TRUE(writeBytes(lackingPath, dataFileBytes(lacking, 30)));
+    // Another problem's file: the same kind of company, none of the key's records.
+    CompanyData other = sampleKey();
+    other.UserName = QStringLiteral("Oz Other");
+    other.Accounts.clear();
+    other.Vendors.clear();
+    other.Customers.clear();
+    other.InventoryItems.clear();
+    other.SalesInvoices.clear();
+    other.PurchaseOrders.clear();
+    other.PurchaseInvoices.clear();
+    other.FixedAssets.clear();
+    other.Employees.clear();
+    other.PayrollTransactions.clear();
+    addAccount(other, QStringLiteral("5100"), QStringLiteral("Rent Expense"), "900");
+    const QString otherPath = dir.path() + QStringLiteral("/oz.qz4");
+    ASSERT_TRUE(writeBytes(otherPath, dataFileBytes(other, 5)));
+
+    const CheckRun run = RunCheck(key, group({ fixture("ann.qz4"), lackingPath, otherPath }, false));
+    ASSERT_EQ(run.results.size(), 3u);
+    EXPECT_EQ(run.results[0].missingItems, 0);
+    EXPECT_EQ(run.results[1].missingItems, 1);
+    EXPECT_EQ(run.results[2].errorsFound, 0);
+    EXPECT_GT(run.results[2].missingItems, 10);
+    const ReportTable t = buildCheckReport(run, false, key.path, Today);
+    const QString note = QString::fromUtf16(MissingRecordsNote);
+    EXPECT_EQ(note,
+        u"* Records of the answer key are missing from this file; they are not counted in the percent. See the "
+        u"detail report.");
+    EXPECT_EQ(t.cellText(6, 3), u"100.00");
+    EXPECT_EQ(t.cellText(7, 3),
+        formatAmountField(
+            numberText(RoundMoney(percentCorrect(run.results[1].itemsChecked, run.results[1].errorsFound))), 6)
+            + u'*');
+    EXPECT_EQ(t.cellText(8, 3), u"100.00*");
+    // A blank row, then the note across all six columns.
+    EXPECT_TRUE(t.cellText(9, 0).isEmpty());
+    EXPECT_EQ(t.cellText(10, 0), note);
+    EXPECT_EQ(t.mergedSpan(10, 0), 6);
+    EXPECT_EQ(t.rowCount(), 12);
+
+    const QString words = reportAsWordProcessorText(t);
+    EXPECT_EQ(words.count(note), 1);
+    EXPECT_TRUE(words.contains(note + QStringLiteral("\r\n")));
+    EXPECT_TRUE(words.contains(QStringLiteral("100.00*")));
+    EXPECT_EQ(words.count(u'*'), 3); // two marks and the note's
+    const QString sheet = reportAsSpreadsheetText(t, QStringLiteral("Oz Other"));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Ann Perfect (ann.qz4)\t71\t0\t100.00\t0\t42\r\n")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Oz Other (oz.qz4)\t%1\t0\t100.00*\t").arg(run.results[2].itemsChecked)));
+    EXPECT_TRUE(sheet.contains(note + QStringLiteral("\t\t\t\t\t\r\n")));
+
+    // Every file whole: no mark and no note.
+    const CheckRun clean = RunCheck(key, group({ fixture("ann.qz4"), fixture("ann.qz4") }, false));
+    const ReportTable plain = buildCheckReport(clean, false, key.path, Today);
+    EXPECT_EQ(plain.rowCount(), 9);
+    for (int row = 6; row <= 7; ++row)
+        EXPECT_EQ(plain.cellText(row, 3), u"100.00") << row;
+}
+
+// Two students of one name are told apart by their files; where the name
+// column is too narrow the name is shortened, never the file's name.
+TEST(CheckerReports, SummaryNamesTheFile)
+{
+    const AnswerKey key = fixtureKey();
+    QTemporaryDir dir;
+    CompanyData longName = sampleKey();
+    longName.UserName = QStringLiteral("Alexandra Montgomery-Whitfield");
+    const QStringList paths = { dir.path() + QStringLiteral("/sam1.qz4"), dir.path() + QStringLiteral("/sam2.qz4"),
+        dir.path() + QStringLiteral("/alex.qz4"), dir.path() + QStringLiteral("/a-very-long-name-for-a-file.qz4") };
+    ASSERT_TRUE(QFile::copy(fixture("ann.qz4"), paths[0]));
+    ASSERT_TRUE(QFile::copy(fixture("ann.qz4"), paths[1]));
+    ASSERT_TRUE(writeBytes(paths[2], dataFileBytes(longName, 1)));
+    ASSERT_TRUE(writeBytes(paths[3], dataFileBytes(longName, 1)));
+    const CheckRun run = RunCheck(key, group(paths, false));
+    const ReportTable t = buildCheckReport(run, false, key.path, Today);
+    EXPECT_EQ(t.cellText(6, 0), u"Ann Perfect (sam1.qz4)");
+    EXPECT_EQ(t.cellText(7, 0), u"Ann Perfect (sam2.qz4)");
+    EXPECT_EQ(t.cellText(8, 0), u"Alexandra Montgomery-Whitfield (alex.qz4)");
+    EXPECT_EQ(t.cellKeepEnd(8, 0), 11);
+    // The word-processor copy: the name column is 25 characters wide.
+    const QStringList lines = reportAsWordProcessorText(t).split(QStringLiteral("\r\n"));
+    const auto lineOf = [&lines](const QString& start) {
+        for (const QString& line : lines) {
+            if (line.startsWith(start))
+                return line;
+        }
+        return QString();
+    };
+    EXPECT_FALSE(lineOf(QStringLiteral("Ann Perfect (sam2.qz4)   ")).isEmpty());
+    const QString alex = lineOf(QStringLiteral("Alexandra Mont (alex.qz4)"));
+    EXPECT_EQ(alex.mid(25, 12).trimmed(), u"71"); // the next column in its place
+    // A file's name wider than the column is written whole.
+    EXPECT_FALSE(lineOf(QStringLiteral("(a-very-long-name-for-a-file.qz4)")).isEmpty());
+
+    struct Case {
+        const char16_t* text;
+        int keep;
+        int width;
+        const char16_t* shortened;
+    };
+    const Case cases[] = {
+        { u"Sam Student (sam2.qz4)", 11, 25, u"Sam Student (sam2.qz4)" },
+        { u"Sam Student (sam2.qz4)", 11, 18, u"Sam Stu (sam2.qz4)" },
+        { u"Sam Student (sam2.qz4)", 11, 15, u"Sam (sam2.qz4)" }, // no blank left at the name's end
+        { u"Sam Student (sam2.qz4)", 11, 12, u"S (sam2.qz4)" },
+        { u"Sam Student (sam2.qz4)", 11, 11, u"(sam2.qz4)" },
+        { u"Sam Student (sam2.qz4)", 11, 4, u"(sam2.qz4)" },
+        { u"(sam2.qz4)", 10, 4, u"(sam2.qz4)" },
+        { u"Sam Student", 0, 4, u"Sam" },
+    };
+    for (const Case& c : cases) {
+        const CaseTrace traced(QString::fromUtf16(c.text) + u' ' + QString::number(c.width));
+        EXPECT_EQ(shortenedBeforeEnd(
+                      QString::fromUtf16(c.text), c.keep, [&c](const QString& s) { return s.size() <= c.width; }),
+            QString::fromUtf16(c.shortened));
+    }
+}

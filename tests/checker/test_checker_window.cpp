@@ -2,6 +2,8 @@
 // printing to PDF, copying both formats, the summary of a group, a key that
 // cannot be read, the normal and the empty start, and the ways out.
 #include "checker/CheckerClipboard.h"
+#include "checker/CheckerPrint.h"
+#include "checker/CheckerReport.h"
 #include "checker/CheckerShell.h"
 #include "checker/frmMDI.h"
 #include "checker/frmPrint.h"
@@ -11,6 +13,7 @@
 #include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,6 +60,19 @@ private:
         p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // Prints the report to a PDF file of that name; the PDF's text.
+    QString printedText(frmPrint* report, const QString& name)
+    {
+        const QString pdf = m_dir.path() + u'/' + name;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        report->setPrinterForTests(&printer);
+        report->ui().cmdPrint->click();
+        report->setPrinterForTests(nullptr);
+        return pdfText(pdf);
     }
 
 private slots:
@@ -185,14 +202,9 @@ private slots:
                                  "before attempting to check it.") }));
         // Printed: a page per student, each headed by the date, the problem and its number; every row's text.
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-            const QString pdf = m_dir.path() + QStringLiteral("/group.pdf");
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            report->setPrinterForTests(&printer);
-            report->ui().cmdPrint->click();
-            const QString text = pdfText(pdf).simplified();
-            const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+            const QString printed = printedText(report, QStringLiteral("group.pdf"));
+            const QString text = printed.simplified();
+            const QStringList pages = printed.split(u'\f', Qt::SkipEmptyParts);
             QCOMPARE(pages.size(), 3);
             for (int i = 0; i < pages.size(); ++i) {
                 const QString page = pages.at(i).simplified();
@@ -213,17 +225,70 @@ private slots:
         QVERIFY(report->ui().cmdSummary->isHidden());
         QCOMPARE(report->windowTitle(), QStringLiteral("Summary Report"));
         const QStringList rows = rowTexts(report->report());
-        QCOMPARE(report->report().rowCount(), 10);
-        QCOMPARE(rows.at(6), QStringLiteral("Ann Perfect | 71 | 0"));
+        QCOMPARE(report->report().rowCount(), 12);
+        QCOMPARE(rows.at(6), QStringLiteral("Ann Perfect (ann.qz4) | 71 | 0"));
         // A file not graded says why.
         QCOMPARE(rows.at(7), QStringLiteral("gone.qz4 | File could not be found. | File could not be found."));
         QCOMPARE(report->report().mergedSpan(7, 1), 5);
-        QCOMPARE(report->report().cellText(8, 3), QStringLiteral(" 94.29"));
+        QCOMPARE(report->report().cellText(6, 3), QStringLiteral("100.00"));
+        // Ben's file lacks a vendor of the key: the percent leaves it out, and says so.
+        QCOMPARE(report->report().cellText(8, 3), QStringLiteral(" 94.29*"));
+        const QString note = QString::fromUtf16(MissingRecordsNote);
+        QCOMPARE(report->report().cellText(10, 0), note);
+        // Both copies and the print carry the names with their files, the mark and the note.
+        report->ui().cmdCopy->click();
+        report->ui().cmdCpyOk->click();
+        QVERIFY(services.clipboard.value.contains(QStringLiteral("Ben Some (ben.qz4)\t70\t4\t94.29*\t")));
+        QVERIFY(services.clipboard.value.contains(note + u'\t'));
+        report->ui().cmdCopy->click();
+        report->ui().optformat1->setChecked(true);
+        report->ui().cmdCpyOk->click();
+        QVERIFY(services.clipboard.value.contains(QStringLiteral("Ben Some (ben.qz4)").leftJustified(25)
+            + QStringLiteral("70").leftJustified(7).rightJustified(12)));
+        QVERIFY(services.clipboard.value.contains(QStringLiteral(" 94.29*").rightJustified(12)));
+        QVERIFY(services.clipboard.value.contains(note + QStringLiteral("\r\n")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            const QString text = printedText(report, QStringLiteral("summary.pdf")).simplified();
+            for (const QString& expected : { QStringLiteral("Ann Perfect (ann.qz4) 71 0 100.00 0 42"),
+                     QStringLiteral("Ben Some (ben.qz4) 70 4 94.29* 1 95"), note })
+                QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+        }
         const int before = m_exits;
         report->ui().cmdClose->click();
         QCOMPARE(m_exits, before + 1);
         report->ui().cmdexit->click();
         QCOMPARE(m_exits, before + 2);
+    }
+
+    // A long name in the printed summary's name column is shortened; the
+    // file's name is printed whole, on lines of its own when it is wider than the column.
+    void printedNamesKeepTheirFiles()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString longFile = QStringLiteral("alexandra-montgomery-whitfield-chapter-five-final.qz4");
+        std::vector<StudentResult> results(2);
+        for (StudentResult& r : results) {
+            r.read = true;
+            r.name = QStringLiteral("Alexandra Montgomery-Whitfield");
+            r.itemsChecked = 71;
+            r.minutes = 1;
+        }
+        results[0].fileName = QStringLiteral("alex.qz4");
+        results[1].fileName = longFile;
+        ReportTable t;
+        BuildSummaryReport(t, results, QStringLiteral("p5-1.ky4"), QDate(2008, 3, 15));
+        const QString pdf = m_dir.path() + QStringLiteral("/names.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(printCheckerReport(t, printer, QStringLiteral("Problem 5-1"), QDate(2008, 3, 15)));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.simplified().contains(QStringLiteral("(alex.qz4) 71 0 100.00 0 1")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Alexandra Montgomery-Whitfield (alex.qz4)")), qPrintable(text));
+        QString joined = text;
+        joined.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(joined.contains(u'(' + longFile + u')'), qPrintable(text));
     }
 
     void keyThatCannotBeReadEndsTheCheck()
@@ -237,7 +302,9 @@ private slots:
         frame.Form_Activate();
         QCOMPARE(m_exits, before + 1);
         QVERIFY(!frame.reportWindow());
-        QCOMPARE(services.messages.texts(), QStringList({ QStringLiteral("File could not be found.") }));
+        QCOMPARE(services.messages.texts(),
+            QStringList({ QStringLiteral("File could not be found.  The answer key was looked for at ")
+                + QDir::toNativeSeparators(m_dir.path() + QStringLiteral("/absent.ky4")) + u'.' }));
         QCOMPARE(services.messages.shown.first().icon, MsgIcon::Warning);
     }
 

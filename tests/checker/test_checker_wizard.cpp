@@ -5,6 +5,7 @@
 // check list with its ticks, the report type and the report window.
 #include "CheckerTestData.h"
 #include "checker/CheckerPassword.h"
+#include "checker/CheckerReport.h"
 #include "checker/CheckerShell.h"
 #include "checker/FileWizard.h"
 #include "checker/WizardFlow.h"
@@ -28,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStorageInfo>
 #include <QTableWidget>
@@ -165,6 +167,19 @@ private:
         });
         QTest::keyClick(frame.aboutWindow(), Qt::Key_Return);
         QTRY_VERIFY(wizardFlowOf(frame) && wizardFlowOf(frame)->wizard());
+    }
+
+    // The wizard of a frame loaded on the program folder, led by clicks to
+    // the folder window of a group check with the second key.
+    static void toGroupFolderWindow(frmMDI& frame, WizardFlow*& flow)
+    {
+        flow = new WizardFlow(frame);
+        QVERIFY(flow->start());
+        const fileForm::Controls& w = flow->wizard()->ui();
+        w.cmbKeyfiles->setCurrentIndex(1);
+        w.cmdNext->click();
+        w.optGroup->setChecked(true);
+        w.cmdNext->click();
     }
 
 private slots:
@@ -325,7 +340,9 @@ private slots:
         QVERIFY(folder->ui().txtInclude->isVisible());
         QVERIFY(folder->ui().chkSubFolders->isChecked());
         QVERIFY(!folder->ui().filListBox->isVisible());
-        // An empty include text.
+        // The include text starts as a single period, which takes every file; emptied, it is refused.
+        QCOMPARE(folder->ui().txtInclude->text(), QStringLiteral("."));
+        folder->ui().txtInclude->clear();
         folder->ui().cmdOK->click();
         QCOMPARE(services.messages.texts().last(), QStringLiteral("You must identify the files you wish included."));
         QCOMPARE(folder->focusWidget(), folder->ui().txtInclude);
@@ -474,7 +491,11 @@ private slots:
         press(folder, Qt::Key_Space);
         QVERIFY(!f.chkSubFolders->isChecked());
         QVERIFY(tabTo(f.txtInclude));
+        // The period it starts with is selected whole as the box gets the focus: typing replaces it.
+        QCOMPARE(f.txtInclude->text(), QStringLiteral("."));
+        QTRY_COMPARE(f.txtInclude->selectedText(), QStringLiteral("."));
         QTest::keyClicks(focused(folder), QStringLiteral(".qz"));
+        QCOMPARE(f.txtInclude->text(), QStringLiteral(".qz"));
         QVERIFY(tabTo(f.cmdOK));
         press(folder, Qt::Key_Space);
         QTRY_VERIFY(flow->selectWindow());
@@ -505,10 +526,12 @@ private slots:
         frmPrint* report = frame.reportWindow();
         const ReportTable& t = report->report();
         QCOMPARE(t.caption, QStringLiteral("Summary Report"));
-        QCOMPARE(t.cellText(6, 0), QStringLiteral("Ann Perfect"));
+        QCOMPARE(t.cellText(6, 0), QStringLiteral("Ann Perfect (ann.qz4)"));
         QCOMPARE(t.cellText(6, 3), QStringLiteral("100.00"));
-        QCOMPARE(t.cellText(7, 0), QStringLiteral("Ben Some"));
+        QCOMPARE(t.cellText(7, 0), QStringLiteral("Ben Some (ben.qz4)"));
         QVERIFY(t.cellText(7, 2).toInt() > 0);
+        QVERIFY(t.cellText(7, 3).endsWith(u'*')); // a vendor of the key is missing from Ben's file
+        QCOMPARE(t.cellText(11, 0), QString::fromUtf16(MissingRecordsNote));
         const QString damaged = QStringLiteral("Data file is not an accounting file or data file is corrupted.");
         QCOMPARE(t.cellText(8, 0), QStringLiteral("cut.qz4"));
         QCOMPARE(t.cellText(8, 1), damaged);
@@ -578,13 +601,9 @@ private slots:
         frmMDI frame(run);
         frame.Form_Load(program());
         frame.show();
-        auto* flow = new WizardFlow(frame);
-        QVERIFY(flow->start());
+        WizardFlow* flow = nullptr;
+        toGroupFolderWindow(frame, flow);
         const fileForm::Controls& w = flow->wizard()->ui();
-        w.cmbKeyfiles->setCurrentIndex(1);
-        w.cmdNext->click();
-        w.optGroup->setChecked(true);
-        w.cmdNext->click();
         QPointer<frmFolder> folder = flow->folderWindow();
         QVERIFY(folder);
         // Cancel while the search runs: it stops and the window comes back afresh.
@@ -619,6 +638,84 @@ private slots:
         QCOMPARE(m_exits, before + 4);
     }
 
+    // A read-only program folder (an install): the folder window opens in the
+    // home folder, "Look in" offers it first, the include text takes every
+    // file, and a class folder under the home folder is searched by keys alone.
+    void folderWindowOnAnInstall()
+    {
+        fakes::FakeServices services;
+        QTemporaryDir home;
+        const QString classes = home.path() + QStringLiteral("/classes");
+        const QString p51 = classes + QStringLiteral("/p5-1");
+        copyFixture("ann.qz4", p51 + QStringLiteral("/sam1.qz4"));
+        copyFixture("ann.qz4", p51 + QStringLiteral("/sam2.qz4"));
+        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/Documents")));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+        QCOMPARE(QDir::homePath(), home.path());
+
+        CheckerRunState run;
+        frmMDI frame(run);
+        frame.Form_Load(program());
+        QVERIFY(run.ProgramFolderWritable); // the test's own folder
+        run.ProgramFolderWritable = false; // as an install's is to its users
+        frame.resize(1280, 1000);
+        frame.show();
+        WizardFlow* flow = nullptr;
+        toGroupFolderWindow(frame, flow);
+        QTRY_VERIFY(flow->folderWindow() && flow->folderWindow()->isVisible());
+        frmFolder* folder = flow->folderWindow();
+        const frmFolder::Controls& f = folder->ui();
+        QCOMPARE(folder->openFolder(), home.path());
+        QCOMPARE(f.drvDrives->itemData(0).toString(), home.path());
+        QCOMPARE(f.drvDrives->currentIndex(), 0);
+        for (int i = 1; i < f.drvDrives->count(); ++i)
+            QVERIFY(QStorageInfo(f.drvDrives->itemData(i).toString()).rootPath() == f.drvDrives->itemData(i));
+        QCOMPARE(f.txtInclude->text(), QStringLiteral("."));
+        QCOMPARE(f.Label2->text(), QStringLiteral("Include files containing the following characters: (e.g. 7-S):"));
+        // Another place and back: the home folder again.
+        f.drvDrives->setCurrentIndex(1);
+        folder->drvDrives_Click(1);
+        QVERIFY(folder->openFolder() != home.path());
+        f.drvDrives->setCurrentIndex(0);
+        folder->drvDrives_Click(0);
+        QCOMPARE(folder->openFolder(), home.path());
+
+        // By keys: Down to the class folder, Return, Down to the problem's folder, Return, Alt+N.
+        QApplication::setActiveWindow(folder);
+        QVERIFY(QTest::qWaitForWindowActive(folder));
+        QCOMPARE(focused(folder), f.dirDirs);
+        int presses = 0;
+        for (const QString& target : { classes, p51 }) {
+            while (frmFolder::folderOfItem(f.dirDirs->currentItem()) != target && presses < 40) {
+                press(folder, Qt::Key_Down);
+                ++presses;
+            }
+            press(folder, Qt::Key_Return);
+            ++presses;
+        }
+        QCOMPARE(folder->openFolder(), p51);
+        QVERIFY2(presses <= 8, qPrintable(QString::number(presses)));
+        press(folder, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(flow->selectWindow());
+        QCOMPARE(run.LastSearchFolder, p51);
+        const frmSelect::Controls& s = flow->selectWindow()->ui();
+        QCOMPARE(s.grdSelect->rowCount(), 2);
+        QCOMPARE(s.grdSelect->item(0, 0)->text(), QStringLiteral("Ann Perfect  sam1.qz4"));
+        QCOMPARE(s.grdSelect->item(1, 0)->text(), QStringLiteral("Ann Perfect  sam2.qz4"));
+        s.cmdSelect->click();
+        s.cmdOk->click();
+        QTRY_VERIFY(flow->reportTypeDialog() && flow->reportTypeDialog()->isVisible());
+        flow->reportTypeDialog()->ui().optDisplay1->click();
+        flow->reportTypeDialog()->ui().cmdOk->click();
+        QTRY_VERIFY(frame.reportWindow());
+        // The two students of one name, told apart by their files.
+        const ReportTable& t = frame.reportWindow()->report();
+        QCOMPARE(t.cellText(6, 0), QStringLiteral("Ann Perfect (sam1.qz4)"));
+        QCOMPARE(t.cellText(7, 0), QStringLiteral("Ann Perfect (sam2.qz4)"));
+    }
+
     void keyListFilters()
     {
         fakes::FakeServices services;
@@ -630,7 +727,9 @@ private slots:
             const int before = m_exits;
             QVERIFY(!WizardFlow(frame).start());
             QCOMPARE(m_exits, before + 1);
-            QCOMPARE(services.messages.texts().last(), QStringLiteral("No answer key files could be found."));
+            QCOMPARE(services.messages.texts().last(),
+                QStringLiteral("No answer key files could be found.  Answer keys (.ky4 files) go in ")
+                    + QDir::toNativeSeparators(empty.path()) + u'.');
         }
         for (const char* line : { "zz", "bad.k" }) {
             const corvana::testing::CaseTrace traced(QString::fromLatin1(line));
@@ -645,6 +744,7 @@ private slots:
             QCOMPARE(m_exits, before);
             QCOMPARE(flow.wizard()->ui().cmbKeyfiles->count(), 0);
             QCOMPARE(services.messages.shown.size(), shown + 1);
+            QCOMPARE(services.messages.texts().last(), noKeyFilesMessage(program()));
         }
         for (const char* line : { "p5", "*.KY4" }) {
             const corvana::testing::CaseTrace traced(QString::fromLatin1(line));

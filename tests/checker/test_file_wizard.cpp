@@ -106,6 +106,50 @@ TEST(FileWizard, FolderListAndStudentFiles)
     EXPECT_EQ(studentFilesIn(open), QStringList({ u"x.px8"_s, u"Y.QZ3"_s, u"z.qz4"_s }));
 }
 
+// The folder window starts in the last search's folder, else in the program
+// folder, or on an install (a program folder the user cannot write) in the
+// home folder; "Look in" offers the home folder first and follows the open folder.
+TEST(FileWizard, FolderWindowStartAndLookIn)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString last = home + QStringLiteral("/class");
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(last));
+    struct Case {
+        QString last;
+        bool writable;
+        QString home;
+        QString start;
+    };
+    const Case cases[] = {
+        { QString(), true, home, program },
+        { QString(), false, home, home },
+        { QStringLiteral("  "), false, home, home },
+        { last, false, home, last },
+        { last, true, home, last },
+        { dir.filePath(QStringLiteral("gone")), false, home, home }, // a folder since removed
+        { dir.filePath(QStringLiteral("gone")), true, home, program },
+        { QString(), false, dir.filePath(QStringLiteral("nohome")), program },
+        { QString(), false, QString(), program },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(folderWindowStart(c.last, program, c.writable, c.home), c.start) << caseNumber(cases, c);
+
+    const QStringList places = lookInPlaces(
+        QStringLiteral("/home/t/"), { QStringLiteral("/srv"), QStringLiteral("/"), QStringLiteral("/home") });
+    EXPECT_EQ(places, QStringList({ u"/home/t"_s, u"/"_s, u"/home"_s, u"/srv"_s }));
+    EXPECT_EQ(lookInPlaces(QStringLiteral("/home"), { u"/"_s, u"/home"_s }), QStringList({ u"/home"_s, u"/"_s }));
+    EXPECT_EQ(lookInPlaces(QString(), { u"/"_s }), QStringList({ u"/"_s }));
+    EXPECT_EQ(lookInPlaceOf(places, QStringLiteral("/home/t/class/p5")), 0);
+    EXPECT_EQ(lookInPlaceOf(places, QStringLiteral("/home/t")), 0);
+    EXPECT_EQ(lookInPlaceOf(places, QStringLiteral("/home/tom")), 2);
+    EXPECT_EQ(lookInPlaceOf(places, QStringLiteral("/srv/class")), 3);
+    EXPECT_EQ(lookInPlaceOf(places, QStringLiteral("/usr/share")), 1);
+    EXPECT_EQ(lookInPlaceOf({ u"/srv"_s }, QStringLiteral("/usr")), -1);
+}
+
 TEST(FileWizard, CheckListRowsAndGroupFiles)
 {
     const std::vector<FoundStudentFile> found = {

@@ -24,6 +24,7 @@
 #include "tools/PlannerCalc.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
@@ -127,7 +128,7 @@ private slots:
         // The normal start as the program makes it.
         frame.setNormalStart([&run](frmMDI& mdi) {
             chooseKeyFolder(run);
-            if (askCheckerPassword(run.KeyFolder, &mdi))
+            if (askCheckerPassword(run.KeyFolder, &mdi, passwordPlaceOf(run)))
                 startFileWizard(mdi);
         });
         frame.resize(1000, 800);
@@ -143,6 +144,11 @@ private slots:
         QTest::keyClick(frame.aboutWindow(), Qt::Key_Return);
         QTRY_VERIFY(wizardFlowOf(frame) && wizardFlowOf(frame)->wizard());
         QVERIFY(firstUse);
+        // Reinstalling would not reset a password kept here: the first-use text says which file to delete.
+        QCOMPARE(services.messages.texts().value(0),
+            firstUsePasswordMessage(passwordFilePath(userFolder()), PasswordPlace::UserFolder));
+        QVERIFY(services.messages.texts().value(0).endsWith(
+            QStringLiteral("To set a new password, delete ") + passwordFilePath(userFolder()) + u'.'));
 
         // The new password lies in the user's folder, readable by its owner alone.
         QCOMPARE(run.KeyFolder, userFolder());
@@ -164,6 +170,15 @@ private slots:
         QTRY_VERIFY(wizardFlowOf(frame)->folderWindow());
         QCOMPARE(run.key.path, userFolder() + QStringLiteral("/p5-1.ky4"));
         QVERIFY(run.key.usable());
+        // The folder window opens in the home folder, not in the read-only
+        // program folder; "Look in" offers the home folder first; the include
+        // text takes every student file.
+        QVERIFY(!run.ProgramFolderWritable);
+        const frmFolder::Controls& f = wizardFlowOf(frame)->folderWindow()->ui();
+        QCOMPARE(wizardFlowOf(frame)->folderWindow()->openFolder(), QDir::homePath());
+        QCOMPARE(f.drvDrives->itemData(0).toString(), QDir::homePath());
+        QCOMPARE(f.drvDrives->currentIndex(), 0);
+        QCOMPARE(f.txtInclude->text(), QStringLiteral("."));
 
         // The student's file graded against the user's key.
         CheckRequest request;
