@@ -3,10 +3,12 @@
 #include "maintenance/MaintenancePage.h"
 
 #include "core/Names.h"
+#include "data/PrintFontHelp.h"
 #include "maintenance/GridEditing.h"
 #include "maintenance/RecordingRules.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
+#include "platform/TypeAhead.h"
 #include "shell/Shell.h"
 
 #include <QFontMetrics>
@@ -216,6 +218,7 @@ MaintenancePage::MaintenancePage(int tab, Shell& shell, QWidget* parent)
     if (m_tab == TabAccounts) {
         m_ui.frPicklist = named<QGroupBox>(this, ui::frPicklist, QStringLiteral("Pick List"));
         m_ui.lstPickList = named<QListWidget>(m_ui.frPicklist, ui::lstPickList);
+        enableTypeAhead(m_ui.lstPickList);
         m_ui.lstPickList->setBackgroundRole(QPalette::Button);
         m_ui.cmdPickOk = named<QPushButton>(m_ui.frPicklist, ui::cmdPickOk, QStringLiteral("OK"));
         m_ui.cmdPickClose = named<QPushButton>(m_ui.frPicklist, ui::cmdPickClose, QStringLiteral("Close"));
