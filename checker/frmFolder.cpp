@@ -11,6 +11,7 @@
 #include "core/Services.h"
 #include "data/FixedText.h"
 #include "platform/Twips.h"
+#include "platform/TypeAhead.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,8 @@ frmFolder::frmFolder(WizardFlow& flow, QWidget* parent)
     m_ui.lblFiles->setObjectName(folderNames::lblFiles);
     m_ui.filListBox = new QListWidget(this);
     m_ui.filListBox->setObjectName(folderNames::filListBox);
+    enableTypeAhead(m_ui.dirDirs);
+    enableTypeAhead(m_ui.filListBox);
     m_ui.dirDirs->installEventFilter(this);
     m_ui.filListBox->installEventFilter(this);
     m_ui.lblName = borderedLabel(this, folderNames::lblName);

@@ -94,6 +94,9 @@ bool frmPassword::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_ui.txtPassword && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
+        // Esc is the Exit button's, wherever the focus stands.
+        if (key->key() == Qt::Key_Escape)
+            return DialogWindow::eventFilter(watched, event);
         if (!text.isEmpty() && !passwordKeyAccepted(text.at(0))) {
             beeper().beep();
             return true;

@@ -42,6 +42,8 @@ frmSelect::frmSelect(WizardFlow& flow, QWidget* parent)
     m_ui.grdSelect->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_ui.grdSelect->setColumnWidth(0, m_ui.grdSelect->fontMetrics().averageCharWidth() * 80);
     m_ui.grdSelect->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One column of files: Tab goes on to the buttons, the arrows move in the list.
+    m_ui.grdSelect->setTabKeyNavigation(false);
     m_ui.grdSelect->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui.grdSelect->verticalHeader()->hide();
     m_ui.grdSelect->verticalHeader()->setDefaultSectionSize(m_ui.grdSelect->fontMetrics().height() + 6);

@@ -210,7 +210,7 @@ void DocumentPage::build()
 
     const auto& names = buttonNames[k];
     d.ok = named<QPushButton>(page, names[0], QStringLiteral("&OK"));
-    d.del = named<QPushButton>(page, names[1], sales ? QStringLiteral("D&elete") : QStringLiteral("&Delete"));
+    d.del = named<QPushButton>(page, names[1], QStringLiteral("&Delete"));
     d.help = named<QPushButton>(page, names[2], QStringLiteral("&Help"));
     d.close = named<QPushButton>(page, names[3], sales ? QStringLiteral("Clo&se") : QStringLiteral("&Close"));
     d.cancel = named<QPushButton>(page, names[4], QStringLiteral("Cancel"));

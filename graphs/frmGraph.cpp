@@ -5,6 +5,7 @@
 #include "graphs/GraphData.h"
 #include "platform/NamedControl.h"
 #include "platform/Twips.h"
+#include "platform/TypeAhead.h"
 #include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
@@ -33,8 +34,8 @@ constexpr long SelectionLeftTwips = 4875;
 constexpr long SelectionTopTwips = 300;
 
 const std::array<const char*, 10> DataButtonCaptions { "&Income Statement", "&Expense Distribution",
-    "&Actual vs. Budget", "Ba&lance Sheet", "&Sales", "&Top Customers", "&Labor Distribution", "&Depreciation Compare",
-    "Most &Profitable Items", "&Least Profitable Items" };
+    "&Actual vs. Budget", "Ba&lance Sheet", "&Sales", "&Top Customers", "La&bor Distribution", "&Depreciation Compare",
+    "Most &Profitable Items", "Least P&rofitable Items" };
 const std::array<const char*, 5> DataKindCaptions { "&Income Statement", "&Expense Distribution", "&Actual vs. Budget",
     "Ba&lance Sheet", "&Sales" };
 const std::array<const char*, 5> TypeCaptions { "&2D Pie Chart", "&3D Pie Chart", "2D &Bar", "3D Ba&r", "&Line Graph" };
@@ -143,6 +144,7 @@ frmGraph::frmGraph(Shell& shell, QWidget* parent)
     m_ui.frAssets = named<QGroupBox>(this, gsel::frAssets, QStringLiteral("Choose Asset to Graph"));
     m_ui.frAssets->setAutoFillBackground(true);
     m_ui.lstAsset = named<QListWidget>(m_ui.frAssets, gsel::lstAsset);
+    enableTypeAhead(m_ui.lstAsset);
     m_ui.cmdLstOk = named<QPushButton>(m_ui.frAssets, gsel::cmdLstOk, QStringLiteral("&Ok"));
     m_ui.cmdLstClose = named<QPushButton>(m_ui.frAssets, gsel::cmdLstClose, QStringLiteral("&Close"));
     m_ui.cmdLstHelp = named<QPushButton>(m_ui.frAssets, gsel::cmdLstHelp, QStringLiteral("&Help"));

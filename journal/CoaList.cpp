@@ -5,6 +5,7 @@
 #include "journal/ChartList.h"
 #include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
+#include "platform/TypeAhead.h"
 #include "shell/Shell.h"
 
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@ CoaList::CoaList(Shell& shell, QWidget* parent)
     setFont(bold);
 
     m_ui.lstCoa = named<QListWidget>(this, coaUi::lstCoa);
+    enableTypeAhead(m_ui.lstCoa);
     // The lines are numbers and titles padded to their widths: a fixed-pitch
     // face keeps them in columns.
     QFont fixed = fixedPitchFont();

@@ -5,6 +5,7 @@
 #include "journal/DocumentPick.h"
 #include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
+#include "platform/TypeAhead.h"
 #include "shell/Shell.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ frmPOlist::frmPOlist(Shell& shell, QWidget* parent)
     setFont(bold);
 
     m_ui.lstPO = named<QListWidget>(this, poUi::lstPO);
+    enableTypeAhead(m_ui.lstPO);
     m_ui.lstPO->setSortingEnabled(true);
     // Numbers are padded to a width: a fixed-pitch face keeps the names in a column.
     QFont fixed = fixedPitchFont();

@@ -196,11 +196,11 @@ frmTrans::Page frmTrans::makePage(int k)
     p.cmdDelete = named<QPushButton>(p.page, ui::cmdDelete, QStringLiteral("&Delete"));
     p.cmdClose = named<QPushButton>(p.page, ui::cmdClose, QStringLiteral("&Close"));
     p.cmdHelp = named<QPushButton>(p.page, ui::cmdHelp, QStringLiteral("&Help"));
-    p.cmdInsert = named<QPushButton>(p.page, ui::cmdInsert, QStringLiteral("&Insert"));
+    p.cmdInsert = named<QPushButton>(p.page, ui::cmdInsert, QStringLiteral("Ins&ert"));
     p.cmdInsert->setToolTip(InsertTip);
     p.cmdChart = named<QPushButton>(p.page, ui::cmdChart, QStringLiteral("Chart of Accou&nts"));
     p.cmdChart->setEnabled(false);
-    p.cmdHints = named<QPushButton>(p.page, ui::cmdHints, QStringLiteral("H&ints"));
+    p.cmdHints = named<QPushButton>(p.page, ui::cmdHints, QStringLiteral("Hin&ts"));
     p.cmdHints->hide();
     p.lblTitle = borderedLabel(p.page, ui::lblTitle);
     QPalette titlePalette = p.lblTitle->palette();

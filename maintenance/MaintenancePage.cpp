@@ -8,6 +8,7 @@
 #include "maintenance/RecordingRules.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
+#include "platform/TypeAhead.h"
 #include "shell/Shell.h"
 
 #include <QFontMetrics>
@@ -217,6 +218,7 @@ MaintenancePage::MaintenancePage(int tab, Shell& shell, QWidget* parent)
     if (m_tab == TabAccounts) {
         m_ui.frPicklist = named<QGroupBox>(this, ui::frPicklist, QStringLiteral("Pick List"));
         m_ui.lstPickList = named<QListWidget>(m_ui.frPicklist, ui::lstPickList);
+        enableTypeAhead(m_ui.lstPickList);
         m_ui.lstPickList->setBackgroundRole(QPalette::Button);
         m_ui.cmdPickOk = named<QPushButton>(m_ui.frPicklist, ui::cmdPickOk, QStringLiteral("OK"));
         m_ui.cmdPickClose = named<QPushButton>(m_ui.frPicklist, ui::cmdPickClose, QStringLiteral("Close"));

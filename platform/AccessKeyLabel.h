@@ -1,10 +1,12 @@
 // Texts drawn as an access-key label draws them: a lone "&" marks the next
-// character (drawn underlined) and is not shown, "&&" shows one "&". No
-// shortcut is set, so such a label never takes a key. Fillers that put a
+// character (drawn underlined) and is not shown, "&&" shows one "&". Such a
+// label takes its key only when it names a box (setBuddy): the key then puts
+// the focus there. Fillers that put a
 // name on a form write its first "&" twice to have it shown once.
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 class QPainter;
@@ -38,6 +40,9 @@ public:
     void setAlignment(Qt::Alignment alignment);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool on);
+    // The box the label names; its access key goes there.
+    void setBuddy(QWidget* buddy) { m_buddy = buddy; }
+    QWidget* buddy() const { return m_buddy; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -54,6 +59,7 @@ private:
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_wordWrap = false;
+    QPointer<QWidget> m_buddy;
 };
 
 } // namespace corvana

@@ -6,6 +6,8 @@
 //   Escape the cancel button, wherever the focus is in the window (a control
 //   that takes Enter or Escape itself, such as a grid cell being edited,
 //   keeps it);
+// - the keys every window shares (platform/AccessKeys.h): a window's access
+//   keys ahead of the main menu's, option groups as one Tab stop;
 // - the help context of the window's Help button (showHelp());
 // - the remembered place: where the window stood when it last closed, for the
 //   run (rememberPlaceIn);
@@ -20,6 +22,7 @@
 #pragma once
 
 #include "data/PrintFontHelp.h"
+#include "platform/AccessKeys.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -55,6 +58,7 @@ public:
     explicit WindowBase(QWidget* parent = nullptr, Qt::WindowFlags flags = {})
         : Widget(parent, flags)
     {
+        installKeyRules();
     }
 
     // Closes the window as its own Close button or the user's close box does:

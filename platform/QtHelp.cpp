@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextStream>
@@ -82,17 +84,56 @@ void placeOnScreen(QWidget* window, const QWidget* from)
     place.moveCenter(from ? from->frameGeometry().center() : available.center());
     window->setGeometry(keptInside(place, available));
 }
+// The help window: Escape closes it, as it closes every small window of the program.
+class HelpWindow : public QWidget
+{
+public:
+    explicit HelpWindow(QWidget* owner)
+        : QWidget(owner, Qt::Window)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+// The program's main window, which the help window stays in front of.
+QWidget* mainWindow()
+{
+    if (auto* main = qobject_cast<QMainWindow*>(QApplication::activeWindow()))
+        return main;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
 } // namespace
 
 void QtHelpService::showPage(const QString& path, const QString& anchor)
 {
     // Help asked for from a modal dialog belongs to that dialog: the dialog
-    // then neither blocks it nor covers it.
+    // then neither blocks it nor covers it. Otherwise it belongs to the main
+    // window, and stays in front of it while it is open.
     QWidget* owner = QApplication::activeModalWidget();
-    if (m_window && m_window->parentWidget() != owner)
+    if (!owner)
+        owner = mainWindow();
+    if (m_window && m_window->parentWidget() != owner) {
+        const bool shown = m_window->isVisible();
         m_window->setParent(owner, Qt::Window);
+        if (shown)
+            m_window->show();
+    }
     if (!m_window) {
-        m_window = new QWidget(owner, Qt::Window);
+        m_window = new HelpWindow(owner);
         m_window->setObjectName(QStringLiteral("helpWindow"));
         m_window->setWindowTitle(QStringLiteral("Corvana Help"));
         m_window->setAttribute(Qt::WA_QuitOnClose, false);

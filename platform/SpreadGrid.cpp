@@ -1140,6 +1140,7 @@ SpreadGrid::KeyResult SpreadGrid::handleKeyPress(QKeyEvent* event, QWidget* from
     };
 
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // Ctrl+Tab leaves the grid (platform/AccessKeys.h).
         if (mods & (Qt::ControlModifier | Qt::AltModifier))
             return KeyResult::PassOn;
         const bool forward = key == Qt::Key_Tab && !(mods & Qt::ShiftModifier);

@@ -194,7 +194,8 @@ public:
     bool editModePermanent() const { return m_editModePermanent; }
     void setEnterAction(EnterAction action) { m_enterAction = action; }
     EnterAction enterAction() const { return m_enterAction; }
-    // Tab and Shift+Tab move inside the grid (the default) or to the next control.
+    // Tab and Shift+Tab move inside the grid (the default) or to the next
+    // control; Ctrl+Tab and Ctrl+Shift+Tab always leave it (platform/AccessKeys.h).
     void setProcessTab(bool on) { m_processTab = on; }
     bool processTab() const { return m_processTab; }
     // After advance, the focus goes to the next or previous control.

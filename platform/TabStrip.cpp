@@ -51,8 +51,7 @@ protected:
             const auto* shortcut = static_cast<QShortcutEvent*>(event);
             for (int i = 0; i < count(); ++i) {
                 if (QKeySequence::mnemonic(tabText(i)) == shortcut->key()) {
-                    takeFocus(i, Qt::ShortcutFocusReason);
-                    m_strip->activate(i);
+                    m_strip->chooseByKey(i);
                     return true;
                 }
             }
@@ -60,7 +59,7 @@ protected:
         return QTabBar::event(event);
     }
 
-private:
+public:
     // Choosing a tab takes the focus to the strip first, as a tab control
     // does: the control being edited on the page (a grid cell, a number box)
     // finishes its edit, with its change and leave events, before the
@@ -71,6 +70,7 @@ private:
             setFocus(reason);
     }
 
+private:
     TabStrip* m_strip;
 };
 
@@ -175,6 +175,12 @@ void TabStrip::setTabState(int index, TabState state)
 bool TabStrip::setActiveTab(int index)
 {
     return activate(index);
+}
+
+void TabStrip::chooseByKey(int index)
+{
+    m_bar->takeFocus(index, Qt::ShortcutFocusReason);
+    activate(index);
 }
 
 bool TabStrip::activate(int index)

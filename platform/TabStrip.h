@@ -47,6 +47,9 @@ public:
     // false when the tab is disabled, hidden or not there. The active tab
     // answers true and raises nothing.
     bool setActiveTab(int index);
+    // The tab's access key: the focus goes to the strip, then the switch
+    // (a disabled, hidden or active tab does nothing more).
+    void chooseByKey(int index);
 
     // The help topic of the strip (the window's F1 reads it).
     void setHelpContextId(int context) { m_helpContext = context; }

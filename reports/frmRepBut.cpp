@@ -6,6 +6,7 @@
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "platform/Twips.h"
+#include "platform/TypeAhead.h"
 #include "platform/WaitCursor.h"
 #include "reports/DateCells.h"
 #include "reports/WindowActivation.h"
@@ -87,6 +88,7 @@ frmRepBut::frmRepBut(Shell& shell, QWidget* parent)
 
     m_ui.lblReports = named<QLabel>(this, ui::lblReports, u" Choose a Report to Displa&y:"_s);
     m_ui.LstReport = named<QListWidget>(this, ui::LstReport);
+    enableTypeAhead(m_ui.LstReport);
     m_ui.lblReports->setBuddy(m_ui.LstReport);
     m_ui.LstReport->setMinimumWidth(fontMetrics().averageCharWidth() * 34);
 

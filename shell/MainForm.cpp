@@ -2,6 +2,8 @@
 // open the work windows.
 #include "shell/MainForm.h"
 
+#include "platform/AccessKeys.h"
+
 #include "core/GridAccess.h"
 #include "core/Names.h"
 #include "core/ProgramFiles.h"
@@ -9,6 +11,7 @@
 #include "data/Defaults.h"
 #include "data/FileErrors.h"
 #include "data/FixedText.h"
+#include "platform/AccessKeys.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 #include "shell/DataFileCommands.h"
@@ -160,7 +163,9 @@ MainForm::MainForm(AppState& state, QWidget* parent)
     // Set before any window is made: every window of the program carries it.
     setWindowIcon(programIcon());
     fitToScreen();
-    // The access keys of the active child window's buttons come before the menu bar's.
+    // The active child window's access keys come before the menu bar's
+    // (platform/AccessKeys.h); the filter here keeps the tool tips quiet.
+    installKeyRules();
     qApp->installEventFilter(this);
 
     buildMenus();

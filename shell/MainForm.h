@@ -177,7 +177,6 @@ private:
     void fitToScreen();
     // The button of the active child window whose access key was pressed, if
     // any; receiver is the object the key event was sent to.
-    QAbstractButton* childWindowMnemonic(QObject* receiver, const QKeyEvent* key) const;
 
     AppState& m_state;
     // The installs' registries; the windows that read them are closed while they still stand.

@@ -308,42 +308,8 @@ void MainForm::rebuildWindowMenu()
     }
 }
 
-QAbstractButton* MainForm::childWindowMnemonic(QObject* receiver, const QKeyEvent* key) const
-{
-    if (key->modifiers() != Qt::AltModifier || key->key() == Qt::Key_Alt)
-        return nullptr;
-    QMdiSubWindow* frame = m_mdi->activeSubWindow();
-    // The key goes to the focus widget, or to the window that hands it on.
-    auto* focus = qobject_cast<QWidget*>(receiver);
-    if (!focus)
-        focus = QApplication::focusWidget();
-    if (!frame || !frame->widget() || !focus || !frame->isAncestorOf(focus))
-        return nullptr;
-    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
-    const QList<QAbstractButton*> buttons = frame->widget()->findChildren<QAbstractButton*>();
-    for (QAbstractButton* button : buttons) {
-        if (button->isVisible() && button->isEnabled() && button->window() == this
-            && QKeySequence::mnemonic(button->text()) == pressed)
-            return button;
-    }
-    return nullptr;
-}
-
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // An access key that a button of the active child window has (Alt+P for
-    // Post) is that button's, not the menu bar's: the shortcut is overridden,
-    // and the key press that follows presses the button.
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        if (QAbstractButton* button = childWindowMnemonic(watched, static_cast<QKeyEvent*>(event))) {
-            event->accept();
-            if (event->type() == QEvent::KeyPress) {
-                button->setFocus(Qt::ShortcutFocusReason);
-                button->click();
-            }
-            return true;
-        }
-    }
     // Display Tool Tips off keeps the tool-bar buttons quiet.
     if (event->type() == QEvent::ToolTip && !m_menus.at(ctl::itmToolTips).checked
         && qobject_cast<QToolButton*>(watched))

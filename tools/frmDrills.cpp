@@ -360,7 +360,7 @@ QWidget* frmDrills::buildEquationPage(QWidget* page)
     m_ui.boxes = new DrillEquationBoxes(page);
     m_ui.cmdAeOk = named<QPushButton>(page, drillui::cmdAeOk, QStringLiteral("&OK"));
     m_ui.cmdHelp[0] = drillNamedAt<QPushButton>(page, drillui::cmdHelp, 0, QStringLiteral("&Help"));
-    m_ui.cmdClose = named<QPushButton>(page, drillui::cmdClose, QStringLiteral("&Close"));
+    m_ui.cmdClose = named<QPushButton>(page, drillui::cmdClose, QStringLiteral("C&lose"));
     m_ui.cmdAEDelete = named<QPushButton>(page, drillui::cmdAEDelete, QStringLiteral("&Delete"));
     m_ui.cmdRepEq = named<QPushButton>(page, drillui::cmdRepEq, QStringLiteral("&Report"));
     auto* buttons = new QGridLayout;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace corvana
 {
 
@@ -80,6 +82,12 @@ frmMakeOb::frmMakeOb(Shell& shell, QWidget* parent)
     layout->addWidget(urlGroup);
     layout->addLayout(keys);
     layout->addLayout(buttons);
+
+    // Tab goes as the boxes stand, top to bottom and left to right.
+    const std::array<QWidget*, 12> order { c.chkPurge, c.Payonly, c.chkDateDash, c.txtHelpFileName, c.txtHelpTopic,
+        c.txtURL, c.chkHints, c.txtKeyFile, c.txtKeyFileAC, c.cmdOK, c.cmdCancel, c.cmdHelp };
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(c.cmdOK, &QPushButton::clicked, this, &frmMakeOb::cmdOK_Click);
     connect(c.cmdCancel, &QPushButton::clicked, this, &frmMakeOb::cmdCancel_Click);

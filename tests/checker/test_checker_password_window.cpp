@@ -70,6 +70,18 @@ private slots:
             QTest::keyClick(&window, Qt::Key_Escape);
             QCOMPARE(window.result(), int(QDialog::Rejected));
         }
+        {
+            // Esc in the box, where the focus stands, is Exit's too: no beep.
+            frmPassword window(dir.path());
+            QVERIFY(window.Form_Load());
+            window.show();
+            const int beeps = services.beep.count;
+            QTest::keyClicks(window.ui().txtPassword, QStringLiteral("ab"));
+            QTest::keyClick(window.ui().txtPassword, Qt::Key_Escape);
+            QCOMPARE(window.result(), int(QDialog::Rejected));
+            QVERIFY(window.isHidden());
+            QCOMPARE(services.beep.count, beeps);
+        }
     }
 
     // A password in the user's data folder: both texts say which file to delete to set a new one.

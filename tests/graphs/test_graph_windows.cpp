@@ -132,7 +132,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), u"Graph Selection"_s);
         QCOMPARE(visibleButtons(w), (QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
-        QCOMPARE(w->ui().cmdData[9]->text(), u"&Least Profitable Items"_s);
+        QCOMPARE(w->ui().cmdData[9]->text(), u"Least P&rofitable Items"_s);
         QVERIFY(!w->ui().frameGr->isVisibleTo(w));
         QVERIFY(!w->ui().frmtype->isVisibleTo(w));
         QVERIFY(!w->ui().cmdOk->isVisibleTo(w));

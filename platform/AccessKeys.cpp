@@ -1,0 +1,371 @@
+// Access keys and option groups for every window, as one application-wide filter.
+#include "platform/AccessKeys.h"
+
+#include "platform/AccessKeyLabel.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTextDocument>
+
+#include <functional>
+
+namespace corvana
+{
+
+namespace
+{
+
+// The widget is one of the window's own controls: no window or child window
+// of its own stands between it and the window.
+bool ownControl(const QWidget* widget, const QWidget* scope)
+{
+    for (const QWidget* w = widget; w && w != scope; w = w->parentWidget()) {
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w))
+            return false;
+    }
+    return true;
+}
+
+bool takesTab(const QWidget* w, const QWidget* scope)
+{
+    return w && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(scope);
+}
+
+// The first control after the widget in the window's focus chain that takes
+// the focus by Tab (for a label, the box it names).
+QWidget* nextTakingTab(QWidget* from, QWidget* scope, const std::function<bool(QWidget*)>& inside)
+{
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (!inside(w))
+            continue;
+        if (takesTab(w, scope))
+            return w;
+    }
+    return nullptr;
+}
+
+QWidget* scopeOf(QWidget* control)
+{
+    QWidget* scope = accessKeyScope(control);
+    return scope ? scope : control->window();
+}
+
+QString plainLabelText(const QLabel* label)
+{
+    const QString text = label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return {};
+    return text;
+}
+
+class KeyRules : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            return key(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            return focusIn(watched, static_cast<QFocusEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool key(QObject* watched, QKeyEvent* event)
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !widget->isWidgetType())
+            return false;
+        if (event->type() == QEvent::KeyPress && widget == QApplication::focusWidget() && arrowKey(event->key())
+            && exclusiveOptionGroup(widget).size() > 1)
+            m_arrowFrom = widget;
+        if (event->type() == QEvent::KeyPress && (event->modifiers() & Qt::ControlModifier)
+            && !(event->modifiers() & Qt::AltModifier)
+            && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
+            return leaveGrid(widget, event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        if (event->modifiers() != Qt::AltModifier)
+            return false;
+        QWidget* scope = accessKeyScope(widget);
+        if (!scope)
+            return false;
+        const AccessKeyClaim claim = accessKeyClaim(scope, event);
+        if (!claim.control)
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            useAccessKey(claim);
+        return true;
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab take the focus out of a grid to the
+    // window's next or previous control (Tab moves between the cells).
+    static bool leaveGrid(QWidget* widget, bool forward)
+    {
+        SpreadGrid* grid = nullptr;
+        for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+            if (auto* g = qobject_cast<SpreadGrid*>(w))
+                grid = g;
+        }
+        if (!grid)
+            return false;
+        QWidget* scope = accessKeyScope(grid);
+        if (!scope)
+            scope = grid->window();
+        QWidget* w = grid;
+        do {
+            w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+            // A box that does not show (it sends the focus back into the grid) is passed over.
+            const bool trap = w->maximumWidth() <= 2 && w->maximumHeight() <= 2;
+            if (w != grid && !grid->isAncestorOf(w) && scope->isAncestorOf(w) && takesTab(w, scope) && !w->focusProxy()
+                && !trap) {
+                w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        } while (w && w != grid);
+        return true;
+    }
+
+    static bool arrowKey(int key)
+    {
+        return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    }
+
+    bool focusIn(QObject* watched, QFocusEvent* event)
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        QPointer<QWidget> previous = m_lastFocus;
+        QPointer<QWidget> arrowFrom = m_arrowFrom;
+        m_lastFocus = widget;
+        m_arrowFrom = nullptr;
+        const QList<QWidget*> group = exclusiveOptionGroup(widget);
+        if (group.size() < 2 || m_depth > 8)
+            return false;
+        auto* option = static_cast<QAbstractButton*>(widget);
+        const Qt::FocusReason reason = event->reason();
+        ++m_depth;
+        bool eaten = false;
+        if (arrowFrom && arrowFrom != widget && group.contains(arrowFrom.data())) {
+            // The arrows (which move the focus with Tab's reasons) tick the option they reach.
+            if (!option->isChecked())
+                option->click();
+        } else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            if (previous && previous != widget && group.contains(previous.data())) {
+                // Tab inside the group goes on past it: the group is one stop.
+                const bool forward = reason == Qt::TabFocusReason;
+                QWidget* scope = accessKeyScope(widget);
+                if (!scope)
+                    scope = widget->window();
+                for (QWidget* w = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+                     w && w != widget; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+                    if (!group.contains(w) && scope->isAncestorOf(w) && takesTab(w, scope) && !w->focusProxy()) {
+                        w->setFocus(reason);
+                        eaten = true;
+                        break;
+                    }
+                }
+            } else if (!option->isChecked()) {
+                for (QWidget* w : group) {
+                    auto* other = static_cast<QAbstractButton*>(w);
+                    if (other->isChecked() && takesTab(other, widget->window())) {
+                        // The ticked option is entered from where the Tab came.
+                        m_lastFocus = previous;
+                        other->setFocus(reason);
+                        eaten = true;
+                        break;
+                    }
+                }
+            }
+        }
+        --m_depth;
+        return eaten;
+    }
+
+    QPointer<QWidget> m_lastFocus;
+    QPointer<QWidget> m_arrowFrom;
+    int m_depth = 0;
+};
+
+} // namespace
+
+void installKeyRules()
+{
+    static QPointer<KeyRules> rules;
+    if (!qApp)
+        return;
+    if (!rules)
+        rules = new KeyRules(qApp);
+    // The filter installed last sees the keys first: the rules go ahead of
+    // those of the work area (Ctrl+Tab) installed since.
+    qApp->removeEventFilter(rules);
+    qApp->installEventFilter(rules);
+}
+
+QWidget* accessKeyScope(QWidget* focus)
+{
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w))
+            return frame->widget();
+        if (w->isWindow()) {
+            if (qobject_cast<QMainWindow*>(w) || w->windowType() == Qt::Popup)
+                return nullptr;
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+QList<QWidget*> exclusiveOptionGroup(QWidget* option)
+{
+    auto* button = qobject_cast<QAbstractButton*>(option);
+    if (!button || !button->isCheckable())
+        return {};
+    QList<QWidget*> members;
+    if (QButtonGroup* group = button->group()) {
+        if (!group->exclusive())
+            return {};
+        for (QAbstractButton* b : group->buttons())
+            members.append(b);
+        return members;
+    }
+    if (!button->autoExclusive() || !button->parentWidget())
+        return {};
+    const QList<QAbstractButton*> siblings
+        = button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* b : siblings) {
+        if (b->autoExclusive() && b->isCheckable() && !b->group())
+            members.append(b);
+    }
+    return members;
+}
+
+QWidget* accessKeyFocusTarget(QWidget* control)
+{
+    if (!control)
+        return nullptr;
+    QWidget* scope = scopeOf(control);
+    QWidget* target = control;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        target = label->buddy();
+    } else if (auto* label = qobject_cast<AccessKeyLabel*>(control)) {
+        target = label->buddy();
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        target = nullptr;
+        for (QRadioButton* option : group->findChildren<QRadioButton*>()) {
+            if (option->isChecked() && takesTab(option, scope)) {
+                target = option;
+                break;
+            }
+        }
+        if (!target)
+            target = nextTakingTab(group, scope, [group](QWidget* w) { return group->isAncestorOf(w); });
+    }
+    if (!target)
+        return nullptr;
+    const QList<QWidget*> options = exclusiveOptionGroup(target);
+    for (QWidget* w : options) {
+        if (static_cast<QAbstractButton*>(w)->isChecked() && takesTab(w, scope))
+            return w;
+    }
+    return target;
+}
+
+QList<AccessKeyClaim> accessKeyClaims(QWidget* scope)
+{
+    QList<AccessKeyClaim> claims;
+    if (!scope)
+        return claims;
+    const auto usable = [scope](QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(scope); };
+    const auto add = [&claims](const QString& caption, QWidget* control, bool canUse) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty())
+            claims.append({ key, control, nullptr, -1, canUse, caption });
+    };
+    const QList<QWidget*> widgets = scope->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!ownControl(w, scope))
+            continue;
+        if (auto* strip = qobject_cast<TabStrip*>(w)) {
+            for (int i = 0; i < strip->count(); ++i) {
+                const QKeySequence key = QKeySequence::mnemonic(strip->tabCaption(i));
+                if (!key.isEmpty())
+                    claims.append({ key, strip->tabBar(), strip, i,
+                        usable(strip) && strip->tabState(i) == TabStrip::TabState::Normal, strip->tabCaption(i) });
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            add(button->text(), button, usable(button));
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->buddy()) {
+                QWidget* target = accessKeyFocusTarget(label);
+                add(plainLabelText(label), label, usable(label) && usable(target));
+            }
+        } else if (auto* label = qobject_cast<AccessKeyLabel*>(w)) {
+            if (label->buddy()) {
+                QWidget* target = accessKeyFocusTarget(label);
+                add(label->text(), label, usable(label) && usable(target));
+            }
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            QWidget* target = accessKeyFocusTarget(group);
+            add(group->title(), group, usable(group) && usable(target));
+        }
+    }
+    return claims;
+}
+
+AccessKeyClaim accessKeyClaim(QWidget* scope, const QKeyEvent* key)
+{
+    if (!scope || key->modifiers() != Qt::AltModifier || key->key() == Qt::Key_Alt || key->key() >= Qt::Key_Escape)
+        return {};
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    AccessKeyClaim found;
+    for (const AccessKeyClaim& claim : accessKeyClaims(scope)) {
+        if (claim.key != pressed)
+            continue;
+        if (claim.usable)
+            return claim;
+        if (!found.control)
+            found = claim;
+    }
+    return found;
+}
+
+void useAccessKey(const AccessKeyClaim& claim)
+{
+    if (!claim.usable || !claim.control)
+        return;
+    if (claim.strip) {
+        claim.strip->chooseByKey(claim.tab);
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(claim.control)) {
+        if ((button->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        if (!(button->isChecked() && exclusiveOptionGroup(button).size() > 1))
+            button->click();
+        return;
+    }
+    if (QWidget* target = accessKeyFocusTarget(claim.control))
+        target->setFocus(Qt::ShortcutFocusReason);
+}
+
+} // namespace corvana

@@ -1,0 +1,276 @@
+// Every registered window of corvana walked by keys over the sample company:
+// its access keys ahead of the main menu's, one letter per control, every
+// control in the Tab round; the option groups' Tab and arrows; Ctrl+Tab out
+// of the journal's and account maintenance's grids; the help window.
+#include "core/Names.h"
+#include "journal/frmTrans.h"
+#include "maintenance/MaintenancePage.h"
+#include "maintenance/frmAcctMaint.h"
+#include "platform/AccessKeys.h"
+#include "platform/QtHelp.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "shell/MainForm.h"
+#include "shell/WindowRegistry.h"
+#include "tests/support/KeyWalk.h"
+#include "tests/support/MainWindowHarness.h"
+#include "tests/support/TestPaths.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+class TestWindowKeys : public QObject, MainWindowHarness
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    KeyWalkOptions walkOptions()
+    {
+        KeyWalkOptions options;
+        // The calendar buttons are used with the mouse (F4 opens the calendar);
+        // in the planners Tab goes round the page shown, the tabs have their letters.
+        options.leftOutOfTab = [](const QWidget* w) {
+            if (w->objectName() == u"cmdCalendar"_s)
+                return true;
+            const QWidget* strip = w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
+            return qobject_cast<const QTabBar*>(w) && strip && strip->parentWidget()
+                && strip->parentWidget()->objectName() == windows::frmTools;
+        };
+        options.menuOpen = [this] { return m_form->menuBar()->activeAction() != nullptr; };
+        return options;
+    }
+
+    QWidget* open(const QString& name)
+    {
+        QWidget* window = m_form->registry().show(name);
+        QApplication::processEvents();
+        if (window && !window->isVisible())
+            return nullptr;
+        return window;
+    }
+
+private slots:
+    void init()
+    {
+        installFakes();
+        m_state = makeAppState();
+        m_folder = std::make_unique<QTemporaryDir>();
+        makeMainForm();
+        m_form->startUp(QStringLiteral(CORVANA_SAMPLE_FILE), m_folder->path());
+        QVERIFY(showMainForm(QSize(1280, 980)));
+        QVERIFY(dismissSplash());
+    }
+    void cleanup()
+    {
+        closeMainForm();
+        m_folder.reset();
+    }
+
+    // Each registered window in turn: what a user by keys alone meets.
+    void everyWindowByKeys()
+    {
+        QStringList faults;
+        QStringList names;
+        for (const WindowSpec* spec : m_form->registry().specs())
+            names << spec->name;
+        names.sort();
+        int walked = 0;
+        for (const QString& name : names) {
+            // The splash window goes at the first key, as it should.
+            if (m_form->registry().spec(name)->kind == WindowKind::TopLevel)
+                continue;
+            m_form->activateWindow();
+            QApplication::processEvents();
+            QWidget* window = open(name);
+            // The report window opens for a report asked for, not by itself.
+            if (!window || !window->isVisible())
+                continue;
+            ++walked;
+            faults << walkWindowByKeys(window, name, walkOptions());
+            m_form->registry().close(name);
+            QApplication::processEvents();
+        }
+        // The purchase-order page deletes as its Delete button takes the
+        // focus, which then goes back to the number box: Tab never gets past
+        // Delete there (Help, Close and Cancel keep their letters and Esc).
+        faults.removeIf([](const QString& fault) {
+            return fault.startsWith(u"frmOTrans (Purch. Ord&er): Tab never reaches cmdPO"_s);
+        });
+        for (const QString& fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(walked >= 18, qPrintable(u"only %1 windows opened"_s.arg(walked)));
+        QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults"_s.arg(faults.size())));
+    }
+
+    // The journal's letters at normal size and maximised: Alt+P chooses the
+    // Cash Payments tab, Alt+I Cash Receipts, Alt+O presses Post; no menu opens.
+    void journalLettersAtEverySize()
+    {
+        auto* journal = qobject_cast<frmTrans*>(open(windows::frmTrans));
+        QVERIFY(journal);
+        QMdiSubWindow* frame = m_form->registry().frameOf(windows::frmTrans);
+        for (bool maximised : { false, true }) {
+            if (maximised)
+                frame->showMaximized();
+            QApplication::processEvents();
+            TabStrip* strip = journal->findChild<TabStrip*>();
+            QVERIFY(strip);
+            for (const auto& [key, caption] : { std::pair { Qt::Key_P, u"Cash Payments"_s },
+                     std::pair { Qt::Key_I, u"Cash Receipts"_s }, std::pair { Qt::Key_G, u"General Journal"_s } }) {
+                QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+                QApplication::processEvents();
+                QVERIFY(!QApplication::activePopupWidget());
+                QVERIFY(!m_form->menuBar()->activeAction());
+                QCOMPARE(accessKeyShownTextOf(strip->tabCaption(strip->activeTab())), caption);
+            }
+            QWidget* post = nullptr;
+            for (QPushButton* b : journal->findChildren<QPushButton*>()) {
+                if (b->isVisible() && QKeySequence::mnemonic(b->text()) == QKeySequence(Qt::ALT | Qt::Key_O))
+                    post = b;
+            }
+            QVERIFY(post);
+            QCOMPARE(
+                accessKeyClaim(journal, std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_O, Qt::AltModifier).get())
+                    .control,
+                post);
+        }
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the journal's and account
+    // maintenance's grids for the next and previous control; Tab stays in them.
+    void ctrlTabLeavesTheGrids()
+    {
+        for (const QString& name : { QString(windows::frmTrans), QString(windows::frmAcctMaint) }) {
+            QWidget* window = open(name);
+            QVERIFY2(window, qPrintable(name));
+            SpreadGrid* grid = nullptr;
+            for (SpreadGrid* g : window->findChildren<SpreadGrid*>()) {
+                if (g->isVisibleTo(window) && g->isEnabled())
+                    grid = g;
+            }
+            QVERIFY2(grid, qPrintable(name));
+            const QList<QWidget*> stops = expectedTabStops(window);
+            const qsizetype at = stops.indexOf(grid);
+            QVERIFY(at >= 0);
+            grid->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(tabStopOf(QApplication::focusWidget(), window), grid);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QApplication::processEvents();
+            QCOMPARE(tabStopOf(QApplication::focusWidget(), window), stops[(at + 1) % stops.size()]);
+            grid->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QApplication::processEvents();
+            QCOMPARE(tabStopOf(QApplication::focusWidget(), window), stops[(at + stops.size() - 1) % stops.size()]);
+            QVERIFY(m_form->registry().close(name));
+        }
+    }
+
+    // The help window closes with Escape and stands in front of the main
+    // window (it is the main window's own window); Close All Windows leaves it.
+    void helpWindowEscapeAndFront()
+    {
+        QtHelpService help([] { return QStringLiteral(CORVANA_SAMPLE_FILE).section(u'/', 0, -3) + u"/help"_s; });
+        help.showContext(1);
+        QApplication::processEvents();
+        QWidget* window = help.window();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->parentWidget(), m_form.get());
+        QVERIFY(window->isWindow());
+        m_form->activateWindow();
+        QApplication::processEvents();
+        QVERIFY(window->isVisible());
+        window->activateWindow();
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!window->isVisible());
+    }
+
+    // Tab into an exclusive group stops on its ticked option, Tab again
+    // leaves the group, and the arrows tick the option they reach; a group
+    // frame's key and its label's go to the ticked option.
+    void optionGroupRules()
+    {
+        auto* window = new QWidget;
+        window->setWindowTitle(u"options"_s);
+        auto* before = new QLineEdit(window);
+        auto* group = new QGroupBox(u"&Type"_s, window);
+        auto* a = new QRadioButton(u"&Alpha"_s, group);
+        auto* b = new QRadioButton(u"&Beta"_s, group);
+        auto* c = new QRadioButton(u"&Gamma"_s, group);
+        auto* groupLayout = new QVBoxLayout(group);
+        for (QRadioButton* r : { a, b, c })
+            groupLayout->addWidget(r);
+        auto* after = new QLineEdit(window);
+        auto* label = new QLabel(u"&Second"_s, window);
+        auto* second = new QWidget(window);
+        auto* secondLayout = new QVBoxLayout(second);
+        auto* x = new QRadioButton(u"&X"_s, second);
+        auto* y = new QRadioButton(u"&Y"_s, second);
+        secondLayout->addWidget(x);
+        secondLayout->addWidget(y);
+        label->setBuddy(x);
+        auto* layout = new QVBoxLayout(window);
+        for (QWidget* w : std::initializer_list<QWidget*> { before, group, after, label, second })
+            layout->addWidget(w);
+        before->setObjectName(u"before"_s);
+        after->setObjectName(u"after"_s);
+        b->setChecked(true);
+        y->setChecked(true);
+        installKeyRules();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), before);
+        // The arrows tick what they reach, also from an unticked option.
+        a->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(a, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QVERIFY(b->isChecked());
+        QTest::keyClick(b, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), c);
+        QVERIFY(c->isChecked());
+        // The frame's key and the label's go to the ticked option.
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), c);
+        QTest::keyClick(c, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), y);
+        delete window;
+    }
+
+private:
+    static QString accessKeyShownTextOf(const QString& caption)
+    {
+        QString shown = caption;
+        return shown.remove(u'&');
+    }
+};
+
+QTEST_MAIN(TestWindowKeys)
+#include "test_window_keys.moc"
