@@ -5,7 +5,7 @@
 #include "graphs/GraphData.h"
 #include "platform/NamedControl.h"
 #include "platform/Twips.h"
-#include "reports/WindowActivation.h"
+#include "platform/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QButtonGroup>
