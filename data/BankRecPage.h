@@ -2,8 +2,8 @@
 // loaded: the sixteen amounts as their boxes give them, the two check lists,
 // the two results and the copies Close needs to drop unrecorded changes. It
 // lives in the run's state so that the "Bank Reconciliation" report reads it,
-// never the window's controls. The rules that work on it are in
-// documents/BankReconciliation.h.
+// never the window's controls. Its figures as money are ReconcileBank's
+// (data/BankRecFigures.h); the page's steps are in payroll/BankReconciliation.h.
 #pragma once
 
 #include "data/CompanyData.h"

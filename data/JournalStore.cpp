@@ -109,6 +109,17 @@ template <typename CheckList> int removeCheckLines(CheckList& list, int used, co
 
 } // namespace
 
+bool EntryFitsJournal(const CompanyData& company, qsizetype lineCount, std::optional<int> replacedEntry)
+{
+    qsizetype stored = company.JournalLineCount();
+    if (replacedEntry) {
+        const int number = *replacedEntry;
+        stored -= std::count_if(company.JournalLines.begin(), company.JournalLines.end(),
+            [number](const JournalLine& line) { return line.EntryNumber == number; });
+    }
+    return stored + lineCount <= MaxJournalLines;
+}
+
 StoreResult StoreJournalEntry(
     CompanyData& company, RunState& run, const JournalEntryInput& entry, bool replacing, int entryNo)
 {
@@ -119,14 +130,9 @@ StoreResult StoreJournalEntry(
         if (FindAccount(company, decltype(JournalLine::AccountNumber)(line.AccountNumber).str()) <= 0)
             return StoreResult::UnknownAccount;
     }
-    int oldLines = 0;
-    if (replacing) {
-        oldLines = static_cast<int>(std::count_if(company.JournalLines.begin(), company.JournalLines.end(),
-            [entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; }));
-    }
-    const int lineCount = static_cast<int>(entry.Lines.size());
-    if (company.JournalLineCount() - oldLines + lineCount > MaxJournalLines)
+    if (!EntryFitsJournal(company, entry.Lines.size(), replacing ? std::optional(entryNo) : std::nullopt))
         return StoreResult::JournalFull;
+    const int lineCount = static_cast<int>(entry.Lines.size());
 
     QList<JournalLine> block;
     block.reserve(lineCount);
@@ -151,7 +157,7 @@ int PlaceJournalEntry(CompanyData& company, RunState& run, const QList<JournalLi
     auto& lines = company.JournalLines;
     const int count = lines.count();
     const int n = static_cast<int>(block.size());
-    if (count + n > MaxJournalLines)
+    if (!EntryFitsJournal(company, n))
         return 0;
     const QString date = n > 0 ? block.first().Date.str() : QString();
     const int number = count == 0 ? 1 : entryNo;

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace corvana
 {
 
@@ -31,6 +33,12 @@ enum class StoreResult {
     JournalFull, // the entry would pass the 616-line limit: nothing changed
     UnknownAccount, // a line names an account not in the chart: nothing changed
 };
+
+// Whether an entry of lineCount lines fits the journal's 616 lines; with
+// replacedEntry, the lines of that entry are counted out, as storing the new
+// lines takes it out first. Every writer of journal lines asks here before it
+// changes anything.
+bool EntryFitsJournal(const CompanyData& company, qsizetype lineCount, std::optional<int> replacedEntry = std::nullopt);
 
 // Stores the entry's lines as one entry under entryNo (1 when the journal is
 // otherwise empty) after every line of its date, and posts them. With

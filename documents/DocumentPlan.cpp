@@ -247,7 +247,7 @@ bool JournalPlanner::write(PlannedEntry& entry, bool backToRemovedPlace)
             return false;
         }
     }
-    if (m_books->JournalLineCount() + entry.Lines.size() > MaxJournalLines) {
+    if (!EntryFitsJournal(*m_books, entry.Lines.size())) {
         refusePlan(m_plan, PlanOutcome::JournalFull);
         return false;
     }

@@ -10,7 +10,7 @@
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
-#include "reports/WindowActivation.h"
+#include "platform/WindowActivation.h"
 #include "shell/Shell.h"
 #include "shell/Subsystems.h"
 

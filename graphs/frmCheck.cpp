@@ -6,8 +6,8 @@
 #include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
 #include "platform/Twips.h"
+#include "platform/WindowActivation.h"
 #include "platform/WindowPrinting.h"
-#include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QFrame>

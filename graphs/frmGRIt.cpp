@@ -7,8 +7,8 @@
 #include "graphs/frmGraph.h"
 #include "platform/NamedControl.h"
 #include "platform/Twips.h"
+#include "platform/WindowActivation.h"
 #include "platform/WindowPrinting.h"
-#include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QChart>

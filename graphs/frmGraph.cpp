@@ -6,7 +6,7 @@
 #include "platform/NamedControl.h"
 #include "platform/Twips.h"
 #include "platform/TypeAhead.h"
-#include "reports/WindowActivation.h"
+#include "platform/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QButtonGroup>

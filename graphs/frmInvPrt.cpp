@@ -7,8 +7,8 @@
 #include "graphs/PrintedFormLayout.h"
 #include "platform/AccessKeyLabel.h"
 #include "platform/NamedControl.h"
+#include "platform/WindowActivation.h"
 #include "platform/WindowPrinting.h"
-#include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QFrame>

@@ -92,7 +92,7 @@ private:
             return;
         }
         // Past 600 stored lines the journal takes no new entry, nor one that would not fit.
-        if (c.JournalLineCount() > 600 || c.JournalLineCount() + lines.size() > MaxJournalLines) {
+        if (c.JournalLineCount() > 600 || !EntryFitsJournal(c, lines.size())) {
             cursorRow = first;
             refuse(postingtext::JournalFull, in.activeColumn);
             return;
@@ -141,10 +141,7 @@ private:
                 refuse(postingtext::DateRequired, 1);
                 return;
             }
-            int stored = 0;
-            for (const JournalLine& line : c.JournalLines)
-                stored += line.EntryNumber == number ? 1 : 0;
-            if (c.JournalLineCount() - stored + lines.size() > MaxJournalLines) {
+            if (!EntryFitsJournal(c, lines.size(), number)) {
                 cursorRow = first;
                 refuse(postingtext::JournalFull, in.activeColumn);
                 return;

@@ -16,7 +16,7 @@
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
-#include "reports/WindowActivation.h"
+#include "platform/WindowActivation.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -49,17 +49,9 @@ Money bankAmount(const QString& text)
 
 void CalcReconciliation(BankRecPage& page, BankRecData& bank)
 {
-    const auto amount = [&](int i) { return bankAmount(page.Amounts[static_cast<std::size_t>(i)]); };
-    Money checkbook = amount(BrCheckbookBalance) + amount(BrBankCredit1) + amount(BrBankCredit2);
-    for (int i = BrBankCharge1; i <= BrBankCharge4; ++i)
-        checkbook -= amount(i);
-    Money bankSide = amount(BrBankBalance);
-    for (int i = BrOutstandingDeposit1; i <= BrOutstandingDeposit8; ++i)
-        bankSide += amount(i);
-    for (const QString& line : page.Outstanding)
-        bankSide -= checkLineAmount(line);
-    page.AdjustedCheckbookBalance = FormatMoney(checkbook, AdjustedBalanceWidth);
-    page.AdjustedBankBalance = FormatMoney(bankSide, AdjustedBalanceWidth);
+    const BankRecFigures figures = ReconcileBank(page);
+    page.AdjustedCheckbookBalance = FormatMoney(figures.AdjustedCheckbookBalance, AdjustedBalanceWidth);
+    page.AdjustedBankBalance = FormatMoney(figures.AdjustedBankBalance, AdjustedBalanceWidth);
     bank.AdjustedCheckbookBalance = page.AdjustedCheckbookBalance;
     bank.AdjustedBankBalance = page.AdjustedBankBalance;
 }

@@ -5,6 +5,7 @@
 // window shows the state and asks the questions; nothing here shows anything.
 #pragma once
 
+#include "data/BankRecFigures.h"
 #include "data/BankRecPage.h"
 #include "data/CompanyData.h"
 #include "data/RunState.h"
@@ -17,14 +18,11 @@ inline constexpr char16_t BankSelectNothingText[] = u"You must highlight the out
 inline constexpr char16_t BankRemoveNothingText[] = u"You must highlight the check to be removed.";
 inline constexpr char16_t BankRecordChangesText[] = u"Bank reconciliation data has been changed.  Record changes?";
 
-// Width of the two adjusted balances.
-inline constexpr int AdjustedBalanceWidth = 10;
-
 // The numeric value of an amount box's text (blank or not a number: 0).
 Money bankAmount(const QString& text);
 
-// Recomputes both adjusted balances from the amounts and the outstanding list
-// into the page and into the stored texts the report reads.
+// Shows both adjusted balances of the amounts and the outstanding list
+// (ReconcileBank) in the page and in the company's copies of them.
 void CalcReconciliation(BankRecPage& page, BankRecData& bank);
 
 // The page as it is shown: the recorded amounts, copies of the stored lists

@@ -7,6 +7,7 @@
 #include "platform/ReportGrid.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowActivation.h"
 #include "platform/WindowFit.h"
 #include "platform/WindowPrinting.h"
 #include "reports/Drilldown.h"
@@ -14,7 +15,6 @@
 #include "reports/PrintReport.h"
 #include "reports/ReportCopy.h"
 #include "reports/ReportOptionSource.h"
-#include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QApplication>

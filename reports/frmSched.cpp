@@ -5,7 +5,7 @@
 #include "platform/NamedControl.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
-#include "reports/WindowActivation.h"
+#include "platform/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QComboBox>

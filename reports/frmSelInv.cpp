@@ -7,9 +7,9 @@
 #include "platform/SpreadGrid.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowActivation.h"
 #include "reports/DateCells.h"
 #include "reports/ReportSelection.h"
-#include "reports/WindowActivation.h"
 #include "shell/Shell.h"
 
 #include <QFormLayout>

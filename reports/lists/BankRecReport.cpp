@@ -1,9 +1,9 @@
 // The bank reconciliation report.
 #include "reports/lists/BankRecReport.h"
 
+#include "data/BankRecFigures.h"
 #include "data/BankRecLists.h"
 #include "data/FixedText.h"
-#include "payroll/BankReconciliation.h"
 
 namespace corvana
 {
@@ -33,19 +33,16 @@ void bankRecSectionTotal(ReportContext& r, Money total)
     bankRecRow(r, {}, BankBalanceColumn, FormatMoney(total, BankSectionTotalWidth));
 }
 
-// A section of amount boxes: its label, each box that is not zero, the total.
-void bankRecAmountSection(ReportContext& r, const QString& label, int first, int last)
+// A section of amount boxes: its label, each box that is not zero as it was
+// typed, the section's total.
+void bankRecAmountSection(
+    ReportContext& r, const BankRecFigures& figures, const QString& label, int first, int last, Money total)
 {
     const BankRecPage& page = r.run.BankPage;
     bankRecRow(r, label);
-    Money total;
     for (int i = first; i <= last; ++i) {
-        const QString& text = page.Amounts[static_cast<std::size_t>(i)];
-        const Money amount = bankAmount(text);
-        if (amount.isZero())
-            continue;
-        bankRecRow(r, {}, BankItemColumn, text);
-        total += amount;
+        if (!figures.Amounts[static_cast<std::size_t>(i)].isZero())
+            bankRecRow(r, {}, BankItemColumn, page.Amounts[static_cast<std::size_t>(i)]);
     }
     bankRecSectionTotal(r, total);
 }
@@ -70,28 +67,29 @@ ReportResult BuildBankReconciliationReport(ReportContext& r)
     r.AddReportHeading(r.ReportDateText, r.ReportTitle, r.RowCounter);
     r.setFixedRows(4);
 
-    // The adjusted balances of exactly what the report lists, worked out
-    // aside: the report changes nothing of the page or the company.
-    BankRecPage adjusted = page;
-    BankRecData scratch;
-    CalcReconciliation(adjusted, scratch);
+    // The figures of exactly what the report lists: the report changes
+    // nothing of the page or the company.
+    const BankRecFigures figures = ReconcileBank(page);
+    const auto balance = [](Money amount) { return FormatMoney(amount, AdjustedBalanceWidth); };
 
-    const auto amount = [&](int i) { return bankAmount(page.Amounts[static_cast<std::size_t>(i)]); };
     bankRecRow(r, QStringLiteral("Checkbook Balance"), BankBalanceColumn, page.Amounts[BrCheckbookBalance]);
     ++r.RowCounter;
-    if (!amount(BrBankCredit1).isZero() || !amount(BrBankCredit2).isZero())
-        bankRecAmountSection(r, QStringLiteral("Plus Bank Credits:"), BrBankCredit1, BrBankCredit2);
-    bankRecAmountSection(r, QStringLiteral("Less Bank Charges:"), BrBankCharge1, BrBankCharge4);
+    if (!figures.Amounts[BrBankCredit1].isZero() || !figures.Amounts[BrBankCredit2].isZero())
+        bankRecAmountSection(
+            r, figures, QStringLiteral("Plus Bank Credits:"), BrBankCredit1, BrBankCredit2, figures.BankCredits);
+    bankRecAmountSection(
+        r, figures, QStringLiteral("Less Bank Charges:"), BrBankCharge1, BrBankCharge4, figures.BankCharges);
     bankRecRow(r, {}, BankBalanceColumn, r.DashUnderline);
-    bankRecRow(r, QStringLiteral("Adjusted Checkbook Balance"), BankBalanceColumn, adjusted.AdjustedCheckbookBalance);
+    bankRecRow(
+        r, QStringLiteral("Adjusted Checkbook Balance"), BankBalanceColumn, balance(figures.AdjustedCheckbookBalance));
     bankRecRow(r, {}, BankBalanceColumn, r.EqualsUnderline);
     ++r.RowCounter;
 
     bankRecRow(r, QStringLiteral("Bank Statement Balance"), BankBalanceColumn, page.Amounts[BrBankBalance]);
     ++r.RowCounter;
-    bankRecAmountSection(r, QStringLiteral("Plus Outstanding Deposits:"), BrOutstandingDeposit1, BrOutstandingDeposit8);
+    bankRecAmountSection(r, figures, QStringLiteral("Plus Outstanding Deposits:"), BrOutstandingDeposit1,
+        BrOutstandingDeposit8, figures.OutstandingDeposits);
     bankRecRow(r, QStringLiteral("Less Outstanding Checks:"));
-    Money checks;
     for (const QString& line : page.Outstanding) {
         if (trimBlanks(line).isEmpty())
             continue;
@@ -100,11 +98,10 @@ ReportResult BuildBankReconciliationReport(ReportContext& r)
         r.CellTexts[BankReferenceColumn] = line.left(6);
         r.CellTexts[BankItemColumn] = line.mid(CheckLineAmountStart);
         r.AddReportRow();
-        checks += checkLineAmount(line);
     }
-    bankRecSectionTotal(r, checks);
+    bankRecSectionTotal(r, figures.OutstandingChecks);
     bankRecRow(r, {}, BankBalanceColumn, r.DashUnderline);
-    bankRecRow(r, QStringLiteral("Adjusted Bank Balance"), BankBalanceColumn, adjusted.AdjustedBankBalance);
+    bankRecRow(r, QStringLiteral("Adjusted Bank Balance"), BankBalanceColumn, balance(figures.AdjustedBankBalance));
     bankRecRow(r, {}, BankBalanceColumn, r.EqualsUnderline);
     r.FinishReportDisplay();
     return ReportResult::shown();

@@ -245,9 +245,10 @@ namespace
 class StatementBuild
 {
 public:
-    StatementBuild(ReportContext& r)
+    StatementBuild(ReportContext& r, const StatementLayouts& layouts)
         : r(r)
         , c(r.company)
+        , layouts(layouts)
     {
     }
     ReportResult run();
@@ -255,27 +256,27 @@ public:
 private:
     ReportContext& r;
     CompanyData& c;
+    const StatementLayouts& layouts;
     StatementData d;
 
-    int family = 4;
-    int mode = 0;
-    bool fiscal = false;
+    StatementLayout layout;
     int statementCount = 1;
     QString title;
     QString dateLine;
-    std::array<QString, 6> headLine1 {};
-    std::array<QString, 6> headLine2 {};
     int headingRows = 4;
-    bool budgetLayout = false;
     std::array<QString, 11> captions {};
 
     const QString singleRule = QString(44, u'-');
     const QString doubleRule = QString(20, u'=');
 
-    // Row state.
-    QString rowLabel, cell2, cell3, cell4, cell5;
+    // Row state. The cells of the row being written, by column (1 the
+    // caption); an amount cell not written again keeps its text for the next
+    // row, but the inner ones are emptied after each row.
+    QString rowLabel;
+    std::array<QString, MaxReportColumns + 1> cells {};
     Money monthAmount, currentAmount, previousAmount;
     Money monthBase, currentBase, previousBase;
+    Money budgetAmount, actualAmount;
     int lineSign = 1;
     bool innerColumn = false;
     bool hideZeroLine = false;
@@ -287,6 +288,9 @@ private:
     int drillColumn = 0;
 
     int width(int column) const { return r.ColumnWidths[static_cast<size_t>(column)]; }
+    int columnCount() const { return static_cast<int>(layout.columns.size()); }
+    const StatementColumn& column(int k) const { return layout.columns[static_cast<size_t>(k - 1)]; }
+    QString& cell(int k) { return cells[static_cast<size_t>(k)]; }
     const Account& account(int i) const { return c.Accounts[i]; }
     bool isIncomeSummary(int i) const
     {
@@ -311,8 +315,10 @@ private:
     void writeAmountLine();
     void writeSingleRule();
     void writeDoubleRule();
+    void writeRule(const QString& rule, RuleCell StatementColumn::*placed);
     void writeClassAccounts(int listClass);
     void writeGrossProfit();
+    void layOut(const std::vector<StatementColumn>& columns);
     void setColumnHeadings();
     void freezeStatementHeading();
     // A line of its own (a total or a computed line) with the amounts set.
@@ -337,27 +343,25 @@ private:
 void StatementBuild::writeRow()
 {
     r.CellTexts[1] = rowLabel;
-    r.CellTexts[2] = cell2;
-    r.CellTexts[3] = cell3;
-    r.CellTexts[4] = cell4;
-    r.CellTexts[5] = cell5;
+    for (int k = 2; k <= std::max(columnCount(), 5); ++k)
+        r.CellTexts[static_cast<size_t>(k)] = cell(k);
     if (lineAccount > 0) {
         r.DrillAccount = lineAccount;
         r.DrillColumn = drillColumn;
     }
     r.AddReportRow();
-    cell3.clear();
-    cell4.clear();
+    for (int k = 3; k < std::max(columnCount(), 5); ++k)
+        cell(k).clear();
 }
 
 void StatementBuild::formatAndWriteRow()
 {
-    cell2 = FormatMoney(cell2, width(2));
-    cell3 = FormatMoney(cell3, width(3));
-    if (showZeroCents && cell3.endsWith(u' '))
-        cell3 = cell3.left(cell3.size() - 3) + u".00"_s;
-    cell4 = FormatMoney(cell4, width(4));
-    cell5 = FormatMoney(cell5, width(5));
+    for (int k = 2; k <= std::max(columnCount(), 5); ++k) {
+        QString& text = cell(k);
+        text = FormatMoney(text, width(k));
+        if (showZeroCents && k <= columnCount() && column(k).value == StatementValue::Current && text.endsWith(u' '))
+            text = text.left(text.size() - 3) + u".00"_s;
+    }
     if (!skipRowWrite)
         writeRow();
     skipRowWrite = false;
@@ -365,29 +369,9 @@ void StatementBuild::formatAndWriteRow()
 
 void StatementBuild::writeAmountLine()
 {
-    const auto percent = [this](Money a, Money base) { return plain(statementPercent(a, base, lineSign)); };
-    const auto shown = [this](Money a) { return plain(a.times(lineSign)); };
-    if (family == 4 && (mode == 1 || mode == 2) && !fiscal) {
-        cell2 = shown(monthAmount);
-        cell3 = percent(monthAmount, monthBase);
-        cell4 = shown(currentAmount);
-        cell5 = percent(currentAmount, currentBase);
-        drillColumn = 4;
-    } else if (family == 5 && (mode == 3 || mode == 5)) {
-        cell2 = shown(currentAmount);
-        drillColumn = 2;
-        cell3 = percent(currentAmount, currentBase);
-        cell4 = shown(previousAmount);
-        cell5 = percent(previousAmount, previousBase);
-    } else if (family == 5 && (mode == 2 || mode == 4)) {
-        cell2 = shown(currentAmount);
-        drillColumn = 2;
-        cell3 = shown(previousAmount);
-        cell4 = shown(currentAmount - previousAmount);
-        cell5 = plain(changePercent(currentAmount, previousAmount));
-    }
     skipRowWrite = false;
-    if (family == 4 && (mode == 3 || (fiscal && mode < 4))) {
+    if (layout.innerOuter()) {
+        // An account's amount stands in the inner column, a total in the outer.
         if (innerColumn) {
             previousAmount = Money();
             if (isIncomeSummary(lineAccount)) {
@@ -399,46 +383,93 @@ void StatementBuild::writeAmountLine()
         }
         if (currentAmount.isZero() && hideZeroLine)
             skipRowWrite = true;
-        cell2 = shown(currentAmount);
-        drillColumn = 2;
-        cell3 = shown(previousAmount);
-        if (mode == 2 && !currentBase.isZero())
-            cell3 = percent(currentAmount, currentBase);
-        cell4.clear();
-        cell5.clear();
+    }
+    const auto percent = [this](Money a, Money base) { return plain(statementPercent(a, base, lineSign)); };
+    const auto shown = [this](Money a) { return plain(a.times(lineSign)); };
+    for (int k = 2; k <= columnCount(); ++k) {
+        QString& text = cell(k);
+        switch (column(k).value) {
+        case StatementValue::Caption:
+        case StatementValue::Text:
+            break;
+        case StatementValue::Blank:
+            text.clear();
+            break;
+        case StatementValue::Month:
+            text = shown(monthAmount);
+            break;
+        case StatementValue::MonthPercent:
+            text = percent(monthAmount, monthBase);
+            break;
+        case StatementValue::Current:
+        case StatementValue::Inner:
+            text = shown(currentAmount);
+            drillColumn = k;
+            break;
+        case StatementValue::CurrentPercent:
+            text = percent(currentAmount, currentBase);
+            break;
+        case StatementValue::Previous:
+        case StatementValue::Outer:
+            text = shown(previousAmount);
+            break;
+        case StatementValue::PreviousPercent:
+            text = percent(previousAmount, previousBase);
+            break;
+        case StatementValue::Change:
+            text = shown(currentAmount - previousAmount);
+            break;
+        case StatementValue::ChangePercent:
+            text = plain(changePercent(currentAmount, previousAmount));
+            break;
+        case StatementValue::Budget:
+            text = plain(budgetAmount);
+            break;
+        case StatementValue::Actual:
+            text = plain(actualAmount);
+            break;
+        case StatementValue::BudgetDifference:
+            text = plain(actualAmount - budgetAmount);
+            break;
+        case StatementValue::BudgetDifferencePercent:
+            text = budgetAmount.isZero()
+                ? QString()
+                : plain(
+                    rounded(moneyOfDouble((actualAmount - budgetAmount).toDouble() / budgetAmount.toDouble() * 100.0)));
+            break;
+        }
     }
     formatAndWriteRow();
 }
 
-void StatementBuild::writeSingleRule()
+// A rule row: each amount column as the layout places the rule in it. The
+// caption stays empty in a statement of an inner and an outer column.
+void StatementBuild::writeRule(const QString& rule, RuleCell StatementColumn::*placed)
 {
-    if (!budgetLayout && family == 4 && (mode == 3 || fiscal)) {
-        cell2 = singleRule;
-        rowLabel.clear();
-        cell3.clear();
-    } else {
-        cell2 = cell3 = cell4 = cell5 = singleRule;
-        rowLabel = u" "_s;
+    rowLabel = layout.innerOuter() ? QString() : u" "_s;
+    for (int k = 2; k <= columnCount(); ++k) {
+        switch (column(k).*placed) {
+        case RuleCell::Rule:
+            cell(k) = rule;
+            break;
+        case RuleCell::Empty:
+            cell(k).clear();
+            break;
+        case RuleCell::Keep:
+            break;
+        }
     }
     writeRow();
 }
 
+void StatementBuild::writeSingleRule()
+{
+    writeRule(singleRule, &StatementColumn::singleRule);
+}
+
 void StatementBuild::writeDoubleRule()
 {
-    if (!budgetLayout && family == 4 && (mode == 3 || fiscal)) {
-        rowLabel.clear();
-        if (mode == 3 || mode > 2) {
-            cell3 = doubleRule;
-            cell2.clear();
-        } else {
-            cell2 = doubleRule;
-            cell3.clear();
-        }
-    } else {
-        cell2 = cell3 = cell4 = cell5 = doubleRule;
-        rowLabel = u" "_s;
-    }
-    writeRow();
+    writeRule(doubleRule, &StatementColumn::doubleRule);
 }
 
 void StatementBuild::writeClassAccounts(int listClass)
@@ -449,7 +480,9 @@ void StatementBuild::writeClassAccounts(int listClass)
     if (first == 0)
         return;
     innerColumn = true;
-    const bool grossProfitStatement = family == 4 && mode == 1;
+    const bool grossProfitStatement = layout.body == StatementBody::GrossProfit;
+    // An analysis lists an account that had a balance in the previous period only.
+    const bool previousShown = layout.shows(StatementValue::Previous);
     const bool departmentStatement = grossProfitStatement && departmentSlot != 4;
     for (int a = first; a <= last; ++a) {
         const Account& acct = account(a);
@@ -464,7 +497,7 @@ void StatementBuild::writeClassAccounts(int listClass)
                 currentAmount = Money();
                 previousAmount = Money();
             }
-            if (!currentAmount.isZero() || (family == 5 && !previousAmount.isZero())) {
+            if (!currentAmount.isZero() || (previousShown && !previousAmount.isZero())) {
                 lineAccount = a;
                 writeAmountLine();
                 lineAccount = 0;
@@ -476,13 +509,7 @@ void StatementBuild::writeClassAccounts(int listClass)
             const auto nn = static_cast<size_t>(n);
             if (d.SubtotalBounds[nn][2] != a || d.SubtotalTotals[nn][3].isZero())
                 continue;
-            if (family == 4 && fiscal) {
-                rowLabel.clear();
-                cell2 = singleRule;
-                writeRow();
-            } else {
-                writeSingleRule();
-            }
+            writeSingleRule();
             rowLabel = c.Setup.Subtotals[nn][3];
             setAmounts(d.SubtotalTotals[nn][1], d.SubtotalTotals[nn][3], d.SubtotalTotals[nn][2]);
             writeAmountLine();
@@ -506,17 +533,28 @@ void StatementBuild::writeGrossProfit()
     writeAmountLine();
 }
 
+void StatementBuild::layOut(const std::vector<StatementColumn>& columns)
+{
+    r.GridColumnCount = static_cast<int>(columns.size());
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        r.ColumnWidths[k + 1] = columns[k].width;
+    r.InitReportGrid();
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        r.ColumnAligns[k + 1] = columns[k].align;
+}
+
 void StatementBuild::setColumnHeadings()
 {
     headingRows = 4;
-    for (int k = 1; k <= 5; ++k) {
-        const auto kk = static_cast<size_t>(k);
-        if (!trimBlanks(headLine1[kk]).isEmpty() && !trimBlanks(headLine2[kk]).isEmpty())
-            r.ColumnHeads[kk] = headLine1[kk] + u'\n' + headLine2[kk];
-        else if (!headLine1[kk].isEmpty())
-            r.ColumnHeads[kk] = headLine1[kk];
+    for (int k = 1; k <= columnCount(); ++k) {
+        const auto& [first, second] = column(k).headings;
+        QString& head = r.ColumnHeads[static_cast<size_t>(k)];
+        if (!trimBlanks(first).isEmpty() && !trimBlanks(second).isEmpty())
+            head = first + u'\n' + second;
+        else if (!first.isEmpty())
+            head = first;
         else
-            r.ColumnHeads[kk] = headLine2[kk];
+            head = second;
         headingRows = 6;
     }
 }
@@ -533,81 +571,38 @@ void StatementBuild::freezeStatementHeading()
 
 ReportResult StatementBuild::run()
 {
-    // Layout.
-    r.GridColumnCount = 5;
-    r.ColumnWidths[1] = 33;
-    r.ColumnWidths[2] = 12;
-    r.ColumnWidths[3] = 12;
-    r.ColumnWidths[4] = 13;
-    r.ColumnWidths[5] = 12;
-    r.InitReportGrid();
+    layOut(statementFrameColumns());
     r.redraw = false;
-    r.ColumnAligns[1] = AlignLeft;
-    for (int k = 2; k <= 5; ++k)
-        r.ColumnAligns[static_cast<size_t>(k)] = AlignRight;
     headingRows = 4;
 
     // Family and mode. The codes of each family are its own, so the code
     // decides; a code outside both ranges keeps the requested family.
     const int code = r.run.ReportCode;
-    family = r.run.ReportFamily;
+    int family = r.run.ReportFamily;
     if (code >= ReportStatementFirst && code <= ReportStatementLast)
         family = 4;
     else if (code >= ReportAnalysisFirst && code <= ReportAnalysisLast)
         family = 5;
     else if (family != 5)
         family = 4;
-    mode = r.StatementMode;
+    int mode = r.StatementMode;
     const int accountingSystem = c.Setup.AccountingSystemCode;
-    fiscal = accountingSystem == StandardFiscal || accountingSystem == VoucherFiscal;
+    const bool fiscal = accountingSystem == StandardFiscal || accountingSystem == VoucherFiscal;
     const int organization = c.Setup.OrganizationCode;
+    // A partnership has no equity statement: its fourth statement is the budget report.
     if (family == 4 && mode == 4 && (organization == PartnershipEqual || organization == PartnershipUnequal)) {
         mode = 5;
         r.StatementMode = 5;
     }
+    if (const StatementLayout* found = layouts.find(family, mode, fiscal))
+        layout = *found;
+    else
+        layout = StatementLayout { family, mode, StatementSystem::Any, QString(), StatementBody::None,
+            StatementDateLine::PeriodEnded, statementFrameColumns() };
 
-    if (family == 4) {
-        switch (mode) {
-        case 1:
-            title = u"Gross Profit Statements"_s;
-            break;
-        case 2:
-            title = u"Income Statement"_s;
-            break;
-        case 3:
-            title = u"Balance Sheet"_s;
-            r.GridColumnCount = 3;
-            break;
-        case 4:
-            title = organization == Corporation ? u"Retained Earnings Statement"_s : u"Statement of Owner's Equity"_s;
-            break;
-        case 5:
-            title = u"Budget Report"_s;
-            break;
-        default:
-            break;
-        }
-    } else {
-        switch (mode) {
-        case 2:
-            title = u"Income Stmt. Horizontal Analysis"_s;
-            break;
-        case 3:
-            title = u"Income Stmt. Vertical Analysis"_s;
-            break;
-        case 4:
-            title = u"Balance Sheet Horizontal Analysis"_s;
-            break;
-        case 5:
-            title = u"Balance Sheet Vertical Analysis"_s;
-            break;
-        case 6:
-            title = u"Ratio Analysis"_s;
-            break;
-        default:
-            break;
-        }
-    }
+    title = layout.title;
+    if (layout.body == StatementBody::Equity && organization == Corporation)
+        title = u"Retained Earnings Statement"_s;
     r.ReportTitle = title;
 
     captions = { u"Operating Revenue"_s, u"Total Operating Revenue"_s, u"Cost of Merchandise Sold"_s,
@@ -617,68 +612,62 @@ ReportResult StatementBuild::run()
     if (organization != Corporation)
         captions[9] = captions[8];
 
-    d = CollectBalances(c, family == 5 && mode == 7);
+    d = CollectBalances(c, layout.body == StatementBody::CashFlows);
 
-    if (family == 4 && mode == 5) {
+    switch (layout.dateLine) {
+    case StatementDateLine::RunDate:
+        dateLine = c.RunDate;
+        break;
+    case StatementDateLine::PeriodEnded:
+        dateLine = u"For Period Ended "_s + c.RunDate;
+        break;
+    case StatementDateLine::PeriodsEnded:
+        dateLine = u"For Periods Ended "_s + AlignClosingYear(c.ClosingDate, c.RunDate) + u" and "_s + c.RunDate;
+        break;
+    }
+
+    if (layout.body == StatementBody::Budget) {
+        layOut(layout.columns);
         budgetReport();
         return ReportResult::shown();
     }
 
+    // An analysis compares two periods: it needs a period-end closing.
     if (family == 5 && (c.ClosingDate.isEmpty() || c.ClosingDate.startsWith(u' ')))
         return ReportResult::close(AnalysisRefusal);
 
     r.ScheduleText.clear();
-    statementCount = family == 4 && mode == 1 ? c.Setup.DepartmentCount + 1 : 1;
-    dateLine = c.RunDate;
+    statementCount = layout.body == StatementBody::GrossProfit ? c.Setup.DepartmentCount + 1 : 1;
+    layOut(layout.columns);
 
-    if (!fiscal || family == 5) {
-        headLine2 = { QString(), QString(), u"Amount"_s, u"Percent"_s, u"Amount"_s, u"Percent"_s };
-    }
-    if (family == 5) {
-        headLine1 = { QString(), QString(), u"Current"_s, u"Current"_s, u"Previous"_s, u"Previous"_s };
-        dateLine = u"For Periods Ended "_s + AlignClosingYear(c.ClosingDate, c.RunDate) + u" and "_s + c.RunDate;
-    } else if (mode != 3) {
-        if (!fiscal)
-            headLine1 = { QString(), QString(), u"Monthly"_s, u"Monthly"_s, u"Yearly"_s, u"Yearly"_s };
-        dateLine = u"For Period Ended "_s + c.RunDate;
-    } else {
-        headLine1 = {};
-        headLine2 = {};
-    }
-    if (family == 5 && (mode == 2 || mode == 4)) {
-        headLine1[2] = u"Current"_s;
-        headLine1[3] = u"Previous"_s;
-        headLine1[4].clear();
-        headLine1[5].clear();
-        headLine2 = { QString(), QString(), u"Period"_s, u"Period"_s, u"Change"_s, u"Percent"_s };
-    }
-
-    if (family == 5 && mode == 7) {
-        headLine1 = {};
-        headLine2 = {};
-        dateLine = u"For Period Ended "_s + c.RunDate;
+    switch (layout.body) {
+    case StatementBody::GrossProfit:
+    case StatementBody::Income:
+        incomeStatement();
+        break;
+    case StatementBody::BalanceSheet:
+        balanceSheet();
+        break;
+    case StatementBody::Ratios:
+        ratioAnalysis();
+        break;
+    case StatementBody::Equity:
+        return equityStatement();
+    case StatementBody::CashFlows:
         cashFlows();
         r.FinishReportDisplay();
-        return ReportResult::shown();
-    }
-
-    if ((family == 4 && (mode == 1 || mode == 2)) || (family == 5 && (mode == 2 || mode == 3))) {
-        incomeStatement();
-    } else if ((family == 4 && mode == 3) || (family == 5 && (mode == 4 || mode == 5))) {
-        balanceSheet();
-    } else if (family == 5 && mode == 6) {
-        ratioAnalysis();
-    } else if (family == 4 && mode == 4) {
-        return equityStatement();
-    } else {
+        break;
+    case StatementBody::Budget:
+    case StatementBody::None:
         r.FinishReportDisplay();
+        break;
     }
     return ReportResult::shown();
 }
 
 void StatementBuild::incomeStatement()
 {
-    const bool grossProfitStatements = family == 4 && mode == 1;
+    const bool grossProfitStatements = layout.body == StatementBody::GrossProfit;
     const int business = c.Setup.BusinessTypeCode;
     for (int k = 1; k <= statementCount; ++k) {
         departmentSlot = 4;
@@ -828,7 +817,9 @@ void StatementBuild::incomeStatement()
 
 void StatementBuild::balanceSheet()
 {
-    const bool analysis = family == 5;
+    // A statement puts a total in its outer column; an analysis shows its
+    // current and previous amounts.
+    const bool analysis = !layout.innerOuter();
     setColumnHeadings();
     r.AddReportHeading(dateLine, title, r.RowCounter);
     r.setFixedRows(4);
@@ -878,8 +869,8 @@ void StatementBuild::balanceSheet()
         writeSingleRule();
     } else {
         rowLabel.clear();
-        cell2.clear();
-        cell3 = singleRule;
+        cell(layout.columnOf(StatementValue::Inner)).clear();
+        cell(layout.columnOf(StatementValue::Outer)) = singleRule;
         writeRow();
     }
     writeTotal(u"Total Liabilities & Equity"_s, ct(ClassLiabilities, 3) + equityCurrent,
@@ -891,8 +882,6 @@ void StatementBuild::balanceSheet()
 
 ReportResult StatementBuild::equityStatement()
 {
-    r.ColumnWidths[1] = 43;
-    r.setColumnWidthTwips(0, 4300);
     r.AddReportHeading(dateLine, title, r.RowCounter);
     r.setFixedRows(4);
 
@@ -911,12 +900,13 @@ ReportResult StatementBuild::equityStatement()
 
     const auto line = [this](const QString& label, Money amount) {
         rowLabel = label;
-        cell3 = plain(amount);
-        formatAndWriteRow();
+        lineSign = 1;
+        currentAmount = amount;
+        writeAmountLine();
     };
     const auto ruleRow = [this](const QString& rule) {
         rowLabel.clear();
-        cell3 = rule;
+        cell(layout.columnOf(StatementValue::Current)) = rule;
         writeRow();
     };
 
@@ -1036,14 +1026,9 @@ ReportResult StatementBuild::equityStatement()
 
 void StatementBuild::writeBudgetLine(Money budget, Money actual)
 {
-    const Money difference = actual - budget;
-    cell2 = plain(budget);
-    cell3 = plain(actual);
-    cell4 = plain(difference);
-    if (!budget.isZero())
-        cell5 = plain(rounded(moneyOfDouble(difference.toDouble() / budget.toDouble() * 100.0)));
-    formatAndWriteRow();
-    cell5.clear();
+    budgetAmount = budget;
+    actualAmount = actual;
+    writeAmountLine();
 }
 
 Money StatementBuild::writeBudgetAccounts(int listClass)
@@ -1066,9 +1051,6 @@ Money StatementBuild::writeBudgetAccounts(int listClass)
 void StatementBuild::budgetReport()
 {
     dateLine = u"For Period Ended "_s + c.RunDate;
-    budgetLayout = true;
-    headLine1[4] = u"Diff. From"_s;
-    headLine2 = { QString(), QString(), u"Budget"_s, u"Actual"_s, u"Budget"_s, u"%"_s };
     setColumnHeadings();
     r.AddReportHeading(dateLine, u"Budget Report"_s, r.RowCounter);
     // The heading block stays in view: the grid holds one row past it first.
@@ -1199,14 +1181,6 @@ void StatementBuild::ratioAnalysis()
         }
     }
 
-    r.GridColumnCount = 3;
-    r.ColumnWidths[1] = 4;
-    r.ColumnWidths[2] = 60;
-    r.ColumnWidths[3] = 15;
-    r.InitReportGrid();
-    r.ColumnAligns[1] = AlignLeft;
-    r.ColumnAligns[2] = AlignLeft;
-    r.ColumnAligns[3] = AlignRight;
     r.AddReportHeading(dateLine, title, r.RowCounter);
     r.setFixedRows(4);
 
@@ -1260,8 +1234,8 @@ void StatementBuild::ratioAnalysis()
 
     const auto ratioLine = [this](const QString& name, const QString& value) {
         rowLabel.clear();
-        cell2 = name;
-        cell3 = value;
+        cell(2) = name;
+        cell(3) = value;
         writeRow();
     };
 
@@ -1352,15 +1326,6 @@ void StatementBuild::ratioAnalysis()
 
 void StatementBuild::cashFlows()
 {
-    r.GridColumnCount = 3;
-    r.ColumnWidths[1] = 35;
-    r.ColumnWidths[2] = 15;
-    r.ColumnWidths[3] = 15;
-    r.InitReportGrid();
-    r.ColumnAligns[1] = AlignLeft;
-    r.ColumnAligns[2] = AlignRight;
-    r.ColumnAligns[3] = AlignRight;
-    r.ReportTitle = u"Statement of Cash Flows"_s;
     r.AddReportHeading(dateLine, r.ReportTitle, r.RowCounter);
     --r.RowCounter;
     r.setFixedRows(4);
@@ -1445,7 +1410,12 @@ void StatementBuild::cashFlows()
 
 ReportResult BuildFinancialStatement(ReportContext& r)
 {
-    StatementBuild build(r);
+    return BuildStatementWithLayouts(r, standardStatementLayouts());
+}
+
+ReportResult BuildStatementWithLayouts(ReportContext& r, const StatementLayouts& layouts)
+{
+    StatementBuild build(r, layouts);
     return build.run();
 }
 

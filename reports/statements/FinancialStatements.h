@@ -12,6 +12,7 @@
 #pragma once
 
 #include "reports/ReportBuilders.h"
+#include "reports/statements/StatementLayouts.h"
 
 #include <array>
 
@@ -76,8 +77,10 @@ Money statementPercent(Money amount, Money base, int lineSign);
 // cents: 100 when previous is zero and current is not, 0 when both are.
 Money changePercent(Money current, Money previous);
 
-// The one builder of every financial statement and analysis.
+// The one builder of every financial statement and analysis, over the
+// standard layouts or the given ones.
 ReportResult BuildFinancialStatement(ReportContext& r);
+ReportResult BuildStatementWithLayouts(ReportContext& r, const StatementLayouts& layouts);
 // Registers it for codes 41 to 45 and 51 to 57.
 void addStatementBuilders(ReportBuilderRegistry& registry);
 

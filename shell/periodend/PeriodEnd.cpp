@@ -64,7 +64,7 @@ PostOutcome postSummary(CompanyData& company, RunState& run, const PostingSummar
     qsizetype needed = 0;
     for (const auto& entry : entries)
         needed += entry.size();
-    if (company.JournalLineCount() + needed > MaxJournalLines) {
+    if (!EntryFitsJournal(company, needed)) {
         outcome.Message = QStringLiteral("The journal file is full.  These entries need %1 lines and %2 are free.  "
                                          "Nothing was posted.")
                               .arg(needed)

@@ -4,7 +4,7 @@
 #include "core/Names.h"
 #include "core/Services.h"
 #include "platform/NamedControl.h"
-#include "reports/WindowActivation.h"
+#include "platform/WindowActivation.h"
 #include "shell/Shell.h"
 #include "shell/periodend/Purges.h"
 

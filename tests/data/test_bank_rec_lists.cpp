@@ -1,6 +1,7 @@
 // Check lines found in the journal for the bank reconciliation.
 #include "JournalFixture.h"
 
+#include "data/BankRecFigures.h"
 #include "data/BankRecLists.h"
 
 using namespace corvana;
@@ -119,6 +120,33 @@ TEST_F(BankRecTest, DeletingAnEntryTakesItsListedCheckAway)
     const BankRecLists lists = FillBankRecLists(c, run, BankRecRefresh);
     ASSERT_EQ(lists.Payments.size(), 1);
     EXPECT_TRUE(lists.Payments[0].startsWith(u"CK5002"_s));
+}
+
+// The figures as money: a blank box or one that is not a number counts 0, a
+// check counts by the amount at the end of its line however wide.
+TEST(BankRecFigures, EachSideAdjustedAsMoney)
+{
+    BankRecPage page;
+    page.Amounts[BrCheckbookBalance] = u"1000.10"_s;
+    page.Amounts[BrBankCredit1] = u"20"_s;
+    page.Amounts[BrBankCredit2] = u"x"_s;
+    page.Amounts[BrBankCharge1] = u"3.25"_s;
+    page.Amounts[BrBankCharge4] = u"-1.00"_s;
+    page.Amounts[BrOutstandingDeposit1] = u"50"_s;
+    page.Amounts[BrOutstandingDeposit8] = u"0.5"_s;
+    page.Amounts[BrBankBalance] = u"1200"_s;
+    const QString payee = QString(CheckLineAmountStart, u' ');
+    page.Outstanding = { payee + u"  200.00"_s, payee + u"123456.78"_s, QString() };
+
+    const BankRecFigures f = ReconcileBank(page);
+    EXPECT_EQ(f.Amounts[BrBankCredit2], Money());
+    EXPECT_EQ(f.BankCredits, Money::fromCents(2000));
+    EXPECT_EQ(f.BankCharges, Money::fromCents(225));
+    EXPECT_EQ(f.OutstandingDeposits, Money::fromCents(5050));
+    EXPECT_EQ(f.OutstandingChecks, Money::fromCents(12365678));
+    EXPECT_EQ(f.AdjustedCheckbookBalance, Money::fromCents(100000 + 10 + 2000 - 225));
+    EXPECT_EQ(f.AdjustedBankBalance, f.Amounts[BrBankBalance] + f.OutstandingDeposits - f.OutstandingChecks);
+    EXPECT_EQ(f.Amounts[BrBankBalance], Money::fromUnits(1200));
 }
 
 } // namespace

@@ -225,6 +225,18 @@ TEST_F(JournalStore, NeverWritesPastTheLineLimit)
     EXPECT_EQ(balance(u"6200"_s), Money::fromCents(300));
 }
 
+TEST_F(JournalStore, AnEntryFitsUpToTheLineLimitWithTheReplacedEntryCountedOut)
+{
+    for (int i = 1; i <= MaxJournalLines - 3; ++i)
+        putLine(JournalGeneral, i <= 3 ? 7 : i + 10, u"20080101"_s, u"X"_s, u"6100"_s, 0);
+    EXPECT_TRUE(EntryFitsJournal(c, 3));
+    EXPECT_FALSE(EntryFitsJournal(c, 4));
+    EXPECT_TRUE(EntryFitsJournal(c, 6, 7));
+    EXPECT_FALSE(EntryFitsJournal(c, 7, 7));
+    // A number no line carries frees nothing.
+    EXPECT_FALSE(EntryFitsJournal(c, 4, 999));
+}
+
 TEST_F(JournalStore, DeleteReversesRemovesAndAnswersThePosition)
 {
     const int a = storeSimple(u"03/01/08"_s, u"A"_s, 1000);
