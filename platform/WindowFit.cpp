@@ -3,6 +3,7 @@
 #include "platform/WindowFit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -106,6 +107,10 @@ QMargins windowDecoration(const QWidget* window)
 void placeInWorkArea(QWidget* window)
 {
     if (!window || !window->isWindow())
+        return;
+    // A dialog that nobody placed is centred over its owner by the dialog
+    // itself as it shows, which keeps it on the screen.
+    if (qobject_cast<QDialog*>(window) && !window->testAttribute(Qt::WA_Moved))
         return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
