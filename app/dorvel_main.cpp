@@ -1,4 +1,5 @@
 // dorvel: the solution checker. Grades students' data files against an answer key.
+#include "checker/CheckerIcon.h"
 #include "checker/CheckerShell.h"
 #include "checker/WizardFlow.h"
 #include "checker/frmMDI.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     // Names the user's data folder (QStandardPaths), whatever the program file is called.
     QCoreApplication::setApplicationName(QStringLiteral("dorvel"));
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(corvana::dorvel::checkerIcon());
     // Read while the frame window is being built.
     const corvana::FirstWindowReads firstWindowReads;
 

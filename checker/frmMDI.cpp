@@ -2,12 +2,14 @@
 #include "checker/frmMDI.h"
 
 #include "checker/CheckerFiles.h"
+#include "checker/CheckerIcon.h"
 #include "checker/CheckerPassword.h"
 #include "checker/CheckerShell.h"
 #include "checker/frmPrint.h"
 #include "checker/frmabout.h"
 #include "core/Names.h"
 #include "core/Services.h"
+#include "platform/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -25,8 +27,12 @@ frmMDI::frmMDI(CheckerRunState& run, QWidget* parent)
     , m_run(run)
 {
     setObjectName(windows::frmMDI);
+    // Every window of the checker takes its picture from here.
+    setWindowIcon(checkerIcon());
     m_area = new QMdiArea(this);
     m_area->setBackground(Qt::white);
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    new WorkAreaFit(m_area);
     setCentralWidget(m_area);
     setWindowTitle(QString::fromUtf16(AppTitle) + QStringLiteral(" (Solution Checking Software)"));
 }
@@ -63,8 +69,13 @@ void frmMDI::Form_Activate()
             if (m_normalStart)
                 m_normalStart(*this);
         });
-        about->ui().lblAbout->clear();
-        showChild(about);
+        // Borderless, at its own size, with its picture and text.
+        QMdiSubWindow* sub = showChild(about);
+        sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        sub->adjustSize();
+        sub->show();
+        m_area->setActiveSubWindow(sub);
+        centreActiveChild();
         break;
     }
     case CheckerCommandLine::Start::EmptyFrame:
@@ -134,7 +145,8 @@ frmPrint* frmMDI::reportWindow() const
 void frmMDI::centreActiveChild()
 {
     QMdiSubWindow* sub = m_area->activeSubWindow();
-    if (!sub)
+    // A maximised window fills the area and keeps the place it is restored to.
+    if (!sub || sub->isMaximized() || sub->isMinimized())
         return;
     const QSize client = m_area->viewport()->size();
     sub->move(std::max(0, (client.width() - sub->width()) / 2), std::max(0, (client.height() - sub->height()) / 2));

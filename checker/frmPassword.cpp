@@ -25,7 +25,6 @@ frmPassword::frmPassword(const QString& programFolder, QWidget* parent, Password
     , m_place(place)
 {
     setObjectName(windows::frmPassword);
-    setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(QString::fromUtf16(AppTitle) + QStringLiteral(" Password Verification"));
     auto* label = new QLabel(QStringLiteral("Password:"), this);
     m_ui.txtPassword = new QLineEdit(this);
@@ -85,7 +84,9 @@ bool frmPassword::Form_Load()
         m_ui.txtPassword->setEchoMode(QLineEdit::Password);
         m_ui.txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     }
-    adjustSize();
+    // As tall as the wrapped reminder needs at the window's fixed width.
+    layout()->activate();
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
     return true;
 }
 

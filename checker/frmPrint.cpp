@@ -120,7 +120,8 @@ QSize frmPrint::preferredSize() const
 void frmPrint::fitToReport(bool keepHeight)
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub || !sub->mdiArea())
+    // A maximised window keeps the whole area, and its size to restore to.
+    if (!sub || !sub->mdiArea() || sub->isMaximized() || sub->isMinimized())
         return;
     // As wide as the report's columns, as far as the frame reaches.
     const QSize client = sub->mdiArea()->viewport()->size();

@@ -7,15 +7,20 @@
 #include "checker/WizardFlow.h"
 #include "core/Names.h"
 #include "platform/Twips.h"
+#include "platform/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -117,6 +122,27 @@ void frmSelect::Form_Activate()
     }
     if (!found.empty())
         m_ui.grdSelect->setCurrentCell(0, 0);
+    showAllRows();
+}
+
+void frmSelect::showAllRows()
+{
+    // The list grows to show every file found, as far as the frame's work
+    // area allows; beyond that it scrolls.
+    QTableWidget* grid = m_ui.grdSelect;
+    layout()->activate();
+    const int rows = grid->verticalHeader()->length();
+    const int scrollBar = grid->horizontalHeader()->length() > grid->viewport()->width()
+        ? grid->horizontalScrollBar()->sizeHint().height()
+        : 0;
+    const QSize content(grid->width(), grid->horizontalHeader()->height() + rows + scrollBar + 2 * grid->frameWidth());
+    QSize room = size();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->mdiArea()) {
+        const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+        room = frame->mdiArea()->viewport()->size() - QSize(2 * edge, title + 2 * edge);
+    }
+    setFixedSize(sizeToShow(size(), grid->size(), content, room));
 }
 
 std::vector<bool> frmSelect::ticks() const
@@ -209,7 +235,6 @@ frmRepType::frmRepType(WizardFlow& flow, QWidget* parent)
 {
     setObjectName(windows::frmRepType);
     setWindowTitle(QStringLiteral("Select Report Type"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     auto* frame = new QGroupBox(QStringLiteral("Select Report"), this);
     m_ui.optDisplay0 = new QRadioButton(QStringLiteral("Detail and Summary Report"), frame);
@@ -253,10 +278,29 @@ frmRepType::frmRepType(WizardFlow& flow, QWidget* parent)
 void frmRepType::showEvent(QShowEvent* event)
 {
     DialogWindow::showEvent(event);
-    // The dialog stands near the top of the frame, centred across it.
+    // The dialog stands centred across the frame, below the check list where
+    // the screen has room for it there, else beside it, else at the foot of
+    // the screen, so that the files ticked stay in sight.
     if (QWidget* owner = parentWidget()) {
         const QRect frame = owner->window()->geometry();
-        move(frame.left() + (frame.width() - width()) / 2, frame.top() + twipsToPixels(1865));
+        QPoint at(frame.left() + (frame.width() - width()) / 2, frame.top() + twipsToPixels(1865));
+        if (frmSelect* list = m_flow.selectWindow()) {
+            QWidget* shown = list->parentWidget() ? list->parentWidget() : list;
+            const QRect listRect(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+            const QMargins edges = windowDecoration(this);
+            const QRect screenRoom = screen()->availableGeometry().marginsRemoved(edges);
+            const QSize outer = size().grownBy(edges);
+            if (listRect.bottom() + outer.height() < screenRoom.bottom())
+                at.setY(listRect.bottom() + 1);
+            else if (listRect.right() + outer.width() < screenRoom.right())
+                at = QPoint(listRect.right() + 1, listRect.top());
+            else if (listRect.left() - outer.width() > screenRoom.left())
+                at = QPoint(listRect.left() - outer.width(), listRect.top());
+            else // over the foot of the list, its first rows left in sight
+                at.setY(screenRoom.bottom() + 1 - outer.height() + edges.bottom());
+        }
+        move(at);
+        placeInWorkArea(this);
     }
     m_ui.cmdOk->setFocus();
 }

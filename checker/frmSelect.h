@@ -55,6 +55,7 @@ protected:
 
 private:
     void grdSelect_ButtonClicked(QTableWidgetItem* item);
+    void showAllRows();
     void setAllTicks(bool on);
     void updateNext();
 

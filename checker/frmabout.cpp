@@ -1,8 +1,11 @@
 // The checker's opening window.
 #include "checker/frmabout.h"
 
+#include "checker/CheckerFiles.h"
+#include "checker/CheckerIcon.h"
 #include "checker/CheckerShell.h"
 #include "core/Names.h"
+#include "platform/Twips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,15 +31,20 @@ frmabout::frmabout(std::function<void()> goOn, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
+    // The program's picture over its name and what it does.
     m_ui.Image2 = new QLabel(this);
     m_ui.Image2->setObjectName(names::Image2);
+    m_ui.Image2->setAlignment(Qt::AlignCenter);
+    m_ui.Image2->setPixmap(checkerIcon().pixmap(twipsToPixels(1920)));
     m_ui.lblAbout = new QLabel(this);
     m_ui.lblAbout->setObjectName(names::lblAbout);
     m_ui.lblAbout->setWordWrap(true);
+    m_ui.lblAbout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_ui.lblAbout->setText(QString::fromUtf16(AppTitle)
+        + QStringLiteral(" (Solution Checking Software)\n\nChecks students' data files against an answer key."));
     m_ui.Image1 = new QLabel(this);
     m_ui.Image1->setObjectName(names::Image1);
-    const int icon = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    m_ui.Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(icon, icon));
+    m_ui.Image1->setPixmap(checkerIcon().pixmap(twipsToPixels(480)));
     m_ui.cmdGo = new QPushButton(QStringLiteral("&Continue"), this);
     m_ui.cmdGo->setObjectName(names::cmdGo);
     m_ui.cmdDone = new QPushButton(QStringLiteral("&Exit"), this);
@@ -56,8 +64,8 @@ frmabout::frmabout(std::function<void()> goOn, QWidget* parent)
 
     setDefaultButton(m_ui.cmdGo);
     m_ui.cmdGo->setDefault(true);
-    const QFontMetrics fm(font());
-    resize(fm.averageCharWidth() * 75, fm.lineSpacing() * 26);
+    // Its designed size, or what its text needs where the font is larger.
+    setFixedSize(QSize(twipsToPixels(7500), twipsToPixels(6840)).expandedTo(minimumSizeHint()));
 
     connect(m_ui.cmdGo, &QPushButton::clicked, this, &frmabout::cmdGo_Click);
     connect(m_ui.cmdDone, &QPushButton::clicked, this, &frmabout::cmdDone_Click);

@@ -165,14 +165,14 @@ void frmCheck::setPrintLook(bool printing)
 void frmCheck::cmdPrint_Click()
 {
     const CompanyData& company = m_shell.company();
-    setPrintLook(true);
-    m_ui.lblHeader->setText(checkPrintHeader(company.UserName, company.ProblemName, clock().today()));
     // A cancelled dialog or a failed print prints nothing; the form goes on as after a print.
-    printWindowWithDialog(this, this);
-    setPrintLook(false);
+    printWindowWithDialog(this, this, [&](bool printing) {
+        setPrintLook(printing);
+        m_ui.lblHeader->setText(
+            printing ? checkPrintHeader(company.UserName, company.ProblemName, clock().today()) : QString());
+    });
     m_ui.cmdPrint->setDefault(true);
     setDefaultButton(m_ui.cmdPrint);
-    m_ui.lblHeader->clear();
     leave(CheckFormExit::Printed);
 }
 

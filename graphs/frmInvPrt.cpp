@@ -187,15 +187,13 @@ void frmInvPrt::setPrintLook(bool printing)
 void frmInvPrt::cmdPrint_Click()
 {
     const CompanyData& company = m_shell.company();
-    setPrintLook(true);
     const QStringList header = checkPrintHeader(company.UserName, company.ProblemName, clock().today()).split(u'\n');
-    for (size_t i = 0; i < 3; ++i)
-        m_ui.lblHead[i]->setText(header.value(qsizetype(i)));
-    // A cancelled dialog or a failed print prints nothing; the form is restored either way.
-    printWindowWithDialog(this, this);
-    for (AccessKeyLabel* l : m_ui.lblHead)
-        l->setText(QString());
-    setPrintLook(false);
+    // A cancelled dialog or a failed print prints nothing.
+    printWindowWithDialog(this, this, [&](bool printing) {
+        setPrintLook(printing);
+        for (size_t i = 0; i < 3; ++i)
+            m_ui.lblHead[i]->setText(printing ? header.value(qsizetype(i)) : QString());
+    });
     m_ui.cmdClose->setFocus();
 }
 

@@ -267,21 +267,23 @@ void frmState::cmdPrint_Click()
     const CompanyData& company = m_shell.company();
     const std::initializer_list<QAbstractButton*> buttons { m_ui.cmdPrint, m_ui.cmdCancel, m_ui.cmdHelp, m_ui.cmdBack,
         m_ui.cmdForward };
-    showButtons(buttons, false);
     const int pages = statementPageCount(m_statement);
     const int firstPage = m_statementPage;
     // Each page takes the next page number, also when the print is then cancelled.
     m_statementPage += pages;
     const QDate today = clock().today();
-    shiftBelowHeader(this, m_ui.lblHeader, m_headerBand);
-    printWindowPagesWithDialog(this, this, pages, [&](int page) {
+    const auto showPage = [&](int page) {
         m_ui.lblHeader->setText(pagedPrintHeader(company.UserName, firstPage + page - 1, company.ProblemName, today));
         showRows(statementPageRows(m_statement, page));
+    };
+    printWindowPagesWithDialog(this, this, pages, showPage, [&](bool printing) {
+        showButtons(buttons, !printing);
+        shiftBelowHeader(this, m_ui.lblHeader, printing ? m_headerBand : -m_headerBand);
+        if (!printing) {
+            showRows(m_statement.rows);
+            m_ui.lblHeader->clear();
+        }
     });
-    shiftBelowHeader(this, m_ui.lblHeader, -m_headerBand);
-    showRows(m_statement.rows);
-    showButtons(buttons, true);
-    m_ui.lblHeader->clear();
 }
 
 void frmState::cmdCancel_Click()

@@ -181,20 +181,20 @@ void frmW2::cmdForward_Click()
 void frmW2::cmdPrint_Click()
 {
     const CompanyData& company = m_shell.company();
-    const std::initializer_list<QAbstractButton*> buttons { m_ui.cmdPrint, m_ui.cmdCancel, m_ui.cmdHelp, m_ui.cmdBack,
-        m_ui.cmdForward };
-    showButtons(buttons, false);
-    m_ui.lblHeader->setText(pagedPrintHeader(company.UserName, m_step.current, company.ProblemName, clock().today()));
     const W2Statement w = w2Statement(company, m_shell.run(), m_step.current);
     // A statement without pay in the year is not printed.
-    if (!w.grossPay.isZero()) {
-        ShowW2(m_step.current);
-        shiftBelowHeader(this, m_ui.lblHeader, m_headerBand);
-        printWindowWithDialog(this, this);
-        shiftBelowHeader(this, m_ui.lblHeader, -m_headerBand);
-    }
-    showButtons(buttons, true);
-    m_ui.lblHeader->clear();
+    if (w.grossPay.isZero())
+        return;
+    ShowW2(m_step.current);
+    const std::initializer_list<QAbstractButton*> buttons { m_ui.cmdPrint, m_ui.cmdCancel, m_ui.cmdHelp, m_ui.cmdBack,
+        m_ui.cmdForward };
+    printWindowWithDialog(this, this, [&](bool printing) {
+        showButtons(buttons, !printing);
+        m_ui.lblHeader->setText(printing
+                ? pagedPrintHeader(company.UserName, m_step.current, company.ProblemName, clock().today())
+                : QString());
+        shiftBelowHeader(this, m_ui.lblHeader, printing ? m_headerBand : -m_headerBand);
+    });
 }
 
 void frmW2::cmdCancel_Click()

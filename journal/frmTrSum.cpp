@@ -138,7 +138,8 @@ void frmTrSum::cmdClsSum_Click()
 bool frmTrSum::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !event->spontaneous()) {
-        // At the top of the screen.
+        // At the top of the screen; the window base then takes it down below
+        // the main window's menus and tool bar.
         for (SpreadGrid* grid : { m_ui.grdJourSum, m_ui.grdLedSum }) {
             grid->setVisibleRows(grid->property(ShownRowsProperty).toInt());
             grid->autoSize();

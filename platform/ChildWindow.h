@@ -24,6 +24,7 @@
 #include "data/PrintFontHelp.h"
 #include "platform/AccessKeys.h"
 #include "platform/Twips.h"
+#include "platform/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -34,6 +35,8 @@
 #include <QRect>
 #include <QShowEvent>
 #include <QWidget>
+
+#include <type_traits>
 
 namespace corvana
 {
@@ -52,11 +55,30 @@ inline Qt::WindowFlags dialogFrameFlags(DialogButtons buttons)
     return flags;
 }
 
+// The border of a dialog that keeps its size: a title, the system menu and
+// the close button; no minimise or maximise button, and the window system is
+// told that it does not resize.
+inline Qt::WindowFlags fixedDialogFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+// A dialog's own choice of border, made that of a fixed-size dialog: a
+// dialog that chose its buttons itself (no close button, no border) keeps
+// them and only loses the minimise and maximise buttons.
+inline Qt::WindowFlags asFixedDialog(Qt::WindowFlags flags)
+{
+    if (!(flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint)))
+        return fixedDialogFlags();
+    return (flags & ~Qt::WindowMinMaxButtonsHint) | Qt::MSWindowsFixedSizeDialogHint;
+}
+
 template <typename Widget> class WindowBase : public Widget
 {
 public:
     explicit WindowBase(QWidget* parent = nullptr, Qt::WindowFlags flags = {})
-        : Widget(parent, flags)
+        : Widget(parent, std::is_base_of_v<QDialog, Widget> ? asFixedDialog(flags) : flags)
     {
         installKeyRules();
     }
@@ -139,6 +161,10 @@ protected:
         if (m_place && !m_placed && m_place->isValid() && !event->spontaneous())
             frame()->setGeometry(*m_place);
         m_placed = true;
+        // A window of its own keeps its title bar in the work area (work
+        // windows are kept there by the work area itself).
+        if (!event->spontaneous() && this->isWindow())
+            placeInWorkArea(this);
         Widget::showEvent(event);
     }
 

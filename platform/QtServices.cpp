@@ -1,10 +1,13 @@
 // Message boxes, prompts, file dialogs, clock, beep and locale on Qt.
 #include "platform/QtServices.h"
 
+#include "platform/ChildWindow.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMdiArea>
@@ -14,6 +17,8 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
 namespace corvana
 {
@@ -62,10 +67,33 @@ private:
 };
 } // namespace
 
+namespace
+{
+// A message box is at least as wide as its caption needs in the window's
+// title bar, beside the title bar's icon and close button, so that the
+// program's title is never cut in a box with a short text.
+void keepCaptionWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * metrics.height() + 16;
+    if (const QScreen* screen = box.screen())
+        width = qMin(width, screen->availableGeometry().width() - 2 * metrics.height());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+        grid->columnCount());
+}
+} // namespace
+
 MsgAnswer QtMessageService::show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {
     const FrontWindowKept front;
     QMessageBox box(m_parent);
+    // A box keeps its size: no minimise or maximise button.
+    box.setWindowFlags(fixedDialogFlags());
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
@@ -129,6 +157,8 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
     }
     if (buttons == MsgButtons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
+    // Last: a change of icon or buttons lays the box out afresh.
+    keepCaptionWhole(box);
     const int answer = box.exec();
     if (box.clickedButton() && box.clickedButton() == tryAgain)
         return MsgAnswer::TryAgain;

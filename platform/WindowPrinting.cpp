@@ -34,17 +34,37 @@ WindowPrinting* installWindowPrinting(WindowPrinting* printing)
     return previous;
 }
 
-bool printWindowWithDialog(QWidget* window, QWidget* dialogParent)
+namespace
+{
+// The window in its printed look for as long as it is drawn on the printer;
+// no event is handled meanwhile, so the screen never shows that look.
+bool inPrintedLook(const PrintedLook& printedLook, const std::function<bool()>& draw)
+{
+    if (printedLook)
+        printedLook(true);
+    const bool printed = draw();
+    if (printedLook)
+        printedLook(false);
+    return printed;
+}
+} // namespace
+
+bool printWindowWithDialog(QWidget* window, QWidget* dialogParent, const PrintedLook& printedLook)
 {
     std::unique_ptr<QPrinter> printer = windowPrinting().choosePrinter(dialogParent);
-    return printer && windowPrinting().printWindowImage(window, *printer);
+    if (!printer)
+        return false;
+    return inPrintedLook(printedLook, [&] { return windowPrinting().printWindowImage(window, *printer); });
 }
 
-bool printWindowPagesWithDialog(
-    QWidget* window, QWidget* dialogParent, int pages, const std::function<void(int)>& showPage)
+bool printWindowPagesWithDialog(QWidget* window, QWidget* dialogParent, int pages,
+    const std::function<void(int)>& showPage, const PrintedLook& printedLook)
 {
     std::unique_ptr<QPrinter> printer = windowPrinting().choosePrinter(dialogParent);
-    return printer && windowPrinting().printWindowPages(window, *printer, pages, showPage);
+    if (!printer)
+        return false;
+    return inPrintedLook(
+        printedLook, [&] { return windowPrinting().printWindowPages(window, *printer, pages, showPage); });
 }
 
 bool WindowPrinting::printWindowPages(
@@ -129,9 +149,11 @@ RecordingWindowPrinting::~RecordingWindowPrinting()
     installWindowPrinting(m_previous);
 }
 
-std::unique_ptr<QPrinter> RecordingWindowPrinting::choosePrinter(QWidget*)
+std::unique_ptr<QPrinter> RecordingWindowPrinting::choosePrinter(QWidget* parent)
 {
     ++dialogsShown;
+    if (duringDialog)
+        duringDialog(parent);
     if (cancel)
         return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -45,12 +45,19 @@ WindowPrinting& windowPrinting();
 // Installs another (nullptr: back to the Qt one); answers the one it replaces.
 WindowPrinting* installWindowPrinting(WindowPrinting* printing);
 
+// How a window looks on paper (its header shown, its buttons hidden):
+// printedLook(true) gives the window that look, printedLook(false) its look
+// on the screen back.
+using PrintedLook = std::function<void(bool)>;
+
 // Chooses a printer and prints the window's image on it; false when the
-// dialog was cancelled or printing failed.
-bool printWindowWithDialog(QWidget* window, QWidget* dialogParent);
+// dialog was cancelled or printing failed. The window takes its printed look
+// only once the printer is chosen, and only while it is drawn: the window on
+// the screen never shows it, also while the print dialog is up.
+bool printWindowWithDialog(QWidget* window, QWidget* dialogParent, const PrintedLook& printedLook = {});
 // The same for a window that prints as several pages (printWindowPages).
-bool printWindowPagesWithDialog(
-    QWidget* window, QWidget* dialogParent, int pages, const std::function<void(int)>& showPage);
+bool printWindowPagesWithDialog(QWidget* window, QWidget* dialogParent, int pages,
+    const std::function<void(int)>& showPage, const PrintedLook& printedLook = {});
 
 // The drawing itself, without a dialog: the window's image onto the printer
 // (a PDF printer for files, tests and benchmarks), centred at the top of the
@@ -81,6 +88,8 @@ public:
     bool cancel = false; // the print dialog is cancelled
     QString pdfPath; // a chosen printer writes this PDF file
     int dialogsShown = 0;
+    // Runs while the dialog would be up, given the dialog's parent.
+    std::function<void(QWidget*)> duringDialog;
     QList<QImage> printed; // each window image printed, as it was on the screen
 
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;

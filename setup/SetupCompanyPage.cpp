@@ -162,6 +162,14 @@ SetupCompanyPage::SetupCompanyPage(SetupHost& host, QWidget* parent)
     frameLayout->addLayout(setupButtonRow({ m_ui.cmdOk, m_ui.cmdInfoCancel, m_ui.cmdHelp }));
     auto* pageLayout = new QVBoxLayout(this);
     pageLayout->addWidget(frame);
+    // What the features and the business type hide keeps its room, so that
+    // ticking a feature moves nothing under the pointer.
+    for (QWidget* hidden : { static_cast<QWidget*>(m_ui.frmInvCost), static_cast<QWidget*>(m_ui.frVoluntary),
+             static_cast<QWidget*>(m_ui.chkChecks[1]) }) {
+        QSizePolicy policy = hidden->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        hidden->setSizePolicy(policy);
+    }
 
     // Edits.
     for (QLineEdit* box : { m_ui.txtCompanyName, m_ui.txtProblemName })

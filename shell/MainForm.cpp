@@ -14,6 +14,7 @@
 #include "platform/AccessKeys.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowFit.h"
 #include "shell/DataFileCommands.h"
 #include "shell/EditCommands.h"
 #include "shell/OutsidePrograms.h"
@@ -159,6 +160,10 @@ MainForm::MainForm(AppState& state, QWidget* parent)
     // area would maximise it after a maximised one, and the window's own
     // placing would then squeeze it, still maximised, into a small box.
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // Closing a window brings back the one the student was in before it (a
+    // report's Report Selection), not the one opened first.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    new WorkAreaFit(m_mdi);
     m_menus.mainCaption = m_state.run.AppTitle;
     // Set before any window is made: every window of the program carries it.
     setWindowIcon(programIcon());

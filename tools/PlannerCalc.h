@@ -36,7 +36,6 @@ struct PlannerMessage {
     QString text;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
-    bool captionedWithAppTitle = true;
     friend bool operator==(const PlannerMessage&, const PlannerMessage&) = default;
 };
 

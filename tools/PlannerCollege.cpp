@@ -10,7 +10,7 @@ namespace corvana
 PlannerMessage collegeYearsMessage()
 {
     return { QStringLiteral("Must have at least one year of College_Version."), MsgIcon::Question,
-        MsgButtons::CancelTryContinue, true };
+        MsgButtons::CancelTryContinue };
 }
 
 CollegeResult CalcCollegePlan(const CollegeInputs& in, CollegeKept& kept)

@@ -35,15 +35,15 @@ void ReportParameters::storeInto(RunState& run) const
 
 std::optional<PlannerMessage> plannerReportRefusal(PlannerPage page, Money value)
 {
-    // A plain box: OK only, no icon, the program's own caption.
+    // A plain box: OK only, no icon.
     if (page == PlannerPage::Notes) {
         if (!value.isZero())
             return std::nullopt;
-        return PlannerMessage { QStringLiteral("Insufficient Data."), MsgIcon::None, MsgButtons::Ok, false };
+        return PlannerMessage { QStringLiteral("Insufficient Data."), MsgIcon::None, MsgButtons::Ok };
     }
     if (value > Money())
         return std::nullopt;
-    return PlannerMessage { QStringLiteral("Insufficient data."), MsgIcon::None, MsgButtons::Ok, false };
+    return PlannerMessage { QStringLiteral("Insufficient data."), MsgIcon::None, MsgButtons::Ok };
 }
 
 } // namespace corvana

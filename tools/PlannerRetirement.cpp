@@ -12,7 +12,7 @@ namespace
 
 PlannerMessage retirementWarning(const char* text)
 {
-    return { QString::fromLatin1(text), MsgIcon::Warning, MsgButtons::Ok, true };
+    return { QString::fromLatin1(text), MsgIcon::Warning, MsgButtons::Ok };
 }
 
 } // namespace

@@ -293,9 +293,8 @@ void frmTools::writeBox(NumericEdit* box, int value)
 
 MsgAnswer frmTools::showPlannerMessage(const PlannerMessage& message)
 {
-    const QString caption
-        = message.captionedWithAppTitle ? m_shell.run().AppTitle : QCoreApplication::applicationName();
-    return showMessage(caption, message.text, message.icon, message.buttons);
+    // Titled like every other box of the program.
+    return showMessage(m_shell.run().AppTitle, message.text, message.icon, message.buttons);
 }
 
 // ---- College savings ----------------------------------------------------------

@@ -133,6 +133,8 @@ void installPeriodEnd(Shell& shell)
     WindowSpec openingBalance;
     openingBalance.name = windows::frmMakeOb;
     openingBalance.factory = [&shell](QWidget*) { return new frmMakeOb(shell); };
+    // A small form of boxes: maximised it would float in an empty panel.
+    openingBalance.fixedSize = true;
     shell.registerWindow(openingBalance);
 
     const std::initializer_list<std::pair<QLatin1String, void (*)(Shell&)>> commands {

@@ -123,7 +123,7 @@ void frmMakeOb::cmdOK_Click()
         return;
     convertToOpeningBalance(m_shell.company(), options());
     unload();
-    showMessage(QCoreApplication::applicationName(), OpeningBalanceDoneMessage);
+    m_shell.message(OpeningBalanceDoneMessage);
     closeCustomisation();
 }
 

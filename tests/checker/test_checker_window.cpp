@@ -323,7 +323,11 @@ private slots:
             frame.Form_Activate();
             frmabout* about = frame.aboutWindow();
             QVERIFY(about);
-            QVERIFY(about->ui().lblAbout->text().isEmpty());
+            // Its picture and text, whole, at its designed size, with no border to maximise it by.
+            QVERIFY(about->ui().lblAbout->text().startsWith(u"Dorvel (Solution Checking Software)"));
+            QVERIFY(!about->ui().Image2->pixmap().isNull());
+            QVERIFY(about->width() >= 500 && about->height() >= 456);
+            QVERIFY(about->parentWidget()->windowFlags() & Qt::FramelessWindowHint);
             QTest::keyClick(about, Qt::Key_Return);
             QTRY_COMPARE(started, 1);
             QTRY_VERIFY(!frame.aboutWindow());

@@ -353,6 +353,54 @@ private slots:
         check(state, state->ui().lblHeader, state->ui().cmdPrint);
     }
 
+    // While the print dialog is up the form on the screen stays as it was:
+    // no header, its buttons shown, nothing moved; the page alone gets that look.
+    void printDialogLeavesTheFormOnTheScreenAsItWas()
+    {
+        RecordingWindowPrinting printing;
+        printing.pdfPath = m_dir.filePath(u"dialog.pdf"_s);
+        // Where each control of the form stands, whether it shows, and what the header says.
+        const auto look = [](QWidget* window) {
+            QStringList controls;
+            for (QWidget* child : window->findChildren<QWidget*>()) {
+                if (!child->isVisible())
+                    continue;
+                const QRect r = child->geometry();
+                controls << u"%1 %2,%3 %4x%5 %6"_s.arg(child->objectName())
+                                .arg(r.x())
+                                .arg(r.y())
+                                .arg(r.width())
+                                .arg(r.height())
+                                .arg(child->isVisible());
+                if (auto* label = qobject_cast<QLabel*>(child))
+                    controls << label->text();
+            }
+            return controls;
+        };
+        const auto check = [&](QWidget* window, QPushButton* print) {
+            const corvana::testing::CaseTrace traced(window->objectName());
+            const QStringList before = look(window);
+            int looked = 0;
+            printing.duringDialog = [&](QWidget*) {
+                ++looked;
+                QCOMPARE(look(window), before);
+            };
+            printing.printed.clear();
+            QTest::mouseClick(print, Qt::LeftButton);
+            QCOMPARE(looked, 1);
+            QCOMPARE(printing.printed.size(), 1);
+            QCOMPARE(look(window), before);
+            window->hide();
+        };
+        auto* w2 = showModalWindow<frmW2>(windows::frmW2);
+        QVERIFY(w2);
+        QTest::keyClick(w2->ui().cmdForward, Qt::Key_Space); // an employee with pay
+        check(w2, w2->ui().cmdPrint);
+        auto* state = showModalWindow<frmState>(windows::frmState);
+        QVERIFY(state);
+        check(state, state->ui().cmdPrint);
+    }
+
     void w2WithoutEmployeesShowsEmptyBoxes()
     {
         company().Employees.setCount(0);

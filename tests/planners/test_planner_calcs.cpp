@@ -301,8 +301,8 @@ TEST(RetirementPlanner, AFundOutOfReachIsRefused)
         = CalcRetirementPlan({ m("0"), m("25"), 25, 65, 85, m("100000"), m("0"), RetirementChoice::Income });
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0],
-        (PlannerMessage { QStringLiteral("Unable to make calculation.  Check input values."), MsgIcon::Warning,
-            MsgButtons::Ok, true }));
+        (PlannerMessage {
+            QStringLiteral("Unable to make calculation.  Check input values."), MsgIcon::Warning, MsgButtons::Ok }));
     EXPECT_FALSE(r.income);
     EXPECT_FALSE(r.report);
 }
@@ -310,7 +310,7 @@ TEST(RetirementPlanner, AFundOutOfReachIsRefused)
 TEST(RetirementPlanner, WithdrawUntilAgeWarnings)
 {
     const PlannerMessage warning { QStringLiteral("The Withdraw Until age must be greater than Retirement age."),
-        MsgIcon::Warning, MsgButtons::Ok, true };
+        MsgIcon::Warning, MsgButtons::Ok };
     EXPECT_EQ(retirementAgeMessage(), warning);
 
     // While typed in choice 0: ages above 10 that are not above the retirement age warn, and the
@@ -454,8 +454,8 @@ TEST(NotesPlanner, ReportParametersComeFromWhatThePageShows)
 
 TEST(PlannerReports, PagesRefuseWithoutTheirFigure)
 {
-    const PlannerMessage lower { QStringLiteral("Insufficient data."), MsgIcon::None, MsgButtons::Ok, false };
-    const PlannerMessage notes { QStringLiteral("Insufficient Data."), MsgIcon::None, MsgButtons::Ok, false };
+    const PlannerMessage lower { QStringLiteral("Insufficient data."), MsgIcon::None, MsgButtons::Ok };
+    const PlannerMessage notes { QStringLiteral("Insufficient Data."), MsgIcon::None, MsgButtons::Ok };
     for (PlannerPage page :
         { PlannerPage::College, PlannerPage::Savings, PlannerPage::Loan, PlannerPage::Retirement }) {
         EXPECT_EQ(plannerReportRefusal(page, Money()), lower);

@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(refusal.text, u"Insufficient data."_s);
         QCOMPARE(refusal.icon, MsgIcon::None);
         QCOMPARE(refusal.buttons, MsgButtons::Ok);
-        QVERIFY(refusal.caption != run().AppTitle);
+        QCOMPARE(refusal.caption, run().AppTitle);
         QCOMPARE(run().ReportBuilt, 0);
         QVERIFY(!form().registry().isShown(u"frmPrint"_s));
 
