@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -331,6 +332,9 @@ QAbstractButton* MainForm::childWindowMnemonic(QObject* receiver, const QKeyEven
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // What waits for the first paint comes once it has been drawn.
+    if (m_instructionsAfterFirstPaint && watched == this && event->type() == QEvent::Paint)
+        QTimer::singleShot(0, this, &MainForm::paintedFirst);
     // An access key that a button of the active child window has (Alt+P for
     // Post) is that button's, not the menu bar's: the shortcut is overridden,
     // and the key press that follows presses the button.
