@@ -2,6 +2,7 @@
 #include "data/AppState.h"
 #include "platform/BackgroundReads.h"
 #include "platform/DesktopTrace.h"
+#include "platform/EndAfterFirstPaint.h"
 #include "platform/QtHelp.h"
 #include "platform/QtLauncher.h"
 #include "platform/QtServices.h"
@@ -9,7 +10,6 @@
 #include "shell/ToolBarIcons.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -39,13 +39,12 @@ int main(int argc, char* argv[])
         QObject::connect(&mainForm, &corvana::MainForm::shutDown, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         mainForm.startUp(commandLine);
         corvana::startDesktopTrace(&mainForm);
+        // For the start-up benchmark and the install check.
+        const corvana::EndAfterFirstPaint endAfterFirstPaint(&mainForm);
         mainForm.show();
         // Ask for the activation at once: the first activation brings up the
         // splash window, also where no window manager hands it out.
         mainForm.activateWindow();
-        // For the start-up benchmark: end as soon as the main window has been shown.
-        if (qEnvironmentVariableIsSet("CORVANA_EXIT_WHEN_SHOWN"))
-            QTimer::singleShot(0, &app, &QCoreApplication::quit);
         result = app.exec();
         services.messageService().setParent(nullptr);
     }

@@ -6,12 +6,12 @@
 #include "checker/frmPassword.h"
 #include "core/ProgramFiles.h"
 #include "platform/BackgroundReads.h"
+#include "platform/EndAfterFirstPaint.h"
 #include "platform/QtHelp.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -47,17 +47,11 @@ int main(int argc, char* argv[])
             if (corvana::dorvel::askCheckerPassword(run.KeyFolder, &mdi, corvana::dorvel::passwordPlaceOf(run)))
                 corvana::dorvel::startFileWizard(mdi);
         });
+        // For scripts that start the program: end after the frame's first paint,
+        // by which the start posted at its showing has run, unless a message is
+        // waiting for an answer (a message left up keeps it running).
+        const corvana::EndAfterFirstPaint endAfterFirstPaint(&frame);
         frame.showMaximized();
-        // For scripts that start the program: end once the start has run with no
-        // message waiting for an answer (a message left up keeps it running).
-        if (qEnvironmentVariableIsSet("CORVANA_EXIT_WHEN_SHOWN")) {
-            auto* poll = new QTimer(&app);
-            QObject::connect(poll, &QTimer::timeout, &app, [] {
-                if (!QApplication::activeModalWidget())
-                    QCoreApplication::quit();
-            });
-            poll->start(200);
-        }
         result = app.exec();
         services.messageService().setParent(nullptr);
     }

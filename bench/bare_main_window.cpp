@@ -1,11 +1,12 @@
 // The yardstick of the start-up benchmark: a bare Qt main window that links
 // the same Qt libraries as corvana, shown, activated and ended the same way
-// (offscreen, as soon as it has been shown).
+// (offscreen, after its first paint).
+#include "platform/EndAfterFirstPaint.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QMainWindow>
 #include <QPrintDialog>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -20,9 +21,9 @@ int main(int argc, char* argv[])
     {
         QMainWindow window;
         window.resize(1000, 700);
+        const corvana::EndAfterFirstPaint endAfterFirstPaint(&window);
         window.show();
         window.activateWindow();
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
         result = app.exec();
     }
     return result;

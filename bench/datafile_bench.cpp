@@ -2,9 +2,11 @@
 // (write, read) and through a file on disk (SaveDataFile, OpenDataFile); aim:
 // open and save under 3 ms each. Saves and commits run on the disk and on a
 // file system in memory, where the disk's wait drops out. And the opening of a file with a long tail,
-// and the refusal of files with one absurdly long item (aim: well under a second).
+// and the refusal of files with one absurdly long item or a foreign first line
+// (aim: under 100 ms whatever the size). And the reader alone.
 #include "bench/FullCompany.h"
 #include "data/AppState.h"
+#include "data/DataFile.h"
 #include "data/DataFileCodec.h"
 #include "data/Defaults.h"
 #include "shell/DataFileCommands.h"
@@ -48,6 +50,31 @@ void BM_ReadFullCompany(benchmark::State& st)
     }
 }
 BENCHMARK(BM_ReadFullCompany)->Unit(benchmark::kMillisecond);
+
+// The reading part of opening a full company: the reader alone (no file, no
+// windows), over the company in hand as an opening reads, the company read
+// dropped again. Aim: at most 0.8 ms; "bytes_per_second" is the reader's speed.
+void BM_ParseFullCompany(benchmark::State& st)
+{
+    const QByteArray bytes = fullBytes(*fullCompany());
+    auto target = makeAppState();
+    if (readDataFile(bytes, QStringLiteral("full.qz4"), target->company, target->run) != DataFileOpenResult::Opened) {
+        st.SkipWithError("the full company did not read back");
+        return;
+    }
+    ParseOptions options;
+    options.fileName = QStringLiteral("full.qz4");
+    options.today = QDate(2008, 3, 15);
+    options.dateSeparator = target->run.DateSeparator;
+    options.base = &target->company;
+    for (auto _ : st) {
+        const ParsedCompany parsed = parseCompanyFile(bytes, options);
+        if (parsed.outcome != ParseOutcome::Opened)
+            st.SkipWithError("the full company did not read back");
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * bytes.size());
+}
+BENCHMARK(BM_ParseFullCompany)->Unit(benchmark::kMillisecond);
 
 // A folder for the saves: on the disk, or (with memoryFolder) on a file
 // system in memory, where the commit's wait for the disk is nothing and what
@@ -148,14 +175,17 @@ void BM_OpenLongTailFromDisk(benchmark::State& st)
 }
 BENCHMARK(BM_OpenLongTailFromDisk)->Unit(benchmark::kMillisecond);
 
-// Opening a file of one 50 MB line (a version line that never ends): the file
-// is read whole, then refused at its first item, which is too long for its field.
+// Opening a file of one 50 MB line (a run date that never ends): refused at
+// its second item, which is too long for its field, from the file's first
+// piece. Aim: under 100 ms; with a foreign first line ("foreign": a picture),
+// the same.
 void BM_RefuseFiftyMegabyteLineFromDisk(benchmark::State& st)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("line.qz4"));
     QFile file(path);
-    const QByteArray line = QByteArray("\"8.0\",\"") + QByteArray(50 << 20, '7');
+    const QByteArray start = st.range(0) ? QByteArray("\x89PNG\r\n\x1a\n") : QByteArray("\"8.0\",\"");
+    const QByteArray line = start + QByteArray(50 << 20, '7');
     if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size()) {
         st.SkipWithError("the file could not be written");
         return;
@@ -164,11 +194,12 @@ void BM_RefuseFiftyMegabyteLineFromDisk(benchmark::State& st)
     auto target = makeAppState();
     for (auto _ : st) {
         QString opened = path;
-        if (OpenDataFile(target->company, target->run, opened) != DataFileOpenResult::Damaged)
+        const DataFileOpenResult result = OpenDataFile(target->company, target->run, opened);
+        if (result != DataFileOpenResult::Damaged && result != DataFileOpenResult::Incompatible)
             st.SkipWithError("the file was not refused");
     }
 }
-BENCHMARK(BM_RefuseFiftyMegabyteLineFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseFiftyMegabyteLineFromDisk)->ArgName("foreign")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The full company with a 20 MB run of digits as its first class range: refused
 // where that item is read, not kept to be written out again.

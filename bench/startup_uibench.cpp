@@ -1,8 +1,9 @@
-// Start-up of corvana as a whole process, to its first shown main window:
+// Start-up of corvana as a whole process, to its main window's first paint:
 // without a data file, with one on the command line, and with one whose long
 // tail of lines becomes the problem's instruction text. The program is
-// started offscreen with CORVANA_EXIT_WHEN_SHOWN, which ends it as soon as the
-// main window has been shown, so each iteration is one complete start.
+// started offscreen with CORVANA_EXIT_WHEN_SHOWN, which ends it after the
+// main window's first paint, so each iteration is one complete start.
+#include "bench/FullCompany.h"
 #include "data/AppState.h"
 #include "data/Defaults.h"
 #include "shell/DataFileCommands.h"
@@ -102,13 +103,13 @@ QProcessEnvironment startEnvironment()
 }
 
 // Milliseconds from the start of the program to its end; negative when it failed.
-double timedRun(const QString& program, const QProcessEnvironment& env)
+double timedRun(const QString& program, const QProcessEnvironment& env, const QStringList& arguments = {})
 {
     QElapsedTimer timer;
     timer.start();
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(program, {});
+    process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return -1;
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -154,14 +155,32 @@ void StartupWithLongTailFile(benchmark::State& state)
     runOnce(state, { path });
 }
 
-// Aim: corvana without a data file starts in at most 1.3 times the time of
-// a bare Qt main window that links the same Qt libraries, shown and ended the
-// same way. The two start by turns in one run, so that both see the same load
-// of the machine; "bare_ms" and "corvana_ms" are the medians of their starts
-// (a start slowed by another program on a shared machine moves a median
-// little) and "ratio" is corvana's median over the bare window's.
+// A company filled to every table's limit, saved as a data file.
+QString fullFile(const QTemporaryDir& folder)
+{
+    auto state = corvana::bench::fullCompany();
+    QString path = folder.filePath(QStringLiteral("full.qz4"));
+    corvana::SaveDataFile(state->company, state->run, path);
+    return path;
+}
+
+// Aim: corvana starts to its main window's first paint in at most 1.3 times
+// the time of a bare Qt main window that links the same Qt libraries, shown
+// and ended the same way: with no file ("file" 0) and with a full-capacity
+// file on the command line (1); with the long-tail file (2) in at most 1.1
+// times the full file's time. The two start by turns in one run, so that
+// both see the same load of the machine; "bare_ms" and "corvana_ms" are the
+// medians of their starts (a start slowed by another program on a shared
+// machine moves a median little) and "ratio" is corvana's median over the
+// bare window's.
 void StartupAgainstBareWindow(benchmark::State& state)
 {
+    QTemporaryDir folder;
+    QStringList arguments;
+    if (state.range(0) == 1)
+        arguments = { fullFile(folder) };
+    else if (state.range(0) == 2)
+        arguments = { longTailFile(folder) };
     const QProcessEnvironment env = startEnvironment();
     const QString bare = binProgram(QStringLiteral("bare_main_window"));
     const QString corvana = corvanaProgram();
@@ -173,7 +192,7 @@ void StartupAgainstBareWindow(benchmark::State& state)
     std::vector<double> corvanaTimes;
     for (auto _ : state) {
         const double bareTime = timedRun(bare, env);
-        const double corvanaTime = timedRun(corvana, env);
+        const double corvanaTime = timedRun(corvana, env, arguments);
         if (bareTime < 0 || corvanaTime < 0) {
             state.SkipWithError("a program did not start and end cleanly");
             return;
@@ -190,7 +209,13 @@ void StartupAgainstBareWindow(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(StartupAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(61);
+BENCHMARK(StartupAgainstBareWindow)
+    ->ArgName("file")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(61);
 BENCHMARK(StartupWithoutDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithDataFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StartupWithLongTailFile)->Unit(benchmark::kMillisecond)->Iterations(5);

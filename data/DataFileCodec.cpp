@@ -53,36 +53,6 @@ constexpr std::array<char16_t, 32> HighControlBlock = {
     0x0178,
 };
 
-bool isLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
-}
-
-bool isDelimiter(char c)
-{
-    return c == ',' || isLineEnd(c);
-}
-
-// The position of the comma or line end that ends the item going on at p (or the text's end).
-qsizetype delimiterAt(QByteArrayView text, qsizetype p)
-{
-    while (p < text.size() && !isDelimiter(text[p]))
-        ++p;
-    return p;
-}
-
-// The position after the delimiter that ends the item going on at p; CR LF counts as one.
-qsizetype skipPastDelimiter(QByteArrayView text, qsizetype p)
-{
-    p = delimiterAt(text, p);
-    if (p < text.size()) {
-        if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n')
-            ++p;
-        ++p;
-    }
-    return p;
-}
-
 // Nearest whole number, halves to even, as a conversion to a whole type does.
 std::optional<qint64> nearestWhole(double value, qint64 low, qint64 high)
 {
@@ -290,6 +260,21 @@ QString formatReal(double value)
 namespace
 {
 
+// The characters of the bytes 80 to FF; every byte below 80 is its own.
+constexpr std::array<char16_t, 128> HighHalf = [] {
+    std::array<char16_t, 128> t {};
+    for (int b = 0x80; b < 0x100; ++b)
+        t[static_cast<std::size_t>(b - 0x80)]
+            = b <= 0x9F ? HighControlBlock[static_cast<std::size_t>(b - 0x80)] : static_cast<char16_t>(b);
+    return t;
+}();
+
+// A comma or a line end: every byte above the comma is neither.
+inline bool endsItem(unsigned char c)
+{
+    return c <= ',' && (c == ',' || c == '\n' || c == '\r');
+}
+
 // Where one item lies: its content, and where the next item starts.
 struct ItemSpan {
     qsizetype start = 0;
@@ -298,126 +283,230 @@ struct ItemSpan {
     bool complete = true; // false: `end` came before the item's end
 };
 
-// The item going on at p, looked for no further than end (the text's end,
-// or a window for an item that must be short).
-ItemSpan scanItem(QByteArrayView text, qsizetype p, qsizetype end)
+// The first comma or line end at or after p, before end (end when none).
+inline qsizetype delimiterBefore(const unsigned char* text, qsizetype p, qsizetype end)
 {
-    const qsizetype n = text.size();
-    const auto cut = [&](qsizetype start) { return ItemSpan { start, end - start, end, end >= n }; };
+    while (p < end && !endsItem(text[p]))
+        ++p;
+    return p;
+}
+
+// The position after the delimiter at p (of a text of n bytes); CR LF counts as one.
+inline qsizetype pastDelimiter(const unsigned char* text, qsizetype n, qsizetype p)
+{
+    if (p < n) {
+        if (text[p] == '\r' && p + 1 < n && text[p + 1] == '\n')
+            ++p;
+        ++p;
+    }
+    return p;
+}
+
+// The item going on at p of a text of n bytes, looked for no further than
+// end (n, or a window for an item that must be short). The comma or line end
+// that ends an item is looked for only before end; what lies after the window
+// decides no more than whether the window cut the item.
+inline ItemSpan scanItem(const unsigned char* text, qsizetype n, qsizetype p, qsizetype end)
+{
     // Blanks before an item do not belong to it.
     while (p < end && text[p] == ' ')
         ++p;
     if (p < end && text[p] == '"') {
         const qsizetype start = p + 1;
-        const qsizetype close = text.sliced(start, end - start).indexOf('"');
-        if (close < 0)
-            return cut(start); // at the text's end: the rest is the item
+        const void* found = std::memchr(text + start, '"', static_cast<std::size_t>(end - start));
+        if (!found)
+            return ItemSpan { start, end - start, end, end >= n }; // at the text's end: the rest is the item
+        const qsizetype close = static_cast<const unsigned char*>(found) - text;
         // Whatever stands between the closing quote and the delimiter is dropped.
-        qsizetype q = start + close + 1;
-        while (q < end && !isDelimiter(text[q]))
-            ++q;
-        if (q >= end && end < n && !isDelimiter(text[end]))
-            return ItemSpan { start, close, end, false };
-        return ItemSpan { start, close, skipPastDelimiter(text, q), true };
+        const qsizetype q = delimiterBefore(text, close + 1, end);
+        if (q >= end && end < n && !endsItem(text[end]))
+            return ItemSpan { start, close - start, end, false };
+        return ItemSpan { start, close - start, pastDelimiter(text, n, q), true };
     }
-    qsizetype q = p;
-    while (q < end && !isDelimiter(text[q]))
-        ++q;
-    if (q >= end && end < n && !isDelimiter(text[end]))
+    const qsizetype q = delimiterBefore(text, p, end);
+    if (q >= end && end < n && !endsItem(text[end]))
         return ItemSpan { p, q - p, end, false };
     qsizetype last = q;
     while (last > p && text[last - 1] == ' ')
         --last;
-    return ItemSpan { p, last - p, skipPastDelimiter(text, q), true };
+    return ItemSpan { p, last - p, pastDelimiter(text, n, q), true };
+}
+
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A plain whole number of at most 18 digits with an optional sign, the
+// common item of a data file, read exactly from its bytes.
+std::optional<qint64> plainWhole(const char* item, qsizetype n)
+{
+    qsizetype i = 0;
+    const bool negative = n > 0 && item[0] == '-';
+    if (n > 0 && (item[0] == '-' || item[0] == '+'))
+        ++i;
+    const qsizetype digits = n - i;
+    if (digits < 1 || digits > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (; i < n; ++i) {
+        if (!isDigit(item[i]))
+            return std::nullopt;
+        value = value * 10 + (item[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+// The amount of a plain decimal item with at most 14 whole digits and 4
+// decimals, read exactly from its bytes as Money::parse reads its text;
+// nothing for every other item (which Money::parse then reads).
+std::optional<Money> plainAmount(const char* item, qsizetype n)
+{
+    qsizetype i = 0;
+    const bool negative = n > 0 && item[0] == '-';
+    if (n > 0 && (item[0] == '-' || item[0] == '+'))
+        ++i;
+    const qsizetype wholeStart = i;
+    qint64 whole = 0;
+    for (; i < n && isDigit(item[i]); ++i)
+        whole = whole * 10 + (item[i] - '0');
+    const qsizetype wholeDigits = i - wholeStart;
+    if (wholeDigits > 14)
+        return std::nullopt;
+    qint64 fraction = 0;
+    int decimals = 0;
+    if (i < n && item[i] == '.') {
+        for (++i; i < n && isDigit(item[i]); ++i) {
+            if (decimals == 4)
+                return std::nullopt;
+            fraction = fraction * 10 + (item[i] - '0');
+            ++decimals;
+        }
+    }
+    if (i != n || wholeDigits + decimals == 0)
+        return std::nullopt;
+    for (; decimals < 4; ++decimals)
+        fraction *= 10;
+    const qint64 raw = whole * Money::Scale + fraction;
+    return Money::fromRaw(negative ? -raw : raw);
+}
+
+// A text of the item's characters; empty, not null, for an empty item.
+QString textOf(const char* bytes, qsizetype n)
+{
+    if (n == 0)
+        return QStringView(u"", 0).toString();
+    QString text(n, Qt::Uninitialized);
+    ItemReader::decodeWindows1252Into(text.data(), bytes, n);
+    return text;
 }
 
 } // namespace
 
-QStringView ItemReader::decoded(qsizetype start, qsizetype length)
+void ItemReader::decodeWindows1252Into(QChar* out, const char* bytes, qsizetype n)
 {
-    // The buffer is reused from item to item: a file of short items makes no string for each.
-    // Never empty, so that an empty item is an empty text rather than a null one.
-    const std::size_t needed = std::max<std::size_t>(static_cast<std::size_t>(length), 1);
-    if (m_item.size() < needed)
-        m_item.resize(needed);
-    char16_t* out = m_item.data();
-    const auto* in = reinterpret_cast<const unsigned char*>(m_bytes.constData()) + start;
-    for (qsizetype i = 0; i < length; ++i)
-        out[i] = in[i] < 0x80 ? in[i] : windows1252ToChar(in[i]).unicode();
-    return QStringView(out, length);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    auto* d = reinterpret_cast<char16_t*>(out);
+    unsigned char seen = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        seen |= in[i];
+        d[i] = in[i];
+    }
+    if (seen < 0x80)
+        return;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] >= 0x80)
+            d[i] = HighHalf[in[i] - 0x80];
+    }
 }
 
-QStringView ItemReader::nextView(qsizetype keep)
+ItemReader::Span ItemReader::next()
 {
     if (atEnd())
         damaged("read past the end");
-    const ItemSpan item = scanItem(QByteArrayView(m_bytes), m_pos, m_bytes.size());
+    const ItemSpan item = scanItem(reinterpret_cast<const unsigned char*>(m_data), m_size, m_pos, m_size);
     m_pos = item.next;
-    return decoded(item.start, keep < 0 ? item.length : std::min(keep, item.length));
+    return Span { item.start, item.length };
 }
 
-QStringView ItemReader::boundedView(const char* name, qsizetype longest)
+ItemReader::Span ItemReader::bounded(const char* name, qsizetype longest)
 {
     if (atEnd())
         damaged("read past the end");
     // Room for the item with a quote at each end and as many blanks again around it.
-    const qsizetype window = std::min(m_bytes.size(), m_pos + 2 * longest + 2);
-    const ItemSpan item = scanItem(QByteArrayView(m_bytes), m_pos, window);
+    const qsizetype window = std::min(m_size, m_pos + 2 * longest + 2);
+    const ItemSpan item = scanItem(reinterpret_cast<const unsigned char*>(m_data), m_size, m_pos, window);
     if (!item.complete || item.length > longest) {
         m_pos = item.start;
         throw DataFileDamaged("an item longer than " + std::to_string(longest)
             + " characters: " + std::string(name ? name : "an item of a field without a width"));
     }
     m_pos = item.next;
-    return decoded(item.start, item.length);
+    return Span { item.start, item.length };
+}
+
+ItemReader::Span ItemReader::trimmed(const char* name)
+{
+    Span item = bounded(name);
+    while (item.length > 0 && m_data[item.start] == ' ') {
+        ++item.start;
+        --item.length;
+    }
+    while (item.length > 0 && m_data[item.start + item.length - 1] == ' ')
+        --item.length;
+    return item;
+}
+
+QStringView ItemReader::decoded(Span item)
+{
+    // The buffer is reused from item to item: a file of short items makes no string for each.
+    // Never empty, so that an empty item is an empty text rather than a null one.
+    const std::size_t needed = std::max<std::size_t>(static_cast<std::size_t>(item.length), 1);
+    if (m_item.size() < needed)
+        m_item.resize(needed);
+    decodeWindows1252Into(reinterpret_cast<QChar*>(m_item.data()), m_data + item.start, item.length);
+    return QStringView(m_item.data(), item.length);
+}
+
+QStringView ItemReader::textView()
+{
+    return decoded(next());
 }
 
 QString ItemReader::text(const char* name, qsizetype longest)
 {
-    return boundedView(name, longest).toString();
+    const Span item = bounded(name, longest);
+    return textOf(m_data + item.start, item.length);
 }
 
-namespace
+void ItemReader::text(QString& into, const char* name, qsizetype longest)
 {
-
-// A plain whole number of at most 18 digits with an optional sign, the
-// common item of a data file, read exactly without going through a double.
-std::optional<qint64> plainWhole(QStringView item)
-{
-    qsizetype i = 0;
-    const bool negative = !item.isEmpty() && item[0] == u'-';
-    if (!item.isEmpty() && (item[0] == u'-' || item[0] == u'+'))
-        ++i;
-    const qsizetype digits = item.size() - i;
-    if (digits < 1 || digits > 18)
-        return std::nullopt;
-    qint64 value = 0;
-    for (; i < item.size(); ++i) {
-        const char16_t c = item[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
+    const Span item = bounded(name, longest);
+    // Written into the text's own characters when it owns room for them.
+    if (!into.isDetached() || into.capacity() < item.length) {
+        into = textOf(m_data + item.start, item.length);
+        return;
     }
-    return negative ? -value : value;
+    into.resize(item.length);
+    decodeWindows1252Into(into.data(), m_data + item.start, item.length);
 }
-
-} // namespace
 
 qint64 ItemReader::wholeItem(const char* name, qint64 lowest, qint64 highest)
 {
-    const QStringView item = nextTrimmed(name);
-    if (item.isEmpty())
+    const Span item = trimmed(name);
+    if (item.length == 0)
         return 0;
-    if (const std::optional<qint64> whole = plainWhole(item)) {
+    if (const std::optional<qint64> whole = plainWhole(m_data + item.start, item.length)) {
         if (*whole < lowest || *whole > highest)
             damaged("number out of range");
         return *whole;
     }
-    if (item == u"#TRUE#")
+    const QStringView text = decoded(item);
+    if (text == u"#TRUE#")
         return -1;
-    if (item == u"#FALSE#")
+    if (text == u"#FALSE#")
         return 0;
-    const auto value = parsePlainNumber(item);
+    const auto value = parsePlainNumber(text);
     if (!value)
         damaged("not a number");
     const auto whole = nearestWhole(*value, lowest, highest);
@@ -438,12 +527,15 @@ Long ItemReader::longInteger(const char* name)
 
 Money ItemReader::money(const char* name)
 {
-    const QStringView item = nextTrimmed(name);
-    if (item.isEmpty())
+    const Span item = trimmed(name);
+    if (item.length == 0)
         return Money();
-    if (const auto exact = Money::parse(item))
+    if (const std::optional<Money> plain = plainAmount(m_data + item.start, item.length))
+        return *plain;
+    const QStringView text = decoded(item);
+    if (const auto exact = Money::parse(text))
         return *exact;
-    const auto value = parsePlainNumber(item);
+    const auto value = parsePlainNumber(text);
     if (!value)
         damaged("not an amount");
     const auto m = Money::fromDouble(*value);
@@ -454,10 +546,10 @@ Money ItemReader::money(const char* name)
 
 double ItemReader::real(const char* name)
 {
-    const QStringView item = nextTrimmed(name);
-    if (item.isEmpty())
+    const Span item = trimmed(name);
+    if (item.length == 0)
         return 0.0;
-    const auto value = parsePlainNumber(item);
+    const auto value = parsePlainNumber(decoded(item));
     if (!value)
         damaged("not a number");
     return *value;
@@ -465,12 +557,13 @@ double ItemReader::real(const char* name)
 
 bool ItemReader::truth(const char* name)
 {
-    const QStringView item = nextTrimmed(name);
-    if (item.isEmpty() || item == u"#FALSE#")
+    const Span item = trimmed(name);
+    const QStringView text = decoded(item);
+    if (text.isEmpty() || text == u"#FALSE#")
         return false;
-    if (item == u"#TRUE#")
+    if (text == u"#TRUE#")
         return true;
-    const auto value = parsePlainNumber(item);
+    const auto value = parsePlainNumber(text);
     if (!value)
         damaged("not a truth value");
     return *value != 0.0;
@@ -479,7 +572,7 @@ bool ItemReader::truth(const char* name)
 int ItemReader::integerThroughText(const char* name)
 {
     const auto whole = nearestWhole(
-        ValText(boundedView(name)), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+        ValText(decoded(bounded(name))), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
     if (!whole)
         damaged("number out of range");
     return static_cast<int>(*whole);
@@ -487,8 +580,8 @@ int ItemReader::integerThroughText(const char* name)
 
 Long ItemReader::longThroughText(const char* name)
 {
-    const auto whole
-        = nearestWhole(ValText(boundedView(name)), std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
+    const auto whole = nearestWhole(
+        ValText(decoded(bounded(name))), std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
     if (!whole)
         damaged("number out of range");
     return static_cast<Long>(*whole);
@@ -496,11 +589,8 @@ Long ItemReader::longThroughText(const char* name)
 
 void ItemReader::skip(int items)
 {
-    for (int i = 0; i < items; ++i) {
-        if (atEnd())
-            damaged("read past the end");
-        m_pos = scanItem(QByteArrayView(m_bytes), m_pos, m_bytes.size()).next;
-    }
+    for (int i = 0; i < items; ++i)
+        next();
 }
 
 // ---------------------------------------------------------------- writer

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -88,8 +89,9 @@ inline constexpr qsizetype LongestPathItem = 4096;
 // empty line is one empty item; a quoted item runs to the next double quote,
 // commas and line ends included. CRLF, LF alone and CR alone end lines.
 // It works on the file's bytes (every delimiter is a byte below 80, which is
-// itself in Windows-1252) and decodes only the items it hands out, and of a
-// text(n) item only the n characters kept.
+// itself in Windows-1252): one pass over them, numbers and amounts read from
+// the bytes themselves, and only the characters kept are decoded, straight
+// into the field that keeps them (of a text(n) item its first n).
 // Every read past the end, every number that is not one and every item of a
 // field without a width that is longer than LongestPlainItem throws
 // DataFileDamaged; name, where given, is the item's name in that damage text.
@@ -98,32 +100,42 @@ class ItemReader
 public:
     explicit ItemReader(QByteArray bytes)
         : m_bytes(std::move(bytes))
+        , m_data(m_bytes.constData())
+        , m_size(m_bytes.size())
     {
     }
     // Text as the file would hold it (characters without a byte become "?").
     explicit ItemReader(QStringView text)
-        : m_bytes(encodeWindows1252(text))
+        : ItemReader(encodeWindows1252(text))
     {
     }
 
     // True once every byte has been consumed.
-    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    bool atEnd() const { return m_pos >= m_size; }
 
     // A text of a field without a width, at most `longest` characters.
     QString text(const char* name = nullptr, qsizetype longest = LongestPlainItem);
     // The same written into a field that keeps its room from file to file.
-    void text(QString& into, const char* name = nullptr, qsizetype longest = LongestPlainItem)
-    {
-        assignKeepingRoom(into, boundedView(name, longest));
-    }
+    void text(QString& into, const char* name = nullptr, qsizetype longest = LongestPlainItem);
     // The next item, valid until the next read; any length (the problem
     // text, bounded only by the file's size).
-    QStringView textView() { return nextView(); }
+    QStringView textView();
     // A text(n) item: cut to N characters, whatever its length. Its end is
     // found without copying or decoding what is cut off.
-    template <int N> FixedText<N> fixed() { return FixedText<N>(nextView(N).toString()); }
+    template <int N> FixedText<N> fixed()
+    {
+        FixedText<N> field;
+        fixed(field);
+        return field;
+    }
     // The same item written straight into the field's own characters.
-    template <int N> void fixed(FixedText<N>& field) { field.assign(nextView(N)); }
+    template <int N> void fixed(FixedText<N>& field)
+    {
+        const Span item = next();
+        const char* bytes = m_data + item.start;
+        field.assignWith(std::min<qsizetype>(item.length, N),
+            [bytes](QChar* out, qsizetype n) { decodeWindows1252Into(out, bytes, n); });
+    }
     // A 16-bit whole number ("#TRUE#" reads -1, "#FALSE#" 0); empty gives 0.
     int integer(const char* name = nullptr);
     // A 32-bit whole number; empty gives 0.
@@ -138,23 +150,36 @@ public:
     Long longThroughText(const char* name = nullptr);
     // Items whose content is dropped: any length, nothing copied.
     void skip(int items);
+    // The next item's length in characters, of any length; nothing decoded.
+    qsizetype itemLength() { return next().length; }
 
     qsizetype position() const { return m_pos; }
 
+    // Windows-1252 bytes into as many characters.
+    static void decodeWindows1252Into(QChar* out, const char* bytes, qsizetype n);
+
 private:
-    // The next item (its first `keep` characters), decoded into m_item.
-    QStringView nextView(qsizetype keep = -1);
+    // Where an item's content lies in the bytes.
+    struct Span {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    // The next item, of any length.
+    Span next();
     // The next item, refused as damage when longer than `longest`: the scan
     // stops there rather than running on to the item's end.
-    QStringView boundedView(const char* name, qsizetype longest = LongestPlainItem);
-    // The next bounded item with its blanks trimmed, as a view.
-    QStringView nextTrimmed(const char* name) { return blanksTrimmed(boundedView(name)); }
+    Span bounded(const char* name, qsizetype longest = LongestPlainItem);
+    // The next bounded item with its blanks trimmed.
+    Span trimmed(const char* name);
+    // An item's characters, valid until the next read.
+    QStringView decoded(Span item);
     // A whole-number item within the range; empty gives 0, the truth words -1 and 0.
     qint64 wholeItem(const char* name, qint64 lowest, qint64 highest);
-    QStringView decoded(qsizetype start, qsizetype length);
     QByteArray m_bytes;
+    const char* m_data = nullptr;
+    qsizetype m_size = 0;
     qsizetype m_pos = 0;
-    // The last item handed out; it only grows, so that reading a file makes
+    // The last item decoded whole; it only grows, so that reading a file makes
     // no string for each of its items.
     std::vector<char16_t> m_item;
 };

@@ -84,6 +84,16 @@ public:
         table.setCount(n);
     }
 
+    // The same for a table whose rows are read whole, every field of them:
+    // nothing is emptied first (a field a version does not store is emptied
+    // where the row is read).
+    template <typename Table> void startReadRows(Table& table, int n)
+    {
+        if (n > Table::Capacity)
+            throw DataFileDamaged("count outside its table");
+        table.setCount(n);
+    }
+
     // A date of the header, which has no width.
     QString date(const char* name)
     {
@@ -146,7 +156,7 @@ public:
 
     void readAccounts()
     {
-        startTable(c.Accounts, count(MaxAccounts, "number of accounts"));
+        startReadRows(c.Accounts, count(MaxAccounts, "number of accounts"));
         const bool withBudget = vIs(u'2') || vAtLeast(u'4');
         for (Account& a : c.Accounts) {
             cut(a.Number);
@@ -155,14 +165,13 @@ public:
             a.BeginningBalance = in.money("account beginning balance");
             a.Balance = in.money("account balance");
             a.PreClosingBalance = in.money("account pre-closing balance");
-            if (withBudget)
-                a.Budget = in.money("account budget");
+            a.Budget = withBudget ? in.money("account budget") : Money();
         }
     }
 
     template <typename Parties> void readParties(Parties& parties, const char* countName)
     {
-        startTable(parties, count(Parties::Capacity, countName));
+        startReadRows(parties, count(Parties::Capacity, countName));
         for (auto& p : parties) {
             cut(p.Code);
             cut(p.Name);
@@ -173,7 +182,7 @@ public:
 
     void readJournal()
     {
-        startTable(c.JournalLines, count(MaxJournalLines, "number of journal lines"));
+        startReadRows(c.JournalLines, count(MaxJournalLines, "number of journal lines"));
         int openingEntry = 501;
         const QString century = yearOfToday < 60 ? QStringLiteral("20") : QStringLiteral("19");
         for (JournalLine& line : c.JournalLines) {
@@ -189,7 +198,7 @@ public:
                 line.EntryNumber = static_cast<Integer>(openingEntry++);
                 line.Journal = JournalGeneral;
             }
-            if (checker != CheckerReading::StudentFile && line.Date.str().mid(2, 2) == u"--")
+            if (checker != CheckerReading::StudentFile && QStringView(line.Date.str()).mid(2, 2) == u"--")
                 line.Date = century + todayYear + line.Date.str().right(4);
             if (vBelow(u'3'))
                 replacePartyCodeInJournalName(c, line);
@@ -200,7 +209,7 @@ public:
     {
         // A version 3 file has no second line; its fields start empty rather
         // than keep those of the company read before.
-        startTable(c.Employees, count(MaxEmployees, "number of employees"));
+        startReadRows(c.Employees, count(MaxEmployees, "number of employees"));
         for (Employee& e : c.Employees) {
             cut(e.Number);
             cut(e.Name);
@@ -216,13 +225,20 @@ public:
                 e.HourlyRate = in.money("hourly rate");
                 e.PieceRate = in.money("piece rate");
                 e.CommissionPercent = in.money("commission percent");
+            } else {
+                e.Address.clear();
+                e.CityStateZip.clear();
+                e.Salary = Money();
+                e.HourlyRate = Money();
+                e.PieceRate = Money();
+                e.CommissionPercent = Money();
             }
         }
     }
 
     void readFixedAssets()
     {
-        startTable(c.FixedAssets, count(MaxFixedAssets, "number of plant assets"));
+        startReadRows(c.FixedAssets, count(MaxFixedAssets, "number of plant assets"));
         for (FixedAsset& a : c.FixedAssets) {
             cut(a.Number);
             cut(a.Name);
@@ -238,7 +254,7 @@ public:
 
     void readPayroll()
     {
-        startTable(c.PayrollTransactions, count(MaxPayrollTransactions, "number of payroll transactions"));
+        startReadRows(c.PayrollTransactions, count(MaxPayrollTransactions, "number of payroll transactions"));
         for (PayrollTransaction& t : c.PayrollTransactions) {
             cut(t.EmployeeNumber);
             cut(t.CheckNumber);
@@ -258,8 +274,7 @@ public:
             t.OvertimeHours = in.money("payroll amount");
             t.DoubleTimeHours = in.money("payroll amount");
             t.EmployeeSutaTax = in.money("payroll amount");
-            if (vAtLeast(u'5'))
-                t.CityTax = in.money("payroll amount");
+            t.CityTax = vAtLeast(u'5') ? in.money("payroll amount") : Money();
         }
     }
 
@@ -296,7 +311,7 @@ public:
 
     void readInventory()
     {
-        startTable(c.InventoryItems, count(MaxInventoryItems, "number of inventory items"));
+        startReadRows(c.InventoryItems, count(MaxInventoryItems, "number of inventory items"));
         for (InventoryItem& item : c.InventoryItems) {
             cut(item.StockNumber);
             cut(item.Description);
@@ -311,7 +326,7 @@ public:
             item.LastCost = in.money("last cost");
             item.OpeningQuantity = in.money("opening quantity");
         }
-        startTable(c.InventoryTransactions, count(MaxInventoryTransactions, "number of inventory transactions"));
+        startReadRows(c.InventoryTransactions, count(MaxInventoryTransactions, "number of inventory transactions"));
         for (InventoryTransaction& t : c.InventoryTransactions) {
             cut(t.StockNumber);
             in.text(t.Reference, "inventory transaction reference");

@@ -62,6 +62,20 @@ public:
             assignText(value.toString());
     }
 
+    // A value of `kept` characters (at most N) that fill writes to where they
+    // go, padded with blanks: into the field's own characters when it owns
+    // them, else into one new text.
+    template <typename Fill> void assignWith(qsizetype kept, Fill fill)
+    {
+        if (!m_text.isDetached() || m_text.size() != N) {
+            QString text(N, Qt::Uninitialized);
+            m_text = std::move(text);
+        }
+        QChar* out = m_text.data();
+        fill(out, kept);
+        std::fill(out + kept, out + N, QChar(u' '));
+    }
+
     // All N characters, padding included.
     const QString& str() const { return m_text; }
     // The value with blanks trimmed at both ends: what every comparison uses.

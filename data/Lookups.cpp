@@ -115,6 +115,13 @@ template <typename Party, int N> void sortParties(FixedTable<Party, N>& parties)
     std::array<QString, N + 1> keys;
     for (int i = 1; i <= count; ++i)
         keys[i] = parties[i].Name.str().toUpper();
+    // A list already in order (as a file this program saved holds it) would
+    // see no exchange: one look along it instead of every pair.
+    int inOrder = 1;
+    while (inOrder < count && QString::compare(keys[inOrder + 1], keys[inOrder], Qt::CaseSensitive) >= 0)
+        ++inOrder;
+    if (inOrder >= count)
+        return;
     for (int i = 1; i < count; ++i) {
         for (int j = i + 1; j <= count; ++j) {
             if (QString::compare(keys[j], keys[i], Qt::CaseSensitive) < 0) {

@@ -27,7 +27,8 @@ QString itemLines(const QByteArray& bytes, qsizetype from, qsizetype characters)
     qsizetype part = characters >= rest / 2 ? rest : std::min(rest, std::max(FirstLook, 2 * characters));
     for (;;) {
         const bool whole = part == rest;
-        ItemReader in(decodeWindows1252(bytes.mid(from, part)));
+        // The items are found in the bytes; only the lines kept are decoded.
+        ItemReader in(QByteArray::fromRawData(bytes.constData() + from, part));
         QString text;
         bool cut = false;
         while (!in.atEnd() && text.size() < characters) {
@@ -43,6 +44,22 @@ QString itemLines(const QByteArray& bytes, qsizetype from, qsizetype characters)
             return text.size() > characters ? text.left(characters) : text;
         part = std::min(rest, 2 * part);
     }
+}
+
+// Whether the text the items of bytes[from...] make has more than
+// `characters` characters: each item's length and its line end, counted
+// without decoding.
+bool itemLinesLongerThan(const QByteArray& bytes, qsizetype from, qsizetype characters)
+{
+    const qsizetype rest = std::max<qsizetype>(0, bytes.size() - from);
+    ItemReader in(QByteArray::fromRawData(bytes.constData() + from, rest));
+    qsizetype length = 0;
+    while (!in.atEnd()) {
+        length += in.itemLength() + 2;
+        if (length > characters)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -78,6 +95,11 @@ QString ProblemText::text() const
 QString ProblemText::head(qsizetype characters) const
 {
     return m_fromFile ? itemLines(m_bytes, m_from, characters) : m_text.left(characters);
+}
+
+bool ProblemText::longerThan(qsizetype characters) const
+{
+    return m_fromFile ? itemLinesLongerThan(m_bytes, m_from, characters) : m_text.size() > characters;
 }
 
 bool operator==(const ProblemText& a, const ProblemText& b)

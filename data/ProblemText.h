@@ -43,6 +43,9 @@ public:
     // The text's beginning: its first `characters` characters, or all of it
     // when it is shorter. Only as much of a file's tail is decoded as that needs.
     QString head(qsizetype characters) const;
+    // Whether the text has more than `characters` characters. A file's tail
+    // is looked through no further than that, and nothing of it is decoded.
+    bool longerThan(qsizetype characters) const;
 
     friend bool operator==(const ProblemText& a, const ProblemText& b);
     friend bool operator==(const ProblemText& a, const QString& b) { return a.text() == b; }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,8 +101,12 @@ bool openRegularFile(QFile& file, const QString& path, int& errorNumber)
 #endif
 
 // The file's bytes, or the table's number of why they could not be read
-// (NotARegularFile for a folder, a pipe, a device or a loop of links).
-std::optional<QByteArray> loadFile(const QString& path, int& errorNumber)
+// (NotARegularFile for a folder, a pipe, a device or a loop of links). A file
+// longer than FirstPieceRead is read a piece first: when settledByPiece says
+// that piece alone settles the reading (a file that is plainly no data file),
+// the piece is all that is read and all that is answered.
+std::optional<QByteArray> loadFile(
+    const QString& path, int& errorNumber, const std::function<bool(const QByteArray& piece)>& settledByPiece = {})
 {
     if (path.isEmpty()) {
         errorNumber = ErrBadFileNameOrNumber;
@@ -127,24 +132,34 @@ std::optional<QByteArray> loadFile(const QString& path, int& errorNumber)
         return std::nullopt;
     }
 #endif
-    if (file.size() > LargestDataFile) {
+    const qint64 size = file.size();
+    if (size > LargestDataFile) {
         errorNumber = ErrInputPastEnd;
         return std::nullopt;
     }
-    // Read straight into a buffer of the file's size: no zeroing and no
-    // growing copies, which for a file near the limit cost more than reading it.
-    QByteArray bytes(file.size(), Qt::Uninitialized);
+    // Read straight into a buffer of the piece's size, then of the file's: no
+    // zeroing and no growing copies, which for a file near the limit cost
+    // more than reading it.
+    const bool inPieces = settledByPiece && size > FirstPieceRead;
+    QByteArray bytes(inPieces ? FirstPieceRead : size, Qt::Uninitialized);
     qsizetype got = 0;
     errno = 0;
-    while (got < bytes.size()) {
-        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            errorNumber = fileErrorNumberFromErrno(errno ? errno : EIO, true);
-            return std::nullopt;
+    for (;;) {
+        while (got < bytes.size()) {
+            const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+            if (n < 0) {
+                errorNumber = fileErrorNumberFromErrno(errno ? errno : EIO, true);
+                return std::nullopt;
+            }
+            if (n == 0)
+                break; // shorter than it was a moment ago: what is there is the file
+            got += n;
         }
-        if (n == 0)
-            break; // shorter than it was a moment ago: what is there is the file
-        got += n;
+        if (got < bytes.size() || bytes.size() == size)
+            break;
+        if (settledByPiece(bytes))
+            return bytes;
+        bytes.resize(size);
     }
     bytes.truncate(got);
     return bytes;
@@ -203,6 +218,18 @@ std::optional<WriteFailure> writeAtomically(const QString& path, const QByteArra
         return fail(err);
     }
     return std::nullopt;
+}
+
+// How a file is read to become the open company: over a copy of the company
+// in hand, whose values an older version lacks are kept.
+ParseOptions openingOptions(const QString& path, const CompanyData& company, const RunState& run)
+{
+    ParseOptions options;
+    options.fileName = path;
+    options.today = clock().today();
+    options.dateSeparator = run.DateSeparator;
+    options.base = &company;
+    return options;
 }
 
 // Leaves the program as after Close: no company, no file, Save refused.
@@ -337,8 +364,16 @@ DataFileOpenResult OpenDataFile(CompanyData& company, RunState& run, QString& pa
         return notADataFile();
 
     // All bytes first: a file that cannot be read leaves everything as it was.
+    // A long file's first piece is read alone first: when the reading stops
+    // inside it (a version this program does not read, an item past its
+    // bound), the rest of the file cannot change that, and is never read.
+    const auto refusedByItsStart = [&](const QByteArray& piece) {
+        const ParsedCompany probe = parseCompanyFile(piece, openingOptions(path, company, run));
+        return probe.outcome == ParseOutcome::Incompatible
+            || (probe.outcome == ParseOutcome::Damaged && probe.damageOffset < piece.size());
+    };
     int errorNumber = 0;
-    const std::optional<QByteArray> bytes = loadFile(path, errorNumber);
+    const std::optional<QByteArray> bytes = loadFile(path, errorNumber, refusedByItsStart);
     if (!bytes && errorNumber == NotARegularFile)
         return notADataFile();
     if (!bytes && errorNumber == ErrInputPastEnd) {
@@ -470,11 +505,7 @@ DataFileOpenResult readDataFile(const QByteArray& bytes, const QString& path, Co
     host.closeProblemInstructions();
     host.closeExplorer();
 
-    ParseOptions options;
-    options.fileName = path;
-    options.today = clock().today();
-    options.dateSeparator = run.DateSeparator;
-    options.base = &company;
+    ParseOptions options = openingOptions(path, company, run);
     ParsedCompany parsed = parseCompanyFile(bytes, options);
     out.version = parsed.version;
     out.damage = parsed.damage;

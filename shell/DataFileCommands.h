@@ -31,7 +31,8 @@ enum class DataFileOpenResult {
 
 // Replaces the open company by the company of the data file at path (any
 // version 1 to 8). The file is read whole first and into a company of its
-// own, so that nothing half read is ever left in use:
+// own, so that nothing half read is ever left in use (a long file that its
+// first piece already shows to be no data file is refused from that piece):
 // - Opened: the company of the file; DataFilePath is path, NeedsSaveAs is -1
 //   when the student's name was asked (a problem file), else 0.
 // - NameRefused: the empty company with the file's header values,
@@ -40,6 +41,10 @@ enum class DataFileOpenResult {
 //   NeedsSaveAs -1, CompanyLoaded 0) and path is empty.
 DataFileOpenResult OpenDataFile(
     CompanyData& company, RunState& run, QString& path, DataFileHost& host = quietDataFileHost());
+
+// A file longer than this is read this much first, so that one that is
+// plainly no data file is refused without reading the rest of it.
+inline constexpr qint64 FirstPieceRead = 1024 * 1024;
 
 // Writes the company as a version "8.0" file. The extension rules change path
 // in place. The old file is replaced only by a complete new one; a failure is

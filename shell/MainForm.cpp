@@ -81,6 +81,12 @@ public:
     void showWindow(const QString& name) override
     {
         if (name == windows::frmQcard) {
+            // A file opened at start-up: the window is built once the main
+            // window has been painted.
+            if (m_form.m_startingUp) {
+                m_form.m_instructionsAfterFirstPaint = true;
+                return;
+            }
             if (QWidget* w = m_form.m_registry->show(name))
                 w->showNormal();
             return;
@@ -103,7 +109,11 @@ public:
     // DataFileHost
     void setBusy(bool busy) override { setWaitCursor(busy); }
     void closeFileHint() override { closeWindow(windows::frmFilMsg); }
-    void closeProblemInstructions() override { closeWindow(windows::frmQcard); }
+    void closeProblemInstructions() override
+    {
+        m_form.m_instructionsAfterFirstPaint = false;
+        closeWindow(windows::frmQcard);
+    }
     void closeExplorer() override { m_form.closeForFileOpen(WindowCommands::FileOpen::Closes); }
     void closeAccountMaintenance() override
     {
@@ -542,6 +552,15 @@ void MainForm::openBrowser()
 void MainForm::helpContents()
 {
     ShowHelp(HelpContents);
+}
+
+void MainForm::paintedFirst()
+{
+    if (!m_instructionsAfterFirstPaint)
+        return;
+    m_instructionsAfterFirstPaint = false;
+    if (!m_state.company.ProblemText.isEmpty())
+        m_host->showWindow(windows::frmQcard);
 }
 
 void MainForm::problemInstructions()

@@ -173,6 +173,8 @@ private:
     void readAboutText();
     // Puts the problem instructions or a hint window at its place in the work area.
     void placeWindow(const QString& name);
+    // The main window has been painted for the first time: what waited for it.
+    void paintedFirst();
     // The normal size, in the screen's middle.
     void fitToScreen();
     // The button of the active child window whose access key was pressed, if
@@ -195,6 +197,10 @@ private:
     QPointer<frmUser> m_userDialog;
     int m_activations = 0;
     bool m_shutDownAccepted = false;
+    // startUp is running: the problem instructions of a file it opens wait
+    // for the main window's first paint (m_instructionsAfterFirstPaint).
+    bool m_startingUp = false;
+    bool m_instructionsAfterFirstPaint = false;
 };
 
 } // namespace corvana

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -310,6 +311,9 @@ void MainForm::rebuildWindowMenu()
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // What waits for the first paint comes once it has been drawn.
+    if (m_instructionsAfterFirstPaint && watched == this && event->type() == QEvent::Paint)
+        QTimer::singleShot(0, this, &MainForm::paintedFirst);
     // Display Tool Tips off keeps the tool-bar buttons quiet.
     if (event->type() == QEvent::ToolTip && !m_menus.at(ctl::itmToolTips).checked
         && qobject_cast<QToolButton*>(watched))

@@ -173,6 +173,9 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     // 22
     bool openedFromCommandLine = false;
     if (!trimBlanks(commandLine).isEmpty()) {
+        // The Problem Instructions window is not on the first screen: it is
+        // built after the main window's first paint (paintedFirst).
+        m_startingUp = true;
         // A name relative to the folder the program was started in keeps
         // naming that file after the Open dialog's "Home" has changed the
         // current folder, for Save and the checker alike.
@@ -182,6 +185,7 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
         run.StartupCommandLine = commandLine;
         // Save then writes back to the file the program was started with.
         openedFromCommandLine = result == DataFileOpenResult::Opened;
+        m_startingUp = false;
         if (openedFromCommandLine)
             m_dialog.FileName = run.DataFilePath;
     }

@@ -71,11 +71,9 @@ frmQcard::frmQcard(CompanyData& company, QWidget* parent)
     courier.setBold(true);
     txtProb->setFont(courier);
     // A text of millions of lines would take the text box many seconds and
-    // much memory; it shows the beginning and says that there is more.
-    m_shown = company.ProblemText.head(ShownTextLimit + 1);
-    const bool cut = m_shown.size() > ShownTextLimit;
-    if (cut)
-        m_shown.truncate(ShownTextLimit);
+    // much memory; it shows the beginning and says that there is more. Only
+    // the lines of the parts put into the box are decoded.
+    const bool cut = company.ProblemText.longerThan(ShownTextLimit);
     showNextPart();
     QScrollBar* const bar = txtProb->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &frmQcard::showNextPartNearTheEnd);
@@ -169,9 +167,17 @@ void frmQcard::showNextPartNearTheEnd()
 
 void frmQcard::showNextPart()
 {
-    if (m_partsEnd >= m_shown.size())
+    if (m_shownWhole && m_partsEnd >= m_shown.size())
         return;
-    qsizetype end = std::min(m_shown.size(), m_partsEnd + (m_partsEnd == 0 ? FirstPart : NextPart));
+    qsizetype end = m_partsEnd + (m_partsEnd == 0 ? FirstPart : NextPart);
+    // Decoded as far as the part and the character after it (which says
+    // whether a line end is split), at most as far as the box shows.
+    if (!m_shownWhole && m_shown.size() <= end) {
+        const qsizetype wanted = std::min<qsizetype>(end + 1, ShownTextLimit);
+        m_shown = m_company.ProblemText.head(wanted);
+        m_shownWhole = m_shown.size() < wanted || wanted == ShownTextLimit;
+    }
+    end = std::min(m_shown.size(), end);
     // A part ends with a line: a CR and its LF in two parts would make two line ends.
     if (end < m_shown.size()) {
         const qsizetype lineEnd = m_shown.lastIndexOf(u'\n', end - 1);

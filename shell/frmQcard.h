@@ -66,7 +66,10 @@ private:
     CompanyData& m_company;
     Controls m_ui;
     bool m_placedByCompany = false;
-    QString m_shown; // what the box shows once every part is in
+    // What the box shows once every part is in, decoded as far as the parts
+    // in the box need (all of it once m_shownWhole).
+    QString m_shown;
+    bool m_shownWhole = false;
     qsizetype m_partsEnd = 0; // how much of it is in the box
 };
 

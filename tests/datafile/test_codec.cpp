@@ -96,6 +96,52 @@ TEST(ItemReader, ReadsNumbersAndRefusesWhatIsNone)
     EXPECT_THROW(truth.truth(), DataFileDamaged);
 }
 
+// Amounts are read from the file's bytes where their form is plain and
+// short; at the edges of that form and past them they read as Money::parse
+// and the plain-number rules read them.
+TEST(ItemReader, ReadsAmountsAtTheEdgesOfTheirPlainForm)
+{
+    const struct {
+        const char* item;
+        std::optional<qint64> raw; // nothing: damage
+    } cases[] = {
+        { "12345678901234.5678", 123456789012345678 },
+        { "-12345678901234.5678", -123456789012345678 },
+        { "123456789012345.5", 1234567890123455000 }, // 15 whole digits
+        { "922337203685477.5807", std::numeric_limits<qint64>::max() },
+        { "-922337203685477.5808", std::numeric_limits<qint64>::min() },
+        { "922337203685477.5808", std::nullopt },
+        { "1.23455", 12346 }, // a fifth decimal rounds half away from zero
+        { "-1.23455", -12346 },
+        { "1.234549", 12345 },
+        { "+5", 50000 },
+        { "-0", 0 },
+        { "5.", 50000 },
+        { ".5", 5000 },
+        { "-.5", -5000 },
+        { ".", std::nullopt },
+        { "-", std::nullopt },
+        { "1.5E-02", 150 },
+        { "1e3", 10000000 },
+        { "1.2.3", std::nullopt },
+        { "  7.25  ", 72500 },
+        { "\"  7.25  \"", 72500 },
+        { "7 25", std::nullopt },
+        { "\xB9", std::nullopt }, // a superscript one is no digit
+        { "0000000000000000000000001.5", 15000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ItemReader in(QByteArray(c.item) + "\r\n");
+        if (c.raw) {
+            EXPECT_EQ(in.money(), Money::fromRaw(*c.raw));
+            EXPECT_TRUE(in.atEnd());
+        } else {
+            EXPECT_THROW(in.money(), DataFileDamaged);
+        }
+    }
+}
+
 TEST(ItemReader, ReadsThroughTextToTheLeadingNumber)
 {
     ItemReader in(u"\"1200\",  -45.6xyz,abc,,2.5,\"99999999999\""_qs);

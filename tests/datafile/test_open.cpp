@@ -334,6 +334,71 @@ TEST(DamagedFile, AFileFarTooLargeLeavesNothingASaveCouldWriteOverTheGoodFile)
     expectDropped(o);
 }
 
+// A file longer than the first piece read is refused from that piece when
+// the reading stops inside it, and read whole otherwise: either way it ends
+// as a reading of all its bytes ends.
+TEST(DamagedFile, ALongFileEndsAsAReadingOfAllOfItEnds)
+{
+    const QByteArray good = fixtureBytes(u"v6.qz4"_qs);
+    const qsizetype past = FirstPieceRead + 4096;
+    const auto replaceFirst = [](QByteArray b, const char* from, const QByteArray& to) {
+        const qsizetype at = b.indexOf(from);
+        EXPECT_GE(at, 0) << from;
+        return b.replace(at, qstrlen(from), to);
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        DataFileOpenResult result;
+    };
+    const QByteArray longTitle = "\"" + QByteArray(past, 'T') + "\"";
+    const Case cases[] = {
+        { "a picture", "\x89PNG\r\n\x1A\n" + QByteArray(past, '\0'), DataFileOpenResult::Incompatible },
+        { "an unknown version", "\"9.0\"\r\n" + QByteArray(past, 'x'), DataFileOpenResult::Incompatible },
+        { "one long line after the version", "\"8.0\",\"" + QByteArray(past, '7'), DataFileOpenResult::Damaged },
+        { "a version line that never ends", QByteArray(past, '8'), DataFileOpenResult::Damaged },
+        { "a run date past its bound", "\"8.0\"\r\n" + QByteArray(past, ' ') + "1", DataFileOpenResult::Damaged },
+        { "a good file with a long tail", good + QByteArray(past, 'x') + "\r\n", DataFileOpenResult::Opened },
+        // A text(n) item has no bound: it runs past the piece, and the rest decides.
+        { "an account title past the piece", replaceFirst(good, "\"Cash                     \"", longTitle),
+            DataFileOpenResult::Opened },
+        { "the same, cut short after it", replaceFirst(good, "\"Cash                     \"", longTitle).chopped(40),
+            DataFileOpenResult::Damaged },
+        { "the same, with a count past its table behind it",
+            replaceFirst(replaceFirst(good, "\"Cash                     \"", longTitle), "\" \",0,0,0\r\n0\r\n0\r\n",
+                "\" \",0,0,0\r\n0\r\n126\r\n"),
+            DataFileOpenResult::Damaged },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.bytes.size(), FirstPieceRead);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, u"long.qz4"_qs, c.bytes);
+        QStringList messages;
+        QByteArray company;
+        {
+            fakes::FakeServices services;
+            Opening o;
+            o.open(path);
+            EXPECT_EQ(o.result, c.result);
+            messages = services.messages.texts();
+            company = bytesOf(o.state->company, o.state->run);
+        }
+        // The same bytes read whole by the reading OpenDataFile runs.
+        fakes::FakeServices services;
+        Opening whole;
+        RecordedHost host;
+        const DataFileOpenResult result = readDataFile(c.bytes, path, whole.state->company, whole.state->run, host);
+        EXPECT_EQ(result, c.result);
+        if (result == DataFileOpenResult::Opened) {
+            EXPECT_EQ(company, bytesOf(whole.state->company, whole.state->run));
+            EXPECT_EQ(messages, services.messages.texts());
+        } else {
+            EXPECT_EQ(messages.size(), 1);
+        }
+    }
+}
+
 TEST(UnreadableFile, ReportsWhyAndChangesNothing)
 {
     QTemporaryDir dir;

@@ -467,6 +467,11 @@ private slots:
         QCOMPARE(m_state->run.DataFilePath, path);
         QCOMPARE(m_state->company.ProblemText.text().size(), expected.size());
         QVERIFY(m_state->company.ProblemText == expected);
+        // The Problem Instructions window of a file opened at start-up is
+        // built once the main window has been painted.
+        QVERIFY(!form.registry().isLoaded(u"frmQcard"_s));
+        form.show();
+        QTRY_VERIFY(form.registry().isLoaded(u"frmQcard"_s));
         auto* card = qobject_cast<frmQcard*>(form.registry().find(u"frmQcard"_s));
         QVERIFY(card);
         // The first part is in the box at once and the next ones come as the
