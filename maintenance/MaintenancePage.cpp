@@ -3,6 +3,7 @@
 #include "maintenance/MaintenancePage.h"
 
 #include "core/Names.h"
+#include "data/PrintFontHelp.h"
 #include "maintenance/GridEditing.h"
 #include "maintenance/RecordingRules.h"
 #include "platform/NamedControl.h"
@@ -383,10 +384,10 @@ void MaintenancePage::showAccessKeys(bool shown)
     m_ui.cmdHelp->setText(shown ? QStringLiteral("&Help") : QStringLiteral("Help"));
 }
 
-void MaintenancePage::placeCursor(int column, int row, bool editMode)
+void MaintenancePage::placeCursor(int column, int row, bool editMode, bool onPageChange)
 {
     SpreadGrid* grid = m_ui.grid;
-    if (m_tab != TabAccounts && grid->isVisible())
+    if ((m_tab != TabAccounts || !onPageChange) && grid->isVisible())
         grid->setFocus();
     grid->setActiveCell(column, std::clamp(row, 1, std::max(1, grid->maxRows())));
     if (editMode)
