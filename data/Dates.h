@@ -27,6 +27,13 @@ void LocalizeDateText(QString& text, const QString& separator);
 // Every character equal to the separator becomes "/" (a separator of two characters matches nothing).
 void NormalizeDateText(QString& text, const QString& separator);
 
+// The four-digit years that a display date's two digits give back whoever
+// reads them: the journal store reads 00 to 49 as 20yy and 50 to 99 as 19yy,
+// SplitDate 00 to 79 as 20yy. A date of any other year, written with two
+// digits, would be read as a date a century away.
+inline constexpr int FirstTwoDigitYear = 1980;
+inline constexpr int LastTwoDigitYear = 2049;
+
 // The display date of a QDate: mm, separator, dd, separator, yy.
 QString displayDate(int year, int month, int day, const QString& separator);
 

@@ -271,6 +271,11 @@ int GetNextEntryNumber(const CompanyData& company)
     return MaxEntryNumber;
 }
 
+bool isClosingEntryReference(QStringView reference)
+{
+    return trimBlanks(reference).compare(u"Clo.Ent.", Qt::CaseInsensitive) == 0;
+}
+
 void ProposeNextReference(
     const CompanyData& company, const RunState& run, int journalCode, QString& date, QString& reference)
 {
@@ -303,6 +308,8 @@ void ProposeNextReference(
         }
         date = line.Date.str();
     }
+    if (journal == JournalGeneral && isClosingEntryReference(reference))
+        reference.clear();
     if (!date.isEmpty())
         date = storedToDisplay(date, run.DateSeparator);
     else

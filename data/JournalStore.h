@@ -87,9 +87,14 @@ int JournalInsertPosition(const CompanyData& company, const QString& date, int r
 // Highest entry number + 1, or 1; once the numbers reach the 16-bit limit,
 // the lowest number no line carries.
 int GetNextEntryNumber(const CompanyData& company);
+// The reference the closing entries carry ("Clo.Ent."), by which the
+// statements know those entries: trimmed, in any case.
+bool isClosingEntryReference(QStringView reference);
 // The proposed date and reference of a journal's next entry: the date of its
 // last line (or the run date) and its last reference (general journal) or the
-// reference with the highest number (special journals), incremented.
+// reference with the highest number (special journals), incremented. After the
+// closing entries the general journal proposes no reference: an entry keyed
+// under theirs would be taken for one of them.
 void ProposeNextReference(
     const CompanyData& company, const RunState& run, int journalCode, QString& date, QString& reference);
 // Adds n to the number at the end of the reference (CK105 -> CK106, M0012 ->

@@ -280,7 +280,6 @@ void frmTrans::BuildJournalGrid(int& index)
     // The one grid stands on the page of the journal it shows.
     m_ui.pages[index].gridSlot->addWidget(grid);
     grid->setScrollBars(m_layout.horizontalScrollBar, true);
-    grid->setVisibleRows(m_layout.visibleRows);
     grid->setMaxRows(0);
     grid->setMaxColumns(cols);
     grid->setMaxRows(rows);
@@ -292,6 +291,9 @@ void frmTrans::BuildJournalGrid(int& index)
     // Two lines of heading.
     const double line = grid->fontMetrics().lineSpacing() * 72.0 / grid->logicalDpiY();
     grid->setRowHeight(0, 2 * line + 4);
+    // The rows are counted once the columns and the heading stand, so that
+    // the scroll bar they call for is counted too.
+    grid->setVisibleRows(m_layout.visibleRows);
     run.FindGridCols = cols;
     run.FindGridRows = 0;
     m_ui.pages[index].lblTitle->hide();
@@ -928,7 +930,8 @@ bool frmTrans::queryUnload()
     // lose a new entry without a word; the program's own commands drop it as
     // a page switch does.
     if (newEntryKeyed() && !m_shell.registry().isClosingByCommand(windows::frmTrans)
-        && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
+        && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
+            != MsgAnswer::Yes) {
         m_ui.grdSpecial->setFocus();
         return false;
     }

@@ -386,10 +386,10 @@ void MaintenancePage::showAccessKeys(bool shown)
     m_ui.cmdHelp->setText(shown ? QStringLiteral("&Help") : QStringLiteral("Help"));
 }
 
-void MaintenancePage::placeCursor(int column, int row, bool editMode)
+void MaintenancePage::placeCursor(int column, int row, bool editMode, bool onPageChange)
 {
     SpreadGrid* grid = m_ui.grid;
-    if (m_tab != TabAccounts && grid->isVisible())
+    if ((m_tab != TabAccounts || !onPageChange) && grid->isVisible())
         grid->setFocus();
     grid->setActiveCell(column, std::clamp(row, 1, std::max(1, grid->maxRows())));
     if (editMode)

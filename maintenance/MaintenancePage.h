@@ -79,7 +79,11 @@ public:
     void showRowState(bool storedRow);
     // Only the page shown answers its buttons' access keys.
     void showAccessKeys(bool shown);
-    void placeCursor(int column, int row, bool editMode);
+    // The cursor on a cell of the grid, the grid taking the focus; on a change
+    // of page the chart page leaves the focus on its first button
+    // (onPageChange), while after its Add Account the chart grid takes it as
+    // every other grid does.
+    void placeCursor(int column, int row, bool editMode, bool onPageChange = false);
 
     // An empty acquisition date takes the one proposed from the assets on file.
     void proposeAcquisitionDate(int row);

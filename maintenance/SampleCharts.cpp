@@ -30,12 +30,16 @@ QString sampleChartFileName(int businessTypeCode)
     }
 }
 
-QStringList sampleChartLines(const QString& text)
+std::optional<QStringList> sampleChartLines(const QString& text)
 {
     QStringList lines;
     ItemReader items(text);
-    while (!items.atEnd())
-        lines.append(items.text());
+    try {
+        while (!items.atEnd())
+            lines.append(items.text());
+    } catch (const DataFileDamaged&) {
+        return std::nullopt;
+    }
     return lines;
 }
 
@@ -47,13 +51,18 @@ SampleChart readSampleChart(const QString& programFolder, int businessTypeCode)
         chart.problem = QStringLiteral("There is no sample chart of accounts for this type of business.");
         return chart;
     }
+    const QString unreadable
+        = QStringLiteral("The sample chart of accounts \"") + name + QStringLiteral("\" could not be read.");
     QFile file(QDir(programFolder).filePath(name));
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSampleChartBytes) {
-        chart.problem
-            = QStringLiteral("The sample chart of accounts \"") + name + QStringLiteral("\" could not be read.");
+        chart.problem = unreadable;
         return chart;
     }
-    chart.lines = sampleChartLines(decodeWindows1252(file.read(MaxSampleChartBytes)));
+    const auto lines = sampleChartLines(decodeWindows1252(file.read(MaxSampleChartBytes)));
+    if (!lines)
+        chart.problem = unreadable;
+    else
+        chart.lines = *lines;
     return chart;
 }
 

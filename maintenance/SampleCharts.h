@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace corvana
 {
@@ -23,8 +24,9 @@ struct SampleChart {
 // file is read as items of the data file (a quoted item without its quotes,
 // an unquoted one up to a comma or the line end).
 SampleChart readSampleChart(const QString& programFolder, int businessTypeCode);
-// The lines of a chart file's text.
-QStringList sampleChartLines(const QString& text);
+// The lines of a chart file's text; nothing when an item is too long to be a
+// chart's line (the item reader refuses it as damage).
+std::optional<QStringList> sampleChartLines(const QString& text);
 
 // What a line puts into the new-entry row: its first four characters as the
 // number, the sixth character on as the title.

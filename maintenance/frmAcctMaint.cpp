@@ -167,7 +167,7 @@ void frmAcctMaint::tabChange(int tab)
         ui.cmdDelete->setEnabled(false);
     } else if (tab == TabInventory)
         ui.cmdDelete->setEnabled(false);
-    page(tab)->placeCursor(1, count + 1, true);
+    page(tab)->placeCursor(1, count + 1, true, true);
     // The chart page leaves the focus on its first button.
     if (tab == TabAccounts && ui.cmdOk->isVisible())
         ui.cmdOk->setFocus();

@@ -230,7 +230,9 @@ std::optional<QString> normalizeDate(QStringView text, const QString& separator)
         m = parts[0];
         d = parts[1];
         y = parts[2];
-        if (m.size() > 2 || d.size() > 2 || (y.size() != 2 && y.size() != 4 && y.size() != 1))
+        // A year of one or three digits is a year cut short or run on, not a
+        // year the student meant.
+        if (m.size() > 2 || d.size() > 2 || (y.size() != 2 && y.size() != 4))
             return std::nullopt;
     } else if (t.size() == 6 || t.size() == 8) {
         m = t.mid(0, 2);
@@ -242,6 +244,10 @@ std::optional<QString> normalizeDate(QStringView text, const QString& separator)
     if (!allDigits(m) || !allDigits(d) || !allDigits(y))
         return std::nullopt;
     const int year = fullYear(y);
+    // The cell keeps two digits of the year: a year they would not give back
+    // (1901 kept as 01 reads as 2001) is refused rather than changed.
+    if (y.size() == 4 && (year < FirstTwoDigitYear || year > LastTwoDigitYear))
+        return std::nullopt;
     const QDate date(year, m.toInt(), d.toInt());
     if (!date.isValid())
         return std::nullopt;

@@ -81,8 +81,10 @@ QString formatProgramNumber(const QString& text, int decimals);
 
 // Dates typed as month, day and year: digits and the separator only.
 QValidator::State checkDateTyping(QStringView text, const QString& separator);
-// "1/5/08", "01/05/2008" and "010508" all become "01/05/08"; blank stays
-// blank; a date that does not exist is refused (nothing).
+// "1/5/08", "01/05/2008", "010508" and "01052008" all become "01/05/08";
+// blank stays blank. Refused (nothing): a date that does not exist, a year of
+// one or three digits, and a four-digit year that its two digits would not
+// give back (outside FirstTwoDigitYear to LastTwoDigitYear).
 std::optional<QString> normalizeDate(QStringView text, const QString& separator);
 // The calendar date a display date stands for (a two-digit year below 50 is
 // 20yy, else 19yy); an invalid QDate when it is none.

@@ -1,6 +1,7 @@
 // Inner parts of SpreadGrid: cell store, view, delegate and calendar.
 #include "platform/GridInternals.h"
 
+#include "data/Dates.h"
 #include "platform/SpreadGrid.h"
 
 #include <QAbstractItemView>
@@ -10,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace corvana::gridinternal
@@ -240,6 +243,54 @@ GridView::GridView(SpreadGrid* grid)
     : QTableView(grid)
     , m_grid(grid)
 {
+    // The user's own scrolling (bars, wheel) lets the active cell go out of sight.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_following = false; });
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_following = false; });
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid() || m_scrolling)
+        return;
+    const QScopedValueRollback<bool> scrolling(m_scrolling, true);
+    QScrollBar* sideways = horizontalScrollBar();
+    const int before = sideways->value();
+    QTableView::scrollTo(index, hint);
+    if (hint != EnsureVisible)
+        return;
+    // Sideways no further than the cell needs, so that a column barely past
+    // the edge does not push the first columns half out of sight, and back to
+    // the first columns whenever the cell shows beside them; a cell wider
+    // than the view shows its left part.
+    const int left = horizontalHeader()->sectionPosition(index.column());
+    const int right = left + columnWidth(index.column());
+    const int width = viewport()->width();
+    int value = before;
+    if (right > value + width)
+        value = right - width;
+    if (left < value)
+        value = left;
+    // A cell that shows with the first columns shows with them.
+    if (right <= width)
+        value = 0;
+    sideways->setValue(value);
+    if (m_grid && index == cellIndex(m_grid->activeColumn(), m_grid->activeRow()))
+        m_following = true;
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // A scroll bar that came with the new size, or rows laid out after the
+    // cursor was placed, must not leave the active cell under the bar.
+    if (!m_following || !m_grid || m_scrolling)
+        return;
+    const QModelIndex active = cellIndex(m_grid->activeColumn(), m_grid->activeRow());
+    if (!active.isValid())
+        return;
+    const QRect cell = visualRect(active);
+    if (!viewport()->rect().contains(cell))
+        scrollTo(active);
 }
 
 void GridView::passFocus(bool forward)
@@ -498,6 +549,9 @@ DatePopup::DatePopup(QWidget* parent)
     m_calendar = new QCalendarWidget(this);
     m_calendar->setGridVisible(true);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The cell keeps two digits of the year: a day picked outside these years
+    // would come back a century away.
+    m_calendar->setDateRange(QDate(FirstTwoDigitYear, 1, 1), QDate(LastTwoDigitYear, 12, 31));
     layout->addWidget(m_calendar);
     auto pick = [this](QDate date) {
         if (!isVisible())

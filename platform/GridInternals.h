@@ -113,9 +113,16 @@ public:
     // The width a column (counted from 0) needs to show its heading and every
     // cell's text whole, as the delegate and the header draw them.
     int contentWidth(int column) const;
+    // Brings a cell wholly into sight, moving sideways only as far as the cell
+    // needs, and keeps the grid's active cell in sight from then on, as the
+    // view changes size (a scroll bar coming or going) or is laid out again,
+    // until the user scrolls or the program sets the top row.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void stopFollowing() { m_following = false; }
 
 protected:
     bool event(QEvent* event) override;
+    void updateGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -129,6 +136,8 @@ protected:
 private:
     SpreadGrid* m_grid;
     bool m_passing = false;
+    bool m_following = false; // the active cell is kept in sight
+    bool m_scrolling = false;
 };
 
 // A validator from a plain rule.

@@ -594,15 +594,22 @@ void SpreadGrid::setVisibleRows(int rows)
     // at the height setRowHeight gave it.
     if (!m_view->horizontalHeader()->isHidden())
         h += qMax(m_view->horizontalHeader()->sizeHint().height(), m_view->horizontalHeader()->minimumHeight());
+    int least = h;
     if (m_view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        const int bar = m_view->horizontalScrollBar()->sizeHint().height();
+        least += bar;
         int total = 0;
         for (int c = 0; c < maxColumns(); ++c)
             total += m_view->isColumnHidden(c) ? 0 : m_view->columnWidth(c);
         if (total > m_view->viewport()->width() || m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
-            h += m_view->horizontalScrollBar()->sizeHint().height();
+            h += bar;
     }
     // In a layout the height is kept through the size hint.
     m_hintHeight = h;
+    // A grid that grows with its window never shrinks below its rows: they
+    // stay whole, with room for the scroll bar that a narrower window calls for.
+    if (m_grows)
+        setMinimumHeight(least);
     setSizePolicy(sizePolicy().horizontalPolicy(), m_grows ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     updateGeometry();
     resize(width(), h);
@@ -652,6 +659,7 @@ void SpreadGrid::setTopRow(int row)
     if (row < 1 || row > maxRows())
         return;
     m_pendingTopRow = isVisible() ? 0 : row;
+    m_view->stopFollowing();
     m_view->verticalScrollBar()->setValue(row - 1);
 }
 

@@ -4,6 +4,7 @@
 // work windows run what the windows' registrations say (WindowCommands).
 #include "core/Names.h"
 #include "data/MenuState.h"
+#include "platform/MenuBarKeys.h"
 #include "platform/Twips.h"
 #include "shell/MainForm.h"
 #include "shell/ToolBarIcons.h"
@@ -136,6 +137,8 @@ void MainForm::buildMenus()
     QAction* summary = addItem(helpMenu, ctl::itmSummary, nullptr);
     summary->setCheckable(true);
     connect(summary, &QAction::toggled, this, &MainForm::toggleSummary);
+    // Escape out of a menu gives the keys back to the control the student was in.
+    MenuBarKeys::install(bar);
 }
 
 QAction* MainForm::addButton(const QString& name, void (MainForm::*slot)())

@@ -332,7 +332,7 @@ private slots:
         closeIt();
         QCOMPARE(m_services->messages.texts(),
             QStringList { u"The entry being keyed has not been posted.  Close anyway?"_s });
-        QCOMPARE(m_services->messages.shown[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(m_services->messages.shown[0].buttons, MsgButtons::YesNoDefaultNo);
         QVERIFY(m_form->registry().find(windows::frmTrans) == journal);
         QCOMPARE(grid(journal)->cellText(3, 1).trimmed(), u"1110"_s);
 
@@ -350,7 +350,9 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("refused");
         QTest::newRow("with separators") << u"10/01/13"_s << u"10/01/13"_s << false;
-        QTest::newRow("digits only") << u"10010013"_s << u"10/01/13"_s << false;
+        QTest::newRow("digits only") << u"10012013"_s << u"10/01/13"_s << false;
+        // The year 0013 would be kept as 13 and read as 2013.
+        QTest::newRow("digits only, a year of no century") << u"10010013"_s << QString() << true;
         QTest::newRow("no such day") << u"13/45/13"_s << QString() << true;
     }
 

@@ -13,10 +13,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -257,6 +260,40 @@ private slots:
         QCOMPARE(g->activeRow(), 5);
     }
 
+    // Add Account clicked leaves the keys in the chart grid, as Enter does:
+    // the next account typed lands in its new-entry row.
+    void addAccountByMouseGivesTheGridTheKeys()
+    {
+        allFeatures();
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabAccounts);
+        SpreadGrid* g = grid(w, TabAccounts);
+        const auto keysInGrid = [g] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == g || g->isAncestorOf(focus));
+        };
+        typeRow(g, 5, { u"3100"_s, u"Capital"_s });
+        QTest::mouseClick(w->page(0)->ui().cmdOk, Qt::LeftButton);
+        QCOMPARE(company().AccountCount(), 5);
+        QVERIFY(keysInGrid());
+        QCOMPARE(g->activeRow(), 6);
+        QTest::keyClicks(QApplication::focusWidget(), u"3200"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), u"Drawing"_s);
+        QCOMPARE(g->cellText(1, 6), u"3200"_s);
+        QTest::mouseClick(w->page(0)->ui().cmdOk, Qt::LeftButton);
+        QCOMPARE(company().AccountCount(), 6);
+        QCOMPARE(company().Accounts[4].Title.trimmed(), u"Drawing"_s);
+
+        // A refused account gives the grid the keys as well.
+        typeRow(g, 7, { u"1100"_s, u"Petty Cash"_s });
+        QTest::mouseClick(w->page(0)->ui().cmdOk, Qt::LeftButton);
+        QCOMPARE(lastMessage(), u"Account number already exists."_s);
+        QVERIFY(keysInGrid());
+        QCOMPARE(g->activeColumn(), 1);
+    }
+
     void chartDepartmentAboveTheCompanysIsRefusedInTheGrid()
     {
         addAccount(u"1100"_s, u"Cash"_s);
@@ -494,6 +531,23 @@ private slots:
         QCOMPARE(messages().shown.last().icon, MsgIcon::Warning);
         QTest::mouseClick(w->page(TabAccounts)->ui().cmdPickClose, Qt::LeftButton);
         QVERIFY(!w->page(TabAccounts)->ui().frPicklist->isVisible());
+
+        // A damaged chart (an item past the item reader's bound): its message,
+        // an empty list, and the window goes on.
+        QTemporaryDir folder;
+        QFile chart(QDir(folder.path()).filePath(u"samplcoa.2qz"_s));
+        QVERIFY(chart.open(QIODevice::WriteOnly));
+        chart.write("\"1110 Cash\"\r\n\"1120 " + QByteArray(300, 'L') + "\"\r\n");
+        chart.close();
+        m_state->run.ProgramFolder = folder.path();
+        company().Setup.BusinessTypeCode = Merchandising;
+        messages().shown.clear();
+        QTest::mouseClick(w->page(TabAccounts)->ui().cmdPick, Qt::LeftButton);
+        QCOMPARE(lastMessage(), u"The sample chart of accounts \"samplcoa.2qz\" could not be read."_s);
+        QCOMPARE(list->count(), 0);
+        QVERIFY(m_form->registry().find(u"frmAcctMaint"_s) == w);
+        type(g, 1, 2, u"1120"_s);
+        QCOMPARE(g->cellText(1, 2), u"1120"_s);
     }
 };
 

@@ -3,6 +3,7 @@
 // accounts all fall in a class, with no number twice.
 #include "MaintenanceFixture.h"
 
+#include "data/DataFileCodec.h"
 #include "data/Defaults.h"
 #include "maintenance/SampleCharts.h"
 #include "tests/support/CaseTrace.h"
@@ -30,7 +31,7 @@ TEST(SampleCharts, FileByBusinessType)
 
 TEST(SampleCharts, LinesAreItemsAndSplitByPosition)
 {
-    EXPECT_EQ(sampleChartLines(u"\"1110 Cash\"\r\n1120 Petty Cash\r\n\"2110 Notes, Payable\"\r\n3110 A,B"_s),
+    EXPECT_EQ(sampleChartLines(u"\"1110 Cash\"\r\n1120 Petty Cash\r\n\"2110 Notes, Payable\"\r\n3110 A,B"_s).value(),
         QStringList({ u"1110 Cash"_s, u"1120 Petty Cash"_s, u"2110 Notes, Payable"_s, u"3110 A"_s, u"B"_s }));
     const struct {
         QString line, number, title;
@@ -57,6 +58,24 @@ TEST(SampleCharts, MissingFileGivesAnEmptyListAndAReason)
     ASSERT_TRUE(QDir(empty.path()).mkdir(u"samplcoa.2qz"_s)); // a folder of that name
     EXPECT_EQ(readSampleChart(empty.path(), Merchandising).problem,
         u"The sample chart of accounts \"samplcoa.2qz\" could not be read."_s);
+}
+
+TEST(SampleCharts, AnOverLongItemIsAnUnreadableChart)
+{
+    // The item reader refuses an item past its bound as damage; the chart
+    // then reads as one that could not be read, and nothing is thrown.
+    QTemporaryDir folder;
+    QFile file(QDir(folder.path()).filePath(u"samplcoa.2qz"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"1110 Cash\"\r\n\"1120 " + QByteArray(300, 'L') + "\"\r\n\"1130 Notes\"\r\n");
+    file.close();
+    SampleChart chart;
+    EXPECT_NO_THROW(chart = readSampleChart(folder.path(), Merchandising));
+    EXPECT_TRUE(chart.lines.isEmpty());
+    EXPECT_EQ(chart.problem, u"The sample chart of accounts \"samplcoa.2qz\" could not be read."_s);
+    EXPECT_FALSE(sampleChartLines(u"\"1120 "_s + QString(300, u'L') + u"\""_s).has_value());
+    // An item at the bound is still a line.
+    EXPECT_EQ(sampleChartLines(QString(LongestPlainItem, u'L')).value().size(), 1);
 }
 
 // The class of an account number by the set-up's ranges (0 for none).

@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,8 @@ private slots:
     void typedCellsAcceptAndRefuse_data();
     void typedCellsAcceptAndRefuse();
     void refusedTextKeepsTheCursor();
+    void dateCellTakesTheDateMeantOrRefusesIt_data();
+    void dateCellTakesTheDateMeantOrRefusesIt();
     void columnWidthHoldsOnEveryRow();
     void listCellTakesItsEntries();
     void checkBoxAndButtonCells();
@@ -321,6 +324,76 @@ void TestSpreadGrid::refusedTextKeepsTheCursor()
         QVERIFY(rec.take().filter(u"LeaveCell"_s).isEmpty());
         key(Qt::Key_Escape);
         QCOMPARE(w.grid->cellText(c.column, c.row), c.kept);
+    }
+}
+
+void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt_data()
+{
+    // The cell holds "01/31/19" (a January 2019 problem's proposed date).
+    // appended: the keys go after its text, as when its selection was lost;
+    // otherwise they replace it. stored is the cell's text after Tab, or
+    // empty when the text is refused (beep, the cursor and the typing kept).
+    QTest::addColumn<bool>("appended");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("the proposed date and 01") << true << u"01"_s << QString();
+    QTest::newRow("the proposed date and 2") << true << u"2"_s << QString();
+    QTest::newRow("the proposed date and 20") << true << u"20"_s << QString();
+    QTest::newRow("the proposed date and 99") << true << u"99"_s << u"01/31/99"_s;
+    QTest::newRow("01/31/1901") << false << u"01/31/1901"_s << QString();
+    QTest::newRow("01/31/2019") << false << u"01/31/2019"_s << u"01/31/19"_s;
+    QTest::newRow("eight digits") << false << u"01312019"_s << u"01/31/19"_s;
+    QTest::newRow("eight digits, year 0013") << false << u"10010013"_s << QString();
+    QTest::newRow("eight digits, year 1901") << false << u"01311901"_s << QString();
+    QTest::newRow("seven digits") << false << u"0131201"_s << QString();
+    QTest::newRow("six digits") << false << u"013119"_s << u"01/31/19"_s;
+    QTest::newRow("two digits: 49") << false << u"12/31/49"_s << u"12/31/49"_s;
+    QTest::newRow("two digits: 50") << false << u"1/1/50"_s << u"01/01/50"_s;
+    QTest::newRow("two digits: 79") << false << u"12/31/79"_s << u"12/31/79"_s;
+    QTest::newRow("two digits: 80") << false << u"1/1/80"_s << u"01/01/80"_s;
+    QTest::newRow("four digits: 2049") << false << u"12/31/2049"_s << u"12/31/49"_s;
+    QTest::newRow("four digits: 2050") << false << u"01/01/2050"_s << QString();
+    QTest::newRow("four digits: 1980") << false << u"01/01/1980"_s << u"01/01/80"_s;
+    QTest::newRow("four digits: 1979") << false << u"12/31/1979"_s << QString();
+    QTest::newRow("four digits: 1950") << false << u"01/01/1950"_s << QString();
+    QTest::newRow("four digits: 2000") << false << u"02/29/2000"_s << u"02/29/00"_s;
+    QTest::newRow("one-digit year") << false << u"1/31/9"_s << QString();
+    QTest::newRow("three-digit year") << false << u"1/31/019"_s << QString();
+    // A separator the cell does not take is not typed at all.
+    QTest::newRow("wrong separator throughout") << false << u"01.31.19"_s << u"01/31/19"_s;
+    QTest::newRow("wrong separator once") << false << u"01/31.19"_s << QString();
+    QTest::newRow("no such day") << false << u"02/29/2019"_s << QString();
+}
+
+void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt()
+{
+    QFETCH(bool, appended);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    GridWindow w(2, 2);
+    w.grid->setCellFormat(GridRange::columns(1, 1), CellFormat::date());
+    w.grid->setCellText(1, 1, u"01/31/19"_s);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    if (appended)
+        key(Qt::Key_F2); // the caret after the text, nothing selected
+    m_services.beep.count = 0;
+    type(typed);
+    auto* editor = qobject_cast<QLineEdit*>(w.grid->editorWidget());
+    QVERIFY(editor);
+    const QString shown = editor->text();
+    const int beepsTyping = m_services.beep.count;
+    key(Qt::Key_Tab);
+    if (stored.isEmpty()) {
+        QCOMPARE(m_services.beep.count, beepsTyping + 1);
+        QCOMPARE(w.grid->activeColumn(), 1);
+        QVERIFY(w.grid->isEditing());
+        QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), shown);
+        QVERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(w.grid->cellText(1, 1), u"01/31/19"_s);
+    } else {
+        QCOMPARE(w.grid->activeColumn(), 2);
+        QCOMPARE(w.grid->cellText(1, 1), stored);
     }
 }
 

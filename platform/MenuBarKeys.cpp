@@ -1,0 +1,141 @@
+// Leaving the menu bar by keys.
+#include "platform/MenuBarKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace corvana
+{
+
+namespace
+{
+
+QLineEdit* textBoxOf(QWidget* widget)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line;
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+bool isPlainEscape(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+}
+
+} // namespace
+
+MenuBarKeys* MenuBarKeys::install(QMenuBar* bar)
+{
+    return new MenuBarKeys(bar);
+}
+
+MenuBarKeys::MenuBarKeys(QMenuBar* bar)
+    : QObject(bar)
+    , m_bar(bar)
+{
+    // The keys of an open menu and the focus of every control pass here.
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &MenuBarKeys::focusChanged);
+}
+
+bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusOut: {
+        // The text box drops its selection as the menu bar takes the focus:
+        // keep what it showed first.
+        // (A combo box hands the event on to its text box, whose focus it holds.)
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (focus->reason() == Qt::MenuBarFocusReason && widget && widget != m_bar && !widget->focusProxy())
+            remember(widget);
+        break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && isPlainEscape(event) && menu->isVisible() && m_bar->actions().contains(menu->menuAction())) {
+            if (event->type() == QEvent::KeyPress)
+                leaveMenu(menu);
+            event->accept();
+            return true;
+        }
+        if (m_swallowEscape && watched == QApplication::focusWidget()) {
+            if (isPlainEscape(event)) {
+                // The second Escape of the pair: the menu bar has let go already.
+                if (event->type() == QEvent::KeyPress)
+                    m_swallowEscape = false;
+                event->accept();
+                return true;
+            }
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (event->type() == QEvent::KeyPress && key != Qt::Key_Shift && key != Qt::Key_Control
+                && key != Qt::Key_Alt && key != Qt::Key_Meta)
+                m_swallowEscape = false;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        m_swallowEscape = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MenuBarKeys::leaveMenu(QWidget* menu)
+{
+    menu->hide();
+    // A menu opened by its access key left the menu bar holding the keys:
+    // Escape lets go of them too, and the focus goes back where it was.
+    if (m_bar->hasFocus()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_bar, &escape);
+    }
+    m_swallowEscape = true;
+}
+
+void MenuBarKeys::remember(QWidget* widget)
+{
+    m_kept = {};
+    QLineEdit* line = textBoxOf(widget);
+    if (!line)
+        return;
+    m_kept.widget = widget;
+    m_kept.text = line->text();
+    m_kept.selectionStart = line->selectionStart();
+    m_kept.selectionLength = static_cast<int>(line->selectedText().size());
+    m_kept.cursor = line->cursorPosition();
+}
+
+void MenuBarKeys::focusChanged(QWidget* old, QWidget* now)
+{
+    // An open menu holds the keys for a while; it gives them back to the bar.
+    if (!now || now == m_bar || !m_kept.widget || now->window()->windowType() == Qt::Popup)
+        return;
+    const Kept kept = m_kept;
+    if (now == kept.widget && old == m_bar) {
+        QLineEdit* line = textBoxOf(now);
+        if (line && line->text() == kept.text) {
+            if (kept.selectionStart >= 0)
+                line->setSelection(kept.selectionStart, kept.selectionLength);
+            else
+                line->setCursorPosition(kept.cursor);
+        }
+    }
+    // Another control, or the control itself by another way: nothing to give back.
+    m_kept = {};
+}
+
+} // namespace corvana

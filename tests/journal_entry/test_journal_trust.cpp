@@ -1,0 +1,203 @@
+// Keying a journal entry the student can trust: a menu opened and left by
+// Escape gives the date cell back as it was, and the row being keyed stays in
+// sight after every post, delete and Tab.
+#include "JournalWindowTesting.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+class TestJournalTrust : public JournalWindowFixture
+{
+    Q_OBJECT
+
+    QMdiSubWindow* frame() const { return m_form->registry().frameOf(windows::frmTrans); }
+
+    // Twelve posted entries of two lines: the new entry starts below the
+    // rows the grid first shows.
+    void makeBooks()
+    {
+        makeCompany(company(), run(), CompanyKind::Service);
+        store(JournalOpeningBalance, u"06/01/08"_s, u"OB"_s, { dr(u"1100"_s, 5000), cr(u"3100"_s, 5000) });
+        for (int k = 1; k <= 11; ++k)
+            store(JournalGeneral, u"06/%1/08"_s.arg(k + 1, 2, 10, QChar(u'0')), u"J%1"_s.arg(k),
+                { dr(u"6200"_s, 10 * k), cr(u"1100"_s, 10 * k) });
+        run().DataChanged = 0;
+    }
+
+    QLineEdit* editor(frmTrans* w) { return qobject_cast<QLineEdit*>(grid(w)->editorWidget()); }
+
+    // The active cell lies wholly inside the grid's viewport.
+    static bool activeCellInSight(SpreadGrid* g)
+    {
+        const QRect cell = g->cellRect(g->activeColumn(), g->activeRow());
+        return cell.isValid() && g->cellArea()->rect().contains(cell);
+    }
+    static QString where(SpreadGrid* g)
+    {
+        return u"cell %1,%2 at %3,%4 %5x%6 in %7x%8"_s.arg(g->activeColumn())
+            .arg(g->activeRow())
+            .arg(g->cellRect(g->activeColumn(), g->activeRow()).x())
+            .arg(g->cellRect(g->activeColumn(), g->activeRow()).y())
+            .arg(g->cellRect(g->activeColumn(), g->activeRow()).width())
+            .arg(g->cellRect(g->activeColumn(), g->activeRow()).height())
+            .arg(g->cellArea()->width())
+            .arg(g->cellArea()->height());
+    }
+
+private slots:
+    void init()
+    {
+        openMainForm();
+        m_form->resize(1100, 800);
+        QApplication::processEvents();
+    }
+    void cleanup() { closeMainForm(); }
+
+    void escapeOutOfAMenuGivesTheDateCellBackAsItWas_data()
+    {
+        QTest::addColumn<int>("escapes");
+        QTest::newRow("once") << 1;
+        QTest::newRow("twice") << 2;
+    }
+
+    void escapeOutOfAMenuGivesTheDateCellBackAsItWas()
+    {
+        QFETCH(int, escapes);
+        makeBooks();
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int row = run().FindGridRows + 1;
+        activateMainForm();
+        g->setActiveCell(1, row);
+        g->setFocus();
+        g->setEditMode(true);
+        QApplication::processEvents();
+        QLineEdit* cell = editor(w);
+        QVERIFY(cell);
+        const QString proposed = g->cellText(1, row);
+        QCOMPARE(proposed, u"06/12/08"_s);
+        cell->selectAll();
+
+        // Alt+R opens the main window's Reports menu (the journal has no R of its own).
+        key(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QVERIFY(!cell->hasFocus());
+        // The open menu has the keys; then whatever has the focus.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), cell);
+        if (escapes == 2) {
+            key(Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), cell);
+        }
+        QVERIFY(g->isEditing());
+        QCOMPARE(cell->text(), proposed);
+        QCOMPARE(cell->selectedText(), proposed);
+
+        // What is typed next replaces the date.
+        type(u"06/15/08"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(g->cellText(1, row), u"06/15/08"_s);
+        QCOMPARE(g->activeColumn(), 2);
+
+        // Part of the text selected, or none: as it was, too.
+        g->setActiveCell(1, row);
+        cell = editor(w);
+        QVERIFY(cell);
+        cell->setSelection(3, 2);
+        key(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QCOMPARE(cell->selectedText(), u"15"_s);
+        cell->deselect();
+        cell->setCursorPosition(5);
+        key(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!cell->hasSelectedText());
+        QCOMPARE(cell->cursorPosition(), 5);
+    }
+
+    void theRowBeingKeyedStaysInSight_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal size") << false;
+        QTest::newRow("maximised") << true;
+    }
+
+    void theRowBeingKeyedStaysInSight()
+    {
+        QFETCH(bool, maximised);
+        makeBooks();
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        if (maximised)
+            frame()->showMaximized();
+        QApplication::processEvents();
+        SpreadGrid* g = grid(w);
+        // Ten rows shown whole at the least, the heading and the scroll bar besides.
+        QVERIFY2(g->visibleRowCount() >= 10, qPrintable(QString::number(g->visibleRowCount())));
+        const int first = run().FindGridRows + 1;
+        QCOMPARE(g->activeRow(), first);
+        QVERIFY2(activeCellInSight(g), qPrintable(where(g)));
+
+        // Key and post an entry by keys: after the post the next entry's row is in sight.
+        keyCell(w, 1, first, u"06/20/08"_s);
+        key(Qt::Key_Tab);
+        QVERIFY2(activeCellInSight(g), qPrintable(where(g)));
+        type(u"J20"_s);
+        key(Qt::Key_Tab);
+        type(u"6200"_s);
+        key(Qt::Key_Tab);
+        QVERIFY2(activeCellInSight(g), qPrintable(where(g)));
+        type(u"40"_s);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        QVERIFY2(activeCellInSight(g), qPrintable(where(g)));
+        key(Qt::Key_Tab);
+        type(u"1100"_s);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        type(u"40"_s);
+        key(Qt::Key_Tab);
+        QVERIFY2(activeCellInSight(g), qPrintable(where(g)));
+        m_services->messages.shown.clear();
+        QTest::mouseClick(w->ui().pages[GeneralIndex].cmdPost, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY2(m_services->messages.shown.isEmpty(), qPrintable(m_services->messages.texts().join(u'\n')));
+        QCOMPARE(g->activeRow(), run().FindGridRows + 1);
+        QTRY_VERIFY2(activeCellInSight(g), qPrintable(where(g)));
+
+        // Tab through the new entry's rows: each cell in sight, the date column whole when it is entered.
+        for (int k = 0; k < 24; ++k) {
+            key(Qt::Key_Tab);
+            QVERIFY2(activeCellInSight(g), qPrintable(u"Tab %1: "_s.arg(k) + where(g)));
+            if (g->activeColumn() <= 3)
+                QVERIFY2(g->cellRect(1, g->activeRow()).x() >= 0, qPrintable(where(g)));
+        }
+
+        // After a delete the next entry's row is in sight again.
+        clickCell(w, 3, 3);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        QTest::mouseClick(w->ui().pages[GeneralIndex].cmdDelete, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(g->activeRow(), run().FindGridRows + 1);
+        QTRY_VERIFY2(activeCellInSight(g), qPrintable(where(g)));
+    }
+};
+
+QTEST_MAIN(TestJournalTrust)
+#include "test_journal_trust.moc"
