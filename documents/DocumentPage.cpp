@@ -203,6 +203,8 @@ void DocumentPage::build()
     d.lines = named<SpreadGrid>(d.frame, grids[k]);
     d.lines->setMaxColumns(0);
     d.lines->setMaxRows(0);
+    // The item totals are the page's own: Tab and Enter go on to the account.
+    d.lines->setMovesPastLocked(true);
     auto* frameLayout = new QVBoxLayout(d.frame);
     frameLayout->addLayout(header);
     frameLayout->addWidget(rule);

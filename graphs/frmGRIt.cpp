@@ -74,6 +74,9 @@ frmGRIt::frmGRIt(Shell& shell, QWidget* parent)
     m_ui.Line3 = named<QFrame>(this, gwin::Line3);
     m_ui.Line3->setFrameShape(QFrame::VLine);
     m_ui.Line3->setFrameShadow(QFrame::Plain);
+    // The rule stands beyond the window's right edge in the form's design:
+    // on the screen nothing is drawn beside the chart.
+    m_ui.Line3->hide();
     connect(m_ui.cmdPrint, &QPushButton::clicked, this, &frmGRIt::cmdPrint_Click);
     connect(m_ui.cmdClose, &QPushButton::clicked, this, &frmGRIt::cmdClose_Click);
     connect(m_ui.cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
@@ -133,8 +136,7 @@ void frmGRIt::placeChart(bool printing)
     for (QPushButton* b : { m_ui.cmdPrint, m_ui.cmdClose, m_ui.cmdHelp })
         b->setVisible(!printing);
     // The page shows the header and the graph on white paper: not the
-    // window's grey, its rule nor the room of its buttons.
-    m_ui.Line3->setVisible(!printing);
+    // window's grey nor the room of its buttons.
     setBackgroundRole(printing ? QPalette::Base : QPalette::Window);
     if (printing)
         setFixedSize(graphWidth, headerHeight + graphHeight);

@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "graphs/GraphData.h"
 #include "platform/NamedControl.h"
+#include "platform/PickList.h"
 #include "platform/Twips.h"
 #include "platform/TypeAhead.h"
 #include "platform/WindowActivation.h"
@@ -19,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace corvana
@@ -32,6 +34,8 @@ namespace gsel = controls::frmGraph;
 constexpr int GraphSelectionHelp = 940;
 constexpr long SelectionLeftTwips = 4875;
 constexpr long SelectionTopTwips = 300;
+constexpr int AssetNameCharacters = 25;
+constexpr int AssetListMinimumLines = 4;
 
 const std::array<const char*, 10> DataButtonCaptions { "&Income Statement", "&Expense Distribution",
     "&Actual vs. Budget", "Ba&lance Sheet", "&Sales", "&Top Customers", "La&bor Distribution", "&Depreciation Compare",
@@ -148,12 +152,24 @@ frmGraph::frmGraph(Shell& shell, QWidget* parent)
     m_ui.cmdLstOk = named<QPushButton>(m_ui.frAssets, gsel::cmdLstOk, QStringLiteral("&Ok"));
     m_ui.cmdLstClose = named<QPushButton>(m_ui.frAssets, gsel::cmdLstClose, QStringLiteral("&Close"));
     m_ui.cmdLstHelp = named<QPushButton>(m_ui.frAssets, gsel::cmdLstHelp, QStringLiteral("&Help"));
+    // The frame takes the place of the button frame while it is shown: its
+    // list has the room the ten buttons leave, never more than the window
+    // has (a list's own preferred height would stand out below the window).
+    const QFontMetrics listMetrics(m_ui.lstAsset->font());
+    m_ui.lstAsset->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_ui.lstAsset->setMinimumSize(listMetrics.horizontalAdvance(QString(AssetNameCharacters, u'W'))
+            + m_ui.lstAsset->verticalScrollBar()->sizeHint().width() + 2 * m_ui.lstAsset->frameWidth(),
+        listMetrics.lineSpacing() * AssetListMinimumLines + 2 * m_ui.lstAsset->frameWidth());
     auto* assets = new QVBoxLayout(m_ui.frAssets);
-    assets->addWidget(m_ui.lstAsset);
+    assets->addWidget(m_ui.lstAsset, 1);
     auto* assetButtons = new QHBoxLayout;
     for (QPushButton* b : { m_ui.cmdLstOk, m_ui.cmdLstClose, m_ui.cmdLstHelp })
         assetButtons->addWidget(b);
     assets->addLayout(assetButtons);
+    // Hidden, it still counts in the window's size, so that it is whole when shown.
+    QSizePolicy framePolicy = m_ui.frAssets->sizePolicy();
+    framePolicy.setRetainSizeWhenHidden(true);
+    m_ui.frAssets->setSizePolicy(framePolicy);
     m_ui.frAssets->hide();
     connect(m_ui.cmdLstOk, &QPushButton::clicked, this, &frmGraph::cmdLstOk_Click);
     connect(m_ui.cmdLstClose, &QPushButton::clicked, this, &frmGraph::cmdLstClose_Click);
@@ -166,7 +182,7 @@ frmGraph::frmGraph(Shell& shell, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->addWidget(m_ui.frColl, 0, 0);
     // The asset frame lies over the buttons while it is shown.
-    grid->addWidget(m_ui.frAssets, 0, 0, Qt::AlignCenter);
+    grid->addWidget(m_ui.frAssets, 0, 0);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(m_ui.cmdClose);
@@ -230,9 +246,10 @@ void frmGraph::Form_Activate()
     m_ui.frmtype->hide();
     m_ui.cmdOk->hide();
     m_ui.frColl->show();
-    setDefaultButton(m_ui.cmdData[0]);
-    if (!m_ui.frAssets->isVisible())
+    if (!m_ui.frAssets->isVisible()) {
+        setDefaultButton(m_ui.cmdData[0]);
         m_ui.cmdData[0]->setFocus();
+    }
 }
 
 void frmGraph::optGraph_Click(int index)
@@ -270,14 +287,11 @@ void frmGraph::cmdData_Click(int index)
         selectType(index == ExpenseDistributionKind ? Pie3D : index == SalesKind ? LineGraph : Bar3D);
     }
     if (index == DepreciationCompareGraph) {
-        m_ui.lstAsset->clear();
+        QStringList names;
         for (const FixedAsset& a : m_shell.company().FixedAssets)
-            m_ui.lstAsset->addItem(a.Name.str());
-        if (m_ui.lstAsset->count() > 0)
-            m_ui.lstAsset->setCurrentRow(0);
-        m_ui.frAssets->show();
-        m_ui.frAssets->raise();
-        m_ui.lstAsset->setFocus();
+            names.append(a.Name.str());
+        fillPickList(m_ui.lstAsset, names);
+        showAssetFrame(true);
         return;
     }
     cmdOk_Click();
@@ -297,14 +311,28 @@ void frmGraph::cmdLstOk_Click()
         m_shell.message(QStringLiteral("You must select an asset from the list."), MsgIcon::Warning);
         return;
     }
-    m_ui.frAssets->hide();
+    showAssetFrame(false);
     run.ReportCode = DepreciationCompareGraph;
     cmdOk_Click();
 }
 
 void frmGraph::cmdLstClose_Click()
 {
-    m_ui.frAssets->hide();
+    showAssetFrame(false);
+    m_ui.cmdData[DepreciationCompareGraph]->setFocus();
+}
+
+void frmGraph::showAssetFrame(bool shown)
+{
+    // While the frame is up, Enter takes the asset, and Tab goes round the
+    // frame and the window's own Close and Help, never to the buttons it covers.
+    m_ui.frColl->setEnabled(!shown);
+    setDefaultButton(shown ? m_ui.cmdLstOk : m_ui.cmdData[0]);
+    m_ui.frAssets->setVisible(shown);
+    if (shown) {
+        m_ui.frAssets->raise();
+        m_ui.lstAsset->setFocus();
+    }
 }
 
 void frmGraph::cmdClose_Click()

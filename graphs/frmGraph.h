@@ -66,6 +66,7 @@ protected:
 
 private:
     void selectType(int index);
+    void showAssetFrame(bool shown);
 
     Shell& m_shell;
     Controls m_ui;

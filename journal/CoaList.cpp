@@ -5,6 +5,7 @@
 #include "journal/ChartList.h"
 #include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
+#include "platform/PickList.h"
 #include "platform/TypeAhead.h"
 #include "shell/Shell.h"
 
@@ -72,11 +73,8 @@ CoaList::CoaList(Shell& shell, QWidget* parent)
 
 void CoaList::showEvent(QShowEvent* event)
 {
-    // Each showing lists the chart as it stands, nothing selected.
-    m_ui.lstCoa->clear();
-    m_ui.lstCoa->addItems(chartListLines(m_shell.company()));
-    m_ui.lstCoa->setCurrentRow(-1);
-    m_ui.lstCoa->clearSelection();
+    // Each showing lists the chart as it stands, its first line chosen.
+    fillPickList(m_ui.lstCoa, chartListLines(m_shell.company()));
     m_ui.lstCoa->setFocus();
     DialogWindow::showEvent(event);
 }

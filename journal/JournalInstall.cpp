@@ -20,6 +20,9 @@ void installJournal(Shell& shell)
     // A changed posted entry is offered for posting before New, Open, Close
     // and Exit ask to save the file.
     journal.asksOnClose = true;
+    // An entry keyed and not posted is not dropped by a command without the
+    // journal's question; No keeps it and ends the command.
+    journal.commandsAskFirst = true;
     journal.commands.openedBy = { controls::MainForm::itmJournalEntries, controls::MainForm::ToolBarJournal };
     journal.commands.userName = WindowCommands::UserName::BeforeClosing;
     journal.commands.wait = WindowCommands::Wait::BeforeClosing;

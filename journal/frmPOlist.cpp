@@ -5,6 +5,7 @@
 #include "journal/DocumentPick.h"
 #include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
+#include "platform/PickList.h"
 #include "platform/TypeAhead.h"
 #include "shell/Shell.h"
 
@@ -77,10 +78,7 @@ void frmPOlist::activate()
         return;
     setHelpContext(documentPickHelpContext(kind));
     setWindowTitle(caption);
-    m_ui.lstPO->clear();
-    m_ui.lstPO->addItems(documentPickItems(c, kind));
-    m_ui.lstPO->setCurrentRow(-1);
-    m_ui.lstPO->clearSelection();
+    fillPickList(m_ui.lstPO, documentPickItems(c, kind));
 }
 
 void frmPOlist::showEvent(QShowEvent* event)

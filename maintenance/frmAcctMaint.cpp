@@ -6,6 +6,7 @@
 #include "maintenance/GridEditing.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/SampleCharts.h"
+#include "platform/PickList.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "platform/WaitCursor.h"
@@ -307,8 +308,7 @@ void frmAcctMaint::cmdPick_Click()
 {
     page(TabAccounts)->ui().frPicklist->show();
     const SampleChart chart = readSampleChart(m_shell.run().ProgramFolder, m_shell.company().Setup.BusinessTypeCode);
-    page(TabAccounts)->ui().lstPickList->clear();
-    page(TabAccounts)->ui().lstPickList->addItems(chart.lines);
+    fillPickList(page(TabAccounts)->ui().lstPickList, chart.lines);
     if (!chart.problem.isEmpty())
         m_shell.message(chart.problem, MsgIcon::Warning);
     page(TabAccounts)->ui().lstPickList->setFocus();

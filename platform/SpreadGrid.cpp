@@ -1363,14 +1363,23 @@ void SpreadGrid::handleKeyRelease(QKeyEvent* event)
     emit keyUp(event->key(), event->modifiers());
 }
 
+QPoint SpreadGrid::tabTarget(int column, int row, bool forward) const
+{
+    do {
+        column = nextVisibleColumn(column, forward ? 1 : -1);
+        if (column == 0) {
+            row += forward ? 1 : -1;
+            column = forward ? firstVisibleColumn() : lastVisibleColumn();
+        }
+    } while (m_movesPastLocked && validCell(column, row) && isCellLocked(column, row));
+    return QPoint(column, row);
+}
+
 bool SpreadGrid::tabMove(bool forward)
 {
-    int column = nextVisibleColumn(m_activeCol, forward ? 1 : -1);
-    int row = m_activeRow;
-    if (column == 0) {
-        row += forward ? 1 : -1;
-        column = forward ? firstVisibleColumn() : lastVisibleColumn();
-    }
+    const QPoint target = tabTarget(m_activeCol, m_activeRow, forward);
+    const int column = target.x();
+    const int row = target.y();
     // Past the last cell, before the first, or a grid without rows.
     if (!validCell(column, row)) {
         QPointer<SpreadGrid> self(this);
@@ -1431,6 +1440,13 @@ bool SpreadGrid::enterMove()
         ++row;
         column = firstVisibleColumn();
         break;
+    }
+    if (m_movesPastLocked && validCell(column, row) && isCellLocked(column, row)) {
+        // On as Tab goes on from there, in the direction of the move.
+        const bool forward = m_enterAction != EnterAction::Up && m_enterAction != EnterAction::Left;
+        const QPoint past = tabTarget(column, row, forward);
+        column = past.x();
+        row = past.y();
     }
     if (validCell(column, row))
         userMove(column, row);

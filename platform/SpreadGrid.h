@@ -64,6 +64,7 @@
 #include <QAbstractItemView>
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -201,6 +202,11 @@ public:
     // After advance, the focus goes to the next or previous control.
     void setAutoAdvance(bool on) { m_autoAdvance = on; }
     bool autoAdvance() const { return m_autoAdvance; }
+    // Tab, Shift+Tab and the moves of Enter go past locked cells (a column
+    // the program fills), so that what is typed next lands in a cell that
+    // takes it. Arrows and clicks still reach them.
+    void setMovesPastLocked(bool on) { m_movesPastLocked = on; }
+    bool movesPastLocked() const { return m_movesPastLocked; }
     // The separator of date cells; a new grid takes the locale's (the same
     // one start-up reads into DateSeparator).
     void setDateSeparator(const QString& separator);
@@ -317,6 +323,9 @@ private:
     bool openDropDown();
     void datePicked(const QDate& date);
     int nextVisibleColumn(int column, int step) const;
+    // The cell Tab (forward) or Shift+Tab reaches from a cell, past locked
+    // cells when the grid moves past them; may lie outside the grid.
+    QPoint tabTarget(int column, int row, bool forward) const;
     int firstVisibleColumn() const;
     int lastVisibleColumn() const;
     double charWidth() const;
@@ -335,6 +344,7 @@ private:
     EnterAction m_enterAction = EnterAction::Down;
     bool m_processTab = true;
     bool m_autoAdvance = true;
+    bool m_movesPastLocked = false;
     bool m_redraw = true;
     bool m_hasFocus = false;
     bool m_focusByMouse = false;

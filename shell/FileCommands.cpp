@@ -122,6 +122,8 @@ void FileCommands::QuerySaveFirst(int& style)
 bool FileCommands::saveFirstBeforeDropping()
 {
     RunState& run = m_state.run;
+    if (!m_host.askBeforeClosing())
+        return false;
     // What a window records at its own question is saved with the company.
     if (!m_host.closeAskingWindows())
         return false;
@@ -266,6 +268,8 @@ void FileCommands::Exit()
 bool FileCommands::ShutDown()
 {
     RunState& run = m_state.run;
+    if (!m_host.askBeforeClosing())
+        return false;
     m_menus.setEnabled(ctl::itmPrint, false);
     m_host.menusChanged();
     m_host.closeWindow(windows::frmPrint);

@@ -35,6 +35,10 @@ public:
     // asking its question; false when one of them stays open (its question
     // was cancelled): the command stops there.
     virtual bool closeAskingWindows() { return true; }
+    // Before anything is closed or asked: the windows whose question may end
+    // the command (the journal's unposted entry) are closed as the user would
+    // close them; false when one stays open, and the command ends untouched.
+    virtual bool askBeforeClosing() { return true; }
     // The user-name dialog, modal; it leaves ReportCode 0 on OK and as it was otherwise.
     virtual void userNamePrompt() = 0;
     virtual void showWindow(const QString& name) = 0;

@@ -69,6 +69,7 @@ public:
     {
     }
     void closeAllWindows() override { m_form.closeAllWindows(); }
+    bool askBeforeClosing() override { return m_form.closeAskingFirst(m_form.m_registry->loadedNames()); }
     bool closeAskingWindows() override
     {
         for (const QString& name : m_form.m_registry->loadedAskingNames()) {
@@ -275,10 +276,18 @@ frmUser* MainForm::userDialog() const
     return m_userDialog.data();
 }
 
-void MainForm::closeAllWindows()
+bool MainForm::askBeforeClosingAll()
+{
+    return closeAskingFirst(
+        m_registry->namesInPlaceOrder([](const WindowSpec& spec) { return spec.commands.closeAllPlace; }));
+}
+
+bool MainForm::closeAllWindows()
 {
     const QStringList order
         = m_registry->namesInPlaceOrder([](const WindowSpec& spec) { return spec.commands.closeAllPlace; });
+    if (!closeAskingFirst(order))
+        return false;
     QStringList first;
     QStringList then;
     for (const QString& name : order)
@@ -286,6 +295,7 @@ void MainForm::closeAllWindows()
     m_registry->closeInOrder(first);
     setControlEnabled(ctl::itmPrint, false);
     m_registry->closeInOrder(then);
+    return true;
 }
 
 QWidget* MainForm::activeControl() const
@@ -462,6 +472,16 @@ void MainForm::closeInOrder(const QStringList& names, bool disablePrint)
     }
 }
 
+bool MainForm::closeAskingFirst(const QStringList& names)
+{
+    for (const QString& name : names) {
+        const WindowSpec* spec = m_registry->spec(name);
+        if (spec && spec->commandsAskFirst && !m_registry->unload(name))
+            return false;
+    }
+    return true;
+}
+
 void MainForm::closeForFileOpen(WindowCommands::FileOpen step)
 {
     m_registry->closeInOrder(m_registry->namesInPlaceOrder(
@@ -500,6 +520,8 @@ void MainForm::openByCommand(const QString& name)
     if (steps.closesCustomizeList)
         closing = m_registry->namesInPlaceOrder([](const WindowSpec& s) { return s.commands.customizePlace; });
     closing += steps.closeFirst;
+    if (!closeAskingFirst(closing))
+        return;
     closeInOrder(closing, steps.disablesPrint);
     if (steps.userName == Steps::UserName::AfterClosing && !askUserNameIfBlank())
         return;

@@ -65,7 +65,8 @@ public:
     QWidget* openWindow(const QString& name) override;
     // Close All Windows: every work window and dialog but the explorer, the
     // problem instructions, the document form and the hidden dialogs.
-    void closeAllWindows() override;
+    bool closeAllWindows() override;
+    bool askBeforeClosingAll() override;
     QAction* action(const QString& name) const override;
     void setCommand(const QString& name, std::function<void()> command) override;
     MenuState& menuState() override { return m_menus; }
@@ -164,6 +165,10 @@ private:
     // Closes the windows in order; File > Print is disabled before the report
     // window closes when disablePrint.
     void closeInOrder(const QStringList& names, bool disablePrint);
+    // The windows among names that ask before a command closes them, closed
+    // as the user would: false when one stays open.
+    bool closeAskingFirst(const QStringList& names);
+    void closeAllWindowsFromMenu() { closeAllWindows(); }
     // Closes the registered windows that opening a data file closes at that step.
     void closeForFileOpen(WindowCommands::FileOpen step);
     void setUpButton(QAction* action);

@@ -121,7 +121,7 @@ void MainForm::buildMenus()
     addItem(internet, ctl::itmBrowser, &MainForm::openBrowser);
 
     m_windowMenu = addMenu(ctl::mnuWindow);
-    addItem(m_windowMenu, ctl::itmCloseAllWindows, &MainForm::closeAllWindows);
+    addItem(m_windowMenu, ctl::itmCloseAllWindows, &MainForm::closeAllWindowsFromMenu);
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainForm::rebuildWindowMenu);
 
     QMenu* helpMenu = addMenu(ctl::mnuHelp);

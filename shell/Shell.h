@@ -106,8 +106,14 @@ public:
     // Unloads the window (its closing may ask); true when it is gone.
     bool closeWindow(const QString& name) { return registry().close(name); }
     // Close All Windows: every work window and dialog but the explorer, the
-    // problem instructions and the document form.
-    virtual void closeAllWindows() = 0;
+    // problem instructions and the document form. The windows that ask before
+    // a command closes them are asked first (askBeforeClosingAll): false when
+    // one stays open, and then nothing is closed.
+    virtual bool closeAllWindows() = 0;
+    // The windows of Close All Windows that ask before a command closes them
+    // (WindowSpec::commandsAskFirst) are closed first, as the user would close
+    // them: false when one stays open (the command then ends).
+    virtual bool askBeforeClosingAll() = 0;
 
     // ---- Menus and tool bar (controls::MainForm::itmSave, ...)
 

@@ -254,6 +254,16 @@ void WindowRegistry::setFrameButtons(const QString& name, Loaded& entry)
 
 bool WindowRegistry::close(const QString& name)
 {
+    return closeLoaded(name, true);
+}
+
+bool WindowRegistry::unload(const QString& name)
+{
+    return closeLoaded(name, false);
+}
+
+bool WindowRegistry::closeLoaded(const QString& name, bool byCommand)
+{
     const auto it = m_loaded.find(name);
     if (it == m_loaded.end())
         return true;
@@ -263,13 +273,15 @@ bool WindowRegistry::close(const QString& name)
     }
     it->closeRequested = true;
     bool closed = false;
-    m_closingByCommand.append(name);
+    if (byCommand)
+        m_closingByCommand.append(name);
     if (it->frame) {
         closed = it->frame->close();
     } else {
         closed = it->widget->close();
     }
-    m_closingByCommand.removeOne(name);
+    if (byCommand)
+        m_closingByCommand.removeOne(name);
     if (closed) {
         forget(name);
         return true;

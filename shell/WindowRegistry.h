@@ -117,6 +117,12 @@ struct WindowSpec {
     // New, Open, Close and Exit close it first, its question answered, before
     // they ask "Save current file first?", so that what it records is saved.
     bool asksOnClose = false;
+    // A command of the main window that would close it (Close All Windows,
+    // Customize Accounting System, New, Open, Close, Exit, the period-end
+    // commands) first closes it as the user would, before it closes anything
+    // else: its question is asked (the journal's unposted entry), and when
+    // the window stays open the command ends there.
+    bool commandsAskFirst = false;
     // The window keeps the size it opens at: its frame has no maximise button,
     // so that it is never blown up around an empty panel. A window whose
     // layout fixes its size is taken as such without saying so.
@@ -173,6 +179,10 @@ public:
     // Closing a window that is not loaded does nothing. Answers true when the
     // window is gone afterwards.
     bool close(const QString& name);
+    // Closes the window as the user closing it would (its own Close button):
+    // every question it asks the user is asked, and it may stay open. Answers
+    // true when the window is gone afterwards.
+    bool unload(const QString& name);
     // True while close() is closing that window: a command of the program
     // closes it, not the user at the window itself (its Close button, its
     // close box).
@@ -214,6 +224,7 @@ private:
         QPointer<QWidget> lastAround;
     };
 
+    bool closeLoaded(const QString& name, bool byCommand);
     void setFrameButtons(const QString& name, Loaded& entry);
     void noteFocus(QWidget* now);
     void keepFocusThroughStateChange(QWidget* frame);

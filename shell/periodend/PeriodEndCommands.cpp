@@ -50,14 +50,15 @@ void runClosingEntries(Shell& shell)
         shell.message(refused, MsgIcon::Warning);
         return;
     }
-    if (!confirm(shell, ClosingQuestion))
+    if (!confirm(shell, ClosingQuestion) || !shell.closeAllWindows())
         return;
-    shell.closeAllWindows();
     presentPeriodEndResult(shell, generateClosingEntries(shell.company(), shell.run()));
 }
 
 void runDepreciationEntries(Shell& shell)
 {
+    if (!shell.askBeforeClosingAll())
+        return;
     disablePrint(shell);
     shell.closeAllWindows();
     if (!confirm(shell, depreciationQuestion(shell.company(), shell.run())))
@@ -68,7 +69,8 @@ void runDepreciationEntries(Shell& shell)
 
 void runCurrentPayrollEntry(Shell& shell)
 {
-    shell.closeAllWindows();
+    if (!shell.closeAllWindows())
+        return;
     if (!confirm(shell, payrollEntryQuestion(shell.company(), shell.run())))
         return;
     const WaitCursor wait;
@@ -80,7 +82,8 @@ void runCurrentPayrollEntry(Shell& shell)
 void runPayrollTaxes(Shell& shell)
 {
     const WaitCursor wait;
-    shell.closeAllWindows();
+    if (!shell.closeAllWindows())
+        return;
     if (!confirm(shell, payrollTaxQuestion(shell.company(), shell.run())))
         return;
     const PeriodEndResult result = generatePayrollTaxes(shell.company(), shell.run());
@@ -95,7 +98,12 @@ void runPurgeJournalEntries(Shell& shell)
 {
     if (!confirm(shell, PurgeJournalQuestion))
         return;
-    if (confirm(shell, RetainChecksQuestion))
+    const bool retain = confirm(shell, RetainChecksQuestion);
+    // An edited entry the journal posts on its way out is in the journal the
+    // checks are kept from.
+    if (!shell.askBeforeClosingAll())
+        return;
+    if (retain)
         retainJournalChecks(shell.company(), shell.run());
     shell.closeAllWindows();
     purgeJournalEntries(shell.company(), shell.run());

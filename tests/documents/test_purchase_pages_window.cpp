@@ -138,8 +138,6 @@ private:
         key(Qt::Key_Return);
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
-        if (grid->activeColumn() == 4)
-            key(Qt::Key_Tab);
     }
 
     static void pickFromList(int row)
@@ -178,6 +176,47 @@ private slots:
     }
 
     void cleanup() { closeMainForm(); }
+
+    // The item total is the page's own (locked, grey): Tab from the price
+    // and Enter go on to the account, Shift+Tab back to the price, and the
+    // account typed next is the line's.
+    void tabAndEnterGoPastTheItemTotal_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("purchase order") << int(PurchaseOrderPageIndex);
+        QTest::newRow("purchase invoice") << int(PurchaseInvoicePageIndex);
+    }
+
+    void tabAndEnterGoPastTheItemTotal()
+    {
+        QFETCH(int, page);
+        frmOTrans* w = open(page);
+        QVERIFY(w);
+        SpreadGrid* grid = w->documentPage(page)->ui().lines;
+        QVERIFY(grid->isCellLocked(4, 1));
+        grid->setActiveCell(1, 1);
+        focus(grid);
+        grid->setEditMode(true);
+        keys(u"3"_s);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        keys(u"2.5"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->activeColumn(), 5);
+        QCOMPARE(grid->cellText(4, 1).toDouble(), 7.5);
+        keys(u"520"_s);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(grid->activeColumn(), 3);
+        QCOMPARE(grid->activeRow(), 1);
+        QCOMPARE(grid->cellText(5, 1), u"520"_s);
+        // Put on the total by a click, Enter goes down and on to the account.
+        QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(4, 1).center());
+        QApplication::processEvents();
+        QCOMPARE(grid->activeColumn(), 4);
+        key(Qt::Key_Return);
+        QCOMPARE(grid->activeColumn(), 5);
+        QCOMPARE(grid->activeRow(), 2);
+    }
 
     void purchaseOrderKeyedListedReplacedAndDeleted()
     {

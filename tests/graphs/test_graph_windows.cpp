@@ -30,8 +30,10 @@
 #include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 using namespace corvana;
 using namespace corvana::graphtest;
@@ -248,6 +250,97 @@ private slots:
         QCOMPARE(graphWindow()->graph()->title, u"Customer Sales (Top Five)"_s);
     }
 
+    // The asset frame whole inside the window, its list showing lines, and
+    // every one of its controls reached by keys: the first asset chosen as
+    // the frame opens, Tab going round the frame and the window's own Close
+    // and Help (never to the buttons under the frame), Down and Enter taking
+    // the next asset, and Escape closing the window as it always does.
+    void theAssetFrameIsWholeAndTakesKeys()
+    {
+        frmGraph* w = openSelection();
+        QVERIFY(w);
+        const frmGraph::Controls& ui = w->ui();
+        const QSize before = w->size();
+        press(ui.cmdData[7]);
+        QVERIFY(ui.frAssets->isVisible());
+        QCOMPARE(w->size(), before);
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(frame);
+        const auto inside = [](const QWidget* outer, const QWidget* inner) {
+            return outer->rect().contains(QRect(inner->mapTo(outer, QPoint(0, 0)), inner->size()));
+        };
+        QVERIFY(frame->contentsRect().contains(w->geometry()));
+        QVERIFY(inside(w, ui.frAssets));
+        for (const QWidget* control : std::initializer_list<const QWidget*> {
+                 ui.lstAsset, ui.cmdLstOk, ui.cmdLstClose, ui.cmdLstHelp, ui.cmdClose, ui.cmdHelp }) {
+            QVERIFY2(control->isVisible() && inside(w, control), qPrintable(control->objectName()));
+            if (control->parentWidget() == ui.frAssets)
+                QVERIFY2(inside(ui.frAssets, control), qPrintable(control->objectName()));
+            else
+                QVERIFY2(!QRect(ui.frAssets->mapTo(w, QPoint(0, 0)), ui.frAssets->size())
+                              .intersects(QRect(control->mapTo(w, QPoint(0, 0)), control->size())),
+                    qPrintable(control->objectName()));
+        }
+        QVERIFY(ui.lstAsset->viewport()->height() >= 4 * ui.lstAsset->fontMetrics().lineSpacing());
+        shoot(w, u"asset-frame"_s);
+
+        QCOMPARE(QApplication::focusWidget(), ui.lstAsset);
+        QCOMPARE(ui.lstAsset->selectedItems(), QList<QListWidgetItem*> { ui.lstAsset->item(0) });
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        QCOMPARE(reached,
+            (QSet<QWidget*> { ui.lstAsset, ui.cmdLstOk, ui.cmdLstClose, ui.cmdLstHelp, ui.cmdClose, ui.cmdHelp }));
+        QCOMPARE(QApplication::focusWidget(), ui.lstAsset);
+        QTest::keyClick(ui.lstAsset, Qt::Key_Down);
+        QTest::keyClick(ui.lstAsset, Qt::Key_Return);
+        QVERIFY(graphWindow());
+        QCOMPARE(run().GraphAssetIndex, 1);
+        QVERIFY(!ui.frAssets->isVisible());
+        closeGraph();
+
+        // Enter at once takes the first asset; Escape in the frame closes the window.
+        press(ui.cmdData[7]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(graphWindow());
+        QCOMPARE(run().GraphAssetIndex, 0);
+        closeGraph();
+        press(ui.cmdData[7]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->registry().find(windows::frmGraph));
+    }
+
+    // Beside the chart and below it, around the buttons, the window shows
+    // its plain background: no rule, no line.
+    void nothingIsDrawnBesideTheChart()
+    {
+        frmGraph* w = openSelection();
+        press(w->ui().cmdData[0]);
+        frmGRIt* g = graphWindow();
+        QVERIFY(g && g->graph());
+        QApplication::processEvents();
+        const QImage image = g->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        // The chart's and the buttons' own edges may blend into the window
+        // by a pixel when the screen is scaled.
+        QRegion drawn(g->ui().Graph1->geometry().adjusted(-1, -1, 1, 1));
+        for (const QPushButton* b : { g->ui().cmdPrint, g->ui().cmdClose, g->ui().cmdHelp })
+            drawn += b->geometry().adjusted(-2, -2, 2, 2);
+        const QRgb background = g->palette().color(QPalette::Window).rgb();
+        QList<QPoint> stray;
+        for (int y = 0; y < g->height(); ++y) {
+            for (int x = 0; x < g->width(); ++x) {
+                if (!drawn.contains(QPoint(x, y)) && image.pixel(qFloor(x * ratio), qFloor(y * ratio)) != background)
+                    stray.append(QPoint(x, y));
+            }
+        }
+        QVERIFY2(stray.isEmpty(),
+            qPrintable(
+                u"%1 points, the first at %2,%3"_s.arg(stray.size()).arg(stray.value(0).x()).arg(stray.value(0).y())));
+    }
+
     void enterDrawsTheIncomeStatementAndEscCloses()
     {
         frmGraph* w = openSelection();
@@ -369,7 +462,6 @@ private slots:
         QVERIFY(g->ui().cmdPrint->isEnabled());
         QVERIFY(g->ui().cmdClose->isVisible());
         QVERIFY(!g->ui().Name_Prob->isVisible());
-        QVERIFY(g->ui().Line3->isVisible());
         // The page holds the header and the chart on white: no room for the
         // buttons, no grey of the window, no rule at its right.
         {

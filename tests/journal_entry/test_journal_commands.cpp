@@ -544,12 +544,22 @@ private slots:
         QCOMPARE(items, (QStringList { u"17     Carla Diaz"_s, u"21     Dunn Hardware"_s }));
         QCOMPARE(run().ReportCode, int(DocSalesInvoice));
 
-        // Next: purchase orders; OK without a choice answers -1, and so does Close.
+        // Next: purchase orders. The first line is drawn chosen and Enter takes it.
         whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<frmPOlist*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), u"Select Purchase Order"_s);
             QCOMPARE(dialog->ui().lstPO->count(), 1);
+            QCOMPARE(dialog->ui().lstPO->currentRow(), 0);
+            QCOMPARE(QApplication::focusWidget(), dialog->ui().lstPO);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(PickDocument(*m_form, DocPurchaseOrder), 0);
+        // OK without a choice answers -1, and so does Close.
+        whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPOlist*>(modal);
+            QVERIFY(dialog);
+            dialog->ui().lstPO->clearSelection();
             QTest::mouseClick(dialog->ui().cmdPOlstHelp, Qt::LeftButton);
             QTest::mouseClick(dialog->ui().cmdPOlstOK, Qt::LeftButton);
         });

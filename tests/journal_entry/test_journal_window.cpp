@@ -309,7 +309,10 @@ private slots:
             QListWidget* list = dialog->ui().lstCoa;
             QCOMPARE(list->count(), 11);
             QCOMPARE(list->item(2)->text(), u"1300   Merchandise Inventory    "_s);
-            QVERIFY(list->selectedItems().isEmpty());
+            // The row drawn as the current one is the one chosen.
+            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(list->selectedItems(), QList<QListWidgetItem*> { list->item(0) });
+            QCOMPARE(QApplication::focusWidget(), list);
             list->setCurrentRow(2);
             QTest::mouseClick(dialog->ui().cmdOkCoa, Qt::LeftButton);
         });
@@ -322,7 +325,7 @@ private slots:
         whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<CoaList*>(modal);
             QVERIFY(dialog);
-            QVERIFY(dialog->ui().lstCoa->selectedItems().isEmpty());
+            QCOMPARE(dialog->ui().lstCoa->currentRow(), 0);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         grid(w)->setActiveCell(4, row);

@@ -11,6 +11,7 @@
 #include "reports/frmPrint.h"
 #include "shell/periodend/frmMakeOb.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMdiArea>
@@ -339,6 +340,75 @@ private slots:
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         closeIt();
         QTRY_VERIFY(!m_form->registry().find(windows::frmTrans));
+    }
+
+    // Every command of the main window that closes the journal asks the
+    // journal's question first, after its own questions that come before any
+    // window closes: No ends the command with every window as it was and the
+    // entry still keyed; Yes lets it go on.
+    void aCommandClosingTheJournalAsksFirst_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("askedBefore");
+        namespace ctl = controls::MainForm;
+        QTest::newRow("Close All Windows") << QString(ctl::itmCloseAllWindows) << 0;
+        QTest::newRow("Customize") << QString(ctl::itmSystemSetup) << 0;
+        QTest::newRow("New") << QString(ctl::itmNew) << 0;
+        QTest::newRow("Open") << QString(ctl::itmOpen) << 0;
+        QTest::newRow("Close") << QString(ctl::itmClose) << 0;
+        QTest::newRow("Exit") << QString(ctl::itmExit) << 0;
+        QTest::newRow("main window's close box") << QString() << 0;
+        QTest::newRow("Depreciation") << QString(ctl::itmDepAdj) << 0;
+        QTest::newRow("Current Payroll") << QString(ctl::itmCurrentPay) << 0;
+        QTest::newRow("Payroll Taxes") << QString(ctl::itmPayrollTax) << 0;
+        QTest::newRow("Purge Journal Entries") << QString(ctl::itmPurgeJournalEntries) << 2;
+    }
+
+    void aCommandClosingTheJournalAsksFirst()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, askedBefore);
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        keyCell(journal, 3, 1, u"1110"_s);
+        key(Qt::Key_Tab);
+        m_form->openByCommand(windows::frmGraph);
+        QApplication::processEvents();
+        const QStringList windowsBefore = m_form->registry().loadedNames();
+        QVERIFY(windowsBefore.contains(windows::frmGraph));
+        const auto give = [&] {
+            if (item.isEmpty()) {
+                m_form->close();
+            } else {
+                QAction* command = m_form->action(item);
+                QVERIFY(command);
+                command->setEnabled(true);
+                command->trigger();
+            }
+            QApplication::processEvents();
+        };
+        m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        for (int i = 0; i < askedBefore; ++i)
+            m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        give();
+        const QStringList asked = m_services->messages.texts();
+        QCOMPARE(asked.size(), askedBefore + 1);
+        QCOMPARE(asked.last(), u"The entry being keyed has not been posted.  Close anyway?"_s);
+        QCOMPARE(m_services->messages.shown.last().buttons, MsgButtons::YesNo);
+        QCOMPARE(m_form->registry().find(windows::frmTrans), journal);
+        QCOMPARE(grid(journal)->cellText(3, 1).trimmed(), u"1110"_s);
+        QCOMPARE(m_form->registry().loadedNames(), windowsBefore);
+        QVERIFY(m_form->isVisible());
+
+        // Yes: the command goes on, the journal first.
+        if (item == controls::MainForm::itmCloseAllWindows || item == controls::MainForm::itmSystemSetup) {
+            m_services->messages.answers.enqueue(MsgAnswer::Yes);
+            give();
+            QTRY_VERIFY(!m_form->registry().find(windows::frmTrans));
+            QVERIFY(!m_form->registry().find(windows::frmGraph));
+        }
     }
 
     // Back from a report, a date typed with its separators is taken whole and

@@ -513,9 +513,11 @@ private slots:
         QVERIFY(w->page(TabAccounts)->ui().frPicklist->isVisible());
         QListWidget* list = w->page(TabAccounts)->ui().lstPickList;
         QVERIFY(list->count() > 10);
-        list->setCurrentRow(0);
+        // The first line is drawn chosen, and Enter takes it at once.
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*> { list->item(0) });
         const QString line = list->item(0)->text();
-        QTest::mouseClick(w->page(TabAccounts)->ui().cmdPickOk, Qt::LeftButton);
+        QTest::keyClick(list, Qt::Key_Return);
         SpreadGrid* g = grid(w, TabAccounts);
         QCOMPARE(g->cellText(1, 1), line.left(4));
         QCOMPARE(g->cellText(2, 1), line.mid(5));

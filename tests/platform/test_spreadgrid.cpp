@@ -663,6 +663,24 @@ void TestSpreadGrid::lockedCellsAreNotEdited()
     w.grid->setLocked(GridRange::cell(2, 1), false);
     w.grid->setActiveCell(2, 1);
     QVERIFY(w.grid->isEditing());
+
+    // A grid that moves past locked cells: Tab and Shift+Tab go over them,
+    // also from one row to the next, and a move of Enter onto one goes on.
+    w.grid->setLocked(GridRange::columns(2, 3), true);
+    w.grid->setLocked(GridRange::cell(2, 1), true);
+    w.grid->setMovesPastLocked(true);
+    w.grid->setActiveCell(1, 1);
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->activeColumn(), 1);
+    QCOMPARE(w.grid->activeRow(), 2);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(w.grid->activeRow(), 1);
+    QCOMPARE(w.grid->activeColumn(), 1);
+    w.grid->setLocked(GridRange::columns(3, 3), false);
+    w.grid->setEnterAction(SpreadGrid::EnterAction::Right);
+    key(Qt::Key_Return);
+    QCOMPARE(w.grid->activeColumn(), 3);
+    QVERIFY(w.grid->isEditing());
 }
 
 void TestSpreadGrid::coloursArePainted()
