@@ -396,7 +396,7 @@ private slots:
         const QStringList asked = m_services->messages.texts();
         QCOMPARE(asked.size(), askedBefore + 1);
         QCOMPARE(asked.last(), u"The entry being keyed has not been posted.  Close anyway?"_s);
-        QCOMPARE(m_services->messages.shown.last().buttons, MsgButtons::YesNo);
+        QCOMPARE(m_services->messages.shown.last().buttons, MsgButtons::YesNoDefaultNo);
         QCOMPARE(m_form->registry().find(windows::frmTrans), journal);
         QCOMPARE(grid(journal)->cellText(3, 1).trimmed(), u"1110"_s);
         QCOMPARE(m_form->registry().loadedNames(), windowsBefore);
