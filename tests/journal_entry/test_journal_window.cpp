@@ -312,7 +312,7 @@ private slots:
             // The row drawn as the current one is the one chosen.
             QCOMPARE(list->currentRow(), 0);
             QCOMPARE(list->selectedItems(), QList<QListWidgetItem*> { list->item(0) });
-            QCOMPARE(QApplication::focusWidget(), list);
+            QTRY_COMPARE(QApplication::focusWidget(), list);
             list->setCurrentRow(2);
             QTest::mouseClick(dialog->ui().cmdOkCoa, Qt::LeftButton);
         });
