@@ -184,9 +184,49 @@ void frmPrint::Form_Activate()
         SetMainCaption(run, m_shell.menuState());
         m_shell.applyMenuState();
     };
+    // What the window shows now, kept for a request that is refused.
+    std::optional<ShownReport> shown;
+    if (run.ReportBuilt == 0 && m_showsReport)
+        shown = ShownReport { m_report, run.ReportCode, run.ReportFamily };
     const std::optional<ReportResult> result = runReportRequest(m_report, m_registry, hooks);
-    if (result)
+    if (!result)
+        return;
+    if (result->end == ReportEnd::Close && !result->message.isEmpty())
+        refuse(*result, shown);
+    else
         finishBuild(*result);
+}
+
+void frmPrint::refuse(const ReportResult& result, const std::optional<ShownReport>& shown)
+{
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    if (!shown) {
+        // Nothing was on the screen before the request: no empty window stays
+        // behind the message, and the window that asked stays as it was.
+        frame->hide();
+        m_shell.message(result.message, result.icon);
+        m_keepOptionDialogs = true;
+        finishBuild(ReportResult::close());
+        return;
+    }
+    // The report shown before the request stays, as the request's window is
+    // brought back to the front.
+    static_cast<ReportTable&>(m_report) = shown->table;
+    m_shell.run().ReportCode = shown->code;
+    m_shell.run().ReportFamily = shown->family;
+    m_ui.vsFlex->showTable(&m_report);
+    m_shell.setPrintTarget(PrintReportWindow);
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(frame);
+    if (QMdiArea* area = subWindow ? subWindow->mdiArea() : nullptr) {
+        const QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (qsizetype i = order.size() - 1; i >= 0; --i) {
+            if (order[i] != frame && order[i]->isVisible()) {
+                area->setActiveSubWindow(order[i]);
+                break;
+            }
+        }
+    }
+    m_shell.message(result.message, result.icon);
 }
 
 void frmPrint::readOptions()
@@ -224,6 +264,7 @@ void frmPrint::finishBuild(const ReportResult& result)
 
 void frmPrint::showReport()
 {
+    m_showsReport = true;
     m_ui.vsFlex->showTable(&m_report);
     setWindowTitle(m_report.caption.isEmpty() ? u"Reports"_s : m_report.caption);
     showDetailButtons();
@@ -417,6 +458,8 @@ bool frmPrint::queryUnload()
     m_ui.cpyFrame->hide();
     forgetDrilldown(m_report);
     showDetailButtons();
+    if (m_keepOptionDialogs)
+        return true;
     for (const QLatin1String dialog : { windows::frmJReport, windows::frmSelInv, windows::frmSched })
         m_shell.closeWindow(dialog);
     return true;

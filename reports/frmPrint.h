@@ -20,6 +20,7 @@
 #include "shell/WindowRegistry.h"
 
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -109,7 +110,15 @@ private:
     void place();
     void readOptions();
     void tellOptionSources();
+    // A report and the request values it was built for.
+    struct ShownReport {
+        ReportTable table;
+        int code = 0;
+        int family = 0;
+    };
     void finishBuild(const ReportResult& result);
+    // A refused request: its message, and the windows as they were before it.
+    void refuse(const ReportResult& result, const std::optional<ShownReport>& shown);
     void showReport();
     void showDetailButtons();
     void fitToReport();
@@ -122,6 +131,10 @@ private:
     Controls m_ui;
     bool m_activating = false;
     bool m_placed = false;
+    // A report has been on the screen in this window.
+    bool m_showsReport = false;
+    // Closed after a refused request: the option dialogs that asked stay.
+    bool m_keepOptionDialogs = false;
 };
 
 } // namespace corvana

@@ -358,6 +358,7 @@ private slots:
         QTest::newRow("Close") << QString(ctl::itmClose) << 0;
         QTest::newRow("Exit") << QString(ctl::itmExit) << 0;
         QTest::newRow("main window's close box") << QString() << 0;
+        QTest::newRow("Closing Entries") << QString(ctl::itmClosingEntries) << 1;
         QTest::newRow("Depreciation") << QString(ctl::itmDepAdj) << 0;
         QTest::newRow("Current Payroll") << QString(ctl::itmCurrentPay) << 0;
         QTest::newRow("Payroll Taxes") << QString(ctl::itmPayrollTax) << 0;
@@ -368,6 +369,8 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(int, askedBefore);
+        // Closing Entries asks its own question only where the capital account is named.
+        company().Setup.RequiredAccounts[RaCapital] = u"3110"_s;
         frmTrans* journal = openJournal();
         QVERIFY(journal);
         keyCell(journal, 3, 1, u"1110"_s);

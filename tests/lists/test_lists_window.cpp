@@ -105,16 +105,27 @@ private slots:
         QCOMPARE(reportWindow()->report().ReportTitle, u"Inventory Exceptions"_s);
     }
 
-    void nothingSelectedClosesTheWindow()
+    // Refused, the request leaves the report on the screen as it was; with
+    // no report on the screen, no report window is left behind.
+    void nothingSelectedLeavesTheWindowsAsTheyWere()
     {
         start(hardware());
-        request(71);
+        frmPrint* window = request(71);
+        QVERIFY(window);
+        const QString before = window->report().toText();
         m_selection.start = u"01/01/23"_s;
         m_selection.end = u"01/31/23"_s;
         request(72);
         QCOMPARE(m_services->messages.texts(), QStringList({ u"No transactions selected."_s }));
         QCOMPARE(m_services->messages.shown.first().icon, MsgIcon::Warning);
-        QVERIFY(!reportShown());
+        QVERIFY(reportShown());
+        QVERIFY(printEnabled());
+        QCOMPARE(window->report().toText(), before);
+
+        m_form->closeWindow(u"frmPrint"_s);
+        request(72);
+        QCOMPARE(m_services->messages.shown.size(), 2);
+        QTRY_VERIFY(!reportWindow());
         QVERIFY(!printEnabled());
     }
 

@@ -24,6 +24,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -89,6 +91,29 @@ class TestReportSelectionWindow : public QObject, MainWindowHarness
         dialog->ui().LstReport->setCurrentRow(row);
         QTest::mouseClick(dialog->ui().cmdOk, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+
+    // The windows on the screen, by name.
+    QStringList shownWindows() const
+    {
+        QStringList shown;
+        for (const QString& name : m_form->registry().loadedNames())
+            if (m_form->registry().isShown(name))
+                shown.append(name);
+        shown.sort();
+        return shown;
+    }
+
+    // Fills in the ratio dialog and takes OK once it is up.
+    void answerRatio()
+    {
+        QTimer::singleShot(0, this, [this] {
+            auto* ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
+            QVERIFY(ratio && ratio->isVisible());
+            ratio->ui().txtShares->setText(u"1000"_s);
+            ratio->ui().txtPrice->setText(u"10"_s);
+            QTest::mouseClick(ratio->ui().cmdOk, Qt::LeftButton);
+        });
     }
 
 private slots:
@@ -199,6 +224,51 @@ private slots:
         ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
         QVERIFY(ratio && !ratio->isVisible());
         QCOMPARE(ratio->ui().txtPrice->text(), u"12.50"_s);
+    }
+
+    // A refused request shows its message and leaves the windows as they
+    // were: the report on the screen stays, with its title, and Report
+    // Selection stays open and in front; with no report on the screen, no
+    // report window is left behind.
+    void aRefusedRatioAnalysisLeavesTheWindowsAsTheyWere()
+    {
+        m_state->company.ClosingDate = u"  /  /  "_s;
+        frmRepBut* dialog = openSelection();
+        choose(dialog, 2, 0);
+        frmPrint* report = reportWindow();
+        QVERIFY(report && report->isVisible());
+        const QString shownReport = report->report().toText();
+        const QString title = report->windowTitle();
+        m_form->registry().show(u"frmRepBut"_s);
+        QCoreApplication::processEvents();
+        const QStringList before = shownWindows();
+        QVERIFY(before.contains(u"frmRepBut"_s) && before.contains(u"frmPrint"_s));
+
+        answerRatio();
+        choose(dialog, 4, 4);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(),
+            QStringList { u"To perform analysis, data for two accounting periods must be present.  A period-end "
+                          u"closing has never been performed."_s });
+        QCOMPARE(shownWindows(), before);
+        QCOMPARE(reportWindow(), report);
+        QCOMPARE(report->report().toText(), shownReport);
+        QCOMPARE(report->windowTitle(), title);
+        QVERIFY(m_form->action(u"itmPrint"_s)->isEnabled());
+        QCOMPARE(m_form->mdiArea()->activeSubWindow(), m_form->registry().frameOf(u"frmRepBut"_s));
+        QCOMPARE(dialog->ui().LstReport->currentRow(), 4);
+
+        m_form->closeWindow(u"frmPrint"_s);
+        QCoreApplication::processEvents();
+        const QStringList alone = shownWindows();
+        m_services->messages.shown.clear();
+        answerRatio();
+        choose(dialog, 4, 4);
+        QCOMPARE(m_services->messages.shown.size(), 1);
+        QTRY_VERIFY(!reportWindow());
+        QCOMPARE(shownWindows(), alone);
+        QVERIFY(!m_form->action(u"itmPrint"_s)->isEnabled());
+        QCOMPARE(m_form->mdiArea()->activeSubWindow(), m_form->registry().frameOf(u"frmRepBut"_s));
     }
 
     void theDocumentDates()

@@ -259,16 +259,21 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(dialog->startDate(), u"03/01/24"_s);
 
-        // Nothing found: the message, and both windows close.
+        // Nothing found: the message, and the windows stay as they were, the
+        // report found before on the screen.
+        frmPrint* window = reportWindow();
+        const QString found = window->report().toText();
+        const int code = m_state->run.ReportCode;
         ui.txtAccountNumber->setText(u"9999"_s);
         m_services->messages.shown.clear();
         QTest::mouseClick(ui.cmdOk, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(m_services->messages.texts(), QStringList { u"No journal entries found."_s });
-        QTRY_VERIFY(!reportWindow());
-        QTRY_VERIFY(!journalSelection());
-        QVERIFY(!printEnabled());
-        QCOMPARE(m_state->run.ReportCode, -1);
+        QCOMPARE(reportWindow(), window);
+        QCOMPARE(window->report().toText(), found);
+        QVERIFY(printEnabled());
+        QVERIFY(journalSelection());
+        QCOMPARE(m_state->run.ReportCode, code);
     }
 
     void buildsOncePerRequest()
@@ -329,10 +334,18 @@ private slots:
         QCOMPARE(window->report().toText(), trialBalance);
         QCOMPARE(window->windowTitle(), u"Trial Balance"_s);
 
+        // Refused, the request leaves the report shown before; with no
+        // report on the screen, no report window is left behind.
         request(904);
         QCOMPARE(m_services->messages.texts().last(), u"No data available."_s);
         QCOMPARE(m_services->messages.shown.last().icon, MsgIcon::Warning);
         QCOMPARE(m_services->messages.shown.last().caption, u"Corvana"_s);
+        QCOMPARE(reportWindow(), window);
+        QCOMPARE(window->report().toText(), trialBalance);
+        QVERIFY(printEnabled());
+        m_form->closeWindow(u"frmPrint"_s);
+        request(904);
+        QCOMPARE(m_services->messages.texts().last(), u"No data available."_s);
         QTRY_VERIFY(!reportWindow());
         QVERIFY(!printEnabled());
     }

@@ -120,9 +120,13 @@ private slots:
         QVERIFY(m_services->messages.shown.isEmpty());
     }
 
+    // Refused, the analysis leaves the statement on the screen as it was;
+    // with no report on the screen, no report window is left behind.
     void anAnalysisWithoutClosingIsRefused()
     {
-        request(42);
+        frmPrint* window = request(42);
+        QVERIFY(window);
+        const QString statement = window->report().toText();
         QVERIFY(printEnabled());
         m_state->company.ClosingDate = u"  /  /  "_s;
         request(52);
@@ -131,8 +135,16 @@ private slots:
                           u"closing has never been performed."_s }));
         QCOMPARE(m_services->messages.shown.first().icon, MsgIcon::Warning);
         QCOMPARE(m_services->messages.shown.first().caption, u"Corvana"_s);
+        QVERIFY(printEnabled());
+        QVERIFY(m_form->registry().isShown(u"frmPrint"_s));
+        QCOMPARE(reportWindow(), window);
+        QCOMPARE(window->report().toText(), statement);
+
+        m_form->closeWindow(u"frmPrint"_s);
+        request(52);
+        QCOMPARE(m_services->messages.shown.size(), 2);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmPrint"_s));
         QVERIFY(!printEnabled());
-        QVERIFY(!m_form->registry().isShown(u"frmPrint"_s));
     }
 
     void drillDownFromTheIncomeStatement() { drillAndReturn(42, u"4110"_s, 3); }
