@@ -1,9 +1,10 @@
 // The purchase-order page of the Other Activities window: an order keyed
 // into the page is stored with its quantities on order and shown on the
 // document form; List calls a stored order back for change, Delete takes one
-// out. Delete and Help act when they receive the focus (a click, their access
-// key or Tab), and the Chart of Accounts button is live only while an
-// account cell is edited.
+// out. Delete and Help act when a click or their access key gives them the
+// focus; Tab only brings the focus to them (Space or a click then acts), so
+// that Tab goes on round the page. The Chart of Accounts button is live only
+// while an account cell is edited.
 #include "core/Names.h"
 #include "data/FixedText.h"
 #include "data/PrintFontHelp.h"
@@ -36,8 +37,17 @@ public:
         connect(m_d.ok, &QPushButton::clicked, this, &PurchaseOrderPage::ok);
         connect(m_d.cancel, &QPushButton::clicked, this, &PurchaseOrderPage::cancel);
         connect(m_d.list, &QToolButton::clicked, this, &PurchaseOrderPage::list);
-        // Help acts on the focus, not on the click the window gave every page.
+        // Help acts on the focus, not on the click the window gave every page;
+        // after Tab, Delete and Help act on their click.
         dropHelpClick();
+        connect(m_d.del, &QPushButton::clicked, this, [this] {
+            if (m_tabbedTo == m_d.del)
+                deleteOrder();
+        });
+        connect(m_d.help, &QPushButton::clicked, this, [this] {
+            if (m_tabbedTo == m_d.help)
+                ShowHelp(otherActivitiesHelpContext(PurchaseOrderPageIndex));
+        });
         for (QWidget* w : std::initializer_list<QWidget*> {
                  m_d.number, m_d.terms, m_d.party, m_d.calendar, m_d.ok, m_d.del, m_d.help })
             w->installEventFilter(this);
@@ -58,6 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         DocumentPage::eventFilter(watched, event);
+        if (event->type() == QEvent::FocusOut && watched == m_tabbedTo)
+            m_tabbedTo = nullptr;
         if (event->type() != QEvent::FocusIn)
             return false;
         m_d.chart->setEnabled(false);
@@ -65,6 +77,13 @@ protected:
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
+        // Tab passes by; the click that follows an arrival by the mouse or the
+        // access key has acted already.
+        m_tabbedTo = nullptr;
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            m_tabbedTo = qobject_cast<QWidget*>(watched);
+            return false;
+        }
         if (watched == m_d.del)
             deleteOrder();
         else if (watched == m_d.help)
@@ -73,6 +92,9 @@ protected:
     }
 
 private:
+    // Delete or Help when the focus came to it by Tab: its click acts.
+    QWidget* m_tabbedTo = nullptr;
+
     void finish()
     {
         m_d.number->setEnabled(true);

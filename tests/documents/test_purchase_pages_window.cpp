@@ -341,6 +341,32 @@ private slots:
         // Help acts on the focus too.
         QTest::mouseClick(d.help, Qt::LeftButton);
         QCOMPARE(m_services->help.contexts, QList<int> { 642 });
+        // Tab passes Delete and Help by on its way to Close and Cancel;
+        // Space on a button Tab brought the focus to then acts.
+        m_services->messages.shown.clear();
+        m_services->help.contexts.clear();
+        focus(d.ok);
+        for (QWidget* next : std::initializer_list<QWidget*> { d.del, d.help, d.close, d.cancel }) {
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), d.help);
+        QCOMPARE(messages(), QStringList());
+        QVERIFY(m_services->help.contexts.isEmpty());
+        key(Qt::Key_Space);
+        QCOMPARE(m_services->help.contexts, QList<int> { 642 });
+        focus(d.del);
+        QCOMPARE(messages(), QStringList());
+        key(Qt::Key_Space);
+        QCOMPARE(messages(), QStringList { u"Purchase Order No.X9 was not found."_s });
+        QVERIFY(d.number->hasFocus());
+        // Its access key acts at once, as before.
+        m_services->messages.shown.clear();
+        key(Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(messages(), QStringList { u"Purchase Order No.X9 was not found."_s });
+        QVERIFY(d.number->hasFocus());
 
         // A refusal: the number first.
         m_services->messages.shown.clear();

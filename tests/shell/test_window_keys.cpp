@@ -106,12 +106,6 @@ private slots:
             m_form->registry().close(name);
             QApplication::processEvents();
         }
-        // The purchase-order page deletes as its Delete button takes the
-        // focus, which then goes back to the number box: Tab never gets past
-        // Delete there (Help, Close and Cancel keep their letters and Esc).
-        faults.removeIf([](const QString& fault) {
-            return fault.startsWith(u"frmOTrans (Purch. Ord&er): Tab never reaches cmdPO"_s);
-        });
         for (const QString& fault : faults)
             qWarning("%s", qPrintable(fault));
         QVERIFY2(walked >= 18, qPrintable(u"only %1 windows opened"_s.arg(walked)));
