@@ -208,15 +208,6 @@ private slots:
             m_form->registry().close(name);
             QCoreApplication::processEvents();
         }
-        // Known and left to the journal's own work: the journal grid reaches a
-        // few pixels past the right edge of its window at its designed size.
-        QStringList known;
-        for (const QString& fault : std::as_const(faults)) {
-            if (fault.startsWith(u"frmTrans: "_s) && fault.contains(u" in 0,0 "_s))
-                known << fault;
-        }
-        for (const QString& fault : std::as_const(known))
-            faults.removeOne(fault);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
