@@ -1792,6 +1792,9 @@ void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
     // the grid keeps its cell and its edit.
     if (focusScope(now) != focusScope(this))
         return;
+    // The frame being maximised or restored moves the keys about on its own.
+    if (m_frameChange.pending)
+        return;
     m_hasFocus = false;
     onFocusLeft();
 }
@@ -1812,6 +1815,7 @@ void SpreadGrid::focusEditor(Qt::FocusReason reason)
 
 void SpreadGrid::onFocusEntered()
 {
+    watchFrame();
     QPointer<SpreadGrid> self(this);
     const bool byMouse = m_focusByMouse;
     m_focusByMouse = false;
@@ -1827,6 +1831,82 @@ void SpreadGrid::onFocusEntered()
     if (m_editModePermanent && !byMouse) {
         m_editModeOn = true;
         startSession(false);
+    }
+}
+
+void SpreadGrid::watchFrame()
+{
+    QWidget* scope = focusScope(this);
+    auto* frame = qobject_cast<QMdiSubWindow*>(scope);
+    if (frame == m_frame.data())
+        return;
+    if (m_frame) {
+        m_frame->removeEventFilter(this);
+        disconnect(m_frame, nullptr, this, nullptr);
+    }
+    m_frame = frame;
+    if (!frame)
+        return;
+    frame->installEventFilter(this);
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this] { frameStateChanged(); });
+}
+
+bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_frame && event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const Qt::WindowStates before = change->oldState();
+        const Qt::WindowStates now = m_frame->windowState();
+        // Between normal and maximised only: a minimised frame gives its keys
+        // to another window as any window the student leaves does.
+        if (!change->isOverride() && ((before ^ now) & Qt::WindowMaximized) && !((before | now) & Qt::WindowMinimized))
+            frameStateChanging();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SpreadGrid::frameStateChanging()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!m_hasFocus || m_frameChange.pending || !focus || !(focus == this || isAncestorOf(focus)))
+        return;
+    m_frameChange = {};
+    m_frameChange.pending = true;
+    m_frameChange.editing = m_session.open && m_session.editor;
+    if (QLineEdit* line = m_frameChange.editing ? lineEditOf(m_session.editor) : nullptr) {
+        m_frameChange.caret = line->cursorPosition();
+        m_frameChange.selectionStart = line->selectionStart();
+        m_frameChange.selectionLength = line->selectionLength();
+    }
+    // The frame hides itself while it changes size, and Qt would hand the keys
+    // of a hidden control to the next one (Post); nobody holds them meanwhile.
+    focus->clearFocus();
+    // The frame tells when it has changed; this catches a change it does not tell of.
+    QTimer::singleShot(0, this, [this] { frameStateChanged(); });
+}
+
+void SpreadGrid::frameStateChanged()
+{
+    if (!m_frameChange.pending)
+        return;
+    const FrameChange change = m_frameChange;
+    m_frameChange = {};
+    QWidget* focus = QApplication::focusWidget();
+    // Another window or a box took the keys meanwhile: they come back as from any other window.
+    if (!m_hasFocus || !isVisible() || (focus && focusScope(focus) != focusScope(this)))
+        return;
+    if (!change.editing || !m_session.open || !m_session.editor) {
+        m_view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    focusEditor(Qt::OtherFocusReason);
+    if (QLineEdit* line = lineEditOf(m_session.editor)) {
+        if (change.selectionLength <= 0)
+            line->setCursorPosition(change.caret);
+        else if (change.caret == change.selectionStart)
+            line->setSelection(change.selectionStart + change.selectionLength, -change.selectionLength);
+        else
+            line->setSelection(change.selectionStart, change.selectionLength);
     }
 }
 

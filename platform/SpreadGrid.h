@@ -249,6 +249,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class gridinternal::GridView;
@@ -284,6 +285,9 @@ private:
     void onFocusEntered();
     void focusEditor(Qt::FocusReason reason);
     void onFocusLeft();
+    void watchFrame();
+    void frameStateChanging();
+    void frameStateChanged();
     bool refusesTyping(int keyAscii) const;
     bool pastColumnWidth(int keyAscii) const;
     bool reportCommandKey(int keyAscii);
@@ -350,6 +354,19 @@ private:
     bool m_focusByMouse = false;
     bool m_forwarding = false; // a key being handed to an editor by the grid itself
     bool m_passingFocus = false; // Tab is taking the focus out on purpose
+    // The work-window frame the grid lives in. Maximising or restoring it hides
+    // and shows the frame, which would pass the keys to the next control; the
+    // grid holds the keys off meanwhile and gives them back to the same cell,
+    // editor text, caret and selection afterwards.
+    QPointer<QWidget> m_frame;
+    struct FrameChange {
+        bool pending = false;
+        bool editing = false;
+        int caret = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    FrameChange m_frameChange;
     int m_visibleRows = 0;
     int m_hintWidth = 0;
     QList<int> m_columnMaxLength; // by column - 1

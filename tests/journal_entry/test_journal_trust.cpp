@@ -1,6 +1,7 @@
 // Keying a journal entry the student can trust: a menu opened and left by
-// Escape gives the date cell back as it was, and the row being keyed stays in
-// sight after every post, delete and Tab.
+// Escape gives the date cell back as it was, the row being keyed stays in
+// sight after every post, delete and Tab, and maximising or restoring the
+// window leaves the student in the cell they were keying.
 #include "JournalWindowTesting.h"
 
 #include <QLineEdit>
@@ -196,6 +197,87 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(g->activeRow(), run().FindGridRows + 1);
         QTRY_VERIFY2(activeCellInSight(g), qPrintable(where(g)));
+    }
+
+    void maximisingOrRestoringKeepsTheCellBeingKeyed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("frame buttons") << u"buttons"_s;
+        QTest::newRow("journal command") << u"command"_s;
+    }
+
+    void maximisingOrRestoringKeepsTheCellBeingKeyed()
+    {
+        QFETCH(QString, how);
+        makeCompany(company(), run(), CompanyKind::Service);
+        run().DataChanged = 0;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        QMdiSubWindow* f = frame();
+        QVERIFY(f);
+        QPushButton* post = w->ui().pages[GeneralIndex].cmdPost;
+
+        // The student keys the first line and Tabs on to the second line's account.
+        keyCell(w, 1, 1, u"06/20/08"_s);
+        key(Qt::Key_Tab);
+        type(u"J1"_s);
+        key(Qt::Key_Tab);
+        type(u"6200"_s);
+        key(Qt::Key_Tab);
+        type(u"40"_s);
+        while (!(g->activeColumn() == 3 && g->activeRow() == 2) && g->activeRow() <= 2)
+            key(Qt::Key_Tab);
+        QCOMPARE(g->activeColumn(), 3);
+        QCOMPARE(g->activeRow(), 2);
+        type(u"110"_s);
+        QLineEdit* cell = editor(w);
+        QVERIFY(cell);
+        QCOMPARE(QApplication::focusWidget(), cell);
+        cell->setCursorPosition(2);
+
+        const auto stillThere = [&](const char* step) {
+            QApplication::processEvents();
+            QVERIFY2(g->activeColumn() == 3 && g->activeRow() == 2, qPrintable(u"%1: "_s.arg(step) + where(g)));
+            QVERIFY2(QApplication::focusWidget() == cell,
+                qPrintable(u"%1: the focus is on %2"_s.arg(step).arg(
+                    QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing")));
+            QVERIFY(g->isEditing());
+            QCOMPARE(cell->text(), u"110"_s);
+            QVERIFY(!cell->hasSelectedText());
+            QCOMPARE(cell->cursorPosition(), 2);
+            QVERIFY(!post->hasFocus());
+        };
+
+        f->showMaximized();
+        QTRY_VERIFY(f->isMaximized());
+        stillThere("maximised");
+        if (how == u"command"_s)
+            m_form->registry().show(windows::frmTrans);
+        else
+            f->showNormal();
+        QTRY_VERIFY(!f->isMaximized());
+        stillThere("restored");
+
+        // Typing goes on in the same cell, where the caret was.
+        type(u"0"_s);
+        QCOMPARE(cell->text(), u"1100"_s);
+        key(Qt::Key_Tab);
+        QVERIFY2(g->cellText(3, 2).startsWith(u"1100 "_s), qPrintable(g->cellText(3, 2)));
+
+        // The whole text selected stays selected: what is typed next replaces it.
+        g->setActiveCell(3, 2);
+        cell = editor(w);
+        QVERIFY(cell);
+        cell->selectAll();
+        f->showMaximized();
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QVERIFY(cell->hasSelectedText() && cell->selectedText() == cell->text());
+        f->showNormal();
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QVERIFY(cell->hasSelectedText() && cell->selectedText() == cell->text());
     }
 };
 
