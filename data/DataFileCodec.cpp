@@ -368,11 +368,14 @@ std::optional<Money> plainAmount(const char* item, qsizetype n)
         ++i;
     const qsizetype wholeStart = i;
     qint64 whole = 0;
-    for (; i < n && isDigit(item[i]); ++i)
+    for (; i < n && isDigit(item[i]); ++i) {
+        // More whole digits than an amount keeps: Money::parse reads it (and
+        // the sum is never carried past what it can hold).
+        if (i - wholeStart == 14)
+            return std::nullopt;
         whole = whole * 10 + (item[i] - '0');
+    }
     const qsizetype wholeDigits = i - wholeStart;
-    if (wholeDigits > 14)
-        return std::nullopt;
     qint64 fraction = 0;
     int decimals = 0;
     if (i < n && item[i] == '.') {

@@ -25,6 +25,11 @@ WorkAreaFit::WorkAreaFit(QMdiArea* area)
         frame->installEventFilter(this);
 }
 
+QMdiArea* WorkAreaFit::area() const
+{
+    return qobject_cast<QMdiArea*>(m_area.data());
+}
+
 void WorkAreaFit::fitLater(QMdiSubWindow* frame)
 {
     // Once the change under way is over: a frame is not moved again from
@@ -47,14 +52,15 @@ void WorkAreaFit::fitPending()
 
 void WorkAreaFit::fit(QMdiSubWindow* frame)
 {
-    if (m_fitting || !m_area || !frame->isVisible() || !m_area->viewport()->isVisible())
+    QMdiArea* const workArea = area();
+    if (m_fitting || !workArea || !frame->isVisible() || !workArea->viewport()->isVisible())
         return;
     if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
-    const QRect area(QPoint(0, 0), m_area->viewport()->size());
-    if (area.isEmpty())
+    const QRect room(QPoint(0, 0), workArea->viewport()->size());
+    if (room.isEmpty())
         return;
-    const QRect place = fittedInto(frame->geometry(), area);
+    const QRect place = fittedInto(frame->geometry(), room);
     if (place == frame->geometry())
         return;
     m_fitting = true;
@@ -64,14 +70,15 @@ void WorkAreaFit::fit(QMdiSubWindow* frame)
 
 bool WorkAreaFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_area && watched == m_area->viewport()) {
+    QMdiArea* const workArea = area();
+    if (workArea && watched == workArea->viewport()) {
         // A frame made with the area as its parent is announced while it is
         // still being built: it is taken once it is polished, before it shows.
         if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
             if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
                 frame->installEventFilter(this);
         } else if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-            for (QMdiSubWindow* frame : m_area->subWindowList())
+            for (QMdiSubWindow* frame : workArea->subWindowList())
                 fitLater(frame);
         }
         return false;

@@ -65,8 +65,12 @@ private:
     void fit(QMdiSubWindow* frame);
     void fitLater(QMdiSubWindow* frame);
     void fitPending();
+    // The area, while it is one: none once its destruction has begun.
+    QMdiArea* area() const;
 
-    QPointer<QMdiArea> m_area;
+    // Held as a widget: events still reach the filter while the area is
+    // being destroyed, when it is a QMdiArea no more.
+    QPointer<QWidget> m_area;
     QList<QPointer<QMdiSubWindow>> m_pending;
     bool m_fitting = false;
 };
