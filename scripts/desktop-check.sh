@@ -203,8 +203,13 @@ run_at_scale() {
   expect "report in front after the message" 'front=frmPrint state=normal' 'focus=frmPrint/vsFlex' || return
   check "main window in front after the message" main_in_front
 
+  # Closing the report brings back the window the student came from:
+  # Report Selection, with the group chosen; closing that brings back the journal.
   keys Escape
-  expect "report closed, journal in front" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
+  expect "report closed, report selection back with its choice" 'front=frmRepBut state=normal' \
+    'focus=frmRepBut/cmdReports1' || return
+  keys Escape
+  expect "report selection closed, journal in front" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
   # A click on its title bar leaves the keys going to the grid's cell.
   click_title
   expect "title bar clicked, the grid keeps the focus" 'focus=frmTrans/grdSpecial cell=1,' || return
