@@ -197,7 +197,8 @@ void frmFolder::Form_Activate()
 void frmFolder::fillVolumes()
 {
     m_ui.drvDrives->clear();
-    QStringList roots;
+    // The file system's root is always a place to start, also where no mount table can be read.
+    QStringList roots { QDir::rootPath() };
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         // Files mounted on their own (as containers do) are no volumes to browse.
         if (volume.isValid() && QFileInfo(volume.rootPath()).isDir())
@@ -260,7 +261,9 @@ void frmFolder::drvDrives_Click(int index)
 {
     const QString root = m_ui.drvDrives->itemData(index).toString();
     const QStorageInfo volume(root);
-    if (!volume.isValid() || !volume.isReady() || !QDir(root).isReadable()) {
+    // Without a readable mount table a folder has no volume to ask; the folder itself must then do.
+    const bool ready = volume.isValid() ? volume.isReady() : QFileInfo(root).isDir();
+    if (!ready || !QDir(root).isReadable()) {
         showMessage(QString::fromUtf16(AppTitle),
             QStringLiteral(" Media error or drive not ready.  Ready Drive ") + m_ui.drvDrives->itemText(index)
                 + QStringLiteral(" and try again.  Or, select a different drive."),

@@ -271,7 +271,9 @@ private slots:
         QVERIFY(f.filListBox->isVisible());
         QCOMPARE(folder->openFolder(), program());
         // The volume list shows the open folder's volume.
-        QCOMPARE(f.drvDrives->currentText(), QStorageInfo(program()).rootPath());
+        // The program folder's volume, or the root where the machine shows no mount table.
+        const QString volume = QStorageInfo(program()).rootPath();
+        QCOMPARE(f.drvDrives->currentText(), volume.isEmpty() ? QDir::rootPath() : volume);
         // Back returns to the mode page with the choice kept; Next reads the key again.
         f.cmdCancel->click();
         QVERIFY(!flow->folderWindow());
@@ -670,8 +672,12 @@ private slots:
         QCOMPARE(folder->openFolder(), home.path());
         QCOMPARE(f.drvDrives->itemData(0).toString(), home.path());
         QCOMPARE(f.drvDrives->currentIndex(), 0);
-        for (int i = 1; i < f.drvDrives->count(); ++i)
-            QVERIFY(QStorageInfo(f.drvDrives->itemData(i).toString()).rootPath() == f.drvDrives->itemData(i));
+        QVERIFY(f.drvDrives->count() >= 2);
+        QVERIFY(f.drvDrives->findData(QDir::rootPath()) > 0);
+        for (int i = 1; i < f.drvDrives->count(); ++i) {
+            const QString place = f.drvDrives->itemData(i).toString();
+            QVERIFY2(place == QDir::rootPath() || QStorageInfo(place).rootPath() == place, qPrintable(place));
+        }
         QCOMPARE(f.txtInclude->text(), QStringLiteral("."));
         QCOMPARE(f.Label2->text(), QStringLiteral("Include files containing the following characters: (e.g. 7-S):"));
         // Another place and back: the home folder again.
