@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
+
 namespace corvana
 {
 
@@ -35,6 +37,10 @@ public:
     // The window is closing: the page may ask about its own changes; false
     // keeps the window open.
     virtual bool closing() { return true; }
+    // The buttons Enter and Esc press while the page is current; none leaves
+    // the window's own.
+    virtual QAbstractButton* defaultButton() const { return nullptr; }
+    virtual QAbstractButton* cancelButton() const { return nullptr; }
 };
 
 // The pages of one tab strip, in tab order. Each page fills its tab's pane;

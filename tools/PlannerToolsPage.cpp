@@ -2,6 +2,7 @@
 #include "tools/PlannerToolsPage.h"
 
 #include "core/Names.h"
+#include "data/Dates.h"
 #include "data/PrintFontHelp.h"
 #include "platform/NamedControl.h"
 #include "platform/NumericEdit.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -140,6 +142,7 @@ const PlannerPageSpec& plannerPageSpec(int page)
 PlannerToolsPage::PlannerToolsPage(int index, const QString& dateSeparator, QWidget* parent)
     : WindowPage(parent)
     , m_index(qBound(0, index, PlannerPageCount - 1))
+    , m_dateSeparator(dateSeparator)
 {
     const PlannerPageSpec& s = spec();
 
@@ -175,7 +178,7 @@ PlannerToolsPage::PlannerToolsPage(int index, const QString& dateSeparator, QWid
     outer->addWidget(frame, 1);
 
     for (const PlannerBoxSpec& box : s.boxes) {
-        QWidget* field = makeField(box, dateSeparator);
+        QWidget* field = makeField(box);
         auto* label = new QLabel(QString::fromUtf16(box.caption), this);
         if (!box.captionName.isEmpty())
             label->setObjectName(plannerIndexed(box.captionName, box.captionIndex));
@@ -193,6 +196,8 @@ PlannerToolsPage::PlannerToolsPage(int index, const QString& dateSeparator, QWid
     m_ui.help = named<QPushButton>(this, QLatin1String(), QStringLiteral("&Help"));
     m_ui.help->setObjectName(plannerIndexed(ui::cmdHelp, m_index));
     connect(m_ui.help, &QPushButton::clicked, this, [this] { ShowHelp(plannerPageInfo(m_index).helpContext); });
+    connect(m_ui.report, &QPushButton::clicked, this, &PlannerToolsPage::reportRequested);
+    connect(m_ui.close, &QPushButton::clicked, this, &PlannerToolsPage::closeRequested);
     for (QPushButton* button : { m_ui.report, m_ui.close, m_ui.help })
         button->setAutoDefault(false);
     m_ui.picture = new QLabel(this);
@@ -210,7 +215,7 @@ PlannerToolsPage::PlannerToolsPage(int index, const QString& dateSeparator, QWid
     right->addLayout(buttons);
 }
 
-QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec, const QString& dateSeparator)
+QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec)
 {
     switch (spec.kind) {
     case Kind::Amount:
@@ -251,7 +256,7 @@ QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec, const QString& 
     grid->setScrollBars(false, false);
     grid->setProcessTab(false);
     grid->setEnterAction(SpreadGrid::EnterAction::None);
-    grid->setDateSeparator(dateSeparator);
+    grid->setDateSeparator(m_dateSeparator);
     grid->setCellFormat(GridRange::cell(1, 1), CellFormat::date());
     grid->setColumnWidth(1, 10);
     grid->setVisibleRows(1);
@@ -259,6 +264,7 @@ QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec, const QString& 
     grid->setFixedSize(grid->sizeHint()); // one cell, never stretched by the rows beside it
     grid->setActiveCell(1, 1);
     connect(grid, &SpreadGrid::change, this, &PlannerToolsPage::inputChanged);
+    connect(grid, &SpreadGrid::keyPress, this, &PlannerToolsPage::stepDate);
     m_ui.cmdCalendar = named<QToolButton>(this, ui::cmdCalendar);
     m_ui.cmdCalendar->setIcon(plannerCalendarIcon());
     m_ui.cmdCalendar->setToolTip(QStringLiteral("Calendar"));
@@ -362,6 +368,84 @@ void PlannerToolsPage::loadPicture(const QString& folder)
         m_ui.picture->setPixmap(picture.scaledToHeight(height, Qt::SmoothTransformation));
     else
         m_ui.picture->setMinimumWidth(height * 9 / 10);
+}
+
+QList<QWidget*> PlannerToolsPage::mouseOnlyControls() const
+{
+    // The calendar button is used with the mouse.
+    if (m_ui.cmdCalendar)
+        return { m_ui.cmdCalendar };
+    return {};
+}
+
+void PlannerToolsPage::focusOption(int option)
+{
+    if (QRadioButton* target = m_ui.options.value(option))
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+bool PlannerToolsPage::endsTabRound(const QWidget* widget) const
+{
+    return widget && widget == m_ui.help;
+}
+
+bool PlannerToolsPage::reportAccessKey(const QKeySequence& typed, bool press)
+{
+    if (QKeySequence::mnemonic(m_ui.report->text()) != typed)
+        return false;
+    if (press)
+        m_ui.report->click();
+    return true;
+}
+
+void PlannerToolsPage::proposeDate(const QString& date)
+{
+    SpreadGrid* grid = m_ui.grdDate;
+    if (!grid)
+        return;
+    grid->setActiveCell(1, 1);
+    if (grid->cellText(1, 1).trimmed().isEmpty())
+        grid->setCellText(1, 1, date);
+}
+
+QString PlannerToolsPage::commitDate()
+{
+    if (!m_ui.grdDate)
+        return {};
+    m_ui.grdDate->setActiveCell(1, 1);
+    return m_ui.grdDate->cellText(1, 1);
+}
+
+QString PlannerToolsPage::dateText() const
+{
+    return m_ui.grdDate ? m_ui.grdDate->cellText(1, 1) : QString();
+}
+
+void PlannerToolsPage::stepDate(int& keyAscii)
+{
+    if (keyAscii != '+' && keyAscii != '=' && keyAscii != '-')
+        return;
+    // Only the note's date steps, inside its year; RunDate stays as it is.
+    SpreadGrid* grid = m_ui.grdDate;
+    grid->setActiveCell(1, 1);
+    QString date = grid->cellText(1, 1);
+    if (keyAscii == '-')
+        DecrementDate(date, m_dateSeparator);
+    else
+        IncrementDate(date, m_dateSeparator);
+    grid->setCellText(1, 1, date);
+    keyAscii = 0;
+    emit dateStepped();
+}
+
+QAbstractButton* PlannerToolsPage::defaultButton() const
+{
+    return m_ui.report;
+}
+
+QAbstractButton* PlannerToolsPage::cancelButton() const
+{
+    return m_ui.close;
 }
 
 void PlannerToolsPage::shown()

@@ -13,7 +13,9 @@
 #include <QList>
 #include <vector>
 
+class QAbstractButton;
 class QGroupBox;
+class QKeySequence;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -107,6 +109,26 @@ public:
     // The page's picture from folder; none leaves its place empty.
     void loadPicture(const QString& folder);
 
+    // The controls used with the mouse only, which come after every page's
+    // focus chain in the window's Tab order.
+    QList<QWidget*> mouseOnlyControls() const;
+    // Puts the focus on an option of the choice frame.
+    void focusOption(int option);
+    // Whether the Tab round of the page ends at widget (its Help button).
+    bool endsTabRound(const QWidget* widget) const;
+    // An access key of the page's Report button: true when typed is its key;
+    // press carries it out.
+    bool reportAccessKey(const QKeySequence& typed, bool press);
+
+    // The date cell (the notes page only; the others answer nothing).
+    // The cursor goes to the cell and a blank date takes the one given.
+    void proposeDate(const QString& date);
+    // Ends an edit of the cell and answers its text.
+    QString commitDate();
+    QString dateText() const;
+
+    QAbstractButton* defaultButton() const override;
+    QAbstractButton* cancelButton() const override;
     void shown() override;
 
 signals:
@@ -114,12 +136,18 @@ signals:
     void inputChanged();
     // An option became the chosen one.
     void optionChosen();
+    // The date was stepped by its keys ("+" or "=" a day forward, "-" back).
+    void dateStepped();
+    void reportRequested();
+    void closeRequested();
 
 private:
     int row(QLatin1String name) const;
-    QWidget* makeField(const PlannerBoxSpec& spec, const QString& dateSeparator);
+    QWidget* makeField(const PlannerBoxSpec& spec);
+    void stepDate(int& keyAscii);
 
     int m_index;
+    QString m_dateSeparator;
     Controls m_ui;
 };
 

@@ -2,9 +2,7 @@
 #include "tools/frmTools.h"
 
 #include "core/Names.h"
-#include "data/Dates.h"
 #include "platform/NumericEdit.h"
-#include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "platform/WaitCursor.h"
 #include "shell/Shell.h"
@@ -16,11 +14,9 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -67,18 +63,18 @@ frmTools::frmTools(Shell& shell, QWidget* parent)
         m_pages[static_cast<std::size_t>(index)] = p;
         connect(p, &PlannerToolsPage::inputChanged, this, [this, index] { calculate(index); });
         connect(p, &PlannerToolsPage::optionChosen, this, [this, index] { choiceChanged(index); });
-        connect(p->ui().report, &QPushButton::clicked, this, [this, index] { requestReport(index); });
-        connect(p->ui().close, &QPushButton::clicked, this, [this] { unload(); });
+        connect(p, &PlannerToolsPage::reportRequested, this, [this, index] { requestReport(index); });
+        connect(p, &PlannerToolsPage::closeRequested, this, [this] { unload(); });
+        connect(p, &PlannerToolsPage::dateStepped, this, &frmTools::calcNoteInterest);
     }
-    connect(page(4)->ui().grdDate, &SpreadGrid::keyPress, this, &frmTools::stepNoteDate);
     buildTabOrder();
 
     // Tab 0 is shown. Until the first tab change the captions of the layout
     // apply; the college page's buttons take Enter and Esc and its topic F1.
     m_ui.TabTools->setActiveTab(0);
     m_ui.TabTools->setHelpContextId(plannerPageInfo(0).helpContext);
-    setDefaultButton(page(0)->ui().report);
-    setCancelButton(page(0)->ui().close);
+    setDefaultButton(page(0)->defaultButton());
+    setCancelButton(page(0)->cancelButton());
     connect(m_ui.TabTools, &TabStrip::tabShown, this, &frmTools::tabChanged);
 
     // A picture or icon that cannot be loaded leaves its place empty, without a message.
@@ -105,8 +101,9 @@ void frmTools::buildTabOrder()
     QList<QWidget*> order { m_ui.TabTools };
     for (PlannerPage p : { College, Notes, Savings, Loan, Retirement })
         order.append(page(static_cast<int>(p))->focusChain());
-    // The calendar button is used with the mouse.
-    order.append(page(4)->ui().cmdCalendar);
+    // Controls used with the mouse come last.
+    for (PlannerToolsPage* p : m_pages)
+        order.append(p->mouseOnlyControls());
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -149,14 +146,9 @@ void frmTools::tabChanged(int tab)
     for (PlannerToolsPage* p : m_pages)
         p->showAccessKeys(p->index() == t);
     m_ui.TabTools->setHelpContextId(plannerPageInfo(t).helpContext);
-    setCancelButton(page(t)->ui().close);
-    setDefaultButton(page(t)->ui().report);
-    if (t == static_cast<int>(Notes)) {
-        SpreadGrid* grid = page(t)->ui().grdDate;
-        grid->setActiveCell(1, 1);
-        if (grid->cellText(1, 1).trimmed().isEmpty())
-            grid->setCellText(1, 1, m_shell.company().RunDate);
-    }
+    setCancelButton(page(t)->cancelButton());
+    setDefaultButton(page(t)->defaultButton());
+    page(t)->proposeDate(m_shell.company().RunDate);
     page(t)->shown();
 }
 
@@ -194,15 +186,17 @@ void frmTools::calculate(int index)
 
 void frmTools::focusOnOpen()
 {
-    QRadioButton* target = currentPage() == 0 ? page(0)->ui().options[0] : selectedOption(currentPage());
-    target->setFocus(Qt::OtherFocusReason);
+    if (currentPage() == 0)
+        page(0)->focusOption(0);
+    else
+        selectedOption(currentPage())->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmTools::focusNextPrevChild(bool next)
 {
     // Tab after the visible page's Help button returns to its selected option:
     // Tab cycles within the page shown.
-    if (next && focusWidget() == page(currentPage())->ui().help) {
+    if (next && page(currentPage())->endsTabRound(focusWidget())) {
         selectedOption(currentPage())->setFocus(Qt::TabFocusReason);
         return true;
     }
@@ -232,12 +226,7 @@ bool frmTools::accessKey(const QKeyEvent* key, bool press)
         }
         return true;
     }
-    QPushButton* report = page(currentPage())->ui().report;
-    if (QKeySequence::mnemonic(report->text()) != typed)
-        return false;
-    if (press)
-        report->click();
-    return true;
+    return page(currentPage())->reportAccessKey(typed, press);
 }
 
 bool frmTools::eventFilter(QObject* watched, QEvent* event)
@@ -425,8 +414,8 @@ void frmTools::timeBasisChanged()
 {
     page(4)
         ->caption(ui::txtNumPer)
-        ->setText(page(4)->ui().options[2]->isChecked() ? QStringLiteral("&Number of Months")
-                                                        : QStringLiteral("&Number of Days"));
+        ->setText(page(4)->choice() == static_cast<int>(TimeBasis::Months) ? QStringLiteral("&Number of Months")
+                                                                           : QStringLiteral("&Number of Days"));
     calcNoteInterest();
 }
 
@@ -441,8 +430,7 @@ void frmTools::calcNoteInterest()
     in.time = plannerWholeValue(box(Notes, ui::txtNumPer));
     in.principal = box(Notes, ui::txtAmount)->value();
     in.rate = box(Notes, ui::txtRate)->value();
-    page(4)->ui().grdDate->setActiveCell(1, 1);
-    in.noteDate = page(4)->ui().grdDate->cellText(1, 1);
+    in.noteDate = page(4)->commitDate();
     in.maturityDateShown = resultLabel(ui::lblMatDate)->text();
     in.separator = m_shell.run().DateSeparator;
     const NoteResult result = CalcNoteInterest(in);
@@ -450,23 +438,6 @@ void frmTools::calcNoteInterest()
     resultLabel(ui::lblInterest)->setText(result.interestText);
     m_noteMaturityValue = result.maturityValue;
     resultLabel(ui::lblMatValue)->setText(result.maturityValueText);
-}
-
-void frmTools::stepNoteDate(int& keyAscii)
-{
-    if (keyAscii != '+' && keyAscii != '=' && keyAscii != '-')
-        return;
-    // Only the note's date steps, inside its year; RunDate stays as it is.
-    SpreadGrid* grid = page(4)->ui().grdDate;
-    grid->setActiveCell(1, 1);
-    QString date = grid->cellText(1, 1);
-    if (keyAscii == '-')
-        DecrementDate(date, m_shell.run().DateSeparator);
-    else
-        IncrementDate(date, m_shell.run().DateSeparator);
-    grid->setCellText(1, 1, date);
-    keyAscii = 0;
-    calcNoteInterest();
 }
 
 // ---- Reports --------------------------------------------------------------------------
@@ -505,7 +476,7 @@ void frmTools::requestReport(int index)
         shown.rate = box(Notes, ui::txtRate)->value();
         shown.time = plannerWholeValue(box(Notes, ui::txtNumPer));
         shown.interestText = resultLabel(ui::lblInterest)->text();
-        shown.noteDate = page(4)->ui().grdDate->cellText(1, 1);
+        shown.noteDate = page(4)->dateText();
         shown.maturityDate = resultLabel(ui::lblMatDate)->text();
         shown.maturityValue = resultLabel(ui::lblMatValue)->text();
         shown.basis = static_cast<TimeBasis>(qMax(0, page(4)->choice()));

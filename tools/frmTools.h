@@ -73,7 +73,6 @@ private:
     void timeBasisChanged();
     void checkCollegeYears();
     void checkWithdrawAge();
-    void stepNoteDate(int& keyAscii);
     // An access key of a tab or of the visible page's Report button: true
     // when the key is one; press carries it out.
     bool accessKey(const QKeyEvent* key, bool press);
