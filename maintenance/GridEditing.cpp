@@ -4,6 +4,7 @@
 #include "data/Dates.h"
 #include "data/Lookups.h"
 #include "data/Money.h"
+#include "maintenance/MaintenanceKind.h"
 #include "maintenance/MaintenanceRows.h"
 
 #include <algorithm>
@@ -12,84 +13,28 @@
 namespace corvana
 {
 
-namespace
-{
-
-struct OkCaptions {
-    const char* add;
-    const char* change;
-};
-
-constexpr std::array<OkCaptions, MaintenanceTabCount> OkCaptionsByTab { {
-    { "&Add Account", "Chan&ge" },
-    { "Add Vendor", "Change Vendor" },
-    { "Add Custome&r", "Change Custome&r" },
-    { "Add A&sset", "Change A&sset" },
-    { "Add Emplo&yee", "Change Emplo&yee" },
-    { "Add Ite&m", "Change Ite&m" },
-} };
-
-const OkCaptions& okCaptionsOf(int tab)
-{
-    return OkCaptionsByTab[static_cast<std::size_t>(std::clamp(tab, 0, MaintenanceTabCount - 1))];
-}
-
-bool isStoredAccount(const CompanyData& company, int row)
-{
-    return row >= 1 && row <= company.AccountCount();
-}
-
-} // namespace
-
 QString maintenanceAddCaption(int tab)
 {
-    return QString::fromLatin1(okCaptionsOf(tab).add);
+    return QString::fromLatin1(maintenanceKind(tab).addCaption);
 }
 
 QString maintenanceChangeCaption(int tab)
 {
-    return QString::fromLatin1(okCaptionsOf(tab).change);
+    return QString::fromLatin1(maintenanceKind(tab).changeCaption);
 }
 
 bool editGoesToNewEntryRow(int tab, int row, int mode, int recordCount)
 {
-    const int spareRow = recordCount + 2;
-    switch (tab) {
-    case TabAccounts:
-        return mode == 1 && row >= spareRow;
-    case TabVendors:
-    case TabCustomers:
-        return row == spareRow;
-    default:
-        return row >= spareRow;
-    }
+    return maintenanceKind(tab).spareRowEdit(row, mode, recordCount + 2);
 }
 
 QString duplicateKeyMessage(const CompanyData& company, int tab, int row, const QString& keyText)
 {
     const QString text = trimBlanks(keyText);
-    if (row <= maintenanceRecordCount(company, tab) || text.isEmpty())
+    if (!isMaintenanceTab(tab) || row <= maintenanceRecordCount(company, tab) || text.isEmpty())
         return {};
-    switch (tab) {
-    case TabFixedAssets:
-        if (company.FixedAssets.find([&](const FixedAsset& asset) { return asset.Number.trimmed() == text; }) > 0)
-            return QStringLiteral("Asset Number %1 is already on file.").arg(text);
-        return {};
-    case TabEmployees:
-        if (FindEmployee(company, text) > 0)
-            return QStringLiteral("Employee %1 is already on file.").arg(text);
-        return {};
-    case TabInventory: {
-        const QString key = text.toUpper();
-        if (company.InventoryItems.find(
-                [&](const InventoryItem& item) { return item.StockNumber.trimmed().toUpper() == key; })
-            > 0)
-            return QStringLiteral("Inventory item %1 is already on file.").arg(text);
-        return {};
-    }
-    default:
-        return {};
-    }
+    const MaintenanceKind& kind = maintenanceKind(tab);
+    return kind.duplicateKey ? kind.duplicateKey(company, text) : QString();
 }
 
 QString proposedAcquisitionDate(const CompanyData& company, const QString& separator)
@@ -129,75 +74,26 @@ bool asksToRecordRow(const MaintenanceWindowState& state, int row, int newRow)
     return row >= 1 && row == state.ChangedRow && newRow != row && newRow != -1;
 }
 
-QString departmentLimitMessage(const CompanyData& company, const QString& cellText)
-{
-    const int departments = company.Setup.DepartmentCount;
-    if (cellNumber(cellText) <= departments)
-        return {};
-    // The count is written as a number is printed: a blank where its sign would be.
-    return QStringLiteral("The department number cannot be larger than  %1").arg(departments);
-}
-
-QString storedChartCell(const CompanyData& company, int column, int row)
-{
-    if (!isStoredAccount(company, row))
-        return {};
-    const Account& account = company.Accounts[row];
-    switch (column) {
-    case 1:
-        return account.Number.trimmed();
-    case 2:
-        return account.Title.trimmed();
-    case 3:
-        return account.Department.trimmed();
-    default:
-        return {};
-    }
-}
-
-bool chartCellChanged(const CompanyData& company, int column, int row, const QString& cellText)
-{
-    if ((column != 2 && column != 3) || !isStoredAccount(company, row))
-        return false;
-    return trimBlanks(cellText) != storedChartCell(company, column, row);
-}
-
-void saveChartCell(CompanyData& company, RunState& run, int column, int row, const QString& cellText)
-{
-    if (!isStoredAccount(company, row))
-        return;
-    Account& account = company.Accounts[row];
-    if (column == 2)
-        account.Title = cellText;
-    else if (column == 3)
-        account.Department = cellText.left(1);
-    else
-        return;
-    run.DataChanged = Yes;
-}
-
+// The party kinds (their records are names) edit the name in place.
 QString storedPartyName(const CompanyData& company, int tab, int row)
 {
-    if (row < 1 || row > maintenanceRecordCount(company, tab))
+    if (!isMaintenanceTab(tab) || !maintenanceKind(tab).nameTaken)
         return {};
-    if (tab == TabVendors)
-        return company.Vendors[row].Name.trimmed();
-    if (tab == TabCustomers)
-        return company.Customers[row].Name.trimmed();
-    return {};
+    return maintenanceKind(tab).inPlace->stored(company, 1, row);
 }
 
 bool partyNameChanged(const CompanyData& company, int tab, int row, const QString& cellText)
 {
-    if ((tab != TabVendors && tab != TabCustomers) || row < 1 || row > maintenanceRecordCount(company, tab))
+    if (!isMaintenanceTab(tab) || !maintenanceKind(tab).nameTaken)
         return false;
-    return trimBlanks(cellText) != storedPartyName(company, tab, row);
+    return maintenanceKind(tab).inPlace->changed(company, 1, row, cellText);
 }
 
 QString partyNameQuestion(int tab)
 {
-    return tab == TabVendors ? QStringLiteral("Vendor Name modified.  Save change?")
-                             : QStringLiteral("Customer Name modified.  Save change?");
+    if (!isMaintenanceTab(tab) || !maintenanceKind(tab).nameTaken)
+        return {};
+    return maintenanceKind(tab).inPlace->question;
 }
 
 } // namespace corvana

@@ -48,6 +48,8 @@ bool stepAcquisitionDate(QString& date, int keyAscii, const QString& separator);
 // and the cursor goes to another row of the grid.
 bool asksToRecordRow(const MaintenanceWindowState& state, int row, int newRow);
 
+// The chart's cells stored straight from the grid (defined with the chart's
+// kind, maintenance/kinds/AccountKind.cpp).
 // The chart grid's department cell: the warning when the department keyed
 // is above the company's departments, empty otherwise.
 QString departmentLimitMessage(const CompanyData& company, const QString& cellText);

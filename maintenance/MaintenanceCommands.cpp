@@ -2,10 +2,7 @@
 // window, opened by the main window's Maintain Accounts command, with the
 // cursor put into the grid of the remembered page.
 #include "core/Names.h"
-#include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
-#include "platform/GridFocus.h"
-#include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
 #include "shell/Subsystems.h"
 #include "shell/WorkWindowFocus.h"
@@ -23,7 +20,7 @@ void installMaintenance(Shell& shell)
         if (!form)
             return;
         if (const std::optional<MaintenanceCursor> cursor = maintenanceCursor(shell.company()))
-            focusGridCell(form->page(cursor->page)->ui().grid, 1, cursor->row, true);
+            form->focusRecordCell(cursor->page, cursor->row);
     };
     // A row changed and not recorded is offered before the company is saved or dropped.
     maintenance.asksOnClose = true;

@@ -1,20 +1,23 @@
 // One page of the Account Maintenance window: the heading, the grid of one
-// record table (accounts, vendors, customers, plant assets, employees,
-// inventory items) with its new-entry row, and the page's buttons. The six
-// pages differ in their columns and a few extra buttons, so one class builds
-// each from its table. A page stores what is edited in place (a chart cell, a
-// party's name) and keeps its grid's colours; recording rows, deleting and
-// the question on closing stay with the window, which keeps the state the
-// pages share.
+// record kind (accounts, vendors, customers, plant assets, employees,
+// inventory items) with its new-entry row, and the page's buttons. The page
+// is built from its kind (MaintenanceKind): its columns, its extra buttons
+// (the sample chart's pick list, the calendar, the Chart of Accounts button)
+// and the ways its grid behaves. A page stores what is edited in place (a
+// chart cell, a party's name) and keeps its grid's colours; recording rows,
+// deleting and the question on closing stay with the window, which keeps
+// the state the pages share and asks the page, never its controls.
 #pragma once
 
-#include "maintenance/MaintenanceRows.h"
+#include "maintenance/MaintenanceKind.h"
 #include "platform/WindowPage.h"
 
 #include <QColor>
 #include <optional>
 
+class QAbstractButton;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,12 +32,10 @@ class SpreadGrid;
 
 // The colour of the grids' even rows.
 QColor maintenanceBandColor();
-int maintenanceHelpContext(int tab);
-// The page's tab caption.
-QString maintenancePageCaption(int tab);
 
 class MaintenancePage : public WindowPage
 {
+    Q_OBJECT
 public:
     struct Controls {
         QLabel* heading = nullptr; // lblcoa, lblVendor, lblCustomer, lblHead_0 to _2
@@ -57,10 +58,11 @@ public:
         QPushButton* cmdPrCoa = nullptr;
     };
 
-    MaintenancePage(int tab, Shell& shell, QWidget* parent = nullptr);
+    MaintenancePage(const MaintenanceKind& kind, Shell& shell, QWidget* parent = nullptr);
 
     const Controls& ui() const { return m_ui; }
-    int tab() const { return m_tab; }
+    const MaintenanceKind& kind() const { return m_kind; }
+    int tab() const { return m_kind.index; }
 
     // The grid's columns, headings and widths; the chart's department column
     // shows only for a company of two or three departments.
@@ -68,10 +70,15 @@ public:
     // Rebuilds the grid from its table (nothing in the company changes).
     void fill(const CompanyData& company);
     // Every column as wide as its heading and texts need; the grid and its
-    // heading as wide as the columns (the employee grid follows the window).
+    // heading as wide as the columns (a grid that follows the window's width
+    // keeps its own).
     void fitWidth();
+    // The grid's width as laid out, and the least width of a grid that
+    // follows the window.
+    int gridWidth() const;
+    void setLeastGridWidth(int width);
     // The column of the page's drop-down list (0 for none).
-    int listColumn() const;
+    int listColumn() const { return m_kind.listColumn; }
     // The cells of one grid row, with the grid's cursor.
     MaintenanceRow readRow(int row) const;
     // The OK caption for a row (add on the new-entry row, change on a stored
@@ -79,27 +86,85 @@ public:
     void showRowState(bool storedRow);
     // Only the page shown answers its buttons' access keys.
     void showAccessKeys(bool shown);
+    // The OK button drawn as the window's default one.
+    void setOkDefault(bool on);
+    // The page becomes current: the buttons and cursor as it opens, the
+    // cursor on the new-entry row after `count` records.
+    void enter(int count);
     // The cursor on a cell of the grid, the grid taking the focus; on a change
     // of page the chart page leaves the focus on its first button
     // (onPageChange), while after its Add Account the chart grid takes it as
     // every other grid does.
     void placeCursor(int column, int row, bool editMode, bool onPageChange = false);
+    // The cursor to a cell: the grid takes the focus first when asked, and
+    // the cell its edit mode.
+    void moveTo(int column, int row, bool focus, bool editMode);
+    // The cursor into a cell as the main window's command puts it there.
+    void focusCell(int column, int row);
+    void takeFocus();
 
-    // An empty acquisition date takes the one proposed from the assets on file.
-    void proposeAcquisitionDate(int row);
-    // Leaving a cell of the asset, employee or inventory grid: the colours
+    // The grid's cursor and cells.
+    int activeColumn() const;
+    int activeRow() const;
+    QString cellText(int column, int row) const;
+    void setCellText(int column, int row, const QString& text);
+    bool isEditing() const;
+    // Ends an edit of the grid (what is typed stays in its cell).
+    void endEdit();
+    // Close: the grid leaves edit mode for good where its kind asks it.
+    void endEditForClosing();
+
+    // The calendar button beside the date column.
+    void showCalendar(bool shown);
+    // The Chart of Accounts button.
+    void enableAccountButton(bool on);
+    // An empty date cell takes the date proposed from the records on file.
+    void proposeDate(int row);
+    // Leaving a cell of a grid whose rows are recorded by OK: the colours
     // given back and the account button following the account columns.
     void leaveRecordCell(int column, int row, int newColumn, int newRow);
-    // The chart's and the party grids' cells stored straight from the grid
-    // as they are left; cancel keeps the cursor in a refused cell. A newRow
-    // of 0 stands for another row.
-    void leaveChartCell(int column, int row, int newRow, bool& cancel);
-    void leavePartyCell(int row, int newRow, bool& cancel);
+    // A stored cell edited in place (the chart's, a party's name), stored
+    // straight from the grid as it is left; cancel keeps the cursor in a
+    // refused cell. A newRow of 0 stands for another row, -1 for none.
+    void leaveInPlaceCell(int column, int row, int newRow, bool& cancel);
+    // Leaving the page's pick list: its buttons stop being the window's.
+    void leavePickList();
+
+    QAbstractButton* defaultButton() const override;
+    QAbstractButton* cancelButton() const override;
+
+signals:
+    void okClicked();
+    void deleteClicked();
+    void closeClicked();
+    // An account was taken into row with the Chart of Accounts button.
+    void accountPicked(int row);
+    // The sample chart's list took the focus (its buttons are now the page's
+    // default and cancel ones) or gave it back.
+    void pickListEntered();
+    void pickListLeft();
+    // The grid's own events.
+    void cellChanged(int column, int row);
+    void editModeChanged(int column, int row, int mode);
+    void leavingCell(int column, int row, int newColumn, int newRow, bool& cancel);
+    void keyPressed(int& keyAscii);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildPickList(QHBoxLayout* buttons, QHBoxLayout* pageLayout);
+    void openPickList();
+    void takePickedLine();
+    void closePickList();
+    void pickAccount();
+    bool isAccountColumn(int column) const;
+
     Shell& m_shell;
-    int m_tab;
+    const MaintenanceKind& m_kind;
     Controls m_ui;
+    // The sample chart's list holds the focus.
+    bool m_pickListActive = false;
     // The back colour of the employee grid's social security cell last entered.
     std::optional<QColor> m_savedCellColor;
 };

@@ -1,5 +1,5 @@
 // The six record tables of account maintenance as grid rows: which tab keeps
-// which table, what a record's row shows, and the cell texts a row hands to
+// which table (each one a MaintenanceKind), what a record's row shows, and the cell texts a row hands to
 // the recording rules. Rows count from 1 like the records; the row after the
 // last record is where a new one is keyed.
 #pragma once
@@ -23,17 +23,8 @@ enum MaintenanceTab : int {
 };
 inline constexpr int MaintenanceTabCount = 6;
 
-// Columns of each grid.
-inline constexpr int AccountColumns = 3;
-inline constexpr int PartyColumns = 2; // the name and a hidden column
-inline constexpr int AssetColumns = 9;
-inline constexpr int EmployeeColumns = 13;
-inline constexpr int InventoryColumns = 5;
-inline constexpr int MaxMaintenanceColumns = EmployeeColumns;
-
-// The column of a grid that holds a drop-down list (0 for none).
-inline constexpr int AssetMethodColumn = 9;
-inline constexpr int EmployeeMaritalColumn = 13;
+// The most columns of a grid (the employees').
+inline constexpr int MaxMaintenanceColumns = 13;
 
 // One grid row: the cell texts by column (1 to 13), the chosen entry of the
 // row's drop-down list (-1 for none), and, when the window records it, where
@@ -49,6 +40,7 @@ struct MaintenanceRow {
     void setCell(int column, const QString& text) { cells[static_cast<std::size_t>(column)] = text; }
 };
 
+// Columns of the tab's grid (0 for a tab outside 0 to 5).
 int maintenanceColumnCount(int tab);
 // Records held in the tab's table (0 for a tab outside 0 to 5).
 int maintenanceRecordCount(const CompanyData& company, int tab);

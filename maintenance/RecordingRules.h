@@ -46,21 +46,9 @@ struct RecordOutcome {
 };
 
 // The OK command of the tab named by state.CurrentTab, on `row` (the active
-// row, or EditRow on the inventory tab, as the window reads it).
+// row, or EditRow on the inventory tab, as the window reads it): the record
+// kind's own rule (MaintenanceKind::record).
 RecordOutcome recordMaintenanceRow(
-    CompanyData& company, RunState& run, MaintenanceWindowState& state, const MaintenanceRow& row);
-
-RecordOutcome recordAccount(
-    CompanyData& company, RunState& run, MaintenanceWindowState& state, const MaintenanceRow& row);
-// Vendors (tab 1) and customers (tab 2). A new name may not be one another
-// vendor (customer) already has; a renamed party's journal lines on the
-// accounts-payable (accounts-receivable) account take the new name.
-RecordOutcome recordParty(CompanyData& company, RunState& run, int tab, const MaintenanceRow& row);
-RecordOutcome recordFixedAsset(
-    CompanyData& company, RunState& run, MaintenanceWindowState& state, const MaintenanceRow& row);
-RecordOutcome recordEmployee(
-    CompanyData& company, RunState& run, MaintenanceWindowState& state, const MaintenanceRow& row);
-RecordOutcome recordInventoryItem(
     CompanyData& company, RunState& run, MaintenanceWindowState& state, const MaintenanceRow& row);
 
 // Whether another vendor (tab 1) or customer (tab 2) than the one at `except`

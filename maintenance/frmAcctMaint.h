@@ -1,9 +1,10 @@
 // The Account Maintenance window: six pages on one tab strip (MaintenancePage),
-// each with a grid of one record table (accounts, vendors, customers, plant
-// assets, employees, inventory items), a new-entry row below the records, and
-// the page's buttons. The rules of recording and deleting live beside it in
-// RecordingRules and DeletingRules; this window reads its grids into rows,
-// runs those rules and shows what they decide.
+// one for each record kind (MaintenanceKind: accounts, vendors, customers,
+// plant assets, employees, inventory items), each with a grid of its records,
+// a new-entry row below them, and the page's buttons. The rules of recording
+// and deleting are the kinds'; this window keeps what the pages share (the
+// page shown, the row changed, the cell last edited), asks its pages for
+// their rows, runs the rules and shows what they decide.
 #pragma once
 
 #include "maintenance/MaintenanceRows.h"
@@ -17,7 +18,6 @@ namespace corvana
 
 class MaintenancePage;
 class Shell;
-class SpreadGrid;
 class TabStrip;
 
 class frmAcctMaint : public ChildWindow
@@ -37,25 +37,15 @@ public:
 
     // Rebuild one page's grid from its table (nothing in the company changes).
     void fillGrid(int tab);
-    void FillAccountGrid() { fillGrid(TabAccounts); }
-    void FillVendorGrid() { fillGrid(TabVendors); }
-    void FillCustomerGrid() { fillGrid(TabCustomers); }
-    void FillFixedAssetGrid() { fillGrid(TabFixedAssets); }
-    void FillEmployeeGrid() { fillGrid(TabEmployees); }
-    void FillInventoryGrid() { fillGrid(TabInventory); }
+    // The cursor into the key cell of a row, as the Maintain Accounts command puts it.
+    void focusRecordCell(int tab, int row);
 
 public slots:
     void cmdOk_Click();
     void cmdDelete_Click(int tab);
     void cmdCancel_Click();
-    void cmdList_Click();
-    void cmdPrCoa_Click();
-    void cmdPick_Click();
-    void cmdPickOk_Click();
-    void cmdPickClose_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closed by the main window (New, Open, Close, Exit) or the close box: a
     // change not yet recorded is offered at its grid's question first.
     bool queryUnload() override;
@@ -63,8 +53,8 @@ protected:
 private:
     void buildPages();
     void tabChange(int tab);
-    SpreadGrid* gridOf(int tab) const;
-    void pickAccountInto(int tab);
+    // The page's default and cancel buttons become the window's.
+    void useButtonsOf(MaintenancePage* shown);
     void restoreDefaultButtons();
 
     // The grids' own events.

@@ -1,0 +1,39 @@
+// What the vendor and customer kinds share.
+#include "maintenance/kinds/PartyRules.h"
+
+namespace corvana::kinds
+{
+
+void renameJournalLines(
+    CompanyData& company, const QString& controllingAccount, const QString& oldName, const QString& newName)
+{
+    const QString account = trimBlanks(controllingAccount);
+    const QString key = trimBlanks(oldName).toUpper();
+    if (account.isEmpty() || key.isEmpty())
+        return;
+    for (JournalLine& line : company.JournalLines) {
+        if (line.AccountNumber.trimmed() == account && line.Name.trimmed().toUpper() == key)
+            line.Name = newName;
+    }
+}
+
+bool journalNamesParty(const CompanyData& company, const QString& name)
+{
+    const QString key = trimBlanks(name);
+    return company.JournalLines.find([&](const JournalLine& line) { return line.Name.trimmed() == key; }) > 0;
+}
+
+MaintenanceKind partyKind()
+{
+    MaintenanceKind kind;
+    // The name and a hidden column.
+    kind.hiddenColumns = { 2 };
+    kind.clearedRows = [](int) { return 125; };
+    kind.formattedRows = [](int count) { return count + 2; };
+    kind.filledColumns = 1;
+    kind.spareRowEdit = [](int row, int, int spareRow) { return row == spareRow; };
+    kind.deleteFocus = DeleteFocus::AfterDeletion;
+    return kind;
+}
+
+} // namespace corvana::kinds

@@ -1,0 +1,142 @@
+// What the vendor and customer kinds share: a party is a name in a table kept
+// in name order, its Code staying with its place; a renamed party's journal
+// lines on its controlling account take the new name.
+#pragma once
+
+#include "data/Lookups.h"
+#include "data/Money.h"
+#include "maintenance/kinds/KindRules.h"
+
+namespace corvana::kinds
+{
+
+struct PartyTexts {
+    QString blankName;
+    QString onFile;
+    QString full;
+    QString balance; // Delete refused: the party has a balance
+    QString activity; // Delete refused: a journal line names it
+    QString nameQuestion; // asked before a name changed in the grid is stored
+};
+
+template <typename Table> bool nameTaken(const Table& parties, const QString& name, int except)
+{
+    const QString key = trimBlanks(name).toUpper();
+    for (int i = 1; i <= parties.count(); ++i) {
+        if (i != except && parties[i].Name.trimmed().toUpper() == key)
+            return true;
+    }
+    return false;
+}
+
+// Renames the journal lines on the party's controlling account that carry
+// the old name (in any case). A blank old name names no one: lines without a
+// party keep their blank.
+void renameJournalLines(
+    CompanyData& company, const QString& controllingAccount, const QString& oldName, const QString& newName);
+
+// Any journal line naming the party, whatever its account: a vendor and a
+// customer of the same name hold each other's lines.
+bool journalNamesParty(const CompanyData& company, const QString& name);
+
+// The OK command on a party's row. controlling is the required account the
+// party's journal lines are on; sortParties puts the table in name order.
+template <typename Table>
+RecordOutcome recordParty(CompanyData& company, RunState& run, Table& parties, const PartyTexts& texts, int controlling,
+    void (*sortParties)(CompanyData&), const MaintenanceRow& in)
+{
+    const int count = parties.count();
+    const int row = in.row;
+    const QString name = trimBlanks(in.cell(1));
+    auto atNewEntryRow = [&](RecordOutcome o) {
+        o.column = 1;
+        o.row = parties.count() + 1;
+        return o;
+    };
+
+    if (name.isEmpty())
+        return atNewEntryRow(refusal(texts.blankName, 1, 0));
+    if (row >= 1 && row <= count) {
+        if (nameTaken(parties, name, row))
+            return atNewEntryRow(refusal(texts.onFile, 1, 0));
+        run.JournalReload = Yes;
+        renameJournalLines(company, company.Setup.RequiredAccounts[controlling], parties[row].Name.str(), name);
+        parties[row].Name = name;
+        sortParties(company);
+        run.DataChanged = Yes;
+        return stored(false, parties.count() + 1);
+    }
+    if (nameTaken(parties, name, 0))
+        return atNewEntryRow(refusal(texts.onFile, 1, 0));
+    if (parties.isFull()) {
+        RecordOutcome o = atNewEntryRow(refusal(texts.full, 1, 0));
+        o.resetPointer = true;
+        return o;
+    }
+    // The new last party keeps the code of its place, as codes stay with places.
+    parties.setCount(count + 1);
+    parties.last().Balance = Money();
+    parties.last().BeginningBalance = Money();
+    parties.last().Name = name;
+    sortParties(company);
+    run.DataChanged = Yes;
+    return stored(true, parties.count() + 1);
+}
+
+template <typename Party>
+DeleteCheck checkPartyDeletion(const CompanyData& company, const Party& party, const PartyTexts& texts)
+{
+    if (!party.Balance.isZero())
+        return refuseDeletion(texts.balance);
+    if (journalNamesParty(company, party.Name.str()))
+        return refuseDeletion(texts.activity);
+    return confirmDeletion(party.Name.trimmed());
+}
+
+// Vendors and customers keep their codes in place: only the name and the
+// balances move up.
+template <typename Table> void closePartySlot(Table& parties, int row)
+{
+    for (int i = row; i < parties.count(); ++i) {
+        parties[i].Name = parties[i + 1].Name;
+        parties[i].Balance = parties[i + 1].Balance;
+        parties[i].BeginningBalance = parties[i + 1].BeginningBalance;
+    }
+    parties.setCount(parties.count() - 1);
+}
+
+template <typename Table> MaintenanceRow partyRow(const Table& parties, int record)
+{
+    MaintenanceRow r = recordRow(record);
+    r.setCell(1, parties[record].Name.trimmed());
+    return r;
+}
+
+// The stored name of party `row` (empty for a row without one), and whether
+// the cell's text (trimmed; case counts) differs from it.
+template <typename Table> QString storedPartyName(const Table& parties, int row)
+{
+    return row >= 1 && row <= parties.count() ? parties[row].Name.trimmed() : QString();
+}
+template <typename Table> bool partyNameChanged(const Table& parties, int row, const QString& cellText)
+{
+    return row >= 1 && row <= parties.count() && trimBlanks(cellText) != storedPartyName(parties, row);
+}
+
+// Stores a name changed in the grid as the Change button stores it: the
+// party's lines on its control account take the new name, so its ledger
+// still finds them.
+template <typename Table>
+QString savePartyName(CompanyData& company, RunState& run, Table& parties, const PartyTexts& texts, int controlling,
+    void (*sortParties)(CompanyData&), int row, const QString& text)
+{
+    MaintenanceRow keyed;
+    keyed.row = row;
+    keyed.setCell(1, text);
+    return recordParty(company, run, parties, texts, controlling, sortParties, keyed).message;
+}
+
+// What the vendor and customer grids have in common.
+MaintenanceKind partyKind();
+
+} // namespace corvana::kinds
