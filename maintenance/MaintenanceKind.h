@@ -85,6 +85,11 @@ struct MaintenanceKind {
     bool opensOnButton = false;
     // The sample chart's pick list beside the grid.
     bool samplePickList = false;
+    // Whether a company shows the page (none: every company does); a page
+    // not shown has its tab hidden.
+    bool (*shownFor)(const CompanySetup& setup) = nullptr;
+    // The grid is filled as the window opens even while its page is hidden.
+    bool fillsWhenHidden = false;
 
     // ---- the grid
     std::vector<MaintenanceColumn> columns {};

@@ -26,27 +26,22 @@ frmAcctMaint::frmAcctMaint(Shell& shell, QWidget* parent)
     m_state.SetupWindowClosed = 0;
     buildPages();
 
+    // The pages the company does not show keep their tabs hidden.
     const CompanySetup& setup = m_shell.company().Setup;
     TabStrip* strip = m_ui.tabAccounts;
-    strip->setTabState(
-        TabFixedAssets, setup.FeatureFixedAssets == 1 ? TabStrip::TabState::Normal : TabStrip::TabState::Hidden);
-    strip->setTabState(
-        TabEmployees, setup.FeaturePayroll == 1 ? TabStrip::TabState::Normal : TabStrip::TabState::Hidden);
-    strip->setTabState(
-        TabInventory, setup.FeatureInventory == 1 ? TabStrip::TabState::Normal : TabStrip::TabState::Hidden);
-    const auto partyState = setup.PayrollOnly == 1 ? TabStrip::TabState::Hidden : TabStrip::TabState::Normal;
-    strip->setTabState(TabVendors, partyState);
-    strip->setTabState(TabCustomers, partyState);
-
-    for (int tab = TabAccounts; tab < MaintenanceTabCount; ++tab) {
-        if (tab < TabFixedAssets || strip->tabState(tab) != TabStrip::TabState::Hidden)
-            fillGrid(tab);
+    for (const MaintenancePage* p : m_pages) {
+        if (const auto shownFor = p->kind().shownFor)
+            strip->setTabState(p->tab(), shownFor(setup) ? TabStrip::TabState::Normal : TabStrip::TabState::Hidden);
+    }
+    for (const MaintenancePage* p : m_pages) {
+        if (p->kind().fillsWhenHidden || strip->tabState(p->tab()) != TabStrip::TabState::Hidden)
+            fillGrid(p->tab());
     }
 
     // The remembered page, unless the company no longer shows it.
     int& remembered = m_shell.company().MaintenanceTab;
     if (!isMaintenanceTab(remembered) || strip->tabState(remembered) == TabStrip::TabState::Hidden)
-        remembered = TabAccounts;
+        remembered = 0;
     m_building = false;
     const int opening = remembered;
     if (strip->activeTab() == opening || !strip->setActiveTab(opening))
@@ -58,7 +53,7 @@ void frmAcctMaint::buildPages()
     TabStrip* strip = m_ui.tabAccounts = new TabStrip(this);
     strip->setObjectName(controls::frmAcctMaint::tabAccounts);
     const int departments = m_shell.company().Setup.DepartmentCount;
-    for (int tab = TabAccounts; tab < MaintenanceTabCount; ++tab) {
+    for (int tab = 0; tab < MaintenanceTabCount; ++tab) {
         const MaintenanceKind& kind = maintenanceKind(tab);
         strip->addTab(QString::fromLatin1(kind.caption));
         auto* pane = new QVBoxLayout(strip->page(tab));

@@ -223,6 +223,7 @@ const MaintenanceKind& accountKind()
         .changeCaption = "Chan&ge",
         .opensOnButton = true,
         .samplePickList = true,
+        .fillsWhenHidden = true,
         .columns = {
             { .heading = "Account", .width = 9, .maxLength = 6, .stored = widthOf<decltype(Account::Number)> },
             { .heading = "Account Title", .width = 26, .maxLength = 25, .stored = widthOf<decltype(Account::Title)> },

@@ -123,6 +123,7 @@ const MaintenanceKind& assetKind()
         .headingInWhite = true,
         .addCaption = "Add A&sset",
         .changeCaption = "Change A&sset",
+        .shownFor = [](const CompanySetup& setup) { return setup.FeatureFixedAssets == 1; },
         .columns = {
             { .heading = "No.", .width = 4, .stored = widthOf<decltype(FixedAsset::Number)> },
             { .heading = "Asset Name", .width = 17, .maxLength = 25, .stored = widthOf<decltype(FixedAsset::Name)> },

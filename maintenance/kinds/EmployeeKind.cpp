@@ -134,6 +134,7 @@ const MaintenanceKind& employeeKind()
         .headingInWhite = true,
         .addCaption = "Add Emplo&yee",
         .changeCaption = "Change Emplo&yee",
+        .shownFor = [](const CompanySetup& setup) { return setup.FeaturePayroll == 1; },
         .columns = {
             { .heading = "No.", .width = 4, .stored = widthOf<decltype(Employee::Number)> },
             { .heading = "Employee Name", .width = 19, .maxLength = 25, .stored = widthOf<decltype(Employee::Name)> },

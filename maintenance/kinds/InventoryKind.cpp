@@ -107,6 +107,7 @@ const MaintenanceKind& inventoryKind()
         .headingInWhite = true,
         .addCaption = "Add Ite&m",
         .changeCaption = "Change Ite&m",
+        .shownFor = [](const CompanySetup& setup) { return setup.FeatureInventory == 1; },
         .columns = {
             { .heading = "Stock\nNo.", .width = 6, .maxLength = 4, .stored = widthOf<decltype(InventoryItem::StockNumber)> },
             { .heading = "Description", .width = 21, .maxLength = 25,

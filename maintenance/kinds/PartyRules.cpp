@@ -26,6 +26,9 @@ bool journalNamesParty(const CompanyData& company, const QString& name)
 MaintenanceKind partyKind()
 {
     MaintenanceKind kind;
+    // A company that keeps only its payroll has no vendors or customers.
+    kind.shownFor = [](const CompanySetup& setup) { return setup.PayrollOnly != 1; };
+    kind.fillsWhenHidden = true;
     // The name and a hidden column.
     kind.hiddenColumns = { 2 };
     kind.clearedRows = [](int) { return 125; };
