@@ -139,4 +139,84 @@ QString savePartyName(CompanyData& company, RunState& run, Table& parties, const
 // What the vendor and customer grids have in common.
 MaintenanceKind partyKind();
 
+// What one party kind has of its own.
+struct PartySpec {
+    int index = 0;
+    int helpContext = 0;
+    const char* caption = "";
+    const char* heading = "";
+    QLatin1String gridName {};
+    QString headingName {};
+    const char* addCaption = "";
+    const char* changeCaption = "";
+    const char* nameHeading = "";
+    int nameStored = 0; // the width of the stored name
+    int (*bandedRows)(int count) = nullptr;
+    bool marksChangedRows = false;
+    bool closeEndsEdit = false;
+    int capacity = 0;
+    // The required account the party's journal lines are on, and the sort
+    // that puts the table in name order.
+    int controlling = 0;
+    void (*sortParties)(CompanyData&) = nullptr;
+    QString blankRowWarning {};
+    PartyTexts texts {};
+};
+
+// The kind of the parties of company.*Table, as spec() describes them.
+template <auto Table, const PartySpec& (*spec)()> const MaintenanceKind& partyKindOf()
+{
+    static const InPlaceEditing inPlace {
+        .column = 1,
+        .changed = [](const CompanyData& company, int, int row,
+                       const QString& text) { return partyNameChanged(company.*Table, row, text); },
+        .stored = [](const CompanyData& company, int, int row) { return storedPartyName(company.*Table, row); },
+        .question = spec().texts.nameQuestion,
+        .save =
+            [](CompanyData& company, RunState& run, int, int row, const QString& text) {
+                const PartySpec& s = spec();
+                return savePartyName(company, run, company.*Table, s.texts, s.controlling, s.sortParties, row, text);
+            },
+        .refill = true,
+    };
+    static const MaintenanceKind kind = [] {
+        const PartySpec& s = spec();
+        MaintenanceKind k = partyKind();
+        k.index = s.index;
+        k.helpContext = s.helpContext;
+        k.caption = s.caption;
+        k.heading = s.heading;
+        k.gridName = s.gridName;
+        k.headingName = s.headingName;
+        k.addCaption = s.addCaption;
+        k.changeCaption = s.changeCaption;
+        k.columns = {
+            { .heading = s.nameHeading, .width = 26, .maxLength = 25, .stored = s.nameStored },
+            { .heading = "" },
+        };
+        k.bandedRows = s.bandedRows;
+        k.inPlace = &inPlace;
+        k.marksChangedRows = s.marksChangedRows;
+        k.closeEndsEdit = s.closeEndsEdit;
+        k.count = [](const CompanyData& company) { return (company.*Table).count(); };
+        k.capacity = s.capacity;
+        k.rowOf = [](const CompanyData& company, int record) { return partyRow(company.*Table, record); };
+        k.record = [](CompanyData& company, RunState& run, MaintenanceWindowState&, const MaintenanceRow& row) {
+            const PartySpec& s = spec();
+            return recordParty(company, run, company.*Table, s.texts, s.controlling, s.sortParties, row);
+        };
+        k.blankRowWarning = s.blankRowWarning;
+        k.checkDeletion = [](const CompanyData& company, int row) {
+            return checkPartyDeletion(company, (company.*Table)[row], spec().texts);
+        };
+        k.remove = [](CompanyData& company, int row) { closePartySlot(company.*Table, row); };
+        k.nameTaken = [](const CompanyData& company, const QString& name, int except) {
+            return nameTaken(company.*Table, name, except);
+        };
+        k.onFileMessage = s.texts.onFile;
+        return k;
+    }();
+    return kind;
+}
+
 } // namespace corvana::kinds
