@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -106,6 +107,8 @@ private slots:
         flow->selectWindow()->cmdSelect_Click();
         flow->selectWindow()->ui().cmdOk->click();
         QTRY_VERIFY(flow->reportTypeDialog());
+        // The report type chosen has the focus, so that Down changes it.
+        QCOMPARE(flow->reportTypeDialog()->focusWidget(), flow->reportTypeDialog()->ui().optDisplay0);
         faults << walk(flow->reportTypeDialog(), QStringLiteral("frmRepType"));
         flow->reportTypeDialog()->ui().cmdOk->click();
         QTRY_VERIFY(frame.reportWindow());
@@ -141,6 +144,11 @@ private slots:
         press(Qt::Key_Return);
         QVERIFY(w.Frame2->isVisible());
         QCOMPARE(QApplication::focusWidget(), w.optSpecific);
+        // It draws its focus: the page was reached by a key.
+        QStyleOptionButton drawn;
+        drawn.initFrom(w.optSpecific);
+        QVERIFY(drawn.state & QStyle::State_HasFocus);
+        QVERIFY(drawn.state & QStyle::State_KeyboardFocusChange);
         press(Qt::Key_Down);
         QVERIFY(w.optGroup->isChecked());
         QCOMPARE(QApplication::focusWidget(), w.optGroup);
