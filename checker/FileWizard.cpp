@@ -31,12 +31,13 @@ WizardStepView Do_Wiz(int step)
     switch (step) {
     case KeyPageStep:
         view.keyPage = true;
-        view.focusKeyList = true;
+        view.focus = WizardStepView::Focus::KeyList;
         view.folder = WizardStepView::Folder::Hide;
         view.helpContext = KeyPageHelp;
         break;
     case ModePageStep:
         view.modePage = true;
+        view.focus = WizardStepView::Focus::ChosenMode;
         view.backEnabled = true;
         view.folder = WizardStepView::Folder::Unload;
         view.helpContext = ModePageHelp;
@@ -44,6 +45,7 @@ WizardStepView Do_Wiz(int step)
     default:
         // The wizard window is hidden while the folder window works; it keeps the mode page.
         view.modePage = true;
+        view.focus = WizardStepView::Focus::ChosenMode;
         view.backEnabled = true;
         view.folder = WizardStepView::Folder::Show;
         view.helpContext = ModePageHelp;

@@ -39,10 +39,12 @@ int wizardBack(int step);
 // What the wizard window does to carry a step out.
 struct WizardStepView {
     enum class Folder { Hide, Unload, Show };
+    // Where the page puts the focus: the key list, or the option ticked on the mode page.
+    enum class Focus { KeyList, ChosenMode };
     bool keyPage = false;
     bool modePage = false;
     bool backEnabled = false;
-    bool focusKeyList = false;
+    Focus focus = Focus::KeyList;
     int helpContext = KeyPageHelp;
     Folder folder = Folder::Hide;
     // Step 2: the key is read, the wizard window is hidden and the folder window shown.

@@ -155,10 +155,12 @@ void fileForm::Do_Wiz()
     } else {
         frame->show();
         show();
-        if (view.focusKeyList)
-            m_ui.cmbKeyfiles->setFocus();
+        // The key list, or on the mode page the option ticked, so that the
+        // arrows change the choice and Enter goes on with it.
+        if (view.focus == WizardStepView::Focus::KeyList)
+            m_ui.cmbKeyfiles->setFocus(Qt::OtherFocusReason);
         else
-            m_ui.cmdNext->setFocus();
+            (m_ui.optGroup->isChecked() ? m_ui.optGroup : m_ui.optSpecific)->setFocus(Qt::OtherFocusReason);
     }
     QApplication::restoreOverrideCursor();
 }

@@ -302,7 +302,9 @@ void frmRepType::showEvent(QShowEvent* event)
         move(at);
         placeInWorkArea(this);
     }
-    m_ui.cmdOk->setFocus();
+    // The report chosen takes the focus: the arrows change it and Return
+    // (Next is the default button) goes on with it.
+    (m_ui.optDisplay1->isChecked() ? m_ui.optDisplay1 : m_ui.optDisplay0)->setFocus();
 }
 
 void frmRepType::cmdOk_Click()

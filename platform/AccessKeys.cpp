@@ -79,10 +79,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
+            m_keysInUse = true;
             return key(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::ShortcutOverride:
+            return key(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+            m_keysInUse = false;
+            return false;
         case QEvent::FocusIn:
+            showFocusAfterKeys(watched);
             return focusIn(watched, static_cast<QFocusEvent*>(event));
         default:
             return false;
@@ -142,6 +148,21 @@ private:
             }
         } while (w && w != grid);
         return true;
+    }
+
+    // The styles draw the focus only in a window where the focus has moved
+    // by Tab or an access key. A control that takes the focus after any key
+    // (Return onto a new page, a window that opens on a key) shows it too.
+    void showFocusAfterKeys(QObject* watched) const
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!m_keysInUse || !widget || !widget->window())
+            return;
+        QWidget* window = widget->window();
+        if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            widget->update();
+        }
     }
 
     static bool arrowKey(int key)
@@ -204,6 +225,8 @@ private:
     QPointer<QWidget> m_lastFocus;
     QPointer<QWidget> m_arrowFrom;
     int m_depth = 0;
+    // The last press was a key, not a mouse button.
+    bool m_keysInUse = false;
 };
 
 } // namespace

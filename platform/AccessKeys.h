@@ -9,6 +9,9 @@
 // - option groups: Tab or Shift+Tab coming into an exclusive option group
 //   stops on its ticked option (the group is one stop), and the arrow keys
 //   tick the option they reach.
+// - the focus shown: once the user works by keys, the control that takes
+//   the focus draws it, also where the focus came by Return or by a window
+//   opening rather than by Tab.
 // A group's key (its frame's title, or a label over an option) goes to the
 // group's first control, or for options to the ticked one.
 #pragma once

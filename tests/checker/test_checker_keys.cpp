@@ -1,6 +1,7 @@
 // Every window of the checker walked by keys (its access keys, one letter per
-// control, every control in the Tab round), and type-ahead in the folder
-// window's lists.
+// control, every control in the Tab round), the report window among them;
+// the wizard's mode page taking the focus on its chosen option; type-ahead in
+// the folder window's lists.
 #include "checker/CheckerShell.h"
 #include "checker/WizardFlow.h"
 #include "checker/fileForm.h"
@@ -13,12 +14,15 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/KeyWalk.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,10 +107,69 @@ private slots:
         flow->selectWindow()->cmdSelect_Click();
         flow->selectWindow()->ui().cmdOk->click();
         QTRY_VERIFY(flow->reportTypeDialog());
+        // The report type chosen has the focus, so that Down changes it.
+        QCOMPARE(flow->reportTypeDialog()->focusWidget(), flow->reportTypeDialog()->ui().optDisplay0);
         faults << walk(flow->reportTypeDialog(), QStringLiteral("frmRepType"));
+        flow->reportTypeDialog()->ui().cmdOk->click();
+        QTRY_VERIFY(frame.reportWindow());
+        faults << walk(frame.reportWindow(), QStringLiteral("frmPrint"));
         for (const QString& fault : faults)
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults")));
+    }
+
+    // The mode page takes the focus on the option chosen, however it is
+    // reached (Next from the key page, Back from the folder window), so that
+    // the arrows change the choice and Return goes on with it.
+    void modePageFocusesTheChosenOption()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        run.LastSearchFolder = program();
+        frmMDI frame(run);
+        frame.Form_Load(program());
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        auto* flow = new WizardFlow(frame);
+        QVERIFY(flow->start());
+        const fileForm::Controls& w = flow->wizard()->ui();
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, key, modifiers);
+            QApplication::processEvents();
+        };
+        QCOMPARE(QApplication::focusWidget(), w.cmbKeyfiles);
+        press(Qt::Key_Return);
+        QVERIFY(w.Frame2->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.optSpecific);
+        // It draws its focus: the page was reached by a key.
+        QStyleOptionButton drawn;
+        drawn.initFrom(w.optSpecific);
+        QVERIFY(drawn.state & QStyle::State_HasFocus);
+        QVERIFY(drawn.state & QStyle::State_KeyboardFocusChange);
+        press(Qt::Key_Down);
+        QVERIFY(w.optGroup->isChecked());
+        QCOMPARE(QApplication::focusWidget(), w.optGroup);
+        // Back to the key page and on again by the buttons' keys.
+        press(Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), w.cmbKeyfiles);
+        press(Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), w.optGroup);
+        // On to the folder window and back from it.
+        press(Qt::Key_Return);
+        QPointer<frmFolder> folder = flow->folderWindow();
+        QVERIFY(folder && folder->isVisible());
+        folder->activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(folder->ui().dirDirs, Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(w.Frame2->isVisible());
+        QVERIFY(w.optGroup->isChecked());
+        // The frame comes back to the front (offscreen, by the test's hand).
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QTRY_COMPARE(QApplication::focusWidget(), w.optGroup);
     }
 
     // Typing a folder's first letters in the folder list goes to it, past

@@ -563,7 +563,8 @@ private slots:
         fileForm* wizard = flow->wizard();
         press(wizard, Qt::Key_Down);
         press(wizard, Qt::Key_Return);
-        QCOMPARE(focused(wizard), wizard->ui().cmdNext);
+        // The mode page takes the focus on its chosen option; Return goes on with it.
+        QCOMPARE(focused(wizard), wizard->ui().optSpecific);
         press(wizard, Qt::Key_Return);
         QTRY_VERIFY(flow->folderWindow() && flow->folderWindow()->isVisible());
         frmFolder* folder = flow->folderWindow();

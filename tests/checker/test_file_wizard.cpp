@@ -26,16 +26,19 @@ TEST(FileWizard, StepsAndWhatEachShows)
     EXPECT_EQ(wizardBack(KeyPageStep), KeyPageStep);
 
     using Folder = WizardStepView::Folder;
+    using Focus = WizardStepView::Focus;
     struct Row {
         int step;
-        bool keyPage, modePage, back, focusKeys, leave;
+        bool keyPage, modePage, back;
+        Focus focus;
+        bool leave;
         int help;
         Folder folder;
     };
     const Row rows[] = {
-        { KeyPageStep, true, false, false, true, false, 50, Folder::Hide },
-        { ModePageStep, false, true, true, false, false, 60, Folder::Unload },
-        { FolderStep, false, true, true, false, true, 60, Folder::Show },
+        { KeyPageStep, true, false, false, Focus::KeyList, false, 50, Folder::Hide },
+        { ModePageStep, false, true, true, Focus::ChosenMode, false, 60, Folder::Unload },
+        { FolderStep, false, true, true, Focus::ChosenMode, true, 60, Folder::Show },
     };
     for (const Row& r : rows) {
         const WizardStepView v = Do_Wiz(r.step);
@@ -43,7 +46,7 @@ TEST(FileWizard, StepsAndWhatEachShows)
         EXPECT_EQ(v.keyPage, r.keyPage);
         EXPECT_EQ(v.modePage, r.modePage);
         EXPECT_EQ(v.backEnabled, r.back);
-        EXPECT_EQ(v.focusKeyList, r.focusKeys);
+        EXPECT_EQ(v.focus, r.focus);
         EXPECT_EQ(v.leaveWizard, r.leave);
         EXPECT_EQ(v.helpContext, r.help);
         EXPECT_EQ(v.folder, r.folder);

@@ -1,15 +1,24 @@
 // Every registered window of corvana walked by keys over the sample company:
 // its access keys ahead of the main menu's, one letter per control, every
 // control in the Tab round; the option groups' Tab and arrows; Ctrl+Tab out
-// of the journal's and account maintenance's grids; the help window.
+// of the journal's and account maintenance's grids; the help window. The
+// windows of their own that the work windows run over themselves (the pick
+// lists, the summary, the check form, the statements, the ratio dialog) are
+// walked while they run modally, and the report window in each of its states.
 #include "core/Names.h"
+#include "data/ReportTable.h"
+#include "journal/CoaList.h"
+#include "journal/frmPOlist.h"
 #include "journal/frmTrans.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
 #include "platform/AccessKeys.h"
 #include "platform/QtHelp.h"
+#include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
+#include "reports/frmPrint.h"
+#include "reports/lists/RecordLists.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
 #include "tests/support/KeyWalk.h"
@@ -17,6 +26,7 @@
 #include "tests/support/TestPaths.h"
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +38,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace corvana;
@@ -63,6 +74,51 @@ class TestWindowKeys : public QObject, MainWindowHarness
         if (window && !window->isVisible())
             return nullptr;
         return window;
+    }
+
+    // Runs `run`, which shows the named window of its own modally as its
+    // command does, and walks that window while it runs; then closes it.
+    QStringList walkWhileModal(const QString& name, const std::function<void()>& run)
+    {
+        QStringList faults;
+        bool walked = false;
+        QTimer timer;
+        timer.setInterval(5);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != name)
+                return;
+            timer.stop();
+            // Offscreen, a modal window is not made the active window by itself.
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                faults << name + u": never active"_s;
+            faults << walkWindowByKeys(dialog, name, walkOptions());
+            walked = true;
+            dialog->reject();
+        });
+        timer.start();
+        run();
+        timer.stop();
+        if (!walked)
+            faults << name + u": not shown modally"_s;
+        return faults;
+    }
+
+    // The report window as it stands and with its copy frame open.
+    QStringList walkReportWindow(frmPrint* window, const QString& state)
+    {
+        QStringList faults;
+        const QString name = u"frmPrint ("_s + state + u')';
+        faults << walkWindowByKeys(window, name, walkOptions());
+        window->ui().cmdCopy->click();
+        QApplication::processEvents();
+        if (!window->ui().cpyFrame->isVisible())
+            return faults << name + u": Copy shows no copy frame"_s;
+        faults << walkWindowByKeys(window, name + u", copying"_s, walkOptions());
+        window->ui().cmdCpyCancel->click();
+        QApplication::processEvents();
+        return faults;
     }
 
 private slots:
@@ -109,6 +165,75 @@ private slots:
         for (const QString& fault : faults)
             qWarning("%s", qPrintable(fault));
         QVERIFY2(walked >= 18, qPrintable(u"only %1 windows opened"_s.arg(walked)));
+        QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults"_s.arg(faults.size())));
+    }
+
+    // The windows the work windows run over themselves, opened as their
+    // commands open them: the account pick list (F4 in an account cell), the
+    // document pick lists, and every other window of its own but the splash.
+    void everyModalWindowByKeys()
+    {
+        QStringList faults;
+        faults << walkWhileModal(windows::CoaList, [this] { PickAccount(*m_form); });
+        for (int kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice })
+            faults << walkWhileModal(windows::frmPOlist, [this, kind] { PickDocument(*m_form, kind); });
+        QStringList walked { windows::CoaList, windows::frmPOlist };
+        for (const WindowSpec* spec : m_form->registry().specs()) {
+            if (spec->kind != WindowKind::TopLevel || spec->name == windows::frmAbout || walked.contains(spec->name))
+                continue;
+            QWidget* window = m_form->registry().load(spec->name);
+            QVERIFY2(window, qPrintable(spec->name));
+            if (auto* dialog = qobject_cast<QDialog*>(window)) {
+                faults << walkWhileModal(spec->name, [dialog] { dialog->exec(); });
+            } else {
+                window = open(spec->name);
+                QVERIFY2(window, qPrintable(spec->name));
+                QApplication::setActiveWindow(window);
+                QVERIFY(QTest::qWaitForWindowActive(window));
+                faults << walkWindowByKeys(window, spec->name, walkOptions());
+            }
+            m_form->registry().close(spec->name);
+            QApplication::processEvents();
+            walked << spec->name;
+        }
+        for (const QString& fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(walked.size() >= 9, qPrintable(walked.join(u", "_s)));
+        QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults"_s.arg(faults.size())));
+    }
+
+    // The report window with a list, with a statement on a drillable amount
+    // (Show Detail) and with the ledger it drills down to (Return).
+    void reportWindowByKeys()
+    {
+        QStringList faults;
+        m_form->requestReport(ReportChartOfAccounts);
+        QApplication::processEvents();
+        auto* window = qobject_cast<frmPrint*>(m_form->registry().find(windows::frmPrint));
+        QVERIFY(window && window->isVisible());
+        faults << walkReportWindow(window, u"a list"_s);
+        QVERIFY(m_form->registry().close(windows::frmPrint));
+        QApplication::processEvents();
+        m_form->requestReport(41, 4);
+        QApplication::processEvents();
+        window = qobject_cast<frmPrint*>(m_form->registry().find(windows::frmPrint));
+        QVERIFY(window && window->isVisible());
+        const frmPrint::Controls& ui = window->ui();
+        QVERIFY(window->report().rowCount() > 0);
+        for (int row = 0; row < window->report().rowCount() && !ui.cmdDetail->isVisible(); ++row) {
+            if (window->report().rowTag(row) < DrillTagBase)
+                continue;
+            for (int column = 0; column < ReportGridColumns && !ui.cmdDetail->isVisible(); ++column)
+                ui.vsFlex->setCurrentCell(row, column);
+        }
+        QVERIFY(ui.cmdDetail->isVisible());
+        faults << walkReportWindow(window, u"a statement"_s);
+        ui.cmdDetail->click();
+        QApplication::processEvents();
+        QVERIFY(ui.cmdReturn->isVisible());
+        faults << walkReportWindow(window, u"drilled down"_s);
+        for (const QString& fault : faults)
+            qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults"_s.arg(faults.size())));
     }
 

@@ -258,6 +258,11 @@ QStringList checkTabRound(QWidget* window, const QString& page, const KeyWalkOpt
         if (!guard)
             continue;
         QWidget* now = tabStopOf(QApplication::focusWidget(), window);
+        // A window of one control: Tab staying on it is its whole round.
+        if (now && now == start && expected.size() == 1) {
+            closed = true;
+            break;
+        }
         if (now && now == stop) {
             faults << page + QStringLiteral(": Tab stays on ") + describe(now);
             break;
