@@ -1784,6 +1784,7 @@ void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
     if (inside) {
         if (!m_hasFocus) {
             m_hasFocus = true;
+            m_view->viewport()->update();
             onFocusEntered();
         } else if (m_frameChange.held && !m_frameChange.pending) {
             frameGaveKeysBack();
@@ -1815,6 +1816,7 @@ void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
     }
     m_frameChange = {};
     m_hasFocus = false;
+    m_view->viewport()->update();
     onFocusLeft();
 }
 

@@ -362,6 +362,40 @@ private slots:
         type(u"0"_s);
         QCOMPARE(cell->text(), u"110"_s.replace(selectionStart, selectionLength, u"0"_s));
     }
+
+    // Ctrl+Tab takes the keys out of the grid: the cell that was being keyed
+    // then looks as any other, with no frame of the cell being keyed.
+    void theCellLeftByCtrlTabShowsAsNotBeingKeyed()
+    {
+        makeCompany(company(), run(), CompanyKind::Service);
+        run().DataChanged = 0;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        keyCell(w, 1, 1, u"06/20/08"_s);
+        const auto framePixels = [&] {
+            const QRect cell = g->cellRect(g->activeColumn(), g->activeRow());
+            const QImage shown = g->cellArea()->grab().toImage();
+            const QRgb frame = g->cellArea()->palette().color(QPalette::Highlight).rgb();
+            const qreal ratio = shown.devicePixelRatio();
+            int count = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    count += shown.pixel(QPoint(x, y) * ratio) == frame ? 1 : 0;
+            return count;
+        };
+        QVERIFY(g->isEditing());
+        QVERIFY2(framePixels() > 0, "the cell being keyed shows its frame");
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), w->ui().pages[GeneralIndex].cmdPost);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(framePixels(), 0);
+        // Back in the grid, the frame shows again.
+        g->setFocus(Qt::BacktabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(g->isEditing());
+        QVERIFY(framePixels() > 0);
+    }
 };
 
 QTEST_MAIN(TestJournalTrust)
