@@ -163,12 +163,25 @@ protected:
         m_placed = true;
         // A window of its own keeps its title bar in the work area (work
         // windows are kept there by the work area itself).
-        if (!event->spontaneous() && this->isWindow())
+        if (!event->spontaneous() && this->isWindow()) {
             placeInWorkArea(this);
+            keepDialogSize();
+        }
         Widget::showEvent(event);
     }
 
 private:
+    // A dialog that keeps its size says so to the window system before it is
+    // first mapped: a window manager reads the least and greatest size then,
+    // and a window whose two sizes are equal cannot be maximised or resized
+    // from its frame (window managers on X read these, not the dialog hint).
+    void keepDialogSize()
+    {
+        if constexpr (std::is_base_of_v<QDialog, Widget>) {
+            if ((this->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) && this->minimumSize() != this->maximumSize())
+                this->setFixedSize(this->size());
+        }
+    }
     static bool press(QAbstractButton* button)
     {
         if (!button || !button->isVisibleTo(button->window()) || !button->isEnabled())

@@ -70,8 +70,11 @@ private:
 namespace
 {
 // A message box is at least as wide as its caption needs in the window's
-// title bar, beside the title bar's icon and close button, so that the
-// program's title is never cut in a box with a short text.
+// title bar, so that the program's title is never cut in a box with a short
+// text. Beside the caption stand the title bar's icon and its buttons: a
+// window manager may draw minimise, maximise and close on a dialog whatever
+// it is asked (openbox keeps the first two, the maximise button disabled),
+// and its title font may be a little wider than the box's own bold face.
 void keepCaptionWhole(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
@@ -80,7 +83,9 @@ void keepCaptionWhole(QMessageBox& box)
     QFont titleFont = box.font();
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
-    int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * metrics.height() + 16;
+    const int caption = metrics.horizontalAdvance(box.windowTitle());
+    constexpr int titleBarPictures = 4; // icon, minimise, maximise, close
+    int width = caption + caption / 8 + titleBarPictures * 2 * metrics.height() + 16;
     if (const QScreen* screen = box.screen())
         width = qMin(width, screen->availableGeometry().width() - 2 * metrics.height());
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,

@@ -68,9 +68,42 @@ void frmAbout::mousePressEvent(QMouseEvent*)
     close();
 }
 
-void frmAbout::keyPressEvent(QKeyEvent*)
+namespace
 {
-    // Any key closes the splash window.
+// Alt, Ctrl or Shift pressed alone: only the start of a key such as Alt+A.
+bool isModifierAlone(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool frmAbout::event(QEvent* event)
+{
+    // A key of the main window's menus or commands (Alt+A, Ctrl+J) pressed
+    // over the splash does its work, and then the splash closes as for any
+    // other key.
+    if (event->type() == QEvent::ShortcutOverride && !isModifierAlone(static_cast<QKeyEvent*>(event)))
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return ChildWindow::event(event);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event)
+{
+    // Any key closes the splash window, but not the Alt or Ctrl that starts
+    // a key of the main window: closing then would lose the letter after it.
+    if (isModifierAlone(event)) {
+        event->ignore();
+        return;
+    }
     close();
 }
 

@@ -13,11 +13,15 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using namespace corvana;
@@ -111,6 +115,42 @@ private slots:
             QVERIFY(flags & Qt::WindowTitleHint);
             QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         }
+    }
+
+    // A dialog keeps the size it first shows at: its least and greatest sizes
+    // are that size before it reaches the screen (what a window manager reads
+    // to leave out the maximise button and the resizing edges), whatever
+    // border the dialog asked for; a dialog that fixed its own size keeps it.
+    void dialogKeepsTheSizeItFirstShows()
+    {
+        QWidget owner;
+        owner.resize(600, 400);
+        owner.show();
+        for (const Qt::WindowFlags asked : { Qt::WindowFlags {},
+                 Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint,
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint }) {
+            DialogWindow dialog(&owner, asked);
+            auto* column = new QVBoxLayout(&dialog);
+            column->addWidget(new QLabel(u"A line of text to give the dialog its width"_s));
+            column->addWidget(new QPushButton(u"&OK"_s));
+            QVERIFY(dialog.minimumSize() != dialog.maximumSize());
+            dialog.show();
+            QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
+            QVERIFY(dialog.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+            QCOMPARE(dialog.minimumSize(), dialog.size());
+            QCOMPARE(dialog.maximumSize(), dialog.size());
+            QVERIFY(dialog.size().width() >= dialog.sizeHint().width());
+            QVERIFY(dialog.windowHandle());
+            QCOMPARE(dialog.windowHandle()->minimumSize(), dialog.windowHandle()->maximumSize());
+        }
+        DialogWindow sized(&owner);
+        sized.setFixedSize(300, 120);
+        sized.show();
+        QCOMPARE(sized.size(), QSize(300, 120));
+        sized.hide();
+        sized.setFixedSize(320, 140);
+        sized.show();
+        QCOMPARE(sized.size(), QSize(320, 140));
     }
 
     void windowWithoutFrameIsLeftAlone()

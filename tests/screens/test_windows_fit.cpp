@@ -22,6 +22,8 @@
 #include "platform/ChildWindow.h"
 #include "platform/QtServices.h"
 #include "reports/frmRepBut.h"
+#include "setup/SetupCompanyPage.h"
+#include "setup/frmSysSetup.h"
 #include "shell/MainForm.h"
 #include "shell/WindowRegistry.h"
 #include "tests/support/MainWindowHarness.h"
@@ -29,7 +31,9 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMdiArea>
@@ -107,7 +111,7 @@ QStringList childWindowFaults(QMdiArea* area, QMdiSubWindow* frame, QWidget* win
 }
 
 // A window of its own: inside the screen's work area, its controls inside it;
-// a dialog has no minimise or maximise button.
+// a dialog has no minimise or maximise button, and a fixed one one size.
 QStringList topLevelFaults(QWidget* window)
 {
     QStringList faults;
@@ -118,6 +122,9 @@ QStringList topLevelFaults(QWidget* window)
     const Qt::WindowFlags flags = window->windowFlags();
     if ((flags & Qt::WindowType_Mask) == Qt::Dialog && (flags & Qt::WindowMinMaxButtonsHint))
         faults << u"a dialog with minimise or maximise buttons"_s;
+    // The window manager reads the size limits, not the hints: a fixed dialog's are one size.
+    if ((flags & Qt::MSWindowsFixedSizeDialogHint) && window->minimumSize() != window->maximumSize())
+        faults << u"a fixed dialog the window manager may resize or maximise"_s;
     return faults;
 }
 
@@ -211,8 +218,38 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // The company page of Customize with the third type of business and
+    // Inventory ticked: the costing options show, each whole, inside the
+    // window, and ticking Payroll or Budgeting moves no control.
+    void theCostingOptionsShowWhole()
+    {
+        openCompany();
+        m_form->openByCommand(u"frmSysSetup"_s);
+        QCoreApplication::processEvents();
+        auto* setup = qobject_cast<frmSysSetup*>(m_form->registry().find(u"frmSysSetup"_s));
+        QVERIFY(setup);
+        const SetupCompanyPage::Controls& page = setup->companyPage().ui();
+        if (!page.chkFeatures[2]->isChecked())
+            QTest::mouseClick(page.chkFeatures[2], Qt::LeftButton);
+        QTest::mouseClick(page.optCGS, Qt::LeftButton, {}, QPoint(4, page.optCGS->height() / 2));
+        QCoreApplication::processEvents();
+        QVERIFY(page.frmInvCost->isVisible());
+        for (QRadioButton* option : { page.invCostFifo, page.invCostLifo, page.invCostAverage }) {
+            QVERIFY(option->isVisible());
+            const QRect at(option->mapTo(page.frmInvCost, QPoint(0, 0)), option->size());
+            QVERIFY2(page.frmInvCost->contentsRect().contains(at), qPrintable(option->text() + u' ' + rectText(at)));
+            QVERIFY2(option->height() >= option->sizeHint().height(), qPrintable(option->text()));
+        }
+        QStringList faults = faultsOf(u"frmSysSetup"_s, setup);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const QPoint average = page.invCostAverage->mapTo(setup, QPoint(0, 0));
+        QTest::mouseClick(page.chkFeatures[3], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(page.invCostAverage->mapTo(setup, QPoint(0, 0)), average);
+    }
+
     // The message boxes: a fixed border, inside the screen, and room for the
-    // program's title beside the title bar's icon and close button.
+    // program's title beside the title bar's icon and buttons.
     void messageBoxesShowTheirCaptionWhole()
     {
         QWidget owner;
@@ -232,7 +269,8 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             QFont bold = owner.font();
             bold.setBold(true);
-            QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(caption) + 3 * QFontMetrics(bold).height(),
+            // Beside the caption: the title bar's icon and three buttons.
+            QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(caption) + 6 * QFontMetrics(bold).height(),
                 qPrintable(caption + u": "_s + QString::number(width)));
         }
     }

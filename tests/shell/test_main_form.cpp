@@ -261,6 +261,36 @@ private slots:
         QVERIFY(!form.registry().isLoaded(u"frmAbout"_s));
     }
 
+    // The splash closes at the student's first key, and that key still does
+    // what it says: Alt+L then A opens the About window, Alt pressed first
+    // does not close the splash and lose the letter that follows it.
+    void keysAtTheSplashReachTheMenus()
+    {
+        MainForm& form = start();
+        form.show();
+        // The first activation brings up the splash.
+        QTRY_VERIFY(form.registry().isShown(u"frmAbout"_s));
+        QWidget* splash = form.registry().find(u"frmAbout"_s);
+        QVERIFY(splash);
+        splash->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(splash));
+        QTest::keyPress(splash, Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(form.registry().isShown(u"frmAbout"_s));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : splash, Qt::Key_L, Qt::AltModifier);
+        QTest::keyRelease(splash, Qt::Key_Alt);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+        QTRY_VERIFY(form.registry().isShown(u"frmCopyr"_s));
+        QTRY_VERIFY(!form.registry().isShown(u"frmAbout"_s));
+
+        // A plain key closes it as before.
+        form.registry().close(u"frmCopyr"_s);
+        form.registry().show(u"frmAbout"_s);
+        QVERIFY(form.registry().isShown(u"frmAbout"_s));
+        QTest::keyClick(form.registry().find(u"frmAbout"_s), Qt::Key_Space);
+        QVERIFY(!form.registry().isShown(u"frmAbout"_s));
+    }
+
     // Quitting before the first activation has been handled (the activation
     // still queued when the program is told to end): no splash window comes up
     // over a program that is closing.
