@@ -102,13 +102,19 @@ public:
         return d;
     }
 
-    template <int N> void cut(FixedText<N>& field) { in.fixed(field); }
+    // A field of the same characters as the one above it in its column shares
+    // its text; not in a record read into again and again, whose fields keep
+    // their own characters from file to file.
+    template <int N> void cut(FixedText<N>& field, const FixedText<N>* above = nullptr)
+    {
+        in.fixed(field, rowsFresh ? nullptr : above);
+    }
 
     // A date of a record: text(8), cut to its width like any text(n), read
     // straight into its field; only a separator other than "/" costs a copy.
-    void date8(FixedText<8>& field)
+    void date8(FixedText<8>& field, const FixedText<8>* above = nullptr)
     {
-        cut(field);
+        cut(field, above);
         if (run.DateSeparator != u"/" && field.str().contains(u'/')) {
             QString d = field.str();
             LocalizeDateText(d, run.DateSeparator);
@@ -185,13 +191,15 @@ public:
         startReadRows(c.JournalLines, count(MaxJournalLines, "number of journal lines"));
         int openingEntry = 501;
         const QString century = yearOfToday < 60 ? QStringLiteral("20") : QStringLiteral("19");
+        const JournalLine* above = nullptr;
         for (JournalLine& line : c.JournalLines) {
             line.Journal = in.integer("journal code");
             line.EntryNumber = in.integer("entry number");
-            cut(line.Date);
-            cut(line.Reference);
+            cut(line.Date, above ? &above->Date : nullptr);
+            cut(line.Reference, above ? &above->Reference : nullptr);
             cut(line.Name);
             cut(line.AccountNumber);
+            above = &line;
             line.Amount = in.money("journal amount");
             if (vBelow(u'3') && line.Journal == JournalOpeningBalance) {
                 // Each opening-balance line of the old files becomes an entry of its own.
@@ -255,10 +263,12 @@ public:
     void readPayroll()
     {
         startReadRows(c.PayrollTransactions, count(MaxPayrollTransactions, "number of payroll transactions"));
+        const PayrollTransaction* above = nullptr;
         for (PayrollTransaction& t : c.PayrollTransactions) {
             cut(t.EmployeeNumber);
             cut(t.CheckNumber);
-            date8(t.Date);
+            date8(t.Date, above ? &above->Date : nullptr);
+            above = &t;
             if (checker == CheckerReading::None && t.Date.str().endsWith(u"--"))
                 t.Date = t.Date.str().left(6) + c.RunDate.right(2);
             t.GrossPay = in.money("payroll amount");
@@ -411,14 +421,16 @@ public:
 
     void readDocumentLines(Document& doc, bool accountLast)
     {
+        const DocumentLine* above = nullptr;
         for (DocumentLine& line : doc.Lines) {
             if (!accountLast)
-                cut(line.AccountNumber);
+                cut(line.AccountNumber, above ? &above->AccountNumber : nullptr);
             in.text(line.Item, "document line item");
             line.Quantity = in.integer("document line quantity");
             line.Price = in.money("document line price");
             if (accountLast)
-                cut(line.AccountNumber);
+                cut(line.AccountNumber, above ? &above->AccountNumber : nullptr);
+            above = &line;
         }
     }
 

@@ -1,6 +1,7 @@
 // Finders and sorts over the company's tables.
 #include "data/Lookups.h"
 
+#include "data/CaseCompare.h"
 #include "data/Money.h"
 
 #include <algorithm>
@@ -19,25 +20,10 @@ namespace
 {
 
 // Whether text, blanks trimmed and upper-cased, equals key (itself trimmed and
-// upper-cased). A name of plain ASCII letters is compared in place; any other
-// goes through QString::toUpper, whose full case mapping can change a
-// character's length.
-bool upperCasedEquals(QStringView text, const QString& key)
+// upper-cased).
+bool trimmedUpperCasedEquals(QStringView text, const QString& key)
 {
-    const QStringView trimmed = blanksTrimmed(text);
-    const bool ascii = std::all_of(trimmed.begin(), trimmed.end(), [](QChar ch) { return ch.unicode() < 0x80; });
-    if (!ascii)
-        return trimmed.toString().toUpper() == key;
-    if (trimmed.size() != key.size())
-        return false;
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        char16_t ch = trimmed[i].unicode();
-        if (ch >= u'a' && ch <= u'z')
-            ch = static_cast<char16_t>(ch - u'a' + u'A');
-        if (ch != key[i].unicode())
-            return false;
-    }
-    return true;
+    return upperCasedEquals(blanksTrimmed(text), key);
 }
 
 } // namespace
@@ -47,14 +33,15 @@ int FindCustomer(const CompanyData& company, const QString& name)
     // The last customer of the name, as the books have always found it.
     const QString key = trimBlanks(name).toUpper();
     const int found
-        = company.Customers.findLast([&key](const Customer& c) { return upperCasedEquals(c.Name.str(), key); });
+        = company.Customers.findLast([&key](const Customer& c) { return trimmedUpperCasedEquals(c.Name.str(), key); });
     return found > 0 ? found : -1;
 }
 
 int FindVendor(const CompanyData& company, const QString& name)
 {
     const QString key = trimBlanks(name).toUpper();
-    const int found = company.Vendors.findLast([&key](const Vendor& v) { return upperCasedEquals(v.Name.str(), key); });
+    const int found
+        = company.Vendors.findLast([&key](const Vendor& v) { return trimmedUpperCasedEquals(v.Name.str(), key); });
     return found > 0 ? found : -1;
 }
 
@@ -112,16 +99,17 @@ namespace
 template <typename Party, int N> void sortParties(FixedTable<Party, N>& parties)
 {
     const int count = parties.count();
-    std::array<QString, N + 1> keys;
-    for (int i = 1; i <= count; ++i)
-        keys[i] = parties[i].Name.str().toUpper();
     // A list already in order (as a file this program saved holds it) would
-    // see no exchange: one look along it instead of every pair.
+    // see no exchange: one look along it instead of every pair, comparing
+    // the names in place.
     int inOrder = 1;
-    while (inOrder < count && QString::compare(keys[inOrder + 1], keys[inOrder], Qt::CaseSensitive) >= 0)
+    while (inOrder < count && compareUpperCased(parties[inOrder + 1].Name.str(), parties[inOrder].Name.str()) >= 0)
         ++inOrder;
     if (inOrder >= count)
         return;
+    std::array<QString, N + 1> keys;
+    for (int i = 1; i <= count; ++i)
+        keys[i] = parties[i].Name.str().toUpper();
     for (int i = 1; i < count; ++i) {
         for (int j = i + 1; j <= count; ++j) {
             if (QString::compare(keys[j], keys[i], Qt::CaseSensitive) < 0) {

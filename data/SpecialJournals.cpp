@@ -1,6 +1,8 @@
 // Default special journals.
 #include "data/SpecialJournals.h"
 
+#include "data/CaseCompare.h"
+
 #include <algorithm>
 
 namespace corvana
@@ -24,7 +26,7 @@ int startOfClass(const CompanyData& c, int accountClass)
 int titleSearch(const CompanyData& c, const QString& word, int accountClass)
 {
     for (int i = startOfClass(c, accountClass); i <= c.AccountCount(); ++i) {
-        if (c.Accounts[i].Title.str().toUpper().startsWith(word))
+        if (upperCasedStartsWith(c.Accounts[i].Title.str(), word))
             return i;
     }
     return 0;
@@ -32,7 +34,7 @@ int titleSearch(const CompanyData& c, const QString& word, int accountClass)
 
 int titleSearchFromStart(const CompanyData& c, const QString& word)
 {
-    return c.Accounts.find([&word](const Account& a) { return a.Title.str().toUpper().startsWith(word); });
+    return c.Accounts.find([&word](const Account& a) { return upperCasedStartsWith(a.Title.str(), word); });
 }
 
 // The first account whose number begins with the first character of the class's From number.

@@ -32,6 +32,11 @@ namespace corvana
 class WindowRegistry;
 class frmUser;
 
+// The folder of the program's other files, for the folder of the program file.
+QString programFolderOf(const QString& programDir);
+// The splash window's picture in that folder.
+QString splashPicturePath(const QString& programFolder);
+
 class MainForm : public QMainWindow, public Shell
 {
     Q_OBJECT

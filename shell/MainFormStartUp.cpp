@@ -39,14 +39,27 @@ const QString ProductTitle = QStringLiteral("Corvana 4.0 The Corvana developers"
 
 } // namespace
 
+QString programFolderOf(const QString& programDir)
+{
+    // An installed program keeps its other files apart from the program files.
+    QString folder = programFilesFolder(programDir);
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        folder.chop(1);
+    return folder;
+}
+
+QString splashPicturePath(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/Corvana_Splash.png");
+}
+
 void MainForm::registerOwnWindows()
 {
     WindowSpec splash;
     splash.name = windows::frmAbout;
     splash.kind = WindowKind::TopLevel;
     splash.factory = [this](QWidget* parent) {
-        auto* window = new frmAbout(
-            m_state.run.AppTitle, m_state.run.ProgramFolder + QStringLiteral("/Corvana_Splash.png"), parent);
+        auto* window = new frmAbout(m_state.run.AppTitle, splashPicturePath(m_state.run.ProgramFolder), parent);
         connect(window, &frmAbout::released, this, &MainForm::restoreWorkspaceBackground);
         return window;
     };
@@ -127,8 +140,7 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
         m_menus.setEnabled(control, false);
     // 6 to 8
     const QString programDir = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
-    // An installed program keeps its other files apart from the program files.
-    QString folder = programFilesFolder(programDir);
+    const QString folder = programFolderOf(programDir);
     run.ProgramFileFolder = programDir;
 #ifdef Q_OS_WIN
     const QString programFile = programDir + QStringLiteral("/corvana.exe");
@@ -140,8 +152,6 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     // The date alone, in the system's short date form.
     if (programInfo.exists())
         run.ProgramFileDate = QLocale::system().toString(programInfo.lastModified().date(), QLocale::ShortFormat);
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        folder.chop(1);
     run.ProgramFolder = folder;
     // 9
     m_dialog.InitDir = trimBlanks(run.ProgramFolder);

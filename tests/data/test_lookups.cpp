@@ -1,5 +1,6 @@
 // Finders' first/last-match rules and the sorts.
 #include "data/AppState.h"
+#include "data/CaseCompare.h"
 #include "data/Lookups.h"
 
 #include <gtest/gtest.h>
@@ -185,4 +186,25 @@ TEST_F(LookupFixture, CountsBeyondTheTablesNeverReadPastThem)
     SortCustomers(c);
     SortVendors(c);
     EXPECT_EQ(FindVendor(c, u"acme"_s), MaxVendors); // blank names sort first
+}
+
+// The comparisons made in place answer as the upper-cased copies they stand
+// for, ASCII or not (a letter whose capital is longer, one whose capital
+// lies outside Latin-1).
+TEST(CaseCompare, AnswersAsUpperCasedCopies)
+{
+    const QString texts[] = { u""_s, u"a"_s, u"Sales"_s, u"SALES RETURNS"_s, u"sales  "_s, u"Stra\u00dfe"_s,
+        u"STRASSE"_s, u"\u00e9t\u00e9"_s, u"\u00c9T\u00c9"_s, u"\u00ff"_s, u"~Zed"_s, u"zed"_s, u"Zed "_s };
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            const QString upperA = a.toUpper();
+            const QString upperB = b.toUpper();
+            SCOPED_TRACE((a + u" | "_s + b).toStdString());
+            EXPECT_EQ(upperCasedStartsWith(a, upperB), upperA.startsWith(upperB));
+            EXPECT_EQ(upperCasedEquals(a, upperB), upperA == upperB);
+            const int expected = QString::compare(upperA, upperB, Qt::CaseSensitive);
+            EXPECT_EQ(compareUpperCased(a, b) < 0, expected < 0);
+            EXPECT_EQ(compareUpperCased(a, b) == 0, expected == 0);
+        }
+    }
 }

@@ -217,6 +217,39 @@ TEST(FixedText, WritesInPlaceWithoutTouchingTextsItShares)
     EXPECT_EQ(item.str(), u"    "_qs);
 }
 
+// A blank item and an item of the same characters as the field above it
+// share a text; writing any of them afterwards leaves the others as read.
+TEST(ItemReader, SharedFieldsStayApartWhenWritten)
+{
+    ItemReader in(u"\"03/14/08\",\"03/14/08\",\"03/14/08 \",\"03/15/08\",\"    \",,\"\u00e9\",\"\u00e9\""_qs);
+    FixedText<8> dates[4];
+    in.fixed(dates[0]);
+    in.fixed(dates[1], &dates[0]);
+    in.fixed(dates[2], &dates[1]);
+    in.fixed(dates[3], &dates[2]);
+    dates[1].assign(u"12/31/07");
+    dates[2] = u"01/01/08"_qs;
+    EXPECT_EQ(dates[0].str(), u"03/14/08"_qs);
+    EXPECT_EQ(dates[1].str(), u"12/31/07"_qs);
+    EXPECT_EQ(dates[2].str(), u"01/01/08"_qs);
+    EXPECT_EQ(dates[3].str(), u"03/15/08"_qs);
+
+    FixedText<3> blanks[2];
+    in.fixed(blanks[0]);
+    in.fixed(blanks[1], &blanks[0]);
+    blanks[0].assign(u"ab");
+    EXPECT_EQ(blanks[0].str(), u"ab "_qs);
+    EXPECT_EQ(blanks[1].str(), u"   "_qs);
+    EXPECT_EQ(FixedText<3>().str(), u"   "_qs);
+
+    // A character of the upper half is decoded, whatever the field above holds.
+    FixedText<2> accented[2];
+    in.fixed(accented[0]);
+    in.fixed(accented[1], &accented[0]);
+    EXPECT_EQ(accented[0].str(), u"\u00e9 "_qs);
+    EXPECT_EQ(accented[1].str(), u"\u00e9 "_qs);
+}
+
 TEST(ItemWriter, WritesOneGroupPerLine)
 {
     ItemWriter out;

@@ -269,6 +269,15 @@ private slots:
             }
             QVERIFY(readPicture(folder.filePath(u"text.png"_s)).isNull());
             QVERIFY(readPicture(folder.filePath(u"missing.png"_s)).isNull());
+
+            // Read ahead: taken once by a read of its path; another path, or a
+            // second read, reads the file itself.
+            readPictureAhead(folder.filePath(u"right.png"_s));
+            QVERIFY(readPicture(folder.filePath(u"missing.png"_s)).isNull());
+            QCOMPARE(readPicture(folder.filePath(u"right.png"_s)).pixelColor(5, 5), QColor(Qt::darkCyan));
+            QCOMPARE(readPicture(folder.filePath(u"right.png"_s)).size(), QSize(30, 20));
+            readPictureAhead(folder.filePath(u"missing.png"_s));
+            QVERIFY(readPicture(folder.filePath(u"missing.png"_s)).isNull());
         }
         QVERIFY(!QFontDatabase::families().isEmpty());
     }
