@@ -99,12 +99,7 @@ bool SpreadGrid::refusesTyping(int keyAscii) const
 
 bool SpreadGrid::stepDate(int keyAscii)
 {
-    if (!m_session.open) {
-        m_editModeOn = true;
-        if (!startSession(false))
-            return false;
-    }
-    if (!m_session.editor)
+    if (!editActiveCell())
         return false;
     const QString before = editorText();
     QString date = before;
@@ -137,8 +132,7 @@ void SpreadGrid::toggleCheckBox()
     if (!validCell(c, r))
         return;
     GridCell& cell = m_model->cell(c, r);
-    const QString t = cell.text.trimmed();
-    const bool checked = !t.isEmpty() && t != u"0" && t.compare(u"false", Qt::CaseInsensitive) != 0;
+    const bool checked = gridinternal::checkedText(cell.text);
     cell.text = checked ? QStringLiteral("0") : QStringLiteral("1");
     repaintCells();
     QPointer<SpreadGrid> self(this);
@@ -163,12 +157,7 @@ bool SpreadGrid::openDropDown()
     const CellType type = cellType(m_activeCol, m_activeRow);
     if ((type != CellType::Date && type != CellType::List) || !editableCell(m_activeCol, m_activeRow))
         return false;
-    if (!m_session.open) {
-        m_editModeOn = true;
-        if (!startSession(false))
-            return false;
-    }
-    if (!m_session.editor)
+    if (!editActiveCell())
         return false;
     if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data())) {
         combo->showPopup();

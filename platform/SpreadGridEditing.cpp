@@ -235,13 +235,7 @@ bool SpreadGrid::endSession(EndReason reason)
         const bool editorHadFocus = focus && (focus == editor || editor->isAncestorOf(focus));
         if (editorHadFocus && reason != EndReason::FocusLeft)
             m_view->setFocus(Qt::OtherFocusReason);
-        const QModelIndex index = m_view->cellIndex(c, r);
-        if (index.isValid() && m_view->indexWidget(index) == editor) {
-            m_view->closePersistentEditor(index);
-        } else {
-            editor->hide();
-            editor->deleteLater();
-        }
+        closeEditor(c, r, editor);
     }
     if (changed) {
         GridCell& cell = m_model->cell(c, r);
@@ -279,13 +273,28 @@ void SpreadGrid::discardSession()
     const QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == editor || editor->isAncestorOf(focus)))
         m_view->setFocus(Qt::OtherFocusReason);
-    const QModelIndex index = m_view->cellIndex(c, r);
+    closeEditor(c, r, editor);
+}
+
+void SpreadGrid::closeEditor(int column, int row, QWidget* editor)
+{
+    const QModelIndex index = m_view->cellIndex(column, row);
     if (index.isValid() && m_view->indexWidget(index) == editor) {
         m_view->closePersistentEditor(index);
     } else {
         editor->hide();
         editor->deleteLater();
     }
+}
+
+bool SpreadGrid::editActiveCell()
+{
+    if (!m_session.open) {
+        m_editModeOn = true;
+        if (!startSession(false))
+            return false;
+    }
+    return m_session.editor;
 }
 
 bool SpreadGrid::userMove(int column, int row)
@@ -350,12 +359,7 @@ bool SpreadGrid::pasteIntoActiveCell(const QString& text)
 {
     if (!editableCell(m_activeCol, m_activeRow))
         return false;
-    if (!m_session.open) {
-        m_editModeOn = true;
-        if (!startSession(false))
-            return false;
-    }
-    if (!m_session.editor)
+    if (!editActiveCell())
         return false;
     if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data()); combo && !combo->isEditable()) {
         const int i = combo->findText(text, Qt::MatchExactly);
