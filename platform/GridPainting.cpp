@@ -39,7 +39,9 @@ int GridView::contentWidth(int column) const
 void GridView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
-    if (!m_grid)
+    // The active cell's frame shows where the keys go: a grid that has let
+    // go of them draws its cell as any other, not as one being keyed.
+    if (!m_grid || !m_grid->m_hasFocus)
         return;
     const QModelIndex index = cellIndex(m_grid->activeColumn(), m_grid->activeRow());
     if (!index.isValid())

@@ -68,6 +68,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace corvana
 {
 
@@ -257,6 +259,13 @@ private:
 
     enum class EndReason { UserMove, Program, FocusLeft, Cancel };
     enum class KeyResult { Consumed, ToEditor, PassOn };
+    struct CaretPlace {
+        int caret = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    static CaretPlace caretPlaceOf(const QLineEdit* line);
+    static void placeCaret(QLineEdit* line, const CaretPlace& place);
     struct Session {
         bool open = false;
         int col = 0;
@@ -265,6 +274,7 @@ private:
         bool userChanged = false;
         bool caretMode = false; // arrows move the caret instead of the cursor
         bool reselect = false; // the whole text was selected when the editor lost the focus
+        CaretPlace left; // the editor's caret and selection when it last lost the focus
         QPointer<QWidget> editor;
         QPointer<QAbstractItemView> list; // a list cell's drop-down list
     };
@@ -288,6 +298,8 @@ private:
     void watchFrame();
     void frameStateChanging();
     void frameStateChanged();
+    void frameGaveKeysBack();
+    void giveEditorBack(const CaretPlace& place);
     bool refusesTyping(int keyAscii) const;
     bool pastColumnWidth(int keyAscii) const;
     bool reportCommandKey(int keyAscii);
@@ -362,14 +374,16 @@ private:
     // The work-window frame the grid lives in. Maximising or restoring it hides
     // and shows the frame, which would pass the keys to the next control; the
     // grid holds the keys off meanwhile and gives them back to the same cell,
-    // editor text, caret and selection afterwards.
+    // editor text, caret and selection afterwards. A click on the frame's
+    // title bar gives the frame itself the keys for a while: the grid keeps
+    // its cell and edit until they come back or go on to another control.
     QPointer<QWidget> m_frame;
     struct FrameChange {
         bool pending = false;
+        bool held = false; // the frame itself has the keys
         bool editing = false;
-        int caret = 0;
-        int selectionStart = -1;
-        int selectionLength = 0;
+        const QWidget* editor = nullptr; // the editor the place belongs to
+        CaretPlace place;
     };
     FrameChange m_frameChange;
     int m_visibleRows = 0;

@@ -89,8 +89,10 @@ bool SpreadGrid::routeEditorEvent(QWidget* editor, QEvent* event)
         // The editor drops its selection as it loses the focus; when the
         // focus only passes through the view (a window giving the grid the
         // focus it already has), focusEditor selects the text again.
-        if (QLineEdit* line = lineEditOf(m_session.editor); line && (editor == line || editor == m_session.editor))
+        if (QLineEdit* line = lineEditOf(m_session.editor); line && (editor == line || editor == m_session.editor)) {
             m_session.reselect = !line->text().isEmpty() && line->selectedText() == line->text();
+            m_session.left = caretPlaceOf(line);
+        }
         return false;
     default:
         return false;
@@ -105,7 +107,10 @@ void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
     if (inside) {
         if (!m_hasFocus) {
             m_hasFocus = true;
+            m_view->viewport()->update();
             onFocusEntered();
+        } else if (m_frameChange.held && !m_frameChange.pending) {
+            frameGaveKeysBack();
         }
         return;
     }
@@ -118,7 +123,23 @@ void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
     // The frame being maximised or restored moves the keys about on its own.
     if (m_frameChange.pending)
         return;
+    // A click on the frame's title bar (the first of a double click that
+    // maximises it, say) gives the frame the keys, and the frame hands them
+    // back to its last control: the grid is held, not left, meanwhile.
+    if (now == m_frame) {
+        if (!m_frameChange.held && QApplication::focusWidget() == now) {
+            m_frameChange = {};
+            m_frameChange.held = true;
+            m_frameChange.editing = m_session.open && m_session.editor;
+            m_frameChange.editor = m_session.editor;
+            m_frameChange.place = m_session.left;
+            m_focusByMouse = false;
+        }
+        return;
+    }
+    m_frameChange = {};
     m_hasFocus = false;
+    m_view->viewport()->update();
     onFocusLeft();
 }
 
@@ -191,16 +212,17 @@ bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
 void SpreadGrid::frameStateChanging()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!m_hasFocus || m_frameChange.pending || !focus || !(focus == this || isAncestorOf(focus)))
+    const bool held = m_frameChange.held && focus && focus == m_frame;
+    if (!m_hasFocus || m_frameChange.pending || !focus || !(held || focus == this || isAncestorOf(focus)))
         return;
-    m_frameChange = {};
-    m_frameChange.pending = true;
-    m_frameChange.editing = m_session.open && m_session.editor;
-    if (QLineEdit* line = m_frameChange.editing ? lineEditOf(m_session.editor) : nullptr) {
-        m_frameChange.caret = line->cursorPosition();
-        m_frameChange.selectionStart = line->selectionStart();
-        m_frameChange.selectionLength = line->selectionLength();
+    if (!held) {
+        m_frameChange = {};
+        m_frameChange.editing = m_session.open && m_session.editor;
+        if (QLineEdit* line = m_frameChange.editing ? lineEditOf(m_session.editor) : nullptr)
+            m_frameChange.place = caretPlaceOf(line);
     }
+    m_frameChange.held = false;
+    m_frameChange.pending = true;
     // The frame hides itself while it changes size, and Qt would hand the keys
     // of a hidden control to the next one (Post); nobody holds them meanwhile.
     focus->clearFocus();
@@ -222,15 +244,40 @@ void SpreadGrid::frameStateChanged()
         m_view->setFocus(Qt::OtherFocusReason);
         return;
     }
-    focusEditor(Qt::OtherFocusReason);
-    if (QLineEdit* line = lineEditOf(m_session.editor)) {
-        if (change.selectionLength <= 0)
-            line->setCursorPosition(change.caret);
-        else if (change.caret == change.selectionStart)
-            line->setSelection(change.selectionStart + change.selectionLength, -change.selectionLength);
-        else
-            line->setSelection(change.selectionStart, change.selectionLength);
-    }
+    giveEditorBack(change.place);
+}
+
+void SpreadGrid::frameGaveKeysBack()
+{
+    const FrameChange change = m_frameChange;
+    m_frameChange = {};
+    // A click in the grid places the cursor and the caret itself.
+    if (m_focusByMouse || !change.editing || !m_session.open || m_session.editor != change.editor)
+        return;
+    giveEditorBack(change.place);
+}
+
+void SpreadGrid::giveEditorBack(const CaretPlace& place)
+{
+    if (!m_session.editor->hasFocus())
+        focusEditor(Qt::OtherFocusReason);
+    if (QLineEdit* line = lineEditOf(m_session.editor))
+        placeCaret(line, place);
+}
+
+SpreadGrid::CaretPlace SpreadGrid::caretPlaceOf(const QLineEdit* line)
+{
+    return { line->cursorPosition(), line->selectionStart(), line->selectionLength() };
+}
+
+void SpreadGrid::placeCaret(QLineEdit* line, const CaretPlace& place)
+{
+    if (place.selectionLength <= 0)
+        line->setCursorPosition(place.caret);
+    else if (place.caret == place.selectionStart)
+        line->setSelection(place.selectionStart + place.selectionLength, -place.selectionLength);
+    else
+        line->setSelection(place.selectionStart, place.selectionLength);
 }
 
 void SpreadGrid::onFocusLeft()

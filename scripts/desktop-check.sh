@@ -2,7 +2,8 @@
 # Drives corvana on a virtual desktop with a window manager, by real keys and
 # clicks, as a student works: open the journal, maximise it, open a report,
 # bring the journal back, open another report, copy it to the clipboard, close
-# it, click the journal's title bar, key and post an entry. After each step it
+# it, click the journal's title bar, key and post an entry (clicking and
+# double-clicking the title bar while keying). After each step it
 # checks the work window in front, its state and place, and the control with
 # the focus (read from the program's desktop trace, CORVANA_DESKTOP_TRACE), and
 # the desktop's active window (xdotool).
@@ -217,6 +218,15 @@ run_at_scale() {
   # A new entry: the proposed date and reference, a debit and a credit line.
   keys Tab Tab
   typed "1110"
+  # Clicks on the title bar, one, then two that maximise the window, leave
+  # the student in the account cell with what was typed.
+  click_title
+  expect "title bar clicked while keying, the cell kept" 'focus=frmTrans/grdSpecial cell=3,[0-9]+ edit=1110 ' || return
+  double_click_title
+  expect "maximised by a double click while keying, the cell kept" 'state=maximized' \
+    'focus=frmTrans/grdSpecial cell=3,[0-9]+ edit=1110 ' || return
+  keys ctrl+j
+  expect "restored, the cell kept" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial cell=3,[0-9]+ edit=1110 ' || return
   keys Tab
   typed "25"
   keys Tab Tab Tab

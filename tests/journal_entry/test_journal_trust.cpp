@@ -1,7 +1,8 @@
 // Keying a journal entry the student can trust: a menu opened and left by
 // Escape gives the date cell back as it was, the row being keyed stays in
 // sight after every post, delete and Tab, and maximising or restoring the
-// window leaves the student in the cell they were keying.
+// window, or a click on its title bar, leaves the student in the cell they
+// were keying.
 #include "JournalWindowTesting.h"
 
 #include <QLineEdit>
@@ -206,19 +207,11 @@ private slots:
         QTest::newRow("journal command") << u"command"_s;
     }
 
-    void maximisingOrRestoringKeepsTheCellBeingKeyed()
+    // The student keys the first line and Tabs on to the second line's
+    // account, where "110" is typed so far.
+    void keyToTheSecondAccount(frmTrans* w)
     {
-        QFETCH(QString, how);
-        makeCompany(company(), run(), CompanyKind::Service);
-        run().DataChanged = 0;
-        frmTrans* w = openJournal();
-        QVERIFY(w);
         SpreadGrid* g = grid(w);
-        QMdiSubWindow* f = frame();
-        QVERIFY(f);
-        QPushButton* post = w->ui().pages[GeneralIndex].cmdPost;
-
-        // The student keys the first line and Tabs on to the second line's account.
         keyCell(w, 1, 1, u"06/20/08"_s);
         key(Qt::Key_Tab);
         type(u"J1"_s);
@@ -231,9 +224,26 @@ private slots:
         QCOMPARE(g->activeColumn(), 3);
         QCOMPARE(g->activeRow(), 2);
         type(u"110"_s);
+        QVERIFY(editor(w));
+        QCOMPARE(QApplication::focusWidget(), editor(w));
+    }
+
+    void maximisingOrRestoringKeepsTheCellBeingKeyed()
+    {
+        QFETCH(QString, how);
+        makeCompany(company(), run(), CompanyKind::Service);
+        run().DataChanged = 0;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        QMdiSubWindow* f = frame();
+        QVERIFY(f);
+        QPushButton* post = w->ui().pages[GeneralIndex].cmdPost;
+
+        keyToTheSecondAccount(w);
+        if (QTest::currentTestFailed())
+            return;
         QLineEdit* cell = editor(w);
-        QVERIFY(cell);
-        QCOMPARE(QApplication::focusWidget(), cell);
         cell->setCursorPosition(2);
 
         const auto stillThere = [&](const char* step) {
@@ -278,6 +288,113 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), cell);
         QVERIFY(cell->hasSelectedText() && cell->selectedText() == cell->text());
+    }
+
+    // A click on the frame's title bar gives the frame itself the keys, and
+    // the frame hands them straight back to the control it last had; a
+    // double click is two of those, then the frame maximised or restored.
+    // The student is then in the cell they were keying, with its text, caret
+    // and selection, not moved on by the journal's coming-back rule.
+    void theKeysComingBackFromTheFrameLeaveTheCellAsItWas_data()
+    {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::newRow("one click, caret") << u"one"_s << 2 << 0;
+        QTest::newRow("one click, part selected") << u"one"_s << 1 << 1;
+        QTest::newRow("double click, caret") << u"double"_s << 2 << 0;
+        QTest::newRow("double click, part selected") << u"double"_s << 1 << 2;
+        QTest::newRow("double click, whole text") << u"double"_s << 0 << 3;
+        QTest::newRow("double click on the maximised frame") << u"double on maximised"_s << 1 << 0;
+    }
+
+    void theKeysComingBackFromTheFrameLeaveTheCellAsItWas()
+    {
+        QFETCH(QString, clicks);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        makeCompany(company(), run(), CompanyKind::Service);
+        run().DataChanged = 0;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        QMdiSubWindow* f = frame();
+        QVERIFY(f);
+        const bool maximised = clicks == u"double on maximised"_s;
+        if (maximised) {
+            f->showMaximized();
+            QTRY_VERIFY(f->isMaximized());
+        }
+        keyToTheSecondAccount(w);
+        if (QTest::currentTestFailed())
+            return;
+        QLineEdit* cell = editor(w);
+        if (selectionLength > 0)
+            cell->setSelection(selectionStart, selectionLength);
+        else
+            cell->setCursorPosition(selectionStart);
+        const QString selected = cell->selectedText();
+
+        const auto clickTitle = [&] {
+            f->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        };
+        clickTitle();
+        if (clicks != u"one"_s) {
+            clickTitle();
+            if (maximised)
+                f->showNormal();
+            else
+                f->showMaximized();
+        }
+        QTest::qWait(150);
+        QCOMPARE(f->isMaximized(), clicks == u"double"_s);
+
+        QVERIFY2(g->activeColumn() == 3 && g->activeRow() == 2, qPrintable(where(g)));
+        QCOMPARE(editor(w), cell);
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QCOMPARE(cell->text(), u"110"_s);
+        QCOMPARE(cell->selectedText(), selected);
+        if (selectionLength == 0)
+            QCOMPARE(cell->cursorPosition(), selectionStart);
+
+        // Typing goes on where it was.
+        type(u"0"_s);
+        QCOMPARE(cell->text(), u"110"_s.replace(selectionStart, selectionLength, u"0"_s));
+    }
+
+    // Ctrl+Tab takes the keys out of the grid: the cell that was being keyed
+    // then looks as any other, with no frame of the cell being keyed.
+    void theCellLeftByCtrlTabShowsAsNotBeingKeyed()
+    {
+        makeCompany(company(), run(), CompanyKind::Service);
+        run().DataChanged = 0;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        keyCell(w, 1, 1, u"06/20/08"_s);
+        const auto framePixels = [&] {
+            const QRect cell = g->cellRect(g->activeColumn(), g->activeRow());
+            const QImage shown = g->cellArea()->grab().toImage();
+            const QRgb frame = g->cellArea()->palette().color(QPalette::Highlight).rgb();
+            const qreal ratio = shown.devicePixelRatio();
+            int count = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    count += shown.pixel(QPoint(x, y) * ratio) == frame ? 1 : 0;
+            return count;
+        };
+        QVERIFY(g->isEditing());
+        QVERIFY2(framePixels() > 0, "the cell being keyed shows its frame");
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), w->ui().pages[GeneralIndex].cmdPost);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(framePixels(), 0);
+        // Back in the grid, the frame shows again.
+        g->setFocus(Qt::BacktabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(g->isEditing());
+        QVERIFY(framePixels() > 0);
     }
 };
 
