@@ -6,7 +6,11 @@
 //
 // The plain code it calls lies beside it: journal/JournalGrid.h (layout and
 // rows), journal/Posting.h (the Post command and storing), journal/JournalPages.h
-// (captions, states, help topics, set-up check).
+// (captions, states, help topics, set-up check). The window's own code is in
+// four files: frmTrans.cpp (controls, opening, closing, the find box),
+// frmTransPages.cpp (laying out a journal, page changes, proof and totals),
+// frmTransPosting.cpp (posting, changed entries, Delete and Insert) and
+// frmTransKeying.cpp (the grid's events while the user keys).
 #pragma once
 
 #include "graphs/CheckReturn.h"

@@ -1,20 +1,15 @@
-// Inner parts of SpreadGrid: cell store, view, delegate and calendar.
+// Inner parts of SpreadGrid: the cell store, the view and the delegate (their
+// drawing is in GridPainting.cpp, the editors and the calendar in
+// GridTypedCells.cpp).
 #include "platform/GridInternals.h"
 
-#include "data/Dates.h"
 #include "platform/SpreadGrid.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace corvana::gridinternal
 {
@@ -33,13 +28,22 @@ QString columnLetters(int column)
     return s;
 }
 
+} // namespace
+
 bool checkedText(const QString& text)
 {
     const QString t = text.trimmed();
     return !t.isEmpty() && t != u"0" && t.compare(u"false", Qt::CaseInsensitive) != 0;
 }
 
-} // namespace
+QLineEdit* lineEditOf(QWidget* editor)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->lineEdit();
+    return nullptr;
+}
 
 GridModel::GridModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -225,18 +229,6 @@ void GridModel::setRowLabel(int row, const QString& text)
     emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
 }
 
-QSize GridHeader::sizeHint() const
-{
-    QSize s = QHeaderView::sizeHint();
-    if (m_extent > 0) {
-        if (orientation() == Qt::Horizontal)
-            s.setHeight(m_extent);
-        else
-            s.setWidth(m_extent);
-    }
-    return s;
-}
-
 // ---------------------------------------------------------------------------
 
 GridView::GridView(SpreadGrid* grid)
@@ -384,152 +376,12 @@ bool GridView::focusNextPrevChild(bool next)
     return true;
 }
 
-int GridView::contentWidth(int column) const
-{
-    int width = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sectionSizeHint(column);
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const int gridLine = showGrid() ? 1 : 0;
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        const QModelIndex index = model()->index(row, column);
-        width = qMax(width, itemDelegateForIndex(index)->sizeHint(option, index).width() + gridLine);
-    }
-    return width;
-}
-
-void GridView::paintEvent(QPaintEvent* event)
-{
-    QTableView::paintEvent(event);
-    // The active cell's frame shows where the keys go: a grid that has let
-    // go of them draws its cell as any other, not as one being keyed.
-    if (!m_grid || !m_grid->m_hasFocus)
-        return;
-    const QModelIndex index = cellIndex(m_grid->activeColumn(), m_grid->activeRow());
-    if (!index.isValid())
-        return;
-    const QRect r = visualRect(index);
-    if (!r.isValid() || !r.intersects(viewport()->rect()))
-        return;
-    QPainter p(viewport());
-    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    p.drawRect(r.adjusted(1, 1, -1, -1));
-}
-
 // ---------------------------------------------------------------------------
 
 GridDelegate::GridDelegate(SpreadGrid* grid)
     : QStyledItemDelegate(grid)
     , m_grid(grid)
 {
-}
-
-QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
-{
-    if (!m_grid)
-        return nullptr;
-    const CellFormat f = m_grid->cellFormat(index.column() + 1, index.row() + 1);
-    QWidget* editor = nullptr;
-    if (f.type == CellType::List) {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(f.listEditable);
-        combo->addItems(f.items);
-        combo->setFrame(false);
-        combo->setMaxVisibleItems(12);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        editor = combo;
-    } else {
-        auto* line = new QLineEdit(parent);
-        line->setFrame(false);
-        line->setAlignment(f.alignment | Qt::AlignVCenter);
-        switch (f.type) {
-        case CellType::Text:
-            if (const int limit = m_grid->textLimit(index.column() + 1, index.row() + 1); limit > 0)
-                line->setMaxLength(limit);
-            break;
-        case CellType::Date: {
-            const QString sep = m_grid->dateSeparator();
-            line->setValidator(new RuleValidator([sep](QStringView t) { return checkDateTyping(t, sep); }, line));
-            line->setMaxLength(8 + 2 * static_cast<int>(sep.size()));
-            break;
-        }
-        case CellType::Decimal:
-        case CellType::Integer: {
-            const NumberRule rule { f.type == CellType::Integer ? 0 : f.decimals, f.minimum, f.maximum };
-            line->setValidator(new RuleValidator([rule](QStringView t) { return checkNumberTyping(t, rule); }, line));
-            break;
-        }
-        case CellType::Masked:
-            line->setInputMask(qtInputMask(f.mask));
-            break;
-        default:
-            break;
-        }
-        editor = line;
-    }
-    editor->setAutoFillBackground(true);
-    m_lastEditor = editor;
-    return editor;
-}
-
-void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
-{
-    editor->setGeometry(option.rect.adjusted(1, 1, -1, -1));
-}
-
-void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    if (!m_grid) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
-    const int column = index.column() + 1;
-    const int row = index.row() + 1;
-    const CellFormat f = m_grid->cellFormat(column, row);
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    switch (f.type) {
-    case CellType::CheckBox: {
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-        opt.text.clear();
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-        QStyleOptionButton box;
-        box.state = QStyle::State_Enabled;
-        box.state |= checkedText(m_grid->cellText(column, row)) ? QStyle::State_On : QStyle::State_Off;
-        const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget),
-            style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget));
-        box.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
-        box.palette = option.palette;
-        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
-        return;
-    }
-    case CellType::Button: {
-        QStyleOptionButton button;
-        button.rect = option.rect.adjusted(1, 1, -1, -1);
-        button.text = f.caption.isEmpty() ? m_grid->cellText(column, row) : f.caption;
-        button.state = QStyle::State_Enabled | QStyle::State_Raised;
-        button.palette = option.palette;
-        button.fontMetrics = option.fontMetrics;
-        style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
-        return;
-    }
-    case CellType::List: {
-        const int arrow = qMin(14, option.rect.width() / 3);
-        QStyledItemDelegate::paint(painter, option, index);
-        if (!m_grid->isCellLocked(column, row)) {
-            QStyleOption a;
-            a.rect = QRect(option.rect.right() - arrow, option.rect.top(), arrow, option.rect.height())
-                         .adjusted(2, 5, -2, -5);
-            a.palette = option.palette;
-            a.state = QStyle::State_Enabled;
-            style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &a, painter, widget);
-        }
-        return;
-    }
-    default:
-        QStyledItemDelegate::paint(painter, option, index);
-    }
 }
 
 bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
@@ -539,63 +391,4 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
         return false;
     return m_grid->routeEditorEvent(widget, event);
 }
-
-// ---------------------------------------------------------------------------
-
-DatePopup::DatePopup(QWidget* parent)
-    : QFrame(parent, Qt::Popup)
-{
-    setFrameShape(QFrame::Box);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    m_calendar = new QCalendarWidget(this);
-    m_calendar->setGridVisible(true);
-    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // The cell keeps two digits of the year: a day picked outside these years
-    // would come back a century away.
-    m_calendar->setDateRange(QDate(FirstTwoDigitYear, 1, 1), QDate(LastTwoDigitYear, 12, 31));
-    layout->addWidget(m_calendar);
-    auto pick = [this](QDate date) {
-        if (!isVisible())
-            return;
-        hide();
-        emit picked(date);
-    };
-    connect(m_calendar, &QCalendarWidget::clicked, this, pick);
-    connect(m_calendar, &QCalendarWidget::activated, this, pick);
-    // The day grid has the keys while the calendar is open.
-    if (auto* days = m_calendar->findChild<QAbstractItemView*>())
-        days->installEventFilter(this);
-}
-
-bool DatePopup::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && isVisible()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            hide();
-            emit picked(m_calendar->selectedDate());
-            emit tabbed(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
-}
-
-void DatePopup::popUp(const QPoint& globalTopLeft, const QDate& date)
-{
-    m_calendar->setSelectedDate(date);
-    adjustSize();
-    QPoint at = globalTopLeft;
-    if (const QScreen* screen = QGuiApplication::screenAt(globalTopLeft)) {
-        const QRect avail = screen->availableGeometry();
-        at.setX(qBound(avail.left(), at.x(), qMax(avail.left(), avail.right() - width())));
-        at.setY(qBound(avail.top(), at.y(), qMax(avail.top(), avail.bottom() - height())));
-    }
-    move(at);
-    show();
-    m_calendar->setFocus(Qt::PopupFocusReason);
-}
-
 } // namespace corvana::gridinternal

@@ -1,7 +1,7 @@
 // Inner parts of SpreadGrid: the cell store (a table model), the view that
 // hands keys, clicks and focus to the grid, the delegate that draws the typed
-// cells and makes their editors, and the drop-down calendar. Only SpreadGrid
-// uses them.
+// cells and makes their editors, the drop-down calendar, and the small helpers
+// the grid's files share. Only SpreadGrid uses them.
 #pragma once
 
 #include "platform/GridCellFormat.h"
@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QHeaderView>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QValidator>
@@ -17,6 +18,7 @@
 #include <vector>
 
 class QCalendarWidget;
+class QLineEdit;
 
 namespace corvana
 {
@@ -25,6 +27,39 @@ class SpreadGrid;
 
 namespace corvana::gridinternal
 {
+
+// Handlers may call back into the grid; a runaway chain of handlers that keep
+// moving the cursor is cut off instead of overflowing the stack.
+constexpr int MaxEventDepth = 48;
+
+class DepthGuard
+{
+public:
+    DepthGuard(QObject* owner, int& depth)
+        : m_owner(owner)
+        , m_depth(&depth)
+    {
+        ++*m_depth;
+    }
+    ~DepthGuard()
+    {
+        if (m_owner)
+            --*m_depth;
+    }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    bool tooDeep() const { return *m_depth > MaxEventDepth; }
+
+private:
+    QPointer<QObject> m_owner;
+    int* m_depth;
+};
+
+// The text box of a cell editor: the editor itself, or a list's own text box;
+// nullptr for a list that takes no typing.
+QLineEdit* lineEditOf(QWidget* editor);
+// Whether a check box cell's text reads as ticked.
+bool checkedText(const QString& text);
 
 struct GridCell {
     QString text;

@@ -313,6 +313,11 @@ private:
     bool startSession(bool replace);
     bool endSession(EndReason reason);
     void discardSession();
+    // Takes down the editor of a cell whose edit has ended.
+    void closeEditor(int column, int row, QWidget* editor);
+    // Starts editing the active cell (edit mode on) unless it is being
+    // edited; false when it has no editor then.
+    bool editActiveCell();
     QString editorText() const;
     void setEditorText(const QString& text);
     std::optional<QString> committedText(const QString& typed) const;

@@ -1,0 +1,227 @@
+// The Journal Entries window: laying out a journal (the general journal or a
+// special journal) on its page, the page changes, and the proof and total
+// figures kept up to date beside the grid.
+#include "journal/frmTrans.h"
+
+#include "core/Names.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "platform/WaitCursor.h"
+
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvana
+{
+
+namespace
+{
+
+namespace menu = controls::MainForm;
+
+QColor colour(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+} // namespace
+
+void frmTrans::setTabState(int page, JournalPageState state)
+{
+    static constexpr TabStrip::TabState states[]
+        = { TabStrip::TabState::Normal, TabStrip::TabState::Disabled, TabStrip::TabState::Hidden };
+    m_ui.tabTrans->setTabState(page, states[static_cast<int>(state)]);
+}
+
+void frmTrans::BuildJournalGrid(int& index)
+{
+    CompanyData& c = m_shell.company();
+    RunState& run = m_shell.run();
+    SpreadGrid* grid = m_ui.grdSpecial;
+    const QScopedValueRollback<bool> building(m_building, true);
+    m_partyListCell = {};
+    m_ui.cmdCalendar->hide();
+    grid->setRedraw(false);
+    for (int col = 1; col <= m_shownColumns; ++col)
+        grid->setColumnHidden(col, false);
+    if (index < 0 || index > 4)
+        index = 0;
+    m_vars.CurrentJournal = index;
+    setTabState(index, run.JournalUnavailable[index] == -1 ? JournalPageState::Disabled : JournalPageState::Normal);
+
+    const WaitCursor wait;
+    const JournalGrid built = buildJournalGrid(c, run, index);
+    m_layout = built.layout;
+    const int cols = m_layout.columnCount;
+    const int rows = built.sheet.rowCount();
+    const int posted = built.postedRowCount;
+
+    // The one grid stands on the page of the journal it shows.
+    m_ui.pages[index].gridSlot->addWidget(grid);
+    grid->setScrollBars(m_layout.horizontalScrollBar, true);
+    grid->setMaxRows(0);
+    grid->setMaxColumns(cols);
+    grid->setMaxRows(rows);
+    grid->setActiveCell(2, 1);
+    for (int col = 1; col <= cols; ++col) {
+        grid->setColumnWidth(col, m_layout.columns[col].width);
+        grid->setCellText(col, 0, m_layout.headingText(col));
+    }
+    // Two lines of heading.
+    const double line = grid->fontMetrics().lineSpacing() * 72.0 / grid->logicalDpiY();
+    grid->setRowHeight(0, 2 * line + 4);
+    // The rows are counted once the columns and the heading stand, so that
+    // the scroll bar they call for is counted too.
+    grid->setVisibleRows(m_layout.visibleRows);
+    run.FindGridCols = cols;
+    run.FindGridRows = 0;
+    m_ui.pages[index].lblTitle->hide();
+    m_vars.EditedEntryNumber = 0;
+
+    SetRowCellTypes(1, rows);
+    for (int r = 1; r <= rows; ++r) {
+        for (int col = 1; col <= cols; ++col) {
+            const QString& text = built.sheet.text(col, r);
+            if (!text.isEmpty())
+                grid->setCellText(col, r, text);
+        }
+        // Continuation rows keep the entry's date and reference on its first row.
+        if (built.sheet.isLocked(1, r))
+            grid->setLocked(GridRange::block(1, r, 2, r), true);
+    }
+    for (int r = 1; r <= rows; ++r) {
+        if (built.rowColours[r] == JournalRowColour::PostedEntry)
+            ColourGridRow(r, PostedEntryColour.red, PostedEntryColour.green, PostedEntryColour.blue);
+    }
+    if (!m_layout.partyShown)
+        grid->setColumnHidden(cols, true);
+    m_shownColumns = cols;
+
+    m_vars.RowEntryNumbers = QVector<int>(rows + 1, 0);
+    for (int r = 1; r <= rows; ++r)
+        m_vars.RowEntryNumbers[r] = built.sheet.entryNumber(r);
+    m_vars.NewEntryNumber = built.newEntryNumber;
+    run.FindGridRows = posted;
+    m_vars.CurrentRow = posted + 1;
+    if (index == GeneralIndex)
+        m_vars.GeneralPostedRows = posted;
+    m_vars.PostedRowCount = posted;
+    run.CheckReturnRow = posted;
+    ColourGridRow(posted + 1, NewEntryColour.red, NewEntryColour.green, NewEntryColour.blue);
+    grid->setRedraw(true);
+    grid->autoSize();
+}
+
+void frmTrans::SetRowCellTypes(int firstRow, int lastRow)
+{
+    SpreadGrid* grid = m_ui.grdSpecial;
+    const int cols = m_layout.columnCount;
+    const Money limit = Money::fromUnits(999999999);
+    grid->setCellFormat(GridRange::block(m_layout.firstAmountColumn(), firstRow, cols - 1, lastRow),
+        CellFormat::decimal(2, -limit, limit, Qt::AlignRight));
+    grid->setCellFormat(GridRange::block(1, firstRow, 1, lastRow), CellFormat::date());
+    if (m_layout.isGeneral()) {
+        grid->setCellFormat(GridRange::block(3, firstRow, 3, lastRow), CellFormat::text());
+    } else {
+        const GridRange total = GridRange::block(m_layout.totalColumn(), firstRow, m_layout.totalColumn(), lastRow);
+        grid->setLocked(total, true);
+        grid->setForeColor(total, colour(TotalColumnTextColour));
+    }
+    grid->setCellFormat(GridRange::block(2, 1, 2, lastRow), CellFormat::text(12));
+    // A reference keeps the width its lines store.
+    grid->setColumnMaxLength(2, decltype(JournalLine::Reference)::Width);
+    if (m_layout.generalColumns)
+        grid->setCellFormat(
+            GridRange::block(3, 1, 3, lastRow), CellFormat::text(m_layout.isGeneral() ? 32 : 6, Qt::AlignLeft));
+}
+
+void frmTrans::ColourGridRow(int row, int red, int green, int blue)
+{
+    m_ui.grdSpecial->setBackColor(GridRange::block(1, row, m_layout.columnCount, row), QColor(red, green, blue));
+}
+
+void frmTrans::EnableFindMenu()
+{
+    m_shell.setControlEnabled(menu::itmFind, m_shell.company().JournalLineCount() > 3);
+}
+
+void frmTrans::pageShown(int k)
+{
+    CompanyData& c = m_shell.company();
+    const Page& p = m_ui.pages[k];
+    setDefaultButton(p.cmdPost);
+    setCancelButton(p.cmdClose);
+    c.JournalTab = k;
+    SpreadGrid* grid = m_ui.grdSpecial;
+    grid->setFocus();
+    grid->setActiveCell(1, m_vars.PostedRowCount + 1);
+    grid->setEditMode(true);
+    m_ui.tabTrans->setTabCaption(PurchasesIndex, journalPageCaption(c, PurchasesIndex));
+    if (k > GeneralIndex && !checkJournalSetup(c, m_shell.run())) {
+        m_shell.message(JournalSetupProblem, MsgIcon::Warning);
+        // The window goes once the page change that showed it is over.
+        QTimer::singleShot(0, this, [this] { unload(); });
+        return;
+    }
+    m_ui.tabTrans->setHelpContextId(journalPageHelpContext(k));
+    setHelpContext(journalPageHelpContext(k));
+    grid->setFocus();
+    grid->autoSize();
+}
+
+void frmTrans::activated()
+{
+    CompanyData& c = m_shell.company();
+    RunState& run = m_shell.run();
+    for (const Page& p : m_ui.pages)
+        p.cmdHints->setVisible(c.InstructionPageHasHints != 0);
+    m_shell.closeWindow(windows::frmRepBut);
+    if (run.JournalReload == -1) {
+        // The journal named by JournalTab: the shown one, or the general
+        // journal after the Posting Summary has posted.
+        run.JournalReload = 0;
+        showJournal(c.JournalTab);
+    }
+    if (m_ui.lblUp_Check->text() == QLatin1String("1")) {
+        showJournal(GeneralIndex);
+        m_ui.lblUp_Check->clear();
+    }
+    m_ui.grdSpecial->setFocus();
+}
+
+void frmTrans::showJournal(int journal)
+{
+    BuildJournalGrid(journal);
+    m_opening = true; // the switch below finds the journal laid out already
+    m_ui.tabTrans->setActiveTab(journal);
+    m_opening = false;
+    if (m_ui.tabTrans->activeTab() == journal)
+        pageShown(journal);
+}
+
+void frmTrans::UpdateProof()
+{
+    // The proof belongs to the general journal; another journal's columns mean other things.
+    if (m_vars.CurrentJournal != GeneralIndex)
+        return;
+    const SpreadGrid* grid = m_ui.grdSpecial;
+    m_ui.lblProof->setText(journalProofText(
+        m_shell.company(), m_layout, [grid](int column, int row) { return grid->cellText(column, row); },
+        grid->maxRows(), m_vars.GeneralPostedRows, grid->activeRow()));
+}
+
+void frmTrans::UpdateTotalColumn()
+{
+    if (m_vars.CurrentJournal == GeneralIndex)
+        return;
+    SpreadGrid* grid = m_ui.grdSpecial;
+    const TotalCellText total = totalColumnText(
+        m_shell.company(), m_layout, [grid](int column, int row) { return grid->cellText(column, row); },
+        [this](int row) { return entryOfRow(row); }, grid->maxRows(), grid->activeRow());
+    if (total.cell.column > 0 && grid->cellText(total.cell.column, total.cell.row) != total.text)
+        grid->setCellText(total.cell.column, total.cell.row, total.text);
+}
+} // namespace corvana

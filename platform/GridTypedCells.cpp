@@ -1,0 +1,292 @@
+// The typed cells of SpreadGrid: the editor each type gets (the typing rules
+// of the date and amount cells, the mask, the list), what an edit commits by
+// its type, the date keys and the drop-down calendar and list, and the check
+// box and button cells.
+#include "platform/SpreadGrid.h"
+
+#include "core/Services.h"
+#include "data/Dates.h"
+#include "platform/GridInternals.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace corvana
+{
+
+using gridinternal::GridCell;
+using gridinternal::lineEditOf;
+
+namespace
+{
+
+bool isDigitCode(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+void SpreadGrid::setDateSeparator(const QString& separator)
+{
+    m_dateSeparator = separator;
+}
+
+std::optional<QString> SpreadGrid::committedText(const QString& typed) const
+{
+    if (!validCell(m_session.col, m_session.row))
+        return std::nullopt;
+    const CellFormat& f = m_model->formatOf(m_session.col, m_session.row);
+    switch (f.type) {
+    case CellType::Date:
+        return normalizeDate(typed, m_dateSeparator);
+    case CellType::Decimal:
+        return normalizeNumber(typed, NumberRule { f.decimals, f.minimum, f.maximum });
+    case CellType::Integer:
+        return normalizeNumber(typed, NumberRule { 0, f.minimum, f.maximum });
+    case CellType::Masked: {
+        // A mask is all or nothing: every "9" a digit, or no digit at all.
+        bool anyDigit = false;
+        bool complete = typed.size() == f.mask.size();
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const bool digit = typed[i].isDigit();
+            anyDigit = anyDigit || digit;
+            if (i < f.mask.size() && f.mask[i] == u'9' && !digit)
+                complete = false;
+        }
+        if (!anyDigit)
+            return QString();
+        if (!complete)
+            return std::nullopt;
+        return typed;
+    }
+    default:
+        return typed;
+    }
+}
+
+bool SpreadGrid::refusesTyping(int keyAscii) const
+{
+    if (keyAscii == 8)
+        return false;
+    QLineEdit* line = lineEditOf(m_session.editor);
+    if (!line)
+        return false;
+    if (!line->inputMask().isEmpty()) {
+        const CellFormat f = cellFormat(m_session.col, m_session.row);
+        return !isDigitCode(keyAscii) && !f.mask.contains(QChar(keyAscii));
+    }
+    QString candidate = line->text();
+    int pos = line->cursorPosition();
+    if (line->hasSelectedText()) {
+        pos = line->selectionStart();
+        candidate.remove(pos, line->selectedText().size());
+    }
+    candidate.insert(pos, QChar(keyAscii));
+    if (candidate.size() > line->maxLength())
+        return true;
+    if (const QValidator* v = line->validator()) {
+        int p = pos + 1;
+        return v->validate(candidate, p) == QValidator::Invalid;
+    }
+    return false;
+}
+
+bool SpreadGrid::stepDate(int keyAscii)
+{
+    if (!editActiveCell())
+        return false;
+    const QString before = editorText();
+    QString date = before;
+    if (const auto normal = normalizeDate(date, m_dateSeparator); normal && !normal->isEmpty())
+        date = *normal;
+    if (keyAscii == '-')
+        DecrementDate(date, m_dateSeparator);
+    else
+        IncrementDate(date, m_dateSeparator);
+    if (date != before) {
+        setEditorText(date);
+        m_session.userChanged = true;
+    }
+    return true;
+}
+
+void SpreadGrid::popupTab(bool forward)
+{
+    // The open calendar or list has handed its choice to the editor; the Tab
+    // then does what it does in the cell.
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+        forward ? Qt::NoModifier : Qt::ShiftModifier, QStringLiteral("\t"));
+    handleKeyPress(&tab, nullptr);
+}
+
+void SpreadGrid::toggleCheckBox()
+{
+    const int c = m_activeCol;
+    const int r = m_activeRow;
+    if (!validCell(c, r))
+        return;
+    GridCell& cell = m_model->cell(c, r);
+    const bool checked = gridinternal::checkedText(cell.text);
+    cell.text = checked ? QStringLiteral("0") : QStringLiteral("1");
+    repaintCells();
+    QPointer<SpreadGrid> self(this);
+    emit change(c, r);
+    if (!self)
+        return;
+    emit buttonClicked(c, r, !checked);
+}
+
+void SpreadGrid::clickButtonCell()
+{
+    emit buttonClicked(m_activeCol, m_activeRow, false);
+}
+
+bool SpreadGrid::dropDown()
+{
+    return openDropDown();
+}
+
+bool SpreadGrid::openDropDown()
+{
+    const CellType type = cellType(m_activeCol, m_activeRow);
+    if ((type != CellType::Date && type != CellType::List) || !editableCell(m_activeCol, m_activeRow))
+        return false;
+    if (!editActiveCell())
+        return false;
+    if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data())) {
+        combo->showPopup();
+        return true;
+    }
+    QDate date = dateOfDisplay(editorText(), m_dateSeparator);
+    if (!date.isValid())
+        date = clock().today();
+    const QRect r = m_view->visualRect(m_view->cellIndex(m_activeCol, m_activeRow));
+    m_datePopup->popUp(m_view->viewport()->mapToGlobal(r.bottomLeft()), date);
+    return true;
+}
+
+void SpreadGrid::datePicked(const QDate& date)
+{
+    if (!m_session.open || !m_session.editor || cellType(m_session.col, m_session.row) != CellType::Date)
+        return;
+    setEditorText(displayDate(date.year(), date.month(), date.day(), m_dateSeparator));
+    m_session.userChanged = true;
+    m_session.editor->setFocus(Qt::PopupFocusReason);
+}
+} // namespace corvana
+
+namespace corvana::gridinternal
+{
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    if (!m_grid)
+        return nullptr;
+    const CellFormat f = m_grid->cellFormat(index.column() + 1, index.row() + 1);
+    QWidget* editor = nullptr;
+    if (f.type == CellType::List) {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(f.listEditable);
+        combo->addItems(f.items);
+        combo->setFrame(false);
+        combo->setMaxVisibleItems(12);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        editor = combo;
+    } else {
+        auto* line = new QLineEdit(parent);
+        line->setFrame(false);
+        line->setAlignment(f.alignment | Qt::AlignVCenter);
+        switch (f.type) {
+        case CellType::Text:
+            if (const int limit = m_grid->textLimit(index.column() + 1, index.row() + 1); limit > 0)
+                line->setMaxLength(limit);
+            break;
+        case CellType::Date: {
+            const QString sep = m_grid->dateSeparator();
+            line->setValidator(new RuleValidator([sep](QStringView t) { return checkDateTyping(t, sep); }, line));
+            line->setMaxLength(8 + 2 * static_cast<int>(sep.size()));
+            break;
+        }
+        case CellType::Decimal:
+        case CellType::Integer: {
+            const NumberRule rule { f.type == CellType::Integer ? 0 : f.decimals, f.minimum, f.maximum };
+            line->setValidator(new RuleValidator([rule](QStringView t) { return checkNumberTyping(t, rule); }, line));
+            break;
+        }
+        case CellType::Masked:
+            line->setInputMask(qtInputMask(f.mask));
+            break;
+        default:
+            break;
+        }
+        editor = line;
+    }
+    editor->setAutoFillBackground(true);
+    m_lastEditor = editor;
+    return editor;
+}
+
+// ---------------------------------------------------------------------------
+
+DatePopup::DatePopup(QWidget* parent)
+    : QFrame(parent, Qt::Popup)
+{
+    setFrameShape(QFrame::Box);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setGridVisible(true);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The cell keeps two digits of the year: a day picked outside these years
+    // would come back a century away.
+    m_calendar->setDateRange(QDate(FirstTwoDigitYear, 1, 1), QDate(LastTwoDigitYear, 12, 31));
+    layout->addWidget(m_calendar);
+    auto pick = [this](QDate date) {
+        if (!isVisible())
+            return;
+        hide();
+        emit picked(date);
+    };
+    connect(m_calendar, &QCalendarWidget::clicked, this, pick);
+    connect(m_calendar, &QCalendarWidget::activated, this, pick);
+    // The day grid has the keys while the calendar is open.
+    if (auto* days = m_calendar->findChild<QAbstractItemView*>())
+        days->installEventFilter(this);
+}
+
+bool DatePopup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            hide();
+            emit picked(m_calendar->selectedDate());
+            emit tabbed(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void DatePopup::popUp(const QPoint& globalTopLeft, const QDate& date)
+{
+    m_calendar->setSelectedDate(date);
+    adjustSize();
+    QPoint at = globalTopLeft;
+    if (const QScreen* screen = QGuiApplication::screenAt(globalTopLeft)) {
+        const QRect avail = screen->availableGeometry();
+        at.setX(qBound(avail.left(), at.x(), qMax(avail.left(), avail.right() - width())));
+        at.setY(qBound(avail.top(), at.y(), qMax(avail.top(), avail.bottom() - height())));
+    }
+    move(at);
+    show();
+    m_calendar->setFocus(Qt::PopupFocusReason);
+}
+} // namespace corvana::gridinternal

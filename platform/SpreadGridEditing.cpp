@@ -1,0 +1,375 @@
+// SpreadGrid's active cell and editing: the program's moves, edit mode, the
+// edit of one cell from its editor opening to its text committed, and the
+// user's move from cell to cell with the events it raises.
+#include "platform/SpreadGrid.h"
+
+#include "core/Services.h"
+#include "platform/GridInternals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace corvana
+{
+
+using gridinternal::DepthGuard;
+using gridinternal::GridCell;
+
+// ---------------------------------------------------------------------------
+// The active cell and editing
+
+void SpreadGrid::setActiveInternal(int column, int row)
+{
+    m_activeCol = column;
+    m_activeRow = row;
+    m_view->selectionModel()->clearSelection();
+    const QModelIndex index = m_view->cellIndex(column, row);
+    if (index.isValid()) {
+        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        m_view->scrollTo(index);
+    }
+    repaintCells();
+}
+
+bool SpreadGrid::wantsEditing() const
+{
+    return m_editModeOn || (m_editModePermanent && m_hasFocus);
+}
+
+void SpreadGrid::setActiveCell(int column, int row)
+{
+    ++m_generation;
+    if (!validCell(column, row))
+        return;
+    if (column == m_activeCol && row == m_activeRow) {
+        showCell(column, row);
+        if (!m_session.open && wantsEditing())
+            startSession(false);
+        return;
+    }
+    const quint64 generation = m_generation;
+    QPointer<SpreadGrid> self(this);
+    if (m_session.open) {
+        endSession(EndReason::Program);
+        // A handler of the end of that edit moved on, started editing again
+        // or rebuilt the grid without this cell.
+        if (!self || generation != m_generation || m_session.open || !validCell(column, row))
+            return;
+    }
+    setActiveInternal(column, row);
+    if (wantsEditing())
+        startSession(false);
+}
+
+void SpreadGrid::setEditMode(bool on)
+{
+    if (on) {
+        m_editModeOn = true;
+        if (!m_session.open)
+            startSession(false);
+        return;
+    }
+    m_editModeOn = false;
+    if (m_session.open)
+        endSession(EndReason::Program);
+}
+
+bool SpreadGrid::isEditing() const
+{
+    return m_session.open;
+}
+
+void SpreadGrid::scheduleResume()
+{
+    if (m_session.open || !wantsEditing())
+        return;
+    QTimer::singleShot(0, this, &SpreadGrid::resumeEditing);
+}
+
+void SpreadGrid::resumeEditing()
+{
+    if (!m_session.open && wantsEditing() && m_eventDepth == 0)
+        startSession(false);
+}
+
+bool SpreadGrid::startSession(bool replace)
+{
+    if (m_session.open)
+        return m_session.col == m_activeCol && m_session.row == m_activeRow;
+    const int c = m_activeCol;
+    const int r = m_activeRow;
+    if (!editableCell(c, r))
+        return false;
+    DepthGuard depth(this, m_eventDepth);
+    if (depth.tooDeep())
+        return false;
+    QPointer<SpreadGrid> self(this);
+    m_session = Session {};
+    m_session.open = true;
+    m_session.col = c;
+    m_session.row = r;
+    emit editMode(c, r, 1, false);
+    if (!self)
+        return false;
+    if (!m_session.open || m_session.col != c || m_session.row != r || m_session.editor)
+        return m_session.open && m_session.col == m_activeCol && m_session.row == m_activeRow;
+    if (!editableCell(c, r) || c != m_activeCol || r != m_activeRow) {
+        // The handler locked the cell or made it a check box or button.
+        m_session = Session {};
+        emit editMode(c, r, 0, false);
+        return false;
+    }
+
+    const QModelIndex index = m_view->cellIndex(c, r);
+    m_view->openPersistentEditor(index);
+    QWidget* editor = m_delegate->takeLastEditor();
+    if (!editor)
+        return false;
+    m_session.editor = editor;
+    const GridCell& cell = m_model->cell(c, r);
+    m_session.baseline = cell.text;
+    // Editors stay out of the Tab chain: Tab is the grid's. A list's own text
+    // box sees the keys first, so it is watched too, and so is its drop-down
+    // list, for Tab alone: other keys there choose an entry.
+    editor->setFocusPolicy(Qt::ClickFocus);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (combo->lineEdit()) {
+            combo->lineEdit()->setFocusPolicy(Qt::ClickFocus);
+            combo->lineEdit()->installEventFilter(m_delegate);
+        }
+        m_session.list = combo->view();
+        m_session.list->installEventFilter(m_delegate);
+    }
+    if (qAlpha(cell.back) != 0) {
+        QPalette pal = editor->palette();
+        pal.setColor(QPalette::Base, QColor::fromRgb(cell.back));
+        editor->setPalette(pal);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const CellFormat& f = m_model->format(cell.format);
+        int i = cell.listIndex;
+        if (i < 0 || i >= combo->count() || f.items.value(i) != cell.text)
+            i = combo->findText(cell.text, Qt::MatchExactly);
+        combo->setCurrentIndex(i);
+        if (combo->isEditable())
+            combo->setEditText(replace ? QString() : cell.text);
+        connect(combo, &QComboBox::activated, this, &SpreadGrid::editorTextEdited);
+        if (combo->lineEdit())
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this, &SpreadGrid::editorTextEdited);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(replace ? QString() : cell.text);
+        line->selectAll();
+        connect(line, &QLineEdit::textEdited, this, &SpreadGrid::editorTextEdited);
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        editor->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void SpreadGrid::editorTextEdited()
+{
+    if (m_session.open)
+        m_session.userChanged = true;
+}
+
+QString SpreadGrid::editorText() const
+{
+    QWidget* editor = m_session.editor;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line->inputMask().isEmpty() ? line->text() : line->displayText();
+    return validCell(m_session.col, m_session.row) ? m_model->cell(m_session.col, m_session.row).text : QString();
+}
+
+void SpreadGrid::setEditorText(const QString& text)
+{
+    QWidget* editor = m_session.editor;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const int i = combo->findText(text, Qt::MatchExactly);
+        combo->setCurrentIndex(i);
+        if (combo->isEditable())
+            combo->setEditText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(text);
+        line->selectAll();
+    }
+}
+
+bool SpreadGrid::endSession(EndReason reason)
+{
+    if (!m_session.open)
+        return true;
+    const int c = m_session.col;
+    const int r = m_session.row;
+    bool changed = false;
+    QString newText;
+    int newListIndex = -1;
+    if (m_session.editor && m_session.userChanged && reason != EndReason::Cancel && validCell(c, r)) {
+        const auto committed = committedText(editorText());
+        if (!committed) {
+            if (reason == EndReason::UserMove) {
+                beeper().beep();
+                return false;
+            }
+            if (reason == EndReason::FocusLeft)
+                beeper().beep();
+        } else if (*committed != m_model->cell(c, r).text) {
+            changed = true;
+            newText = *committed;
+            if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data())) {
+                const int i = combo->currentIndex();
+                newListIndex = (i >= 0 && combo->itemText(i) == newText) ? i : -1;
+            } else if (m_model->formatOf(c, r).type == CellType::List) {
+                newListIndex = static_cast<int>(m_model->formatOf(c, r).items.indexOf(newText));
+            }
+        }
+    }
+    QWidget* editor = m_session.editor;
+    m_session = Session {};
+    if (editor) {
+        const QWidget* focus = QApplication::focusWidget();
+        const bool editorHadFocus = focus && (focus == editor || editor->isAncestorOf(focus));
+        if (editorHadFocus && reason != EndReason::FocusLeft)
+            m_view->setFocus(Qt::OtherFocusReason);
+        closeEditor(c, r, editor);
+    }
+    if (changed) {
+        GridCell& cell = m_model->cell(c, r);
+        cell.text = newText;
+        cell.listIndex = static_cast<qint16>(newListIndex);
+        repaintCells();
+    }
+    DepthGuard depth(this, m_eventDepth);
+    QPointer<SpreadGrid> self(this);
+    if (changed) {
+        emit change(c, r);
+        if (!self)
+            return false;
+    }
+    // A handler of change that started editing elsewhere has moved on; the
+    // end of this edit would now be reported out of order.
+    if (!m_session.open) {
+        emit editMode(c, r, 0, changed);
+        if (!self)
+            return false;
+    }
+    return true;
+}
+
+void SpreadGrid::discardSession()
+{
+    if (!m_session.open)
+        return;
+    const int c = m_session.col;
+    const int r = m_session.row;
+    QWidget* editor = m_session.editor;
+    m_session = Session {};
+    if (!editor)
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == editor || editor->isAncestorOf(focus)))
+        m_view->setFocus(Qt::OtherFocusReason);
+    closeEditor(c, r, editor);
+}
+
+void SpreadGrid::closeEditor(int column, int row, QWidget* editor)
+{
+    const QModelIndex index = m_view->cellIndex(column, row);
+    if (index.isValid() && m_view->indexWidget(index) == editor) {
+        m_view->closePersistentEditor(index);
+    } else {
+        editor->hide();
+        editor->deleteLater();
+    }
+}
+
+bool SpreadGrid::editActiveCell()
+{
+    if (!m_session.open) {
+        m_editModeOn = true;
+        if (!startSession(false))
+            return false;
+    }
+    return m_session.editor;
+}
+
+bool SpreadGrid::userMove(int column, int row)
+{
+    if (!validCell(column, row))
+        return false;
+    if (column == m_activeCol && row == m_activeRow) {
+        if (!m_session.open && wantsEditing())
+            startSession(false);
+        return true;
+    }
+    DepthGuard depth(this, m_eventDepth);
+    if (depth.tooDeep())
+        return false;
+    QPointer<SpreadGrid> self(this);
+    const quint64 generation = m_generation;
+    // A handler that placed the cursor or started editing has made the
+    // program's choice; one that only wrote or rebuilt the grid (a refill
+    // after "Record changes?") leaves the user's move to go on.
+    const auto handlerTookOver = [&] { return !self || generation != m_generation || m_session.open; };
+    // After a rebuild the cursor may have nowhere to go; editing resumes
+    // where the grid put it.
+    const auto stayPut = [&] {
+        if (wantsEditing())
+            startSession(false);
+        return false;
+    };
+    if (m_session.open) {
+        if (!endSession(EndReason::UserMove))
+            return false;
+        if (handlerTookOver())
+            return false;
+    }
+    if (!validCell(column, row) || !validCell(m_activeCol, m_activeRow))
+        return stayPut();
+    const int c = m_activeCol;
+    const int r = m_activeRow;
+    if (column == c && row == r) {
+        stayPut();
+        return true;
+    }
+    bool cancel = false;
+    emit leaveCell(c, r, column, row, cancel);
+    if (handlerTookOver())
+        return false;
+    if (cancel || !validCell(column, row))
+        return stayPut();
+    setActiveInternal(column, row);
+    if (row != r) {
+        emit enterRow(row, row == maxRows());
+        if (handlerTookOver())
+            return false;
+        if (!validCell(m_activeCol, m_activeRow))
+            return false;
+    }
+    if (wantsEditing())
+        startSession(false);
+    return true;
+}
+
+bool SpreadGrid::pasteIntoActiveCell(const QString& text)
+{
+    if (!editableCell(m_activeCol, m_activeRow))
+        return false;
+    if (!editActiveCell())
+        return false;
+    if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data()); combo && !combo->isEditable()) {
+        const int i = combo->findText(text, Qt::MatchExactly);
+        if (i < 0 && !text.isEmpty())
+            return false;
+        combo->setCurrentIndex(i);
+    } else {
+        setEditorText(text);
+    }
+    m_session.userChanged = true;
+    return true;
+}
+} // namespace corvana

@@ -1,0 +1,301 @@
+// SpreadGrid's focus: the events of the cell editors, the focus entering and
+// leaving the grid, and the keys kept while the work-window frame is
+// maximised or restored.
+#include "platform/SpreadGrid.h"
+
+#include "platform/GridInternals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <memory>
+
+namespace corvana
+{
+
+using gridinternal::DepthGuard;
+using gridinternal::lineEditOf;
+
+namespace
+{
+
+// The window or work window a widget lives in: the focus moving to another of
+// these (a message box, a popup, another child window) is not the focus
+// leaving the grid.
+QWidget* focusScope(QWidget* w)
+{
+    while (w && !w->isWindow()) {
+        if (qobject_cast<QMdiSubWindow*>(w))
+            return w;
+        w = w->parentWidget();
+    }
+    return w;
+}
+
+} // namespace
+
+bool SpreadGrid::routeEditorEvent(QWidget* editor, QEvent* event)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data()); combo && editor == m_session.list) {
+        // Tab in the dropped-down list takes the highlighted entry, as Enter
+        // does, and moves on; every other key chooses in the list.
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        const QModelIndex highlighted = combo->view()->currentIndex();
+        if (highlighted.isValid() && highlighted.row() != combo->currentIndex()) {
+            combo->setCurrentIndex(highlighted.row());
+            m_session.userChanged = true;
+        }
+        combo->hidePopup();
+        popupTab(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (handleKeyPress(key, editor)) {
+        case KeyResult::ToEditor:
+            return false;
+        case KeyResult::Consumed:
+            return true;
+        case KeyResult::PassOn:
+            if (QWidget* p = parentWidget()) {
+                std::unique_ptr<QEvent> copy(key->clone());
+                QCoreApplication::sendEvent(p, copy.get());
+            }
+            return true;
+        }
+        return true;
+    }
+    case QEvent::KeyRelease:
+        handleKeyRelease(static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (m_session.open)
+            m_session.caretMode = true;
+        return false;
+    case QEvent::FocusIn:
+        m_focusByMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        return false;
+    case QEvent::FocusOut:
+        // The editor drops its selection as it loses the focus; when the
+        // focus only passes through the view (a window giving the grid the
+        // focus it already has), focusEditor selects the text again.
+        if (QLineEdit* line = lineEditOf(m_session.editor); line && (editor == line || editor == m_session.editor)) {
+            m_session.reselect = !line->text().isEmpty() && line->selectedText() == line->text();
+            m_session.left = caretPlaceOf(line);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
+{
+    if (!m_view)
+        return;
+    const bool inside = now && (now == this || isAncestorOf(now));
+    if (inside) {
+        if (!m_hasFocus) {
+            m_hasFocus = true;
+            m_view->viewport()->update();
+            onFocusEntered();
+        } else if (m_frameChange.held && !m_frameChange.pending) {
+            frameGaveKeysBack();
+        }
+        return;
+    }
+    if (!m_hasFocus || !now)
+        return;
+    // A message box, a popup or another work window took the focus for a while:
+    // the grid keeps its cell and its edit.
+    if (focusScope(now) != focusScope(this))
+        return;
+    // The frame being maximised or restored moves the keys about on its own.
+    if (m_frameChange.pending)
+        return;
+    // A click on the frame's title bar (the first of a double click that
+    // maximises it, say) gives the frame the keys, and the frame hands them
+    // back to its last control: the grid is held, not left, meanwhile.
+    if (now == m_frame) {
+        if (!m_frameChange.held && QApplication::focusWidget() == now) {
+            m_frameChange = {};
+            m_frameChange.held = true;
+            m_frameChange.editing = m_session.open && m_session.editor;
+            m_frameChange.editor = m_session.editor;
+            m_frameChange.place = m_session.left;
+            m_focusByMouse = false;
+        }
+        return;
+    }
+    m_frameChange = {};
+    m_hasFocus = false;
+    m_view->viewport()->update();
+    onFocusLeft();
+}
+
+void SpreadGrid::focusEditor(Qt::FocusReason reason)
+{
+    QWidget* editor = m_session.editor;
+    if (!editor)
+        return;
+    editor->setFocus(reason);
+    // A cell whose whole text was selected still has typing replace it.
+    if (m_session.reselect) {
+        m_session.reselect = false;
+        if (QLineEdit* line = lineEditOf(editor))
+            line->selectAll();
+    }
+}
+
+void SpreadGrid::onFocusEntered()
+{
+    watchFrame();
+    QPointer<SpreadGrid> self(this);
+    const bool byMouse = m_focusByMouse;
+    m_focusByMouse = false;
+    emit gotFocus();
+    if (!self || !m_hasFocus)
+        return;
+    if (m_session.open) {
+        if (m_session.editor && !m_session.editor->hasFocus())
+            focusEditor(Qt::OtherFocusReason);
+        return;
+    }
+    // A click places the cursor itself; the edit starts on the clicked cell.
+    if (m_editModePermanent && !byMouse) {
+        m_editModeOn = true;
+        startSession(false);
+    }
+}
+
+void SpreadGrid::watchFrame()
+{
+    QWidget* scope = focusScope(this);
+    auto* frame = qobject_cast<QMdiSubWindow*>(scope);
+    if (frame == m_frame.data())
+        return;
+    if (m_frame) {
+        m_frame->removeEventFilter(this);
+        disconnect(m_frame, nullptr, this, nullptr);
+    }
+    m_frame = frame;
+    if (!frame)
+        return;
+    frame->installEventFilter(this);
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this] { frameStateChanged(); });
+}
+
+bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_frame && event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const Qt::WindowStates before = change->oldState();
+        const Qt::WindowStates now = m_frame->windowState();
+        // Between normal and maximised only: a minimised frame gives its keys
+        // to another window as any window the student leaves does.
+        if (!change->isOverride() && ((before ^ now) & Qt::WindowMaximized) && !((before | now) & Qt::WindowMinimized))
+            frameStateChanging();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SpreadGrid::frameStateChanging()
+{
+    QWidget* focus = QApplication::focusWidget();
+    const bool held = m_frameChange.held && focus && focus == m_frame;
+    if (!m_hasFocus || m_frameChange.pending || !focus || !(held || focus == this || isAncestorOf(focus)))
+        return;
+    if (!held) {
+        m_frameChange = {};
+        m_frameChange.editing = m_session.open && m_session.editor;
+        if (QLineEdit* line = m_frameChange.editing ? lineEditOf(m_session.editor) : nullptr)
+            m_frameChange.place = caretPlaceOf(line);
+    }
+    m_frameChange.held = false;
+    m_frameChange.pending = true;
+    // The frame hides itself while it changes size, and Qt would hand the keys
+    // of a hidden control to the next one (Post); nobody holds them meanwhile.
+    focus->clearFocus();
+    // The frame tells when it has changed; this catches a change it does not tell of.
+    QTimer::singleShot(0, this, [this] { frameStateChanged(); });
+}
+
+void SpreadGrid::frameStateChanged()
+{
+    if (!m_frameChange.pending)
+        return;
+    const FrameChange change = m_frameChange;
+    m_frameChange = {};
+    QWidget* focus = QApplication::focusWidget();
+    // Another window or a box took the keys meanwhile: they come back as from any other window.
+    if (!m_hasFocus || !isVisible() || (focus && focusScope(focus) != focusScope(this)))
+        return;
+    if (!change.editing || !m_session.open || !m_session.editor) {
+        m_view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    giveEditorBack(change.place);
+}
+
+void SpreadGrid::frameGaveKeysBack()
+{
+    const FrameChange change = m_frameChange;
+    m_frameChange = {};
+    // A click in the grid places the cursor and the caret itself.
+    if (m_focusByMouse || !change.editing || !m_session.open || m_session.editor != change.editor)
+        return;
+    giveEditorBack(change.place);
+}
+
+void SpreadGrid::giveEditorBack(const CaretPlace& place)
+{
+    if (!m_session.editor->hasFocus())
+        focusEditor(Qt::OtherFocusReason);
+    if (QLineEdit* line = lineEditOf(m_session.editor))
+        placeCaret(line, place);
+}
+
+SpreadGrid::CaretPlace SpreadGrid::caretPlaceOf(const QLineEdit* line)
+{
+    return { line->cursorPosition(), line->selectionStart(), line->selectionLength() };
+}
+
+void SpreadGrid::placeCaret(QLineEdit* line, const CaretPlace& place)
+{
+    if (place.selectionLength <= 0)
+        line->setCursorPosition(place.caret);
+    else if (place.caret == place.selectionStart)
+        line->setSelection(place.selectionStart + place.selectionLength, -place.selectionLength);
+    else
+        line->setSelection(place.selectionStart, place.selectionLength);
+}
+
+void SpreadGrid::onFocusLeft()
+{
+    DepthGuard depth(this, m_eventDepth);
+    QPointer<SpreadGrid> self(this);
+    m_dragging = false;
+    if (m_session.open)
+        endSession(EndReason::FocusLeft);
+    if (!self)
+        return;
+    m_editModeOn = false;
+    if (m_hasFocus)
+        return; // a handler gave the focus back
+    bool cancel = false;
+    emit leaveCell(m_activeCol, m_activeRow, -1, -1, cancel);
+    if (!self || m_hasFocus)
+        return;
+    emit lostFocus();
+}
+} // namespace corvana
