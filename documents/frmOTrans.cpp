@@ -247,12 +247,17 @@ WindowSpec otherActivitiesWindowSpec(Shell& shell)
     spec.asksOnClose = true;
     // Its pages are laid out for one size; maximised they would float in an empty panel.
     spec.fixedSize = true;
-    spec.commands.openedBy = { controls::MainForm::itmOTrans, controls::MainForm::toolBarTrans };
+    spec.commands.menuItem = { .name = controls::MainForm::itmOTrans,
+        .caption = QStringLiteral("Other &Activities"),
+        .menu = controls::MainForm::mnuData,
+        .after = controls::MainForm::itmJournalEntries };
+
+    spec.commands.openedBy = { controls::MainForm::toolBarTrans };
     spec.commands.wait = WindowCommands::Wait::BeforeClosing;
     spec.commands.closeFirst = { windows::frmPrint, windows::frmSysSetup };
     spec.commands.disablesPrint = true;
-    spec.commands.closeAllPlace = CloseAllPrintOff + 15;
-    spec.commands.customizePlace = 16;
+    spec.commands.closeAllAfter = windows::frmSysSetup;
+    spec.commands.customizeAfter = windows::frmDrills;
     return spec;
 }
 
