@@ -60,7 +60,8 @@ struct ItemDesign {
     const char* caption;
 };
 
-// Captions of the menu titles and items as the main window shows them.
+// Captions of the menu titles and of the main window's own items; a window's
+// item comes with its registration.
 constexpr ItemDesign menuItems[] = {
     { ctl::mnuFile, "&File" },
     { ctl::itmNew, "&New" },
@@ -79,12 +80,6 @@ constexpr ItemDesign menuItems[] = {
     { ctl::itmFind, "&Find" },
     { ctl::itmFindNext, "Find &Next" },
     { ctl::mnuData, "D&ata" },
-    { ctl::itmDrills, "Accounting &Drills" },
-    { ctl::itmSystemSetup, "Customize Accounting S&ystem" },
-    { ctl::itmTools, "&Planning Tools" },
-    { ctl::itmAccounts, "&Maintain Accounts" },
-    { ctl::itmJournalEntries, "&Journal Entries" },
-    { ctl::itmOTrans, "Other &Activities" },
     { ctl::mnuOptions, "O&ptions" },
     { ctl::itmDepAdj, "&Depreciation Adjusting Entries" },
     { ctl::itmCurrentPay, "&Current Payroll Journal Entry" },
@@ -96,9 +91,6 @@ constexpr ItemDesign menuItems[] = {
     { ctl::itmCalculator, "C&alculator" },
     { ctl::itmCheck, "Student Solution Checker" },
     { ctl::mnuReports, "&Reports" },
-    { ctl::itmReports, "Report &Selection" },
-    { ctl::itmGraph, "&Graph Selection" },
-    { ctl::itmExplore, "&Explore Accounting System" },
     { ctl::mnuInternet, "&Internet" },
     { ctl::itmBrowser, "&Web Browser" },
     { ctl::mnuWindow, "&Window" },

@@ -3,6 +3,7 @@
 
 #include "core/Names.h"
 #include "data/FixedText.h"
+#include "data/PrintFontHelp.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
@@ -77,7 +78,7 @@ int docLastMatching(const QComboBox* list, const QString& remembered)
 
 } // namespace
 
-DocumentPage::DocumentPage(frmOTrans& window, Shell& shell, int index)
+DocumentPage::DocumentPage(OtherActivitiesHost& window, Shell& shell, int index)
     : m_window(window)
     , m_shell(shell)
     , m_index(index)

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "documents/OtherActivities.h"
-#include "documents/frmOTrans.h"
+#include "documents/OtherActivitiesHost.h"
 
 class QComboBox;
 class QGroupBox;
@@ -50,7 +50,7 @@ public:
         QLabel* lblHead = nullptr;
     };
 
-    DocumentPage(frmOTrans& window, Shell& shell, int index);
+    DocumentPage(OtherActivitiesHost& window, Shell& shell, int index);
 
     const Controls& ui() const { return m_d; }
     int pageIndex() const { return m_index; }
@@ -82,7 +82,7 @@ protected:
     // Help left to the page (it acts on the focus rather than on a click).
     void dropHelpClick();
 
-    frmOTrans& m_window;
+    OtherActivitiesHost& m_window;
     Shell& m_shell;
     Controls m_d;
 

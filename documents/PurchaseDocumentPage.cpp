@@ -25,7 +25,7 @@ constexpr int PurchaseAccountColumn = 5;
 
 } // namespace
 
-PurchaseDocumentPage::PurchaseDocumentPage(frmOTrans& window, Shell& shell, DocumentKind kind)
+PurchaseDocumentPage::PurchaseDocumentPage(OtherActivitiesHost& window, Shell& shell, DocumentKind kind)
     : DocumentPage(window, shell, kind == DocPurchaseOrder ? PurchaseOrderPageIndex : PurchaseInvoicePageIndex)
     , m_kind(kind)
 {

@@ -17,7 +17,7 @@ class Shell;
 class PurchaseDocumentPage : public DocumentPage
 {
 public:
-    PurchaseDocumentPage(frmOTrans& window, Shell& shell, DocumentKind kind);
+    PurchaseDocumentPage(OtherActivitiesHost& window, Shell& shell, DocumentKind kind);
 
     // The page's reset (the window's part, then the proposal); the list flag
     // is cleared with it.

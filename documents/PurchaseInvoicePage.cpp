@@ -29,7 +29,7 @@ namespace
 class PurchaseInvoicePage : public PurchaseDocumentPage
 {
 public:
-    PurchaseInvoicePage(frmOTrans& window, Shell& shell)
+    PurchaseInvoicePage(OtherActivitiesHost& window, Shell& shell)
         : PurchaseDocumentPage(window, shell, DocPurchaseInvoice)
         , m_orders(m_d.cmbPOPI)
         , m_ordersLabel(m_d.lblPOPI)
@@ -92,7 +92,7 @@ private:
     {
         m_d.number->setEnabled(true);
         m_loadedFromList = false;
-        m_window.hideReorderWarning();
+        m_window.shared().ReorderWarningCleared = true;
         hideOrders();
     }
 
@@ -173,7 +173,7 @@ private:
         // nothing it posts on its way out comes between the plan and its
         // application.
         m_shell.closeWindow(windows::frmTrans);
-        frmOTrans::DocumentValues& values = m_window.documentValues();
+        OtherActivitiesShared& values = m_window.shared();
         const RecordingContext context { page.LoadedFromList, values.SalesTaxAccount };
         const DocumentPlan plan = planPurchaseInvoice(company(), check.Record, check.EntryRows, context);
         for (const QString& warning : plan.Warnings)
@@ -190,7 +190,7 @@ private:
         m_documentTotal = plan.DocumentTotal;
         showDocumentForm(page, check, m_documentTotal);
         clearPage();
-        m_window.setBankReportEnabled(false);
+        m_window.shared().BankReportEnabled = false;
         proposeNext();
         finish();
     }
@@ -249,7 +249,7 @@ private:
         } else if (m_shell.message(deletePurchaseInvoiceQuestion(number), MsgIcon::Question, MsgButtons::YesNo)
             == MsgAnswer::Yes) {
             m_shell.closeWindow(windows::frmTrans);
-            frmOTrans::DocumentValues& values = m_window.documentValues();
+            OtherActivitiesShared& values = m_window.shared();
             const RecordingContext context { false, values.SalesTaxAccount };
             const DocumentPlan plan = planPurchaseInvoiceDeletion(company(), number, context);
             for (const QString& warning : plan.Warnings)
@@ -277,7 +277,7 @@ private:
 void installPurchaseInvoicePage(Shell& shell)
 {
     setOtherActivitiesPage(shell, PurchaseInvoicePageIndex,
-        [](frmOTrans& window, Shell& shell) { return new PurchaseInvoicePage(window, shell); });
+        [](OtherActivitiesHost& window, Shell& shell) { return new PurchaseInvoicePage(window, shell); });
 }
 
 } // namespace corvana

@@ -31,7 +31,7 @@ namespace
 class PurchaseOrderPage : public PurchaseDocumentPage
 {
 public:
-    PurchaseOrderPage(frmOTrans& window, Shell& shell)
+    PurchaseOrderPage(OtherActivitiesHost& window, Shell& shell)
         : PurchaseDocumentPage(window, shell, DocPurchaseOrder)
     {
         connect(m_d.ok, &QPushButton::clicked, this, &PurchaseOrderPage::ok);
@@ -99,7 +99,7 @@ private:
     {
         m_d.number->setEnabled(true);
         m_loadedFromList = false;
-        m_window.hideReorderWarning();
+        m_window.shared().ReorderWarningCleared = true;
     }
 
     void ok()
@@ -131,7 +131,7 @@ private:
         m_documentTotal = check.Total;
         showDocumentForm(page, check, m_documentTotal);
         clearPage();
-        m_window.setBankReportEnabled(false);
+        m_window.shared().BankReportEnabled = false;
         proposeNext();
         finish();
     }
@@ -184,7 +184,7 @@ private:
 void installPurchaseOrderPage(Shell& shell)
 {
     setOtherActivitiesPage(shell, PurchaseOrderPageIndex,
-        [](frmOTrans& window, Shell& shell) { return new PurchaseOrderPage(window, shell); });
+        [](OtherActivitiesHost& window, Shell& shell) { return new PurchaseOrderPage(window, shell); });
 }
 
 } // namespace corvana

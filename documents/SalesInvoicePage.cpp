@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <utility>
 
 namespace corvana
 {
@@ -38,7 +39,7 @@ const QColor InvoiceTotalGrey(192, 192, 192);
 class SalesInvoicePage : public DocumentPage
 {
 public:
-    SalesInvoicePage(frmOTrans& window, Shell& shell)
+    SalesInvoicePage(OtherActivitiesHost& window, Shell& shell)
         : DocumentPage(window, shell, SalesInvoicePageIndex)
         , m_grid(m_d.lines)
         , m_tax(m_d.txtTaxPer)
@@ -66,7 +67,13 @@ public:
     }
 
     void activation() override { m_displayNames = BuildItemDisplayNames(company()); }
-    void pageActivate() override { clearInvoice(); }
+    void pageActivate() override
+    {
+        // A purchase page's work since the page was last current takes the reorder notice away.
+        if (std::exchange(m_window.shared().ReorderWarningCleared, false))
+            m_head->hide();
+        clearInvoice();
+    }
 
 private:
     CompanyData& company() { return m_shell.company(); }
@@ -335,7 +342,7 @@ private:
         m_salesTaxAccount = plan.SalesTaxAccount;
         showPreview(record, plan);
         clearInvoice();
-        m_window.setBankReportEnabled(false);
+        m_window.shared().BankReportEnabled = false;
         nextInvoice();
         endOfOk();
     }
@@ -374,7 +381,7 @@ private:
         }
         m_window.setCancelButton(m_d.close);
         m_window.setDefaultButton(m_d.ok);
-        m_window.setBankReportEnabled(true);
+        m_window.shared().BankReportEnabled = true;
         m_filling = true;
         m_grid->setActiveCell(1, 1);
         m_filling = false;
@@ -483,7 +490,7 @@ private:
 void installSalesInvoicePage(Shell& shell)
 {
     setOtherActivitiesPage(shell, SalesInvoicePageIndex,
-        [](frmOTrans& window, Shell& shell) { return new SalesInvoicePage(window, shell); });
+        [](OtherActivitiesHost& window, Shell& shell) { return new SalesInvoicePage(window, shell); });
 }
 
 } // namespace corvana

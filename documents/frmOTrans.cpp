@@ -4,8 +4,6 @@
 #include "core/Names.h"
 #include "documents/DocumentPage.h"
 #include "documents/PurchaseDocumentPage.h"
-#include "payroll/BankReconciliationPage.h"
-#include "payroll/BudgetPage.h"
 #include "platform/NamedControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
@@ -58,12 +56,10 @@ frmOTrans::frmOTrans(Shell& shell, QWidget* parent)
     TabStrip* tabs = m_ui.tabReconcile = named<TabStrip>(this, otui::tabReconcile);
     m_host = std::make_unique<PageHost>(tabs, PageHost::Step {}, [this](int page) { pageShown(page); });
     std::array<OtherActivitiesPage*, OtherActivitiesPageCount> pages {};
-    pages[BankPageIndex] = m_bank = new BankReconciliationPage(*this, shell);
-    for (int p = PayrollPageIndex; p <= SalesInvoicePageIndex; ++p) {
+    for (int p = 0; p < OtherActivitiesPageCount; ++p) {
         if (const auto& factory = shell.installed<OtherActivitiesPageFactories>().pages[static_cast<std::size_t>(p)])
             pages[static_cast<std::size_t>(p)] = factory(*this, shell);
     }
-    pages[BudgetPageIndex] = new BudgetPage(*this, shell);
     const std::array<QString, OtherActivitiesPageCount> captions { QStringLiteral("Reconcilia&tion"),
         QStringLiteral("Pa&yroll "), QStringLiteral("Purch. Ord&er"), QStringLiteral("P&urch. Invoice"),
         QStringLiteral("Sales In&voice"), QStringLiteral("Bud&gets") };
@@ -174,17 +170,6 @@ void frmOTrans::pageShown(int page)
     m_ui.tabReconcile->setTabCaption(PurchaseInvoicePageIndex, purchaseInvoicePageCaption(c));
 }
 
-void frmOTrans::setBankReportEnabled(bool enabled)
-{
-    m_bank->setReportEnabled(enabled);
-}
-
-void frmOTrans::hideReorderWarning()
-{
-    if (DocumentPage* sales = documentPage(SalesInvoicePageIndex); sales && sales->ui().lblHead)
-        sales->ui().lblHead->hide();
-}
-
 namespace
 {
 
@@ -247,7 +232,8 @@ bool frmOTrans::queryUnload()
         if (WindowPage* each = m_host->working(p))
             each->closing();
     }
-    m_bank->closing();
+    if (WindowPage* bank = m_host->working(BankPageIndex))
+        bank->closing();
     return true;
 }
 
@@ -261,12 +247,17 @@ WindowSpec otherActivitiesWindowSpec(Shell& shell)
     spec.asksOnClose = true;
     // Its pages are laid out for one size; maximised they would float in an empty panel.
     spec.fixedSize = true;
-    spec.commands.openedBy = { controls::MainForm::itmOTrans, controls::MainForm::toolBarTrans };
+    spec.commands.menuItem = { .name = controls::MainForm::itmOTrans,
+        .caption = QStringLiteral("Other &Activities"),
+        .menu = controls::MainForm::mnuData,
+        .after = controls::MainForm::itmJournalEntries };
+
+    spec.commands.openedBy = { controls::MainForm::toolBarTrans };
     spec.commands.wait = WindowCommands::Wait::BeforeClosing;
     spec.commands.closeFirst = { windows::frmPrint, windows::frmSysSetup };
     spec.commands.disablesPrint = true;
-    spec.commands.closeAllPlace = CloseAllPrintOff + 15;
-    spec.commands.customizePlace = 16;
+    spec.commands.closeAllAfter = windows::frmSysSetup;
+    spec.commands.customizeAfter = windows::frmDrills;
     return spec;
 }
 

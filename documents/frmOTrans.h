@@ -2,56 +2,38 @@
 // reconciliation, payroll, purchase orders, purchase invoices or vouchers,
 // sales invoices, budgets), each a page class in the folder that owns its
 // work. The window owns loading, activation, the order of a page change, the
-// keyboard and closing; a page of a feature that is off is not made. The
-// payroll and document pages come from their folders through
-// setOtherActivitiesPage; a page without one leaves its tab empty.
+// keyboard and closing; a page of a feature that is off is not made. Every
+// page comes from its folder through setOtherActivitiesPage and knows the
+// window only as its host (documents/OtherActivitiesHost.h); a tab without a
+// page stays empty.
 #pragma once
 
 #include "documents/OtherActivities.h"
+#include "documents/OtherActivitiesHost.h"
 #include "graphs/CheckReturn.h"
 #include "graphs/DocumentFormReturn.h"
 #include "platform/ChildWindow.h"
-#include "platform/WindowPage.h"
 #include "shell/WindowRegistry.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 
 namespace corvana
 {
 
-class BankReconciliationPage;
 class DocumentPage;
 class Shell;
 class TabStrip;
-class frmOTrans;
 
-// One page of the window. Besides the steps every page has (WindowPage), the
-// window lays out and fills the page when it loads and tells every page of a
-// page change.
-class OtherActivitiesPage : public WindowPage
-{
-public:
-    using WindowPage::WindowPage;
-    // The page's grid laid out and filled from the company while the window loads.
-    virtual void load() { }
-    // Some page (this one or another) has just become current, before its own step.
-    virtual void pageChanged() { }
-    // The payroll check form was printed.
-    virtual void checkPrinted() { }
-};
-
-using OtherActivitiesPageFactory = std::function<OtherActivitiesPage*(frmOTrans& window, Shell& shell)>;
 // The pages of the folders, as their installs register them; the shell holds them.
 struct OtherActivitiesPageFactories {
     std::array<OtherActivitiesPageFactory, OtherActivitiesPageCount> pages;
 };
-// Registers the page of a folder (PayrollPageIndex ... SalesInvoicePageIndex);
-// windows of that shell loaded afterwards use it.
-void setOtherActivitiesPage(Shell& shell, int page, OtherActivitiesPageFactory factory);
 
-class frmOTrans : public ChildWindow, public CheckReturnTarget, public DocumentFormReturnTarget
+class frmOTrans : public ChildWindow,
+                  public OtherActivitiesHost,
+                  public CheckReturnTarget,
+                  public DocumentFormReturnTarget
 {
     Q_OBJECT
 public:
@@ -68,7 +50,6 @@ public:
     template <typename Page> Page* page(int index) const { return dynamic_cast<Page*>(page(index)); }
     // Page 2, 3 or 4; none while its feature is off.
     DocumentPage* documentPage(int index) const;
-    int currentPage() const { return m_currentPage; }
 
     // The document form's return: the number box of the page that filled it
     // (DocSalesInvoice txtInvNo, DocPurchaseOrder txtPONum, DocPurchaseInvoice
@@ -77,19 +58,14 @@ public:
     void returnFromCheck(CheckFormExit exit) override;
     void focusDocumentNumberBox(DocumentKind kind) override;
 
-    // A page's help topic, for F1 and the tab strip.
-    void setPageHelp(int page);
-    // The bank page's Report button.
-    void setBankReportEnabled(bool enabled);
-    // The sales-invoice page's reorder warning hidden.
-    void hideReorderWarning();
-
-    // Values the document pages share while the window is loaded.
-    struct DocumentValues {
-        QString SalesTaxAccount;
-        QString CostOfSalesAccount;
-    };
-    DocumentValues& documentValues() { return m_documentValues; }
+    // The host of the pages.
+    int currentPage() const override { return m_currentPage; }
+    void setPageHelp(int page) override;
+    void setDefaultButton(QAbstractButton* button) override { ChildWindow::setDefaultButton(button); }
+    void setCancelButton(QAbstractButton* button) override { ChildWindow::setCancelButton(button); }
+    bool unload() override { return ChildWindow::unload(); }
+    OtherActivitiesShared& shared() override { return m_shared; }
+    QWidget* widget() override { return this; }
 
     // Every activation of the window (run by the work area; tests may call it).
     void activated();
@@ -109,9 +85,8 @@ private:
     RunState& m_run;
     Controls m_ui;
     std::unique_ptr<PageHost> m_host;
-    BankReconciliationPage* m_bank = nullptr;
     int m_currentPage = 0;
-    DocumentValues m_documentValues;
+    OtherActivitiesShared m_shared;
 };
 
 // The window as the shell registers it: asking on close (the bank page's question).

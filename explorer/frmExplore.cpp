@@ -162,7 +162,12 @@ void installExplorer(Shell& shell)
     WindowSpec spec;
     spec.name = windows::frmExplore;
     spec.factory = [&shell](QWidget* parent) { return new frmExplore(shell, parent); };
-    spec.commands.openedBy = { controls::MainForm::itmExplore, controls::MainForm::toolbarExplore };
+    spec.commands.menuItem = { .name = controls::MainForm::itmExplore,
+        .caption = QStringLiteral("&Explore Accounting System"),
+        .menu = controls::MainForm::mnuReports,
+        .after = controls::MainForm::itmGraph };
+
+    spec.commands.openedBy = { controls::MainForm::toolbarExplore };
     spec.commands.fileOpen = WindowCommands::FileOpen::Closes;
     shell.registerWindow(std::move(spec));
 }

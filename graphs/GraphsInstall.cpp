@@ -19,27 +19,32 @@ void installGraphs(Shell& shell)
     check.name = windows::frmCheck;
     check.kind = WindowKind::TopLevel;
     check.factory = [&shell](QWidget* parent) { return new frmCheck(shell, parent); };
-    check.commands.closeAllPlace = CloseAllPrintOff + 10;
-    check.commands.customizePlace = 14;
+    check.commands.closeAllAfter = windows::frmGRIt;
+    check.commands.customizeAfter = windows::frmGRIt;
     shell.registerWindow(check);
 
     WindowSpec selection;
     selection.name = windows::frmGraph;
     selection.factory = [&shell](QWidget*) { return new frmGraph(shell); };
-    selection.commands.openedBy = { controls::MainForm::itmGraph, controls::MainForm::ToolBarGraph };
+    selection.commands.menuItem = { .name = controls::MainForm::itmGraph,
+        .caption = QStringLiteral("&Graph Selection"),
+        .menu = controls::MainForm::mnuReports,
+        .after = controls::MainForm::itmReports };
+
+    selection.commands.openedBy = { controls::MainForm::ToolBarGraph };
     selection.commands.wait = WindowCommands::Wait::BeforeClosing;
     selection.commands.closeFirst = { windows::frmPrint, windows::frmGRIt };
     selection.commands.disablesPrint = true;
-    selection.commands.closeAllPlace = 5;
-    selection.commands.customizePlace = 4;
+    selection.commands.closeAllAfter = windows::frmRepBut;
+    selection.commands.customizeAfter = windows::frmRepBut;
     shell.registerWindow(selection);
 
     WindowSpec graph;
     graph.name = windows::frmGRIt;
     graph.factory = [&shell](QWidget*) { return new frmGRIt(shell); };
     graph.commands.printTarget = PrintGraphWindow;
-    graph.commands.closeAllPlace = CloseAllPrintOff + 9;
-    graph.commands.customizePlace = 13;
+    graph.commands.closeAllAfter = windows::frmTools;
+    graph.commands.customizeAfter = windows::frmTools;
     shell.registerWindow(graph);
 
     // The document form: a child window beside the others, filled and shown
@@ -55,15 +60,15 @@ void installGraphs(Shell& shell)
     w2.name = windows::frmW2;
     w2.kind = WindowKind::TopLevel;
     w2.factory = [&shell](QWidget* parent) { return new frmW2(shell, parent); };
-    w2.commands.closeAllPlace = CloseAllPrintOff + 2;
-    w2.commands.customizePlace = 6;
+    w2.commands.closeAllAfter = windows::frmPrint;
+    w2.commands.customizeAfter = windows::frmPrint;
     shell.registerWindow(w2);
     WindowSpec statements;
     statements.name = windows::frmState;
     statements.kind = WindowKind::TopLevel;
     statements.factory = [&shell](QWidget* parent) { return new frmState(shell, parent); };
-    statements.commands.closeAllPlace = CloseAllPrintOff + 3;
-    statements.commands.customizePlace = 7;
+    statements.commands.closeAllAfter = windows::frmW2;
+    statements.commands.customizeAfter = windows::frmW2;
     shell.registerWindow(statements);
 }
 

@@ -23,15 +23,22 @@ void installJournal(Shell& shell)
     // An entry keyed and not posted is not dropped by a command without the
     // journal's question; No keeps it and ends the command.
     journal.commandsAskFirst = true;
-    journal.commands.openedBy = { controls::MainForm::itmJournalEntries, controls::MainForm::ToolBarJournal };
+    journal.commands.menuItem = { .name = controls::MainForm::itmJournalEntries,
+        .caption = QStringLiteral("&Journal Entries"),
+        .menu = controls::MainForm::mnuData,
+        .after = controls::MainForm::itmAccounts,
+        .separatorBefore = true,
+        .shortcut = QStringLiteral("Ctrl+J") };
+
+    journal.commands.openedBy = { controls::MainForm::ToolBarJournal };
     journal.commands.userName = WindowCommands::UserName::BeforeClosing;
     journal.commands.wait = WindowCommands::Wait::BeforeClosing;
     journal.commands.closeFirst = { windows::frmPrint };
     journal.commands.disablesPrint = true;
     // The customisation window closes after the journal is shown and before it comes to the front.
     journal.commands.closeWhenShown = { windows::frmSysSetup };
-    journal.commands.closeAllPlace = 2;
-    journal.commands.customizePlace = 1;
+    journal.commands.closeAllAfter = windows::frmBrowinfo;
+    journal.commands.customizeAfter = CustomizeFirst;
     shell.registerWindow(journal);
 
     WindowSpec pick;
@@ -44,7 +51,7 @@ void installJournal(Shell& shell)
     summary.name = windows::frmTrSum;
     summary.kind = WindowKind::TopLevel;
     summary.factory = [](QWidget* parent) { return new frmTrSum(parent); };
-    summary.commands.closeAllPlace = CloseAllPrintOff + 16;
+    summary.commands.closeAllAfter = windows::frmOTrans;
     shell.registerWindow(summary);
 
     WindowSpec documents;

@@ -26,12 +26,19 @@ void installMaintenance(Shell& shell)
     maintenance.asksOnClose = true;
     // Its pages are laid out for one size; maximised they would float in an empty panel.
     maintenance.fixedSize = true;
-    maintenance.commands.openedBy = { controls::MainForm::itmAccounts, controls::MainForm::ToolBarAccounts };
+    maintenance.commands.menuItem = { .name = controls::MainForm::itmAccounts,
+        .caption = QStringLiteral("&Maintain Accounts"),
+        .menu = controls::MainForm::mnuData,
+        .after = controls::MainForm::itmTools,
+        .separatorBefore = true,
+        .shortcut = QStringLiteral("Ctrl+A") };
+
+    maintenance.commands.openedBy = { controls::MainForm::ToolBarAccounts };
     maintenance.commands.wait = WindowCommands::Wait::BeforeClosing;
     // File > Print is left to the report window's own closing.
     maintenance.commands.closeFirst = { windows::frmSysSetup, windows::frmPrint, windows::frmRepBut };
-    maintenance.commands.closeAllPlace = 3;
-    maintenance.commands.customizePlace = 2;
+    maintenance.commands.closeAllAfter = windows::frmTrans;
+    maintenance.commands.customizeAfter = windows::frmTrans;
     maintenance.commands.fileOpen = WindowCommands::FileOpen::ClosesWhenInventoryRead;
     shell.registerWindow(maintenance);
 }

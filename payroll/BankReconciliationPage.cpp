@@ -3,6 +3,8 @@
 
 #include "core/Names.h"
 #include "data/BankRecLists.h"
+#include "data/PrintFontHelp.h"
+#include "documents/OtherActivities.h"
 #include "platform/FixedPitchFont.h"
 #include "platform/NamedControl.h"
 #include "platform/NumericEdit.h"
@@ -43,16 +45,16 @@ Control* bankNamedAt(QWidget* parent, QLatin1String name, int index, Args&&... a
 
 } // namespace
 
-BankReconciliationPage::BankReconciliationPage(frmOTrans& window, Shell& shell)
+BankReconciliationPage::BankReconciliationPage(OtherActivitiesHost& window, Shell& shell)
     : m_window(window)
     , m_shell(shell)
 {
     build();
 }
 
-void BankReconciliationPage::setReportEnabled(bool enabled)
+void BankReconciliationPage::entering()
 {
-    m_ui.cmdPrint->setEnabled(enabled);
+    m_ui.cmdPrint->setEnabled(m_window.shared().BankReportEnabled);
 }
 
 void BankReconciliationPage::activated()

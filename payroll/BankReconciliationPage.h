@@ -4,7 +4,7 @@
 // page shows their state and asks the questions.
 #pragma once
 
-#include "documents/frmOTrans.h"
+#include "documents/OtherActivitiesHost.h"
 #include "payroll/BankReconciliation.h"
 
 #include <array>
@@ -37,14 +37,14 @@ public:
         QPushButton* cmdHelp = nullptr;
     };
 
-    BankReconciliationPage(frmOTrans& window, Shell& shell);
+    BankReconciliationPage(OtherActivitiesHost& window, Shell& shell);
 
     const Controls& ui() const { return m_ui; }
-    // The Report button, which the document pages turn off and on.
-    void setReportEnabled(bool enabled);
 
     // After a journal posting, the lists are brought up to date while the page is current.
     void activated() override;
+    // The Report button as the document pages left it (off once a document is recorded).
+    void entering() override;
     void shown() override;
     // Changed data asks "Record changes?" and records or drops them; the window always closes.
     bool closing() override;
@@ -64,7 +64,7 @@ private:
     void amountChanged(int index);
     void amountLostFocus(int index);
 
-    frmOTrans& m_window;
+    OtherActivitiesHost& m_window;
     Shell& m_shell;
     Controls m_ui;
     bool m_showingBank = false; // the program is writing the amount boxes

@@ -2,6 +2,8 @@
 #include "payroll/BudgetPage.h"
 
 #include "core/Names.h"
+#include "data/PrintFontHelp.h"
+#include "documents/OtherActivities.h"
 #include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
@@ -27,7 +29,7 @@ const QColor BudgetTitleColour(128, 128, 128);
 
 } // namespace
 
-BudgetPage::BudgetPage(frmOTrans& window, Shell& shell)
+BudgetPage::BudgetPage(OtherActivitiesHost& window, Shell& shell)
     : m_window(window)
     , m_shell(shell)
 {

@@ -2,7 +2,7 @@
 // accounts (payroll/BudgetEntry.h gives its rows) and its buttons.
 #pragma once
 
-#include "documents/frmOTrans.h"
+#include "documents/OtherActivitiesHost.h"
 #include "payroll/BudgetEntry.h"
 
 class QLineEdit;
@@ -25,7 +25,7 @@ public:
         QPushButton* cmdBudHelp = nullptr;
     };
 
-    BudgetPage(frmOTrans& window, Shell& shell);
+    BudgetPage(OtherActivitiesHost& window, Shell& shell);
 
     const Controls& ui() const { return m_ui; }
     const BudgetSheet& budgetSheet() const { return m_budget; }
@@ -44,7 +44,7 @@ private:
     void buildBudgetGrid();
     void txtFirstGotFocus();
 
-    frmOTrans& m_window;
+    OtherActivitiesHost& m_window;
     Shell& m_shell;
     Controls m_ui;
     BudgetSheet m_budget;

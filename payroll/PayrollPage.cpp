@@ -7,6 +7,7 @@
 #include "core/Names.h"
 #include "data/FixedText.h"
 #include "data/PrintFontHelp.h"
+#include "documents/OtherActivities.h"
 #include "graphs/CheckFormText.h"
 #include "graphs/frmCheck.h"
 #include "payroll/PayWithholding.h"
@@ -17,7 +18,6 @@
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 #include "shell/Shell.h"
-#include "shell/Subsystems.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,7 +86,7 @@ void payFitHeadingRow(SpreadGrid* grid, double points)
 class PayrollPage::Work : public QObject
 {
 public:
-    Work(frmOTrans& window, Shell& shell, const PayrollPage::Controls& ui)
+    Work(OtherActivitiesHost& window, Shell& shell, const PayrollPage::Controls& ui)
         : m_window(window)
         , m_shell(shell)
         , m_ui(ui)
@@ -480,7 +480,7 @@ private:
         FillPayrollGrid();
     }
 
-    frmOTrans& m_window;
+    OtherActivitiesHost& m_window;
     Shell& m_shell;
     const PayrollPage::Controls& m_ui;
     SpreadGrid* m_grid;
@@ -493,7 +493,7 @@ private:
     Money m_gross;
 };
 
-PayrollPage::PayrollPage(frmOTrans& window, Shell& shell)
+PayrollPage::PayrollPage(OtherActivitiesHost& window, Shell& shell)
     : m_window(window)
     , m_shell(shell)
 {
@@ -506,7 +506,7 @@ PayrollPage::~PayrollPage() = default;
 
 void PayrollPage::buildDeductionsFrame()
 {
-    m_ui.frameded = named<QGroupBox>(&m_window, otui::frameded, QStringLiteral("Voluntary Deductions"));
+    m_ui.frameded = named<QGroupBox>(m_window.widget(), otui::frameded, QStringLiteral("Voluntary Deductions"));
     auto* box = new QVBoxLayout(m_ui.frameded);
     auto* label = named<QLabel>(
         m_ui.frameded, otui::lblVol, QStringLiteral("Voluntary deductions to be withheld this pay period:"));
@@ -685,12 +685,6 @@ void PayrollPage::placeCursor()
         return;
     grid->setActiveCell(3, row);
     grid->setActiveCell(1, row);
-}
-
-void installPayroll(Shell& shell)
-{
-    setOtherActivitiesPage(
-        shell, PayrollPageIndex, [](frmOTrans& window, Shell& s) { return new PayrollPage(window, s); });
 }
 
 } // namespace corvana

@@ -3,7 +3,7 @@
 // the floating Voluntary Deductions frame over the window.
 #pragma once
 
-#include "documents/frmOTrans.h"
+#include "documents/OtherActivitiesHost.h"
 
 #include <array>
 #include <memory>
@@ -38,7 +38,7 @@ public:
         QPushButton* cmdVolOk = nullptr;
     };
 
-    PayrollPage(frmOTrans& window, Shell& shell);
+    PayrollPage(OtherActivitiesHost& window, Shell& shell);
     ~PayrollPage() override;
 
     const Controls& ui() const { return m_ui; }
@@ -61,7 +61,7 @@ private:
     void layOutGrid();
 
     class Work;
-    frmOTrans& m_window;
+    OtherActivitiesHost& m_window;
     Shell& m_shell;
     Controls m_ui;
     std::unique_ptr<Work> m_work;

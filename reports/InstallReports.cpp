@@ -22,40 +22,45 @@ void installReports(Shell& shell)
     report.name = windows::frmPrint;
     report.factory = [&shell](QWidget*) { return new frmPrint(shell); };
     report.commands.printTarget = PrintReportWindow;
-    report.commands.closeAllPlace = CloseAllPrintOff + 1;
-    report.commands.customizePlace = 5;
+    report.commands.closeAllAfter = CloseAllPrintOff;
+    report.commands.customizeAfter = windows::frmGraph;
     shell.registerWindow(report);
 
     WindowSpec journalSelection;
     journalSelection.name = windows::frmJReport;
     journalSelection.factory = [&shell](QWidget*) { return new frmJReport(shell); };
-    journalSelection.commands.closeAllPlace = CloseAllPrintOff + 6;
-    journalSelection.commands.customizePlace = 10;
+    journalSelection.commands.closeAllAfter = windows::frmRatio;
+    journalSelection.commands.customizeAfter = windows::frmRatio;
     shell.registerWindow(journalSelection);
 
     WindowSpec selection;
     selection.name = windows::frmRepBut;
     selection.factory = [&shell](QWidget*) { return new frmRepBut(shell); };
-    selection.commands.openedBy = { controls::MainForm::itmReports, controls::MainForm::ToolBarReport };
+    selection.commands.menuItem = { .name = controls::MainForm::itmReports,
+        .caption = QStringLiteral("Report &Selection"),
+        .menu = controls::MainForm::mnuReports,
+        .shortcut = QStringLiteral("Ctrl+R") };
+
+    selection.commands.openedBy = { controls::MainForm::ToolBarReport };
     selection.commands.wait = WindowCommands::Wait::BeforeClosing;
     selection.commands.closeFirst = { windows::frmSysSetup, windows::frmPrint };
     selection.commands.disablesPrint = true;
-    selection.commands.closeAllPlace = 4;
-    selection.commands.customizePlace = 3;
+    selection.commands.closeAllAfter = windows::frmAcctMaint;
+    selection.commands.customizeAfter = windows::frmAcctMaint;
     shell.registerWindow(selection);
 
     WindowSpec schedules;
     schedules.name = windows::frmSched;
     schedules.factory = [&shell](QWidget*) { return new frmSched(shell); };
-    schedules.commands.closeAllPlace = CloseAllPrintOff + 4;
-    schedules.commands.customizePlace = 8;
+    schedules.commands.closeAllAfter = windows::frmState;
+    schedules.commands.customizeAfter = windows::frmState;
     shell.registerWindow(schedules);
 
     WindowSpec documentDates;
     documentDates.name = windows::frmSelInv;
     documentDates.factory = [&shell](QWidget*) { return new frmSelInv(shell); };
-    documentDates.commands.closeAllPlace = CloseAllPrintOff + 7;
-    documentDates.commands.customizePlace = 11;
+    documentDates.commands.closeAllAfter = windows::frmJReport;
+    documentDates.commands.customizeAfter = windows::frmJReport;
     shell.registerWindow(documentDates);
 
     // Modal over the main window; hidden, not closed, after OK and Cancel.
@@ -63,8 +68,8 @@ void installReports(Shell& shell)
     ratio.name = windows::frmRatio;
     ratio.kind = WindowKind::TopLevel;
     ratio.factory = [&shell](QWidget* parent) { return new frmRatio(shell, parent); };
-    ratio.commands.closeAllPlace = CloseAllPrintOff + 5;
-    ratio.commands.customizePlace = 9;
+    ratio.commands.closeAllAfter = windows::frmSched;
+    ratio.commands.customizeAfter = windows::frmSched;
     shell.registerWindow(ratio);
 }
 

@@ -4,7 +4,10 @@
 # - names: no window or control name written as text outside core/names/ and tests/
 #   (they are the constants of core/Names.h, so that a wrong name does not compile);
 # - layers: core/ imports only core/; data/ only core/ and data/; platform/ only
-#   core/, data/ and platform/ (windows import the core, never the other way).
+#   core/, data/ and platform/ (windows import the core, never the other way);
+#   and across the other folders (scripts/include-count.sh, which prints the
+#   count): no two folders include each other, and at most one include runs
+#   from a lower layer of folders to a higher one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -59,6 +62,9 @@ layer() { # folder, the folders it may include from
 layer core 'core'
 layer data 'core|data'
 layer platform 'core|data|platform'
+if ! scripts/include-count.sh; then
+  status=1
+fi
 
 [ "$status" -eq 0 ] && echo "Sources: formatted, names from core/Names.h, layers in order."
 exit "$status"

@@ -297,11 +297,17 @@ WindowSpec sysSetupWindowSpec(Shell& shell)
     spec.name = windows::frmSysSetup;
     spec.factory = [&shell](QWidget*) { return new frmSysSetup(shell); };
     // Customize closes every work window that has a place in its list.
-    spec.commands.openedBy = { controls::MainForm::itmSystemSetup, controls::MainForm::ToolBarCustom };
+    spec.commands.menuItem = { .name = controls::MainForm::itmSystemSetup,
+        .caption = QStringLiteral("Customize Accounting S&ystem"),
+        .menu = controls::MainForm::mnuData,
+        .after = controls::MainForm::itmDrills,
+        .separatorBefore = true };
+
+    spec.commands.openedBy = { controls::MainForm::ToolBarCustom };
     spec.commands.closesCustomizeList = true;
     spec.commands.disablesPrint = true;
     spec.commands.wait = WindowCommands::Wait::AfterClosing;
-    spec.commands.closeAllPlace = CloseAllPrintOff + 14;
+    spec.commands.closeAllAfter = windows::frmDrills;
     return spec;
 }
 

@@ -278,20 +278,21 @@ frmUser* MainForm::userDialog() const
 
 bool MainForm::askBeforeClosingAll()
 {
-    return closeAskingFirst(
-        m_registry->namesInPlaceOrder([](const WindowSpec& spec) { return spec.commands.closeAllPlace; }));
+    QStringList order
+        = m_registry->namesInListOrder(&WindowCommands::closeAllAfter, { CloseAllFirst, CloseAllPrintOff });
+    order.removeAll(CloseAllPrintOff);
+    return closeAskingFirst(order);
 }
 
 bool MainForm::closeAllWindows()
 {
     const QStringList order
-        = m_registry->namesInPlaceOrder([](const WindowSpec& spec) { return spec.commands.closeAllPlace; });
-    if (!closeAskingFirst(order))
+        = m_registry->namesInListOrder(&WindowCommands::closeAllAfter, { CloseAllFirst, CloseAllPrintOff });
+    const qsizetype printOff = order.indexOf(CloseAllPrintOff);
+    const QStringList first = order.mid(0, printOff);
+    const QStringList then = order.mid(printOff + 1);
+    if (!closeAskingFirst(first + then))
         return false;
-    QStringList first;
-    QStringList then;
-    for (const QString& name : order)
-        (m_registry->spec(name)->commands.closeAllPlace < CloseAllPrintOff ? first : then).append(name);
     m_registry->closeInOrder(first);
     setControlEnabled(ctl::itmPrint, false);
     m_registry->closeInOrder(then);
@@ -442,7 +443,10 @@ void MainForm::editFindNext()
 
 void MainForm::registerWindow(WindowSpec spec)
 {
+    MenuItemPlace item = spec.commands.menuItem;
     m_registry->registerWindow(std::move(spec));
+    if (!item.name.isEmpty())
+        placeMenuItem(std::move(item));
 }
 
 QWidget* MainForm::openWindow(const QString& name)
@@ -518,7 +522,7 @@ void MainForm::openByCommand(const QString& name)
         wait.emplace();
     QStringList closing;
     if (steps.closesCustomizeList)
-        closing = m_registry->namesInPlaceOrder([](const WindowSpec& s) { return s.commands.customizePlace; });
+        closing = m_registry->namesInListOrder(&WindowCommands::customizeAfter, { CustomizeFirst });
     closing += steps.closeFirst;
     if (!closeAskingFirst(closing))
         return;

@@ -164,6 +164,9 @@ private:
     // An item or button without a slot of its own opens the window registered as opened by it.
     QAction* addItem(QMenu* menu, const QString& name, void (MainForm::*slot)(), const QString& shortcut = {});
     QAction* addButton(const QString& name, void (MainForm::*slot)());
+    // A window's menu item, put in its menu after its neighbour (the menu's
+    // other registered items placed again around it).
+    void placeMenuItem(MenuItemPlace item);
     void openFromItem(const QString& item);
     // The loaded window that Edit > Find and Find Next search, or nullptr.
     FindAccess* findTarget() const;
@@ -198,6 +201,9 @@ private:
     WindowRegistry* m_registry;
     MenuState m_menus;
     QHash<QString, QAction*> m_actions;
+    // The menu items the windows' registrations placed, and the separators above them.
+    QList<MenuItemPlace> m_placedItems;
+    QHash<QString, QAction*> m_itemSeparators;
     QMenu* m_windowMenu = nullptr;
     PrintFont m_printFont;
     bool m_printFontChosen = false;

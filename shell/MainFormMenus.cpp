@@ -84,17 +84,8 @@ void MainForm::buildMenus()
     addItem(edit, ctl::itmFindNext, &MainForm::editFindNext, QStringLiteral("Ctrl+G"));
     connect(edit, &QMenu::aboutToShow, this, &MainForm::editMenuOpened);
 
-    QMenu* data = addMenu(ctl::mnuData);
-    addItem(data, ctl::itmDrills, nullptr);
-    data->addSeparator();
-    addItem(data, ctl::itmSystemSetup, nullptr);
-    data->addSeparator();
-    addItem(data, ctl::itmTools, nullptr);
-    data->addSeparator();
-    addItem(data, ctl::itmAccounts, nullptr, QStringLiteral("Ctrl+A"));
-    data->addSeparator();
-    addItem(data, ctl::itmJournalEntries, nullptr, QStringLiteral("Ctrl+J"));
-    addItem(data, ctl::itmOTrans, nullptr);
+    // The Data menu holds the items of the work windows' registrations.
+    addMenu(ctl::mnuData);
 
     // The work windows open from the items their registrations name; the
     // period-end commands are connected by their subsystem (installPeriodEnd).
@@ -112,10 +103,8 @@ void MainForm::buildMenus()
     addItem(options, ctl::itmCalculator, &MainForm::runCalculator);
     addItem(options, ctl::itmCheck, &MainForm::runChecker);
 
-    QMenu* reports = addMenu(ctl::mnuReports);
-    addItem(reports, ctl::itmReports, nullptr, QStringLiteral("Ctrl+R"));
-    addItem(reports, ctl::itmGraph, nullptr);
-    addItem(reports, ctl::itmExplore, nullptr);
+    // The Reports menu too.
+    addMenu(ctl::mnuReports);
 
     QMenu* internet = addMenu(ctl::mnuInternet);
     addItem(internet, ctl::itmBrowser, &MainForm::openBrowser);
@@ -139,6 +128,68 @@ void MainForm::buildMenus()
     connect(summary, &QAction::toggled, this, &MainForm::toggleSummary);
     // Escape out of a menu gives the keys back to the control the student was in.
     MenuBarKeys::install(bar);
+}
+
+void MainForm::placeMenuItem(MenuItemPlace item)
+{
+    QAction* menuAction = m_actions.value(item.menu, nullptr);
+    QMenu* menu = menuAction ? menuAction->menu() : nullptr;
+    if (!menu)
+        return;
+    // Its state starts as the design's: enabled and shown.
+    ControlState& state = m_menus[item.name];
+    state.caption = item.caption;
+    QAction* action = m_actions.value(item.name, nullptr);
+    if (!action) {
+        action = new QAction(item.caption, this);
+        action->setObjectName(item.name);
+        connect(action, &QAction::triggered, this, [this, name = item.name] { openFromItem(name); });
+        m_actions.insert(item.name, action);
+    }
+    action->setText(item.caption);
+    action->setShortcut(item.shortcut.isEmpty() ? QKeySequence() : QKeySequence(item.shortcut));
+    action->setEnabled(state.enabled);
+    action->setVisible(state.visible);
+    m_placedItems.removeIf([&](const MenuItemPlace& placed) { return placed.name == item.name; });
+    m_placedItems.append(item);
+
+    // The menu's registered items come out and go back in their neighbours' order.
+    QList<std::pair<QString, QString>> entries;
+    for (const MenuItemPlace& placed : std::as_const(m_placedItems)) {
+        if (placed.menu != item.menu)
+            continue;
+        if (QAction* separator = m_itemSeparators.take(placed.name)) {
+            menu->removeAction(separator);
+            delete separator;
+        }
+        menu->removeAction(m_actions.value(placed.name));
+        entries.append({ placed.name, placed.after.isEmpty() ? item.menu : placed.after });
+    }
+    QStringList shellItems { item.menu };
+    for (QAction* a : menu->actions()) {
+        if (!a->isSeparator())
+            shellItems.append(a->objectName());
+    }
+    const QStringList order = orderAfterNeighbours(shellItems, entries);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        const auto placed = std::find_if(m_placedItems.cbegin(), m_placedItems.cend(),
+            [&](const MenuItemPlace& p) { return p.name == order[i] && p.menu == item.menu; });
+        if (placed == m_placedItems.cend())
+            continue;
+        // In before the action that stands after its predecessor.
+        const QList<QAction*> now = menu->actions();
+        qsizetype at = 0;
+        if (i > 1) {
+            const auto pred
+                = std::find_if(now.cbegin(), now.cend(), [&](QAction* a) { return a->objectName() == order[i - 1]; });
+            at = pred == now.cend() ? now.size() : (pred - now.cbegin()) + 1;
+        }
+        QAction* before = at < now.size() ? now[at] : nullptr;
+        QAction* a = m_actions.value(placed->name);
+        menu->insertAction(before, a);
+        if (placed->separatorBefore)
+            m_itemSeparators.insert(placed->name, menu->insertSeparator(a));
+    }
 }
 
 QAction* MainForm::addButton(const QString& name, void (MainForm::*slot)())

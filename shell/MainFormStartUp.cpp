@@ -63,7 +63,7 @@ void MainForm::registerOwnWindows()
         connect(window, &frmAbout::released, this, &MainForm::restoreWorkspaceBackground);
         return window;
     };
-    splash.commands.closeAllPlace = CloseAllPrintOff + 12;
+    splash.commands.closeAllAfter = windows::frmPost;
     m_registry->registerWindow(splash);
     m_registry->registerWindow(
         windows::frmCopyr, [this](QWidget* parent) { return new frmCopyr(m_state.run, parent); }, WindowKind::TopLevel);
@@ -73,7 +73,7 @@ void MainForm::registerOwnWindows()
     WindowSpec browserHint;
     browserHint.name = windows::frmBrowinfo;
     browserHint.factory = [](QWidget*) { return new frmBrowinfo; };
-    browserHint.commands.closeAllPlace = 1;
+    browserHint.commands.closeAllAfter = CloseAllFirst;
     m_registry->registerWindow(browserHint);
     m_registry->registerWindow(windows::frmFilMsg, [](QWidget*) { return new frmFilMsg; });
 

@@ -78,10 +78,56 @@ QStringList WindowRegistry::namesInPlaceOrder(const std::function<int(const Wind
     return names;
 }
 
+QStringList orderAfterNeighbours(QStringList start, const QList<std::pair<QString, QString>>& entries)
+{
+    QStringList order = std::move(start);
+    QList<std::pair<QString, QString>> waiting = entries;
+    while (!waiting.isEmpty()) {
+        bool placed = false;
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (const qsizetype at = order.indexOf(it->second); at >= 0) {
+                // Right after the neighbour: one given later stands before
+                // those given earlier with the same neighbour.
+                order.insert(at + 1, it->first);
+                it = waiting.erase(it);
+                placed = true;
+            } else {
+                ++it;
+            }
+        }
+        if (!placed) {
+            // A neighbour that is not there: the start of its chain goes last.
+            auto root = std::find_if(waiting.begin(), waiting.end(), [&](const auto& e) {
+                return std::none_of(
+                    waiting.cbegin(), waiting.cend(), [&](const auto& w) { return w.first == e.second; });
+            });
+            if (root == waiting.end())
+                root = waiting.begin();
+            order.append(root->first);
+            waiting.erase(root);
+        }
+    }
+    return order;
+}
+
+QStringList WindowRegistry::namesInListOrder(QString WindowCommands::*after, const QStringList& marks) const
+{
+    QList<std::pair<QString, QString>> entries;
+    for (const WindowSpec& spec : m_registrations) {
+        if (!(spec.commands.*after).isEmpty())
+            entries.append({ spec.name, spec.commands.*after });
+    }
+    std::sort(entries.begin(), entries.end());
+    QStringList order = orderAfterNeighbours(marks, entries);
+    if (!marks.isEmpty())
+        order.removeAll(marks.front());
+    return order;
+}
+
 QString WindowRegistry::openedBy(const QString& item) const
 {
     for (const WindowSpec& spec : m_registrations) {
-        if (spec.commands.openedBy.contains(item))
+        if (spec.commands.openedBy.contains(item) || (!item.isEmpty() && spec.commands.menuItem.name == item))
             return spec.name;
     }
     return QString();

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -45,6 +46,32 @@ using WindowFactory = std::function<QWidget*(QWidget* parent)>;
 // comes in loaded and shown).
 using FocusRule = std::function<void(QWidget* window)>;
 
+// The marks of the closing lists a window's place may name: the start of
+// Close All Windows' order, the point where it disables File > Print, and the
+// start of Customize's order.
+inline constexpr QLatin1String CloseAllFirst { "(Close All: first)" };
+inline constexpr QLatin1String CloseAllPrintOff { "(Close All: File > Print disabled)" };
+inline constexpr QLatin1String CustomizeFirst { "(Customize: first)" };
+
+// A window's item in a menu of the main window, placed as the window
+// registers: in the menu named, right after the item named (empty: first in
+// the menu), with a separator above it when asked. Its command opens the window.
+struct MenuItemPlace {
+    QString name {}; // controls::MainForm::itmOTrans
+    QString caption {};
+    QString menu {}; // controls::MainForm::mnuData
+    QString after {};
+    bool separatorBefore = false;
+    QString shortcut {};
+};
+
+// Names in the order their neighbours give: the names of start stand first,
+// in their order; each entry (name, the name it comes right after) follows
+// right after its neighbour (of two naming the same one, the one given later
+// stands closer to it); an entry whose neighbour is never listed comes last,
+// with the entries that follow it.
+QStringList orderAfterNeighbours(QStringList start, const QList<std::pair<QString, QString>>& entries);
+
 // How the main window's own commands treat a window: the menu items that open
 // it and the steps of that open command, and the places it has in the lists
 // that Close All Windows, Customize Accounting System and opening a data file
@@ -74,8 +101,10 @@ struct WindowCommands {
     };
 
     // The menu items and tool-bar buttons (controls::MainForm::...) whose
-    // command opens the window.
+    // command opens the window, besides its own menu item.
     QStringList openedBy;
+    // The window's own menu item, when it has one.
+    MenuItemPlace menuItem;
     // The open command's steps, in the order they run: the user name asked
     // (when userName says so), the hourglass, the windows with a place in
     // Customize's list (closesCustomizeList), then closeFirst, each closed in
@@ -89,20 +118,18 @@ struct WindowCommands {
     Wait wait = Wait::None;
     UserName userName = UserName::None;
 
-    // Its place in Close All Windows' order, from 1; 0: Close All leaves it
-    // open. File > Print is disabled between the places below
-    // CloseAllPrintOff and those above it.
-    int closeAllPlace = 0;
+    // Its place in Close All Windows' order: right after the window named
+    // (or after a mark: CloseAllFirst, CloseAllPrintOff); empty: Close All
+    // leaves it open. File > Print is disabled at CloseAllPrintOff.
+    QString closeAllAfter;
     // Its place in the order in which Customize Accounting System closes
-    // windows, from 1; 0: Customize leaves it open.
-    int customizePlace = 0;
+    // windows: right after the window named (or CustomizeFirst); empty:
+    // Customize leaves it open.
+    QString customizeAfter;
     FileOpen fileOpen = FileOpen::Stays;
     // The value of PrintTarget for which File > Print goes to this window; 0: none.
     int printTarget = 0;
 };
-
-// Close All Windows disables File > Print after the windows whose places lie below this.
-inline constexpr int CloseAllPrintOff = 100;
 
 // One window of the program, as its subsystem registers it.
 struct WindowSpec {
@@ -154,6 +181,11 @@ public:
     // The names of the registrations that have a place in a list (place: the
     // place in that list, 0 for none), in the order of their places.
     QStringList namesInPlaceOrder(const std::function<int(const WindowSpec&)>& place) const;
+    // The names of the registrations that have a place in a closing list
+    // (after: which of the places, WindowCommands::closeAllAfter or
+    // customizeAfter) in the order of their neighbours, after the list's
+    // first mark; the other marks stand among them.
+    QStringList namesInListOrder(QString WindowCommands::*after, const QStringList& marks) const;
     // The registered window that an open command of that menu item or
     // tool-bar button opens; empty when none.
     QString openedBy(const QString& item) const;

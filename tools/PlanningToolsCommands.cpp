@@ -17,13 +17,19 @@ void installPlanningTools(Shell& shell)
         if (auto* planner = qobject_cast<frmTools*>(window))
             planner->focusOnOpen();
     };
-    tools.commands.openedBy = { controls::MainForm::itmTools, controls::MainForm::ToolBarTools };
+    tools.commands.menuItem = { .name = controls::MainForm::itmTools,
+        .caption = QStringLiteral("&Planning Tools"),
+        .menu = controls::MainForm::mnuData,
+        .after = controls::MainForm::itmSystemSetup,
+        .separatorBefore = true };
+
+    tools.commands.openedBy = { controls::MainForm::ToolBarTools };
     tools.commands.closeFirst = { windows::frmPrint, windows::frmRepBut };
     tools.commands.disablesPrint = true;
     tools.commands.userName = WindowCommands::UserName::AfterClosing;
     tools.commands.wait = WindowCommands::Wait::AfterClosing;
-    tools.commands.closeAllPlace = CloseAllPrintOff + 8;
-    tools.commands.customizePlace = 12;
+    tools.commands.closeAllAfter = windows::frmSelInv;
+    tools.commands.customizeAfter = windows::frmSelInv;
     shell.registerWindow(tools);
 }
 

@@ -727,11 +727,15 @@ WindowSpec drillsWindowSpec(Shell& shell, frmDrills::RandomSide randomSide)
             break;
         }
     };
-    spec.commands.openedBy = { controls::MainForm::itmDrills, controls::MainForm::ToolBarDrill };
+    spec.commands.menuItem = { .name = controls::MainForm::itmDrills,
+        .caption = QStringLiteral("Accounting &Drills"),
+        .menu = controls::MainForm::mnuData };
+
+    spec.commands.openedBy = { controls::MainForm::ToolBarDrill };
     spec.commands.closeFirst = { windows::frmSysSetup, windows::frmPrint };
     spec.commands.disablesPrint = true;
-    spec.commands.closeAllPlace = CloseAllPrintOff + 13;
-    spec.commands.customizePlace = 15;
+    spec.commands.closeAllAfter = windows::frmAbout;
+    spec.commands.customizeAfter = windows::frmCheck;
     return spec;
 }
 

@@ -134,8 +134,8 @@ void installPeriodEnd(Shell& shell)
     WindowSpec post;
     post.name = windows::frmPost;
     post.factory = [&shell](QWidget*) { return new frmPost(shell); };
-    post.commands.closeAllPlace = CloseAllPrintOff + 11;
-    post.commands.customizePlace = 17;
+    post.commands.closeAllAfter = windows::frmCheck;
+    post.commands.customizeAfter = windows::frmOTrans;
     shell.registerWindow(post);
 
     WindowSpec openingBalance;

@@ -150,10 +150,13 @@ private slots:
         spec.name = u"frmPlugIn"_s;
         spec.factory = [this](QWidget*) { return new LoggingWindow(u"frmPlugIn"_s, &m_closed); };
         spec.commands.openedBy = { u"itmGraph"_s, u"ToolBarGraph"_s };
+        // Its own item, in the Reports menu below Graph Selection.
+        spec.commands.menuItem
+            = { .name = u"itmPlugIn"_s, .caption = u"Plug-&In"_s, .menu = u"mnuReports"_s, .after = u"itmGraph"_s };
         spec.commands.closeFirst = { u"frmPrint"_s };
         spec.commands.disablesPrint = true;
-        spec.commands.closeAllPlace = CloseAllPrintOff + 50;
-        spec.commands.customizePlace = 50;
+        spec.commands.closeAllAfter = u"frmTrSum"_s;
+        spec.commands.customizeAfter = u"frmPost"_s;
         spec.commands.fileOpen = WindowCommands::FileOpen::Closes;
         form().registerWindow(spec);
 
@@ -169,6 +172,15 @@ private slots:
         m_closed.clear();
         form().closeWindow(u"frmPlugIn"_s);
         form().action(u"ToolBarGraph"_s)->trigger();
+        QVERIFY(form().registry().isShown(u"frmPlugIn"_s));
+        // Its own item stands below its neighbour and opens it.
+        QStringList reports;
+        for (QAction* a : form().action(u"mnuReports"_s)->menu()->actions())
+            reports.append(a->objectName());
+        QCOMPARE(reports, (QStringList { u"itmReports"_s, u"itmGraph"_s, u"itmPlugIn"_s, u"itmExplore"_s }));
+        QCOMPARE(form().action(u"itmPlugIn"_s)->text(), u"Plug-&In"_s);
+        form().closeWindow(u"frmPlugIn"_s);
+        form().action(u"itmPlugIn"_s)->trigger();
         QVERIFY(form().registry().isShown(u"frmPlugIn"_s));
 
         // Close All closes it in its place, after the windows before it.

@@ -93,30 +93,52 @@ private slots:
 
     void placesAndItemsOfTheRegistrations()
     {
-        const auto add = [this](const QString& name, int place, const QStringList& items) {
+        const auto add = [this](const QString& name, const QString& after, const QStringList& items) {
             WindowSpec spec;
             spec.name = name;
             spec.factory = [name](QWidget*) { return new QWidget; };
-            spec.commands.closeAllPlace = place;
+            spec.commands.closeAllAfter = after;
             spec.commands.openedBy = items;
             m_registry->registerWindow(spec);
         };
-        add(u"frmC"_s, 30, {});
-        add(u"frmA"_s, 10, { u"itmA"_s, u"ButtonA"_s });
-        add(u"frmNone"_s, 0, {});
-        add(u"frmB"_s, 20, { u"itmB"_s });
-        const auto closeAll = [](const WindowSpec& spec) { return spec.commands.closeAllPlace; };
-        QCOMPARE(m_registry->namesInPlaceOrder(closeAll), (QStringList { u"frmA"_s, u"frmB"_s, u"frmC"_s }));
+        add(u"frmC"_s, u"frmB"_s, {});
+        add(u"frmA"_s, CloseAllFirst, { u"itmA"_s, u"ButtonA"_s });
+        add(u"frmNone"_s, QString(), {});
+        add(u"frmB"_s, u"frmA"_s, { u"itmB"_s });
+        const QStringList marks { CloseAllFirst };
+        QCOMPARE(m_registry->namesInListOrder(&WindowCommands::closeAllAfter, marks),
+            (QStringList { u"frmA"_s, u"frmB"_s, u"frmC"_s }));
         QCOMPARE(m_registry->openedBy(u"ButtonA"_s), u"frmA"_s);
         QCOMPARE(m_registry->openedBy(u"itmB"_s), u"frmB"_s);
         QVERIFY(m_registry->openedBy(u"itmNone"_s).isEmpty());
         // A factory put in place of a registered window keeps its commands.
         m_registry->registerWindow(u"frmA"_s, [](QWidget*) { return new QWidget; });
-        QCOMPARE(m_registry->spec(u"frmA"_s)->commands.closeAllPlace, 10);
+        QCOMPARE(m_registry->spec(u"frmA"_s)->commands.closeAllAfter, QString(CloseAllFirst));
         QCOMPARE(m_registry->openedBy(u"itmA"_s), u"frmA"_s);
         m_registry->unregisterWindow(u"frmB"_s);
-        QCOMPARE(m_registry->namesInPlaceOrder(closeAll), (QStringList { u"frmA"_s, u"frmC"_s }));
+        // A window whose neighbour is gone closes last.
+        QCOMPARE(m_registry->namesInListOrder(&WindowCommands::closeAllAfter, marks),
+            (QStringList { u"frmA"_s, u"frmC"_s }));
         QVERIFY(m_registry->openedBy(u"itmB"_s).isEmpty());
+    }
+
+    // Places given by neighbours: one placed mid-order moves nobody else's
+    // registration; of two naming one neighbour, the later stands right after it.
+    void neighboursOrderTheLists()
+    {
+        using Entries = QList<std::pair<QString, QString>>;
+        const QStringList start { u"(first)"_s, u"(mark)"_s };
+        QCOMPARE(orderAfterNeighbours(
+                     start, Entries { { u"b"_s, u"a"_s }, { u"a"_s, u"(first)"_s }, { u"x"_s, u"(mark)"_s } }),
+            (QStringList { u"(first)"_s, u"a"_s, u"b"_s, u"(mark)"_s, u"x"_s }));
+        QCOMPARE(orderAfterNeighbours(start,
+                     Entries {
+                         { u"a"_s, u"(first)"_s }, { u"a2"_s, u"a"_s }, { u"b"_s, u"(first)"_s }, { u"m"_s, u"a"_s } }),
+            (QStringList { u"(first)"_s, u"b"_s, u"a"_s, u"m"_s, u"a2"_s, u"(mark)"_s }));
+        // A neighbour never there: its chain comes last, in its order.
+        QCOMPARE(orderAfterNeighbours(
+                     start, Entries { { u"d"_s, u"c"_s }, { u"c"_s, u"gone"_s }, { u"a"_s, u"(first)"_s } }),
+            (QStringList { u"(first)"_s, u"a"_s, u"(mark)"_s, u"c"_s, u"d"_s }));
     }
 
     void showLoadsOnceAndBringsUp()
