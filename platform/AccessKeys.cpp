@@ -6,18 +6,23 @@
 #include "platform/TabStrip.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -108,6 +113,8 @@ private:
             && !(event->modifiers() & Qt::AltModifier)
             && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
             return leaveGrid(widget, event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        if (event->type() == QEvent::ShortcutOverride && menuKeyBeforeEditor(widget, event))
+            return true;
         if (event->modifiers() != Qt::AltModifier)
             return false;
         QWidget* scope = accessKeyScope(widget);
@@ -120,6 +127,32 @@ private:
         if (event->type() == QEvent::KeyPress)
             useAccessKey(claim);
         return true;
+    }
+
+    // A Ctrl key that a menu of the window offers (Ctrl+A, Maintain Accounts)
+    // does the menu's work, also while a text box or a cell is being edited:
+    // an editor keeps only its clipboard and undo keys. Filtering the override
+    // lets the shortcut run; where no menu offers the key the editor still
+    // gets the key press.
+    static bool menuKeyBeforeEditor(QWidget* widget, const QKeyEvent* event)
+    {
+        if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        for (const auto keep :
+            { QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo }) {
+            if (event->matches(keep))
+                return false;
+        }
+        if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget)
+            && !qobject_cast<QPlainTextEdit*>(widget) && !qobject_cast<QTextEdit*>(widget))
+            return false;
+        const QKeySequence key(event->keyCombination());
+        const QWidget* window = widget->window();
+        for (const QAction* action : window->findChildren<QAction*>()) {
+            if (action->isEnabled() && action->shortcuts().contains(key))
+                return true;
+        }
+        return false;
     }
 
     // Ctrl+Tab and Ctrl+Shift+Tab take the focus out of a grid to the

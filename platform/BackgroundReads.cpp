@@ -81,6 +81,8 @@ namespace
 
 QImage readPictureNow(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return {}; // no picture there: nothing to ask the readers
     // By the suffix alone first: finding the format from the contents asks
     // every image plugin in turn, loading each with its libraries.
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();

@@ -114,7 +114,9 @@ private:
     static void retype(QLineEdit* box, const QString& text)
     {
         box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        // Ctrl+A belongs to the Data menu (Maintain Accounts): select the text as a student without it does.
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClicks(box, text);
     }
     // The entry of the item cell's list chosen with the keys: the list dropped

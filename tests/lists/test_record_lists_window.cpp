@@ -176,7 +176,9 @@ private slots:
         namespace n = controls::frmTools;
         const auto type = [](QWidget* box, const QString& text) {
             box->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            // Ctrl+A belongs to the Data menu (Maintain Accounts): select the text as a student without it does.
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
             QTest::keyClicks(box, text);
         };
         type(loan->box(n::txtLoanAmt), u"10000"_s);

@@ -271,6 +271,35 @@ private slots:
         }
     }
 
+    // A menu's Ctrl key does the menu's work while a cell is being keyed
+    // (Ctrl+A opens Account Maintenance); where no menu offers the key, a
+    // text box keeps it (Ctrl+A selects its text).
+    void menuKeysWhileKeying()
+    {
+        auto* journal = qobject_cast<frmTrans*>(open(windows::frmTrans));
+        QVERIFY(journal);
+        SpreadGrid* grid = journal->findChild<SpreadGrid*>();
+        QVERIFY(grid);
+        grid->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), u"11"_s);
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QVERIFY(!m_form->registry().find(windows::frmAcctMaint));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QApplication::processEvents();
+        QWidget* accounts = m_form->registry().find(windows::frmAcctMaint);
+        QVERIFY(accounts && accounts->isVisible());
+
+        QLineEdit own;
+        own.setText(u"abc"_s);
+        own.show();
+        QApplication::setActiveWindow(&own);
+        QVERIFY(QTest::qWaitForWindowActive(&own));
+        own.setFocus();
+        QTest::keyClick(&own, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(own.selectedText(), u"abc"_s);
+    }
+
     // Ctrl+Tab and Ctrl+Shift+Tab leave the journal's and account
     // maintenance's grids for the next and previous control; Tab stays in them.
     void ctrlTabLeavesTheGrids()
