@@ -147,6 +147,7 @@ private:
     Page makePage(int k);
     // The page-shown steps of page k.
     void pageShown(int k);
+    void widenForJournal();
     // RefreshOnActivate.
     void activated();
     // Lays out a journal and switches the strip to its page.

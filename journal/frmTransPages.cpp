@@ -9,6 +9,8 @@
 #include "platform/WaitCursor.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
@@ -170,6 +172,25 @@ void frmTrans::pageShown(int k)
     setHelpContext(journalPageHelpContext(k));
     grid->setFocus();
     grid->autoSize();
+    // Once the page's layout has taken the grid's new size.
+    QTimer::singleShot(0, this, [this] { widenForJournal(); });
+}
+
+// A journal wider than the one the window opened on widens the window, so
+// that its columns stand whole; a narrower one leaves the window as it is,
+// and a maximised or minimised window keeps its size.
+void frmTrans::widenForJournal()
+{
+    QWidget* outer = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!outer)
+        outer = this;
+    if (!outer->isVisible() || outer->isMaximized() || outer->isMinimized())
+        return;
+    if (QLayout* own = QWidget::layout())
+        own->activate();
+    const QSize wanted = outer->sizeHint().expandedTo(outer->size());
+    if (wanted != outer->size())
+        outer->resize(wanted);
 }
 
 void frmTrans::activated()

@@ -504,6 +504,37 @@ private slots:
         QCOMPARE(grid(w)->activeRow(), run().FindGridRows + 1);
     }
 
+    // A journal opened on a narrower page widens its window when the general
+    // journal is shown: its columns get the room they have when the window
+    // opens on it.
+    void aWiderJournalWidensTheWindow()
+    {
+        makeBooks(CompanyKind::Service);
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        QCOMPARE(w->ui().tabTrans->activeTab(), GeneralIndex);
+        QMdiSubWindow* frame = m_form->registry().frameOf(windows::frmTrans);
+        QTRY_VERIFY(frame->isVisible());
+        QApplication::processEvents();
+        const int wholeWidth = grid(w)->cellArea()->width();
+        QVERIFY(m_form->registry().close(windows::frmTrans));
+
+        company().JournalTab = CashPaymentsIndex;
+        w = openJournal();
+        QVERIFY(w);
+        QCOMPARE(w->ui().tabTrans->activeTab(), CashPaymentsIndex);
+        frame = m_form->registry().frameOf(windows::frmTrans);
+        const int narrowFrame = frame->width();
+        QVERIFY(w->ui().tabTrans->setActiveTab(GeneralIndex));
+        QTRY_COMPARE(grid(w)->cellArea()->width(), wholeWidth);
+        QVERIFY(frame->width() > narrowFrame);
+        // Back to the narrower journal: the window keeps its size.
+        const QSize wide = frame->size();
+        QVERIFY(w->ui().tabTrans->setActiveTab(CashPaymentsIndex));
+        QTest::qWait(20);
+        QCOMPARE(frame->size(), wide);
+    }
+
     void postingSummaryReloadShowsTheGeneralJournal()
     {
         makeBooks(CompanyKind::Service);
