@@ -34,6 +34,14 @@ class TestJournalTrust : public JournalWindowFixture
         run().DataChanged = 0;
     }
 
+    // The journal of a service company with no entries, nothing changed yet.
+    frmTrans* openEmptyServiceJournal()
+    {
+        makeCompany(company(), run(), CompanyKind::Service);
+        run().DataChanged = 0;
+        return openJournal();
+    }
+
     QLineEdit* editor(frmTrans* w) { return qobject_cast<QLineEdit*>(grid(w)->editorWidget()); }
 
     // The active cell lies wholly inside the grid's viewport.
@@ -231,9 +239,7 @@ private slots:
     void maximisingOrRestoringKeepsTheCellBeingKeyed()
     {
         QFETCH(QString, how);
-        makeCompany(company(), run(), CompanyKind::Service);
-        run().DataChanged = 0;
-        frmTrans* w = openJournal();
+        frmTrans* w = openEmptyServiceJournal();
         QVERIFY(w);
         SpreadGrid* g = grid(w);
         QMdiSubWindow* f = frame();
@@ -313,9 +319,7 @@ private slots:
         QFETCH(QString, clicks);
         QFETCH(int, selectionStart);
         QFETCH(int, selectionLength);
-        makeCompany(company(), run(), CompanyKind::Service);
-        run().DataChanged = 0;
-        frmTrans* w = openJournal();
+        frmTrans* w = openEmptyServiceJournal();
         QVERIFY(w);
         SpreadGrid* g = grid(w);
         QMdiSubWindow* f = frame();
