@@ -15,6 +15,7 @@
 #include "tests/support/MainWindowHarness.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -27,14 +28,24 @@ namespace corvana::testing
 // Runs `act` on the next modal dialog once it is up (the test goes on into exec()).
 inline void whenModal(std::function<void(QWidget*)> act)
 {
+    // The window is acted on once it is the active window, as a user meets
+    // it (on a loaded machine it is shown a while before it is activated and
+    // given its focus), or after about two seconds whatever it is. A step that
+    // failed leaves the window open: it is then closed so that the test ends
+    // with its failure instead of waiting for the test's time limit.
     auto* timer = new QTimer;
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || (QApplication::activeWindow() != modal && ++*ticks < 100))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const QPointer<QWidget> shown(modal);
+        act(modal);
+        if (QTest::currentTestFailed() && shown && shown->isVisible())
+            shown->close();
     });
     timer->start();
 }
