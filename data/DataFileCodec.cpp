@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -394,6 +395,61 @@ std::optional<Money> plainAmount(const char* item, qsizetype n)
     return Money::fromRaw(negative ? -raw : raw);
 }
 
+// The most bytes the quick reading of a number looks at: a plain number with
+// the blanks around it; anything longer takes the full reading.
+constexpr qsizetype QuickNumberBytes = 40;
+
+// Where a number read in one pass over its bytes ended, and its value: the
+// whole number, or an amount's raw value.
+struct QuickNumber {
+    qint64 value = 0;
+    qsizetype next = 0;
+};
+
+// The common number item read in one pass: blanks, an optional sign, digits
+// with (for an amount) an optional point and decimals, blanks, then a comma,
+// a line end or the end of the bytes; an item of blanks only is 0. It gives
+// what the full reading (scanning, trimming, then plainWhole or plainAmount)
+// gives for the same item, and nothing for every other item (a quoted one,
+// too many digits, any other character), which the full reading then takes
+// from the same place.
+template <bool Amount> std::optional<QuickNumber> quickNumber(const unsigned char* text, qsizetype n, qsizetype p)
+{
+    const qsizetype end = std::min(n, p + QuickNumberBytes);
+    while (p < end && text[p] == ' ')
+        ++p;
+    const bool negative = p < end && text[p] == '-';
+    const bool sign = p < end && (text[p] == '-' || text[p] == '+');
+    p += sign ? 1 : 0;
+    // Digits past the most that are kept wrap the sum round, and are refused after.
+    std::uint64_t whole = 0;
+    const qsizetype wholeStart = p;
+    for (unsigned digit = 0; p < end && (digit = text[p] - 48U) <= 9; ++p)
+        whole = whole * 10 + digit;
+    const qsizetype wholeDigits = p - wholeStart;
+    std::uint64_t fraction = 0;
+    qsizetype decimals = 0;
+    const bool point = Amount && p < end && text[p] == '.';
+    if (point) {
+        const qsizetype fractionStart = ++p;
+        for (unsigned digit = 0; p < end && (digit = text[p] - 48U) <= 9; ++p)
+            fraction = fraction * 10 + digit;
+        decimals = p - fractionStart;
+    }
+    if (wholeDigits > (Amount ? 14 : 18) || decimals > 4)
+        return std::nullopt;
+    while (p < end && text[p] == ' ')
+        ++p;
+    if (p == end ? end < n : !endsItem(text[p]))
+        return std::nullopt; // another character, or the item goes on past what is looked at
+    if (wholeDigits + decimals == 0 && (sign || point))
+        return std::nullopt; // a sign or a point alone is not a number
+    static constexpr std::uint64_t DecimalScale[] = { 10000, 1000, 100, 10, 1 };
+    const auto value = static_cast<qint64>(
+        Amount ? whole * static_cast<std::uint64_t>(Money::Scale) + fraction * DecimalScale[decimals] : whole);
+    return QuickNumber { negative ? -value : value, pastDelimiter(text, n, p) };
+}
+
 // A text of the item's characters; empty, not null, for an empty item.
 QString textOf(const char* bytes, qsizetype n)
 {
@@ -509,6 +565,13 @@ void ItemReader::text(QString& into, const char* name, qsizetype longest)
 
 qint64 ItemReader::wholeItem(const char* name, qint64 lowest, qint64 highest)
 {
+    if (m_pos < m_size) {
+        const auto quick = quickNumber<false>(reinterpret_cast<const unsigned char*>(m_data), m_size, m_pos);
+        if (quick && quick->value >= lowest && quick->value <= highest) {
+            m_pos = quick->next;
+            return quick->value;
+        }
+    }
     const Span item = trimmed(name);
     if (item.length == 0)
         return 0;
@@ -543,6 +606,12 @@ Long ItemReader::longInteger(const char* name)
 
 Money ItemReader::money(const char* name)
 {
+    if (m_pos < m_size) {
+        if (const auto quick = quickNumber<true>(reinterpret_cast<const unsigned char*>(m_data), m_size, m_pos)) {
+            m_pos = quick->next;
+            return Money::fromRaw(quick->value);
+        }
+    }
     const Span item = trimmed(name);
     if (item.length == 0)
         return Money();

@@ -22,6 +22,11 @@ QStringView blanksTrimmed(QStringView text);
 // after file.
 void assignKeepingRoom(QString& text, QStringView value);
 
+// The widest fixed-width field, and as many blanks, which the blank value of
+// every width shares; they live as long as the program.
+inline constexpr int WidestFixedText = 32;
+inline constexpr char16_t FixedBlanks[WidestFixedText + 1] = u"                                ";
+
 template <int N> class FixedText
 {
     static_assert(N > 0);
@@ -91,9 +96,12 @@ public:
     friend bool operator==(const FixedText& a, const QString& b) { return a.trimmed() == trimBlanks(b); }
 
 private:
+    // A view of the program's own blanks, not a text of its own: copying and
+    // dropping a blank field touches no shared count and frees nothing.
     static const QString& blanks()
     {
-        static const QString text(N, u' ');
+        static_assert(N <= WidestFixedText);
+        static const QString text = QString::fromRawData(reinterpret_cast<const QChar*>(FixedBlanks), N);
         return text;
     }
     bool writeInPlace(QStringView value)

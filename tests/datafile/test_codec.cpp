@@ -142,6 +142,31 @@ TEST(ItemReader, ReadsAmountsAtTheEdgesOfTheirPlainForm)
     }
 }
 
+// A number ends at a comma, a line end of any form or the end of the bytes,
+// and the next item starts after it; blanks around it are not part of it.
+TEST(ItemReader, NumbersEndWhereTheirItemEnds)
+{
+    const char* forms[]
+        = { "12.5,7,next", "12.5\r\n7\r\nnext", "12.5\n7\rnext", " 12.5 , 7 ,next", "\"12.5\",\"7\",next" };
+    for (const char* form : forms) {
+        SCOPED_TRACE(form);
+        ItemReader in { QByteArray(form) };
+        EXPECT_EQ(in.money(), Money::fromRaw(125000));
+        EXPECT_EQ(in.integer(), 7);
+        EXPECT_EQ(in.text(), u"next");
+        EXPECT_TRUE(in.atEnd());
+    }
+    ItemReader last { QByteArray("3,  -4.25  ") };
+    EXPECT_EQ(last.integer(), 3);
+    EXPECT_EQ(last.money(), Money::fromRaw(-42500));
+    EXPECT_TRUE(last.atEnd());
+    EXPECT_THROW(last.money(), DataFileDamaged);
+    // A number longer than the quick look at it still reads whole.
+    ItemReader wide { QByteArray(std::string(60, ' ').append("1.5,2").c_str()) };
+    EXPECT_EQ(wide.money(), Money::fromRaw(15000));
+    EXPECT_EQ(wide.integer(), 2);
+}
+
 TEST(ItemReader, ReadsThroughTextToTheLeadingNumber)
 {
     ItemReader in(u"\"1200\",  -45.6xyz,abc,,2.5,\"99999999999\""_qs);
