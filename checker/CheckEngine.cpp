@@ -112,7 +112,7 @@ bool before(const CheckKey& a, const CheckKey& b)
 
 CheckKey checkKey(const PayrollTransaction& t)
 {
-    return CheckKey { exactKey(t.EmployeeNumber.str()), MoneyFromText(t.CheckNumber.str()).raw() };
+    return CheckKey { exactKey(t.EmployeeNumber.view()), MoneyFromText(t.CheckNumber.view()).raw() };
 }
 
 QString concat(std::initializer_list<QStringView> parts)
@@ -128,9 +128,9 @@ QString concat(std::initializer_list<QStringView> parts)
 }
 
 // A row's label is made only for a row that is shown: most compared fields agree.
-QString labelText(const QString& label)
+QString labelText(QStringView label)
 {
-    return label;
+    return label.toString();
 }
 template <typename MakeLabel>
 requires std::is_invocable_r_v<QString, MakeLabel> QString labelText(const MakeLabel& makeLabel)
@@ -153,23 +153,23 @@ Money bankAmount(const CompanyData& c, int i)
 
 QStringView accountNumberOf(const Account& a)
 {
-    return exactKey(a.Number.str());
+    return exactKey(a.Number.view());
 }
 template <typename Party> QStringView partyNameOf(const Party& p)
 {
-    return exactKey(p.Name.str());
+    return exactKey(p.Name.view());
 }
 QStringView itemDescriptionOf(const InventoryItem& i)
 {
-    return exactKey(i.Description.str());
+    return exactKey(i.Description.view());
 }
 QStringView assetNumberOf(const FixedAsset& a)
 {
-    return exactKey(a.Number.str());
+    return exactKey(a.Number.view());
 }
 QStringView employeeNumberOf(const Employee& e)
 {
-    return exactKey(e.Number.str());
+    return exactKey(e.Number.view());
 }
 
 // The key's side of every pairing, sorted once for a whole class rather than
@@ -250,7 +250,7 @@ private:
         result.rows.push_back(CheckRow { QString(), { label, correct, studentText } });
     }
 
-    template <typename Label> void compareText(const Label& label, const QString& correct, const QString& studentText)
+    template <typename Label> void compareText(const Label& label, QStringView correct, QStringView studentText)
     {
         ++result.itemsChecked;
         // Texts equal as they stand need no upper-casing.
@@ -261,7 +261,7 @@ private:
         ++result.errorsFound;
         // A summary keeps no rows: their texts are made only for a report that shows them.
         if (keepRows)
-            emitRow(labelText(label), correct, studentText);
+            emitRow(labelText(label), correct.toString(), studentText.toString());
     }
 
     QString amountCell(Money amount) const
@@ -335,7 +335,7 @@ private:
             const Account& sa = s.Accounts[found.front().row];
             moneyFormat = true;
             drCrSuffix = true;
-            compareAmount(ka.Title.str(), ka.Balance, sa.Balance);
+            compareAmount(ka.Title.view(), ka.Balance, sa.Balance);
             if (budgets)
                 compareAmount([&] { return ka.Title.trimmed() + QStringLiteral(" Budget"); }, ka.Budget, sa.Budget);
         }
@@ -356,7 +356,7 @@ private:
         QStringView heading, QStringView missingText, QStringView extraText)
     {
         section(heading);
-        const auto nameOf = [](const auto& p) { return exactKey(p.Name.str()); };
+        const auto nameOf = [](const auto& p) { return exactKey(p.Name.view()); };
         const RowIndex<QStringView> studentIndex(studentParties, nameOf);
         for (const auto& kp : keyParties) {
             const auto found = studentIndex.rows(nameOf(kp));
@@ -368,7 +368,7 @@ private:
                 const auto& sp = studentParties[match.row];
                 moneyFormat = true;
                 drCrSuffix = true;
-                compareAmount(sp.Name.str(), kp.Balance, sp.Balance);
+                compareAmount(sp.Name.view(), kp.Balance, sp.Balance);
             }
         }
         for (const auto& sp : studentParties) {
@@ -381,8 +381,8 @@ private:
     {
         section(u"Inventory Items");
         drCrSuffix = false;
-        const auto stockOf = [](const InventoryItem& i) { return exactKey(i.StockNumber.str()); };
-        const auto descriptionOf = [](const InventoryItem& i) { return exactKey(i.Description.str()); };
+        const auto stockOf = [](const InventoryItem& i) { return exactKey(i.StockNumber.view()); };
+        const auto descriptionOf = [](const InventoryItem& i) { return exactKey(i.Description.view()); };
         const RowIndex<QStringView> studentIndex(s.InventoryItems, stockOf);
         const RowIndex<QStringView>& keyDescriptions = keys.itemDescriptions;
         for (const InventoryItem& ki : k.InventoryItems) {
@@ -395,7 +395,7 @@ private:
             const auto name = [&](QStringView field) {
                 return [&ki, field] { return concat({ ki.Description.trimmed(), field }); };
             };
-            compareText(name(u" Unit Measure"), ki.Unit.str(), si.Unit.str());
+            compareText(name(u" Unit Measure"), ki.Unit.view(), si.Unit.view());
             moneyFormat = false;
             compareWhole(name(u" Reorder Point"), ki.ReorderPoint, si.ReorderPoint);
             moneyFormat = true;
@@ -471,7 +471,7 @@ private:
             }
             const FixedAsset& sa = s.FixedAssets[found.front().row];
             const auto stored = [&](QStringView field) {
-                return [&ka, field] { return concat({ ka.Name.str(), field }); };
+                return [&ka, field] { return concat({ ka.Name.view(), field }); };
             };
             const auto trimmed = [&](QStringView field) {
                 return [&ka, field] { return concat({ ka.Name.trimmed(), field }); };
@@ -482,8 +482,8 @@ private:
             moneyFormat = true;
             compareAmount(trimmed(u" Cost"), ka.OriginalCost, sa.OriginalCost);
             compareAmount(trimmed(u" Salvage"), ka.SalvageValue, sa.SalvageValue);
-            compareText(stored(u" Accum. Depr. Acct."), ka.AccumDeprAccount.str(), sa.AccumDeprAccount.str());
-            compareText(stored(u" Depr. Ex. Acct."), ka.DeprExpenseAccount.str(), sa.DeprExpenseAccount.str());
+            compareText(stored(u" Accum. Depr. Acct."), ka.AccumDeprAccount.view(), sa.AccumDeprAccount.view());
+            compareText(stored(u" Depr. Ex. Acct."), ka.DeprExpenseAccount.view(), sa.DeprExpenseAccount.view());
         }
         for (const FixedAsset& sa : s.FixedAssets) {
             if (!keyNumbers.contains(numberOf(sa)))
@@ -505,17 +505,17 @@ private:
                 continue;
             }
             const auto name = [&](QStringView field) {
-                return [&ke, field] { return concat({ ke.Name.str(), field }); };
+                return [&ke, field] { return concat({ ke.Name.view(), field }); };
             };
             for (const auto& match : found) {
                 const Employee& se = s.Employees[match.row];
-                compareText(name(u" Soc. Sec. No."), ke.SocialSecurityNumber.str(), se.SocialSecurityNumber.str());
+                compareText(name(u" Soc. Sec. No."), ke.SocialSecurityNumber.view(), se.SocialSecurityNumber.view());
                 compareText(
                     name(u" Marital Status"), MaritalStatusText(ke.MaritalStatus), MaritalStatusText(se.MaritalStatus));
                 moneyFormat = false;
                 compareWhole(name(u" Pay Periods"), ke.PayPeriods, se.PayPeriods);
                 compareWhole(name(u" Witholding Allow."), ke.Allowances, se.Allowances);
-                compareText(name(u" G.L. Acct."), ke.AccountNumber.str(), se.AccountNumber.str());
+                compareText(name(u" G.L. Acct."), ke.AccountNumber.view(), se.AccountNumber.view());
                 moneyFormat = true;
                 compareAmount(name(u" Salary"), ke.Salary, se.Salary);
                 compareAmount(name(u" Hourly Rate"), ke.HourlyRate, se.HourlyRate);
@@ -546,7 +546,7 @@ private:
                 const PayrollTransaction& st = s.PayrollTransactions[found.front().row];
                 const auto label = [&](QStringView field, QStringView more = {}) {
                     return [&ke, &kt, field, more] {
-                        return concat({ ke.Name.trimmed(), u" ", kt.Date.str(), field, more });
+                        return concat({ ke.Name.trimmed(), u" ", kt.Date.view(), field, more });
                     };
                 };
                 const auto& deductions = s.Setup.DeductionNames;

@@ -479,19 +479,6 @@ void ItemReader::decodeWindows1252Into(QChar* out, const char* bytes, qsizetype 
     }
 }
 
-bool ItemReader::holdsPlainBytes(const QString& text, const char* bytes, qsizetype n)
-{
-    if (text.size() < n)
-        return false;
-    const char16_t* own = reinterpret_cast<const char16_t*>(text.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte >= 0x80 || own[i] != byte)
-            return false;
-    }
-    return std::all_of(own + n, own + text.size(), [](char16_t ch) { return ch == u' '; });
-}
-
 ItemReader::Span ItemReader::next()
 {
     if (atEnd())

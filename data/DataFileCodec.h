@@ -129,24 +129,12 @@ public:
         return field;
     }
     // The same item written straight into the field's own characters.
-    // A blank one (the usual empty field) shares the blank text of its width
-    // unless the field owns its characters; one of the same characters as
-    // `previous` (the field above it in its column: a date or an account
-    // repeated row after row) shares that one's text. Neither allocates.
-    template <int N> void fixed(FixedText<N>& field, const FixedText<N>* previous = nullptr)
+    template <int N> void fixed(FixedText<N>& field)
     {
         const Span item = next();
         const char* bytes = m_data + item.start;
-        const qsizetype kept = std::min<qsizetype>(item.length, N);
-        if (std::all_of(bytes, bytes + kept, [](char c) { return c == ' '; })) {
-            field.clear();
-            return;
-        }
-        if (previous && previous != &field && holdsPlainBytes(previous->str(), bytes, kept)) {
-            field = *previous;
-            return;
-        }
-        field.assignWith(kept, [bytes](QChar* out, qsizetype n) { decodeWindows1252Into(out, bytes, n); });
+        field.assignWith(std::min<qsizetype>(item.length, N),
+            [bytes](QChar* out, qsizetype n) { decodeWindows1252Into(out, bytes, n); });
     }
     // A 16-bit whole number ("#TRUE#" reads -1, "#FALSE#" 0); empty gives 0.
     int integer(const char* name = nullptr);
@@ -169,8 +157,6 @@ public:
 
     // Windows-1252 bytes into as many characters.
     static void decodeWindows1252Into(QChar* out, const char* bytes, qsizetype n);
-    // Whether text is the n bytes (all below 80) followed by blanks only.
-    static bool holdsPlainBytes(const QString& text, const char* bytes, qsizetype n);
 
 private:
     // Where an item's content lies in the bytes.

@@ -102,19 +102,14 @@ public:
         return d;
     }
 
-    // A field of the same characters as the one above it in its column shares
-    // its text; not in a record read into again and again, whose fields keep
-    // their own characters from file to file.
-    template <int N> void cut(FixedText<N>& field, const FixedText<N>* above = nullptr)
-    {
-        in.fixed(field, rowsFresh ? nullptr : above);
-    }
+    // A text(n) field, cut to its width.
+    template <int N> void cut(FixedText<N>& field) { in.fixed(field); }
 
     // A date of a record: text(8), cut to its width like any text(n), read
     // straight into its field; only a separator other than "/" costs a copy.
-    void date8(FixedText<8>& field, const FixedText<8>* above = nullptr)
+    void date8(FixedText<8>& field)
     {
-        cut(field, above);
+        cut(field);
         if (run.DateSeparator != u"/" && field.str().contains(u'/')) {
             QString d = field.str();
             LocalizeDateText(d, run.DateSeparator);
@@ -191,22 +186,20 @@ public:
         startReadRows(c.JournalLines, count(MaxJournalLines, "number of journal lines"));
         int openingEntry = 501;
         const QString century = yearOfToday < 60 ? QStringLiteral("20") : QStringLiteral("19");
-        const JournalLine* above = nullptr;
         for (JournalLine& line : c.JournalLines) {
             line.Journal = in.integer("journal code");
             line.EntryNumber = in.integer("entry number");
-            cut(line.Date, above ? &above->Date : nullptr);
-            cut(line.Reference, above ? &above->Reference : nullptr);
+            cut(line.Date);
+            cut(line.Reference);
             cut(line.Name);
             cut(line.AccountNumber);
-            above = &line;
             line.Amount = in.money("journal amount");
             if (vBelow(u'3') && line.Journal == JournalOpeningBalance) {
                 // Each opening-balance line of the old files becomes an entry of its own.
                 line.EntryNumber = static_cast<Integer>(openingEntry++);
                 line.Journal = JournalGeneral;
             }
-            if (checker != CheckerReading::StudentFile && QStringView(line.Date.str()).mid(2, 2) == u"--")
+            if (checker != CheckerReading::StudentFile && QStringView(line.Date.view()).mid(2, 2) == u"--")
                 line.Date = century + todayYear + line.Date.str().right(4);
             if (vBelow(u'3'))
                 replacePartyCodeInJournalName(c, line);
@@ -263,12 +256,10 @@ public:
     void readPayroll()
     {
         startReadRows(c.PayrollTransactions, count(MaxPayrollTransactions, "number of payroll transactions"));
-        const PayrollTransaction* above = nullptr;
         for (PayrollTransaction& t : c.PayrollTransactions) {
             cut(t.EmployeeNumber);
             cut(t.CheckNumber);
-            date8(t.Date, above ? &above->Date : nullptr);
-            above = &t;
+            date8(t.Date);
             if (checker == CheckerReading::None && t.Date.str().endsWith(u"--"))
                 t.Date = t.Date.str().left(6) + c.RunDate.right(2);
             t.GrossPay = in.money("payroll amount");
@@ -348,7 +339,7 @@ public:
             t.UnitCost = in.money("unit cost");
             // The year becomes 1990, written over the field's own characters.
             char16_t date[8] = { u'1', u'9', u'9', u'0' };
-            std::copy_n(t.Date.str().utf16() + 4, 4, date + 4);
+            std::copy_n(t.Date.view().utf16() + 4, 4, date + 4);
             t.Date.assign(QStringView(date, 8));
             const qsizetype bang = t.Reference.indexOf(u'!');
             if (bang >= 0)
@@ -421,16 +412,14 @@ public:
 
     void readDocumentLines(Document& doc, bool accountLast)
     {
-        const DocumentLine* above = nullptr;
         for (DocumentLine& line : doc.Lines) {
             if (!accountLast)
-                cut(line.AccountNumber, above ? &above->AccountNumber : nullptr);
+                cut(line.AccountNumber);
             in.text(line.Item, "document line item");
             line.Quantity = in.integer("document line quantity");
             line.Price = in.money("document line price");
             if (accountLast)
-                cut(line.AccountNumber, above ? &above->AccountNumber : nullptr);
-            above = &line;
+                cut(line.AccountNumber);
         }
     }
 

@@ -6,6 +6,8 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace corvana
 {
@@ -22,116 +24,63 @@ QStringView blanksTrimmed(QStringView text);
 // after file.
 void assignKeepingRoom(QString& text, QStringView value);
 
-// The widest fixed-width field, and as many blanks, which the blank value of
-// every width shares; they live as long as the program.
+// The widest fixed-width field.
 inline constexpr int WidestFixedText = 32;
-inline constexpr char16_t FixedBlanks[WidestFixedText + 1] = u"                                ";
 
+// The characters are the field's own, kept inside it: a field is made,
+// copied, written and dropped without allocating, and a table of fields is
+// one block of memory.
 template <int N> class FixedText
 {
-    static_assert(N > 0);
+    static_assert(N > 0 && N <= WidestFixedText);
 
 public:
     static constexpr int Width = N;
 
-    // All blanks; the blank texts of a width share one set of characters
-    // until a value is written (a fresh company's tables allocate nothing).
-    FixedText()
-        : m_text(blanks())
-    {
-    }
-    FixedText(const QString& value) { assignText(value); } // NOLINT: used as a value
-    FixedText(const char16_t* value) { assignText(QString::fromUtf16(value)); } // NOLINT
+    // All blanks.
+    FixedText() { m_chars.fill(u' '); }
+    FixedText(const QString& value) { assign(value); } // NOLINT: used as a value
+    FixedText(const char16_t* value) { assign(QStringView(value)); } // NOLINT
     FixedText& operator=(const QString& value)
     {
-        if (!writeInPlace(value))
-            assignText(value);
+        assign(value);
         return *this;
     }
-    FixedText(const FixedText&) = default;
-    FixedText(FixedText&&) noexcept = default;
-    FixedText& operator=(FixedText&&) noexcept = default;
-    // A field that owns its characters takes the other's into them: a record
-    // reset to its starting rows again and again allocates nothing.
-    FixedText& operator=(const FixedText& other)
-    {
-        if (this != &other && !writeInPlace(other.m_text))
-            m_text = other.m_text;
-        return *this;
-    }
-    // The value cut or padded to N characters, written into the field's own
-    // characters when it owns them (no allocation), else into a new text.
+    // The value cut or padded to N characters.
     void assign(QStringView value)
     {
-        if (!writeInPlace(value))
-            assignText(value.toString());
+        const qsizetype kept = std::min<qsizetype>(value.size(), N);
+        // A view into these very characters may overlap them.
+        std::memmove(m_chars.data(), value.utf16(), static_cast<std::size_t>(kept) * sizeof(char16_t));
+        std::fill(m_chars.begin() + kept, m_chars.end(), u' ');
     }
 
     // A value of `kept` characters (at most N) that fill writes to where they
-    // go, padded with blanks: into the field's own characters when it owns
-    // them, else into one new text.
+    // go, padded with blanks.
     template <typename Fill> void assignWith(qsizetype kept, Fill fill)
     {
-        if (!m_text.isDetached() || m_text.size() != N) {
-            QString text(N, Qt::Uninitialized);
-            m_text = std::move(text);
-        }
-        QChar* out = m_text.data();
-        fill(out, kept);
-        std::fill(out + kept, out + N, QChar(u' '));
+        fill(reinterpret_cast<QChar*>(m_chars.data()), kept);
+        std::fill(m_chars.begin() + kept, m_chars.end(), u' ');
     }
 
-    // All N characters, padding included.
-    const QString& str() const { return m_text; }
+    // All N characters, padding included, as a view (valid while the field
+    // lives, showing what it holds at each moment) and as a text of its own.
+    QStringView view() const { return QStringView(m_chars.data(), N); }
+    QString str() const { return view().toString(); }
     // The value with blanks trimmed at both ends: what every comparison uses.
-    QString trimmed() const { return trimBlanks(m_text); }
-    bool isBlank() const { return trimmed().isEmpty(); }
-    void clear()
+    QString trimmed() const { return trimBlanks(view()); }
+    QStringView trimmedView() const { return blanksTrimmed(view()); }
+    bool isBlank() const
     {
-        if (!writeInPlace(QStringView()))
-            m_text = blanks();
+        return std::all_of(m_chars.begin(), m_chars.end(), [](char16_t ch) { return ch == u' '; });
     }
+    void clear() { m_chars.fill(u' '); }
 
-    friend bool operator==(const FixedText& a, const FixedText& b) { return a.trimmed() == b.trimmed(); }
-    friend bool operator==(const FixedText& a, const QString& b) { return a.trimmed() == trimBlanks(b); }
+    friend bool operator==(const FixedText& a, const FixedText& b) { return a.trimmedView() == b.trimmedView(); }
+    friend bool operator==(const FixedText& a, const QString& b) { return a.trimmedView() == blanksTrimmed(b); }
 
 private:
-    // A view of the program's own blanks, not a text of its own: copying and
-    // dropping a blank field touches no shared count and frees nothing.
-    static const QString& blanks()
-    {
-        static_assert(N <= WidestFixedText);
-        static const QString text = QString::fromRawData(reinterpret_cast<const QChar*>(FixedBlanks), N);
-        return text;
-    }
-    bool writeInPlace(QStringView value)
-    {
-        if (!m_text.isDetached() || m_text.size() != N)
-            return false;
-        // A view into these very characters is copied out first.
-        const QChar* own = m_text.constData();
-        if (!value.isEmpty() && value.data() < own + N && own < value.data() + value.size())
-            return false;
-        QChar* out = m_text.data();
-        const qsizetype kept = std::min<qsizetype>(value.size(), N);
-        out = std::copy_n(value.data(), kept, out);
-        std::fill(out, m_text.data() + N, QChar(u' '));
-        return true;
-    }
-    void assignText(const QString& value)
-    {
-        if (value.size() == N) {
-            m_text = value;
-            return;
-        }
-        // One allocation: the value's characters, then the padding.
-        QString text(N, Qt::Uninitialized);
-        const qsizetype kept = std::min<qsizetype>(value.size(), N);
-        QChar* out = std::copy_n(value.constData(), kept, text.data());
-        std::fill(out, text.data() + N, QChar(u' '));
-        m_text = std::move(text);
-    }
-    QString m_text;
+    std::array<char16_t, N> m_chars;
 };
 
 } // namespace corvana

@@ -48,7 +48,7 @@ int vendorOfPayableLine(const CompanyData& company, const QString& name)
     constexpr int width = decltype(JournalLine::Name)::Width;
     const QString key = trimBlanks(name).toUpper();
     const int found = company.Vendors.findLast(
-        [&key](const Vendor& v) { return trimBlanks(QStringView(v.Name.str()).left(width)).toUpper() == key; });
+        [&key](const Vendor& v) { return trimBlanks(QStringView(v.Name.view()).left(width)).toUpper() == key; });
     return found > 0 ? found : -1;
 }
 

@@ -13,7 +13,7 @@ namespace corvana
 int FindAccount(const CompanyData& company, const QString& number)
 {
     const QString key = trimBlanks(number);
-    return company.Accounts.find([&key](const Account& a) { return blanksTrimmed(a.Number.str()) == key; });
+    return company.Accounts.find([&key](const Account& a) { return blanksTrimmed(a.Number.view()) == key; });
 }
 
 namespace

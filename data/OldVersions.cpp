@@ -16,7 +16,7 @@ template <typename Parties> void appendCodes(Parties& parties)
     for (auto& p : parties) {
         if (p.Name.str().contains(u'(') || ValText(p.Code.str()) == 0.0)
             continue;
-        p.Name = trimBlanks(p.Name.str()) + QStringLiteral(" (") + trimBlanks(p.Code.str()) + u')';
+        p.Name = trimBlanks(p.Name.view()) + QStringLiteral(" (") + trimBlanks(p.Code.view()) + u')';
     }
 }
 
@@ -30,7 +30,7 @@ void appendPartyCodesToNames(CompanyData& company)
 
 void replacePartyCodeInJournalName(const CompanyData& company, JournalLine& line)
 {
-    if (trimBlanksRight(line.Name.str()).isEmpty())
+    if (trimBlanksRight(line.Name.view()).isEmpty())
         return;
     const double code = ValText(line.Name.str());
     if (line.AccountNumber.trimmed() == trimBlanks(company.Setup.RequiredAccounts[RaAccountsReceivable])) {

@@ -89,7 +89,7 @@ CurrentPayInfo calcTotals(
         forEachOf(ValText(company.Employees[e].Number.str()), [&](int position) {
             const PayrollTransaction& t = company.PayrollTransactions[position];
             addTransaction(run, &PayrollPeriodTotals::Year, t);
-            const QStringView date = t.Date.str();
+            const QStringView date = t.Date.view();
             const QStringView month = date.left(2);
             if (month == referenceMonth && (!lastDateOnly || date == referenceDate)) {
                 info.CheckNumber = t.CheckNumber.str();

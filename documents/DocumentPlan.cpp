@@ -117,7 +117,7 @@ int findDocumentEntry(const CompanyData& company, int journal, int otherJournal,
     const auto& lines = company.JournalLines;
     for (int i = std::max(1, from); i <= lines.count(); ++i) {
         const JournalLine& line = lines[i];
-        if ((line.Journal == journal || line.Journal == otherJournal) && blanksTrimmed(line.Reference.str()) == key)
+        if ((line.Journal == journal || line.Journal == otherJournal) && blanksTrimmed(line.Reference.view()) == key)
             return i;
     }
     return 0;
@@ -174,7 +174,7 @@ int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& 
             if (line.EntryNumber != entryNo)
                 continue;
             own = own && line.Journal == journal && line.Date.str() == date
-                && blanksTrimmed(line.Reference.str()) == reference;
+                && blanksTrimmed(line.Reference.view()) == reference;
             partyLine = partyLine || (line.Name.trimmed() == name && RoundMoney(line.Amount) == amount);
         }
         if (own && partyLine)

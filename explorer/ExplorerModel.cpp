@@ -103,7 +103,7 @@ int linesPostedTo(const CompanyData& c, const QString& requiredAccount)
         return 0;
     int n = 0;
     for (const JournalLine& line : c.JournalLines)
-        n += blanksTrimmed(line.AccountNumber.str()) == account;
+        n += blanksTrimmed(line.AccountNumber.view()) == account;
     return n;
 }
 
@@ -230,12 +230,12 @@ void accountLinesList(ListBuilder& out, const CompanyData& c, const Account& acc
     const QString& separator)
 {
     const int lineCount = c.JournalLineCount();
-    const QStringView number = blanksTrimmed(account.Number.str());
+    const QStringView number = blanksTrimmed(account.Number.view());
     QList<int> lines;
     int parties = 0;
     for (int j = 1; j <= lineCount; ++j) {
         const JournalLine& line = c.JournalLines[j];
-        if (blanksTrimmed(line.AccountNumber.str()) != number)
+        if (blanksTrimmed(line.AccountNumber.view()) != number)
             continue;
         lines.append(j);
         // Parties of the entry: from the line just before this one, forward to
@@ -244,7 +244,7 @@ void accountLinesList(ListBuilder& out, const CompanyData& c, const Account& acc
             const JournalLine& other = c.JournalLines[k];
             if (k > j && other.EntryNumber != line.EntryNumber)
                 break;
-            if (other.EntryNumber == line.EntryNumber && !blanksTrimmed(other.Name.str()).isEmpty())
+            if (other.EntryNumber == line.EntryNumber && !blanksTrimmed(other.Name.view()).isEmpty())
                 ++parties;
         }
     }
@@ -263,7 +263,7 @@ void accountLinesList(ListBuilder& out, const CompanyData& c, const Account& acc
     if (partyColumn) {
         for (int k = 1; k <= lineCount; ++k) {
             const JournalLine& line = c.JournalLines[k];
-            const QStringView name = blanksTrimmed(line.Name.str());
+            const QStringView name = blanksTrimmed(line.Name.view());
             if (!name.isEmpty() && !entryParty.contains(line.EntryNumber))
                 entryParty.insert(line.EntryNumber, name.toString());
         }
@@ -274,7 +274,7 @@ void accountLinesList(ListBuilder& out, const CompanyData& c, const Account& acc
         ExplorerRow& row = out.row();
         journalRow(row, line, tables, separator);
         if (partyColumn) {
-            const QStringView name = blanksTrimmed(line.Name.str());
+            const QStringView name = blanksTrimmed(line.Name.view());
             setSubItem(row, 4, name.isEmpty() ? entryParty.value(line.EntryNumber) : name.toString());
         }
         setDebitCredit(row, debitItem, line.Amount, 11);
@@ -291,7 +291,7 @@ void partyLinesList(ListBuilder& out, const CompanyData& c, QStringView name, in
         { QStringLiteral("   Credit"), 1500 } });
     static const FixedText<25> noTitle;
     for (const JournalLine& line : c.JournalLines) {
-        if (blanksTrimmed(line.Name.str()) != name)
+        if (blanksTrimmed(line.Name.view()) != name)
             continue;
         const int account = FindAccount(c, line.AccountNumber.str());
         out.row({ line.AccountNumber.trimmed() + QLatin1Char('-')
@@ -309,7 +309,7 @@ void partyLinesList(ListBuilder& out, const CompanyData& c, QStringView name, in
 int itemDescribedAs(const CompanyData& c, QStringView text)
 {
     return c.InventoryItems.find(
-        [text](const InventoryItem& it) { return blanksTrimmed(it.Description.str()) == text; });
+        [text](const InventoryItem& it) { return blanksTrimmed(it.Description.view()) == text; });
 }
 
 template <typename Visit> void forEachLineHolding(const CompanyData& c, DocumentKind kind, int item, Visit visit)
@@ -390,10 +390,10 @@ void documentList(
 
 void payrollList(ListBuilder& out, const CompanyData& c, const Employee& employee)
 {
-    const QStringView number = blanksTrimmed(employee.Number.str());
+    const QStringView number = blanksTrimmed(employee.Number.view());
     int n = 0;
     for (const PayrollTransaction& t : c.PayrollTransactions)
-        n += blanksTrimmed(t.EmployeeNumber.str()) == number;
+        n += blanksTrimmed(t.EmployeeNumber.view()) == number;
     out.status(QString::number(n) + QStringLiteral("  Payroll Transactions "));
     out.columns({ { QStringLiteral(" "), 0 }, { QStringLiteral("Employee"), 3400 }, { QStringLiteral("Date"), 1100 },
         { QStringLiteral("Check #"), 1100 } });
@@ -402,7 +402,7 @@ void payrollList(ListBuilder& out, const CompanyData& c, const Employee& employe
         out.column(QString::fromLatin1(heading), 1400);
     const QString name = employee.Name.trimmed();
     for (const PayrollTransaction& t : c.PayrollTransactions) {
-        if (blanksTrimmed(t.EmployeeNumber.str()) != number)
+        if (blanksTrimmed(t.EmployeeNumber.view()) != number)
             continue;
         out.row({ name, t.Date.str(), t.CheckNumber.str(), FormatMoney(t.Salary, 9), FormatMoney(t.RegularHours, 9),
             FormatMoney(t.OvertimeHours, 9), FormatMoney(t.DoubleTimeHours, 9), FormatMoney(t.EmployeeSutaTax, 9),
@@ -506,15 +506,15 @@ ExplorerList explorerNodeClick(const CompanyData& c, const ExplorerTables& table
         inventoryItemsList(out, c, tables);
 
     for (const auto& record : c.Accounts) {
-        if (blanksTrimmed(record.Title.str()) == nodeText)
+        if (blanksTrimmed(record.Title.view()) == nodeText)
             accountLinesList(out, c, record, tables, separator);
     }
 
     int nameCount = 0;
     for (const JournalLine& line : c.JournalLines)
-        nameCount += blanksTrimmed(line.Name.str()) == trimmedText;
+        nameCount += blanksTrimmed(line.Name.view()) == trimmedText;
     for (const auto& record : c.Vendors) {
-        if (blanksTrimmed(record.Name.str()) == trimmedText)
+        if (blanksTrimmed(record.Name.view()) == trimmedText)
             partyLinesList(out, c, trimmedText, nameCount, QStringLiteral("Account/Journal"), QStringLiteral("Vendor"),
                 tables, separator);
     }
@@ -525,7 +525,7 @@ ExplorerList explorerNodeClick(const CompanyData& c, const ExplorerTables& table
         documentList(out, c, DocPurchaseInvoice, parentText, tables);
 
     for (const auto& record : c.Customers) {
-        if (blanksTrimmed(record.Name.str()) == trimmedText)
+        if (blanksTrimmed(record.Name.view()) == trimmedText)
             partyLinesList(out, c, trimmedText, nameCount, QStringLiteral("Account/Joural"),
                 QStringLiteral("Vendor/Customer"), tables, separator);
     }
@@ -534,7 +534,7 @@ ExplorerList explorerNodeClick(const CompanyData& c, const ExplorerTables& table
         documentList(out, c, DocSalesInvoice, parentText, tables);
 
     for (const auto& record : c.Employees) {
-        if (blanksTrimmed(record.Name.str()) == trimmedText)
+        if (blanksTrimmed(record.Name.view()) == trimmedText)
             payrollList(out, c, record);
     }
 

@@ -176,7 +176,7 @@ std::vector<LedgerRecord> ledgerRecords(const ReportContext& r, int kind)
     std::vector<LedgerRecord> records;
     if (kind == GeneralLedger) {
         for (const Account& a : c.Accounts) {
-            const QString key = trimBlanksRight(a.Number.str());
+            const QString key = trimBlanksRight(a.Number.view());
             records.push_back({ a.Number.str(), key, key + u'-' + a.Title.str(), a.BeginningBalance });
         }
         return records;
@@ -233,7 +233,7 @@ ReportResult buildLedger(ReportContext& r, int kind)
     for (int j = 1; j <= lineCount; ++j) {
         const JournalLine& line = c.JournalLines[j];
         if (kind == GeneralLedger)
-            lineKeys[j] = trimBlanks(line.AccountNumber.str());
+            lineKeys[j] = trimBlanks(line.AccountNumber.view());
         else if (line.AccountNumber.trimmed() == controlAccount)
             lineKeys[j] = trimBlanks(partyLedgerKey(line.Name.str()));
     }

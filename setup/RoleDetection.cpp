@@ -75,7 +75,7 @@ public:
         const QString to = trimBlanks(m_company.Setup.ClassRanges[static_cast<size_t>(accountClass)][2]);
         for (int i = std::max(1, start); i <= m_company.AccountCount(); ++i) {
             const Account& account = m_company.Accounts[i];
-            const QString number = trimBlanks(account.Number.str());
+            const QString number = trimBlanks(account.Number.view());
             qsizetype n = number.size();
             if (!from.isEmpty() && from.size() < n)
                 n = from.size();

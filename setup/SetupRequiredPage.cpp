@@ -183,8 +183,8 @@ void SetupRequiredPage::cmdReqCoa_Click()
     const int picked = PickAccount(shell());
     if (picked >= 0 && picked < shell().company().AccountCount()) {
         const Account& account = shell().company().Accounts[picked + 1];
-        m_ui.grdReqAcct->setCellText(1, row, trimBlanks(account.Number.str()));
-        m_ui.grdReqAcct->setCellText(2, row, trimBlanks(account.Title.str()));
+        m_ui.grdReqAcct->setCellText(1, row, trimBlanks(account.Number.view()));
+        m_ui.grdReqAcct->setCellText(2, row, trimBlanks(account.Title.view()));
     }
     focusGridCell(m_ui.grdReqAcct, 1, row, true);
 }

@@ -136,7 +136,7 @@ DeleteCheck checkAccountDeletion(const CompanyData& company, int row)
         return refuseDeletion(QStringLiteral("Cannot delete an account with a balance."));
     if (journalNamesAccount(company, account.Number.str()))
         return refuseDeletion(QStringLiteral("Cannot delete an account with journal activity."));
-    return confirmDeletion(trimBlanksRight(account.Title.str()));
+    return confirmDeletion(trimBlanksRight(account.Title.view()));
 }
 
 QString departmentRefusal(const CompanyData& company, int column, const QString& text)

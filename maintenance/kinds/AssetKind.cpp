@@ -160,7 +160,7 @@ const MaintenanceKind& assetKind()
         .rowOf = assetRow,
         .record = recordFixedAsset,
         .checkDeletion = [](const CompanyData& company,
-                             int row) { return confirmDeletion(trimBlanksRight(company.FixedAssets[row].Name.str())); },
+                             int row) { return confirmDeletion(trimBlanksRight(company.FixedAssets[row].Name.view())); },
         .remove = [](CompanyData& company, int row) { company.FixedAssets.remove(row); },
         .duplicateKey = assetOnFile,
     };

@@ -106,7 +106,7 @@ DeleteCheck checkEmployeeDeletion(const CompanyData& company, int row)
     const Employee& employee = company.Employees[row];
     if (hasPayrollTransactions(company, employee.Number.str()))
         return refuseDeletion(QStringLiteral("Cannot delete an employee with yearly pay."));
-    return confirmDeletion(trimBlanksRight(employee.Name.str()));
+    return confirmDeletion(trimBlanksRight(employee.Name.view()));
 }
 
 // Employee numbers compare by value.

@@ -77,7 +77,7 @@ ReportResult BuildDepreciationSchedules(ReportContext& r)
 
     for (int i = 1; i <= r.company.FixedAssetCount(); ++i) {
         const FixedAsset& asset = r.company.FixedAssets[i];
-        const QString number = trimBlanksRight(asset.Number.str());
+        const QString number = trimBlanksRight(asset.Number.view());
         if (number < from || number > to)
             continue;
         const AssetLabels labels = assetLabels(asset);

@@ -72,7 +72,7 @@ ReportResult BuildAccountingEquationReport(ReportContext& r)
     // The journal's lines by account number, in journal order.
     QHash<QString, QList<int>> linesOf;
     for (int i = 1; i <= c.JournalLineCount(); ++i)
-        linesOf[trimBlanksRight(c.JournalLines[i].AccountNumber.str())].append(i);
+        linesOf[trimBlanksRight(c.JournalLines[i].AccountNumber.view())].append(i);
 
     Money assets;
     Money others;
@@ -100,7 +100,7 @@ ReportResult BuildAccountingEquationReport(ReportContext& r)
         r.CellTexts[3] = QStringLiteral("Balance Forward");
         r.CellTexts[4] = equationAmount(a.BeginningBalance.times(sign));
         r.AddReportRow();
-        for (int i : linesOf.value(trimBlanksRight(a.Number.str()))) {
+        for (int i : linesOf.value(trimBlanksRight(a.Number.view()))) {
             const JournalLine& line = c.JournalLines[i];
             r.CellTexts[3] = equationJournalName(line.Journal, c.Setup.AccountingSystemCode);
             r.CellTexts[4] = equationAmount(line.Amount.times(sign));

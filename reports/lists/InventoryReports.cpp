@@ -166,8 +166,8 @@ ReportResult buildInventoryList(ReportContext& r)
     r.AddReportHeading(r.ReportDateText, r.ReportTitle, r.RowCounter);
     r.keepHeadingInView();
     for (const InventoryItem& item : r.company.InventoryItems) {
-        r.CellTexts[1] = trimBlanksRight(item.StockNumber.str());
-        r.CellTexts[2] = trimBlanksRight(item.Description.str());
+        r.CellTexts[1] = trimBlanksRight(item.StockNumber.view());
+        r.CellTexts[2] = trimBlanksRight(item.Description.view());
         r.CellTexts[3] = item.Unit.str();
         r.CellTexts[4] = numberText(item.OnHand);
         r.CellTexts[5] = numberText(item.OnOrder);
@@ -195,8 +195,8 @@ ReportResult buildInventoryExceptions(ReportContext& r)
         if (item.OnHand > 0 && item.OnHand > item.ReorderPoint)
             continue;
         any = true;
-        r.CellTexts[1] = trimBlanksRight(item.StockNumber.str());
-        r.CellTexts[2] = trimBlanksRight(item.Description.str());
+        r.CellTexts[1] = trimBlanksRight(item.StockNumber.view());
+        r.CellTexts[2] = trimBlanksRight(item.Description.view());
         r.CellTexts[3] = item.Unit.str();
         r.CellTexts[4] = item.OnHand == 0 ? u"   0"_s : rightJustified(item.OnHand, 4);
         r.CellTexts[5] = rightJustified(item.OnOrder, 4);
@@ -221,8 +221,8 @@ ReportResult buildYearlySales(ReportContext& r)
     int32_t totalQuantity = 0;
     Money totalAmount;
     for (const InventoryItem& item : r.company.InventoryItems) {
-        r.CellTexts[1] = trimBlanksRight(item.StockNumber.str());
-        r.CellTexts[2] = trimBlanksRight(item.Description.str());
+        r.CellTexts[1] = trimBlanksRight(item.StockNumber.view());
+        r.CellTexts[2] = trimBlanksRight(item.Description.view());
         r.CellTexts[3] = item.Unit.str();
         r.CellTexts[4] = rightJustified(item.QuantitySold, 7);
         r.CellTexts[5] = FormatMoney(item.SalesAmount, 14);
@@ -421,8 +421,8 @@ ReportResult buildInventoryValuation(ReportContext& r)
     Money totalCost, totalRetail;
 
     const auto addValuationRow = [&](const InventoryItem& item, int64_t quantity, Money unitCost) {
-        r.CellTexts[1] = trimBlanksRight(item.StockNumber.str());
-        r.CellTexts[2] = trimBlanksRight(item.Description.str());
+        r.CellTexts[1] = trimBlanksRight(item.StockNumber.view());
+        r.CellTexts[2] = trimBlanksRight(item.Description.view());
         r.CellTexts[3] = rightJustified(quantity, 5);
         r.CellTexts[4] = FormatMoney(unitCost, 8);
         Money atCost = unitCost.times(quantity);

@@ -887,7 +887,7 @@ ReportResult StatementBuild::equityStatement()
 
     const auto& appropriations = c.Setup.AppropriationAccounts;
     const auto isAppropriation = [&appropriations](const Account& a, int k) {
-        const QString number = trimBlanksRight(a.Number.str());
+        const QString number = trimBlanksRight(a.Number.view());
         return !number.isEmpty() && number == trimBlanksRight(appropriations[static_cast<size_t>(k)]);
     };
     const int capitalFirst = d.ClassBounds[ClassCapital][1];
@@ -919,7 +919,7 @@ ReportResult StatementBuild::equityStatement()
     // same rows after closing as before, and a later investment shows alone.
     QHash<QString, Money> closingLines;
     for (const JournalLine& l : c.JournalLines) {
-        if (trimBlanks(l.Reference.str()).toUpper() == u"CLO.ENT."_s)
+        if (trimBlanks(l.Reference.view()).toUpper() == u"CLO.ENT."_s)
             closingLines[l.AccountNumber.trimmed()] += l.Amount;
     }
     const auto balanceBeforeClosing
@@ -953,7 +953,7 @@ ReportResult StatementBuild::equityStatement()
                 const Money balance = balanceBeforeClosing(a);
                 if (balance != a.BeginningBalance) {
                     const Money change = balance - a.BeginningBalance;
-                    line(trimBlanksRight(a.Title.str()) + (-change > Money() ? u" (Additional)"_s : u" (Reduction)"_s),
+                    line(trimBlanksRight(a.Title.view()) + (-change > Money() ? u" (Additional)"_s : u" (Reduction)"_s),
                         -change);
                     appropriatedTotal += change;
                     appropriatedChange += change;
@@ -971,7 +971,7 @@ ReportResult StatementBuild::equityStatement()
         return ReportResult::close(CapitalMissing);
     const Account& capital = account(d.CapitalIndex);
     const Money capitalBalance = balanceBeforeClosing(capital);
-    const QString capitalTitle = trimBlanksRight(capital.Title.str());
+    const QString capitalTitle = trimBlanksRight(capital.Title.view());
     showZeroCents = true;
     line(capitalTitle + u" (Beg. of Period)"_s, -capital.BeginningBalance);
     showZeroCents = false;
@@ -998,7 +998,7 @@ ReportResult StatementBuild::equityStatement()
                 continue;
             const Money change = balanceBeforeClosing(a) - a.BeginningBalance;
             if (!change.isZero()) {
-                line(u"Transfer "_s + trimBlanksRight(a.Title.str()), change);
+                line(u"Transfer "_s + trimBlanksRight(a.Title.view()), change);
                 deductions += change;
             }
             break;
@@ -1038,7 +1038,7 @@ Money StatementBuild::writeBudgetAccounts(int listClass)
     const QString from = trimBlanksRight(range[1]);
     const QString to = trimBlanksRight(range[2]);
     for (const Account& a : c.Accounts) {
-        const QString number = trimBlanksRight(a.Number.str());
+        const QString number = trimBlanksRight(a.Number.view());
         if (number < from || number > to)
             continue;
         rowLabel = a.Title.str();

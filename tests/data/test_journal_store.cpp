@@ -183,6 +183,15 @@ TEST_F(JournalStore, RefusedEntriesChangeNothing)
     EXPECT_EQ(balance(u"1100"_s), cashBefore);
     EXPECT_EQ(balance(u"6100"_s), Money::fromCents(10000));
     EXPECT_EQ(c.JournalLines[1].Reference.trimmed(), u"A"_s);
+    for (int row = 1; row <= c.JournalLineCount(); ++row) {
+        const JournalLine& line = c.JournalLines[row];
+        EXPECT_EQ(line.Journal, before[row].Journal);
+        EXPECT_EQ(line.EntryNumber, before[row].EntryNumber);
+        EXPECT_EQ(line.Date.view(), before[row].Date.view());
+        EXPECT_EQ(line.Reference.view(), before[row].Reference.view());
+        EXPECT_EQ(line.AccountNumber.view(), before[row].AccountNumber.view());
+        EXPECT_EQ(line.Amount, before[row].Amount);
+    }
     EXPECT_EQ(run.DataChanged, 0);
 }
 

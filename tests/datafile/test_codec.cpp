@@ -178,10 +178,12 @@ TEST(ItemReader, ReadsThroughTextToTheLeadingNumber)
     EXPECT_THROW(in.longThroughText(), DataFileDamaged);
 }
 
-TEST(FixedText, WritesInPlaceWithoutTouchingTextsItShares)
+// A field keeps its characters inside it: copies are apart from the first
+// write on, and writing never moves the characters.
+TEST(FixedText, KeepsItsOwnCharacters)
 {
     FixedText<5> field(u"ABCDE"_qs);
-    const FixedText<5> copy = field; // shares the characters
+    const FixedText<5> copy = field;
     field.assign(u"xy");
     EXPECT_EQ(copy.str(), u"ABCDE"_qs);
     EXPECT_EQ(field.str(), u"xy   "_qs);
@@ -190,9 +192,7 @@ TEST(FixedText, WritesInPlaceWithoutTouchingTextsItShares)
     EXPECT_EQ(other.str(), u"xy   "_qs);
     EXPECT_EQ(copy.str(), u"ABCDE"_qs);
 
-    // Once it owns its characters, a field reused again and again keeps them.
-    field = FixedText<5>(u"new"_qs);
-    const QChar* own = field.str().constData();
+    const QChar* own = field.view().data();
     const FixedText<5> blank;
     field = blank;
     EXPECT_EQ(field.str(), u"     "_qs);
@@ -200,39 +200,33 @@ TEST(FixedText, WritesInPlaceWithoutTouchingTextsItShares)
     EXPECT_EQ(field.str(), u"longe"_qs);
     field = u"AB"_qs;
     EXPECT_EQ(field.str(), u"AB   "_qs);
+    EXPECT_EQ(field.trimmedView(), u"AB");
+    EXPECT_FALSE(field.isBlank());
     field.clear();
     EXPECT_EQ(field.str(), u"     "_qs);
-    EXPECT_EQ(field.str().constData(), own);
+    EXPECT_TRUE(field.isBlank());
+    EXPECT_EQ(field.view().data(), own);
     EXPECT_EQ(blank.str(), u"     "_qs);
 
     // A view into the field's own characters is taken whole before writing.
     field = u"ABCDE"_qs;
-    field.assign(QStringView(field.str()).sliced(1));
+    field.assign(field.view().sliced(1));
     EXPECT_EQ(field.str(), u"BCDE "_qs);
-    field.assign(QStringView(field.str()).first(2));
+    field.assign(field.view().first(2));
     EXPECT_EQ(field.str(), u"BC   "_qs);
 
-    // Fields made blank share their characters until written: writing one,
-    // by any means, leaves the others and every later blank field blank.
-    FixedText<5> first;
-    FixedText<5> second;
-    FixedText<5> third;
-    FixedText<5> fourth;
-    first.assign(u"abc");
-    second = u"xy"_qs;
-    third = first;
-    first.assign(u"zz");
-    fourth.clear();
-    EXPECT_EQ(first.str(), u"zz   "_qs);
-    EXPECT_EQ(second.str(), u"xy   "_qs);
-    EXPECT_EQ(third.str(), u"abc  "_qs);
-    EXPECT_EQ(fourth.str(), u"     "_qs);
-    EXPECT_EQ(FixedText<5>().str(), u"     "_qs);
-    first.clear();
-    EXPECT_EQ(first.str(), u"     "_qs);
-    EXPECT_EQ(third.str(), u"abc  "_qs);
+    // Equality looks at the values without their blanks.
+    EXPECT_TRUE(FixedText<5>(u" BC"_qs) == FixedText<5>(u"BC"_qs));
+    EXPECT_TRUE(field == FixedText<5>(u"BC"_qs));
+    EXPECT_TRUE(field == u"  BC "_qs);
+    EXPECT_FALSE(field == u"B C"_qs);
+}
 
-    ItemReader in(u"\"12345678\",ab,\"\""_qs);
+// Items are read straight into a field: cut to its width, padded, the upper
+// half decoded, and a field read again keeps nothing of what it held.
+TEST(ItemReader, ReadsItemsIntoFields)
+{
+    ItemReader in(u"\"12345678\",ab,\"\",\"03/14/08 \",\"    \",\"\u00e9\""_qs);
     FixedText<4> item;
     in.fixed(item);
     EXPECT_EQ(item.str(), u"1234"_qs);
@@ -240,39 +234,16 @@ TEST(FixedText, WritesInPlaceWithoutTouchingTextsItShares)
     EXPECT_EQ(item.str(), u"ab  "_qs);
     in.fixed(item);
     EXPECT_EQ(item.str(), u"    "_qs);
-}
-
-// A blank item and an item of the same characters as the field above it
-// share a text; writing any of them afterwards leaves the others as read.
-TEST(ItemReader, SharedFieldsStayApartWhenWritten)
-{
-    ItemReader in(u"\"03/14/08\",\"03/14/08\",\"03/14/08 \",\"03/15/08\",\"    \",,\"\u00e9\",\"\u00e9\""_qs);
-    FixedText<8> dates[4];
-    in.fixed(dates[0]);
-    in.fixed(dates[1], &dates[0]);
-    in.fixed(dates[2], &dates[1]);
-    in.fixed(dates[3], &dates[2]);
-    dates[1].assign(u"12/31/07");
-    dates[2] = u"01/01/08"_qs;
-    EXPECT_EQ(dates[0].str(), u"03/14/08"_qs);
-    EXPECT_EQ(dates[1].str(), u"12/31/07"_qs);
-    EXPECT_EQ(dates[2].str(), u"01/01/08"_qs);
-    EXPECT_EQ(dates[3].str(), u"03/15/08"_qs);
-
-    FixedText<3> blanks[2];
-    in.fixed(blanks[0]);
-    in.fixed(blanks[1], &blanks[0]);
-    blanks[0].assign(u"ab");
-    EXPECT_EQ(blanks[0].str(), u"ab "_qs);
-    EXPECT_EQ(blanks[1].str(), u"   "_qs);
-    EXPECT_EQ(FixedText<3>().str(), u"   "_qs);
-
-    // A character of the upper half is decoded, whatever the field above holds.
-    FixedText<2> accented[2];
-    in.fixed(accented[0]);
-    in.fixed(accented[1], &accented[0]);
-    EXPECT_EQ(accented[0].str(), u"\u00e9 "_qs);
-    EXPECT_EQ(accented[1].str(), u"\u00e9 "_qs);
+    FixedText<8> date;
+    in.fixed(date);
+    EXPECT_EQ(date.str(), u"03/14/08"_qs);
+    FixedText<3> blanks(u"xyz"_qs);
+    in.fixed(blanks);
+    EXPECT_EQ(blanks.str(), u"   "_qs);
+    FixedText<2> accented;
+    in.fixed(accented);
+    EXPECT_EQ(accented.str(), u"\u00e9 "_qs);
+    EXPECT_TRUE(in.atEnd());
 }
 
 TEST(ItemWriter, WritesOneGroupPerLine)
