@@ -677,7 +677,7 @@ void ItemWriter::enlarge(qsizetype n)
     m_buffer.resize(std::max(m_used + n, 2 * m_buffer.size() + 256));
 }
 
-void ItemWriter::text(const QString& value)
+void ItemWriter::text(QStringView value)
 {
     const qsizetype n = value.size();
     char* d = room(n + 3);
@@ -689,7 +689,6 @@ void ItemWriter::text(const QString& value)
     // A double quote would end the item early and shift every item after it;
     // the nearest character that cannot do so stands in for it. The loop is
     // plain enough for the compiler to take many characters at a time.
-    // (constData, not utf16: the latter copies a text made from a literal.)
     const auto* in = reinterpret_cast<const char16_t*>(value.constData());
     char16_t seen = 0;
     for (qsizetype i = 0; i < n; ++i) {

@@ -188,8 +188,8 @@ private:
 class ItemWriter
 {
 public:
-    void text(const QString& value);
-    template <int N> void fixed(const FixedText<N>& value) { text(value.str()); }
+    void text(QStringView value);
+    template <int N> void fixed(const FixedText<N>& value) { text(value.view()); }
     void integer(int value);
     void longInteger(qint64 value);
     void money(Money value);

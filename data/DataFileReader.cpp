@@ -110,7 +110,7 @@ public:
     void date8(FixedText<8>& field)
     {
         cut(field);
-        if (run.DateSeparator != u"/" && field.str().contains(u'/')) {
+        if (run.DateSeparator != u"/" && field.view().contains(u'/')) {
             QString d = field.str();
             LocalizeDateText(d, run.DateSeparator);
             field = d;
@@ -123,7 +123,7 @@ public:
         date8(field);
         const bool dashYears
             = checker == CheckerReading::None || (checker == CheckerReading::AnswerKey && salesInvoice);
-        if (dashYears && field.str().endsWith(u"--"))
+        if (dashYears && field.view().endsWith(u"--"))
             field = field.str().left(6) + todayYear;
     }
 
@@ -260,7 +260,7 @@ public:
             cut(t.EmployeeNumber);
             cut(t.CheckNumber);
             date8(t.Date);
-            if (checker == CheckerReading::None && t.Date.str().endsWith(u"--"))
+            if (checker == CheckerReading::None && t.Date.view().endsWith(u"--"))
                 t.Date = t.Date.str().left(6) + c.RunDate.right(2);
             t.GrossPay = in.money("payroll amount");
             t.FederalTax = in.money("payroll amount");

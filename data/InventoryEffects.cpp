@@ -77,7 +77,7 @@ void insertByDate(CompanyData& company, const Candidate& c)
 
     // Entries of the same date keep the order in which they were added.
     const auto later = std::find_if(
-        list.begin(), list.end(), [&t](const InventoryTransaction& other) { return other.Date.str() > t.Date.str(); });
+        list.begin(), list.end(), [&t](const InventoryTransaction& other) { return other.Date.view() > t.Date.view(); });
     list.insert(static_cast<int>(later - list.begin()) + 1, t);
 }
 

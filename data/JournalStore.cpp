@@ -194,13 +194,13 @@ int JournalInsertPosition(const CompanyData& company, const QString& date, int r
     if (count == 0)
         return 1;
     if (replacedAt > 0
-        && ((replacedAt <= count && lines[replacedAt].Date.str() == date)
-            || (replacedAt > 1 && replacedAt <= count + 1 && lines[replacedAt - 1].Date.str() == date)))
+        && ((replacedAt <= count && lines[replacedAt].Date.view() == date)
+            || (replacedAt > 1 && replacedAt <= count + 1 && lines[replacedAt - 1].Date.view() == date)))
         return replacedAt; // back to its place
-    if (date >= lines[count].Date.str())
+    if (date >= lines[count].Date.view())
         return count + 1;
     for (int i = 1; i <= count; ++i) {
-        if (lines[i].Date.str() > date)
+        if (lines[i].Date.view() > date)
             return i;
     }
     return count + 1;

@@ -10,7 +10,7 @@
 namespace corvana
 {
 
-int FindAccount(const CompanyData& company, const QString& number)
+int FindAccount(const CompanyData& company, QStringView number)
 {
     const QString key = trimBlanks(number);
     return company.Accounts.find([&key](const Account& a) { return blanksTrimmed(a.Number.view()) == key; });
@@ -28,33 +28,33 @@ bool trimmedUpperCasedEquals(QStringView text, const QString& key)
 
 } // namespace
 
-int FindCustomer(const CompanyData& company, const QString& name)
+int FindCustomer(const CompanyData& company, QStringView name)
 {
     // The last customer of the name, as the books have always found it.
     const QString key = trimBlanks(name).toUpper();
     const int found
-        = company.Customers.findLast([&key](const Customer& c) { return trimmedUpperCasedEquals(c.Name.str(), key); });
+        = company.Customers.findLast([&key](const Customer& c) { return trimmedUpperCasedEquals(c.Name.view(), key); });
     return found > 0 ? found : -1;
 }
 
-int FindVendor(const CompanyData& company, const QString& name)
+int FindVendor(const CompanyData& company, QStringView name)
 {
     const QString key = trimBlanks(name).toUpper();
     const int found
-        = company.Vendors.findLast([&key](const Vendor& v) { return trimmedUpperCasedEquals(v.Name.str(), key); });
+        = company.Vendors.findLast([&key](const Vendor& v) { return trimmedUpperCasedEquals(v.Name.view(), key); });
     return found > 0 ? found : -1;
 }
 
-int FindEmployee(const CompanyData& company, const QString& number)
+int FindEmployee(const CompanyData& company, QStringView number)
 {
     const double key = ValText(number);
-    return company.Employees.find([key](const Employee& e) { return ValText(e.Number.str()) == key; });
+    return company.Employees.find([key](const Employee& e) { return ValText(e.Number.view()) == key; });
 }
 
-int FindInventoryItem(const CompanyData& company, const QString& stockNumber)
+int FindInventoryItem(const CompanyData& company, QStringView stockNumber)
 {
     const QString key = trimBlanks(stockNumber);
-    return company.InventoryItems.find([&key](const InventoryItem& item) { return item.StockNumber.trimmed() == key; });
+    return company.InventoryItems.find([&key](const InventoryItem& item) { return item.StockNumber.trimmedView() == key; });
 }
 
 void MakeSubsidiaryLabel(const CompanyData& company, const RunState& run, QString& account, QString& name)
@@ -103,7 +103,7 @@ template <typename Party, int N> void sortParties(FixedTable<Party, N>& parties)
     // see no exchange: one look along it instead of every pair, comparing
     // the names in place.
     int inOrder = 1;
-    while (inOrder < count && compareUpperCased(parties[inOrder + 1].Name.str(), parties[inOrder].Name.str()) >= 0)
+    while (inOrder < count && compareUpperCased(parties[inOrder + 1].Name.view(), parties[inOrder].Name.view()) >= 0)
         ++inOrder;
     if (inOrder >= count)
         return;

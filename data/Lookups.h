@@ -9,15 +9,15 @@ namespace corvana
 {
 
 // First account whose trimmed number equals the trimmed key (case-sensitive); 0 when none.
-int FindAccount(const CompanyData& company, const QString& number);
+int FindAccount(const CompanyData& company, QStringView number);
 // Last customer whose trimmed, upper-cased name matches; -1 when none.
-int FindCustomer(const CompanyData& company, const QString& name);
+int FindCustomer(const CompanyData& company, QStringView name);
 // Last vendor whose trimmed, upper-cased name matches; -1 when none.
-int FindVendor(const CompanyData& company, const QString& name);
+int FindVendor(const CompanyData& company, QStringView name);
 // First employee whose number has the same numeric value; 0 when none.
-int FindEmployee(const CompanyData& company, const QString& number);
+int FindEmployee(const CompanyData& company, QStringView number);
 // First stock item whose trimmed stock number matches exactly; 0 when none.
-int FindInventoryItem(const CompanyData& company, const QString& stockNumber);
+int FindInventoryItem(const CompanyData& company, QStringView stockNumber);
 
 // The subsidiary-ledger label of a controlling-account line: account becomes
 // "AR/" + name, the purchases code + separator + name, or "?"; the name is cut

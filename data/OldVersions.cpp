@@ -14,7 +14,7 @@ namespace
 template <typename Parties> void appendCodes(Parties& parties)
 {
     for (auto& p : parties) {
-        if (p.Name.str().contains(u'(') || ValText(p.Code.str()) == 0.0)
+        if (p.Name.view().contains(u'(') || ValText(p.Code.view()) == 0.0)
             continue;
         p.Name = trimBlanks(p.Name.view()) + QStringLiteral(" (") + trimBlanks(p.Code.view()) + u')';
     }
@@ -32,10 +32,10 @@ void replacePartyCodeInJournalName(const CompanyData& company, JournalLine& line
 {
     if (trimBlanksRight(line.Name.view()).isEmpty())
         return;
-    const double code = ValText(line.Name.str());
+    const double code = ValText(line.Name.view());
     if (line.AccountNumber.trimmed() == trimBlanks(company.Setup.RequiredAccounts[RaAccountsReceivable])) {
         for (const Customer& customer : company.Customers) {
-            if (ValText(customer.Code.str()) == code) {
+            if (ValText(customer.Code.view()) == code) {
                 line.Name = customer.Name.str();
                 return;
             }
@@ -43,7 +43,7 @@ void replacePartyCodeInJournalName(const CompanyData& company, JournalLine& line
         return;
     }
     for (const Vendor& vendor : company.Vendors) {
-        if (ValText(vendor.Code.str()) == code) {
+        if (ValText(vendor.Code.view()) == code) {
             line.Name = vendor.Name.str().left(30);
             return;
         }

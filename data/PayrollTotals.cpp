@@ -39,7 +39,7 @@ int quarterOf(double month)
 PayrollTransactionIndex::PayrollTransactionIndex(const CompanyData& company)
 {
     for (int t = 1; t <= company.PayrollTransactionCount(); ++t) {
-        const double number = std::nearbyint(ValText(company.PayrollTransactions[t].EmployeeNumber.str()));
+        const double number = std::nearbyint(ValText(company.PayrollTransactions[t].EmployeeNumber.view()));
         if (!std::isnan(number))
             m_positions[number].push_back(t);
     }
@@ -86,7 +86,7 @@ CurrentPayInfo calcTotals(
     }
 
     for (int e = first; e <= last; ++e) {
-        forEachOf(ValText(company.Employees[e].Number.str()), [&](int position) {
+        forEachOf(ValText(company.Employees[e].Number.view()), [&](int position) {
             const PayrollTransaction& t = company.PayrollTransactions[position];
             addTransaction(run, &PayrollPeriodTotals::Year, t);
             const QStringView date = t.Date.view();
@@ -119,7 +119,7 @@ CurrentPayInfo CalcPayrollTotals(const CompanyData& company, RunState& run, int 
     // One employee: a pass over the table costs less than keying it.
     const auto forEachOf = [&company](double number, const auto& visit) {
         for (int t = 1; t <= company.PayrollTransactionCount(); ++t) {
-            if (std::nearbyint(ValText(company.PayrollTransactions[t].EmployeeNumber.str())) == number)
+            if (std::nearbyint(ValText(company.PayrollTransactions[t].EmployeeNumber.view())) == number)
                 visit(t);
         }
     };

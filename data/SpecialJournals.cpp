@@ -26,7 +26,7 @@ int startOfClass(const CompanyData& c, int accountClass)
 int titleSearch(const CompanyData& c, const QString& word, int accountClass)
 {
     for (int i = startOfClass(c, accountClass); i <= c.AccountCount(); ++i) {
-        if (upperCasedStartsWith(c.Accounts[i].Title.str(), word))
+        if (upperCasedStartsWith(c.Accounts[i].Title.view(), word))
             return i;
     }
     return 0;
@@ -34,7 +34,7 @@ int titleSearch(const CompanyData& c, const QString& word, int accountClass)
 
 int titleSearchFromStart(const CompanyData& c, const QString& word)
 {
-    return c.Accounts.find([&word](const Account& a) { return upperCasedStartsWith(a.Title.str(), word); });
+    return c.Accounts.find([&word](const Account& a) { return upperCasedStartsWith(a.Title.view(), word); });
 }
 
 // The first account whose number begins with the first character of the class's From number.

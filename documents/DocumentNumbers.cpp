@@ -103,7 +103,7 @@ DocumentProposal proposeDocument(const CompanyData& company, DocumentKind kind, 
     p.Date = last.Date.str();
     if (latestDate) {
         for (const Document& d : table) {
-            if (d.Date.str() > p.Date)
+            if (d.Date.view() > p.Date)
                 p.Date = d.Date.str();
         }
     }

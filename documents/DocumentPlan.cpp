@@ -173,7 +173,7 @@ int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& 
         for (const JournalLine& line : lines) {
             if (line.EntryNumber != entryNo)
                 continue;
-            own = own && line.Journal == journal && line.Date.str() == date
+            own = own && line.Journal == journal && line.Date.view() == date
                 && blanksTrimmed(line.Reference.view()) == reference;
             partyLine = partyLine || (line.Name.trimmed() == name && RoundMoney(line.Amount) == amount);
         }

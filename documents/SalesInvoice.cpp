@@ -59,7 +59,7 @@ SalesInvoiceProposal proposeNextInvoice(const CompanyData& company)
     proposal.HasInvoices = true;
     QString latest;
     for (const Document& d : invoices) {
-        if (d.Date.str() > latest)
+        if (d.Date.view() > latest)
             latest = d.Date.str();
     }
     proposal.Date = latest;

@@ -77,9 +77,9 @@ QList<Money> monthGrossPay(const CompanyData& company)
     const QString month = company.PayrollTransactions.last().Date.str().left(2);
     QMultiHash<double, int> byNumber;
     for (int e = 1; e <= company.EmployeeCount(); ++e)
-        byNumber.insert(ValText(company.Employees[e].Number.str()), e);
+        byNumber.insert(ValText(company.Employees[e].Number.view()), e);
     for (const PayrollTransaction& t : company.PayrollTransactions) {
-        if (t.Date.str().left(2) != month)
+        if (t.Date.view().left(2) != month)
             continue;
         const auto employees = byNumber.equal_range(std::nearbyint(ValText(t.EmployeeNumber.str())));
         for (auto it = employees.first; it != employees.second; ++it)

@@ -189,7 +189,7 @@ bool placeEntries(const CompanyData& c, const RunState& run, JournalGrid& grid, 
                         text += QStringLiteral("   ");
                     const int found = FindAccount(c, account);
                     if (found > 0)
-                        text += c.Accounts[found].Title.str();
+                        text += c.Accounts[found].Title.view();
                     else
                         text = account;
                 }

@@ -30,7 +30,7 @@ QString proposedCheckNumber(const CompanyData& company)
 {
     if (company.PayrollTransactions.isEmpty())
         return QString();
-    const qint64 next = static_cast<qint64>(ValText(company.PayrollTransactions.last().CheckNumber.str())) + 1;
+    const qint64 next = static_cast<qint64>(ValText(company.PayrollTransactions.last().CheckNumber.view())) + 1;
     return next > 9999 ? QString() : QString::number(next);
 }
 

@@ -161,7 +161,7 @@ void SetupClassifyPage::cmdList_Click()
     focusIfPossible(edit);
     if (picked < 0 || picked >= shell().company().AccountCount())
         return;
-    const QString number = trimBlanks(shell().company().Accounts[picked + 1].Number.str());
+    const QString number = trimBlanks(shell().company().Accounts[picked + 1].Number.view());
     if (edit->text() != number) {
         edit->setText(number);
         state().ClassifyChanged = -1;

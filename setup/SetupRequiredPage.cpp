@@ -128,7 +128,7 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     if (index == 0)
         shell().message(QString(AccountNotInChart), MsgIcon::Warning);
     else
-        grid->setCellText(2, row, trimBlanks(shell().company().Accounts[index].Title.str()));
+        grid->setCellText(2, row, trimBlanks(shell().company().Accounts[index].Title.view()));
     focusGridCell(grid, 1, row, true);
 }
 

@@ -89,9 +89,9 @@ DrillAnswerKey BuildDrillAnswerKey(const CompanyData& company)
     std::array<bool, ClassesUsed + 1> classHasAccounts {};
     for (int i = 1; i <= company.AccountCount(); ++i) {
         const Account& account = company.Accounts[i];
-        for (int c : classesOf(company.Setup, account.Number.str(), ClassOverlap::Every))
+        for (int c : classesOf(company.Setup, account.Number.view(), ClassOverlap::Every))
             classHasAccounts[c] = true;
-        key.AccountClasses[i] = classOf(company.Setup, account.Number.str(), ClassOverlap::Highest);
+        key.AccountClasses[i] = classOf(company.Setup, account.Number.view(), ClassOverlap::Highest);
         key.NormalBalances[i] = drillNormalBalanceOf(key.AccountClasses[i], account);
         key.Chart.append(drillChartLine(account));
     }

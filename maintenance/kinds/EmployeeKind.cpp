@@ -17,7 +17,7 @@ bool hasPayrollTransactions(const CompanyData& company, const QString& employeeN
 {
     const double key = ValText(employeeNumber);
     return company.PayrollTransactions.find([&](const PayrollTransaction& pay) {
-        return ValText(pay.EmployeeNumber.str()) == key;
+        return ValText(pay.EmployeeNumber.view()) == key;
     }) > 0;
 }
 

@@ -347,7 +347,7 @@ void ConsumeIssue(const CompanyData& c, ValuationLayers& layers, int t, int32_t 
     const int count = c.InventoryTransactionCount();
     const QString& stock = c.InventoryTransactions[t].StockNumber.str();
     const auto take = [&](std::vector<int32_t>& remaining, int k, int32_t& left) {
-        if (c.InventoryTransactions[k].StockNumber.str() != stock || remaining[static_cast<size_t>(k)] == 0)
+        if (c.InventoryTransactions[k].StockNumber.view() != stock || remaining[static_cast<size_t>(k)] == 0)
             return;
         int32_t& entry = remaining[static_cast<size_t>(k)];
         if (left > 0) {
@@ -472,7 +472,7 @@ ReportResult buildInventoryValuation(ReportContext& r)
         const std::vector<int32_t>& remaining = method == 2 ? layers.lifo : layers.fifo;
         for (int t = 1; t <= count; ++t) {
             const InventoryTransaction& tr = c.InventoryTransactions[t];
-            if (tr.StockNumber.str() == item.StockNumber.str() && remaining[static_cast<size_t>(t)] > 0)
+            if (tr.StockNumber.view() == item.StockNumber.view() && remaining[static_cast<size_t>(t)] > 0)
                 addValuationRow(item, remaining[static_cast<size_t>(t)], tr.UnitCost);
         }
     }

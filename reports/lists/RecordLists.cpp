@@ -83,7 +83,7 @@ ReportResult BuildChartOfAccountsList(ReportContext& r)
             classified = true;
         bool first = true;
         for (const Account& a : r.company.Accounts) {
-            if (!inClassRange(setup, a.Number.str(), row))
+            if (!inClassRange(setup, a.Number.view(), row))
                 continue;
             if (first) {
                 r.AddSectionHeading(row <= ClassesUsed ? r.ClassNames[row] : QString(), 2);

@@ -124,7 +124,7 @@ StatementData CollectBalances(CompanyData& company, bool withCashFlows)
     for (int l = 1; l <= lineCount; ++l) {
         const JournalLine& line = company.JournalLines[l];
         const QString& number = line.AccountNumber.str();
-        if (number >= capitalFrom && line.Date.str().mid(4, 2) == runMonth && line.Date.str().mid(2, 2) == runYear) {
+        if (number >= capitalFrom && line.Date.view().mid(4, 2) == runMonth && line.Date.view().mid(2, 2) == runYear) {
             if (const int a = findAccount(line.AccountNumber))
                 d.MonthActivity[static_cast<size_t>(a)] += line.Amount;
         }
@@ -137,21 +137,21 @@ StatementData CollectBalances(CompanyData& company, bool withCashFlows)
             --first;
         bool earlierCashLine = false;
         for (int m = first; m < l; ++m)
-            earlierCashLine = earlierCashLine || company.JournalLines[m].AccountNumber.str() == cash;
+            earlierCashLine = earlierCashLine || company.JournalLines[m].AccountNumber.view() == cash;
         if (earlierCashLine)
             continue;
         Money net;
         int last = first;
         for (int m = first; m <= lineCount && company.JournalLines[m].EntryNumber == line.EntryNumber; ++m) {
             last = m;
-            if (company.JournalLines[m].AccountNumber.str() == cash)
+            if (company.JournalLines[m].AccountNumber.view() == cash)
                 net += company.JournalLines[m].Amount;
         }
         if (net.isZero())
             continue;
         for (int m = first; m <= last; ++m) {
             const JournalLine& other = company.JournalLines[m];
-            if (other.AccountNumber.str() == cash)
+            if (other.AccountNumber.view() == cash)
                 continue;
             const int a = findAccount(other.AccountNumber);
             if (a == 0)
@@ -208,7 +208,7 @@ StatementData CollectBalances(CompanyData& company, bool withCashFlows)
                     d.ClassBounds[nn][1] = i;
                 d.ClassBounds[nn][2] = i;
                 // A department outside 1 to 3 counts in the all-departments totals only.
-                const int department = static_cast<int>(ValText(account.Department.str()));
+                const int department = static_cast<int>(ValText(account.Department.view()));
                 for (size_t c = 1; c <= 3; ++c) {
                     if (department >= 1 && department <= 3)
                         d.ClassTotals[nn][c][static_cast<size_t>(department)] += amounts[c];
@@ -487,7 +487,7 @@ void StatementBuild::writeClassAccounts(int listClass)
     for (int a = first; a <= last; ++a) {
         const Account& acct = account(a);
         const bool included = !grossProfitStatement || departmentSlot == 4
-            || static_cast<int>(ValText(acct.Department.str())) == departmentSlot;
+            || static_cast<int>(ValText(acct.Department.view())) == departmentSlot;
         if (included) {
             rowLabel = acct.Title.str();
             monthAmount = d.MonthActivity[static_cast<size_t>(a)];
@@ -934,7 +934,7 @@ ReportResult StatementBuild::equityStatement()
             if (d.IncomeSummaryIndexes[static_cast<size_t>(k)] == i)
                 netResult -= closed;
         }
-        if (a.Number.str() >= c.Setup.ClassRanges[ClassRevenue][1])
+        if (a.Number.view() >= c.Setup.ClassRanges[ClassRevenue][1])
             netResult -= closed;
     }
 
@@ -1397,7 +1397,7 @@ void StatementBuild::cashFlows()
     // The cash account is the last one of the cash number.
     int cashIndex = 0;
     for (int i = 1; i <= c.AccountCount(); ++i) {
-        if (account(i).Number.str() == setup.RequiredAccounts[RaCash])
+        if (account(i).Number.view() == setup.RequiredAccounts[RaCash])
             cashIndex = i;
     }
     amountRow(u"Cash at Beginning of Year"_s, Money(), cashIndex ? account(cashIndex).BeginningBalance : Money());

@@ -52,7 +52,7 @@ QString closingRefusal(const CompanyData& company)
         && trimBlanks(company.Setup.RequiredAccounts[RaCapital]).isEmpty())
         return QStringLiteral("Capital account number missing from Required Accounts window.");
     for (const JournalLine& line : company.JournalLines) {
-        if (line.Reference.str() == ClosingReference)
+        if (line.Reference.view() == ClosingReference)
             return QStringLiteral(
                 "Closing has already been performed.  If you have made corrections to the previous year's data "
                 "and wish to close again, go to the General Journal and delete the previously generated closing "
