@@ -58,7 +58,7 @@ QString checkLineOfEntry(const CompanyData& company, int entryNo, const QString&
             payee = line.Name.str();
         if (!isCash && line.Amount > largest) {
             largest = line.Amount;
-            largestAccount = FindAccount(company, line.AccountNumber.str());
+            largestAccount = FindAccount(company, line.AccountNumber.view());
         }
     }
     if (payee.isEmpty() && largestAccount > 0)

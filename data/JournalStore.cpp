@@ -54,7 +54,7 @@ int vendorOfPayableLine(const CompanyData& company, const QString& name)
 
 void postLine(CompanyData& company, RunState& run, const JournalLine& line, int sign)
 {
-    const int account = FindAccount(company, line.AccountNumber.str());
+    const int account = FindAccount(company, line.AccountNumber.view());
     if (account <= 0)
         return;
     run.DataChanged = -1;
@@ -64,7 +64,7 @@ void postLine(CompanyData& company, RunState& run, const JournalLine& line, int 
         return;
     const QString number = line.AccountNumber.trimmed();
     if (number == trimBlanks(company.Setup.RequiredAccounts[RaAccountsReceivable]) && company.CustomerCount() > 0) {
-        const int customer = FindCustomer(company, line.Name.str());
+        const int customer = FindCustomer(company, line.Name.view());
         if (customer > 0)
             company.Customers[customer].Balance += amount;
     }
@@ -127,7 +127,7 @@ StoreResult StoreJournalEntry(
     // they were. The number is looked up as the line will hold it, cut to its
     // field, so that every line stored is a line that posts.
     for (const EntryLineInput& line : entry.Lines) {
-        if (FindAccount(company, decltype(JournalLine::AccountNumber)(line.AccountNumber).str()) <= 0)
+        if (FindAccount(company, decltype(JournalLine::AccountNumber)(line.AccountNumber).view()) <= 0)
             return StoreResult::UnknownAccount;
     }
     if (!EntryFitsJournal(company, entry.Lines.size(), replacing ? std::optional(entryNo) : std::nullopt))

@@ -105,7 +105,7 @@ void rebuildOldSalesInvoices(CompanyData& company, const RunState& run)
                 doc.Customer = line.Name.str();
                 running = line.Amount;
             }
-            const int found = FindAccount(company, line.AccountNumber.str());
+            const int found = FindAccount(company, line.AccountNumber.view());
             if (found <= 0)
                 continue;
             if (company.Accounts[found].Title.str().toUpper().contains(u"SALES TAX")) {

@@ -39,7 +39,7 @@ PayrollGridRows payrollGridRows(const CompanyData& company)
     PayrollGridRows grid;
     for (const PayrollTransaction& t : company.PayrollTransactions) {
         std::array<QString, PayrollGridColumns + 1> texts {};
-        const int employee = FindEmployee(company, t.EmployeeNumber.str());
+        const int employee = FindEmployee(company, t.EmployeeNumber.view());
         texts[2] = employee > 0 ? company.Employees[employee].Name.trimmed() : QString();
         texts[1] = t.Date.str();
         texts[3] = t.CheckNumber.trimmed();

@@ -34,7 +34,7 @@ QString lineTitle(const ReportContext& r, const JournalLine& line)
     QString name = line.Name.str();
     MakeSubsidiaryLabel(r.company, r.run, label, name);
     if (label == u"?"_s) {
-        const int account = FindAccount(r.company, line.AccountNumber.str());
+        const int account = FindAccount(r.company, line.AccountNumber.view());
         label = account > 0 ? r.company.Accounts[account].Title.str() : u"Not in chart of accounts"_s;
     }
     return trimBlanks(label.left(28));

@@ -48,7 +48,7 @@ QString maritalWord(int status)
 PayrollLabels employeeLabels(const CompanyData& company, const Employee& e, const CurrentPayInfo& pay)
 {
     PayrollLabels labels;
-    const int account = FindAccount(company, e.AccountNumber.str());
+    const int account = FindAccount(company, e.AccountNumber.view());
     const QString word = account > 0 ? titleFirstWord(company.Accounts[account].Title.str()) : QString();
     labels[1] = e.Number.str() + u'-' + e.Name.str();
     labels[2] = e.AccountNumber.trimmed() + u'-' + word;
