@@ -19,10 +19,6 @@ int main(int argc, char* argv[])
     app.setWindowIcon(corvana::programIcon());
     // Read while the main window is being built.
     const corvana::FirstWindowReads firstWindowReads;
-    // The splash window comes up at the first activation, often before the
-    // main window's first paint: its picture is decoded meanwhile.
-    corvana::readPictureAhead(
-        corvana::splashPicturePath(corvana::programFolderOf(QCoreApplication::applicationDirPath())));
 
     auto state = corvana::makeAppState();
     corvana::QtServices services;

@@ -6,10 +6,6 @@
 #include <QFontDatabase>
 #include <QImageReader>
 
-#include <future>
-#include <mutex>
-#include <utility>
-
 namespace corvana
 {
 
@@ -32,54 +28,7 @@ FirstWindowReads::~FirstWindowReads()
     m_imagePlugins.join();
 }
 
-namespace
-{
-
-QImage readPictureNow(const QString& path);
-
-// The picture being read ahead, and its path.
-struct PictureAhead {
-    std::mutex lock;
-    QString path;
-    std::future<QImage> picture;
-};
-
-PictureAhead& pictureAhead()
-{
-    static PictureAhead ahead;
-    return ahead;
-}
-
-} // namespace
-
-void readPictureAhead(const QString& path)
-{
-    PictureAhead& ahead = pictureAhead();
-    std::future<QImage> picture = std::async(std::launch::async, [path] { return readPictureNow(path); });
-    std::future<QImage> replaced;
-    const std::lock_guard<std::mutex> hold(ahead.lock);
-    ahead.path = path;
-    replaced = std::exchange(ahead.picture, std::move(picture));
-}
-
 QImage readPicture(const QString& path)
-{
-    std::future<QImage> picture;
-    {
-        PictureAhead& ahead = pictureAhead();
-        const std::lock_guard<std::mutex> hold(ahead.lock);
-        if (ahead.picture.valid() && ahead.path == path) {
-            picture = std::move(ahead.picture);
-            ahead.path.clear();
-        }
-    }
-    return picture.valid() ? picture.get() : readPictureNow(path);
-}
-
-namespace
-{
-
-QImage readPictureNow(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return {}; // no picture there: nothing to ask the readers
@@ -96,7 +45,5 @@ QImage readPictureNow(const QString& path)
     QImageReader byContents(path);
     return byContents.read();
 }
-
-} // namespace
 
 } // namespace corvana

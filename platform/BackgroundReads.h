@@ -35,11 +35,4 @@ private:
 // when that fails; null when it cannot be read.
 QImage readPicture(const QString& path);
 
-// Starts reading the picture on a thread of its own, for a window that shows
-// it soon after the start (the splash window, whose picture takes longer to
-// decode than the main window takes to build): the next readPicture of that
-// path takes it, waiting for the read when it has not ended. One picture at a
-// time; a later call replaces the one not yet taken.
-void readPictureAhead(const QString& path);
-
 } // namespace corvana

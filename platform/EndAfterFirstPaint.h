@@ -1,8 +1,9 @@
 // For scripts and the start-up benchmark that start a program only to see it
 // come up: when CORVANA_EXIT_WHEN_SHOWN is set, the program ends once its main
 // window has been painted for the first time (not merely shown: under Qt 6 a
-// quit asked for at the show ends the program before anything is drawn). A
-// message left waiting for an answer at that moment keeps the program up.
+// quit asked for at the show ends the program before anything is drawn), and
+// before whatever the program put off until after that paint. A message left
+// waiting for an answer at that moment keeps the program up.
 // Header only, on Qt alone, so that the bare window the start-up benchmark
 // measures against ends in the very same way.
 #pragma once
@@ -40,9 +41,14 @@ protected:
             qApp->removeEventFilter(this);
             // Posted, so that it runs once this paint has been drawn and put
             // on the screen, and after whatever the start had posted before it.
+            // What the program put off until after this paint (posted after
+            // this) is not part of the start: it is dropped with the end, as
+            // a quit alone would still let it run before the loop ends.
             QTimer::singleShot(0, qApp, [] {
-                if (!QApplication::activeModalWidget())
-                    QCoreApplication::quit();
+                if (QApplication::activeModalWidget())
+                    return;
+                QCoreApplication::quit();
+                QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
             });
         }
         return false;

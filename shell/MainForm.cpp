@@ -582,6 +582,12 @@ void MainForm::helpContents()
 
 void MainForm::paintedFirst()
 {
+    if (m_splashAfterFirstPaint) {
+        m_splashAfterFirstPaint = false;
+        // Not when it was closed meanwhile (a later activation, the program ending).
+        if (!m_shutDownAccepted && m_registry->isLoaded(windows::frmAbout))
+            m_registry->show(windows::frmAbout);
+    }
     if (!m_instructionsAfterFirstPaint)
         return;
     m_instructionsAfterFirstPaint = false;

@@ -106,7 +106,9 @@ public:
     // Which control the Edit commands work on: the focus of the active child window.
     QWidget* activeControl() const;
 
-    // The first activation shows the splash window, later ones unload it.
+    // The first activation shows the splash window, later ones unload it. The
+    // splash comes up once the main window has been painted: an activation
+    // that arrives before that paint loads it, and it is shown after the paint.
     void activated();
     int activationCount() const { return m_activations; }
 
@@ -188,6 +190,8 @@ private:
     void placeWindow(const QString& name);
     // The main window has been painted for the first time: what waited for it.
     void paintedFirst();
+    // A paint of this window or of a control in it.
+    bool isPaintOfThisWindow(QObject* watched, QEvent* event) const;
     // The normal size, in the screen's middle.
     void fitToScreen();
     // The button of the active child window whose access key was pressed, if
@@ -217,6 +221,9 @@ private:
     // for the main window's first paint (m_instructionsAfterFirstPaint).
     bool m_startingUp = false;
     bool m_instructionsAfterFirstPaint = false;
+    // The main window has been painted; the splash window waits for that paint.
+    bool m_painted = false;
+    bool m_splashAfterFirstPaint = false;
 };
 
 } // namespace corvana

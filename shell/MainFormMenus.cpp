@@ -366,13 +366,25 @@ void MainForm::rebuildWindowMenu()
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
     // What waits for the first paint comes once it has been drawn.
-    if (m_instructionsAfterFirstPaint && watched == this && event->type() == QEvent::Paint)
-        QTimer::singleShot(0, this, &MainForm::paintedFirst);
+    if ((!m_painted || m_instructionsAfterFirstPaint || m_splashAfterFirstPaint)
+        && isPaintOfThisWindow(watched, event)) {
+        m_painted = true;
+        if (m_instructionsAfterFirstPaint || m_splashAfterFirstPaint)
+            QTimer::singleShot(0, this, &MainForm::paintedFirst);
+    }
     // Display Tool Tips off keeps the tool-bar buttons quiet.
     if (event->type() == QEvent::ToolTip && !m_menus.at(ctl::itmToolTips).checked
         && qobject_cast<QToolButton*>(watched))
         return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainForm::isPaintOfThisWindow(QObject* watched, QEvent* event) const
+{
+    // The frame itself or whatever covers it (a frame whose work area fills
+    // it is not painted under its children).
+    return event->type() == QEvent::Paint && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this;
 }
 
 void MainForm::openFromItem(const QString& item)

@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace corvana
 {
@@ -220,10 +221,22 @@ void MainForm::activated()
         return;
     if (m_activations < 2)
         ++m_activations;
-    if (m_activations == 1)
-        m_registry->show(windows::frmAbout);
-    else
+    if (m_activations == 1) {
+        if (!isVisible()) {
+            m_registry->show(windows::frmAbout);
+        } else {
+            // On the screen after the main window: loaded now (so that
+            // closing it before then keeps it away), shown once the main
+            // window has been painted.
+            m_registry->load(windows::frmAbout);
+            m_splashAfterFirstPaint = true;
+            if (m_painted)
+                QTimer::singleShot(0, this, &MainForm::paintedFirst);
+        }
+    } else {
+        m_splashAfterFirstPaint = false;
         m_registry->close(windows::frmAbout);
+    }
 }
 
 void MainForm::restoreWorkspaceBackground()

@@ -3,10 +3,12 @@
 // and the twips grown with a wider face.
 #include "platform/BackgroundReads.h"
 #include "platform/ChildWindow.h"
+#include "platform/EndAfterFirstPaint.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowPage.h"
+#include "tests/support/EventLog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -269,17 +272,41 @@ private slots:
             }
             QVERIFY(readPicture(folder.filePath(u"text.png"_s)).isNull());
             QVERIFY(readPicture(folder.filePath(u"missing.png"_s)).isNull());
-
-            // Read ahead: taken once by a read of its path; another path, or a
-            // second read, reads the file itself.
-            readPictureAhead(folder.filePath(u"right.png"_s));
-            QVERIFY(readPicture(folder.filePath(u"missing.png"_s)).isNull());
-            QCOMPARE(readPicture(folder.filePath(u"right.png"_s)).pixelColor(5, 5), QColor(Qt::darkCyan));
-            QCOMPARE(readPicture(folder.filePath(u"right.png"_s)).size(), QSize(30, 20));
-            readPictureAhead(folder.filePath(u"missing.png"_s));
-            QVERIFY(readPicture(folder.filePath(u"missing.png"_s)).isNull());
         }
         QVERIFY(!QFontDatabase::families().isEmpty());
+    }
+
+    // Asked for by the environment, the program ends once its window has been
+    // painted: what was posted before the paint has run, what the window put
+    // off until after it has not.
+    void endsAfterTheFirstPaintBeforeWhatWaitsForIt()
+    {
+        qputenv("CORVANA_EXIT_WHEN_SHOWN", "1");
+        QWidget window;
+        window.resize(200, 100);
+        bool painted = false;
+        bool postedBefore = false;
+        bool putOff = false;
+        // A watcher of the window's own, made before the end's (as a main
+        // window's are): it puts work off until after the first paint.
+        auto* afterPaint = new testing::EventLog(&window, [&](QObject* watched, QEvent* event) {
+            if (watched == &window && event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                QTimer::singleShot(0, &window, [&] { putOff = true; });
+            }
+        });
+        qApp->installEventFilter(afterPaint);
+        {
+            const EndAfterFirstPaint end(&window);
+            QTimer::singleShot(0, &window, [&] { postedBefore = true; });
+            window.show();
+            QCOMPARE(QApplication::exec(), 0);
+        }
+        qunsetenv("CORVANA_EXIT_WHEN_SHOWN");
+        qApp->removeEventFilter(afterPaint);
+        QVERIFY(painted);
+        QVERIFY(postedBefore);
+        QVERIFY(!putOff);
     }
 };
 

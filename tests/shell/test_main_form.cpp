@@ -10,6 +10,7 @@
 #include "shell/frmCopyr.h"
 #include "shell/frmQcard.h"
 #include "tests/support/CaseTrace.h"
+#include "tests/support/EventLog.h"
 #include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
@@ -303,6 +304,35 @@ private slots:
         QVERIFY(!form.registry().isLoaded(u"frmAbout"_s));
         form.activated();
         QVERIFY(!form.registry().isLoaded(u"frmAbout"_s));
+    }
+
+    // The first activation may arrive before the main window's first paint
+    // (offscreen it does): the splash comes up after that paint, once, and
+    // over a main window already drawn.
+    void splashComesUpAfterTheFirstPaint()
+    {
+        MainForm& form = start();
+        QStringList seen;
+        auto* watch = new testing::EventLog(&form, [&](QObject* watched, QEvent* event) {
+            if (event->type() == QEvent::Paint && watched == &form && !seen.contains(u"paint"_s))
+                seen.append(u"paint"_s);
+            if (event->type() == QEvent::Show && watched->objectName() == u"frmAbout"_s)
+                seen.append(u"splash"_s);
+        });
+        qApp->installEventFilter(watch);
+        form.show();
+        QTRY_VERIFY(form.registry().isShown(u"frmAbout"_s));
+        QTest::qWait(20);
+        qApp->removeEventFilter(watch);
+        QCOMPARE(seen, (QStringList { u"paint"_s, u"splash"_s }));
+
+        // Closed before it came up (the first key, a later activation), it stays away.
+        MainForm& again = start();
+        again.show();
+        again.activated();
+        again.registry().close(u"frmAbout"_s);
+        QTest::qWait(50);
+        QVERIFY(!again.registry().isShown(u"frmAbout"_s));
     }
 
     void startWithADataFile()

@@ -54,7 +54,12 @@ bool MainWindowHarness::showMainForm(QSize size)
     if (size.isValid())
         m_form->resize(size);
     m_form->show();
-    return QTest::qWaitForWindowExposed(m_form.get());
+    if (!QTest::qWaitForWindowExposed(m_form.get()))
+        return false;
+    // Exposed is painted: what waited for that paint (the splash window of an
+    // activation that came first) comes up now, before the test goes on.
+    QCoreApplication::sendPostedEvents();
+    return true;
 }
 
 bool MainWindowHarness::dismissSplash()

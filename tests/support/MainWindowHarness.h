@@ -48,7 +48,8 @@ protected:
     // The main window over m_state (or over a company owned elsewhere), not shown yet.
     MainForm& makeMainForm();
     MainForm& makeMainForm(AppState& state);
-    // Shown at the size given (its own size without one); false when it never came up.
+    // Shown at the size given (its own size without one) and painted, with the
+    // splash window of its first activation up; false when it never came up.
     bool showMainForm(QSize size = {});
     // The about window closed and the main window the active window, as
     // after the user dismissed the splash.
