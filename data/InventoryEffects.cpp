@@ -76,8 +76,8 @@ void insertByDate(CompanyData& company, const Candidate& c)
     t.FromFile = false;
 
     // Entries of the same date keep the order in which they were added.
-    const auto later = std::find_if(
-        list.begin(), list.end(), [&t](const InventoryTransaction& other) { return other.Date.view() > t.Date.view(); });
+    const auto later = std::find_if(list.begin(), list.end(),
+        [&t](const InventoryTransaction& other) { return other.Date.view() > t.Date.view(); });
     list.insert(static_cast<int>(later - list.begin()) + 1, t);
 }
 

@@ -54,7 +54,8 @@ int FindEmployee(const CompanyData& company, QStringView number)
 int FindInventoryItem(const CompanyData& company, QStringView stockNumber)
 {
     const QString key = trimBlanks(stockNumber);
-    return company.InventoryItems.find([&key](const InventoryItem& item) { return item.StockNumber.trimmedView() == key; });
+    return company.InventoryItems.find(
+        [&key](const InventoryItem& item) { return item.StockNumber.trimmedView() == key; });
 }
 
 void MakeSubsidiaryLabel(const CompanyData& company, const RunState& run, QString& account, QString& name)

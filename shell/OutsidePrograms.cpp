@@ -49,9 +49,8 @@ bool isCheckerKeyName(const QString& name)
 
 QString checkerKey(const CompanyData& company)
 {
-    const bool closed = company.JournalLines.find([](const JournalLine& line) {
-        return line.Reference.view() == u"Clo.Ent.";
-    }) > 0;
+    const bool closed
+        = company.JournalLines.find([](const JournalLine& line) { return line.Reference.view() == u"Clo.Ent."; }) > 0;
     const QString closingKey = trimBlanks(company.ClosingKeyFile);
     if (closed && closingKey.size() > 4)
         return closingKey;
