@@ -21,6 +21,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 #include <limits>
 #include <memory>
 #include <optional>
@@ -100,6 +103,29 @@ bool openRegularFile(QFile& file, const QString& path, int& errorNumber)
 }
 #endif
 
+// A buffer for n bytes to be read from a file. One of more than a piece
+// starts on a large-page boundary and asks for large pages where the system
+// offers them: a file of many megabytes (a long problem text) is otherwise
+// read into thousands of small pages, each taken on its first write, and
+// taking them costs more than reading the file.
+QByteArray readBuffer(qsizetype n)
+{
+#ifdef Q_OS_LINUX
+    constexpr qsizetype Large = 2 * 1024 * 1024;
+    if (n > FirstPieceRead) {
+        QByteArray buffer(n + 2 * Large, Qt::Uninitialized);
+        const auto start = reinterpret_cast<quintptr>(buffer.data());
+        const auto skip = static_cast<qsizetype>(((start + Large - 1) & ~quintptr(Large - 1)) - start);
+        const auto length = static_cast<std::size_t>((n + Large - 1) & ~(Large - 1));
+        ::madvise(buffer.data() + skip, length, MADV_HUGEPAGE); // a hint: its answer changes nothing
+        buffer.remove(0, skip); // the start moves up to the boundary; nothing is copied
+        buffer.truncate(n);
+        return buffer;
+    }
+#endif
+    return QByteArray(n, Qt::Uninitialized);
+}
+
 // The file's bytes, or the table's number of why they could not be read
 // (NotARegularFile for a folder, a pipe, a device or a loop of links). A file
 // longer than FirstPieceRead is read a piece first: when settledByPiece says
@@ -137,11 +163,11 @@ std::optional<QByteArray> loadFile(
         errorNumber = ErrInputPastEnd;
         return std::nullopt;
     }
-    // Read straight into a buffer of the piece's size, then of the file's: no
-    // zeroing and no growing copies, which for a file near the limit cost
-    // more than reading it.
+    // Read straight into a buffer of the piece's size, then of the file's
+    // (the piece copied into it): no zeroing and no growing copies, which for
+    // a file near the limit cost more than reading it.
     const bool inPieces = settledByPiece && size > FirstPieceRead;
-    QByteArray bytes(inPieces ? FirstPieceRead : size, Qt::Uninitialized);
+    QByteArray bytes = readBuffer(inPieces ? FirstPieceRead : size);
     qsizetype got = 0;
     errno = 0;
     for (;;) {
@@ -159,7 +185,9 @@ std::optional<QByteArray> loadFile(
             break;
         if (settledByPiece(bytes))
             return bytes;
-        bytes.resize(size);
+        QByteArray whole = readBuffer(size);
+        std::copy_n(bytes.constData(), got, whole.data());
+        bytes = std::move(whole);
     }
     bytes.truncate(got);
     return bytes;
