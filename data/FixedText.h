@@ -50,8 +50,10 @@ public:
     void assign(QStringView value)
     {
         const qsizetype kept = std::min<qsizetype>(value.size(), N);
-        // A view into these very characters may overlap them.
-        std::memmove(m_chars.data(), value.utf16(), static_cast<std::size_t>(kept) * sizeof(char16_t));
+        // A view into these very characters may overlap them; an empty one
+        // may have no characters at all.
+        if (kept > 0)
+            std::memmove(m_chars.data(), value.utf16(), static_cast<std::size_t>(kept) * sizeof(char16_t));
         std::fill(m_chars.begin() + kept, m_chars.end(), u' ');
     }
 

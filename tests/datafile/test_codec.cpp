@@ -205,6 +205,9 @@ TEST(FixedText, KeepsItsOwnCharacters)
     field.clear();
     EXPECT_EQ(field.str(), u"     "_qs);
     EXPECT_TRUE(field.isBlank());
+    field = u"AB"_qs;
+    field = QString(); // a null text has no characters to copy
+    EXPECT_TRUE(field.isBlank());
     EXPECT_EQ(field.view().data(), own);
     EXPECT_EQ(blank.str(), u"     "_qs);
 
