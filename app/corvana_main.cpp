@@ -17,8 +17,8 @@ int main(int argc, char* argv[])
     // The main window decides when the program ends (it may refuse to close).
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(corvana::programIcon());
-    // Read while the main window is being built.
-    const corvana::FirstWindowReads firstWindowReads;
+    // Read, and the tool-bar pictures drawn, while the main window is being built.
+    const corvana::FirstWindowReads firstWindowReads(corvana::drawPicturesAhead);
 
     auto state = corvana::makeAppState();
     corvana::QtServices services;

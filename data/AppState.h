@@ -3,8 +3,10 @@
 #pragma once
 
 #include "data/CompanyData.h"
+#include "data/LargePages.h"
 #include "data/RunState.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace corvana
@@ -13,6 +15,10 @@ namespace corvana
 struct AppState {
     CompanyData company;
     RunState run;
+
+    // Made once and written all over at the start: on large pages.
+    static void* operator new(std::size_t size) { return allocateOnLargePages(size); }
+    static void operator delete(void* state) noexcept { std::free(state); }
 };
 
 // The state is large (fixed tables); it lives on the heap.

@@ -1,8 +1,85 @@
 // Small accessors of the company tables.
 #include "data/CompanyData.h"
 
+#include "data/LargePages.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
 namespace corvana
 {
+
+namespace
+{
+
+// The companies made on large pages. The last one given back is kept for the
+// next, already in memory: the program reads one company after another, and
+// a fresh block costs its pages again.
+struct LargeCompanies {
+    std::mutex mutex;
+    std::vector<void*> live;
+    void* spare = nullptr;
+};
+
+LargeCompanies& largeCompanies()
+{
+    static auto* companies = new LargeCompanies; // never destroyed: a company may outlive other statics
+    return *companies;
+}
+
+} // namespace
+
+// Both kinds come from the C heap, so that one delete gives back either.
+void* CompanyData::operator new(std::size_t size)
+{
+    if (void* company = std::malloc(size))
+        return company;
+    throw std::bad_alloc();
+}
+
+void* CompanyData::operator new(std::size_t size, OnLargePages)
+{
+    LargeCompanies& large = largeCompanies();
+    const std::lock_guard lock(large.mutex);
+    void* company = std::exchange(large.spare, nullptr);
+    if (!company)
+        company = allocateOnLargePages(size);
+    try {
+        large.live.push_back(company);
+    } catch (...) {
+        std::free(company);
+        throw;
+    }
+    return company;
+}
+
+void CompanyData::operator delete(void* company) noexcept
+{
+    if (!company)
+        return;
+    {
+        LargeCompanies& large = largeCompanies();
+        const std::lock_guard lock(large.mutex);
+        const auto found = std::find(large.live.begin(), large.live.end(), company);
+        if (found != large.live.end()) {
+            large.live.erase(found);
+            if (!large.spare) {
+                large.spare = company;
+                return;
+            }
+        }
+    }
+    std::free(company);
+}
+
+void CompanyData::operator delete(void* company, OnLargePages) noexcept
+{
+    operator delete(company);
+}
 
 DocumentTable& CompanyData::documents(DocumentKind kind)
 {

@@ -355,9 +355,21 @@ struct BankRecData {
     int JournalCheckCount() const { return JournalChecks.count(); }
 };
 
+// A company made with new lives on the heap, or on large pages when it is
+// written all over at once, as a company being read is:
+// new (onLargePages) CompanyData(...). delete gives back either.
+struct OnLargePages {
+};
+inline constexpr OnLargePages onLargePages {};
+
 // Everything that is saved with a company. A member added here is reset in
 // resetToStart too.
 struct CompanyData {
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, OnLargePages);
+    static void operator delete(void* company) noexcept;
+    static void operator delete(void* company, OnLargePages) noexcept;
+
     // Record tables.
     FixedTable<Account, MaxAccounts> Accounts;
     FixedTable<Vendor, MaxVendors> Vendors;

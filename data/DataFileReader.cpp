@@ -567,7 +567,14 @@ namespace
 // for a new company, without the lists and texts of the company it replaces.
 std::unique_ptr<CompanyData> startingCompany(const ParseOptions& options, const QDate& today)
 {
-    auto c = options.base ? std::make_unique<CompanyData>(*options.base) : std::make_unique<CompanyData>();
+    // The program reads one company at a time, written all over as it is read:
+    // on large pages. The checker keeps several and reads into one it reuses.
+    const bool large = options.checker == CheckerReading::None;
+    std::unique_ptr<CompanyData> c;
+    if (options.base)
+        c.reset(large ? new (onLargePages) CompanyData(*options.base) : new CompanyData(*options.base));
+    else
+        c.reset(large ? new (onLargePages) CompanyData() : new CompanyData());
     c->InstructionPage.clear();
     c->Setup.PrintAPChecks = 0;
     c->Setup.PrintPayrollChecks = 0;

@@ -9,8 +9,13 @@
 namespace corvana
 {
 
-FirstWindowReads::FirstWindowReads()
-    : m_fonts([] { (void)QFontDatabase::families(); })
+FirstWindowReads::FirstWindowReads(std::function<void()> andThen)
+    : m_fonts([andThen = std::move(andThen)] {
+        (void)QFontDatabase::families();
+        // The second core is free once the fonts are read.
+        if (andThen)
+            andThen();
+    })
     , m_imagePlugins([] {
         // A picture's format found from its contents asks every image plugin,
         // loading each one: the first bytes of a PNG file do that here.

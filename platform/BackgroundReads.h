@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <thread>
 
 namespace corvana
@@ -14,14 +15,16 @@ namespace corvana
 // Reads, once for the process and each on a thread of its own: the
 // descriptions of the installed fonts, which the first text measured waits
 // for, and the image plugins, which the first icon read by its contents loads
-// with their libraries (the menu bar's does). Made after the application
-// object and before the first window; the main thread goes on, and what it
-// asks for before a read has ended waits for it. The destructor waits for
-// both reads.
+// with their libraries (the menu bar's does); then, on the fonts' thread once
+// they are read, whatever else the program makes ahead for its first window
+// (andThen: it runs beside the main thread, and must touch no widget). Made
+// after the application object and before the first window; the main thread
+// goes on, and what it asks for before a read has ended waits for it. The
+// destructor waits for both threads.
 class FirstWindowReads
 {
 public:
-    FirstWindowReads();
+    explicit FirstWindowReads(std::function<void()> andThen = {});
     ~FirstWindowReads();
     FirstWindowReads(const FirstWindowReads&) = delete;
     FirstWindowReads& operator=(const FirstWindowReads&) = delete;

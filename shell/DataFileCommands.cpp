@@ -7,6 +7,7 @@
 #include "data/DataFileCodec.h"
 #include "data/Defaults.h"
 #include "data/FileErrors.h"
+#include "data/LargePages.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,9 +21,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
 #endif
 #include <limits>
 #include <memory>
@@ -111,13 +109,12 @@ bool openRegularFile(QFile& file, const QString& path, int& errorNumber)
 QByteArray readBuffer(qsizetype n)
 {
 #ifdef Q_OS_LINUX
-    constexpr qsizetype Large = 2 * 1024 * 1024;
+    constexpr auto Large = static_cast<qsizetype>(LargePageSize);
     if (n > FirstPieceRead) {
         QByteArray buffer(n + 2 * Large, Qt::Uninitialized);
         const auto start = reinterpret_cast<quintptr>(buffer.data());
         const auto skip = static_cast<qsizetype>(((start + Large - 1) & ~quintptr(Large - 1)) - start);
-        const auto length = static_cast<std::size_t>((n + Large - 1) & ~(Large - 1));
-        ::madvise(buffer.data() + skip, length, MADV_HUGEPAGE); // a hint: its answer changes nothing
+        adviseLargePages(buffer.data() + skip, static_cast<std::size_t>(buffer.size() - skip));
         buffer.remove(0, skip); // the start moves up to the boundary; nothing is copied
         buffer.truncate(n);
         return buffer;

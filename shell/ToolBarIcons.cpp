@@ -4,11 +4,15 @@
 #include "core/Names.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <mutex>
 
 namespace corvana
 {
@@ -308,23 +312,99 @@ void ledger(QPainter& p)
     p.drawArc(QRectF(9, 9, 12, 14), 45 * 16, 270 * 16);
 }
 
-QPixmap drawn(const std::function<void(QPainter&)>& draw)
+// The picture of a tool-bar button, drawn by its control name.
+void drawButton(QPainter& p, QLatin1String n)
 {
-    QPixmap pixmap(S, S);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    return pixmap;
+    if (n == ctl::ToolBarOpen) {
+        folder(p);
+    } else if (n == ctl::ToolBarSave) {
+        floppy(p, QColor(50, 80, 170));
+    } else if (n == ctl::ToolBarSaveAs) {
+        floppy(p, QColor(50, 80, 170));
+        pencil(p);
+    } else if (n == ctl::ToolBarExit) {
+        exitDoor(p);
+    } else if (n == ctl::ToolBarDrill) {
+        target(p);
+    } else if (n == ctl::ToolBarCustom) {
+        gear(p);
+    } else if (n == ctl::ToolBarTools) {
+        tools(p);
+    } else if (n == ctl::ToolBarAccounts) {
+        cards(p);
+    } else if (n == ctl::ToolBarJournal) {
+        book(p);
+    } else if (n == ctl::toolBarTrans) {
+        bank(p);
+    } else if (n == ctl::ToolBarCalc) {
+        calculator(p);
+    } else if (n == ctl::ToolBarReport) {
+        report(p);
+    } else if (n == ctl::ToolBarGraph) {
+        graph(p);
+    } else if (n == ctl::toolbarExplore) {
+        tree(p);
+    } else if (n == ctl::toolbarBrowser) {
+        globe(p);
+    } else if (n == ctl::toolBarDorvel) {
+        check(p);
+    } else {
+        p.setPen(Qt::gray);
+        p.drawRect(4, 4, 24, 24);
+    }
 }
 
-// A picture drawn when it is first shown, not when the button is made: the
+// Drawn into an image, not a pixmap: any thread may draw it.
+QImage drawnImage(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(S, S, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return image;
+}
+
+// The program's pictures, each drawn once for the process by whichever thread
+// comes to it first: the start-up's reading thread draws them all ahead while
+// the main window is being built, and a picture it has not reached yet is
+// drawn where it is first shown. The program's own picture is the last one.
+constexpr std::array<QLatin1String, 16> PictureNames { ctl::ToolBarOpen, ctl::ToolBarSave, ctl::ToolBarSaveAs,
+    ctl::ToolBarExit, ctl::ToolBarDrill, ctl::ToolBarCustom, ctl::ToolBarTools, ctl::ToolBarAccounts,
+    ctl::ToolBarJournal, ctl::toolBarTrans, ctl::ToolBarCalc, ctl::ToolBarReport, ctl::ToolBarGraph,
+    ctl::toolbarExplore, ctl::toolbarBrowser, ctl::toolBarDorvel };
+constexpr std::size_t ProgramPicture = PictureNames.size();
+
+struct Picture {
+    std::once_flag drawn;
+    QImage image;
+};
+
+std::array<Picture, PictureNames.size() + 1>& pictures()
+{
+    static std::array<Picture, PictureNames.size() + 1> all;
+    return all;
+}
+
+const QImage& picture(std::size_t index)
+{
+    Picture& slot = pictures()[index];
+    std::call_once(slot.drawn, [&slot, index] {
+        slot.image = index == ProgramPicture ? drawnImage(ledger)
+                                             : drawnImage([index](QPainter& p) { drawButton(p, PictureNames[index]); });
+    });
+    return slot.image;
+}
+
+// A picture made when it is first shown, not when the button is made: the
 // main window's start-up makes all of them, and the screen may never need one.
 class DrawnIcon : public QIconEngine
 {
 public:
-    explicit DrawnIcon(std::function<void(QPainter&)> draw)
-        : m_draw(std::move(draw))
+    // index: a place in the program's pictures; past them, a button name
+    // the program does not know, drawn as a plain square.
+    explicit DrawnIcon(std::size_t index)
+        : m_index(index)
     {
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -352,64 +432,45 @@ public:
 private:
     const QIcon& icon()
     {
-        if (m_icon.isNull())
-            m_icon = QIcon(drawn(m_draw));
+        if (m_icon.isNull()) {
+            const QImage image = m_index < pictures().size()
+                ? picture(m_index)
+                : drawnImage([](QPainter& p) { drawButton(p, QLatin1String()); });
+            m_icon = QIcon(QPixmap::fromImage(image));
+        }
         return m_icon;
     }
 
-    std::function<void(QPainter&)> m_draw;
+    std::size_t m_index;
     QIcon m_icon;
 };
 
 } // namespace
 
+void drawPicturesAhead()
+{
+
+    for (std::size_t i = 0; i < pictures().size(); ++i)
+        (void)picture(i);
+}
+
 QIcon programIcon()
 {
-    return QIcon(new DrawnIcon(ledger));
+    return QIcon(new DrawnIcon(ProgramPicture));
 }
 
 QIcon toolBarIcon(const QString& buttonName)
 {
-    return QIcon(new DrawnIcon([buttonName](QPainter& p) {
-        const QString& n = buttonName;
-        if (n == ctl::ToolBarOpen) {
-            folder(p);
-        } else if (n == ctl::ToolBarSave) {
-            floppy(p, QColor(50, 80, 170));
-        } else if (n == ctl::ToolBarSaveAs) {
-            floppy(p, QColor(50, 80, 170));
-            pencil(p);
-        } else if (n == ctl::ToolBarExit) {
-            exitDoor(p);
-        } else if (n == ctl::ToolBarDrill) {
-            target(p);
-        } else if (n == ctl::ToolBarCustom) {
-            gear(p);
-        } else if (n == ctl::ToolBarTools) {
-            tools(p);
-        } else if (n == ctl::ToolBarAccounts) {
-            cards(p);
-        } else if (n == ctl::ToolBarJournal) {
-            book(p);
-        } else if (n == ctl::toolBarTrans) {
-            bank(p);
-        } else if (n == ctl::ToolBarCalc) {
-            calculator(p);
-        } else if (n == ctl::ToolBarReport) {
-            report(p);
-        } else if (n == ctl::ToolBarGraph) {
-            graph(p);
-        } else if (n == ctl::toolbarExplore) {
-            tree(p);
-        } else if (n == ctl::toolbarBrowser) {
-            globe(p);
-        } else if (n == ctl::toolBarDorvel) {
-            check(p);
-        } else {
-            p.setPen(Qt::gray);
-            p.drawRect(4, 4, 24, 24);
-        }
-    }));
+    const auto known = std::find(PictureNames.begin(), PictureNames.end(), buttonName);
+    return QIcon(new DrawnIcon(
+        known != PictureNames.end() ? static_cast<std::size_t>(known - PictureNames.begin()) : pictures().size()));
+}
+
+QImage toolBarPicture(const QString& buttonName)
+{
+    const auto known = std::find(PictureNames.begin(), PictureNames.end(), buttonName);
+    const QLatin1String name = known != PictureNames.end() ? *known : QLatin1String();
+    return drawnImage([name](QPainter& p) { drawButton(p, name); });
 }
 
 } // namespace corvana

@@ -1,9 +1,12 @@
 // FixedTable: rows numbered from 1, a count that never passes the capacity,
 // an append that refuses a full table, and the company's tables built on it.
 #include "data/CompanyData.h"
+#include "data/LargePages.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -96,4 +99,41 @@ TEST(FixedTable, TheCompanysTablesRefuseTheRowPastTheirCapacity)
         invoice.Lines.append();
     EXPECT_EQ(invoice.Lines.append(), nullptr);
     EXPECT_EQ(invoice.LineCount(), MaxDocumentLines);
+}
+
+// A company made on large pages starts as one made on the heap, even in the
+// block of one given back before it (kept for the next reading), and either
+// kind is given back by delete.
+TEST(CompanyOnLargePages, StartsClearedInTheBlockOfTheOneBeforeIt)
+{
+    std::unique_ptr<CompanyData> read(new (onLargePages) CompanyData());
+    read->Accounts.setCount(5);
+    read->Accounts[1].Number = u"1110"_s;
+    read->JournalLines.setCount(2);
+    read->JournalLines[1].Amount = Money::fromCents(12345);
+    read->MinutesWorked = 77;
+    read->GeneralJournalOnly = -1;
+    read->Setup.PrintAPChecks = 1;
+    void* const block = read.get();
+    read.reset();
+
+    const std::unique_ptr<CompanyData> fresh(new CompanyData());
+    const std::unique_ptr<CompanyData> next(new (onLargePages) CompanyData());
+    EXPECT_EQ(static_cast<void*>(next.get()), block);
+#ifdef __linux__
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % LargePageSize, 0u);
+#endif
+    for (const CompanyData* c : { fresh.get(), next.get() }) {
+        EXPECT_EQ(c->AccountCount(), 0);
+        EXPECT_EQ(c->Accounts[1].Number.view(), fresh->Accounts[1].Number.view());
+        EXPECT_EQ(c->JournalLines[1].Amount, Money());
+        EXPECT_EQ(c->MinutesWorked, 0);
+        EXPECT_EQ(c->GeneralJournalOnly, 0);
+        EXPECT_EQ(c->Setup.PrintAPChecks, fresh->Setup.PrintAPChecks);
+    }
+
+    // A copy on large pages beside the one kept: both are given back.
+    std::unique_ptr<CompanyData> copy(new (onLargePages) CompanyData(*next));
+    EXPECT_NE(static_cast<void*>(copy.get()), block);
+    EXPECT_EQ(copy->AccountCount(), 0);
 }

@@ -5,8 +5,10 @@
 
 #include "data/Defaults.h"
 #include "documents/frmOTrans.h"
+#include "platform/BackgroundReads.h"
 #include "reports/InstalledBuilders.h"
 #include "shell/DataFileCommands.h"
+#include "shell/ToolBarIcons.h"
 #include "shell/frmCopyr.h"
 #include "shell/frmQcard.h"
 #include "tests/support/CaseTrace.h"
@@ -27,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+
+#include <optional>
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -128,6 +132,31 @@ private slots:
     {
         closeMainForm();
         m_folder.reset();
+    }
+
+    // The tool-bar pictures are drawn ahead on the start-up's reading thread
+    // while the main window is built and shown (first here: a picture is drawn
+    // once for the process); every button shows, pixel for pixel, what drawing
+    // its picture anew gives.
+    void toolBarPicturesDrawnAheadAreTheOnesShown()
+    {
+        std::optional<FirstWindowReads> reads(std::in_place, drawPicturesAhead);
+        MainForm& form = start();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QAction*> buttons = form.findChild<QToolBar*>()->actions();
+        QVERIFY(buttons.size() >= 10);
+        for (QAction* button : buttons) {
+            const CaseTrace trace(button->objectName());
+            const QImage shown = button->icon().pixmap(QSize(32, 32)).toImage();
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), toolBarPicture(button->objectName()));
+        }
+        reads.reset();
+        // A name the program does not know shows a plain square.
+        const QImage unknown = toolBarIcon(u"NoSuchButton"_s).pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(unknown.convertToFormat(QImage::Format_ARGB32_Premultiplied), toolBarPicture(u"NoSuchButton"_s));
+        QVERIFY(unknown.pixelColor(4, 16).alpha() > 0);
+        QCOMPARE(unknown.pixelColor(16, 16).alpha(), 0);
     }
 
     // What the installs fill belongs to the main window that ran them: a later
