@@ -386,13 +386,26 @@ std::array<Picture, PictureNames.size() + 1>& pictures()
     return all;
 }
 
+// A button's place among the pictures; past all of them (the program's own
+// included) for a name the program does not know.
+std::size_t pictureIndex(const QString& buttonName)
+{
+    const auto known = std::find(PictureNames.begin(), PictureNames.end(), buttonName);
+    return known != PictureNames.end() ? static_cast<std::size_t>(known - PictureNames.begin()) : pictures().size();
+}
+
+// A button's picture drawn anew; past the known ones, a plain square.
+QImage drawnButton(std::size_t index)
+{
+    const QLatin1String name = index < PictureNames.size() ? PictureNames[index] : QLatin1String();
+    return drawnImage([name](QPainter& p) { drawButton(p, name); });
+}
+
 const QImage& picture(std::size_t index)
 {
     Picture& slot = pictures()[index];
-    std::call_once(slot.drawn, [&slot, index] {
-        slot.image = index == ProgramPicture ? drawnImage(ledger)
-                                             : drawnImage([index](QPainter& p) { drawButton(p, PictureNames[index]); });
-    });
+    std::call_once(
+        slot.drawn, [&slot, index] { slot.image = index == ProgramPicture ? drawnImage(ledger) : drawnButton(index); });
     return slot.image;
 }
 
@@ -433,9 +446,7 @@ private:
     const QIcon& icon()
     {
         if (m_icon.isNull()) {
-            const QImage image = m_index < pictures().size()
-                ? picture(m_index)
-                : drawnImage([](QPainter& p) { drawButton(p, QLatin1String()); });
+            const QImage image = m_index < pictures().size() ? picture(m_index) : drawnButton(m_index);
             m_icon = QIcon(QPixmap::fromImage(image));
         }
         return m_icon;
@@ -461,16 +472,12 @@ QIcon programIcon()
 
 QIcon toolBarIcon(const QString& buttonName)
 {
-    const auto known = std::find(PictureNames.begin(), PictureNames.end(), buttonName);
-    return QIcon(new DrawnIcon(
-        known != PictureNames.end() ? static_cast<std::size_t>(known - PictureNames.begin()) : pictures().size()));
+    return QIcon(new DrawnIcon(pictureIndex(buttonName)));
 }
 
 QImage toolBarPicture(const QString& buttonName)
 {
-    const auto known = std::find(PictureNames.begin(), PictureNames.end(), buttonName);
-    const QLatin1String name = known != PictureNames.end() ? *known : QLatin1String();
-    return drawnImage([name](QPainter& p) { drawButton(p, name); });
+    return drawnButton(pictureIndex(buttonName));
 }
 
 } // namespace corvana
