@@ -1,5 +1,6 @@
 // corvana: the accounting program. One company per data file.
 #include "data/AppState.h"
+#include "data/LargePages.h"
 #include "platform/BackgroundReads.h"
 #include "platform/DesktopTrace.h"
 #include "platform/EndAfterFirstPaint.h"
@@ -13,6 +14,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything is built: the main window, a file read at the start
+    // (a long problem text's bytes among them) and the first paint take up
+    // to about twenty megabytes of heap, which then come from large pages.
+    corvana::startHeapOnLargePages(std::size_t(28) * 1024 * 1024);
     QApplication app(argc, argv);
     // The main window decides when the program ends (it may refuse to close).
     app.setQuitOnLastWindowClosed(false);

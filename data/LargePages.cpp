@@ -7,6 +7,9 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace corvana
 {
@@ -22,6 +25,47 @@ void adviseLargePages(void* start, std::size_t length)
 #else
     (void)start;
     (void)length;
+#endif
+}
+
+#if defined(__GLIBC__) && defined(__linux__)
+namespace
+{
+// The block below the heap's first large page; it stays for the process.
+void* volatile belowTheBoundary = nullptr;
+} // namespace
+#endif
+
+void startHeapOnLargePages(std::size_t bytes)
+{
+#if defined(__GLIBC__) && defined(__linux__)
+    constexpr int Kept = 32 * 1024 * 1024;
+    if (bytes < 2 * LargePageSize || bytes >= static_cast<std::size_t>(Kept))
+        return;
+    // Blocks of a few megabytes (a window's backing store, a long file's
+    // bytes) are taken from the heap rather than mapped each on its own, and
+    // the room made below stays with the heap when it is given back.
+    ::mallopt(M_MMAP_THRESHOLD, Kept);
+    ::mallopt(M_TRIM_THRESHOLD, Kept);
+    // The heap grows by the block; given back, the block joins the heap's
+    // free end, which the next blocks are carved from, upwards.
+    void* const volatile room = std::malloc(bytes);
+    if (!room)
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(room);
+    const std::uintptr_t first = (start + LargePageSize - 1) & ~std::uintptr_t(LargePageSize - 1);
+    adviseLargePages(room, bytes);
+    std::free(room);
+    // Only whole large pages can be large. The part of the room below its
+    // first boundary goes to a block that stays, sized so that the heap's
+    // next block starts on the boundary: a block asked for n bytes takes n
+    // and one word, rounded up to 16. Should that not hold, only that next
+    // block starts in small pages.
+    const std::uintptr_t below = first - start;
+    if (below >= 4 * sizeof(std::size_t))
+        belowTheBoundary = std::malloc(below - sizeof(std::size_t));
+#else
+    (void)bytes;
 #endif
 }
 

@@ -17,6 +17,15 @@ inline constexpr std::size_t LargePageSize = std::size_t(2) * 1024 * 1024;
 // start. A hint only: where the system has none, nothing changes.
 void adviseLargePages(void* start, std::size_t length);
 
+// Makes the C heap of the program's main thread start with at least bytes of
+// room in large pages, to be called first thing in main: the blocks the first
+// window is built and drawn in (its backing store of several megabytes among
+// them) then come from a few large pages instead of hundreds of small ones.
+// Blocks up to 32 MB come from the heap from then on, and the heap keeps up
+// to 32 MB free at its end before giving memory back. A hint only, as above;
+// it changes nothing where the C library is not GNU's.
+void startHeapOnLargePages(std::size_t bytes);
+
 // size bytes starting on a large-page boundary and advised as above; given
 // back with std::free. Throws std::bad_alloc when there is no memory.
 void* allocateOnLargePages(std::size_t size);

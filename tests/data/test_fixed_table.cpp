@@ -6,9 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <numeric>
 #include <vector>
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <sys/resource.h>
+#endif
 
 using namespace corvana;
 using namespace Qt::StringLiterals;
@@ -137,3 +144,35 @@ TEST(CompanyOnLargePages, StartsClearedInTheBlockOfTheOneBeforeIt)
     EXPECT_NE(static_cast<void*>(copy.get()), block);
     EXPECT_EQ(copy->AccountCount(), 0);
 }
+
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// Once the heap is started on large pages, a block of a few megabytes made
+// after it (as a window's backing store is) and written all over takes a few
+// page faults, not one for each of its thousand small pages. Run in a child
+// process, so that the heap's settings stay out of the other tests.
+TEST(HeapOnLargePages, BlocksMadeAfterItAreInLargePages)
+{
+    std::string mode;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), mode);
+    if (mode.find("[never]") != std::string::npos || mode.empty())
+        GTEST_SKIP() << "the system gives no large pages";
+    const auto minorFaults = [] {
+        rusage use {};
+        getrusage(RUSAGE_SELF, &use);
+        return use.ru_minflt;
+    };
+    EXPECT_EXIT(
+        {
+            startHeapOnLargePages(std::size_t(16) << 20);
+            constexpr std::size_t Size = std::size_t(4) << 20;
+            const long before = minorFaults();
+            auto* const block = static_cast<char*>(std::malloc(Size));
+            std::memset(block, 1, Size);
+            const long taken = minorFaults() - before;
+            std::free(block);
+            std::fprintf(stderr, "faults: %ld\n", taken);
+            std::_Exit(taken <= 16 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "faults");
+}
+#endif
