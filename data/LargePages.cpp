@@ -9,6 +9,7 @@
 #endif
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 namespace corvana
@@ -49,18 +50,22 @@ void startHeapOnLargePages(std::size_t bytes)
     ::mallopt(M_TRIM_THRESHOLD, Kept);
     // The heap grows by the block; given back, the block joins the heap's
     // free end, which the next blocks are carved from, upwards.
+    const auto heapEnd = reinterpret_cast<std::uintptr_t>(::sbrk(0));
     void* const volatile room = std::malloc(bytes);
     if (!room)
         return;
     const auto start = reinterpret_cast<std::uintptr_t>(room);
-    const std::uintptr_t first = (start + LargePageSize - 1) & ~std::uintptr_t(LargePageSize - 1);
     adviseLargePages(room, bytes);
     std::free(room);
-    // Only whole large pages can be large. The part of the room below its
-    // first boundary goes to a block that stays, sized so that the heap's
-    // next block starts on the boundary: a block asked for n bytes takes n
-    // and one word, rounded up to 16. Should that not hold, only that next
-    // block starts in small pages.
+    // A large page needs its whole span untouched: the room may start in the
+    // heap's old end, written before, so its large pages start at the first
+    // boundary past that end. The part of the room below that boundary goes
+    // to a block that stays, sized so that the heap's next block starts on
+    // the boundary: a block asked for n bytes takes n and one word, rounded
+    // up to 16. Should that not hold, only that next block starts in small
+    // pages.
+    const std::uintptr_t fresh = heapEnd > start && heapEnd < start + bytes / 2 ? heapEnd : start;
+    const std::uintptr_t first = (fresh + LargePageSize - 1) & ~std::uintptr_t(LargePageSize - 1);
     const std::uintptr_t below = first - start;
     if (below >= 4 * sizeof(std::size_t))
         belowTheBoundary = std::malloc(below - sizeof(std::size_t));
