@@ -15,12 +15,28 @@
 namespace corvana
 {
 
+#ifdef __linux__
+namespace
+{
+// The first large-page boundary at or above n, and the last at or below it.
+constexpr std::uintptr_t largePageAbove(std::uintptr_t n)
+{
+    return (n + LargePageSize - 1) & ~std::uintptr_t(LargePageSize - 1);
+}
+
+constexpr std::uintptr_t largePageBelow(std::uintptr_t n)
+{
+    return n & ~std::uintptr_t(LargePageSize - 1);
+}
+} // namespace
+#endif
+
 void adviseLargePages(void* start, std::size_t length)
 {
 #ifdef __linux__
     const auto from = reinterpret_cast<std::uintptr_t>(start);
-    const std::uintptr_t first = (from + LargePageSize - 1) & ~std::uintptr_t(LargePageSize - 1);
-    const std::uintptr_t end = (from + length) & ~std::uintptr_t(LargePageSize - 1);
+    const std::uintptr_t first = largePageAbove(from);
+    const std::uintptr_t end = largePageBelow(from + length);
     if (end > first)
         ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE); // its answer changes nothing
 #else
@@ -63,9 +79,10 @@ void startHeapOnLargePages(std::size_t bytes)
     // to a block that stays, sized so that the heap's next block starts on
     // the boundary: a block asked for n bytes takes n and one word, rounded
     // up to 16. Should that not hold, only that next block starts in small
-    // pages.
+    // pages. (An end far from the room is not the heap's: an allocator other
+    // than the heap's gave the room.)
     const std::uintptr_t fresh = heapEnd > start && heapEnd < start + bytes / 2 ? heapEnd : start;
-    const std::uintptr_t first = (fresh + LargePageSize - 1) & ~std::uintptr_t(LargePageSize - 1);
+    const std::uintptr_t first = largePageAbove(fresh);
     const std::uintptr_t below = first - start;
     if (below >= 4 * sizeof(std::size_t))
         belowTheBoundary = std::malloc(below - sizeof(std::size_t));
@@ -78,7 +95,7 @@ void* allocateOnLargePages(std::size_t size)
 {
 #ifdef __linux__
     // Whole large pages: the last one is not shared with other blocks.
-    const std::size_t length = (size + LargePageSize - 1) & ~(LargePageSize - 1);
+    const std::size_t length = largePageAbove(size);
     void* block = std::aligned_alloc(LargePageSize, length);
     if (block)
         adviseLargePages(block, length);
