@@ -22,9 +22,9 @@ void StatementBuild::balanceSheet()
     previousBase = ct(ClassAssets, 2);
     // A total goes to the outer column of the statement; the analyses show
     // its current and previous amounts.
-    const auto writeTotal = [this, analysis](const QString& label, Money current, Money previous, int sign) {
+    const auto writeTotal = [this](const QString& label, Money current, Money previous, int sign) {
         innerColumn = false;
-        setAmounts(Money(), analysis ? current : Money(), analysis ? previous : current);
+        setAmounts(Money(), current, previous);
         writeLine(label, sign);
     };
     writeClassAccounts(ClassAssets);

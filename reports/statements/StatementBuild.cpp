@@ -50,18 +50,18 @@ void StatementBuild::formatAndWriteRow()
 void StatementBuild::writeAmountLine()
 {
     skipRowWrite = false;
+    innerAmount = Money();
+    outerAmount = Money();
     if (layout.innerOuter()) {
-        // An account's amount stands in the inner column, a total in the outer.
-        if (innerColumn) {
-            previousAmount = Money();
-            if (isIncomeSummary(lineAccount)) {
-                skipRowWrite = true;
-                currentAmount = Money();
-            }
-        } else {
-            currentAmount = Money();
-        }
-        if (currentAmount.isZero() && hideZeroLine)
+        // An account's amount stands in the inner column, a total in the
+        // outer; an income summary account is not listed.
+        if (!innerColumn)
+            outerAmount = currentAmount;
+        else if (isIncomeSummary(lineAccount))
+            skipRowWrite = true;
+        else
+            innerAmount = currentAmount;
+        if (innerAmount.isZero() && hideZeroLine)
             skipRowWrite = true;
     }
     const auto percent = [this](Money a, Money base) { return plain(statementPercent(a, base, lineSign)); };
@@ -82,15 +82,20 @@ void StatementBuild::writeAmountLine()
             text = percent(monthAmount, monthBase);
             break;
         case StatementValue::Current:
-        case StatementValue::Inner:
             text = shown(currentAmount);
             drillColumn = k;
+            break;
+        case StatementValue::Inner:
+            text = shown(innerAmount);
+            drillColumn = k;
+            break;
+        case StatementValue::Outer:
+            text = shown(outerAmount);
             break;
         case StatementValue::CurrentPercent:
             text = percent(currentAmount, currentBase);
             break;
         case StatementValue::Previous:
-        case StatementValue::Outer:
             text = shown(previousAmount);
             break;
         case StatementValue::PreviousPercent:

@@ -12,6 +12,9 @@
 //   BudgetReport.cpp         the budget report
 //   RatioAnalysis.cpp        the ratio analysis
 //   CashFlowStatement.cpp    the statement of cash flows
+//
+// Which values each statement fills is stated with the layouts
+// (statementFills, reports/statements/StatementLayouts.h).
 #pragma once
 
 #include "reports/statements/FinancialStatements.h"
@@ -81,6 +84,10 @@ private:
     // one, and the bases of their percents.
     Money monthAmount, currentAmount, previousAmount;
     Money monthBase, currentBase, previousBase;
+    // A statement of two columns: the line's current amount, in the inner
+    // column for an account's line (innerColumn), in the outer one for a
+    // total; the other stays zero. writeAmountLine places them.
+    Money innerAmount, outerAmount;
     Money budgetAmount, actualAmount;
     int lineSign = 1;
     bool innerColumn = false;

@@ -1,6 +1,8 @@
 // The statements' layout tables.
 #include "reports/statements/StatementLayouts.h"
 
+#include <algorithm>
+
 namespace corvana
 {
 
@@ -123,7 +125,119 @@ StatementLayouts makeStandard()
     return t;
 }
 
+QString valueName(StatementValue value)
+{
+    switch (value) {
+    case V::Caption:
+        return u"Caption"_s;
+    case V::Blank:
+        return u"Blank"_s;
+    case V::Text:
+        return u"Text"_s;
+    case V::Month:
+        return u"Month"_s;
+    case V::MonthPercent:
+        return u"MonthPercent"_s;
+    case V::Current:
+        return u"Current"_s;
+    case V::CurrentPercent:
+        return u"CurrentPercent"_s;
+    case V::Previous:
+        return u"Previous"_s;
+    case V::PreviousPercent:
+        return u"PreviousPercent"_s;
+    case V::Change:
+        return u"Change"_s;
+    case V::ChangePercent:
+        return u"ChangePercent"_s;
+    case V::Inner:
+        return u"Inner"_s;
+    case V::Outer:
+        return u"Outer"_s;
+    case V::Budget:
+        return u"Budget"_s;
+    case V::Actual:
+        return u"Actual"_s;
+    case V::BudgetDifference:
+        return u"BudgetDifference"_s;
+    case V::BudgetDifferencePercent:
+        return u"BudgetDifferencePercent"_s;
+    }
+    return QString();
+}
+
 } // namespace
+
+StatementForm StatementLayout::form() const
+{
+    if (innerOuter())
+        return StatementForm::TwoColumns;
+    return family == 5 ? StatementForm::TwoPeriods : StatementForm::OnePeriod;
+}
+
+const std::vector<StatementValue>& statementFills(StatementBody body, StatementForm form)
+{
+    using B = StatementBody;
+    using F = StatementForm;
+    struct Fills {
+        StatementBody body;
+        StatementForm form;
+        std::vector<StatementValue> values;
+    };
+    // The gross profit and income statements carry every line's month,
+    // current and previous amounts with their shares of revenue; a statement
+    // of two columns puts each line in the inner one (the outer stays empty)
+    // beside its share of revenue.
+    static const std::vector<StatementValue> incomeOnePeriod { V::Month, V::MonthPercent, V::Current,
+        V::CurrentPercent };
+    static const std::vector<StatementValue> incomeTwoPeriods { V::Month, V::MonthPercent, V::Current,
+        V::CurrentPercent, V::Previous, V::PreviousPercent, V::Change, V::ChangePercent };
+    static const std::vector<StatementValue> incomeTwoColumns { V::Inner, V::Outer, V::CurrentPercent };
+    static const std::vector<Fills> table {
+        { B::GrossProfit, F::OnePeriod, incomeOnePeriod },
+        { B::GrossProfit, F::TwoColumns, incomeTwoColumns },
+        { B::Income, F::OnePeriod, incomeOnePeriod },
+        { B::Income, F::TwoPeriods, incomeTwoPeriods },
+        { B::Income, F::TwoColumns, incomeTwoColumns },
+        // The balance sheet lists accounts and totals of the period in two
+        // columns; its analyses show both periods with their shares of the
+        // total assets. It keeps no month.
+        { B::BalanceSheet, F::TwoColumns, { V::Inner, V::Outer } },
+        { B::BalanceSheet, F::TwoPeriods,
+            { V::Current, V::CurrentPercent, V::Previous, V::PreviousPercent, V::Change, V::ChangePercent } },
+        // The equity statement's lines carry one amount each.
+        { B::Equity, F::OnePeriod, { V::Current } },
+        { B::Budget, F::OnePeriod, { V::Budget, V::Actual, V::BudgetDifference, V::BudgetDifferencePercent } },
+        // The ratios and the cash flows write their own text.
+        { B::Ratios, F::TwoPeriods, { V::Text } },
+        { B::CashFlows, F::TwoPeriods, { V::Text } },
+    };
+    static const std::vector<StatementValue> none;
+    for (const Fills& fills : table) {
+        if (fills.body == body && fills.form == form)
+            return fills.values;
+    }
+    return none;
+}
+
+QStringList statementLayoutFaults(const StatementLayout& layout)
+{
+    QStringList faults;
+    const std::vector<StatementValue>& fills = statementFills(layout.body, layout.form());
+    for (std::size_t k = 0; k < layout.columns.size(); ++k) {
+        const StatementValue value = layout.columns[k].value;
+        const bool sound = k == 0 ? value == V::Caption
+                                  : value == V::Blank || std::find(fills.begin(), fills.end(), value) != fills.end();
+        if (!sound)
+            faults << u"%1 (%2, %3), column %4: %5"_s.arg(layout.title)
+                          .arg(layout.family)
+                          .arg(layout.mode)
+                          .arg(k + 1)
+                          .arg(k == 0 ? u"the captions' column shows "_s + valueName(value)
+                                      : valueName(value) + u" is not filled by this statement"_s);
+    }
+    return faults;
+}
 
 int StatementLayout::columnOf(StatementValue value) const
 {
@@ -164,7 +278,13 @@ const std::vector<StatementColumn>& statementFrameColumns()
 
 const StatementLayouts& standardStatementLayouts()
 {
-    static const StatementLayouts layouts = makeStandard();
+    static const StatementLayouts layouts = [] {
+        StatementLayouts made = makeStandard();
+        for ([[maybe_unused]] const StatementLayout& layout : made.layouts)
+            Q_ASSERT_X(statementLayoutFaults(layout).isEmpty(), "standardStatementLayouts",
+                qPrintable(statementLayoutFaults(layout).join(u'\n')));
+        return made;
+    }();
     return layouts;
 }
 

@@ -8,13 +8,17 @@
 //         { 13, AlignRight, { u""_s, u"Change"_s }, StatementValue::Change });
 //     BuildStatementWithLayouts(r, layouts);
 //
-// FinancialStatements.cpp keeps the rules that are not layout: what a line
-// holds, which accounts and totals a statement lists, its refusals.
+// The column must show a value its statement fills (statementFills below);
+// statementLayoutFaults names one that does not. The statement builder's
+// files (reports/statements/StatementBuild.h) keep the rules that are not
+// layout: what a line holds, which accounts and totals a statement lists,
+// its refusals.
 #pragma once
 
 #include "data/ReportTable.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -36,8 +40,8 @@ enum class StatementValue {
     PreviousPercent,
     Change, // current less previous
     ChangePercent,
-    // A statement of two columns: an account's amount stands in the inner
-    // column, a total in the outer one.
+    // A statement of two columns: the line's current amount stands in the
+    // inner column for an account's line, in the outer one for a total.
     Inner,
     Outer,
     Budget,
@@ -68,6 +72,13 @@ enum class StatementDateLine {
     PeriodsEnded, // "For Periods Ended <closing date> and <run date>"
 };
 
+// How a statement's amounts stand in its columns.
+enum class StatementForm {
+    OnePeriod, // a statement of the period (and its month)
+    TwoPeriods, // an analysis: the current period beside the previous one
+    TwoColumns, // an account's amount in the inner column, a total in the outer
+};
+
 // Which accounting systems a layout is for.
 enum class StatementSystem { Any, MonthYear, Fiscal };
 
@@ -85,6 +96,10 @@ struct StatementLayout {
     bool shows(StatementValue value) const { return columnOf(value) != 0; }
     // A statement of an inner and an outer column.
     bool innerOuter() const { return shows(StatementValue::Inner) || shows(StatementValue::Outer); }
+    // Two columns when it shows an inner or an outer column; otherwise an
+    // analysis (family 5, built only once a closing has been performed)
+    // compares two periods and a statement shows one.
+    StatementForm form() const;
 };
 
 struct StatementLayouts {
@@ -100,7 +115,19 @@ struct StatementLayouts {
 // with its own; the grid keeps the widths of the columns it does not use.
 const std::vector<StatementColumn>& statementFrameColumns();
 
-// The layouts of report codes 41 to 45 and 51 to 57.
+// The values a statement fills on its amount lines, by its body and form
+// (empty for a body or form no statement has). Any column may also be blank,
+// and the first holds the captions.
+const std::vector<StatementValue>& statementFills(StatementBody body, StatementForm form);
+
+// What a layout asks of its statement that the statement cannot give: a
+// column whose value the statement does not fill (it would show an amount
+// meant for another column, or none), a first column that is not the
+// captions or a captions column elsewhere. One line per fault; empty when the
+// layout is sound.
+QStringList statementLayoutFaults(const StatementLayout& layout);
+
+// The layouts of report codes 41 to 45 and 51 to 57; each is sound.
 const StatementLayouts& standardStatementLayouts();
 
 } // namespace corvana
