@@ -1,10 +1,8 @@
-// The main window: menus, tool bar, start-up, shut-down and the commands that
-// open the work windows.
+// The main window: its file and shut-down commands and the commands that open
+// the work windows (the menu and tool bars and the Edit and Help commands are
+// in MainFormMenus.cpp, the start-up in MainFormStartUp.cpp).
 #include "shell/MainForm.h"
 
-#include "platform/AccessKeys.h"
-
-#include "core/GridAccess.h"
 #include "core/Names.h"
 #include "core/ProgramFiles.h"
 #include "core/Services.h"
@@ -12,7 +10,6 @@
 #include "data/FileErrors.h"
 #include "data/FixedText.h"
 #include "platform/AccessKeys.h"
-#include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowFit.h"
 #include "shell/DataFileCommands.h"
@@ -28,23 +25,12 @@
 #include "shell/frmQcard.h"
 #include "shell/frmUser.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
-#include <QFontDialog>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
-#include <QShowEvent>
-#include <QToolBar>
-#include <QToolButton>
 
 #include <optional>
 
@@ -55,8 +41,6 @@ namespace
 {
 
 namespace ctl = controls::MainForm;
-
-constexpr int HelpContents = 5;
 
 } // namespace
 
@@ -188,23 +172,6 @@ MainForm::MainForm(AppState& state, QWidget* parent)
     buildToolBar();
     registerOwnWindows();
     m_fileCommands = std::make_unique<FileCommands>(m_state, m_menus, m_dialog, *m_host);
-
-    fontDialog = [](PrintFont& font, QWidget* parent) {
-        bool ok = false;
-        QFont start(font.name);
-        if (font.size > 0)
-            start.setPointSizeF(font.size);
-        start.setBold(font.bold);
-        start.setItalic(font.italic);
-        const QFont chosen = QFontDialog::getFont(&ok, start, parent, QStringLiteral("Font"));
-        if (!ok)
-            return false;
-        font.name = chosen.family();
-        font.size = chosen.pointSizeF();
-        font.bold = chosen.bold();
-        font.italic = chosen.italic();
-        return true;
-    };
 
     connect(m_registry, &WindowRegistry::windowClosed, this, [this](const QString& name) {
         if (name == windows::frmAbout)
@@ -386,59 +353,6 @@ void MainForm::fileFont()
         m_printFont = chosen;
 }
 
-// ---- Edit
-
-void MainForm::editMenuOpened()
-{
-    const EditMenuEnabled state = editMenuStateFor(editTargetOf(activeControl()).kind);
-    setControlEnabled(ctl::itmCut, state.cut);
-    setControlEnabled(ctl::itmCopyNorm, state.copy);
-    setControlEnabled(ctl::itmPaste, state.paste);
-}
-
-void MainForm::editCut()
-{
-    corvana::editCut(editTargetOf(activeControl()));
-}
-void MainForm::editCopy()
-{
-    corvana::editCopy(editTargetOf(activeControl()));
-}
-void MainForm::editPaste()
-{
-    corvana::editPaste(editTargetOf(activeControl()));
-}
-
-FindAccess* MainForm::findTarget() const
-{
-    for (const QString& name : m_registry->loadedNames()) {
-        if (auto* target = dynamic_cast<FindAccess*>(m_registry->find(name)))
-            return target;
-    }
-    return nullptr;
-}
-
-void MainForm::editFind()
-{
-    // The window shows its own find box; the place is the command's.
-    if (FindAccess* target = findTarget())
-        target->showFindBox(QPoint(twipsToPixels(2000), twipsToPixels(600)));
-}
-
-void MainForm::editFindNext()
-{
-    FindAccess* target = findTarget();
-    if (!target || target->findBoxText().isEmpty())
-        return;
-    QWidget* gridWidget = target->findGrid();
-    auto* grid = dynamic_cast<GridAccess*>(gridWidget);
-    if (!grid)
-        return;
-    const FindResult found = FindInJournalGrid(m_state.company, m_state.run, *grid, grid->activeRow() + 1);
-    if (found.found)
-        gridWidget->setFocus();
-}
-
 // ---- Work windows
 
 void MainForm::registerWindow(WindowSpec spec)
@@ -575,26 +489,6 @@ void MainForm::openBrowser()
 
 // ---- Help
 
-void MainForm::helpContents()
-{
-    ShowHelp(HelpContents);
-}
-
-void MainForm::paintedFirst()
-{
-    if (m_splashAfterFirstPaint) {
-        m_splashAfterFirstPaint = false;
-        // Not when it was closed meanwhile (a later activation, the program ending).
-        if (!m_shutDownAccepted && m_registry->isLoaded(windows::frmAbout))
-            m_registry->show(windows::frmAbout);
-    }
-    if (!m_instructionsAfterFirstPaint)
-        return;
-    m_instructionsAfterFirstPaint = false;
-    if (!m_state.company.ProblemText.isEmpty())
-        m_host->showWindow(windows::frmQcard);
-}
-
 void MainForm::problemInstructions()
 {
     const ProblemHelp problem = problemHelp(m_state.company, m_state.run);
@@ -602,17 +496,6 @@ void MainForm::problemInstructions()
         help().showKeyword(problem.page, problem.keyword);
     if (!m_state.company.ProblemText.isEmpty())
         m_host->showWindow(windows::frmQcard);
-}
-
-void MainForm::toggleSummary(bool checked)
-{
-    m_state.company.TransactionSummary = checked;
-    m_menus[ctl::itmSummary].checked = checked;
-}
-
-void MainForm::toggleToolTips(bool checked)
-{
-    m_menus[ctl::itmToolTips].checked = checked;
 }
 
 } // namespace corvana

@@ -1,17 +1,23 @@
 // The main window's menu bar and tool bar: their layout, which the program's
 // design fixes, the menu state shown on them, the Window menu's list of open
 // windows and the access keys of the active child window. The items that open
-// work windows run what the windows' registrations say (WindowCommands).
+// work windows run what the windows' registrations say (WindowCommands). The
+// Edit menu's commands, the Help menu's and the File menu's font dialog are
+// here too.
+#include "core/GridAccess.h"
 #include "core/Names.h"
+#include "core/Services.h"
 #include "data/MenuState.h"
 #include "platform/MenuBarKeys.h"
 #include "platform/Twips.h"
+#include "shell/EditCommands.h"
 #include "shell/MainForm.h"
 #include "shell/ToolBarIcons.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +34,28 @@ namespace
 {
 
 namespace ctl = controls::MainForm;
+
+constexpr int HelpContents = 5;
+
+// The File menu's Font item: the platform's font dialog, started on the
+// printing font (a test gives its own answer instead).
+bool choosePrintFont(PrintFont& font, QWidget* parent)
+{
+    bool ok = false;
+    QFont start(font.name);
+    if (font.size > 0)
+        start.setPointSizeF(font.size);
+    start.setBold(font.bold);
+    start.setItalic(font.italic);
+    const QFont chosen = QFontDialog::getFont(&ok, start, parent, QStringLiteral("Font"));
+    if (!ok)
+        return false;
+    font.name = chosen.family();
+    font.size = chosen.pointSizeF();
+    font.bold = chosen.bold();
+    font.italic = chosen.italic();
+    return true;
+}
 
 bool isToolBarButton(const QString& name)
 {
@@ -72,6 +100,7 @@ void MainForm::buildMenus()
     addItem(file, ctl::itmPrint, &MainForm::filePrint, QStringLiteral("Ctrl+P"));
     addItem(file, ctl::itmPrintSetup, &MainForm::filePrintSetup);
     addItem(file, ctl::itmFont, &MainForm::fileFont);
+    fontDialog = choosePrintFont;
     file->addSeparator();
     addItem(file, ctl::itmExit, &MainForm::fileExit);
 
@@ -392,6 +421,77 @@ void MainForm::openFromItem(const QString& item)
     const QString name = m_registry->openedBy(item);
     if (!name.isEmpty())
         openByCommand(name);
+}
+
+// ---- Edit
+
+void MainForm::editMenuOpened()
+{
+    const EditMenuEnabled state = editMenuStateFor(editTargetOf(activeControl()).kind);
+    setControlEnabled(ctl::itmCut, state.cut);
+    setControlEnabled(ctl::itmCopyNorm, state.copy);
+    setControlEnabled(ctl::itmPaste, state.paste);
+}
+
+void MainForm::editCut()
+{
+    corvana::editCut(editTargetOf(activeControl()));
+}
+void MainForm::editCopy()
+{
+    corvana::editCopy(editTargetOf(activeControl()));
+}
+void MainForm::editPaste()
+{
+    corvana::editPaste(editTargetOf(activeControl()));
+}
+
+FindAccess* MainForm::findTarget() const
+{
+    for (const QString& name : m_registry->loadedNames()) {
+        if (auto* target = dynamic_cast<FindAccess*>(m_registry->find(name)))
+            return target;
+    }
+    return nullptr;
+}
+
+void MainForm::editFind()
+{
+    // The window shows its own find box; the place is the command's.
+    if (FindAccess* target = findTarget())
+        target->showFindBox(QPoint(twipsToPixels(2000), twipsToPixels(600)));
+}
+
+void MainForm::editFindNext()
+{
+    FindAccess* target = findTarget();
+    if (!target || target->findBoxText().isEmpty())
+        return;
+    QWidget* gridWidget = target->findGrid();
+    auto* grid = dynamic_cast<GridAccess*>(gridWidget);
+    if (!grid)
+        return;
+    const FindResult found = FindInJournalGrid(m_state.company, m_state.run, *grid, grid->activeRow() + 1);
+    if (found.found)
+        gridWidget->setFocus();
+}
+
+// ---- Help
+
+void MainForm::helpContents()
+{
+    ShowHelp(HelpContents);
+}
+
+void MainForm::toggleSummary(bool checked)
+{
+    m_state.company.TransactionSummary = checked;
+    m_menus[ctl::itmSummary].checked = checked;
+}
+
+void MainForm::toggleToolTips(bool checked)
+{
+    m_menus[ctl::itmToolTips].checked = checked;
 }
 
 } // namespace corvana

@@ -288,6 +288,21 @@ void MainForm::showEvent(QShowEvent* event)
     }
 }
 
+void MainForm::paintedFirst()
+{
+    if (m_splashAfterFirstPaint) {
+        m_splashAfterFirstPaint = false;
+        // Not when it was closed meanwhile (a later activation, the program ending).
+        if (!m_shutDownAccepted && m_registry->isLoaded(windows::frmAbout))
+            m_registry->show(windows::frmAbout);
+    }
+    if (!m_instructionsAfterFirstPaint)
+        return;
+    m_instructionsAfterFirstPaint = false;
+    if (!m_state.company.ProblemText.isEmpty())
+        m_host->showWindow(windows::frmQcard);
+}
+
 void MainForm::ShowAboutOnce()
 {
     RunState& run = m_state.run;
