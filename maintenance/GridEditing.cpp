@@ -74,6 +74,11 @@ bool asksToRecordRow(const MaintenanceWindowState& state, int row, int newRow)
     return row >= 1 && row == state.ChangedRow && newRow != row && newRow != -1;
 }
 
+bool newEntryRowKeyed(const MaintenanceRow& row)
+{
+    return std::ranges::any_of(row.cells, [](const QString& cell) { return !trimBlanks(cell).isEmpty(); });
+}
+
 // The party kinds (their records are names) edit the name in place.
 QString storedPartyName(const CompanyData& company, int tab, int row)
 {

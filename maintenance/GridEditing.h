@@ -48,6 +48,11 @@ bool stepAcquisitionDate(QString& date, int keyAscii, const QString& separator);
 // and the cursor goes to another row of the grid.
 bool asksToRecordRow(const MaintenanceWindowState& state, int row, int newRow);
 
+// Whether a new-entry row holds anything keyed (a cell not blank): the
+// chart, vendor and customer grids track no changed row there, and closing
+// offers such a row for recording. A fill leaves the row blank.
+bool newEntryRowKeyed(const MaintenanceRow& row);
+
 // The chart's cells stored straight from the grid (defined with the chart's
 // kind, maintenance/kinds/AccountKind.cpp).
 // The chart grid's department cell: the warning when the department keyed

@@ -387,6 +387,12 @@ void MaintenancePage::endEditForClosing()
     endEdit();
 }
 
+void MaintenancePage::resumeEditing()
+{
+    if (m_kind.closeEndsEdit)
+        m_ui.grid->setEditModePermanent(true);
+}
+
 void MaintenancePage::showCalendar(bool shown)
 {
     if (m_ui.cmdCalendar)

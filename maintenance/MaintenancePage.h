@@ -113,6 +113,8 @@ public:
     void endEdit();
     // Close: the grid leaves edit mode for good where its kind asks it.
     void endEditForClosing();
+    // The window stayed open after all: the grid edits as it did before Close.
+    void resumeEditing();
 
     // The calendar button beside the date column.
     void showCalendar(bool shown);

@@ -239,9 +239,12 @@ void frmAcctMaint::cmdCancel_Click()
 {
     for (MaintenancePage* p : m_pages)
         p->endEditForClosing();
-    m_closingByButton = true;
-    if (!unload())
-        m_closingByButton = false;
+    // Close (its access key, Escape) closes as the close box does: what was
+    // typed and not recorded is offered first, and a refusal keeps the window.
+    if (!unload()) {
+        for (MaintenancePage* p : m_pages)
+            p->resumeEditing();
+    }
 }
 
 // ------------------------------------------------------------ the default buttons
@@ -394,9 +397,6 @@ void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
 
 bool frmAcctMaint::queryUnload()
 {
-    // The Close button drops what was not recorded; other closings offer it first.
-    if (m_closingByButton)
-        return true;
     MaintenancePage* shown = page(m_state.CurrentTab);
     if (shown->isEditing()) {
         shown->endEdit();
@@ -411,10 +411,20 @@ bool frmAcctMaint::queryUnload()
         if (!p->kind().inPlace || m_ui.tabAccounts->tabState(p->tab()) == TabStrip::TabState::Hidden)
             continue;
         bool cancel = false;
+        const int row = p->activeRow();
+        int column = p->activeColumn();
         // Row 0 stands for "another row": the question is asked as on leaving the cell.
-        p->leaveInPlaceCell(p->activeColumn(), p->activeRow(), 0, cancel);
+        p->leaveInPlaceCell(column, row, 0, cancel);
+        // A cell offered only as its row is left (the chart's department) is
+        // offered too: the row is being left with the window.
+        const InPlaceEditing& edit = *p->kind().inPlace;
+        if (!cancel && edit.rowColumn > 0 && edit.rowColumn != column
+            && edit.changed(m_shell.company(), edit.rowColumn, row, p->cellText(edit.rowColumn, row))) {
+            column = edit.rowColumn;
+            p->leaveInPlaceCell(column, row, 0, cancel);
+        }
         if (cancel) {
-            showRefusedCell(p->tab(), p->activeColumn(), p->activeRow());
+            showRefusedCell(p->tab(), column, row);
             return false;
         }
     }
@@ -422,8 +432,24 @@ bool frmAcctMaint::queryUnload()
     // A changed row of a grid whose rows are recorded by OK.
     const int tab = m_changedTab;
     const int row = m_state.ChangedRow;
-    if (!isMaintenanceTab(tab) || page(tab)->kind().inPlace || row < 1 || row > recordCount(tab) + 1)
-        return true;
+    if (isMaintenanceTab(tab) && !page(tab)->kind().inPlace && row >= 1 && row <= recordCount(tab) + 1
+        && !offerToRecord(tab, row))
+        return false;
+
+    // A record keyed on the new-entry row of a grid edited in place, which
+    // tracks no changed row there.
+    for (MaintenancePage* p : m_pages) {
+        if (!p->kind().inPlace || m_ui.tabAccounts->tabState(p->tab()) == TabStrip::TabState::Hidden)
+            continue;
+        const int newEntryRow = recordCount(p->tab()) + 1;
+        if (newEntryRowKeyed(p->readRow(newEntryRow)) && !offerToRecord(p->tab(), newEntryRow))
+            return false;
+    }
+    return true;
+}
+
+bool frmAcctMaint::offerToRecord(int tab, int row)
+{
     if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return true;
     const RecordOutcome outcome = recordRow(tab, row);

@@ -46,8 +46,9 @@ public slots:
     void cmdCancel_Click();
 
 protected:
-    // Closed by the main window (New, Open, Close, Exit) or the close box: a
-    // change not yet recorded is offered at its grid's question first.
+    // Closed by Close, Escape, the close box or the main window (New, Open,
+    // Close, Exit): a change not yet recorded, and a record keyed on a
+    // new-entry row, is offered at its grid's question first.
     bool queryUnload() override;
 
 private:
@@ -69,6 +70,9 @@ private:
     // The OK command on one row of a page, as the page's OK button records it.
     RecordOutcome recordRow(int tab, int row);
     void showRefusedCell(int tab, int column, int row);
+    // "Record changes?" for a row: No drops it, Yes records it; false when
+    // the recording was refused (the cursor is then on the refused cell).
+    bool offerToRecord(int tab, int row);
 
     int recordCount(int tab) const;
 
@@ -77,7 +81,6 @@ private:
     std::array<MaintenancePage*, MaintenanceTabCount> m_pages {};
     MaintenanceWindowState m_state;
     bool m_building = true;
-    bool m_closingByButton = false;
     // The page whose grid holds ChangedRow.
     int m_changedTab = -1;
 };

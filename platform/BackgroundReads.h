@@ -12,6 +12,12 @@
 namespace corvana
 {
 
+// Makes a thread that runs work, as std::thread does: it throws
+// std::system_error when the system cannot make one (no room for its stack,
+// too many threads), std::bad_alloc when no memory is left for its state.
+using ThreadStarter = std::function<std::thread(std::function<void()> work)>;
+std::thread startThread(std::function<void()> work);
+
 // Reads, once for the process and each on a thread of its own: the
 // descriptions of the installed fonts, which the first text measured waits
 // for, and the image plugins, which the first icon read by its contents loads
@@ -20,11 +26,15 @@ namespace corvana
 // (andThen: it runs beside the main thread, and must touch no widget). Made
 // after the application object and before the first window; the main thread
 // goes on, and what it asks for before a read has ended waits for it. The
-// destructor waits for both threads.
+// destructor waits for the threads made.
+//
+// A thread that cannot be made costs only time: the fonts are then read on
+// the calling thread at once and andThen is left out (what it makes ahead is
+// made when first needed), and the plugins load when first needed.
 class FirstWindowReads
 {
 public:
-    explicit FirstWindowReads(std::function<void()> andThen = {});
+    explicit FirstWindowReads(std::function<void()> andThen = {}, const ThreadStarter& start = startThread);
     ~FirstWindowReads();
     FirstWindowReads(const FirstWindowReads&) = delete;
     FirstWindowReads& operator=(const FirstWindowReads&) = delete;

@@ -25,8 +25,6 @@ namespace
 
 namespace setupui = controls::frmSysSetup;
 
-constexpr int NameBoxLength = 25;
-
 // Selects the option of a group (none: every option cleared).
 void selectOption(std::initializer_list<QRadioButton*> options, int chosen)
 {
@@ -223,6 +221,9 @@ void SetupCompanyPage::fillCompany()
 {
     CompanyPage page = readCompany();
     fillCompanyPage(shell().company(), shell().run(), page);
+    // A stored name longer than the box usually takes is shown whole.
+    m_ui.txtCompanyName->setMaxLength(nameBoxLength(page.companyName));
+    m_ui.txtProblemName->setMaxLength(nameBoxLength(page.problemName));
     showCompany(page);
 }
 

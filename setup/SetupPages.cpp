@@ -5,6 +5,7 @@
 #include "data/FixedText.h"
 #include "documents/CostOfSales.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvana
@@ -40,6 +41,11 @@ int accountingSystemCode(int systemKind, int statementBasis)
     if (statementBasis != 1 && statementBasis != 2)
         return 0;
     return (systemKind == 2 ? 2 : 0) + statementBasis;
+}
+
+int nameBoxLength(const QString& shownName)
+{
+    return std::max(NameBoxLength, static_cast<int>(shownName.size()));
 }
 
 void fillCompanyPage(CompanyData& company, RunState& run, CompanyPage& page)

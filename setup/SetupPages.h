@@ -39,6 +39,12 @@ struct CompanyPage {
     int StatementBasis = 0;
 };
 
+// The characters a name box of the page takes: 25, or the name it is filled
+// with when that is longer (a file made elsewhere), so that the box shows the
+// stored name whole and a page recorded with it untouched keeps it whole.
+inline constexpr int NameBoxLength = 25;
+int nameBoxLength(const QString& shownName);
+
 inline constexpr int FeatureFixedAssetsBox = 0;
 inline constexpr int FeaturePayrollBox = 1;
 inline constexpr int FeatureInventoryBox = 2;

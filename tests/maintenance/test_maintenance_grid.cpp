@@ -2,7 +2,8 @@
 // stored records locked, edits on the spare row moved to the new-entry row,
 // keys already on file refused, "Record changes?" as a changed row is left,
 // names stored from the grid, the cursor after a deletion, and the question
-// of a changed row before the main window drops or saves the company.
+// of a changed or newly keyed row before the window closes, by its own keys
+// and buttons or as the main window drops or saves the company.
 #include "data/AppState.h"
 #include "data/JournalStore.h"
 #include "data/Lookups.h"
@@ -20,6 +21,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
 
 using namespace corvana;
 using namespace Qt::StringLiterals;
@@ -106,6 +110,76 @@ private:
     {
         goTo(g, column, row);
         QTest::keyClicks(g, text);
+    }
+
+    // A row typed for the closing tests: the cells from `column` on, of a
+    // stored row or (row 0) of the new-entry row, and the question it gets.
+    struct Keyed {
+        const char* name;
+        int tab;
+        int row;
+        int column;
+        QStringList cells;
+        const char* question;
+    };
+    static inline const Keyed keyedRows[] = {
+        { "new account", TabAccounts, 0, 1, { u"1999"_s, u"Suspense"_s }, "Record changes?" },
+        { "new vendor", TabVendors, 0, 1, { u"Zenith Parts"_s }, "Record changes?" },
+        { "new customer", TabCustomers, 0, 1, { u"Yarrow Inc"_s }, "Record changes?" },
+        { "new item", TabInventory, 0, 1, { u"B20"_s, u"Sprocket"_s, u"ea"_s, u"10"_s, u"1.25"_s }, "Record changes?" },
+        { "changed asset", TabFixedAssets, 1, 4, { u"8"_s }, "Record changes?" },
+        { "changed department", TabAccounts, 2, 3, { u"2"_s }, "Account modified.  Save change?" },
+    };
+
+    // Types the cells, then puts the cursor on another cell of the row (a
+    // party's grid: on the stored row), so that each typed cell has been
+    // left as the user leaves it (the cell being edited as Escape is pressed
+    // goes back to what it held).
+    void keyRow(SpreadGrid* g, const Keyed& k, int row)
+    {
+        for (int i = 0; i < k.cells.size(); ++i)
+            type(g, k.column + i, row, k.cells[i]);
+        if (k.tab == TabVendors || k.tab == TabCustomers)
+            goTo(g, 1, 1);
+        else
+            goTo(g, k.column + k.cells.size() - 1 == 1 ? 2 : 1, row);
+    }
+
+    // Whether a record of the tab holds the cells as typed.
+    bool holds(const Keyed& k)
+    {
+        for (int record = 1; record <= maintenanceRecordCount(company(), k.tab); ++record) {
+            const MaintenanceRow stored = rowOfRecord(company(), k.tab, record);
+            bool all = true;
+            for (int i = 0; i < k.cells.size(); ++i)
+                all = all && stored.cell(k.column + i) == k.cells[i];
+            if (all)
+                return true;
+        }
+        return false;
+    }
+
+    // Closes the window as the user does: Escape (a second one when the
+    // first only ended the cell's edit), Close, Close's access key, the close box.
+    void closeBy(frmAcctMaint* w, int tab, int path)
+    {
+        SpreadGrid* g = grid(w, tab);
+        const qsizetype asked = shown().size();
+        switch (path) {
+        case 0:
+            for (int i = 0; i < 2 && m_form->registry().isLoaded(u"frmAcctMaint"_s) && shown().size() == asked; ++i)
+                QTest::keyClick(g, Qt::Key_Escape);
+            break;
+        case 1:
+            QTest::mouseClick(w->page(tab)->ui().cmdCancel, Qt::LeftButton);
+            break;
+        case 2:
+            QTest::keyClick(g, Qt::Key_C, Qt::AltModifier);
+            break;
+        default:
+            w->parentWidget()->close();
+            break;
+        }
     }
 
 private slots:
@@ -652,16 +726,88 @@ private slots:
         QCOMPARE(company().Accounts[2].Title.trimmed(), u"Accumulated Depreciation"_s);
     }
 
-    void theCloseButtonDropsWhatWasNotRecorded()
+    // What was typed and not recorded, offered as the window closes by
+    // Escape, Close, its access key or the close box: a new record keyed on
+    // a new-entry row and a stored record changed, each answered either way,
+    // and a window left untouched, which closes without a word.
+    void closingOffersWhatWasTyped_data()
     {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("keyed");
+        QTest::addColumn<bool>("yes");
+        const std::array<const char*, 4> paths { "Escape", "Close", "Alt+C", "close box" };
+        for (int path = 0; path < int(paths.size()); ++path) {
+            for (int k = 0; k < int(std::size(keyedRows)); ++k) {
+                for (const bool yes : { true, false }) {
+                    QTest::addRow("%s, %s, %s", paths[size_t(path)], keyedRows[k].name, yes ? "yes" : "no")
+                        << path << k << yes;
+                }
+            }
+            QTest::addRow("%s, nothing typed", paths[size_t(path)]) << path << -1 << false;
+        }
+    }
+    void closingOffersWhatWasTyped()
+    {
+        QFETCH(int, path);
+        QFETCH(int, keyed);
+        QFETCH(bool, yes);
         oneOfEach();
-        frmAcctMaint* w = open(TabEmployees);
+        company().Setup.DepartmentCount = 2;
+        const Keyed& k = keyedRows[std::max(keyed, 0)];
+        frmAcctMaint* w = open(k.tab);
         QVERIFY(w);
-        type(grid(w, TabEmployees), 2, 1, u"Someone Else"_s);
-        QTest::mouseClick(w->page(TabEmployees)->ui().cmdCancel, Qt::LeftButton);
+        if (keyed < 0) {
+            closeBy(w, k.tab, path);
+            QCOMPARE(shown(), QStringList());
+            QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
+            return;
+        }
+        const int row = k.row > 0 ? k.row : maintenanceRecordCount(company(), k.tab) + 1;
+        keyRow(grid(w, k.tab), k, row);
+        const bool okCancel = QString::fromLatin1(k.question) != u"Record changes?"_s;
+        messages().answers.enqueue(
+            yes ? (okCancel ? MsgAnswer::Ok : MsgAnswer::Yes) : (okCancel ? MsgAnswer::Cancel : MsgAnswer::No));
+        closeBy(w, k.tab, path);
+        QCOMPARE(shown(), QStringList { QString::fromLatin1(k.question) });
         QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
-        QCOMPARE(shown(), QStringList());
-        QCOMPARE(company().Employees[1].Name.trimmed(), u"Ann Lee"_s);
+        QCOMPARE(holds(k), yes);
+    }
+
+    // Yes to a row the rules refuse keeps the window, the row as typed and
+    // the grid in its editing; completed, the row is recorded as it closes.
+    void aRefusedRowKeepsTheWindowOpen_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::newRow("Escape") << 0;
+        QTest::newRow("Close") << 1;
+        QTest::newRow("Alt+C") << 2;
+        QTest::newRow("close box") << 3;
+    }
+    void aRefusedRowKeepsTheWindowOpen()
+    {
+        QFETCH(int, path);
+        oneOfEach();
+        frmAcctMaint* w = open(TabAccounts);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabAccounts);
+        const Keyed untitled { "untitled", TabAccounts, 0, 1, { u"1999"_s }, "Record changes?" };
+        keyRow(g, untitled, 5);
+        messages().answers.enqueue(MsgAnswer::Yes);
+        closeBy(w, TabAccounts, path);
+        QCOMPARE(shown(), (QStringList { u"Record changes?"_s, u"The account title cannot be blank."_s }));
+        QVERIFY(m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(g->cellText(1, 5), u"1999"_s);
+        QCOMPARE(g->activeRow(), 5);
+        QVERIFY(g->isEditing());
+        QCOMPARE(company().AccountCount(), 4);
+
+        const Keyed titled { "titled", TabAccounts, 0, 2, { u"Suspense"_s }, "Record changes?" };
+        keyRow(g, titled, 5);
+        messages().answers.enqueue(MsgAnswer::Yes);
+        closeBy(w, TabAccounts, path);
+        QCOMPARE(shown().size(), 3);
+        QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(company().Accounts[FindAccount(company(), u"1999"_s)].Title.trimmed(), u"Suspense"_s);
     }
 };
 

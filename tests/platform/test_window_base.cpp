@@ -26,6 +26,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <atomic>
+#include <bit>
+#include <system_error>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 using namespace corvana;
 
@@ -273,6 +278,49 @@ private slots:
             QVERIFY(readPicture(folder.filePath(u"text.png"_s)).isNull());
             QVERIFY(readPicture(folder.filePath(u"missing.png"_s)).isNull());
         }
+        QVERIFY(!QFontDatabase::families().isEmpty());
+    }
+
+    // A thread the system cannot make (a tight address-space limit) costs only
+    // time: the fonts are read on the calling thread, what would have been
+    // made ahead after them is left to be made when first needed, the
+    // plugins' probe is left out, and the other thread is still made.
+    void aThreadThatCannotBeMadeLeavesItsWork_data()
+    {
+        QTest::addColumn<int>("failing"); // bit 0: the first thread asked for, bit 1: the second
+        QTest::newRow("the fonts' thread") << 1;
+        QTest::newRow("the plugins' thread") << 2;
+        QTest::newRow("both") << 3;
+        QTest::newRow("neither") << 0;
+    }
+    void aThreadThatCannotBeMadeLeavesItsWork()
+    {
+        QFETCH(int, failing);
+        int asked = 0;
+        int made = 0;
+        const ThreadStarter start = [&](std::function<void()> work) {
+            if (failing & (1 << asked++))
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++made;
+            return std::thread(std::move(work));
+        };
+        std::atomic<bool> madeAhead = false;
+        std::thread::id aheadOn;
+        {
+            const FirstWindowReads reads(
+                [&] {
+                    aheadOn = std::this_thread::get_id();
+                    madeAhead = true;
+                },
+                start);
+            QCOMPARE(asked, 2);
+            QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(u"File"_s) > 0);
+        }
+        QCOMPARE(made, 2 - std::popcount(unsigned(failing)));
+        // Made ahead only beside the main thread, once the fonts' thread ran.
+        QCOMPARE(madeAhead.load(), (failing & 1) == 0);
+        if (madeAhead)
+            QVERIFY(aheadOn != std::this_thread::get_id());
         QVERIFY(!QFontDatabase::families().isEmpty());
     }
 

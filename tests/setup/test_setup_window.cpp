@@ -340,6 +340,52 @@ private slots:
         QCOMPARE(messages().size(), 2);
     }
 
+    // A name stored longer than the box takes when typed (a file made
+    // elsewhere) shows whole, stays whole when the page is recorded for
+    // another reason, and is as far as typing goes; a short name leaves the
+    // box at 25.
+    void aLongStoredNameIsKeptWhole()
+    {
+        merchandisingCorporation();
+        const QString companyName = u"Sample merchandising company"_s; // 28
+        const QString problemName = u"Merchandising problem 12-4A"_s; // 27
+        company().CompanyName = companyName;
+        company().ProblemName = problemName + u"  "_s;
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        const SetupCompanyPage::Controls& page = w->companyPage().ui();
+        QCOMPARE(page.txtCompanyName->text(), companyName);
+        QCOMPARE(page.txtProblemName->text(), problemName);
+
+        // Payroll Checks ticked, the page closed and its question answered Yes.
+        clickOption(page.chkChecks[1]);
+        answer({ MsgAnswer::Yes });
+        QTest::mouseClick(page.cmdInfoCancel, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { u"Data on the Company Information dialog has changed.  Record changes?"_s });
+        QVERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        QCOMPARE(company().Setup.PrintPayrollChecks, 1);
+        QCOMPARE(company().CompanyName, companyName);
+        QCOMPARE(company().ProblemName, problemName);
+
+        // Typed over, a name goes as far as the stored one's length.
+        w = openSetup();
+        QVERIFY(w);
+        typeInto(w->companyPage().ui().txtCompanyName, QString(40, u'x'));
+        typeInto(w->companyPage().ui().txtProblemName, QString(40, u'y'));
+        QTest::mouseClick(w->companyPage().ui().cmdOk, Qt::LeftButton);
+        QCOMPARE(company().CompanyName, QString(28, u'x'));
+        QCOMPARE(company().ProblemName, QString(27, u'y'));
+
+        // A name of 25 or fewer: 25 it is.
+        company().CompanyName = u"Lake"_s;
+        QVERIFY(m_form->registry().close(u"frmSysSetup"_s));
+        m_form->setControlEnabled(u"itmSystemSetup"_s, true);
+        w = openSetup();
+        QVERIFY(w);
+        typeInto(w->companyPage().ui().txtCompanyName, QString(40, u'z'));
+        QCOMPARE(w->companyPage().ui().txtCompanyName->text(), QString(25, u'z'));
+    }
+
     // A new costing method re-costs the books when OK records it, and the
     // company question's No later on does not set it back.
     void costingMethodTakesEffect()
