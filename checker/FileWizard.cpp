@@ -152,7 +152,7 @@ QList<CheckFile> groupCheckFiles(const std::vector<FoundStudentFile>& found, con
 {
     QList<CheckFile> files;
     for (size_t i = 0; i < found.size() && static_cast<int>(i) < MaxStudentFiles; ++i)
-        files.append(CheckFile { found[i].path, i < ticks.size() && ticks[i] });
+        files.append(CheckFile { found[i].path, i < ticks.size() && ticks[i], found[i].fileName });
     return files;
 }
 
