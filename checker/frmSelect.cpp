@@ -291,15 +291,18 @@ void frmRepType::showEvent(QShowEvent* event)
             const QRect listRect = onScreen(list->parentWidget() ? list->parentWidget() : list);
             const frmSelect::Controls& b = list->ui();
             const QRect buttons = onScreen(b.cmdBack) | onScreen(b.cmdOk) | onScreen(b.cmdCancel) | onScreen(b.cmdHelp);
-            const QSize outer = size().grownBy(windowDecoration(this));
+            const QMargins edges = windowDecoration(this);
+            const QSize outer = size().grownBy(edges);
             const QRect screenRoom = screen()->availableGeometry();
             std::optional<QPoint> at;
             if (const auto* area = owner->window()->findChild<QMdiArea*>())
                 at = reportTypePlace(outer, listRect, buttons, onScreen(area->viewport()) & screenRoom);
             if (!at)
                 at = reportTypePlace(outer, listRect, buttons, screenRoom);
+            // The window itself is placed: before the window system has framed
+            // it, a move would put the window, not its frame, at the place.
             if (at)
-                move(*at);
+                setGeometry(QRect(*at + QPoint(edges.left(), edges.top()), size()));
         }
     }
     // The report chosen takes the focus: the arrows change it and Return
