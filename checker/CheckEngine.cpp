@@ -698,15 +698,16 @@ StudentResult CheckStudentFile(const CompanyData& key, const CompanyData& studen
 
 namespace
 {
-StudentResult checkOneFile(
-    const CompanyData& key, const KeyIndexes& keyIndexes, StudentFileReader& reader, const QString& path, bool keepRows)
+StudentResult checkOneFile(const CompanyData& key, const KeyIndexes& keyIndexes, StudentFileReader& reader,
+    const CheckFile& file, bool keepRows)
 {
+    const QString& path = file.path;
     StudentResult result;
     const bool read = reader.read(path);
     if (read)
         result = StudentCheck(key, keyIndexes, reader.company(), keepRows).run();
     result.path = reader.path();
-    result.fileName = strippedFolder(reader.path());
+    result.fileName = file.shownName.isEmpty() ? strippedFolder(reader.path()) : file.shownName;
     result.read = read;
     result.error = reader.error();
     return result;
@@ -718,33 +719,33 @@ CheckRun RunCheck(const AnswerKey& key, const CheckRequest& request)
     CheckRun run;
     if (!key.usable())
         return run;
-    QList<QString> paths;
+    QList<CheckFile> files;
     if (request.singleFileMode) {
         if (!request.files.isEmpty())
-            paths.append(request.files.first().path);
+            files.append(request.files.first());
     } else {
         for (const CheckFile& f : request.files) {
-            if (paths.size() >= MaxStudentFiles)
+            if (files.size() >= MaxStudentFiles)
                 break;
             if (f.ticked)
-                paths.append(f.path);
+                files.append(f);
         }
     }
-    run.results.resize(static_cast<size_t>(paths.size()));
+    run.results.resize(static_cast<size_t>(files.size()));
     const CompanyData& keyData = *key.data;
     const KeyIndexes keyIndexes(keyData);
     const bool keepRows = request.detailWanted;
     const QDate today = request.today;
     const int cores = request.threads > 0 ? request.threads : QThread::idealThreadCount();
-    const int workers = static_cast<int>(std::clamp<qsizetype>(paths.size(), 0, std::max(cores, 1)));
+    const int workers = static_cast<int>(std::clamp<qsizetype>(files.size(), 0, std::max(cores, 1)));
     // Each worker takes the next file not yet taken and keeps one reader (one
     // record, one buffer) for all of its files; every result goes to the
     // file's own place, so the order is the checking order whoever graded it.
     std::atomic<qsizetype> next = 0;
     const auto work = [&] {
         StudentFileReader reader(today);
-        for (qsizetype i = next++; i < paths.size(); i = next++)
-            run.results[static_cast<size_t>(i)] = checkOneFile(keyData, keyIndexes, reader, paths.at(i), keepRows);
+        for (qsizetype i = next++; i < files.size(); i = next++)
+            run.results[static_cast<size_t>(i)] = checkOneFile(keyData, keyIndexes, reader, files.at(i), keepRows);
     };
     if (workers <= 1) {
         work();

@@ -29,7 +29,7 @@ struct CheckRow {
 // What the check of one student file gives.
 struct StudentResult {
     QString path; // as checked (normalised)
-    QString fileName; // the path's file name, extension included
+    QString fileName; // the file's name as the reports show it (below a searched folder, its path from there)
     bool read = false; // false: the file could not be read and was not graded
     int error = 0; // its file-error number when not read
     QString name; // the student's UserName as decoded
@@ -62,6 +62,8 @@ Money percentCorrect(qint32 items, qint32 errors);
 struct CheckFile {
     QString path;
     bool ticked = true;
+    // How the reports name the file: its path from the folder searched; empty: its file name.
+    QString shownName = {};
 };
 
 // What a check covers.

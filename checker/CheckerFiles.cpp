@@ -11,6 +11,13 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace corvana::dorvel
 {
 
@@ -38,9 +45,9 @@ qsizetype lastFolderSeparator(const QString& path)
 int readCheckerFile(const QString& path, const ParseOptions& options, const CompanyData* start, QByteArray& buffer,
     ParsedCompany& parsed)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return FileNotFoundError;
+    QFile file;
+    if (const int error = openRegularFile(file, path); error != 0)
+        return error;
     if (file.size() > LargestDataFile)
         return FileTooLargeError;
     buffer.truncate(0);
@@ -94,6 +101,42 @@ ParseOptions studentOptions(const QString& path, const QDate& today)
 }
 } // namespace
 
+int openRegularFile(QFile& file, const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // Opened without waiting (a pipe would wait for a writer), then judged by
+    // what was opened, and only a regular file is read, blocking as usual.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // A socket cannot be opened at all: it is told apart by its kind.
+        struct stat info {
+        };
+        if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            return NotRegularFileError;
+        return FileNotFoundError;
+    }
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return NotRegularFileError;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        ::close(fd);
+        return FileNotFoundError;
+    }
+    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ? 0 : FileNotFoundError;
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return NotRegularFileError;
+    file.setFileName(path);
+    return info.isFile() && file.open(QIODevice::ReadOnly) ? 0 : FileNotFoundError;
+#endif
+}
+
 FileErrorRow checkerFileError(int number, const QString& lastFilePath)
 {
     switch (number) {
@@ -126,6 +169,8 @@ FileErrorRow checkerFileError(int number, const QString& lastFilePath)
         return { QStringLiteral("Path does not exist."), false };
     case FileTooLargeError:
         return { QStringLiteral("File is too large to be an accounting file."), false };
+    case NotRegularFileError:
+        return { QStringLiteral("File is not a regular file (a pipe, a device or a socket)."), false };
     default:
         return {};
     }

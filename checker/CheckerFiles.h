@@ -10,6 +10,7 @@
 #include "data/Money.h"
 
 #include <QDate>
+#include <QFile>
 #include <QString>
 
 #include <memory>
@@ -29,6 +30,14 @@ inline constexpr int NotAnAccountingFileError = 62;
 // A file refused for its size before it is read whole: larger than the
 // reader's limit, or with tables that run on far past what any company holds.
 inline constexpr int FileTooLargeError = 1001;
+// A pipe, a device, a socket or a folder under a student file's name: never read,
+// so that nothing planted in a class folder can make the checker wait.
+inline constexpr int NotRegularFileError = 1002;
+
+// Opens path for reading only when it is a regular file, as found on what
+// was opened (a link swapped in between cannot make the open wait): 0, or
+// FileNotFoundError or NotRegularFileError.
+int openRegularFile(QFile& file, const QString& path);
 
 // The first part of a file read for its tables, and the most of it read
 // before the tail: a company with every table full takes about a quarter of

@@ -106,10 +106,12 @@ ReportTable buildDetailReport(const std::vector<StudentResult>& results, const Q
     return t;
 }
 
-QString summaryNameCell(const QString& name, const QString& fileName, int* keepEnd)
+QString summaryNameCell(const QString& name, const QString& fileName, bool marked, int* keepEnd)
 {
     const QString student = trimBlanks(name);
-    const QString file = u'(' + fileName + u')';
+    QString file = u'(' + fileName + u')';
+    if (marked)
+        file += u' ' + QString::fromUtf16(MissingRecordsMark);
     const QString end = student.isEmpty() ? file : u' ' + file;
     if (keepEnd)
         *keepEnd = static_cast<int>(end.size());
@@ -162,18 +164,17 @@ void BuildSummaryReport(
             }
             continue;
         }
-        // Two students of one name are told apart by their files.
+        // Two students of one name are told apart by their files. Records of
+        // the key that the file lacks are neither items nor errors: the name
+        // of a student whose percent leaves them out is marked, and the
+        // percent stays a number that a spreadsheet adds up.
+        const bool lacking = r.missingItems > 0;
+        marked = marked || lacking;
         int keepEnd = 0;
-        t.CellTexts[1] = summaryNameCell(r.name, r.fileName, &keepEnd);
+        t.CellTexts[1] = summaryNameCell(r.name, r.fileName, lacking, &keepEnd);
         t.CellTexts[2] = QString::number(r.itemsChecked);
         t.CellTexts[3] = QString::number(r.errorsFound);
         t.CellTexts[4] = formatAmountField(numberText(RoundMoney(percentCorrect(r.itemsChecked, r.errorsFound))), 6);
-        // Records of the key that the file lacks are neither items nor errors:
-        // a percent that leaves them out says so.
-        if (r.missingItems > 0) {
-            t.CellTexts[4] += QString::fromUtf16(MissingRecordsMark);
-            marked = true;
-        }
         t.CellTexts[5] = numberText(qint64(r.extraItems));
         t.CellTexts[6] = numberText(qint64(r.minutes));
         t.AddReportRow();

@@ -35,21 +35,23 @@ void addStudentDetail(ReportTable& t, const StudentResult& result, const QString
 // first heading; the page-break mark of the last student cleared).
 ReportTable buildDetailReport(const std::vector<StudentResult>& results, const QString& answerKeyPath);
 
-// The mark of a percent that leaves out records of the key the student's
-// file lacks, and the note below the last student that says so.
+// The mark after the name of a student whose percent leaves out records of
+// the key that the file lacks, and the note below the last student that says
+// what it means.
 inline constexpr char16_t MissingRecordsMark[] = u"*";
 inline constexpr char16_t MissingRecordsNote[]
-    = u"* Records of the answer key are missing from this file; they are not counted in the percent. See the "
-      u"detail report.";
+    = u"* after a name: records of the answer key are missing from that file; they are not counted in the "
+      u"percent. See the detail report.";
 
 // A summary row's name cell: the student's name and, in parentheses, the
-// file's name (kept whole where the column is too narrow: the name is
-// shortened instead). keepEnd is set to the characters of the file's part.
-QString summaryNameCell(const QString& name, const QString& fileName, int* keepEnd = nullptr);
+// file's name, then " *" when marked (kept whole where the column is too
+// narrow: the name is shortened instead). keepEnd is set to the characters of
+// the file's part and the mark.
+QString summaryNameCell(const QString& name, const QString& fileName, bool marked = false, int* keepEnd = nullptr);
 
 // Replaces the table's content by the summary report of the results: one row
-// per student (a file not graded names itself and says why), the percent of
-// a student whose file lacks records of the key marked, and, when any is
+// per student (a file not graded names itself and says why), the name of a
+// student whose file lacks records of the key marked, and, when any is
 // marked, the note that says what the mark means below the last student.
 void BuildSummaryReport(
     ReportTable& t, const std::vector<StudentResult>& results, const QString& answerKeyPath, const QDate& today);

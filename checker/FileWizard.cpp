@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace corvana::dorvel
 {
 
@@ -148,11 +150,40 @@ QString selectRowLabel(const FoundStudentFile& file)
     return file.name + QStringLiteral("  ") + file.fileName;
 }
 
+std::optional<QPoint> reportTypePlace(QSize outer, const QRect& list, const QRect& buttons, const QRect& room)
+{
+    if (outer.width() > room.width() || outer.height() > room.height())
+        return std::nullopt;
+    const int centred = list.left() + (list.width() - outer.width()) / 2;
+    // Below the list and over it, the place may slide sideways into the room;
+    // beside it, up or down.
+    struct Try {
+        QPoint at;
+        bool slidesSideways;
+    };
+    const Try tries[] = {
+        { { centred, list.bottom() + 1 }, true },
+        { { list.right() + 1, list.top() }, false },
+        { { list.left() - outer.width(), list.top() }, false },
+        { { centred, buttons.top() - outer.height() }, true },
+    };
+    for (const Try& t : tries) {
+        QRect place(t.at, outer);
+        if (t.slidesSideways)
+            place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - outer.width()));
+        else
+            place.moveTop(std::clamp(place.top(), room.top(), room.bottom() + 1 - outer.height()));
+        if (room.contains(place) && !place.intersects(buttons))
+            return place.topLeft();
+    }
+    return std::nullopt;
+}
+
 QList<CheckFile> groupCheckFiles(const std::vector<FoundStudentFile>& found, const std::vector<bool>& ticks)
 {
     QList<CheckFile> files;
     for (size_t i = 0; i < found.size() && static_cast<int>(i) < MaxStudentFiles; ++i)
-        files.append(CheckFile { found[i].path, i < ticks.size() && ticks[i] });
+        files.append(CheckFile { found[i].path, i < ticks.size() && ticks[i], found[i].fileName });
     return files;
 }
 

@@ -7,8 +7,11 @@
 #include "checker/CheckEngine.h"
 #include "checker/StudentFileSearch.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace corvana::dorvel
@@ -88,6 +91,13 @@ QStringList studentFilesIn(const QString& folder);
 
 // The label of a check-list row: the name, two blanks and the file name.
 QString selectRowLabel(const FoundStudentFile& file);
+
+// Where the report-type dialog's frame (of size outer) opens in room so
+// that the check list's button row stays whole and the list's first rows in
+// sight: below the list's frame, else beside it (right, then left), else over
+// the list with its foot just above the button row. None when room has no
+// such place.
+std::optional<QPoint> reportTypePlace(QSize outer, const QRect& list, const QRect& buttons, const QRect& room);
 
 // The files of a group check: every found file in list order with its tick.
 QList<CheckFile> groupCheckFiles(const std::vector<FoundStudentFile>& found, const std::vector<bool>& ticks);

@@ -59,8 +59,10 @@ namespace
 // The version and the stored user name of a file; false when it cannot be read.
 bool readHeader(const QString& path, QString& version, QString& storedName)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file: a pipe planted under a student file's name would
+    // keep the window waiting for a writer.
+    QFile file;
+    if (openRegularFile(file, path) != 0)
         return false;
     // The header lies in the first lines of the file.
     const QByteArray head = file.read(4096);
@@ -139,7 +141,8 @@ public:
     {
     }
 
-    void visit(const QString& folder)
+    // relative: the folder's path from the folder the search began in ("" there).
+    void visit(const QString& folder, const QString& relative)
     {
         if (stopped())
             return;
@@ -152,7 +155,7 @@ public:
         QDir dir(folder);
         if (!dir.isReadable())
             return;
-        collect(dir);
+        collect(dir, relative);
         if (!subfolders)
             return;
         const QFileInfoList children
@@ -162,11 +165,11 @@ public:
                 return;
             if (child.isSymLink())
                 continue;
-            visit(child.filePath());
+            visit(child.filePath(), relative.isEmpty() ? child.fileName() : relative + u'/' + child.fileName());
         }
     }
 
-    void collect(const QDir& dir)
+    void collect(const QDir& dir, const QString& relative)
     {
         const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& info : files) {
@@ -191,8 +194,11 @@ public:
                 result.capped = true;
                 return;
             }
+            // A file below the folder searched is named by its path from there,
+            // so that two files of one name in two subfolders are told apart.
+            const QString shown = relative.isEmpty() ? name : relative + u'/' + name;
             result.files.push_back(
-                FoundStudentFile { path, name, unreadable ? name : trimBlanks(student), unreadable });
+                FoundStudentFile { path, shown, unreadable ? shown : trimBlanks(student), unreadable });
             if (found)
                 found(result.files.back());
         }
@@ -224,7 +230,7 @@ StudentSearchResult searchStudentFiles(const QString& root, const QString& typed
 {
     FolderSearch search(
         includeTextOf(typedInclude), trimBlanks(typedInclude).isEmpty(), subfolders, cancel, progress, found);
-    search.visit(root);
+    search.visit(root, QString());
     return std::move(search.result);
 }
 

@@ -46,6 +46,7 @@ QString includeTextOf(const QString& typed);
 
 struct FoundStudentFile {
     QString path;
+    // The file's name, below the folder searched its path from there ("b/ch5.qz4").
     QString fileName;
     QString name; // trimmed; the file name of a file that does not read as a data file
     bool unreadable = false; // its header could not be read as a data file's

@@ -278,29 +278,32 @@ frmRepType::frmRepType(WizardFlow& flow, QWidget* parent)
 void frmRepType::showEvent(QShowEvent* event)
 {
     DialogWindow::showEvent(event);
-    // The dialog stands centred across the frame, below the check list where
-    // the screen has room for it there, else beside it, else at the foot of
-    // the screen, so that the files ticked stay in sight.
+    // The dialog stands centred across the frame at its designed top, unless
+    // the check list is open: then it stands where the list's buttons stay
+    // whole and its first rows in sight, in the frame's work area where it
+    // has room there, else on the screen.
     if (QWidget* owner = parentWidget()) {
         const QRect frame = owner->window()->geometry();
-        QPoint at(frame.left() + (frame.width() - width()) / 2, frame.top() + twipsToPixels(1865));
-        if (frmSelect* list = m_flow.selectWindow()) {
-            QWidget* shown = list->parentWidget() ? list->parentWidget() : list;
-            const QRect listRect(shown->mapToGlobal(QPoint(0, 0)), shown->size());
-            const QMargins edges = windowDecoration(this);
-            const QRect screenRoom = screen()->availableGeometry().marginsRemoved(edges);
-            const QSize outer = size().grownBy(edges);
-            if (listRect.bottom() + outer.height() < screenRoom.bottom())
-                at.setY(listRect.bottom() + 1);
-            else if (listRect.right() + outer.width() < screenRoom.right())
-                at = QPoint(listRect.right() + 1, listRect.top());
-            else if (listRect.left() - outer.width() > screenRoom.left())
-                at = QPoint(listRect.left() - outer.width(), listRect.top());
-            else // over the foot of the list, its first rows left in sight
-                at.setY(screenRoom.bottom() + 1 - outer.height() + edges.bottom());
-        }
-        move(at);
+        move(frame.left() + (frame.width() - width()) / 2, frame.top() + twipsToPixels(1865));
         placeInWorkArea(this);
+        if (frmSelect* list = m_flow.selectWindow()) {
+            const auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+            const QRect listRect = onScreen(list->parentWidget() ? list->parentWidget() : list);
+            const frmSelect::Controls& b = list->ui();
+            const QRect buttons = onScreen(b.cmdBack) | onScreen(b.cmdOk) | onScreen(b.cmdCancel) | onScreen(b.cmdHelp);
+            const QMargins edges = windowDecoration(this);
+            const QSize outer = size().grownBy(edges);
+            const QRect screenRoom = screen()->availableGeometry();
+            std::optional<QPoint> at;
+            if (const auto* area = owner->window()->findChild<QMdiArea*>())
+                at = reportTypePlace(outer, listRect, buttons, onScreen(area->viewport()) & screenRoom);
+            if (!at)
+                at = reportTypePlace(outer, listRect, buttons, screenRoom);
+            // The window itself is placed: before the window system has framed
+            // it, a move would put the window, not its frame, at the place.
+            if (at)
+                setGeometry(QRect(*at + QPoint(edges.left(), edges.top()), size()));
+        }
     }
     // The report chosen takes the focus: the arrows change it and Return
     // (Next is the default button) goes on with it.

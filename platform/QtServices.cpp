@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 namespace corvana
 {
 
@@ -99,6 +101,12 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
     QMessageBox box(m_parent);
     // A box keeps its size: no minimise or maximise button.
     box.setWindowFlags(fixedDialogFlags());
+    // A window kept above the others (the problem's instructions) would cover
+    // the box: the box is kept above too.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    }));
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {

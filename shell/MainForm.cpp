@@ -491,9 +491,7 @@ void MainForm::openBrowser()
 
 void MainForm::problemInstructions()
 {
-    const ProblemHelp problem = problemHelp(m_state.company, m_state.run);
-    if (!problem.page.isEmpty())
-        help().showKeyword(problem.page, problem.keyword);
+    showProblemHelp(m_state.company, m_state.run);
     if (!m_state.company.ProblemText.isEmpty())
         m_host->showWindow(windows::frmQcard);
 }

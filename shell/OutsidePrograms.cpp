@@ -109,8 +109,11 @@ ProblemHelp problemHelp(const CompanyData& company, const RunState& run)
         return {};
     const QString name = ref.left(slash);
     const QString keyword = ref.mid(slash + 1);
-    if (!isPlainFileName(name))
+    if (trimBlanks(name).isEmpty())
         return {};
+    const ProblemHelp missing { QString(), keyword, name + QStringLiteral(".htm") };
+    if (!isPlainFileName(name))
+        return missing;
     QStringList folders;
     const QString normal = QDir::fromNativeSeparators(run.DataFilePath);
     if (normal.contains(u'/'))
@@ -120,10 +123,24 @@ ProblemHelp problemHelp(const CompanyData& company, const RunState& run)
         for (const char* extension : { ".htm", ".html" }) {
             const QString candidate = folder + u'/' + name + QString::fromLatin1(extension);
             if (QFileInfo(candidate).isFile())
-                return ProblemHelp { candidate, keyword };
+                return ProblemHelp { candidate, keyword, name + QStringLiteral(".htm") };
         }
     }
-    return {};
+    return missing;
+}
+
+QString problemHelpMissing(const QString& named)
+{
+    return QStringLiteral("The problem's help page ") + named + QStringLiteral(" could not be found.");
+}
+
+void showProblemHelp(const CompanyData& company, const RunState& run)
+{
+    const ProblemHelp problem = problemHelp(company, run);
+    if (!problem.page.isEmpty())
+        help().showKeyword(problem.page, problem.keyword);
+    else if (!problem.named.isEmpty())
+        showMessage(run.AppTitle, problemHelpMissing(problem.named), MsgIcon::Information, MsgButtons::Ok);
 }
 
 bool startChecker(const CompanyData& company, const RunState& run)

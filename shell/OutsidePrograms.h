@@ -48,12 +48,19 @@ QString browserPage(const CompanyData& company, const RunState& run, const QStri
 // The problem's own help page and the keyword to show in it, from the help
 // reference "name/keyword": name.htm (or name.html) beside the data file, else
 // in the program folder. Empty page when the reference names none or no such
-// page exists.
+// page exists; named then holds the page the reference names ("name.htm").
 struct ProblemHelp {
     QString page;
     QString keyword;
+    QString named;
 };
 ProblemHelp problemHelp(const CompanyData& company, const RunState& run);
+// What the help says of a page the problem names that is not there.
+QString problemHelpMissing(const QString& named);
+// The help part of Problem Instructions: the problem's help page at its
+// keyword, or the message that it could not be found; nothing when the
+// problem names no page.
+void showProblemHelp(const CompanyData& company, const RunState& run);
 
 // Runs the checker command's launch part: starts the checker with the key and
 // the path. A key that is not a plain file name is refused with a message.

@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -78,6 +79,9 @@ frmQcard::frmQcard(CompanyData& company, QWidget* parent)
     QScrollBar* const bar = txtProb->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &frmQcard::showNextPartNearTheEnd);
     connect(bar, &QScrollBar::rangeChanged, this, &frmQcard::showNextPartNearTheEnd);
+    // Select All (its key or the box's menu) takes the whole text, not only
+    // the parts the reader has scrolled to, so that Copy copies it all.
+    connect(txtProb, &QPlainTextEdit::selectionChanged, this, &frmQcard::selectTheRestWithAll);
 
     lblCut->setObjectName(ui::lblCut);
     lblCut->setWordWrap(true);
@@ -163,6 +167,24 @@ void frmQcard::showNextPartNearTheEnd()
     const QScrollBar* bar = m_ui.txtProb->verticalScrollBar();
     if (bar->value() >= bar->maximum() - bar->pageStep())
         showNextPart();
+}
+
+void frmQcard::selectTheRestWithAll()
+{
+    if (m_shownWhole && m_partsEnd >= m_shown.size())
+        return;
+    QPlainTextEdit* const box = m_ui.txtProb;
+    const QTextCursor cursor = box->textCursor();
+    const int end = box->document()->characterCount() - 1;
+    if (!cursor.hasSelection() || cursor.selectionStart() != 0 || cursor.selectionEnd() != end)
+        return;
+    {
+        const QSignalBlocker quietBox(box);
+        const QSignalBlocker quietBar(box->verticalScrollBar());
+        while (!(m_shownWhole && m_partsEnd >= m_shown.size()))
+            showNextPart();
+    }
+    box->selectAll();
 }
 
 void frmQcard::showNextPart()

@@ -54,6 +54,8 @@ private:
     void setStaysOnTop(bool on);
     void showNextPartNearTheEnd();
     void showNextPart();
+    // A selection of everything in the box grows to the whole text.
+    void selectTheRestWithAll();
     void rememberPlace();
     bool hasUsableRememberedPlace() const;
 

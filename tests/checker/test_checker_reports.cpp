@@ -5,6 +5,8 @@
 #include "checker/CheckEngine.h"
 #include "checker/CheckerClipboard.h"
 #include "checker/CheckerReport.h"
+#include "checker/FileWizard.h"
+#include "checker/StudentFileSearch.h"
 #include "tests/support/CaseTrace.h"
 #include "tests/support/GoldenText.h"
 
@@ -228,9 +230,10 @@ TEST(CheckerReports, OnlyTickedRowsAndTheFileCap)
 }
 
 // A file that lacks records of the key (one account deleted, or a file of
-// another problem) can score 100.00 on what it holds: its percent is marked
-// and a note below the last student says what the mark means, on the screen,
-// in both copies; the identical file stays unmarked.
+// another problem) can score 100.00 on what it holds: its name is marked at
+// the end of its cell and a note below the last student says what the mark
+// means, on the screen and in both copies; the percent stays a number; the
+// identical file stays unmarked.
 TEST(CheckerReports, SummaryMarksFilesThatLackRecords)
 {
     const AnswerKey key = fixtureKey();
@@ -266,14 +269,18 @@ TEST(CheckerReports, SummaryMarksFilesThatLackRecords)
     const ReportTable t = buildCheckReport(run, false, key.path, Today);
     const QString note = QString::fromUtf16(MissingRecordsNote);
     EXPECT_EQ(note,
-        u"* Records of the answer key are missing from this file; they are not counted in the percent. See the "
-        u"detail report.");
+        u"* after a name: records of the answer key are missing from that file; they are not counted in the percent. "
+        u"See the detail report.");
+    EXPECT_EQ(t.cellText(6, 0), u"Ann Perfect (ann.qz4)");
     EXPECT_EQ(t.cellText(6, 3), u"100.00");
-    EXPECT_EQ(t.cellText(7, 3),
-        formatAmountField(
-            numberText(RoundMoney(percentCorrect(run.results[1].itemsChecked, run.results[1].errorsFound))), 6)
-            + u'*');
-    EXPECT_EQ(t.cellText(8, 3), u"100.00*");
+    EXPECT_EQ(t.cellText(7, 0), u"Dee Deleted (dee.qz4) *");
+    // Nothing Dee's file holds differs from the key: (items - 0 errors) / items = 100.00 %.
+    EXPECT_EQ(run.results[1].errorsFound, 0);
+    EXPECT_EQ(t.cellText(7, 3), u"100.00");
+    EXPECT_EQ(t.cellText(8, 0), u"Oz Other (oz.qz4) *");
+    EXPECT_EQ(t.cellText(8, 3), u"100.00");
+    // The mark is part of the kept end, " (dee.qz4) *": a narrow column shortens the name before it.
+    EXPECT_EQ(t.cellKeepEnd(7, 0), 12);
     // A blank row, then the note across all six columns.
     EXPECT_TRUE(t.cellText(9, 0).isEmpty());
     EXPECT_EQ(t.cellText(10, 0), note);
@@ -283,11 +290,13 @@ TEST(CheckerReports, SummaryMarksFilesThatLackRecords)
     const QString words = reportAsWordProcessorText(t);
     EXPECT_EQ(words.count(note), 1);
     EXPECT_TRUE(words.contains(note + QStringLiteral("\r\n")));
-    EXPECT_TRUE(words.contains(QStringLiteral("100.00*")));
+    EXPECT_TRUE(words.contains(QStringLiteral("Oz Other (oz.qz4) *")));
     EXPECT_EQ(words.count(u'*'), 3); // two marks and the note's
     const QString sheet = reportAsSpreadsheetText(t, QStringLiteral("Oz Other"));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Ann Perfect (ann.qz4)\t71\t0\t100.00\t0\t42\r\n")));
-    EXPECT_TRUE(sheet.contains(QStringLiteral("Oz Other (oz.qz4)\t%1\t0\t100.00*\t").arg(run.results[2].itemsChecked)));
+    EXPECT_TRUE(
+        sheet.contains(QStringLiteral("Oz Other (oz.qz4) *\t%1\t0\t100.00\t").arg(run.results[2].itemsChecked)));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Dee Deleted (dee.qz4) *\t")));
     EXPECT_TRUE(sheet.contains(note + QStringLiteral("\t\t\t\t\t\r\n")));
 
     // Every file whole: no mark and no note.
@@ -355,4 +364,67 @@ TEST(CheckerReports, SummaryNamesTheFile)
                       QString::fromUtf16(c.text), c.keep, [&c](const QString& s) { return s.size() <= c.width; }),
             QString::fromUtf16(c.shortened));
     }
+}
+
+// Two students of one name with one file name in two subfolders of the class
+// folder: each row names its file by its path from the folder searched, in
+// the check list, the summary (a file not read too), the detail report's
+// heading and both copies; a file in the folder itself keeps its bare name.
+TEST(CheckerReports, FilesBelowTheFolderSearchedAreNamedByTheirPath)
+{
+    const AnswerKey key = fixtureKey();
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/class");
+    for (const char* folder : { "/a", "/b", "/b/late" })
+        ASSERT_TRUE(QDir().mkpath(root + QString::fromLatin1(folder)));
+    CompanyData sam = sampleKey();
+    sam.UserName = QStringLiteral("Sam Student");
+    ASSERT_TRUE(writeBytes(root + QStringLiteral("/a/ch5.qz4"), dataFileBytes(sam, 10)));
+    sam.Accounts[1].Balance = money("4900");
+    ASSERT_TRUE(writeBytes(root + QStringLiteral("/b/ch5.qz4"), dataFileBytes(sam, 12)));
+    ASSERT_TRUE(QFile::copy(fixture("ann.qz4"), root + QStringLiteral("/ann.qz4")));
+    ASSERT_TRUE(writeBytes(root + QStringLiteral("/b/late/cut.qz4"), QByteArray("\x89PNG\r\n", 6)));
+
+    const StudentSearchResult found = searchStudentFiles(root, QStringLiteral("."), true);
+    QStringList list;
+    for (const FoundStudentFile& f : found.files)
+        list << selectRowLabel(f);
+    EXPECT_EQ(list,
+        QStringList({ u"Ann Perfect  ann.qz4"_qs, u"Sam Student  a/ch5.qz4"_qs, u"Sam Student  b/ch5.qz4"_qs,
+            u"b/late/cut.qz4"_qs }));
+
+    CheckRequest request;
+    request.files = groupCheckFiles(found.files, std::vector<bool>(found.files.size(), true));
+    request.singleFileMode = false;
+    request.detailWanted = true;
+    request.today = Today;
+    const CheckRun run = RunCheck(key, request);
+    ASSERT_EQ(run.results.size(), 4u);
+    const ReportTable summary = buildCheckReport(run, false, key.path, Today);
+    EXPECT_EQ(summary.cellText(6, 0), u"Ann Perfect (ann.qz4)");
+    EXPECT_EQ(summary.cellText(7, 0), u"Sam Student (a/ch5.qz4)");
+    EXPECT_EQ(summary.cellText(7, 3), u"100.00");
+    EXPECT_EQ(summary.cellText(8, 0), u"Sam Student (b/ch5.qz4)");
+    EXPECT_NE(summary.cellText(8, 3), u"100.00");
+    EXPECT_EQ(summary.cellText(9, 0), u"b/late/cut.qz4");
+    // The kept end covers the whole path.
+    EXPECT_EQ(summary.cellKeepEnd(8, 0), 12);
+    const QString sheet = reportAsSpreadsheetText(summary, QString());
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Sam Student (a/ch5.qz4)\t")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Sam Student (b/ch5.qz4)\t")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("b/late/cut.qz4\t")));
+    const QString words = reportAsWordProcessorText(summary);
+    EXPECT_TRUE(words.contains(QStringLiteral("Sam Student (a/ch5.qz4)")));
+    EXPECT_TRUE(words.contains(QStringLiteral("Sam Student (b/ch5.qz4)")));
+
+    // The detail report heads each student's block with the file's path.
+    const ReportTable detail = buildCheckReport(run, true, key.path, Today);
+    QStringList titles;
+    for (int r = 0; r < detail.rowCount(); ++r) {
+        if (detail.rowTag(r) == 2 && (detail.cellText(r, 0).contains(u".qz4")))
+            titles << detail.cellText(r, 0);
+    }
+    EXPECT_EQ(titles,
+        QStringList({ u"ann.qz4"_qs, u"a/ch5.qz4"_qs, u"b/ch5.qz4"_qs, u"Detail Report for b/late/cut.qz4"_qs,
+            u"b/late/cut.qz4"_qs }));
 }

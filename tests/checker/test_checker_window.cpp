@@ -227,30 +227,40 @@ private slots:
         const QStringList rows = rowTexts(report->report());
         QCOMPARE(report->report().rowCount(), 12);
         QCOMPARE(rows.at(6), QStringLiteral("Ann Perfect (ann.qz4) | 71 | 0"));
+        QCOMPARE(report->report().cellText(8, 0), QStringLiteral("Ben Some (ben.qz4) *"));
         // A file not graded says why.
         QCOMPARE(rows.at(7), QStringLiteral("gone.qz4 | File could not be found. | File could not be found."));
         QCOMPARE(report->report().mergedSpan(7, 1), 5);
         QCOMPARE(report->report().cellText(6, 3), QStringLiteral("100.00"));
-        // Ben's file lacks a vendor of the key: the percent leaves it out, and says so.
-        QCOMPARE(report->report().cellText(8, 3), QStringLiteral(" 94.29*"));
+        // Ben's file lacks a vendor of the key: the percent leaves it out, and
+        // the mark after his name says so; each percent is a number alone:
+        // (70 items - 4 errors) / 70 = 94.2857 %.
+        QCOMPARE(report->report().cellText(8, 3), QStringLiteral(" 94.29"));
+        for (int row : { 6, 8 }) {
+            bool number = false;
+            report->report().cellText(row, 3).toDouble(&number);
+            QVERIFY2(number, qPrintable(report->report().cellText(row, 3)));
+        }
         const QString note = QString::fromUtf16(MissingRecordsNote);
         QCOMPARE(report->report().cellText(10, 0), note);
         // Both copies and the print carry the names with their files, the mark and the note.
         report->ui().cmdCopy->click();
         report->ui().cmdCpyOk->click();
-        QVERIFY(services.clipboard.value.contains(QStringLiteral("Ben Some (ben.qz4)\t70\t4\t94.29*\t")));
+        QVERIFY(services.clipboard.value.contains(QStringLiteral("Ben Some (ben.qz4) *\t70\t4\t94.29\t")));
+        QVERIFY(services.clipboard.value.contains(QStringLiteral("Ann Perfect (ann.qz4)\t71\t0\t100.00\t")));
         QVERIFY(services.clipboard.value.contains(note + u'\t'));
         report->ui().cmdCopy->click();
         report->ui().optformat1->setChecked(true);
         report->ui().cmdCpyOk->click();
-        QVERIFY(services.clipboard.value.contains(QStringLiteral("Ben Some (ben.qz4)").leftJustified(25)
+        QVERIFY(services.clipboard.value.contains(QStringLiteral("Ben Some (ben.qz4) *").leftJustified(25)
             + QStringLiteral("70").leftJustified(7).rightJustified(12)));
-        QVERIFY(services.clipboard.value.contains(QStringLiteral(" 94.29*").rightJustified(12)));
+        QVERIFY(services.clipboard.value.contains(QStringLiteral(" 94.29").rightJustified(12) + u' '));
+        QVERIFY(!services.clipboard.value.contains(u"94.29*"));
         QVERIFY(services.clipboard.value.contains(note + QStringLiteral("\r\n")));
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             const QString text = printedText(report, QStringLiteral("summary.pdf")).simplified();
             for (const QString& expected : { QStringLiteral("Ann Perfect (ann.qz4) 71 0 100.00 0 42"),
-                     QStringLiteral("Ben Some (ben.qz4) 70 4 94.29* 1 95"), note })
+                     QStringLiteral("Ben Some (ben.qz4) * 70 4 94.29 1 95"), note })
                 QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
         }
         const int before = m_exits;

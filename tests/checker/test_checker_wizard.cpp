@@ -367,7 +367,8 @@ private slots:
         QCOMPARE(s.grdSelect->rowCount(), 3);
         QCOMPARE(s.grdSelect->item(0, 0)->text(), QStringLiteral("Ann Perfect  ann.qz4"));
         QCOMPARE(s.grdSelect->item(1, 0)->text(), QStringLiteral("Ben Some  ben.qz4"));
-        QVERIFY(s.grdSelect->item(2, 0)->text().endsWith(QStringLiteral("  cy.qz4")));
+        // A file below the folder searched is named by its path from there.
+        QCOMPARE(s.grdSelect->item(2, 0)->text(), QStringLiteral("Cy Empty  sec2/cy.qz4"));
         QVERIFY(!s.cmdOk->isEnabled());
         tickRow(s.grdSelect, 1);
         QVERIFY(s.cmdOk->isEnabled());
@@ -530,9 +531,10 @@ private slots:
         QCOMPARE(t.caption, QStringLiteral("Summary Report"));
         QCOMPARE(t.cellText(6, 0), QStringLiteral("Ann Perfect (ann.qz4)"));
         QCOMPARE(t.cellText(6, 3), QStringLiteral("100.00"));
-        QCOMPARE(t.cellText(7, 0), QStringLiteral("Ben Some (ben.qz4)"));
+        // A vendor of the key is missing from Ben's file: his name is marked, his percent a number.
+        QCOMPARE(t.cellText(7, 0), QStringLiteral("Ben Some (ben.qz4) *"));
         QVERIFY(t.cellText(7, 2).toInt() > 0);
-        QVERIFY(t.cellText(7, 3).endsWith(u'*')); // a vendor of the key is missing from Ben's file
+        QCOMPARE(t.cellText(7, 3), QStringLiteral(" 94.29"));
         QCOMPARE(t.cellText(11, 0), QString::fromUtf16(MissingRecordsNote));
         const QString damaged = QStringLiteral("Data file is not an accounting file or data file is corrupted.");
         QCOMPARE(t.cellText(8, 0), QStringLiteral("cut.qz4"));

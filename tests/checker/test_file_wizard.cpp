@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace corvana;
 using namespace corvana::dorvel;
 using namespace corvana::testing;
@@ -217,5 +219,40 @@ TEST(FileWizard, EveryHelpContextHasItsPage)
         SCOPED_TRACE(context);
         ASSERT_TRUE(pages.contains(context)) << context;
         EXPECT_TRUE(QFileInfo::exists(folder + u'/' + pages.value(context))) << context;
+    }
+}
+
+// The report-type dialog opens where the check list's button row stays whole:
+// below the list, beside it, or over the list just above its buttons, inside
+// the room given; none where the room cannot hold it clear of them.
+TEST(FileWizard, ReportTypeDialogLeavesTheListsButtonsWhole)
+{
+    const QSize dialog(360, 150);
+    struct Case {
+        const char* what;
+        QRect list;
+        QRect room;
+        std::optional<QPoint> at;
+    };
+    const Case cases[] = {
+        { "room below the list", { 300, 100, 660, 400 }, { 0, 0, 1280, 990 }, QPoint(450, 500) },
+        { "the list down to the foot, room on its right", { 100, 100, 660, 640 }, { 0, 0, 1366, 740 },
+            QPoint(760, 100) },
+        { "room on its left only", { 600, 100, 660, 640 }, { 0, 0, 1280, 740 }, QPoint(240, 100) },
+        // The list fills the room: the dialog stands over the list's rows, its foot above the buttons.
+        { "a list that fills the room", { 0, 60, 1280, 680 }, { 0, 60, 1280, 680 }, QPoint(460, 539) },
+        { "a room too small for the dialog", { 0, 0, 300, 100 }, { 0, 0, 300, 100 }, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        const CaseTrace traced(QString::fromLatin1(c.what));
+        // The button row: 40 pixels high, 10 above the list's foot, across its right part.
+        const QRect buttons(c.list.right() - 400, c.list.bottom() - 50, 380, 40);
+        const std::optional<QPoint> at = reportTypePlace(dialog, c.list, buttons, c.room);
+        EXPECT_EQ(at, c.at);
+        if (at) {
+            const QRect place(*at, dialog);
+            EXPECT_TRUE(c.room.contains(place));
+            EXPECT_FALSE(place.intersects(buttons));
+        }
     }
 }

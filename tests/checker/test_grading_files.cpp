@@ -1,12 +1,28 @@
 // Grading a class within bounds: files over the size limit refused before
-// they are read, tables read without the problem text behind them, and a
-// worker's one record and buffer carrying nothing from one student to the next.
+// they are read, tables read without the problem text behind them, a
+// worker's one record and buffer carrying nothing from one student to the
+// next, and pipes, devices and sockets under students' file names never read.
 #include "CheckerTestData.h"
 #include "checker/CheckEngine.h"
+#include "checker/CheckerReport.h"
+#include "checker/FileWizard.h"
+#include "checker/StudentFileSearch.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 using namespace corvana;
 using namespace corvana::dorvel;
@@ -258,3 +274,82 @@ TEST_F(GradingFiles, AWorkersRecordCarriesNothingToTheNextStudent)
     EXPECT_TRUE(run.results[5].rows.empty());
     EXPECT_TRUE(run.results[5].name.isEmpty());
 }
+
+#ifdef Q_OS_UNIX
+// A student who can write in a shared class folder plants links named like
+// students' files to a named pipe (which waits for a writer when opened), a
+// device and a socket. The search lists them as files not read, the preview
+// calls them incompatible and the grading gives each its reason; the others
+// are graded. A watchdog fails the test rather than let it wait: it opens the
+// pipe's writing end, which frees a reader stuck on it.
+TEST_F(GradingFiles, PlantedPipesDevicesAndSocketsNeverStopTheSearch)
+{
+    const QString classFolder = dir.path() + QStringLiteral("/class");
+    ASSERT_TRUE(QDir().mkpath(classFolder));
+    ASSERT_TRUE(writeBytes(classFolder + QStringLiteral("/ben.qz4"), dataFileBytes(someStudent(), 5)));
+    const QString pipe = dir.path() + QStringLiteral("/pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString socketPath = dir.path() + QStringLiteral("/sock");
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(static_cast<size_t>(socketName.size()), sizeof(address.sun_path));
+    std::copy(socketName.begin(), socketName.end(), address.sun_path);
+    ASSERT_EQ(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_TRUE(QFile::link(pipe, classFolder + QStringLiteral("/student.qz4")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), classFolder + QStringLiteral("/device.qz4")));
+    ASSERT_TRUE(QFile::link(socketPath, classFolder + QStringLiteral("/socket.qz4")));
+
+    struct Outcome {
+        StudentSearchResult found;
+        StudentPreview preview;
+        CheckRun run;
+    };
+    auto work = std::async(std::launch::async, [&] {
+        Outcome out;
+        out.found = searchStudentFiles(classFolder, QStringLiteral("."), true);
+        out.preview = previewStudentFile(classFolder + QStringLiteral("/student.qz4"));
+        CheckRequest request;
+        request.files = groupCheckFiles(out.found.files, std::vector<bool>(out.found.files.size(), true));
+        request.singleFileMode = false;
+        request.today = Today;
+        out.run = RunCheck(key, request);
+        return out;
+    });
+    if (work.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        for (int i = 0; i < 100 && work.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready; ++i) {
+            const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        ::close(server);
+        FAIL() << "the search or the grading waited on a pipe";
+    }
+    ::close(server);
+    const Outcome out = work.get();
+    QStringList listed;
+    for (const FoundStudentFile& f : out.found.files)
+        listed << f.fileName + (f.unreadable ? QStringLiteral(" not read") : QString());
+    EXPECT_EQ(listed,
+        QStringList(
+            { u"ben.qz4"_qs, u"device.qz4 not read"_qs, u"socket.qz4 not read"_qs, u"student.qz4 not read"_qs }));
+    EXPECT_FALSE(out.preview.valid);
+    EXPECT_EQ(out.preview.label, u"Incompatible File");
+    ASSERT_EQ(out.run.results.size(), 4u);
+    EXPECT_TRUE(out.run.results[0].read);
+    const QString reason = checkerFileError(NotRegularFileError).text;
+    EXPECT_EQ(reason, u"File is not a regular file (a pipe, a device or a socket).");
+    const ReportTable summary = buildCheckReport(out.run, false, key.path, Today);
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_FALSE(out.run.results[i].read) << i;
+        EXPECT_EQ(out.run.results[i].error, NotRegularFileError) << i;
+        // The row of the file names it and gives its reason.
+        const int row = 6 + static_cast<int>(i);
+        EXPECT_EQ(summary.cellText(row, 0), out.run.results[i].fileName) << i;
+        EXPECT_EQ(summary.cellText(row, 1), reason) << i;
+    }
+    EXPECT_EQ(out.run.messages.size(), 3);
+}
+#endif

@@ -21,6 +21,7 @@
 #include "core/Names.h"
 #include "platform/ChildWindow.h"
 #include "platform/QtServices.h"
+#include "platform/WindowFit.h"
 #include "reports/frmRepBut.h"
 #include "setup/SetupCompanyPage.h"
 #include "setup/frmSysSetup.h"
@@ -376,6 +377,16 @@ private slots:
         const QRect listOnScreen(list->mapToGlobal(QPoint(0, 0)), QSize(list->width(), readable));
         QVERIFY2(!flow->reportTypeDialog()->frameGeometry().intersects(listOnScreen),
             qPrintable(rectText(flow->reportTypeDialog()->frameGeometry()) + u" over "_s + rectText(listOnScreen)));
+        // and its button row (Back, Next, Exit, Help) whole: the dialog's frame,
+        // title bar included, stands clear of every one of them.
+        const QMargins decoration = windowDecoration(flow->reportTypeDialog());
+        const QRect dialogFrame = flow->reportTypeDialog()->geometry().marginsAdded(decoration);
+        const dorvel::frmSelect::Controls& select = flow->selectWindow()->ui();
+        for (const QPushButton* button : { select.cmdBack, select.cmdOk, select.cmdCancel, select.cmdHelp }) {
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(!dialogFrame.intersects(at),
+                qPrintable(rectText(dialogFrame) + u" over "_s + button->text() + u' ' + rectText(at)));
+        }
 
         dorvel::frmPrint* report = frame.showReportWindow(false);
         check(u"frmPrint"_s, report);

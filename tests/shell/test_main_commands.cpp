@@ -782,10 +782,33 @@ private slots:
         QCOMPARE(company().InstructionsLeft, 1500);
         QCOMPARE(company().InstructionsTop, 1800);
 
-        // A reference without a file name part, or a page that does not exist: only the text.
+        // A page that is neither beside the data file nor in the program
+        // folder: the help says so, and the text is shown all the same.
         m_services->help.keywords.clear();
+        card->close();
         company().ProblemHelpRef = u"nothing/Topic"_s;
         form().problemInstructions();
+        QVERIFY(m_services->help.keywords.isEmpty());
+        QCOMPARE(
+            m_services->messages.texts(), QStringList { u"The problem's help page nothing.htm could not be found."_s });
+        QVERIFY(form().registry().isShown(u"frmQcard"_s));
+
+        // No text either: the command stays enabled and still answers.
+        form().registry().find(u"frmQcard"_s)->close();
+        m_services->messages.shown.clear();
+        company().ProblemText.clear();
+        form().updateMenus();
+        QVERIFY(form().action(u"itmProbInstructions"_s)->isEnabled());
+        form().action(u"itmProbInstructions"_s)->trigger();
+        QCOMPARE(
+            m_services->messages.texts(), QStringList { u"The problem's help page nothing.htm could not be found."_s });
+        QVERIFY(!form().registry().isShown(u"frmQcard"_s));
+
+        // A reference without a file name part names no page: nothing at all.
+        m_services->messages.shown.clear();
+        company().ProblemHelpRef = u"/Topic"_s;
+        form().problemInstructions();
+        QVERIFY(m_services->messages.texts().isEmpty());
         QVERIFY(m_services->help.keywords.isEmpty());
     }
 

@@ -8,6 +8,7 @@
 #include "platform/BackgroundReads.h"
 #include "reports/InstalledBuilders.h"
 #include "shell/DataFileCommands.h"
+#include "shell/EditCommands.h"
 #include "shell/ToolBarIcons.h"
 #include "shell/frmCopyr.h"
 #include "shell/frmQcard.h"
@@ -16,8 +17,10 @@
 #include "tests/support/MainWindowHarness.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -28,6 +31,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolBar>
 
 #include <optional>
@@ -573,6 +577,21 @@ private slots:
         QVERIFY(!box->toPlainText().isEmpty());
         QVERIFY(box->toPlainText().size() < shown.size());
         QVERIFY(shown.startsWith(box->toPlainText()));
+        {
+            // Select All (its key, and the box's menu) and Copy take the box's
+            // whole text, not only the part scrolled to.
+            box->setFocus();
+            QTest::keySequence(box, QKeySequence::SelectAll);
+            QCOMPARE(box->textCursor().selectedText().size(), shown.size());
+            QGuiApplication::clipboard()->clear();
+            QTest::keySequence(box, QKeySequence::Copy);
+            QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+            // The main window's Edit > Copy copies the same.
+            editCopy(editTargetOf(box));
+            QCOMPARE(m_services->clipboard.value, shown);
+            box->moveCursor(QTextCursor::Start);
+            QVERIFY(!box->textCursor().hasSelection());
+        }
         for (int i = 0; i < 100 && box->toPlainText().size() < shown.size(); ++i) {
             box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
             QCoreApplication::processEvents();

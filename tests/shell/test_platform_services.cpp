@@ -1,9 +1,12 @@
 // The help window over our HTML help, and the launcher on QProcess.
 #include "platform/QtHelp.h"
 #include "platform/QtLauncher.h"
+#include "platform/QtServices.h"
 
 #include <QDialog>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +90,38 @@ private slots:
         help.showContext(5);
         QCOMPARE(help.window()->parentWidget(), nullptr);
         QVERIFY(help.window()->isVisible());
+    }
+
+    // A message box stands above a window kept above the others (the
+    // problem's instructions), and only then.
+    void aMessageBoxIsNotCoveredByAWindowKeptOnTop()
+    {
+        QWidget owner;
+        owner.show();
+        QWidget onTop(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        QtMessageService boxes(&owner);
+        QList<bool> above;
+        const auto answer = [&above] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return false;
+            above << box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        };
+        for (bool shown : { true, false }) {
+            onTop.setVisible(shown);
+            auto* timer = new QTimer(&owner);
+            timer->setInterval(10);
+            connect(timer, &QTimer::timeout, timer, [timer, answer] {
+                if (answer())
+                    timer->deleteLater();
+            });
+            timer->start();
+            boxes.show(u"Corvana"_s, u"The problem's help page p.htm could not be found."_s, MsgIcon::Information,
+                MsgButtons::Ok);
+        }
+        QCOMPARE(above, QList<bool>({ true, false }));
     }
 
     void launcherFindsStartsAndWatchesPrograms()
