@@ -268,7 +268,7 @@ QStringList checkTabRound(QWidget* window, const QString& page, const KeyWalkOpt
             break;
         }
         // The round is closed when Tab comes back to a control it has visited
-        // (a window whose Part keeps Tab within a page starts its round there).
+        // (a window that keeps Tab within the page shown starts its round there).
         if (now && visited.contains(now)) {
             closed = true;
             break;
