@@ -24,6 +24,7 @@
 #include "tests/support/KeyWalk.h"
 #include "tests/support/MainWindowHarness.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowSweep.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -44,6 +45,26 @@
 using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Hides its window once it shows.
+class HideOnShow : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(0, watched, [watched] { static_cast<QWidget*>(watched)->hide(); });
+        return false;
+    }
+};
+
+} // namespace
 
 class TestWindowKeys : public QObject, MainWindowHarness
 {
@@ -74,6 +95,24 @@ class TestWindowKeys : public QObject, MainWindowHarness
         if (window && !window->isVisible())
             return nullptr;
         return window;
+    }
+
+    // Every registered work window walked by keys. The windows of their own
+    // are walked as they run (everyModalWindowByKeys), the splash window
+    // going at the first key as it should.
+    WindowSweep keySweep()
+    {
+        WindowSweep sweep;
+        sweep.notShownAlone
+            = { { windows::frmPrint, u"the report window opens for a report asked for, not by itself"_s } };
+        sweep.passBy = [](const WindowSpec& spec) { return spec.kind == WindowKind::TopLevel; };
+        sweep.beforeOpening = [this] {
+            m_form->activateWindow();
+            QApplication::processEvents();
+        };
+        sweep.check
+            = [this](const QString& name, QWidget* window) { return walkWindowByKeys(window, name, walkOptions()); };
+        return sweep;
     }
 
     // Runs `run`, which shows the named window of its own modally as its
@@ -141,31 +180,42 @@ private slots:
     // Each registered window in turn: what a user by keys alone meets.
     void everyWindowByKeys()
     {
-        QStringList faults;
-        QStringList names;
-        for (const WindowSpec* spec : m_form->registry().specs())
-            names << spec->name;
-        names.sort();
-        int walked = 0;
-        for (const QString& name : names) {
-            // The splash window goes at the first key, as it should.
-            if (m_form->registry().spec(name)->kind == WindowKind::TopLevel)
-                continue;
-            m_form->activateWindow();
-            QApplication::processEvents();
-            QWidget* window = open(name);
-            // The report window opens for a report asked for, not by itself.
-            if (!window || !window->isVisible())
-                continue;
-            ++walked;
-            faults << walkWindowByKeys(window, name, walkOptions());
-            m_form->registry().close(name);
-            QApplication::processEvents();
-        }
+        QStringList faults = sweepRegisteredWindows(m_form->registry(), keySweep());
         for (const QString& fault : faults)
             qWarning("%s", qPrintable(fault));
-        QVERIFY2(walked >= 18, qPrintable(u"only %1 windows opened"_s.arg(walked)));
         QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults"_s.arg(faults.size())));
+    }
+
+    // The sweep fails by name on a window that does not open, on one that
+    // does not show, on one named as showing nothing alone that shows, and
+    // on a name of that list no window has.
+    void aSweepNamesTheWindowsItMissed()
+    {
+        WindowRegistry& registry = m_form->registry();
+        registry.registerWindow(windows::frmRepBut, [](QWidget*) -> QWidget* { return nullptr; });
+        registry.registerWindow(windows::frmSched, [](QWidget*) {
+            auto* window = new QWidget;
+            // Gone as soon as it shows, as a window that closes itself on opening.
+            window->installEventFilter(new HideOnShow(window));
+            return window;
+        });
+        registry.registerWindow(windows::frmPrint, [](QWidget*) { return new QWidget; });
+        WindowSweep sweep = keySweep();
+        sweep.notShownAlone.insert(u"frmGone"_s, u"no such window"_s);
+        QStringList checked;
+        sweep.check = [&checked](const QString& name, QWidget*) {
+            checked << name;
+            return QStringList();
+        };
+        const QStringList faults = sweepRegisteredWindows(registry, sweep);
+        QCOMPARE(faults,
+            QStringList({ u"frmGone: named as showing nothing alone, but not among the windows swept"_s,
+                u"frmPrint: shows, though named as showing nothing alone (the report window opens for a report "
+                u"asked for, not by itself)"_s,
+                u"frmRepBut: does not open"_s, u"frmSched: does not show"_s }));
+        QVERIFY(checked.contains(windows::frmTrans));
+        QVERIFY(checked.contains(windows::frmPrint));
+        QVERIFY(!checked.contains(windows::frmSched));
     }
 
     // The windows the work windows run over themselves, opened as their
