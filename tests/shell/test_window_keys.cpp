@@ -12,6 +12,7 @@
 #include "journal/frmTrans.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
+#include "platform/AccessKeyLabel.h"
 #include "platform/AccessKeys.h"
 #include "platform/QtHelp.h"
 #include "platform/ReportGrid.h"
@@ -83,6 +84,14 @@ class TestWindowKeys : public QObject, MainWindowHarness
             const QWidget* strip = w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
             return qobject_cast<const QTabBar*>(w) && strip && strip->parentWidget()
                 && strip->parentWidget()->objectName() == windows::frmTools;
+        };
+        // The planners press Report on its key where the focus stands, so the
+        // figure being keyed keeps it.
+        options.pressedWhereTheFocusStands = [](const QWidget* w) {
+            namespace ui = controls::frmTools;
+            const QString name = w->objectName();
+            return name == ui::cmdColReport || name == ui::cmdSavReport || name == ui::cmdLoanReport
+                || name == ui::cmdRetReport || name == ui::cmdNoteOk;
         };
         options.menuOpen = [this] { return m_form->menuBar()->activeAction() != nullptr; };
         return options;
@@ -460,6 +469,41 @@ private slots:
         QTest::keyClick(c, Qt::Key_S, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), y);
         delete window;
+    }
+
+    // The walk reads the letters from the captions shown, not from the rules
+    // the keys are routed by: a label in rich text underlines its letter (the
+    // rules read no letter from rich text), an access-key label that names
+    // no box underlines one too; each is a letter no rule claims. The
+    // button, the plain label and the group frame pass.
+    void theWalkReadsTheCaptionsItself()
+    {
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(u"captions"_s);
+        auto* layout = new QVBoxLayout(window.get());
+        auto* amount = new QLabel(u"&Amount"_s);
+        auto* amountBox = new QLineEdit;
+        amount->setBuddy(amountBox);
+        auto* rate = new QLabel(u"<b>&Rate</b>"_s);
+        rate->setObjectName(u"lblRate"_s);
+        auto* rateBox = new QLineEdit;
+        rate->setBuddy(rateBox);
+        auto* memo = new AccessKeyLabel(u"&Memo"_s);
+        memo->setObjectName(u"lblMemo"_s);
+        auto* kind = new QGroupBox(u"&Kind"_s);
+        auto* kindLayout = new QVBoxLayout(kind);
+        for (const QString& caption : { u"&Debit"_s, u"&Credit"_s })
+            kindLayout->addWidget(new QRadioButton(caption));
+        for (QWidget* w :
+            std::initializer_list<QWidget*> { amount, amountBox, rate, rateBox, memo, kind, new QPushButton(u"&Go"_s) })
+            layout->addWidget(w);
+        installKeyRules();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const QStringList faults = walkWindowByKeys(window.get(), u"captions"_s);
+        QCOMPARE(faults,
+            QStringList({ u"captions: Alt+R of lblRate [<b>&Rate</b>] is claimed by no rule"_s,
+                u"captions: Alt+M of lblMemo [&Memo] is claimed by no rule"_s }));
     }
 
 private:
