@@ -73,7 +73,11 @@ TEST(RoundTrip, EveryByteValueOfATextSurvives)
     EXPECT_EQ(bytesOf(back.state->company, back.state->run), written);
 }
 
-TEST(RoundTrip, ReadingNormalisesWhatThePartsSayAndThenStaysPut)
+// A reading tidies fields that a file written elsewhere may hold out of form
+// (the vendors' order, an inventory date, a reference, the key file's name,
+// the costing method, a blank account, a rate, the problem text's line end,
+// blanks around the user's name); written and read again, it stays as it is.
+TEST(RoundTrip, ReadingTidiesOddFieldsAndThenStaysPut)
 {
     fakes::FakeServices services;
     auto state = filledCompany();

@@ -29,6 +29,7 @@
 #include "shell/WindowRegistry.h"
 #include "tests/support/MainWindowHarness.h"
 #include "tests/support/ReportTesting.h"
+#include "tests/support/WindowSweep.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -200,22 +201,16 @@ private slots:
     void everyWindowOfCorvanaFits()
     {
         openCompany();
-        QStringList names;
-        for (const WindowSpec* spec : m_form->registry().specs())
-            names << spec->name;
-        names.sort();
-        QStringList faults;
-        for (const QString& name : names) {
-            QWidget* window = m_form->registry().show(name);
-            QCoreApplication::processEvents();
-            // A window that closes itself at once (the report window without a request) shows nothing.
-            if (!window || !m_form->registry().isShown(name))
-                continue;
+        WindowSweep sweep;
+        sweep.notShownAlone = { { windows::frmPrint,
+            u"the report window builds for a report asked for and closes at once without a request"_s } };
+        sweep.check = [this](const QString& name, QWidget* window) {
+            QStringList faults;
             for (const QString& fault : faultsOf(name, window))
                 faults << name + u": "_s + fault;
-            m_form->registry().close(name);
-            QCoreApplication::processEvents();
-        }
+            return faults;
+        };
+        const QStringList faults = sweepRegisteredWindows(m_form->registry(), sweep);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

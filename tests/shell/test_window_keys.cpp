@@ -12,6 +12,7 @@
 #include "journal/frmTrans.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
+#include "platform/AccessKeyLabel.h"
 #include "platform/AccessKeys.h"
 #include "platform/QtHelp.h"
 #include "platform/ReportGrid.h"
@@ -24,6 +25,7 @@
 #include "tests/support/KeyWalk.h"
 #include "tests/support/MainWindowHarness.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowSweep.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -45,6 +47,26 @@ using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
 
+namespace
+{
+
+// Hides its window once it shows.
+class HideOnShow : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(0, watched, [watched] { static_cast<QWidget*>(watched)->hide(); });
+        return false;
+    }
+};
+
+} // namespace
+
 class TestWindowKeys : public QObject, MainWindowHarness
 {
     Q_OBJECT
@@ -63,6 +85,14 @@ class TestWindowKeys : public QObject, MainWindowHarness
             return qobject_cast<const QTabBar*>(w) && strip && strip->parentWidget()
                 && strip->parentWidget()->objectName() == windows::frmTools;
         };
+        // The planners press Report on its key where the focus stands, so the
+        // figure being keyed keeps it.
+        options.pressedWhereTheFocusStands = [](const QWidget* w) {
+            namespace ui = controls::frmTools;
+            const QString name = w->objectName();
+            return name == ui::cmdColReport || name == ui::cmdSavReport || name == ui::cmdLoanReport
+                || name == ui::cmdRetReport || name == ui::cmdNoteOk;
+        };
         options.menuOpen = [this] { return m_form->menuBar()->activeAction() != nullptr; };
         return options;
     }
@@ -74,6 +104,24 @@ class TestWindowKeys : public QObject, MainWindowHarness
         if (window && !window->isVisible())
             return nullptr;
         return window;
+    }
+
+    // Every registered work window walked by keys. The windows of their own
+    // are walked as they run (everyModalWindowByKeys), the splash window
+    // going at the first key as it should.
+    WindowSweep keySweep()
+    {
+        WindowSweep sweep;
+        sweep.notShownAlone
+            = { { windows::frmPrint, u"the report window opens for a report asked for, not by itself"_s } };
+        sweep.passBy = [](const WindowSpec& spec) { return spec.kind == WindowKind::TopLevel; };
+        sweep.beforeOpening = [this] {
+            m_form->activateWindow();
+            QApplication::processEvents();
+        };
+        sweep.check
+            = [this](const QString& name, QWidget* window) { return walkWindowByKeys(window, name, walkOptions()); };
+        return sweep;
     }
 
     // Runs `run`, which shows the named window of its own modally as its
@@ -141,31 +189,42 @@ private slots:
     // Each registered window in turn: what a user by keys alone meets.
     void everyWindowByKeys()
     {
-        QStringList faults;
-        QStringList names;
-        for (const WindowSpec* spec : m_form->registry().specs())
-            names << spec->name;
-        names.sort();
-        int walked = 0;
-        for (const QString& name : names) {
-            // The splash window goes at the first key, as it should.
-            if (m_form->registry().spec(name)->kind == WindowKind::TopLevel)
-                continue;
-            m_form->activateWindow();
-            QApplication::processEvents();
-            QWidget* window = open(name);
-            // The report window opens for a report asked for, not by itself.
-            if (!window || !window->isVisible())
-                continue;
-            ++walked;
-            faults << walkWindowByKeys(window, name, walkOptions());
-            m_form->registry().close(name);
-            QApplication::processEvents();
-        }
+        QStringList faults = sweepRegisteredWindows(m_form->registry(), keySweep());
         for (const QString& fault : faults)
             qWarning("%s", qPrintable(fault));
-        QVERIFY2(walked >= 18, qPrintable(u"only %1 windows opened"_s.arg(walked)));
         QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults"_s.arg(faults.size())));
+    }
+
+    // The sweep fails by name on a window that does not open, on one that
+    // does not show, on one named as showing nothing alone that shows, and
+    // on a name of that list no window has.
+    void aSweepNamesTheWindowsItMissed()
+    {
+        WindowRegistry& registry = m_form->registry();
+        registry.registerWindow(windows::frmRepBut, [](QWidget*) -> QWidget* { return nullptr; });
+        registry.registerWindow(windows::frmSched, [](QWidget*) {
+            auto* window = new QWidget;
+            // Gone as soon as it shows, as a window that closes itself on opening.
+            window->installEventFilter(new HideOnShow(window));
+            return window;
+        });
+        registry.registerWindow(windows::frmPrint, [](QWidget*) { return new QWidget; });
+        WindowSweep sweep = keySweep();
+        sweep.notShownAlone.insert(u"frmGone"_s, u"no such window"_s);
+        QStringList checked;
+        sweep.check = [&checked](const QString& name, QWidget*) {
+            checked << name;
+            return QStringList();
+        };
+        const QStringList faults = sweepRegisteredWindows(registry, sweep);
+        QCOMPARE(faults,
+            QStringList({ u"frmGone: named as showing nothing alone, but not among the windows swept"_s,
+                u"frmPrint: shows, though named as showing nothing alone (the report window opens for a report "
+                u"asked for, not by itself)"_s,
+                u"frmRepBut: does not open"_s, u"frmSched: does not show"_s }));
+        QVERIFY(checked.contains(windows::frmTrans));
+        QVERIFY(checked.contains(windows::frmPrint));
+        QVERIFY(!checked.contains(windows::frmSched));
     }
 
     // The windows the work windows run over themselves, opened as their
@@ -410,6 +469,41 @@ private slots:
         QTest::keyClick(c, Qt::Key_S, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), y);
         delete window;
+    }
+
+    // The walk reads the letters from the captions shown, not from the rules
+    // the keys are routed by: a label in rich text underlines its letter (the
+    // rules read no letter from rich text), an access-key label that names
+    // no box underlines one too; each is a letter no rule claims. The
+    // button, the plain label and the group frame pass.
+    void theWalkReadsTheCaptionsItself()
+    {
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(u"captions"_s);
+        auto* layout = new QVBoxLayout(window.get());
+        auto* amount = new QLabel(u"&Amount"_s);
+        auto* amountBox = new QLineEdit;
+        amount->setBuddy(amountBox);
+        auto* rate = new QLabel(u"<b>&Rate</b>"_s);
+        rate->setObjectName(u"lblRate"_s);
+        auto* rateBox = new QLineEdit;
+        rate->setBuddy(rateBox);
+        auto* memo = new AccessKeyLabel(u"&Memo"_s);
+        memo->setObjectName(u"lblMemo"_s);
+        auto* kind = new QGroupBox(u"&Kind"_s);
+        auto* kindLayout = new QVBoxLayout(kind);
+        for (const QString& caption : { u"&Debit"_s, u"&Credit"_s })
+            kindLayout->addWidget(new QRadioButton(caption));
+        for (QWidget* w :
+            std::initializer_list<QWidget*> { amount, amountBox, rate, rateBox, memo, kind, new QPushButton(u"&Go"_s) })
+            layout->addWidget(w);
+        installKeyRules();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const QStringList faults = walkWindowByKeys(window.get(), u"captions"_s);
+        QCOMPARE(faults,
+            QStringList({ u"captions: Alt+R of lblRate [<b>&Rate</b>] is claimed by no rule"_s,
+                u"captions: Alt+M of lblMemo [&Memo] is claimed by no rule"_s }));
     }
 
 private:

@@ -1,7 +1,11 @@
 // A walk of one window by keys, as a user without a mouse makes it: on each
-// page of the window (each tab of its strips), no two controls shown
-// together underline the same letter; Alt with each underlined letter
-// reaches its control (or chooses its tab) and opens no menu; Tab (Ctrl+Tab
+// page of the window (each tab of its strips), the walk reads the letter each
+// shown control's caption underlines (a button's text, a label's, a group
+// frame's title, a tab's caption) and finds no two controls shown together
+// underlining the same letter, the access-key rules claiming each letter for
+// its control and no letter a caption does not show; Alt with each letter
+// puts the focus in its control, the box its label names or its group (or
+// chooses its tab, or presses its button) and opens no menu; Tab (Ctrl+Tab
 // out of a grid) visits every control that takes the focus and comes back
 // to the first. Buttons are pressed with their signals held, so no command
 // runs. What goes wrong comes back as one line each.
@@ -18,6 +22,9 @@ namespace corvana::testing
 struct KeyWalkOptions {
     // Controls the walk leaves out of the Tab round (the calendar buttons).
     std::function<bool(const QWidget*)> leftOutOfTab;
+    // Buttons whose window presses them on their access key where the focus
+    // stands, without taking it there.
+    std::function<bool(const QWidget*)> pressedWhereTheFocusStands;
     // True while a menu of the main window is open or its menu bar is active.
     std::function<bool()> menuOpen;
 };
