@@ -188,6 +188,10 @@ private slots:
         QTest::newRow("journal's tab, Yes") << u"journal tab"_s << u"journal"_s << u"Y"_s << j << true;
         QTest::newRow("journal's tab, No") << u"journal tab"_s << u"journal"_s << u"N"_s << j << false;
         QTest::newRow("journal's tab, nothing keyed") << u"journal tab"_s << u"none"_s << QString() << none << true;
+        // A changed posted entry: the question of Close; Yes posts it, No lets it go, the page changes.
+        const QStringList post { u"Journal entry has been modified.  Post changes?"_s };
+        QTest::newRow("journal's tab, changed entry, Yes") << u"journal tab"_s << u"posted"_s << u"Y"_s << post << true;
+        QTest::newRow("journal's tab, changed entry, No") << u"journal tab"_s << u"posted"_s << u"N"_s << post << true;
         QTest::newRow("journal's tab letter, No") << u"journal letter"_s << u"journal"_s << u"N"_s << j << false;
         QTest::newRow("journal's arrows, No") << u"journal arrow"_s << u"journal"_s << u"N"_s << j << false;
 
@@ -270,6 +274,12 @@ private slots:
             if (keysJournal) {
                 row = keyJournalLine();
                 QVERIFY(journalLineKept(row));
+            } else if (keyed == u"posted"_s) {
+                store(JournalGeneral, u"06/01/08"_s, u"M1"_s, { dr(u"6200"_s, 40), cr(u"1100"_s, 40) });
+                m_form->openByCommand(windows::frmTrans);
+                QApplication::processEvents();
+                keyCell(journal(), 3, 1, u"6100"_s);
+                key(Qt::Key_Tab);
             } else {
                 m_form->openByCommand(windows::frmTrans);
                 QApplication::processEvents();
@@ -315,7 +325,7 @@ private slots:
             trigger(ctl::itmPurgeJournalEntries);
         }
         QApplication::processEvents();
-        QCOMPARE(m_services->messages.texts(), asked);
+        QCOMPARE(m_services->messages.texts().join(u" | "_s), asked.join(u" | "_s));
         for (const fakes::ShownMessage& m : m_services->messages.shown) {
             if (m.text == JournalQuestion || m.text == DocumentQuestion)
                 QCOMPARE(m.buttons, MsgButtons::YesNoDefaultNo);
@@ -331,6 +341,10 @@ private slots:
                 QCOMPARE(g->activeColumn(), 5);
                 QCOMPARE(g->activeRow(), row);
                 QVERIFY(g->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == g);
+            } else if (keyed == u"posted"_s) {
+                // Posted only on a Yes.
+                QCOMPARE(balance(u"6100"_s), Money::fromUnits(answers == u"Y"_s ? 40 : 0));
+                QCOMPARE(balance(u"6200"_s), Money::fromUnits(answers == u"Y"_s ? 0 : 40));
             } else if (keysJournal) {
                 // Back on the general journal: the line is gone and the proof is the books'.
                 clickTab(tabs, GeneralIndex);
