@@ -228,6 +228,14 @@ private slots:
         // The journal's question before the purge's: a Yes to the purge purges.
         QTest::newRow("purge, Yes") << u"purge"_s << u"journal"_s << u"YYY"_s << j + purge << true;
         QTest::newRow("purge, No") << u"purge"_s << u"journal"_s << u"N"_s << j << false;
+        // The invoice purge closes Other Activities as the student would: No keeps the order and purges nothing.
+        const QString purgeInvoices = u"Purge invoice and purchase order transactions?"_s;
+        QTest::newRow("invoice purge, Yes")
+            << u"invoice purge"_s << u"order"_s << u"YY"_s
+            << QStringList { purgeInvoices, DocumentQuestion, u"All invoices and purchase orders have been purged."_s }
+            << true;
+        QTest::newRow("invoice purge, No")
+            << u"invoice purge"_s << u"order"_s << u"YN"_s << QStringList { purgeInvoices, DocumentQuestion } << false;
         QTest::newRow("purge, nothing keyed") << u"purge"_s << u"none"_s << u"YY"_s << purge << true;
     }
 
@@ -323,6 +331,8 @@ private slots:
             trigger(ctl::itmSystemSetup);
         } else if (path == u"purge"_s) {
             trigger(ctl::itmPurgeJournalEntries);
+        } else if (path == u"invoice purge"_s) {
+            trigger(ctl::ItmPurgeInvoice);
         }
         QApplication::processEvents();
         QCOMPARE(m_services->messages.texts().join(u" | "_s), asked.join(u" | "_s));
@@ -373,6 +383,8 @@ private slots:
             QCOMPARE(company().SalesInvoiceCount(), goes ? invoices - 1 : invoices);
             return;
         }
+        if (path == u"invoice purge"_s)
+            QCOMPARE(company().SalesInvoiceCount() == 0, goes);
         if (path == u"invoice tab"_s || path == u"order tab"_s) {
             QVERIFY(otherActivities());
             const int arrived = path == u"invoice tab"_s ? int(SalesInvoicePageIndex) : int(BankPageIndex);
