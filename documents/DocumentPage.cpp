@@ -7,6 +7,7 @@
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
+#include "shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -271,6 +272,7 @@ void DocumentPage::load()
         grid->setColumnWidth(col, widths[static_cast<std::size_t>(col - 1)]);
     }
     grid->setRedraw(true);
+    documentShown();
 }
 
 void DocumentPage::resetPage()
@@ -351,11 +353,79 @@ void DocumentPage::entering()
 
 void DocumentPage::shown()
 {
+    // The invoice pages write the journal: it closes when they show. The
+    // student's tab has asked already; the window opening on the page asks here.
     if (m_index != PurchaseOrderPageIndex)
-        m_shell.closeWindow(windows::frmTrans);
+        closeJournalFirst();
     m_window.setPageHelp(m_index);
     pageShown();
     focusNumberBox();
+}
+
+void DocumentPage::left()
+{
+    documentShown();
+}
+
+DocumentPageTexts DocumentPage::pageTexts() const
+{
+    const Controls& d = m_d;
+    DocumentPageTexts t;
+    t.Number = d.number->text();
+    t.Date = d.date->cellText(1, 1);
+    t.Party = d.party->currentIndex() >= 0 ? trimBlanks(d.party->currentText()) : QString();
+    t.Terms = d.terms->text();
+    if (d.txtTaxPer)
+        t.TaxPercent = d.txtTaxPer->text();
+    if (d.cmbPOPI && !d.cmbPOPI->isHidden())
+        t.Order = d.cmbPOPI->currentText();
+    if (d.txtFrt)
+        t.Freight = d.txtFrt->text();
+    const SpreadGrid* grid = d.lines;
+    for (int r = 1; r <= MaxDocumentLines && r <= grid->maxRows(); ++r) {
+        DocumentGridLine& line = t.Lines[static_cast<std::size_t>(r - 1)];
+        line.Quantity = grid->cellText(1, r);
+        line.Item = grid->cellText(2, r);
+        line.Price = grid->cellText(3, r);
+        line.Total = grid->cellText(4, r);
+        line.Account = grid->cellText(5, r);
+    }
+    return t;
+}
+
+void DocumentPage::documentShown()
+{
+    m_shownTexts = pageTexts();
+}
+
+bool DocumentPage::documentBeingKeyed() const
+{
+    return corvana::documentBeingKeyed(m_shownTexts, pageTexts());
+}
+
+bool DocumentPage::mayLeave()
+{
+    if (!documentBeingKeyed())
+        return true;
+    return m_shell.message(QString::fromUtf16(DocumentNotRecordedText), MsgIcon::Question, MsgButtons::YesNoDefaultNo)
+        == MsgAnswer::Yes;
+}
+
+bool DocumentPage::mayEnter()
+{
+    return m_index == PurchaseOrderPageIndex || closeJournalFirst();
+}
+
+bool DocumentPage::closing()
+{
+    if (m_window.currentPage() != m_index || m_shell.registry().isClosingByCommand(windows::frmOTrans))
+        return true;
+    return mayLeave();
+}
+
+bool DocumentPage::closeJournalFirst()
+{
+    return m_shell.registry().unload(windows::frmTrans);
 }
 
 } // namespace corvana

@@ -71,6 +71,23 @@ public:
     void activated() override;
     void entering() override;
     void shown() override;
+    // The page is left for another: what was keyed on it goes (its question
+    // was asked, or nothing was keyed).
+    void left() override;
+    // The window closing as the student closes it (Close, Escape, the close
+    // box, a main-window command that asks first): the current page asks
+    // about a document being keyed; false keeps the window. The program's
+    // own closing drops it.
+    bool closing() override;
+    bool mayLeave() override;
+    bool mayEnter() override;
+
+    // A document is being keyed on the page: it shows something else than
+    // after its last reset or List load.
+    bool documentBeingKeyed() const;
+    // The journal closed as the student would close it, its question asked
+    // about an entry keyed and not posted: false when it stays open.
+    bool closeJournalFirst();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +98,12 @@ protected:
     virtual void pageShown() { }
     // Help left to the page (it acts on the focus rather than on a click).
     void dropHelpClick();
+    // What the page shows now becomes what it showed after its reset or
+    // List load: run at the end of every reset's proposal and List load.
+    void documentShown();
+    DocumentPageTexts pageTexts() const;
+    // What the page showed after its last reset or List load.
+    DocumentPageTexts m_shownTexts;
 
     OtherActivitiesHost& m_window;
     Shell& m_shell;

@@ -78,4 +78,42 @@ bool findInventoryAccount(CompanyData& company)
     return true;
 }
 
+namespace
+{
+
+bool lineHoldsSomething(const DocumentGridLine& line)
+{
+    return !trimBlanks(line.Quantity).isEmpty() || !trimBlanks(line.Item).isEmpty()
+        || !trimBlanks(line.Price).isEmpty();
+}
+
+} // namespace
+
+bool documentBeingKeyed(const DocumentPageTexts& since, const DocumentPageTexts& now)
+{
+    const std::array<std::pair<const QString*, const QString*>, 7> boxes { {
+        { &since.Number, &now.Number },
+        { &since.Date, &now.Date },
+        { &since.Party, &now.Party },
+        { &since.Terms, &now.Terms },
+        { &since.TaxPercent, &now.TaxPercent },
+        { &since.Order, &now.Order },
+        { &since.Freight, &now.Freight },
+    } };
+    for (const auto& [before, after] : boxes) {
+        if (trimBlanks(*before) != trimBlanks(*after))
+            return true;
+    }
+    for (std::size_t i = 0; i < now.Lines.size(); ++i) {
+        const DocumentGridLine& a = since.Lines[i];
+        const DocumentGridLine& b = now.Lines[i];
+        if (trimBlanks(a.Quantity) != trimBlanks(b.Quantity) || trimBlanks(a.Item) != trimBlanks(b.Item)
+            || trimBlanks(a.Price) != trimBlanks(b.Price))
+            return true;
+        if ((lineHoldsSomething(a) || lineHoldsSomething(b)) && trimBlanks(a.Account) != trimBlanks(b.Account))
+            return true;
+    }
+    return false;
+}
+
 } // namespace corvana

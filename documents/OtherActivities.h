@@ -1,9 +1,11 @@
 // The Other Activities window's rules as plain code: which of its six pages
 // are available, the page it opens on, the purchase-invoice captions under the
-// voucher system, and the merchandise inventory account it looks for.
+// voucher system, the merchandise inventory account it looks for, and
+// whether a document page holds a document the student is keying.
 #pragma once
 
 #include "data/CompanyData.h"
+#include "documents/PurchaseDocumentRules.h"
 
 namespace corvana
 {
@@ -43,5 +45,26 @@ inline constexpr char16_t InventoryAccountMissingText[]
 // whose title holds "INVENTORY" (any case). False when it needed one and the
 // chart has none (the window warns). DataChanged is not set.
 bool findInventoryAccount(CompanyData& company);
+
+// What a document page shows of the document on it: the boxes and lists
+// (blank where the page has none) and its ten lines.
+struct DocumentPageTexts {
+    QString Number;
+    QString Date;
+    QString Party; // the chosen customer or vendor, trimmed; empty: none
+    QString Terms;
+    QString TaxPercent; // the sales-invoice page
+    QString Order; // the purchase-invoice page's purchase order, while its list shows
+    QString Freight; // the purchase-invoice page
+    DocumentGridLines Lines {};
+};
+
+inline constexpr char16_t DocumentNotRecordedText[] = u"The document being keyed has not been recorded.  Close anyway?";
+
+// A document is being keyed when the page shows something else than it did
+// after its last reset or List load. The item totals are the page's own
+// figures, and an account on a line with no quantity, item or price is one
+// the page proposed as the cursor passed: neither makes a document.
+bool documentBeingKeyed(const DocumentPageTexts& since, const DocumentPageTexts& now);
 
 } // namespace corvana

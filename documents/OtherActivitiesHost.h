@@ -63,6 +63,14 @@ public:
     virtual void pageChanged() { }
     // The payroll check form was printed.
     virtual void checkPrinted() { }
+    // The student chooses another tab while this page is current: the page
+    // may ask about what is being keyed on it. False keeps the page, and
+    // nothing else is asked.
+    virtual bool mayLeave() { return true; }
+    // The student chooses this page's tab, after the current page let it
+    // go: a window the page closes when it shows may ask first. False keeps
+    // the current page.
+    virtual bool mayEnter() { return true; }
 };
 
 using OtherActivitiesPageFactory = std::function<OtherActivitiesPage*(OtherActivitiesHost& window, Shell& shell)>;

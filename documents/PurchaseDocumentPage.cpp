@@ -62,6 +62,7 @@ void PurchaseDocumentPage::proposeNext()
     m_d.terms->setText(p.Terms);
     m_d.lines->setActiveCell(1, 1);
     m_d.party->setCurrentIndex(-1);
+    documentShown();
 }
 
 PurchasePageSnapshot PurchaseDocumentPage::snapshot() const

@@ -161,6 +161,12 @@ private:
                 finish();
             return;
         }
+        // The journal window goes before the books are worked out, so that
+        // nothing it posts on its way out comes between the plan and its
+        // application; its question comes before the page's own, and No
+        // records nothing and leaves the page as it is.
+        if (!closeJournalFirst())
+            return;
         if (check.OnFile && !page.LoadedFromList
             && m_shell.message(
                    replacePurchaseInvoiceQuestion(check.Record.Number), MsgIcon::Question, MsgButtons::YesNo)
@@ -169,10 +175,6 @@ private:
             finish();
             return;
         }
-        // The journal window goes before the books are worked out, so that
-        // nothing it posts on its way out comes between the plan and its
-        // application.
-        m_shell.closeWindow(windows::frmTrans);
         OtherActivitiesShared& values = m_window.shared();
         const RecordingContext context { page.LoadedFromList, values.SalesTaxAccount };
         const DocumentPlan plan = planPurchaseInvoice(company(), check.Record, check.EntryRows, context);
@@ -231,6 +233,7 @@ private:
             m_orders->setCurrentIndex(order >= 1 ? order : 0);
             if (invoice.Freight > Money())
                 m_freight->setText(FormatMoney(invoice.Freight, FreightBoxWidth));
+            documentShown();
             m_d.date->setFocus();
             m_d.number->setEnabled(false);
         }
@@ -244,11 +247,12 @@ private:
         const QString number = normalizedDocumentNumber(typed);
         // The number box opens again: an invoice it then names is no longer the one loaded.
         m_loadedFromList = false;
+        // The journal's question comes before the page's: a Yes to the page's deletes.
         if (findDocument(company(), DocPurchaseInvoice, number) == 0) {
             m_shell.message(purchaseInvoiceNotFoundText(typed), MsgIcon::Warning);
-        } else if (m_shell.message(deletePurchaseInvoiceQuestion(number), MsgIcon::Question, MsgButtons::YesNo)
-            == MsgAnswer::Yes) {
-            m_shell.closeWindow(windows::frmTrans);
+        } else if (closeJournalFirst()
+            && m_shell.message(deletePurchaseInvoiceQuestion(number), MsgIcon::Question, MsgButtons::YesNo)
+                == MsgAnswer::Yes) {
             OtherActivitiesShared& values = m_window.shared();
             const RecordingContext context { false, values.SalesTaxAccount };
             const DocumentPlan plan = planPurchaseInvoiceDeletion(company(), number, context);

@@ -154,6 +154,7 @@ private:
         proposeNext();
         m_loadedFromList = true;
         showStoredDocument(company().PurchaseOrders[picked + 1]);
+        documentShown();
         m_d.chart->setEnabled(false);
         m_d.date->setFocus();
         m_d.number->setEnabled(false);

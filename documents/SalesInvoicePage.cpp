@@ -120,6 +120,7 @@ private:
         m_grid->setActiveCell(1, 1);
         m_filling = false;
         m_d.party->setCurrentIndex(-1);
+        documentShown();
     }
 
     void extendCurrentLine()
@@ -220,10 +221,18 @@ private:
         const QString account = salesTaxAccountOfChart(company());
         if (account.isEmpty()) {
             m_shell.message(QString::fromUtf16(SalesTaxAccountMissingPageText), MsgIcon::Warning);
-            m_tax->clear();
+            taxEmptiedByPage();
         } else {
             m_salesTaxAccount = account;
         }
+    }
+
+    // A proposed tax percent the page empties is none the student keyed.
+    void taxEmptiedByPage()
+    {
+        if (m_shownTexts.TaxPercent == m_tax->text())
+            m_shownTexts.TaxPercent.clear();
+        m_tax->clear();
     }
 
     void chartOfAccounts()
@@ -288,7 +297,7 @@ private:
         }
         if (check.TaxWarning) {
             m_shell.message(QString::fromUtf16(SalesTaxAccountMissingPageText), MsgIcon::Warning);
-            m_tax->clear();
+            taxEmptiedByPage();
         } else if (!check.SalesTaxAccount.isEmpty()) {
             m_salesTaxAccount = check.SalesTaxAccount;
         }
@@ -316,7 +325,9 @@ private:
             endOfOk();
             return;
         }
-        m_shell.closeWindow(windows::frmTrans);
+        // The journal's question: No records nothing and leaves the page as it is.
+        if (!closeJournalFirst())
+            return;
         const Document& record = check.Record;
         if (findDocument(c, DocSalesInvoice, record.Number) > 0 && !m_fromList
             && m_shell.message(invoiceReplaceQuestion(record.Number), MsgIcon::Question, MsgButtons::YesNo)
@@ -427,6 +438,7 @@ private:
         m_d.number->setEnabled(false);
         m_d.date->setFocus();
         afterList();
+        documentShown();
     }
 
     void deleteInvoice()
@@ -438,15 +450,15 @@ private:
         CompanyData& c = company();
         // Looked up as OK stores it.
         const QString number = normalizedDocumentNumber(trimBlanks(m_d.number->text()));
+        // Deleting re-posts the other invoices' entries, as OK does: the
+        // journal window goes first, so nothing it posts on its way out
+        // comes between the plan and its application. Its question comes
+        // before the page's, so that a Yes to the page's deletes.
         if (findDocument(c, DocSalesInvoice, number) == 0) {
             m_shell.message(
                 QStringLiteral("Invoice No.") + number + QStringLiteral(" was not found."), MsgIcon::Warning);
-        } else if (m_shell.message(invoiceDeleteQuestion(number), MsgIcon::Question, MsgButtons::YesNo)
-            == MsgAnswer::Yes) {
-            // Deleting re-posts the other invoices' entries, as OK does: the
-            // journal window goes first, so nothing it posts on its way out
-            // comes between the plan and its application.
-            m_shell.closeWindow(windows::frmTrans);
+        } else if (closeJournalFirst()
+            && m_shell.message(invoiceDeleteQuestion(number), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes) {
             RecordingContext context;
             context.SalesTaxAccount = m_salesTaxAccount;
             const DocumentPlan plan = planSalesInvoiceDeletion(c, number, context);

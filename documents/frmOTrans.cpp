@@ -55,6 +55,7 @@ frmOTrans::frmOTrans(Shell& shell, QWidget* parent)
 
     TabStrip* tabs = m_ui.tabReconcile = named<TabStrip>(this, otui::tabReconcile);
     m_host = std::make_unique<PageHost>(tabs, PageHost::Step {}, [this](int page) { pageShown(page); });
+    tabs->setSwitchGuard([this](int page) { return pageMayChange(page); });
     std::array<OtherActivitiesPage*, OtherActivitiesPageCount> pages {};
     for (int p = 0; p < OtherActivitiesPageCount; ++p) {
         if (const auto& factory = shell.installed<OtherActivitiesPageFactories>().pages[static_cast<std::size_t>(p)])
@@ -158,6 +159,17 @@ void frmOTrans::setPageHelp(int page)
     m_ui.tabReconcile->setHelpContextId(context);
 }
 
+bool frmOTrans::pageMayChange(int page)
+{
+    // The page left asks first, then what the page coming closes: No to
+    // either keeps the tab, both pages and every window as they were.
+    auto* leaving = static_cast<OtherActivitiesPage*>(m_host->working(m_ui.tabReconcile->activeTab()));
+    if (leaving && !leaving->mayLeave())
+        return false;
+    auto* coming = static_cast<OtherActivitiesPage*>(m_host->working(page));
+    return !coming || coming->mayEnter();
+}
+
 void frmOTrans::pageShown(int page)
 {
     CompanyData& c = m_shell.company();
@@ -227,9 +239,16 @@ bool frmOTrans::eventFilter(QObject* watched, QEvent* event)
 
 bool frmOTrans::queryUnload()
 {
-    // The pages' own questions first, the bank page's last.
+    // A document being keyed first: No to its question keeps the window,
+    // and nothing else is asked.
+    for (int p = PurchaseOrderPageIndex; p <= SalesInvoicePageIndex; ++p) {
+        if (WindowPage* each = m_host->working(p); each && !each->closing())
+            return false;
+    }
+    // The other pages' own questions, the bank page's last.
     for (int p = PayrollPageIndex; p < m_host->count(); ++p) {
-        if (WindowPage* each = m_host->working(p))
+        WindowPage* each = m_host->working(p);
+        if (each && (p < PurchaseOrderPageIndex || p > SalesInvoicePageIndex))
             each->closing();
     }
     if (WindowPage* bank = m_host->working(BankPageIndex))
@@ -245,6 +264,8 @@ WindowSpec otherActivitiesWindowSpec(Shell& shell)
     spec.name = windows::frmOTrans;
     spec.factory = [&shell](QWidget*) { return new frmOTrans(shell); };
     spec.asksOnClose = true;
+    // A document being keyed is asked about before a command closes anything.
+    spec.commandsAskFirst = true;
     // Its pages are laid out for one size; maximised they would float in an empty panel.
     spec.fixedSize = true;
     spec.commands.menuItem = { .name = controls::MainForm::itmOTrans,

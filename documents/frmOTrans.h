@@ -76,6 +76,8 @@ protected:
     void firstShown() override;
 
 private:
+    // The student's choice of another tab: the pages' questions first.
+    bool pageMayChange(int page);
     void pageActivate(int page);
     void pageShown(int page);
 

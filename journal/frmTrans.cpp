@@ -162,11 +162,15 @@ void frmTrans::buildControls()
     layout->addWidget(m_ui.tabTrans);
 
     TabStrip* tabs = m_ui.tabTrans;
+    // The student's change of page lays out another journal: what was keyed
+    // is not dropped without the question the Close button asks.
+    tabs->setSwitchGuard([this](int) { return keyedWorkMayGo(); });
     connect(tabs, &TabStrip::tabActivate, this, [this](int index) {
         // The opening has laid out this journal already.
         if (m_opening && index == m_vars.CurrentJournal)
             return;
         BuildJournalGrid(index);
+        UpdateProof();
     });
     connect(tabs, &TabStrip::tabShown, this, [this](int index) {
         if (!m_opening)

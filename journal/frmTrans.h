@@ -176,6 +176,14 @@ private:
     bool postEditedEntry();
     // The entry on the new-entry rows has been keyed and not posted.
     bool newEntryKeyed() const;
+    // Before the student's change of page: an entry keyed and not posted
+    // goes only on a Yes to "Close anyway?" (No puts the cursor back in its
+    // cell); a changed posted entry is offered for posting as on closing.
+    // False keeps the page.
+    bool keyedWorkMayGo();
+    // A changed posted entry: "Post changes?"; Yes posts it (false when the
+    // post refused it), No lets it go.
+    bool postChangesMayGo();
     int entryOfRow(int row) const;
     // The cursor placed by the program: the cell active, in edit mode, the grid with the focus.
     void activateCell(int column, int row);

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 
@@ -188,21 +190,41 @@ bool frmTrans::postEditedEntry()
 
 bool frmTrans::queryUnload()
 {
-    // The student closing the window (Close, Escape, the close box) does not
-    // lose a new entry without a word; the program's own commands drop it as
-    // a page switch does.
+    // The student closing the window (Close, Escape, the close box, or a
+    // window that closes it as the student would) does not lose a new entry
+    // without a word; the program's own commands drop it.
     if (newEntryKeyed() && !m_shell.registry().isClosingByCommand(windows::frmTrans)
         && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
             != MsgAnswer::Yes) {
-        m_ui.grdSpecial->setFocus();
+        // Asked from another window (a document page), the student stays there.
+        const auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (!frame || !frame->mdiArea() || frame->mdiArea()->activeSubWindow() == frame)
+            m_ui.grdSpecial->setFocus();
         return false;
     }
+    return postChangesMayGo();
+}
+
+bool frmTrans::postChangesMayGo()
+{
     const int edited = m_vars.EditedEntryNumber;
     if (edited == 0 || edited == m_vars.NewEntryNumber)
         return true;
     if (m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return true;
     return postEditedEntry();
+}
+
+bool frmTrans::keyedWorkMayGo()
+{
+    if (newEntryKeyed()
+        && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
+            != MsgAnswer::Yes) {
+        const SpreadGrid* grid = m_ui.grdSpecial;
+        activateCell(grid->activeColumn(), grid->activeRow());
+        return false;
+    }
+    return postChangesMayGo();
 }
 
 bool frmTrans::newEntryKeyed() const

@@ -2,6 +2,7 @@
 // whose bar hands every switch request to the strip instead of switching.
 #include "platform/TabStrip.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShortcutEvent>
@@ -27,7 +28,7 @@ protected:
         const int index = tabAt(event->position().toPoint());
         if (event->button() == Qt::LeftButton && index >= 0) {
             takeFocus(index, Qt::MouseFocusReason);
-            m_strip->activate(index);
+            m_strip->activate(index, By::User);
             event->accept();
             return;
         }
@@ -38,7 +39,7 @@ protected:
         if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
             const int next = m_strip->neighbour(m_strip->m_active, event->key() == Qt::Key_Right ? 1 : -1);
             if (next >= 0)
-                m_strip->activate(next);
+                m_strip->activate(next, By::User);
             event->accept();
             return;
         }
@@ -66,8 +67,18 @@ public:
     // strip's tabActivate handler looks at the page.
     void takeFocus(int index, Qt::FocusReason reason)
     {
-        if (m_strip->tabState(index) == TabState::Normal && index != m_strip->activeTab())
-            setFocus(reason);
+        if (m_strip->tabState(index) != TabState::Normal || index == m_strip->activeTab())
+            return;
+        QWidget* before = QApplication::focusWidget();
+        m_strip->m_focusBefore = before;
+        m_strip->m_focusAround = nullptr;
+        for (QWidget* w = before ? before->parentWidget() : nullptr; w && w != m_strip; w = w->parentWidget()) {
+            if (w->focusPolicy() != Qt::NoFocus) {
+                m_strip->m_focusAround = w;
+                break;
+            }
+        }
+        setFocus(reason);
     }
 
 private:
@@ -99,7 +110,7 @@ TabStrip::TabStrip(QWidget* parent)
         if (m_syncing || index < 0 || index == m_active)
             return;
         syncBar();
-        activate(index);
+        activate(index, By::User);
     });
 }
 
@@ -180,16 +191,45 @@ bool TabStrip::setActiveTab(int index)
 void TabStrip::chooseByKey(int index)
 {
     m_bar->takeFocus(index, Qt::ShortcutFocusReason);
-    activate(index);
+    activate(index, By::User);
 }
 
-bool TabStrip::activate(int index)
+bool TabStrip::guardAllows(int index)
+{
+    if (!m_guard)
+        return true;
+    QPointer<TabStrip> self(this);
+    const quint64 generation = m_generation;
+    const int active = m_active;
+    const bool allowed = m_guard(index);
+    if (!self)
+        return false;
+    // A guard that switched the strip itself has had its way.
+    if (generation != m_generation || active != m_active)
+        return false;
+    if (allowed)
+        return m_states[static_cast<size_t>(index)] == TabState::Normal;
+    QWidget* now = QApplication::focusWidget();
+    if (!now || now == m_bar) {
+        if (m_focusBefore && m_focusBefore->isVisible())
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+        else if (m_focusAround && m_focusAround->isVisible())
+            m_focusAround->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
+}
+
+bool TabStrip::activate(int index, By by)
 {
     if (index < 0 || index >= count() || m_states[static_cast<size_t>(index)] != TabState::Normal)
         return false;
     if (index == m_active)
         return true;
     QPointer<TabStrip> self(this);
+    if (by == By::User && !guardAllows(index))
+        return false;
+    if (!self)
+        return false;
     const quint64 generation = ++m_generation;
     emit tabActivate(index);
     if (!self || generation != m_generation)

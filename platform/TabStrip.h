@@ -12,9 +12,16 @@
 // an edit under way on the page is finished (and reported) first. A
 // handler of tabActivate may switch the strip itself (the handler's choice
 // wins; every tab that becomes active gets its tabShown) or rebuild the page.
+// A switch the user asks for (a click, an access key, the arrows) is put to
+// the window's guard first, when it has one: the guard may ask its questions
+// and refuse, and then nothing is raised and the tab stays; the focus goes
+// back to the control that had it before the click or key, unless the guard
+// placed it. The program's own switches are not put to the guard.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QTabBar;
@@ -50,6 +57,10 @@ public:
     // The tab's access key: the focus goes to the strip, then the switch
     // (a disabled, hidden or active tab does nothing more).
     void chooseByKey(int index);
+    // Asked before every switch the user asks for, with the tab to become
+    // active; false refuses it. None: every switch goes.
+    using SwitchGuard = std::function<bool(int tabToActivate)>;
+    void setSwitchGuard(SwitchGuard guard) { m_guard = std::move(guard); }
 
     // The help topic of the strip (the window's F1 reads it).
     void setHelpContextId(int context) { m_helpContext = context; }
@@ -67,7 +78,10 @@ private:
     class Pane;
     friend class Bar;
 
-    bool activate(int index);
+    enum class By { Program, User };
+    bool activate(int index, By by = By::Program);
+    // The user's switch put to the guard; false when it refused.
+    bool guardAllows(int index);
     void syncBar();
     int neighbour(int from, int step) const;
 
@@ -78,6 +92,12 @@ private:
     bool m_syncing = false; // the strip itself is moving the bar
     quint64 m_generation = 0;
     int m_helpContext = 0;
+    SwitchGuard m_guard;
+    // The control that had the focus before a click or access key took it
+    // to the strip, and the nearest control around it that takes the focus
+    // (a grid around its cell's editor, which goes when the edit ends).
+    QPointer<QWidget> m_focusBefore;
+    QPointer<QWidget> m_focusAround;
 };
 
 } // namespace corvana

@@ -5,6 +5,7 @@
 #include "platform/WaitCursor.h"
 #include "shell/Shell.h"
 #include "shell/Subsystems.h"
+#include "shell/WindowRegistry.h"
 #include "shell/periodend/ClosingEntries.h"
 #include "shell/periodend/DepreciationEntries.h"
 #include "shell/periodend/PayrollEntries.h"
@@ -96,13 +97,14 @@ void runPayrollTaxes(Shell& shell)
 
 void runPurgeJournalEntries(Shell& shell)
 {
+    // The windows' questions come first, as for the other period-end
+    // commands, so that a Yes to the purge purges; and an edited entry the
+    // journal posts on its way out is in the journal the checks are kept from.
+    if (!shell.askBeforeClosingAll())
+        return;
     if (!confirm(shell, PurgeJournalQuestion))
         return;
     const bool retain = confirm(shell, RetainChecksQuestion);
-    // An edited entry the journal posts on its way out is in the journal the
-    // checks are kept from.
-    if (!shell.askBeforeClosingAll())
-        return;
     if (retain)
         retainJournalChecks(shell.company(), shell.run());
     shell.closeAllWindows();
@@ -114,7 +116,10 @@ void runPurgeInvoices(Shell& shell)
 {
     if (!confirm(shell, PurgeInvoicesQuestion))
         return;
-    shell.closeWindow(windows::frmOTrans);
+    // Other Activities closes as the student closes it: a document being
+    // keyed is not dropped without its question, and No ends the purge.
+    if (!shell.registry().unload(windows::frmOTrans))
+        return;
     shell.closeWindow(windows::frmAcctMaint);
     purgeInvoicesAndPurchaseOrders(shell.company(), shell.run());
     shell.message(PurgeInvoicesDone);
@@ -122,7 +127,8 @@ void runPurgeInvoices(Shell& shell)
 
 void runPurgePayroll(Shell& shell)
 {
-    shell.closeWindow(windows::frmOTrans);
+    if (!shell.registry().unload(windows::frmOTrans))
+        return;
     if (!confirm(shell, PurgePayrollQuestion))
         return;
     purgePayrollTransactions(shell.company(), shell.run());

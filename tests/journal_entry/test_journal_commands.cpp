@@ -66,7 +66,9 @@ private slots:
         QCOMPARE(g->cellText(4, row + 2), QString());
         shoot(m_form.get(), u"proof"_s);
 
-        // The sales journal's total column, from its special column, and empty again at 0.
+        // The sales journal's total column, from its special column, and empty again at 0
+        // (the general journal's entry, not posted, left at the question).
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
         showPage(w, SalesIndex);
         const JournalLayout L = w->layout();
         const int first = run().FindGridRows + 1;

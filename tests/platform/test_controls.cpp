@@ -66,6 +66,7 @@ private slots:
     void disabledAndHiddenTabsRefuse();
     void switchingFinishesTheEditOnThePage();
     void handlerMaySwitchTheStrip();
+    void guardRefusesTheUsersSwitchOnly();
     void numericBoxRefusesKeys_data();
     void numericBoxRefusesKeys();
     void numericBoxKeepsItsRange();
@@ -203,6 +204,51 @@ void TestControls::handlerMaySwitchTheStrip()
     QCOMPARE(w.take(), QStringList({ u"Activate 1"_s, u"Activate 2"_s, u"Shown 2"_s }));
     QCOMPARE(w.tabs->activeTab(), 2);
     QVERIFY(w.tabs->page(2)->isVisible());
+}
+
+void TestControls::guardRefusesTheUsersSwitchOnly()
+{
+    // A guard that refuses: no event, the tab stays, the focus goes back to
+    // the page's control (the grid, whose cell editor ended with the edit).
+    TabWindow w;
+    auto* layout = new QVBoxLayout(w.tabs->page(0));
+    auto* grid = new SpreadGrid(w.tabs->page(0));
+    layout->addWidget(grid);
+    grid->setMaxColumns(2);
+    grid->setMaxRows(2);
+    bool allow = false;
+    QList<int> asked;
+    w.tabs->setSwitchGuard([&](int t) {
+        asked << t;
+        w.log << u"Guard %1"_s.arg(t);
+        return allow;
+    });
+    QVERIFY(activate(&w));
+    grid->setFocus();
+    type(u"12"_s);
+    w.clickTab(2);
+    QCOMPARE(w.take(), QStringList { u"Guard 2"_s });
+    QCOMPARE(w.tabs->activeTab(), 0);
+    QCOMPARE(w.tabs->tabBar()->currentIndex(), 0);
+    QCOMPARE(grid->cellText(1, 1), u"12"_s);
+    QVERIFY(QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    w.tabs->tabBar()->setFocus();
+    QTest::keyClick(w.tabs->tabBar(), Qt::Key_Right);
+    QCOMPARE(w.take(), QStringList({ u"Guard 1"_s, u"Guard 1"_s }));
+    QCOMPARE(w.tabs->activeTab(), 0);
+
+    // The program's switch is not put to the guard.
+    QVERIFY(w.tabs->setActiveTab(3));
+    QCOMPARE(w.take(), QStringList({ u"Activate 3"_s, u"Shown 3"_s }));
+
+    // Allowed: the guard first, then the events.
+    allow = true;
+    w.clickTab(1);
+    QCOMPARE(w.take(), QStringList({ u"Guard 1"_s, u"Activate 1"_s, u"Shown 1"_s }));
+    QCOMPARE(w.tabs->activeTab(), 1);
+    QCOMPARE(asked, QList<int>({ 2, 1, 1, 1 }));
 }
 
 void TestControls::numericBoxRefusesKeys_data()

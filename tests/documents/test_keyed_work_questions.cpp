@@ -1,0 +1,405 @@
+// Nothing keyed is dropped without a question: the journal's own change of
+// page, the invoice pages that close the journal (their tab, OK and Delete),
+// a document being keyed in Other Activities left by another tab, Close,
+// Escape, the close box and the main window's commands, and the journal
+// purge. Each path with Yes, with No and with nothing keyed.
+#include "core/Names.h"
+#include "documents/DocumentPage.h"
+#include "documents/DocumentRecording.h"
+#include "documents/frmOTrans.h"
+#include "journal/frmPOlist.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "tests/journal_entry/JournalWindowTesting.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+namespace ctl = controls::MainForm;
+
+const QString JournalQuestion = u"The entry being keyed has not been posted.  Close anyway?"_s;
+const QString DocumentQuestion = u"The document being keyed has not been recorded.  Close anyway?"_s;
+
+// Answers as the test table writes them: Y and N, in the order asked.
+QList<MsgAnswer> answersOf(const QString& script)
+{
+    QList<MsgAnswer> out;
+    for (const QChar c : script)
+        out.append(c == u'Y' ? MsgAnswer::Yes : MsgAnswer::No);
+    return out;
+}
+
+} // namespace
+
+class TestKeyedWorkQuestions : public JournalWindowFixture
+{
+    Q_OBJECT
+
+    frmOTrans* otherActivities() const { return qobject_cast<frmOTrans*>(m_form->registry().find(windows::frmOTrans)); }
+    frmTrans* journal() const { return qobject_cast<frmTrans*>(m_form->registry().find(windows::frmTrans)); }
+    DocumentPage* documentPage(int page) const { return otherActivities()->documentPage(page); }
+
+    // A click on a tab of a strip, as the student gives it.
+    static void clickTab(TabStrip* strip, int page)
+    {
+        QTabBar* bar = strip->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        QApplication::processEvents();
+    }
+
+    void openOtherActivities()
+    {
+        m_form->openByCommand(windows::frmOTrans);
+        QApplication::processEvents();
+        QVERIFY(otherActivities());
+    }
+
+    // A sales invoice on file, recorded as the page records it.
+    void recordInvoice(const QString& number)
+    {
+        Document d;
+        d.Number = number;
+        d.Date = u"05/20/08"_s;
+        d.Customer = decltype(Customer::Name)(u"Carla Diaz"_s).str();
+        d.Terms = u"n/30"_s;
+        DocumentLine& line = *d.Lines.append();
+        line.Quantity = 2;
+        line.Item = u"A100"_s;
+        line.Price = Money::fromCents(1000);
+        line.AccountNumber = u"4100"_s;
+        const DocumentPlan plan = planSalesInvoice(company(), d, RecordingContext {});
+        QVERIFY(plan.ready());
+        applyDocumentPlan(company(), run(), plan);
+    }
+
+    void storeOrder(const QString& number)
+    {
+        Document& order = *company().PurchaseOrders.append();
+        order.Number = number;
+        order.Date = u"05/10/08"_s;
+        order.Vendor = decltype(Vendor::Name)(u"Ace Supply"_s).str();
+        order.Terms = u"n/30"_s;
+        DocumentLine& line = *order.Lines.append();
+        line.Quantity = 4;
+        line.Item = u"A100"_s;
+        line.Price = Money::fromCents(600);
+        line.AccountNumber = u"5100"_s;
+    }
+
+    // A line keyed into the journal's new entry and not posted.
+    int keyJournalLine()
+    {
+        m_form->openByCommand(windows::frmTrans);
+        QApplication::processEvents();
+        frmTrans* w = journal();
+        if (!w)
+            return 0;
+        const int row = w->vars().PostedRowCount + 1;
+        keyCell(w, 3, row, u"1110"_s);
+        key(Qt::Key_Tab);
+        type(u"50"_s);
+        key(Qt::Key_Tab);
+        return row;
+    }
+    bool journalLineKept(int row) const
+    {
+        frmTrans* w = journal();
+        return w && w->ui().grdSpecial->cellText(3, row).trimmed().startsWith(u"1110"_s)
+            && w->ui().grdSpecial->cellText(4, row).trimmed() == u"50.00"_s;
+    }
+
+    // A quantity keyed on the first line of the purchase-order page.
+    void keyOrderLine()
+    {
+        SpreadGrid* lines = documentPage(PurchaseOrderPageIndex)->ui().lines;
+        lines->setActiveCell(1, 1);
+        lines->setFocus();
+        lines->setEditMode(true);
+        QApplication::processEvents();
+        type(u"3"_s);
+        key(Qt::Key_Tab);
+    }
+    void listOrder()
+    {
+        whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPOlist*>(modal);
+            QVERIFY(dialog);
+            dialog->ui().lstPO->setCurrentRow(0);
+            QTest::mouseClick(dialog->ui().cmdPOlstOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(documentPage(PurchaseOrderPageIndex)->ui().list, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    void trigger(const QString& item)
+    {
+        QAction* command = m_form->action(item);
+        QVERIFY(command);
+        command->setEnabled(true);
+        command->trigger();
+        QApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        openMainForm();
+        makeCompany(company(), run(), CompanyKind::Merchandising);
+        company().Setup.FeatureInventory = 1;
+        InventoryItem& item = *company().InventoryItems.append();
+        item.StockNumber = u"A100"_s;
+        item.Description = u"Widget"_s;
+        item.RetailPrice = Money::fromCents(1000);
+        item.OnHand = 20;
+        item.LastCost = Money::fromCents(600);
+        m_form->resize(1200, 900);
+        QApplication::processEvents();
+    }
+    void cleanup() { closeMainForm(); }
+
+    void keyedWorkIsNotDroppedWithoutAQuestion_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("keyed"); // journal, order, both, listed, none
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("goes");
+        const QStringList j { JournalQuestion };
+        const QStringList d { DocumentQuestion };
+        const QStringList none;
+        const QString deleteS5 = u"Delete Invoice No. S5?"_s;
+        const QStringList purge { u"Purge journal entries?"_s, u"Retain check transactions for bank reconciliation?"_s,
+            u"All journal entries have been purged."_s };
+
+        QTest::newRow("journal's tab, Yes") << u"journal tab"_s << u"journal"_s << u"Y"_s << j << true;
+        QTest::newRow("journal's tab, No") << u"journal tab"_s << u"journal"_s << u"N"_s << j << false;
+        QTest::newRow("journal's tab, nothing keyed") << u"journal tab"_s << u"none"_s << QString() << none << true;
+        // A changed posted entry: the question of Close; Yes posts it, No lets it go, the page changes.
+        const QStringList post { u"Journal entry has been modified.  Post changes?"_s };
+        QTest::newRow("journal's tab, changed entry, Yes") << u"journal tab"_s << u"posted"_s << u"Y"_s << post << true;
+        QTest::newRow("journal's tab, changed entry, No") << u"journal tab"_s << u"posted"_s << u"N"_s << post << true;
+        QTest::newRow("journal's tab letter, No") << u"journal letter"_s << u"journal"_s << u"N"_s << j << false;
+        QTest::newRow("journal's arrows, No") << u"journal arrow"_s << u"journal"_s << u"N"_s << j << false;
+
+        QTest::newRow("Sales Invoice tab, Yes") << u"invoice tab"_s << u"journal"_s << u"Y"_s << j << true;
+        QTest::newRow("Sales Invoice tab, No") << u"invoice tab"_s << u"journal"_s << u"N"_s << j << false;
+        QTest::newRow("Sales Invoice tab, nothing keyed") << u"invoice tab"_s << u"none"_s << QString() << none << true;
+        QTest::newRow("Sales Invoice OK, Yes") << u"invoice ok"_s << u"journal"_s << u"Y"_s << j << true;
+        QTest::newRow("Sales Invoice OK, No") << u"invoice ok"_s << u"journal"_s << u"N"_s << j << false;
+        QTest::newRow("Sales Invoice OK, nothing keyed") << u"invoice ok"_s << u"none"_s << QString() << none << true;
+        QTest::newRow("Sales Invoice Delete, Yes")
+            << u"invoice delete"_s << u"journal"_s << u"YY"_s << QStringList { JournalQuestion, deleteS5 } << true;
+        QTest::newRow("Sales Invoice Delete, No") << u"invoice delete"_s << u"journal"_s << u"N"_s << j << false;
+        QTest::newRow("Sales Invoice Delete, nothing keyed")
+            << u"invoice delete"_s << u"none"_s << u"Y"_s << QStringList { deleteS5 } << true;
+
+        for (const QString& path :
+            { u"order tab"_s, u"Close"_s, u"Escape"_s, u"close box"_s, u"Close All Windows"_s, u"Customize"_s }) {
+            QTest::addRow("order by %s, Yes", qPrintable(path)) << path << u"order"_s << u"Y"_s << d << true;
+            QTest::addRow("order by %s, No", qPrintable(path)) << path << u"order"_s << u"N"_s << d << false;
+            QTest::addRow("order by %s, nothing keyed", qPrintable(path))
+                << path << u"none"_s << QString() << none << true;
+        }
+        QTest::newRow("order listed, tab") << u"order tab"_s << u"listed"_s << QString() << none << true;
+        QTest::newRow("order listed, Close") << u"Close"_s << u"listed"_s << QString() << none << true;
+
+        // The page's question first, then the journal's: No to either keeps everything.
+        QTest::newRow("order and journal, Sales Invoice tab, Yes and Yes")
+            << u"invoice tab"_s << u"both"_s << u"YY"_s << QStringList { DocumentQuestion, JournalQuestion } << true;
+        QTest::newRow("order and journal, Sales Invoice tab, Yes and No")
+            << u"invoice tab"_s << u"both"_s << u"YN"_s << QStringList { DocumentQuestion, JournalQuestion } << false;
+        QTest::newRow("order and journal, Sales Invoice tab, No")
+            << u"invoice tab"_s << u"both"_s << u"N"_s << d << false;
+
+        // The journal's question before the purge's: a Yes to the purge purges.
+        QTest::newRow("purge, Yes") << u"purge"_s << u"journal"_s << u"YYY"_s << j + purge << true;
+        QTest::newRow("purge, No") << u"purge"_s << u"journal"_s << u"N"_s << j << false;
+        // The invoice purge closes Other Activities as the student would: No keeps the order and purges nothing.
+        const QString purgeInvoices = u"Purge invoice and purchase order transactions?"_s;
+        QTest::newRow("invoice purge, Yes")
+            << u"invoice purge"_s << u"order"_s << u"YY"_s
+            << QStringList { purgeInvoices, DocumentQuestion, u"All invoices and purchase orders have been purged."_s }
+            << true;
+        QTest::newRow("invoice purge, No")
+            << u"invoice purge"_s << u"order"_s << u"YN"_s << QStringList { purgeInvoices, DocumentQuestion } << false;
+        QTest::newRow("purge, nothing keyed") << u"purge"_s << u"none"_s << u"YY"_s << purge << true;
+    }
+
+    void keyedWorkIsNotDroppedWithoutAQuestion()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, keyed);
+        QFETCH(QString, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, goes);
+        const bool journalPath = path.startsWith(u"journal"_s);
+        const bool invoicePage = path == u"invoice ok"_s || path == u"invoice delete"_s;
+        const bool keysJournal = keyed == u"journal"_s || keyed == u"both"_s;
+        const bool keysOrder = keyed == u"order"_s || keyed == u"both"_s;
+        recordInvoice(u"S5"_s);
+        storeOrder(u"PO7"_s);
+        const int invoices = company().SalesInvoiceCount();
+        const int journalLines = company().JournalLineCount();
+        company().OtherActivitiesTab = invoicePage ? SalesInvoicePageIndex : PurchaseOrderPageIndex;
+
+        // Other Activities first (the invoice page would close the journal as it opens).
+        DocumentPage* page = nullptr;
+        if (!journalPath && path != u"purge"_s) {
+            openOtherActivities();
+            page = documentPage(invoicePage ? SalesInvoicePageIndex : PurchaseOrderPageIndex);
+            QVERIFY(page);
+            if (keysOrder)
+                keyOrderLine();
+            if (keyed == u"listed"_s)
+                listOrder();
+            if (path == u"invoice ok"_s) {
+                page->ui().party->setCurrentIndex(0);
+                page->ui().lines->setCellText(1, 1, u"1"_s);
+                page->ui().lines->setCellText(2, 1, u"Widget"_s);
+                page->ui().lines->setCellText(3, 1, u"10"_s);
+                page->ui().lines->setCellText(4, 1, u"10"_s);
+                page->ui().lines->setCellText(5, 1, u"4100"_s);
+            } else if (path == u"invoice delete"_s) {
+                page->ui().number->setText(u"S5"_s);
+            }
+        }
+        int row = 0;
+        if (keysJournal || journalPath) {
+            if (keysJournal) {
+                row = keyJournalLine();
+                QVERIFY(journalLineKept(row));
+            } else if (keyed == u"posted"_s) {
+                store(JournalGeneral, u"06/01/08"_s, u"M1"_s, { dr(u"6200"_s, 40), cr(u"1100"_s, 40) });
+                m_form->openByCommand(windows::frmTrans);
+                QApplication::processEvents();
+                keyCell(journal(), 3, 1, u"6100"_s);
+                key(Qt::Key_Tab);
+            } else {
+                m_form->openByCommand(windows::frmTrans);
+                QApplication::processEvents();
+            }
+            if (page)
+                m_form->registry().show(windows::frmOTrans);
+            QApplication::processEvents();
+        }
+        const QString orderQuantity = page ? page->ui().lines->cellText(1, 1) : QString();
+
+        m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        for (MsgAnswer a : answersOf(answers))
+            m_services->messages.answers.enqueue(a);
+        frmOTrans* window = otherActivities();
+        if (path == u"journal tab"_s) {
+            clickTab(journal()->ui().tabTrans, CashPaymentsIndex);
+        } else if (path == u"journal letter"_s) {
+            key(Qt::Key_P, Qt::AltModifier);
+        } else if (path == u"journal arrow"_s) {
+            journal()->ui().tabTrans->tabBar()->setFocus();
+            key(Qt::Key_Right);
+        } else if (path == u"invoice tab"_s) {
+            clickTab(window->ui().tabReconcile, SalesInvoicePageIndex);
+        } else if (path == u"order tab"_s) {
+            clickTab(window->ui().tabReconcile, BankPageIndex);
+        } else if (path == u"invoice ok"_s) {
+            QTest::mouseClick(page->ui().ok, Qt::LeftButton);
+        } else if (path == u"invoice delete"_s) {
+            QTest::mouseClick(page->ui().del, Qt::LeftButton);
+        } else if (path == u"Close"_s) {
+            QTest::mouseClick(page->ui().close, Qt::LeftButton);
+        } else if (path == u"Escape"_s) {
+            page->ui().number->setFocus();
+            key(Qt::Key_Escape);
+        } else if (path == u"close box"_s) {
+            m_form->registry().frameOf(windows::frmOTrans)->close();
+        } else if (path == u"Close All Windows"_s) {
+            trigger(ctl::itmCloseAllWindows);
+        } else if (path == u"Customize"_s) {
+            trigger(ctl::itmSystemSetup);
+        } else if (path == u"purge"_s) {
+            trigger(ctl::itmPurgeJournalEntries);
+        } else if (path == u"invoice purge"_s) {
+            trigger(ctl::ItmPurgeInvoice);
+        }
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts().join(u" | "_s), asked.join(u" | "_s));
+        for (const fakes::ShownMessage& m : m_services->messages.shown) {
+            if (m.text == JournalQuestion || m.text == DocumentQuestion)
+                QCOMPARE(m.buttons, MsgButtons::YesNoDefaultNo);
+        }
+
+        if (journalPath) {
+            TabStrip* tabs = journal()->ui().tabTrans;
+            QCOMPARE(tabs->activeTab(), goes ? int(CashPaymentsIndex) : int(GeneralIndex));
+            if (!goes) {
+                // The line as typed, the cursor back in its cell.
+                QVERIFY(journalLineKept(row));
+                SpreadGrid* g = journal()->ui().grdSpecial;
+                QCOMPARE(g->activeColumn(), 5);
+                QCOMPARE(g->activeRow(), row);
+                QVERIFY(g->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == g);
+            } else if (keyed == u"posted"_s) {
+                // Posted only on a Yes.
+                QCOMPARE(balance(u"6100"_s), Money::fromUnits(answers == u"Y"_s ? 40 : 0));
+                QCOMPARE(balance(u"6200"_s), Money::fromUnits(answers == u"Y"_s ? 0 : 40));
+            } else if (keysJournal) {
+                // Back on the general journal: the line is gone and the proof is the books'.
+                clickTab(tabs, GeneralIndex);
+                QCOMPARE(tabs->activeTab(), int(GeneralIndex));
+                QCOMPARE(journal()->ui().grdSpecial->cellText(3, row).trimmed(), QString());
+                QCOMPARE(journal()->ui().lblProof->text().trimmed(), u".00"_s);
+            }
+            return;
+        }
+        if (path == u"purge"_s) {
+            QCOMPARE(company().JournalLineCount() == 0, goes);
+            QCOMPARE(company().JournalLineCount() == journalLines, !goes);
+            QCOMPARE(journal() == nullptr, goes);
+            if (!goes)
+                QVERIFY(journalLineKept(row));
+            return;
+        }
+        // The journal stays, with its line, unless the path went on.
+        if (keysJournal)
+            QCOMPARE(journalLineKept(row), !goes);
+        if (path == u"invoice ok"_s) {
+            QCOMPARE(company().SalesInvoiceCount(), goes ? invoices + 1 : invoices);
+            return;
+        }
+        if (path == u"invoice delete"_s) {
+            QCOMPARE(company().SalesInvoiceCount(), goes ? invoices - 1 : invoices);
+            return;
+        }
+        if (path == u"invoice purge"_s)
+            QCOMPARE(company().SalesInvoiceCount() == 0, goes);
+        if (path == u"invoice tab"_s || path == u"order tab"_s) {
+            QVERIFY(otherActivities());
+            const int arrived = path == u"invoice tab"_s ? int(SalesInvoicePageIndex) : int(BankPageIndex);
+            QCOMPARE(otherActivities()->ui().tabReconcile->activeTab(), goes ? arrived : int(PurchaseOrderPageIndex));
+        } else {
+            QTRY_COMPARE(otherActivities() == nullptr, goes);
+        }
+        if (!goes && keysOrder) {
+            // The document as typed.
+            QCOMPARE(documentPage(PurchaseOrderPageIndex)->ui().lines->cellText(1, 1), orderQuantity);
+            QCOMPARE(orderQuantity.trimmed(), u"3"_s);
+            QVERIFY(documentPage(PurchaseOrderPageIndex)->documentBeingKeyed());
+        }
+    }
+};
+
+QTEST_MAIN(TestKeyedWorkQuestions)
+#include "test_keyed_work_questions.moc"
