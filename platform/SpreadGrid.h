@@ -67,6 +67,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 
@@ -147,6 +148,11 @@ public:
 
     // Layout. Column widths count characters of the grid's font; row heights
     // are in points (row 0 is the heading row, whose text wraps).
+    // The character they count: a digit, or, when text is given, the share of
+    // text's width that one of characters takes, whichever is wider (so that
+    // a column of that many characters shows text whole). Set it before the
+    // widths.
+    void setCharacterUnit(const QString& text, double characters);
     void setColumnWidth(int column, double characters);
     double columnWidth(int column) const;
     void setColumnHidden(int column, bool hidden);
@@ -209,6 +215,12 @@ public:
     // takes it. Arrows and clicks still reach them.
     void setMovesPastLocked(bool on) { m_movesPastLocked = on; }
     bool movesPastLocked() const { return m_movesPastLocked; }
+    // Cells those moves pass over as well, though not locked: cells a window
+    // keeps from typing by its own keys (the key of a stored record).
+    void setPassedCells(std::function<bool(int column, int row)> passed) { m_passedCells = std::move(passed); }
+    // The caption of the message a date cell gives when it refuses a year
+    // (the program's title), for every grid.
+    static void setMessageCaption(const QString& caption);
     // The separator of date cells; a new grid takes the locale's (the same
     // one start-up reads into DateSeparator).
     void setDateSeparator(const QString& separator);
@@ -347,6 +359,10 @@ private:
     // The cell Tab (forward) or Shift+Tab reaches from a cell, past locked
     // cells when the grid moves past them; may lie outside the grid.
     QPoint tabTarget(int column, int row, bool forward) const;
+    bool passedByMoves(int column, int row) const;
+    // A date cell refusing a year says why, once, and keeps the typed text.
+    bool refusesYear() const;
+    void sayYearRefused();
     int firstVisibleColumn() const;
     int lastVisibleColumn() const;
     double charWidth() const;
@@ -366,6 +382,8 @@ private:
     bool m_processTab = true;
     bool m_autoAdvance = true;
     bool m_movesPastLocked = false;
+    std::function<bool(int, int)> m_passedCells;
+    bool m_sayingRefusal = false; // the year's message is up: the edit stays
     bool m_redraw = true;
     bool m_hasFocus = false;
     bool m_focusByMouse = false;
@@ -389,6 +407,8 @@ private:
     int m_visibleRows = 0;
     int m_hintWidth = 0;
     QList<int> m_columnMaxLength; // by column - 1
+    QString m_unitText; // the character unit's text and its count of characters
+    double m_unitCharacters = 0;
     int m_hintHeight = 0;
     bool m_grows = false;
     QString m_dateSeparator = QStringLiteral("/");
