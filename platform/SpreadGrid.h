@@ -36,7 +36,10 @@
 // Order of a user's move from cell A to cell B (Tab, Shift+Tab, arrows, Enter,
 // a click):
 //   1. when A is being edited: its text is checked by its type; a refused text
-//      beeps and the cursor stays (nothing is raised); otherwise change(A) when
+//      beeps and the cursor stays (nothing is raised; a date cell refusing a
+//      year says why in a message box instead of the beep, and keeps what was
+//      typed, shown from its first character, also when the focus leaves the
+//      grid for a control of its window); otherwise change(A) when
 //      the text changed, then editMode(A, 0, changed);
 //   2. leaveCell(A, B, cancel); cancel keeps A (edit mode resumes on A);
 //   3. the cursor moves to B; enterRow(B.row) when the row differs;
