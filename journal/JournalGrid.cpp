@@ -248,7 +248,8 @@ JournalLayout journalLayout(const CompanyData& company, int journal)
     L.columns.append(column(JournalColumnKind::Reference, QStringLiteral("Refer."), {}, general ? 8 : 7));
     if (L.generalColumns) {
         if (general)
-            L.columns.append(column(JournalColumnKind::Account, QStringLiteral("Account"), {}, 25));
+            L.columns.append(
+                column(JournalColumnKind::Account, QStringLiteral("Account"), {}, GeneralAccountColumnWidth));
         else
             L.columns.append(column(JournalColumnKind::Account, QStringLiteral("Acct."), QStringLiteral("No."), 6));
         const double width = general && cc == 0 ? 11 : 8;

@@ -31,6 +31,10 @@ inline constexpr Rgb TotalColumnTextColour { 95, 95, 95 };
 
 enum class JournalColumnKind { Date, Reference, Account, Debit, Credit, Special, Total, Party };
 
+// The general journal's account column, in the grid's characters: a number,
+// blanks and a 25-character title.
+inline constexpr double GeneralAccountColumnWidth = 25;
+
 struct JournalColumn {
     JournalColumnKind kind = JournalColumnKind::Date;
     int special = 0; // the special column's number (1 up) for Special

@@ -153,6 +153,9 @@ void frmTrans::buildControls()
     connect(grid, &SpreadGrid::leaveCell, this, &frmTrans::grdSpecial_LeaveCell);
     connect(grid, &SpreadGrid::keyPress, this, &frmTrans::grdSpecial_KeyPress);
     connect(grid, &SpreadGrid::gotFocus, this, &frmTrans::grdSpecial_GotFocus);
+    connect(grid, &SpreadGrid::enterRow, this, [this](int row, bool) { grdSpecial_EnterRow(row); });
+    // What is typed after Tab lands in a cell that takes it.
+    grid->setMovesPastLocked(true);
 
     m_ui.lblUp_Check = named<QLabel>(this, ui::lblUp_Check);
     m_ui.lblUp_Check->hide();

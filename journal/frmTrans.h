@@ -166,6 +166,10 @@ private:
     void grdSpecial_LeaveCell(int column, int row, int newColumn, int newRow, bool& cancel);
     void grdSpecial_KeyPress(int& keyAscii);
     void grdSpecial_GotFocus();
+    // The cursor reached another row, a locked cell included (no edit mode).
+    void grdSpecial_EnterRow(int row);
+    // Delete and Insert act on a posted line: enabled while the active cell is on one.
+    void showRowCommands();
     // The party cell of a row opened as a list when it is edited.
     void openPartyList(int row);
     // The answer to "Post changes?" once the grid's event is over: the entry

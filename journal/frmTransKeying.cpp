@@ -33,6 +33,25 @@ void frmTrans::activateCell(int column, int row)
     m_placedCell = { column, row };
     grid->setFocus();
     grid->setEditMode(true);
+    showRowCommands();
+}
+
+void frmTrans::showRowCommands()
+{
+    const Page& page = m_ui.pages[m_vars.CurrentJournal];
+    const bool posted = m_ui.grdSpecial->activeRow() <= m_shell.run().FindGridRows;
+    page.cmdDelete->setEnabled(posted);
+    page.cmdInsert->setEnabled(posted);
+}
+
+void frmTrans::grdSpecial_EnterRow(int row)
+{
+    if (m_building)
+        return;
+    // A locked cell starts no edit: the row is taken here, as an edit would.
+    m_vars.CurrentRow = row;
+    m_vars.CursorRow = row;
+    showRowCommands();
 }
 
 void frmTrans::grdSpecial_Change(int column, int row)
@@ -73,8 +92,7 @@ void frmTrans::grdSpecial_EditMode(int column, int row, int mode)
     }
 
     const bool posted = row <= run.FindGridRows;
-    page.cmdDelete->setEnabled(posted);
-    page.cmdInsert->setEnabled(posted);
+    showRowCommands();
 
     const int partyColumn = run.FindGridCols;
     const PartyCell party = partyCellOf(c, m_layout, grid->cellText(3, row), column == partyColumn,
@@ -193,7 +211,9 @@ void frmTrans::grdSpecial_LeaveCell(int column, int row, int newColumn, int newR
     } else {
         page.cmdChart->setEnabled(false);
     }
-    if (column == 1 && row <= postedRows && entryDateChanged(c, entryOfRow(row), grid->cellText(1, row)))
+    // A locked date (a later line of an entry) was not keyed, whatever it shows.
+    if (column == 1 && row <= postedRows && !grid->isCellLocked(1, row)
+        && entryDateChanged(c, entryOfRow(row), grid->cellText(1, row)))
         m_vars.EditedEntryNumber = entryOfRow(row);
 
     // Leaving a changed entry.
@@ -244,6 +264,7 @@ void frmTrans::grdSpecial_GotFocus()
     SpreadGrid* grid = m_ui.grdSpecial;
     // A cell the program placed the cursor on keeps it; the rules below are
     // for the user coming back to the grid.
+    showRowCommands();
     if (m_placedCell == GridCell { grid->activeColumn(), grid->activeRow() })
         return;
     if (grid->activeColumn() == 3 && m_vars.CurrentJournal == GeneralIndex)

@@ -8,6 +8,7 @@
 #include "platform/TabStrip.h"
 #include "platform/WaitCursor.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiSubWindow>
@@ -27,6 +28,26 @@ namespace menu = controls::MainForm;
 QColor colour(Rgb rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The general journal's account column holds a number, up to four blanks and
+// a title of 25 characters in its 25 characters: the grid counts them in a
+// unit wide enough for the widest such text of the chart in the grid's font,
+// and for a title of 25 ordinary letters at the least.
+QString widestAccountText(const CompanyData& c, const QFont& font)
+{
+    const QFontMetricsF fm(font);
+    QString widest = QStringLiteral("0000    Accounts Receivable-Trade");
+    double width = fm.horizontalAdvance(widest);
+    for (const Account& account : c.Accounts) {
+        const QString text = account.Number.trimmed() + QStringLiteral("    ") + account.Title.str();
+        const double w = fm.horizontalAdvance(text);
+        if (w > width) {
+            width = w;
+            widest = text;
+        }
+    }
+    return widest;
 }
 
 } // namespace
@@ -68,6 +89,7 @@ void frmTrans::BuildJournalGrid(int& index)
     grid->setMaxColumns(cols);
     grid->setMaxRows(rows);
     grid->setActiveCell(2, 1);
+    grid->setCharacterUnit(widestAccountText(c, grid->font()), GeneralAccountColumnWidth);
     for (int col = 1; col <= cols; ++col) {
         grid->setColumnWidth(col, m_layout.columns[col].width);
         grid->setCellText(col, 0, m_layout.headingText(col));

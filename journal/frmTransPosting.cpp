@@ -133,10 +133,10 @@ void frmTrans::ShowLedgerProof()
 
 void frmTrans::PlaceCursorAfterPost()
 {
-    if (!m_shell.company().TransactionSummary) {
-        m_vars.CursorRow = m_vars.PostedRowCount + 1;
-        PlaceGridCursor(1);
-    }
+    // With the Transaction Summary too: once it has closed, the student goes
+    // on keying the next entry, the one just posted in sight above it.
+    m_vars.CursorRow = m_vars.PostedRowCount + 1;
+    PlaceGridCursor(1);
     EnableFindMenu();
 }
 

@@ -94,6 +94,11 @@ MaintenancePage::MaintenancePage(const MaintenanceKind& kind, Shell& shell, QWid
     grid->setRowHeadersVisible(false);
     // Enter ends the edit and goes to the page's first button.
     grid->setEnterAction(SpreadGrid::EnterAction::None);
+    // Tab goes past the key of a stored record, which takes no typing.
+    grid->setMovesPastLocked(true);
+    if (m_kind.keyFixed)
+        grid->setPassedCells(
+            [this](int column, int row) { return column == 1 && row <= m_kind.count(m_shell.company()); });
     grid->setDateSeparator(m_shell.run().DateSeparator);
     connect(grid, &SpreadGrid::change, this, &MaintenancePage::cellChanged);
     connect(grid, &SpreadGrid::editMode, this,

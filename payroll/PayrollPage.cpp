@@ -532,6 +532,8 @@ void PayrollPage::build()
 {
     QWidget* page = this;
     m_ui.grdPayTrans = named<SpreadGrid>(page, otui::grdPayTrans);
+    // Tab goes past Net Pay, which the program works out, to the next row.
+    m_ui.grdPayTrans->setMovesPastLocked(true);
     m_ui.grdPayTrans->setMaxColumns(0);
     m_ui.grdPayTrans->setMaxRows(0);
     m_ui.cmdPayOk = named<QPushButton>(page, otui::cmdPayOk, QStringLiteral("&OK"));

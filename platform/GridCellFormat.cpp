@@ -217,41 +217,70 @@ int fullYear(QStringView yearText)
 
 } // namespace
 
+namespace
+{
+
+// Month, day and year of a typed date, as typed; false when the text is no
+// date's shape.
+struct DateParts {
+    QStringView m, d, y;
+};
+std::optional<DateParts> dateParts(QStringView t, const QString& separator)
+{
+    DateParts p;
+    if (!separator.isEmpty() && t.contains(separator)) {
+        const auto parts = t.split(separator);
+        if (parts.size() != 3)
+            return std::nullopt;
+        p = { parts[0], parts[1], parts[2] };
+        // A year of one or three digits is a year cut short or run on, not a
+        // year the student meant.
+        if (p.m.size() > 2 || p.d.size() > 2 || (p.y.size() != 2 && p.y.size() != 4))
+            return std::nullopt;
+    } else if (t.size() == 6 || t.size() == 8) {
+        p = { t.mid(0, 2), t.mid(2, 2), t.mid(4) };
+    } else {
+        return std::nullopt;
+    }
+    if (!allDigits(p.m) || !allDigits(p.d) || !allDigits(p.y))
+        return std::nullopt;
+    return p;
+}
+
+bool yearKept(const DateParts& p)
+{
+    const int year = fullYear(p.y);
+    // The cell keeps two digits of the year: a year they would not give back
+    // (1901 kept as 01 reads as 2001) is refused rather than changed.
+    return p.y.size() != 4 || (year >= FirstTwoDigitYear && year <= LastTwoDigitYear);
+}
+
+} // namespace
+
 std::optional<QString> normalizeDate(QStringView text, const QString& separator)
 {
     const QStringView t = text.trimmed();
     if (t.isEmpty())
         return QString();
-    QStringView m, d, y;
-    if (!separator.isEmpty() && t.contains(separator)) {
-        const auto parts = t.split(separator);
-        if (parts.size() != 3)
-            return std::nullopt;
-        m = parts[0];
-        d = parts[1];
-        y = parts[2];
-        // A year of one or three digits is a year cut short or run on, not a
-        // year the student meant.
-        if (m.size() > 2 || d.size() > 2 || (y.size() != 2 && y.size() != 4))
-            return std::nullopt;
-    } else if (t.size() == 6 || t.size() == 8) {
-        m = t.mid(0, 2);
-        d = t.mid(2, 2);
-        y = t.mid(4);
-    } else {
+    const auto p = dateParts(t, separator);
+    if (!p || !yearKept(*p))
         return std::nullopt;
-    }
-    if (!allDigits(m) || !allDigits(d) || !allDigits(y))
-        return std::nullopt;
-    const int year = fullYear(y);
-    // The cell keeps two digits of the year: a year they would not give back
-    // (1901 kept as 01 reads as 2001) is refused rather than changed.
-    if (y.size() == 4 && (year < FirstTwoDigitYear || year > LastTwoDigitYear))
-        return std::nullopt;
-    const QDate date(year, m.toInt(), d.toInt());
+    const int year = fullYear(p->y);
+    const QDate date(year, p->m.toInt(), p->d.toInt());
     if (!date.isValid())
         return std::nullopt;
     return displayDate(year, date.month(), date.day(), separator);
+}
+
+bool dateYearOutOfRange(QStringView text, const QString& separator)
+{
+    const auto p = dateParts(text.trimmed(), separator);
+    return p && !yearKept(*p);
+}
+
+QString yearRefusedMessage()
+{
+    return QStringLiteral("Dates must fall in the years %1 to %2.").arg(FirstTwoDigitYear).arg(LastTwoDigitYear);
 }
 
 QDate dateOfDisplay(QStringView text, const QString& separator)

@@ -86,6 +86,11 @@ QValidator::State checkDateTyping(QStringView text, const QString& separator);
 // one or three digits, and a four-digit year that its two digits would not
 // give back (outside FirstTwoDigitYear to LastTwoDigitYear).
 std::optional<QString> normalizeDate(QStringView text, const QString& separator);
+// The text is refused for its four-digit year alone: the year lies outside
+// the years the program keeps.
+bool dateYearOutOfRange(QStringView text, const QString& separator);
+// What a date cell says when it refuses a year.
+QString yearRefusedMessage();
 // The calendar date a display date stands for (a two-digit year below 50 is
 // 20yy, else 19yy); an invalid QDate when it is none.
 QDate dateOfDisplay(QStringView text, const QString& separator);

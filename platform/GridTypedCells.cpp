@@ -30,7 +30,48 @@ bool isDigitCode(int c)
     return c >= '0' && c <= '9';
 }
 
+QString& messageCaption()
+{
+    static QString caption;
+    return caption;
+}
+
 } // namespace
+
+void SpreadGrid::setMessageCaption(const QString& caption)
+{
+    messageCaption() = caption;
+}
+
+bool SpreadGrid::refusesYear() const
+{
+    return m_session.open && m_session.editor && validCell(m_session.col, m_session.row)
+        && m_model->formatOf(m_session.col, m_session.row).type == CellType::Date
+        && dateYearOutOfRange(editorText(), m_dateSeparator);
+}
+
+void SpreadGrid::sayYearRefused()
+{
+    if (m_sayingRefusal)
+        return;
+    QPointer<SpreadGrid> self(this);
+    m_sayingRefusal = true;
+    showMessage(messageCaption(), yearRefusedMessage(), MsgIcon::Warning, MsgButtons::Ok);
+    if (!self)
+        return;
+    m_sayingRefusal = false;
+    if (!m_session.open || !m_session.editor)
+        return;
+    // Back in the cell with what was typed, from its first character on.
+    if (!m_session.editor->hasFocus())
+        focusEditor(Qt::OtherFocusReason);
+    if (QLineEdit* line = lineEditOf(m_session.editor)) {
+        const int length = static_cast<int>(line->text().size());
+        line->setSelection(length, -length);
+        m_session.left = caretPlaceOf(line);
+        m_session.reselect = false;
+    }
+}
 
 void SpreadGrid::setDateSeparator(const QString& separator)
 {

@@ -36,7 +36,10 @@
 // Order of a user's move from cell A to cell B (Tab, Shift+Tab, arrows, Enter,
 // a click):
 //   1. when A is being edited: its text is checked by its type; a refused text
-//      beeps and the cursor stays (nothing is raised); otherwise change(A) when
+//      beeps and the cursor stays (nothing is raised; a date cell refusing a
+//      year says why in a message box instead of the beep, and keeps what was
+//      typed, shown from its first character, also when the focus leaves the
+//      grid for a control of its window); otherwise change(A) when
 //      the text changed, then editMode(A, 0, changed);
 //   2. leaveCell(A, B, cancel); cancel keeps A (edit mode resumes on A);
 //   3. the cursor moves to B; enterRow(B.row) when the row differs;
@@ -67,6 +70,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 
@@ -147,6 +151,11 @@ public:
 
     // Layout. Column widths count characters of the grid's font; row heights
     // are in points (row 0 is the heading row, whose text wraps).
+    // The character they count: a digit, or, when text is given, the share of
+    // text's width that one of characters takes, whichever is wider (so that
+    // a column of that many characters shows text whole). Set it before the
+    // widths.
+    void setCharacterUnit(const QString& text, double characters);
     void setColumnWidth(int column, double characters);
     double columnWidth(int column) const;
     void setColumnHidden(int column, bool hidden);
@@ -209,6 +218,12 @@ public:
     // takes it. Arrows and clicks still reach them.
     void setMovesPastLocked(bool on) { m_movesPastLocked = on; }
     bool movesPastLocked() const { return m_movesPastLocked; }
+    // Cells those moves pass over as well, though not locked: cells a window
+    // keeps from typing by its own keys (the key of a stored record).
+    void setPassedCells(std::function<bool(int column, int row)> passed) { m_passedCells = std::move(passed); }
+    // The caption of the message a date cell gives when it refuses a year
+    // (the program's title), for every grid.
+    static void setMessageCaption(const QString& caption);
     // The separator of date cells; a new grid takes the locale's (the same
     // one start-up reads into DateSeparator).
     void setDateSeparator(const QString& separator);
@@ -347,6 +362,10 @@ private:
     // The cell Tab (forward) or Shift+Tab reaches from a cell, past locked
     // cells when the grid moves past them; may lie outside the grid.
     QPoint tabTarget(int column, int row, bool forward) const;
+    bool passedByMoves(int column, int row) const;
+    // A date cell refusing a year says why, once, and keeps the typed text.
+    bool refusesYear() const;
+    void sayYearRefused();
     int firstVisibleColumn() const;
     int lastVisibleColumn() const;
     double charWidth() const;
@@ -366,6 +385,8 @@ private:
     bool m_processTab = true;
     bool m_autoAdvance = true;
     bool m_movesPastLocked = false;
+    std::function<bool(int, int)> m_passedCells;
+    bool m_sayingRefusal = false; // the year's message is up: the edit stays
     bool m_redraw = true;
     bool m_hasFocus = false;
     bool m_focusByMouse = false;
@@ -389,6 +410,8 @@ private:
     int m_visibleRows = 0;
     int m_hintWidth = 0;
     QList<int> m_columnMaxLength; // by column - 1
+    QString m_unitText; // the character unit's text and its count of characters
+    double m_unitCharacters = 0;
     int m_hintHeight = 0;
     bool m_grows = false;
     QString m_dateSeparator = QStringLiteral("/");

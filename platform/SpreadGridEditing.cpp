@@ -211,6 +211,17 @@ bool SpreadGrid::endSession(EndReason reason)
     if (m_session.editor && m_session.userChanged && reason != EndReason::Cancel && validCell(c, r)) {
         const auto committed = committedText(editorText());
         if (!committed) {
+            if (reason != EndReason::Program && refusesYear()) {
+                // The edit stays open with its text; the cell says why once.
+                if (reason == EndReason::UserMove)
+                    sayYearRefused();
+                else if (!m_sayingRefusal)
+                    QTimer::singleShot(0, this, [this] {
+                        if (m_session.open)
+                            sayYearRefused();
+                    });
+                return false;
+            }
             if (reason == EndReason::UserMove) {
                 beeper().beep();
                 return false;

@@ -285,8 +285,8 @@ void SpreadGrid::onFocusLeft()
     DepthGuard depth(this, m_eventDepth);
     QPointer<SpreadGrid> self(this);
     m_dragging = false;
-    if (m_session.open)
-        endSession(EndReason::FocusLeft);
+    if (m_session.open && !endSession(EndReason::FocusLeft) && self && m_session.open)
+        return; // a refused year: the cell says why and takes the keys back
     if (!self)
         return;
     m_editModeOn = false;

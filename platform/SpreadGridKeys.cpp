@@ -276,8 +276,14 @@ QPoint SpreadGrid::tabTarget(int column, int row, bool forward) const
             row += forward ? 1 : -1;
             column = forward ? firstVisibleColumn() : lastVisibleColumn();
         }
-    } while (m_movesPastLocked && validCell(column, row) && isCellLocked(column, row));
+    } while (passedByMoves(column, row));
     return QPoint(column, row);
+}
+
+bool SpreadGrid::passedByMoves(int column, int row) const
+{
+    return m_movesPastLocked && validCell(column, row)
+        && (isCellLocked(column, row) || (m_passedCells && m_passedCells(column, row)));
 }
 
 bool SpreadGrid::tabMove(bool forward)
@@ -346,7 +352,7 @@ bool SpreadGrid::enterMove()
         column = firstVisibleColumn();
         break;
     }
-    if (m_movesPastLocked && validCell(column, row) && isCellLocked(column, row)) {
+    if (passedByMoves(column, row)) {
         // On as Tab goes on from there, in the direction of the move.
         const bool forward = m_enterAction != EnterAction::Up && m_enterAction != EnterAction::Left;
         const QPoint past = tabTarget(column, row, forward);

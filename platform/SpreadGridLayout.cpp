@@ -17,7 +17,16 @@ using gridinternal::GridHeader;
 double SpreadGrid::charWidth() const
 {
     const QFontMetricsF fm(font());
-    return qMax(1.0, fm.horizontalAdvance(u'0'));
+    double unit = fm.horizontalAdvance(u'0');
+    if (m_unitCharacters > 0 && !m_unitText.isEmpty())
+        unit = qMax(unit, (fm.horizontalAdvance(m_unitText) + 2) / m_unitCharacters); // the grid line, rounding
+    return qMax(1.0, unit);
+}
+
+void SpreadGrid::setCharacterUnit(const QString& text, double characters)
+{
+    m_unitText = text;
+    m_unitCharacters = characters;
 }
 
 double SpreadGrid::pointsToPixels(double points) const

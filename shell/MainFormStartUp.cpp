@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "data/Defaults.h"
 #include "data/FixedText.h"
+#include "platform/SpreadGrid.h"
 #include "platform/Twips.h"
 #include "shell/DataFileCommands.h"
 #include "shell/MainForm.h"
@@ -161,6 +162,7 @@ void MainForm::startUp(const QString& commandLine, const QString& programFolder)
     // 11: the help pages lie in the program folder's help folder (the help service looks there).
     // 12
     run.AppTitle = ProductTitle;
+    SpreadGrid::setMessageCaption(run.AppTitle);
     // 13
     readAboutText();
     // 14, 15

@@ -175,9 +175,10 @@ private slots:
         QVERIFY2(activeCellInSight(g), qPrintable(where(g)));
         type(u"40"_s);
         key(Qt::Key_Tab);
-        key(Qt::Key_Tab);
         QVERIFY2(activeCellInSight(g), qPrintable(where(g)));
+        // Past the party cell, locked on this line, to the next line's account.
         key(Qt::Key_Tab);
+        QCOMPARE(g->activeColumn(), 3);
         type(u"1100"_s);
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);

@@ -294,6 +294,34 @@ private slots:
         QCOMPARE(g->activeColumn(), 1);
     }
 
+    // Tab and Shift+Tab pass over the number of a stored account, which
+    // takes no typing; the new-entry row's number takes it; an arrow still
+    // reaches a stored one.
+    void tabPassesTheKeysOfStoredRecords()
+    {
+        allFeatures();
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabAccounts);
+        SpreadGrid* g = grid(w, TabAccounts);
+        QVERIFY(g->isColumnHidden(3));
+        g->setFocus();
+        g->setActiveCell(2, 1);
+        const auto at = [g] { return u"%1,%2"_s.arg(g->activeColumn()).arg(g->activeRow()); };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(at(), u"2,2"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(at(), u"2,1"_s);
+        g->setActiveCell(2, 4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(at(), u"1,5"_s);
+        QVERIFY(g->isEditing());
+        g->setActiveCell(2, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(at(), u"1,2"_s);
+        QCOMPARE(messages().texts(), QStringList());
+    }
+
     void chartDepartmentAboveTheCompanysIsRefusedInTheGrid()
     {
         addAccount(u"1100"_s, u"Cash"_s);

@@ -402,6 +402,35 @@ private slots:
         QCOMPARE(m_state->run.CheckOrigin, 0);
     }
 
+    // Tab and Shift+Tab pass over Net Pay, which the program works out, from
+    // one row to the next; an arrow still reaches it.
+    void tabPassesNetPay()
+    {
+        PayrollTransaction& t = *company().PayrollTransactions.append();
+        t.EmployeeNumber = u"2"_s;
+        t.CheckNumber = u"1001"_s;
+        t.Date = u"03/15/08"_s;
+        t.GrossPay = Money::fromCents(100000);
+        t.Salary = Money::fromCents(100000);
+        frmOTrans* w = open();
+        QVERIFY(w);
+        SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
+        QVERIFY(grid->isCellLocked(PayNetPayColumn, 1));
+        QVERIFY(grid->isColumnHidden(16));
+        focusGridCell(grid, 15, 1, true);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->activeRow(), 2);
+        QCOMPARE(grid->activeColumn(), 1);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(grid->activeRow(), 1);
+        QCOMPARE(grid->activeColumn(), 15);
+        QVERIFY(grid->isEditing());
+        key(Qt::Key_Right);
+        QCOMPARE(grid->activeColumn(), PayNetPayColumn);
+        QVERIFY(!grid->isEditing());
+        QCOMPARE(messages(), QStringList());
+    }
+
     void deleteAndRecordChanges()
     {
         CompanyData& c = company();

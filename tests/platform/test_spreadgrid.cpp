@@ -32,6 +32,7 @@ private slots:
     void refusedTextKeepsTheCursor();
     void dateCellTakesTheDateMeantOrRefusesIt_data();
     void dateCellTakesTheDateMeantOrRefusesIt();
+    void aRefusedYearKeepsTheCellWhenTheFocusLeaves();
     void columnWidthHoldsOnEveryRow();
     void listCellTakesItsEntries();
     void checkBoxAndButtonCells();
@@ -333,36 +334,39 @@ void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt_data()
     // appended: the keys go after its text, as when its selection was lost;
     // otherwise they replace it. stored is the cell's text after Tab, or
     // empty when the text is refused (beep, the cursor and the typing kept).
+    // yearSaid: a year the program does not keep is refused with a message
+    // in place of the beep, the typing shown from its first character.
     QTest::addColumn<bool>("appended");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("the proposed date and 01") << true << u"01"_s << QString();
-    QTest::newRow("the proposed date and 2") << true << u"2"_s << QString();
-    QTest::newRow("the proposed date and 20") << true << u"20"_s << QString();
-    QTest::newRow("the proposed date and 99") << true << u"99"_s << u"01/31/99"_s;
-    QTest::newRow("01/31/1901") << false << u"01/31/1901"_s << QString();
-    QTest::newRow("01/31/2019") << false << u"01/31/2019"_s << u"01/31/19"_s;
-    QTest::newRow("eight digits") << false << u"01312019"_s << u"01/31/19"_s;
-    QTest::newRow("eight digits, year 0013") << false << u"10010013"_s << QString();
-    QTest::newRow("eight digits, year 1901") << false << u"01311901"_s << QString();
-    QTest::newRow("seven digits") << false << u"0131201"_s << QString();
-    QTest::newRow("six digits") << false << u"013119"_s << u"01/31/19"_s;
-    QTest::newRow("two digits: 49") << false << u"12/31/49"_s << u"12/31/49"_s;
-    QTest::newRow("two digits: 50") << false << u"1/1/50"_s << u"01/01/50"_s;
-    QTest::newRow("two digits: 79") << false << u"12/31/79"_s << u"12/31/79"_s;
-    QTest::newRow("two digits: 80") << false << u"1/1/80"_s << u"01/01/80"_s;
-    QTest::newRow("four digits: 2049") << false << u"12/31/2049"_s << u"12/31/49"_s;
-    QTest::newRow("four digits: 2050") << false << u"01/01/2050"_s << QString();
-    QTest::newRow("four digits: 1980") << false << u"01/01/1980"_s << u"01/01/80"_s;
-    QTest::newRow("four digits: 1979") << false << u"12/31/1979"_s << QString();
-    QTest::newRow("four digits: 1950") << false << u"01/01/1950"_s << QString();
-    QTest::newRow("four digits: 2000") << false << u"02/29/2000"_s << u"02/29/00"_s;
-    QTest::newRow("one-digit year") << false << u"1/31/9"_s << QString();
-    QTest::newRow("three-digit year") << false << u"1/31/019"_s << QString();
+    QTest::addColumn<bool>("yearSaid");
+    QTest::newRow("the proposed date and 01") << true << u"01"_s << QString() << true;
+    QTest::newRow("the proposed date and 2") << true << u"2"_s << QString() << false;
+    QTest::newRow("the proposed date and 20") << true << u"20"_s << QString() << true;
+    QTest::newRow("the proposed date and 99") << true << u"99"_s << u"01/31/99"_s << false;
+    QTest::newRow("01/31/1901") << false << u"01/31/1901"_s << QString() << true;
+    QTest::newRow("01/31/2019") << false << u"01/31/2019"_s << u"01/31/19"_s << false;
+    QTest::newRow("eight digits") << false << u"01312019"_s << u"01/31/19"_s << false;
+    QTest::newRow("eight digits, year 0013") << false << u"10010013"_s << QString() << true;
+    QTest::newRow("eight digits, year 1901") << false << u"01311901"_s << QString() << true;
+    QTest::newRow("seven digits") << false << u"0131201"_s << QString() << false;
+    QTest::newRow("six digits") << false << u"013119"_s << u"01/31/19"_s << false;
+    QTest::newRow("two digits: 49") << false << u"12/31/49"_s << u"12/31/49"_s << false;
+    QTest::newRow("two digits: 50") << false << u"1/1/50"_s << u"01/01/50"_s << false;
+    QTest::newRow("two digits: 79") << false << u"12/31/79"_s << u"12/31/79"_s << false;
+    QTest::newRow("two digits: 80") << false << u"1/1/80"_s << u"01/01/80"_s << false;
+    QTest::newRow("four digits: 2049") << false << u"12/31/2049"_s << u"12/31/49"_s << false;
+    QTest::newRow("four digits: 2050") << false << u"01/01/2050"_s << QString() << true;
+    QTest::newRow("four digits: 1980") << false << u"01/01/1980"_s << u"01/01/80"_s << false;
+    QTest::newRow("four digits: 1979") << false << u"12/31/1979"_s << QString() << true;
+    QTest::newRow("four digits: 1950") << false << u"01/01/1950"_s << QString() << true;
+    QTest::newRow("four digits: 2000") << false << u"02/29/2000"_s << u"02/29/00"_s << false;
+    QTest::newRow("one-digit year") << false << u"1/31/9"_s << QString() << false;
+    QTest::newRow("three-digit year") << false << u"1/31/019"_s << QString() << false;
     // A separator the cell does not take is not typed at all.
-    QTest::newRow("wrong separator throughout") << false << u"01.31.19"_s << u"01/31/19"_s;
-    QTest::newRow("wrong separator once") << false << u"01/31.19"_s << QString();
-    QTest::newRow("no such day") << false << u"02/29/2019"_s << QString();
+    QTest::newRow("wrong separator throughout") << false << u"01.31.19"_s << u"01/31/19"_s << false;
+    QTest::newRow("wrong separator once") << false << u"01/31.19"_s << QString() << false;
+    QTest::newRow("no such day") << false << u"02/29/2019"_s << QString() << false;
 }
 
 void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt()
@@ -370,6 +374,7 @@ void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt()
     QFETCH(bool, appended);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
+    QFETCH(bool, yearSaid);
     GridWindow w(2, 2);
     w.grid->setCellFormat(GridRange::columns(1, 1), CellFormat::date());
     w.grid->setCellText(1, 1, u"01/31/19"_s);
@@ -383,9 +388,18 @@ void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt()
     QVERIFY(editor);
     const QString shown = editor->text();
     const int beepsTyping = m_services.beep.count;
+    m_services.messages.shown.clear();
     key(Qt::Key_Tab);
+    if (yearSaid) {
+        QCOMPARE(m_services.messages.texts(), QStringList { u"Dates must fall in the years 1980 to 2049."_s });
+        QCOMPARE(m_services.beep.count, beepsTyping);
+        QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->cursorPosition(), 0);
+    } else {
+        QVERIFY(m_services.messages.shown.isEmpty());
+    }
     if (stored.isEmpty()) {
-        QCOMPARE(m_services.beep.count, beepsTyping + 1);
+        if (!yearSaid)
+            QCOMPARE(m_services.beep.count, beepsTyping + 1);
         QCOMPARE(w.grid->activeColumn(), 1);
         QVERIFY(w.grid->isEditing());
         QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), shown);
@@ -395,6 +409,36 @@ void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt()
         QCOMPARE(w.grid->activeColumn(), 2);
         QCOMPARE(w.grid->cellText(1, 1), stored);
     }
+}
+
+void TestSpreadGrid::aRefusedYearKeepsTheCellWhenTheFocusLeaves()
+{
+    // The focus going to the button after the grid: the message comes once,
+    // and the cell takes the keys back with what was typed.
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    w.grid->setCellFormat(GridRange::columns(1, 1), CellFormat::date());
+    w.grid->setCellText(1, 1, u"01/31/19"_s);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    type(u"1/31/1919"_s);
+    m_services.messages.shown.clear();
+    rec.take();
+    w.after->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(m_services.messages.texts(), QStringList { u"Dates must fall in the years 1980 to 2049."_s });
+    QTRY_VERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(w.grid->isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(w.grid->editorWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), u"1/31/1919"_s);
+    QCOMPARE(editor->cursorPosition(), 0);
+    QCOMPARE(w.grid->cellText(1, 1), u"01/31/19"_s);
+    // The grid was not left: no leave or lost focus.
+    const QStringList events = rec.take();
+    QVERIFY2(events.filter(u"LeaveCell"_s).isEmpty() && events.filter(u"LostFocus"_s).isEmpty(),
+        qPrintable(events.join(u'|')));
+    QTest::qWait(50);
+    QCOMPARE(m_services.messages.shown.size(), 1);
 }
 
 void TestSpreadGrid::listCellTakesItsEntries()
@@ -681,6 +725,23 @@ void TestSpreadGrid::lockedCellsAreNotEdited()
     key(Qt::Key_Return);
     QCOMPARE(w.grid->activeColumn(), 3);
     QVERIFY(w.grid->isEditing());
+
+    // Cells a window keeps from typing itself are passed over as well; with
+    // only such cells after it, Tab leaves the grid as past its last cell.
+    w.grid->setLocked(GridRange::columns(1, 3), false);
+    w.grid->setPassedCells([](int column, int row) { return column == 1 || row == 2; });
+    w.grid->setActiveCell(3, 1);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.after);
+    w.grid->setFocus();
+    w.grid->setActiveCell(2, 1);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(w.grid->isAncestorOf(QApplication::focusWidget()) == false);
+    // An arrow still reaches them.
+    w.grid->setFocus();
+    w.grid->setActiveCell(2, 1);
+    key(Qt::Key_Left);
+    QCOMPARE(w.grid->activeColumn(), 1);
 }
 
 void TestSpreadGrid::coloursArePainted()
