@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace corvana
 {
@@ -63,6 +64,16 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride: {
+        if (watched == m_bar && event->type() == QEvent::KeyPress && isPlainEscape(event)) {
+            // Escape lets go of the keys; taken from no control (no work
+            // window open), they go back to the window itself, not left with
+            // the bar, where a plain letter would open a menu.
+            QTimer::singleShot(0, m_bar, [bar = m_bar] {
+                if (bar->hasFocus() && !bar->activeAction() && !QApplication::activePopupWidget())
+                    bar->clearFocus();
+            });
+            break;
+        }
         auto* menu = qobject_cast<QMenu*>(watched);
         if (menu && isPlainEscape(event) && menu->isVisible() && m_bar->actions().contains(menu->menuAction())) {
             if (event->type() == QEvent::KeyPress)
