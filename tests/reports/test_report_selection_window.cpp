@@ -373,9 +373,8 @@ private slots:
         QWidget* option = m_form->registry().find(name);
         QVERIFY(option && option->isVisible());
         QVERIFY(QApplication::focusWidget() && option->isAncestorOf(QApplication::focusWidget()));
-        // A date being keyed takes the first Escape itself.
-        for (int i = 0; i < 2 && option->isVisible(); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // From the first control (a list, a date being keyed) one Escape does it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!option->isVisible());
         auto* area = m_form->findChild<QMdiArea*>();
         QTRY_COMPARE(area->activeSubWindow(), m_form->registry().frameOf(u"frmRepBut"_s));
