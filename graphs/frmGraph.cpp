@@ -3,6 +3,7 @@
 
 #include "core/Names.h"
 #include "graphs/GraphData.h"
+#include "platform/AccessKeys.h"
 #include "platform/NamedControl.h"
 #include "platform/PickList.h"
 #include "platform/Twips.h"
@@ -171,6 +172,8 @@ frmGraph::frmGraph(Shell& shell, QWidget* parent)
     framePolicy.setRetainSizeWhenHidden(true);
     m_ui.frAssets->setSizePolicy(framePolicy);
     m_ui.frAssets->hide();
+    // While the frame is up its Close and Help take Alt+C and Alt+H, not the window's.
+    giveLettersFirst(m_ui.frAssets);
     connect(m_ui.cmdLstOk, &QPushButton::clicked, this, &frmGraph::cmdLstOk_Click);
     connect(m_ui.cmdLstClose, &QPushButton::clicked, this, &frmGraph::cmdLstClose_Click);
     connect(m_ui.cmdLstHelp, &QPushButton::clicked, this, [this] { showHelp(); });

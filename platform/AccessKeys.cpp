@@ -6,10 +6,12 @@
 #include "platform/TabStrip.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -17,6 +19,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -41,6 +45,31 @@ bool ownControl(const QWidget* widget, const QWidget* scope)
             return false;
     }
     return true;
+}
+
+// The widget lies on a page that is not shown or in a frame hidden as a
+// whole (a group frame hidden itself counts as such a frame).
+bool onHiddenPart(const QWidget* widget, const QWidget* scope)
+{
+    if (qobject_cast<const QGroupBox*>(widget) && widget->isHidden())
+        return true;
+    for (const QWidget* w = widget->parentWidget(); w && w != scope; w = w->parentWidget()) {
+        if (w->isHidden())
+            return true;
+    }
+    return false;
+}
+
+const char* const LettersFirst = "corvanaLettersFirst";
+
+// The area put in front that holds the control and shows now; nullptr for none.
+const QWidget* frontArea(const QWidget* control, const QWidget* scope)
+{
+    for (const QWidget* w = control; w && w != scope; w = w->parentWidget()) {
+        if (w->property(LettersFirst).toBool() && w->isVisibleTo(scope))
+            return w;
+    }
+    return nullptr;
 }
 
 bool takesTab(const QWidget* w, const QWidget* scope)
@@ -92,6 +121,10 @@ protected:
         case QEvent::MouseButtonPress:
             m_keysInUse = false;
             return false;
+        case QEvent::Show:
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(watched))
+                leaveMenuKeys(frame);
+            return false;
         case QEvent::FocusIn:
             showFocusAfterKeys(watched);
             return focusIn(watched, static_cast<QFocusEvent*>(event));
@@ -115,6 +148,14 @@ private:
             return leaveGrid(widget, event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
         if (event->type() == QEvent::ShortcutOverride && menuKeyBeforeEditor(widget, event))
             return true;
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier)
+            return menuBarTakesKeys(widget, event);
+        if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+            && listSearchesEscape(widget)) {
+            // Handed on to the window as if the list had let it pass.
+            event->ignore();
+            return true;
+        }
         if (event->modifiers() != Qt::AltModifier)
             return false;
         QWidget* scope = accessKeyScope(widget);
@@ -153,6 +194,67 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // F10 gives the main window's menu bar the keys as Alt alone does (Qt
+    // gives Alt alone only), from any work window or none; under a modal
+    // dialog it does nothing.
+    static bool menuBarTakesKeys(QWidget* widget, QKeyEvent* event)
+    {
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return false;
+        auto* main = qobject_cast<QMainWindow*>(widget->window());
+        auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+        if (!bar || !bar->isVisible() || bar->isNativeMenuBar())
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            // Alt pressed and let go alone, as the menu bar watches for it
+            // (a key press sent from here goes by the shortcuts first too).
+            QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+            QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(at, &altDown);
+            QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QCoreApplication::sendEvent(at, &altUp);
+        }
+        return true;
+    }
+
+    // A closed list box (not a cell's) takes Escape as a letter to search
+    // its items for, so that the window's cancel button never hears it.
+    static bool listSearchesEscape(QWidget* widget)
+    {
+        auto* list = qobject_cast<QComboBox*>(widget);
+        if (!list || list->isEditable())
+            return false;
+        for (QWidget* w = list->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+            if (qobject_cast<QAbstractItemView*>(w))
+                return false;
+        }
+        return true;
+    }
+
+    // A work window's frame takes the platform's close keys (Ctrl+F4, and
+    // Ctrl+W on some desktops); a key that the main window's menus hold is
+    // left to them, so that it never becomes ambiguous.
+    static void leaveMenuKeys(QMdiSubWindow* frame)
+    {
+        auto* main = qobject_cast<QMainWindow*>(frame->window());
+        auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+        if (!bar)
+            return;
+        QList<QKeySequence> menuKeys;
+        QList<QAction*> actions = bar->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            menuKeys << actions[i]->shortcuts();
+            if (QMenu* menu = actions[i]->menu())
+                actions << menu->actions();
+        }
+        for (QAction* action : frame->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeIf([&menuKeys](const QKeySequence& key) { return menuKeys.contains(key); }) > 0)
+                action->setShortcuts(keys);
+        }
     }
 
     // Ctrl+Tab and Ctrl+Shift+Tab take the focus out of a grid to the
@@ -359,7 +461,7 @@ QList<AccessKeyClaim> accessKeyClaims(QWidget* scope)
     };
     const QList<QWidget*> widgets = scope->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
-        if (!ownControl(w, scope))
+        if (!ownControl(w, scope) || onHiddenPart(w, scope))
             continue;
         if (auto* strip = qobject_cast<TabStrip*>(w)) {
             for (int i = 0; i < strip->count(); ++i) {
@@ -393,16 +495,27 @@ AccessKeyClaim accessKeyClaim(QWidget* scope, const QKeyEvent* key)
     if (!scope || key->modifiers() != Qt::AltModifier || key->key() == Qt::Key_Alt || key->key() >= Qt::Key_Escape)
         return {};
     const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
-    AccessKeyClaim found;
+    QList<AccessKeyClaim> front;
+    QList<AccessKeyClaim> rest;
     for (const AccessKeyClaim& claim : accessKeyClaims(scope)) {
-        if (claim.key != pressed)
-            continue;
-        if (claim.usable)
-            return claim;
-        if (!found.control)
-            found = claim;
+        if (claim.key == pressed)
+            (frontArea(claim.control, scope) ? front : rest).append(claim);
     }
-    return found;
+    for (const QList<AccessKeyClaim>& claims : { front, rest }) {
+        for (const AccessKeyClaim& claim : claims) {
+            if (claim.usable)
+                return claim;
+        }
+        if (!claims.isEmpty())
+            return claims.first();
+    }
+    return {};
+}
+
+void giveLettersFirst(QWidget* area)
+{
+    if (area)
+        area->setProperty(LettersFirst, true);
 }
 
 void useAccessKey(const AccessKeyClaim& claim)

@@ -3,9 +3,17 @@
 //   focus whose caption underlines that letter (a button, a tab of a strip, a
 //   box through its label, a group frame's title) ahead of any menu of the
 //   main window. A letter that the window claims only through a disabled or
-//   hidden control does nothing, so that a key never means one thing at one
-//   size or state of the window and another at another. Alt alone and F10
-//   still reach the menu bar.
+//   hidden control of what it shows does nothing, so that a key never means
+//   one thing at one size or state of the window and another at another. A
+//   control on a page that is not shown, or inside a frame hidden as a whole,
+//   claims no letter: its letter goes on to the menus. An area the window
+//   puts in front (giveLettersFirst) has its letters ahead of the rest of the
+//   window while it shows.
+// - the menu bar: Alt alone and F10 give a main window's menu bar the keys
+//   (not under a modal dialog); Escape gives them back. A work window's frame
+//   leaves to the menus the keys they hold (Ctrl+W is File > Close).
+// - Escape on a closed list box goes to the window (its cancel button), not
+//   to the list's search by typed letters.
 // - option groups: Tab or Shift+Tab coming into an exclusive option group
 //   stops on its ticked option (the group is one stop), and the arrow keys
 //   tick the option they reach.
@@ -37,6 +45,11 @@ void installKeyRules();
 // a main window (whose letters are its menu bar's); nullptr for none.
 QWidget* accessKeyScope(QWidget* focus);
 
+// While the area shows, a letter it claims goes to it ahead of the rest of
+// its window (a tab of the window's strip, a button of the window): a panel
+// standing over the window, a wizard whose steps share letters with tabs.
+void giveLettersFirst(QWidget* area);
+
 // One control's claim of an access key in a window.
 struct AccessKeyClaim {
     QKeySequence key;
@@ -47,12 +60,13 @@ struct AccessKeyClaim {
     QString caption;
 };
 
-// Every claim of the window's controls, in the order of the window's focus chain.
+// Every claim of the window's controls, in the order of the window's focus
+// chain; none for controls on a page not shown or in a hidden frame.
 QList<AccessKeyClaim> accessKeyClaims(QWidget* scope);
 
 // The claim the key goes to in that window: the first usable claim of the
-// key, else any claim of it (which then does nothing); a claim with no
-// control when the window claims no such key.
+// key, else any claim of it (which then does nothing), those of an area put
+// in front first; a claim with no control when the window claims no such key.
 AccessKeyClaim accessKeyClaim(QWidget* scope, const QKeyEvent* key);
 
 // What a claim's key does: presses the button, chooses the tab, puts the

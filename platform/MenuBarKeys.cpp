@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <QTimer>
 
 namespace corvana
 {
@@ -32,6 +36,28 @@ bool isPlainEscape(const QEvent* event)
     return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
 }
 
+// The style draws a menu bar's item as chosen only while its menu is open:
+// while the bar holds the keys (Alt alone, F10) its current item shows so
+// too, so that the student sees where the keys went.
+class HeldKeysStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem held(*item);
+            held.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &held, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 MenuBarKeys* MenuBarKeys::install(QMenuBar* bar)
@@ -43,6 +69,10 @@ MenuBarKeys::MenuBarKeys(QMenuBar* bar)
     : QObject(bar)
     , m_bar(bar)
 {
+    // Drawn as the rest of the program (the proxy's own base would be the desktop's style).
+    auto* style = new HeldKeysStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(bar);
+    bar->setStyle(style);
     // The keys of an open menu and the focus of every control pass here.
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &MenuBarKeys::focusChanged);
@@ -63,6 +93,16 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride: {
+        if (watched == m_bar && event->type() == QEvent::KeyPress && isPlainEscape(event)) {
+            // Escape lets go of the keys; taken from no control (no work
+            // window open), they go back to the window itself, not left with
+            // the bar, where a plain letter would open a menu.
+            QTimer::singleShot(0, m_bar, [bar = m_bar] {
+                if (bar->hasFocus() && !bar->activeAction() && !QApplication::activePopupWidget())
+                    bar->clearFocus();
+            });
+            break;
+        }
         auto* menu = qobject_cast<QMenu*>(watched);
         if (menu && isPlainEscape(event) && menu->isVisible() && m_bar->actions().contains(menu->menuAction())) {
             if (event->type() == QEvent::KeyPress)

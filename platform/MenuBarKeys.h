@@ -4,6 +4,8 @@
 // as the menu bar's too), and whenever the menu bar hands the keys back the
 // text box it took them from has its text and selection as they were, so
 // that typing still replaces a selected text rather than adding to it.
+// Keys taken from no control go back to the window, not left with the bar,
+// and while the bar holds the keys its current item shows as chosen.
 #pragma once
 
 #include <QObject>

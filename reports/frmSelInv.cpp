@@ -68,6 +68,13 @@ frmSelInv::frmSelInv(Shell& shell, QWidget* parent)
 
     connect(m_ui.mskStartDate, &SpreadGrid::gotFocus, this, [this] { m_calendarTarget = 1; });
     connect(m_ui.mskEndDate, &SpreadGrid::gotFocus, this, [this] { m_calendarTarget = 2; });
+    // Escape in a date being keyed is the dialog's Cancel, as in its other controls.
+    for (SpreadGrid* date : { m_ui.mskStartDate, m_ui.mskEndDate }) {
+        connect(date, &SpreadGrid::keyPress, this, [this](int& keyAscii) {
+            if (keyAscii == 27 && isVisible())
+                cmdCancel_Click();
+        });
+    }
     connect(m_ui.cmdCalendar, &QToolButton::clicked, this, &frmSelInv::cmdCalendar_Click);
     connect(m_ui.cmdOk, &QPushButton::clicked, this, &frmSelInv::cmdOk_Click);
     connect(m_ui.cmdCancel, &QPushButton::clicked, this, &frmSelInv::cmdCancel_Click);

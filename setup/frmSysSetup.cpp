@@ -4,6 +4,7 @@
 
 #include "core/Names.h"
 #include "data/PrintFontHelp.h"
+#include "platform/AccessKeys.h"
 #include "platform/NamedControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
@@ -57,6 +58,9 @@ frmSysSetup::frmSysSetup(Shell& shell, QWidget* parent)
     m_pages->addPage(QStringLiteral("Acct. S&ubtotals"), m_subtotals);
     m_pages->addPage(QStringLiteral("Journal Wi&zard"), m_wizardPage);
     m_pages->addPage(QStringLiteral("Ta&x Tables"), m_tax);
+    // The wizard's steps share letters with the tabs ("Col&umn Heading" and
+    // "Acct. S&ubtotals"): on its page a step's letter goes to the step.
+    giveLettersFirst(m_wizardPage);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_ui.tabSetup);

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -419,6 +420,36 @@ void WindowRegistry::keepFocusThroughStateChange(QWidget* frame)
     });
 }
 
+void WindowRegistry::activateWindowBeneath()
+{
+    // A work window hidden by its own command (an option dialog's Cancel)
+    // leaves the work area with no active window, and the keys with no
+    // control: the window beneath it becomes active, its focus where it was.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_mdi || !m_mdi->isVisible())
+            return;
+        QWidget* focus = QApplication::focusWidget();
+        QMdiSubWindow* active = m_mdi->activeSubWindow();
+        if (active && active->isVisible() && focus && active->isAncestorOf(focus))
+            return;
+        // The focus elsewhere (a window of its own, the menu bar) stays there.
+        if (focus && (focus->window() != m_mdi->window() || qobject_cast<QMenuBar*>(focus)))
+            return;
+        const QList<QMdiSubWindow*> frames = m_mdi->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = frames.crbegin(); it != frames.crend(); ++it) {
+            QMdiSubWindow* frame = *it;
+            if (!frame->isVisible() || frame->isMinimized())
+                continue;
+            m_mdi->setActiveSubWindow(frame);
+            const QString name = nameOfWatched(frame);
+            QWidget* target = name.isEmpty() ? nullptr : m_loaded[name].lastFocus.data();
+            if (target && target->isVisible() && target->isEnabled() && QApplication::focusWidget() != target)
+                target->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    });
+}
+
 QString WindowRegistry::nameOfWatched(QObject* watched) const
 {
     for (auto it = m_loaded.cbegin(); it != m_loaded.cend(); ++it) {
@@ -444,6 +475,8 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && widget->testAttribute(Qt::WA_DeleteOnClose))
                 forget(name);
+        } else if (!name.isEmpty() && qobject_cast<QMdiSubWindow*>(watched)) {
+            activateWindowBeneath();
         }
     } else if (event->type() == QEvent::WindowStateChange) {
         auto* frame = qobject_cast<QWidget*>(watched);

@@ -260,6 +260,7 @@ private:
     void setFrameButtons(const QString& name, Loaded& entry);
     void noteFocus(QWidget* now);
     void keepFocusThroughStateChange(QWidget* frame);
+    void activateWindowBeneath();
 
     void track(const QString& name, QWidget* widget, WindowKind kind);
     void forget(const QString& name);

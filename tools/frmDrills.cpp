@@ -435,6 +435,8 @@ void frmDrills::tabSetup(int tab)
         for (QPushButton* b : { m_ui.cmdCancel, m_ui.cmdHelp[1], m_ui.cmdReport, m_ui.cmdNext, m_ui.cmdBack })
             b->show();
         m_ui.cmdClsReport->hide();
+        // Escape is the page's Cl&ose from every control of the page.
+        setCancelButton(m_ui.cmdCancel);
         m_ui.cmbSelectAccount->clear();
         m_ui.cmbSelectAccount->addItems(DrillAccountTitles(company));
         m_ui.cmbSelectAccount->setCurrentIndex(-1);
@@ -443,6 +445,7 @@ void frmDrills::tabSetup(int tab)
     }
     const int cursorRow = m_grid.entryCount() + 1;
     setHelpContext(DrillEquationHelp);
+    setCancelButton(m_ui.cmdClose);
     m_ui.boxes->setIncomeShown(false);
     loadEquationGrid();
     focusGridCell(m_ui.grdEquation, 1, std::min(cursorRow, m_ui.grdEquation->maxRows()), true);

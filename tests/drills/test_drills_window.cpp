@@ -121,6 +121,25 @@ private slots:
         QVERIFY(focusIn(w->ui().cmbSelectAccount));
     }
 
+    // Escape closes the window from every control of the classification
+    // page, the account list among them.
+    void escapeClosesFromTheAccountList()
+    {
+        company().DrillTab = 0;
+        frmDrills* w = openDrills();
+        QVERIFY(w);
+        QVERIFY(focusIn(w->ui().cmbSelectAccount));
+        w->ui().cmbSelectAccount->setCurrentIndex(1);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmDrills"_s));
+
+        w = openDrills();
+        QVERIFY(w);
+        w->ui().cmdNext->setFocus();
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmDrills"_s));
+    }
+
     void aSavedTabOutOfRangeOpensTheClassificationPage()
     {
         company().DrillTab = 5;

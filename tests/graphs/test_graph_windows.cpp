@@ -6,6 +6,7 @@
 #include "data/AppState.h"
 #include "graphs/frmGRIt.h"
 #include "graphs/frmGraph.h"
+#include "platform/AccessKeys.h"
 #include "platform/WindowPrinting.h"
 #include "shell/MainForm.h"
 #include "tests/graphs/GraphTestCompany.h"
@@ -309,6 +310,30 @@ private slots:
         closeGraph();
         press(ui.cmdData[7]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->registry().find(windows::frmGraph));
+    }
+
+    // While the asset frame shows, Alt+C and Alt+H are its Close and Help,
+    // not the window's; then Alt+C is the window's Close again.
+    void theAssetFrameHasItsLettersFirst()
+    {
+        frmGraph* w = openSelection();
+        QVERIFY(w);
+        const frmGraph::Controls& ui = w->ui();
+        press(ui.cmdData[7]);
+        QVERIFY(ui.frAssets->isVisible());
+        const auto claimOf = [w](Qt::Key key) {
+            const QKeyEvent event(QEvent::KeyPress, key, Qt::AltModifier);
+            return accessKeyClaim(w, &event).control;
+        };
+        QCOMPARE(claimOf(Qt::Key_H), ui.cmdLstHelp);
+        QCOMPARE(claimOf(Qt::Key_C), ui.cmdLstClose);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QVERIFY(!ui.frAssets->isVisible());
+        QVERIFY(m_form->registry().find(windows::frmGraph));
+        QCOMPARE(QApplication::focusWidget(), ui.cmdData[7]);
+        QCOMPARE(claimOf(Qt::Key_H), ui.cmdHelp);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(!m_form->registry().find(windows::frmGraph));
     }
 

@@ -341,6 +341,48 @@ private slots:
         QVERIFY(!reportWindow());
     }
 
+    // Escape (Cancel) on an option dialog hides it and gives the keys back
+    // to Report Selection, its focus where it was: the next key moves its list.
+    void escapeGivesTheKeysBackToReportSelection_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("row");
+        QTest::newRow("depreciation schedules") << u"frmSched"_s << 5 << 1;
+        QTest::newRow("document dates") << u"frmSelInv"_s << 8 << 1;
+    }
+    void escapeGivesTheKeysBackToReportSelection()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, group);
+        QFETCH(int, row);
+        CompanyData& c = m_state->company;
+        c.Setup.FeatureFixedAssets = 1;
+        c.FixedAssets.append()->Number = u"1"_s;
+        c.Setup.FeatureInventory = 1;
+        c.InventoryItems.append()->StockNumber = u"A1"_s;
+        QVERIFY(dismissSplash());
+        frmRepBut* selectionWindow = openSelection();
+        QVERIFY(selectionWindow);
+        QListWidget* list = selectionWindow->ui().LstReport;
+        selectionWindow->ui().cmdReports[static_cast<size_t>(group)]->click();
+        list->setCurrentRow(row);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QWidget* option = m_form->registry().find(name);
+        QVERIFY(option && option->isVisible());
+        QVERIFY(QApplication::focusWidget() && option->isAncestorOf(QApplication::focusWidget()));
+        // From the first control (a list, a date being keyed) one Escape does it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!option->isVisible());
+        auto* area = m_form->findChild<QMdiArea*>();
+        QTRY_COMPARE(area->activeSubWindow(), m_form->registry().frameOf(u"frmRepBut"_s));
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentRow(), row - 1);
+    }
+
     void aGuardKeepsTheDialogAsItWas()
     {
         m_state->company.Customers.setCount(0);

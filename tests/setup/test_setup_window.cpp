@@ -977,6 +977,36 @@ private slots:
         QCOMPARE(w->wizardPage().journalWizard().step(), 1);
         QVERIFY(focusIn(w->wizardPage().ui().optSpecial[0]));
     }
+    // On the wizard's page a step's letter goes to the step, not to a tab
+    // with the same letter: Alt+U on step 2 is its column heading, not the
+    // subtotals page.
+    void theWizardsStepKeepsItsLetters()
+    {
+        merchandisingProprietorship(1);
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Z, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 4);
+        clickOption(w->wizardPage().ui().optSpecial[1]);
+        clickNext(w);
+        QCOMPARE(w->wizardPage().journalWizard().step(), 2);
+        QGroupBox* heading = nullptr;
+        for (QGroupBox* box : w->wizardPage().findChildren<QGroupBox*>()) {
+            if (box->title() == u"Col&umn Heading"_s)
+                heading = box;
+        }
+        QVERIFY(heading && heading->isVisible());
+        key(Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 4);
+        QCOMPARE(w->wizardPage().journalWizard().step(), 2);
+        QVERIFY(QApplication::focusWidget() && heading->isAncestorOf(QApplication::focusWidget()));
+        // Off the wizard's page the tab has its letter.
+        key(Qt::Key_Y, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 0);
+        key(Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(w->ui().tabSetup->activeTab(), 3);
+    }
+
     void keysBeforeTheControls()
     {
         serviceProprietorship();

@@ -34,9 +34,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -357,6 +359,81 @@ private slots:
         own.setFocus();
         QTest::keyClick(&own, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(own.selectedText(), u"abc"_s);
+    }
+
+    // Ctrl+W is File > Close with the journal open, as with no window.
+    void ctrlWClosesTheFileOverTheJournal()
+    {
+        QTest::failOnWarning(QRegularExpression(u"Ambiguous shortcut"_s));
+        QVERIFY(open(windows::frmTrans));
+        QVERIFY(!m_state->run.DataFilePath.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!m_form->registry().find(windows::frmTrans));
+        QVERIFY(m_state->run.DataFilePath.isEmpty());
+    }
+
+    // F10 gives the menu bar the keys from the journal and with no window:
+    // Down opens the File menu and leaves the journal's row; Escape gives
+    // the keys back to the cell with its text and selection as they were.
+    void f10ReachesTheMenus()
+    {
+        auto* journal = qobject_cast<frmTrans*>(open(windows::frmTrans));
+        QVERIFY(journal);
+        SpreadGrid* grid = journal->findChild<SpreadGrid*>();
+        QVERIFY(grid);
+        grid->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), u"123"_s);
+        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(cell);
+        cell->setSelection(1, 2);
+        const int row = grid->activeRow();
+        QTest::keyClick(cell, Qt::Key_F10);
+        QTRY_VERIFY(m_form->menuBar()->hasFocus());
+        QTest::keyClick(m_form->menuBar(), Qt::Key_Down);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(grid->activeRow(), row);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), cell);
+        QCOMPARE(cell->text(), u"123"_s);
+        QCOMPARE(cell->selectedText(), u"23"_s);
+        QCOMPARE(grid->activeRow(), row);
+
+        QVERIFY(m_form->registry().close(windows::frmTrans));
+        QVERIFY(dismissSplash());
+        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
+        QTest::keyClick(at, Qt::Key_F10);
+        QTRY_VERIFY(m_form->menuBar()->hasFocus());
+        QVERIFY(m_form->menuBar()->activeAction());
+        QTest::keyClick(m_form->menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->menuBar()->hasFocus());
+    }
+
+    // In Other Activities the letters of buttons on pages not shown (the
+    // reconciliation's Report, the purchase invoice's Chart of Accounts) go
+    // on to the Reports and Data menus.
+    void lettersOfPagesNotShownReachTheMenus()
+    {
+        QWidget* other = open(windows::frmOTrans);
+        QVERIFY(other);
+        TabStrip* strip = other->findChild<TabStrip*>();
+        QVERIFY(strip);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+        QTRY_COMPARE(strip->activeTab(), 1);
+        for (const auto& [key, menu] :
+            { std::pair { Qt::Key_R, u"&Reports"_s }, std::pair { Qt::Key_A, u"D&ata"_s } }) {
+            const QKeyEvent event(QEvent::KeyPress, key, Qt::AltModifier);
+            QVERIFY(!accessKeyClaim(other, &event).control);
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QTRY_VERIFY(popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            QCOMPARE(popup->title(), menu);
+            popup->close();
+            QApplication::processEvents();
+            QVERIFY(dismissSplash());
+            m_form->registry().show(windows::frmOTrans);
+            QApplication::processEvents();
+        }
     }
 
     // Ctrl+Tab and Ctrl+Shift+Tab leave the journal's and account
