@@ -159,6 +159,12 @@ int frmExplore::longestNodeWidth() const
     return longest + 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
 }
 
+QSize frmExplore::sizeHint() const
+{
+    // The work area's frame opens at the window's designed size.
+    return ChildWindow::sizeHint().expandedTo(QSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight)));
+}
+
 void frmExplore::resizeEvent(QResizeEvent* event)
 {
     m_ui.treeExplore->setFixedWidth(

@@ -40,6 +40,8 @@ public slots:
     // Fills the list and the status bar for the node, from the company as it is now.
     void treeExplore_NodeClick(QTreeWidgetItem* node);
 
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

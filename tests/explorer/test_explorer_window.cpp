@@ -228,6 +228,8 @@ private slots:
         auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         QTreeWidget* tree = window->ui().treeExplore;
         const int designed = twipsToPixels(2775);
+        // It opens at its designed size.
+        QCOMPARE(window->size(), QSize(twipsToPixels(8625), twipsToPixels(4425)));
         node(tree, { u"Chart of Accounts"_s })->setExpanded(true); // "Accum. Depr.--Delivery Eq."
         const QSize edges = frame->size() - window->size();
         frame->resize(QSize(twipsToPixels(8625), twipsToPixels(4425)) + edges);
