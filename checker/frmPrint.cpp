@@ -7,6 +7,7 @@
 #include "checker/CheckerShell.h"
 #include "core/Names.h"
 #include "core/Services.h"
+#include "platform/PanelDefault.h"
 #include "platform/ReportGrid.h"
 #include "platform/Twips.h"
 #include "platform/WindowPrinting.h"
@@ -92,6 +93,9 @@ frmPrint::frmPrint(CheckerRunState& run, QWidget* parent)
     layout->addLayout(buttons);
 
     setDefaultButton(m_ui.cmdPrint);
+    // While the copy frame shows, Enter copies; once it hides, Enter prints again.
+    new PanelDefault(
+        this, m_ui.cpyFrame, m_ui.cmdCpyOk, m_ui.cmdPrint, [this](QPushButton* button) { setDefaultButton(button); });
     setCancelButton(m_ui.cmdexit);
     setHelpContext(HelpContext);
     const QFontMetrics fm(font());

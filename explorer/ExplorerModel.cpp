@@ -544,6 +544,12 @@ ExplorerList explorerNodeClick(const CompanyData& c, const ExplorerTables& table
     return list;
 }
 
+int explorerTreeWidth(int window, int designedWindow, int designedTree, int longestNode)
+{
+    const int gained = std::max(0, window - designedWindow);
+    return designedTree + std::min(gained, std::max(0, longestNode - designedTree));
+}
+
 void Pack_Right(QString& text, int width)
 {
     text = (QString(12, u' ') + text).right(std::max(width, 0));

@@ -82,6 +82,11 @@ struct ExplorerList {
 ExplorerList explorerNodeClick(const CompanyData& company, const ExplorerTables& tables, const QString& nodeText,
     const QString& parentText, const QString& dateSeparator);
 
+// The tree's width in a window of that width (all in pixels): the designed
+// width at the designed size and below; in a wider window the tree takes what
+// the window gains, up to what its longest node needs, and the list the rest.
+int explorerTreeWidth(int window, int designedWindow, int designedTree, int longestNode);
+
 // Right-justifies a short text in width characters: the last width
 // characters of twelve blanks followed by the text.
 void Pack_Right(QString& text, int width);

@@ -14,9 +14,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace corvana
@@ -83,7 +86,9 @@ frmExplore::frmExplore(Shell& shell, QWidget* parent)
     m_ui.statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_ui.statusbar->addWidget(m_ui.statusText, 1);
 
-    // The tree keeps its width; the list takes what the window gains or loses.
+    // At its designed size and below the tree keeps its width and the list
+    // takes what the window loses; a wider window widens the tree first, as
+    // far as its longest node needs (resizeEvent).
     auto* panes = new QHBoxLayout;
     panes->setContentsMargins(0, 0, 0, 0);
     panes->setSpacing(0);
@@ -136,6 +141,35 @@ void frmExplore::loadTree()
     }
     for (qsizetype i = 0; i < nodes.size(); ++i)
         items[i]->setExpanded(nodes[i].expanded);
+    m_longestNode = longestNodeWidth();
+}
+
+int frmExplore::longestNodeWidth() const
+{
+    const QTreeWidget* tree = m_ui.treeExplore;
+    const QFontMetrics metrics(tree->font());
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    int longest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ++depth;
+        longest = std::max(longest, depth * tree->indentation() + metrics.horizontalAdvance((*it)->text(0)) + margin);
+    }
+    return longest + 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
+}
+
+QSize frmExplore::sizeHint() const
+{
+    // The work area's frame opens at the window's designed size.
+    return ChildWindow::sizeHint().expandedTo(QSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight)));
+}
+
+void frmExplore::resizeEvent(QResizeEvent* event)
+{
+    m_ui.treeExplore->setFixedWidth(
+        explorerTreeWidth(width(), twipsToPixels(DesignWidth), twipsToPixels(TreeWidth), m_longestNode));
+    ChildWindow::resizeEvent(event);
 }
 
 void frmExplore::treeExplore_NodeClick(QTreeWidgetItem* node)

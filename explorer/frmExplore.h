@@ -40,15 +40,23 @@ public slots:
     // Fills the list and the status bar for the node, from the company as it is now.
     void treeExplore_NodeClick(QTreeWidgetItem* node);
 
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // The tables and the tree, from the company as it is when the window loads.
     void loadTree();
+    // The width the tree needs to show its longest node whole, expanded or not.
+    int longestNodeWidth() const;
     void showList(ExplorerList list);
 
     Shell& m_shell;
     Controls m_ui;
     ExplorerTables m_tables;
     ExplorerListModel* m_list = nullptr;
+    int m_longestNode = 0;
 };
 
 } // namespace corvana

@@ -11,6 +11,7 @@
 #include "platform/WaitCursor.h"
 #include "shell/Shell.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,6 +43,32 @@ Control* bankNamedAt(QWidget* parent, QLatin1String name, int index, Args&&... a
     control->setObjectName(QString(name) + u'_' + QString::number(index));
     return control;
 }
+
+// A check list whose row drawn as current is always the highlighted row, so
+// that Select and Remove act on the row the student sees: the row the list
+// makes current as it takes the focus by a key is highlighted too, and Ctrl+Space or
+// Ctrl+click cannot take the highlight off the current row.
+class CheckList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
+    {
+        if (index.isValid())
+            return QItemSelectionModel::ClearAndSelect;
+        return QListWidget::selectionCommand(index, event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        if (!currentItem() && count() > 0 && event->reason() != Qt::MouseFocusReason)
+            setCurrentRow(0);
+        if (QListWidgetItem* item = currentItem(); item && !item->isSelected())
+            setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    }
+};
 
 } // namespace
 
@@ -123,7 +150,7 @@ void BankReconciliationPage::build()
     bankSide->addWidget(result(10));
 
     const auto checkList = [&](QLatin1String name) {
-        auto* list = named<QListWidget>(page, name);
+        auto* list = named<CheckList>(page, name);
         list->setFont(fixedPitchFont());
         list->setBackgroundRole(QPalette::Button);
         QPalette pal = list->palette();
@@ -278,8 +305,7 @@ void BankReconciliationPage::amountLostFocus(int index)
 void BankReconciliationPage::cmdSelect_Click()
 {
     BankRecPage& page = m_shell.run().BankPage;
-    const QListWidgetItem* item = m_ui.lstPayments->currentItem();
-    page.PaymentsIndex = item && item->isSelected() ? m_ui.lstPayments->currentRow() : -1;
+    page.PaymentsIndex = m_ui.lstPayments->currentRow();
     if (!selectBankCheck(page, m_shell.company().BankRec))
         m_shell.message(QString::fromUtf16(BankSelectNothingText), MsgIcon::Warning);
     showBankState();
@@ -288,8 +314,7 @@ void BankReconciliationPage::cmdSelect_Click()
 void BankReconciliationPage::cmdRemove_Click()
 {
     BankRecPage& page = m_shell.run().BankPage;
-    const QListWidgetItem* item = m_ui.lstOutstanding->currentItem();
-    page.OutstandingIndex = item && item->isSelected() ? m_ui.lstOutstanding->currentRow() : -1;
+    page.OutstandingIndex = m_ui.lstOutstanding->currentRow();
     if (!removeBankCheck(page, m_shell.company().BankRec))
         m_shell.message(QString::fromUtf16(BankRemoveNothingText), MsgIcon::Warning);
     showBankState();

@@ -84,12 +84,18 @@ void placeOnScreen(QWidget* window, const QWidget* from)
     place.moveCenter(from ? from->frameGeometry().center() : available.center());
     window->setGeometry(keptInside(place, available));
 }
+// A window of its own that the window system keeps in front of its owner (a
+// plain window goes behind the main window at the first click there), with
+// the buttons of a window that may be resized.
+constexpr Qt::WindowFlags HelpWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
 // The help window: Escape closes it, as it closes every small window of the program.
 class HelpWindow : public QWidget
 {
 public:
     explicit HelpWindow(QWidget* owner)
-        : QWidget(owner, Qt::Window)
+        : QWidget(owner, HelpWindowFlags)
     {
     }
 
@@ -128,7 +134,7 @@ void QtHelpService::showPage(const QString& path, const QString& anchor)
         owner = mainWindow();
     if (m_window && m_window->parentWidget() != owner) {
         const bool shown = m_window->isVisible();
-        m_window->setParent(owner, Qt::Window);
+        m_window->setParent(owner, HelpWindowFlags);
         if (shown)
             m_window->show();
     }

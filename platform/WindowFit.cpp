@@ -7,10 +7,12 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 namespace corvana
@@ -97,19 +99,120 @@ bool WorkAreaFit::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-QMargins windowDecoration(const QWidget* window)
+namespace
+{
+// The frame's edges as the window system reports them, when it has framed
+// the window: a title bar above, no edge negative (a frame that is being
+// made may be reported as a point in the corner).
+std::optional<QMargins> realDecoration(const QWidget* window)
 {
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
-    if (outer != inner)
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom());
+    const QMargins edges(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom());
+    if (edges.top() <= 0 || edges.left() < 0 || edges.right() < 0 || edges.bottom() < 0)
+        return std::nullopt;
+    return edges;
+}
+} // namespace
+
+QMargins windowDecoration(const QWidget* window)
+{
+    if (const std::optional<QMargins> real = realDecoration(window))
+        return *real;
     // Not yet framed by the window system: the style's title bar and edges.
     const QStyle* style = window->style();
     const int edge = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
     const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     return QMargins(edge, title + edge, edge, edge);
 }
+
+namespace
+{
+// Where a window of its own goes: its own rectangle (the frame lies around
+// it) wholly inside the room its screen, or its owner's work area, leaves
+// it once the frame's edges are taken off.
+QRect placeInRoom(const QWidget* window, QRect place, const QMargins& decoration)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return place;
+    QRect room = screen->availableGeometry().marginsRemoved(decoration);
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QMdiArea* area = owner ? owner->findChild<QMdiArea*>() : nullptr;
+    if (area && area->isVisible()) {
+        const QWidget* viewport = area->viewport();
+        const QRect work
+            = QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()).marginsRemoved(decoration) & room;
+        if (work.width() >= place.width() && work.height() >= place.height())
+            room = work;
+        else // as far down as the screen lets it show whole
+            room.setTop(qMax(room.top(), qMin(work.top(), room.bottom() + 1 - place.height())));
+    }
+    return fittedInto(place, room);
+}
+
+constexpr const char* PlaceWhenFramedName = "placeWhenFramed";
+
+// Places a window once more when the window system has framed it: until
+// then the frame's edges were a guess. The place given before is the one
+// kept, moved only as far as the real edges need; the window's own
+// position read while it is being framed may still be the frame's corner.
+class PlaceWhenFramed : public QObject
+{
+public:
+    PlaceWhenFramed(QWidget* window, const QRect& place)
+        : QObject(window)
+        , m_window(window)
+        , m_place(place)
+    {
+        setObjectName(QLatin1String(PlaceWhenFramedName));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || m_done)
+            return false;
+        switch (event->type()) {
+        case QEvent::Hide:
+            m_done = true;
+            deleteLater();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            if (realDecoration(m_window)) {
+                m_done = true;
+                // Once the event under way is over: a window is not moved from inside its own move.
+                QMetaObject::invokeMethod(
+                    m_window,
+                    [window = QPointer<QWidget>(m_window), given = m_place] {
+                        const std::optional<QMargins> edges = window ? realDecoration(window) : std::nullopt;
+                        if (!edges || !window->isVisible())
+                            return;
+                        const QRect place = placeInRoom(window, given, *edges);
+                        if (place != given)
+                            window->setGeometry(place);
+                    },
+                    Qt::QueuedConnection);
+                deleteLater();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QRect m_place;
+    bool m_done = false;
+};
+} // namespace
 
 void placeInWorkArea(QWidget* window)
 {
@@ -119,29 +222,17 @@ void placeInWorkArea(QWidget* window)
     // itself as it shows, which keeps it on the screen.
     if (qobject_cast<QDialog*>(window) && !window->testAttribute(Qt::WA_Moved))
         return;
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QMargins decoration = window->windowFlags() & Qt::FramelessWindowHint ? QMargins() : windowDecoration(window);
-    // The room for the window itself, once its frame is taken off the screen's work area.
-    QRect room = screen->availableGeometry().marginsRemoved(decoration);
-    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    const QMdiArea* area = owner ? owner->findChild<QMdiArea*>() : nullptr;
-    if (area && area->isVisible()) {
-        const QWidget* viewport = area->viewport();
-        const QRect work
-            = QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()).marginsRemoved(decoration) & room;
-        if (work.width() >= window->width() && work.height() >= window->height())
-            room = work;
-        else // as far down as the screen lets it show whole
-            room.setTop(qMax(room.top(), qMin(work.top(), room.bottom() + 1 - window->height())));
+    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
+    const QMargins decoration = framed ? windowDecoration(window) : QMargins();
+    // The window's own rectangle, its frame around it: a place given to the
+    // frame before the window is framed may be taken for the window's own.
+    const QRect place = placeInRoom(window, window->geometry(), decoration);
+    if (place != window->geometry())
+        window->setGeometry(place);
+    if (framed && !realDecoration(window)) {
+        delete window->findChild<QObject*>(QLatin1String(PlaceWhenFramedName), Qt::FindDirectChildrenOnly);
+        new PlaceWhenFramed(window, place);
     }
-    const QRect place = fittedInto(window->geometry(), room);
-    if (place.size() != window->size())
-        window->resize(place.size());
-    // move() places the frame: the title bar lies above and left of the window itself.
-    if (place.topLeft() != window->geometry().topLeft())
-        window->move(place.topLeft() - QPoint(decoration.left(), decoration.top()));
 }
 
 } // namespace corvana

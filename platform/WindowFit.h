@@ -83,7 +83,9 @@ QMargins windowDecoration(const QWidget* window);
 // A top-level window (a dialog, a window of its own) placed wholly inside
 // its screen's work area, title bar included, and no larger than it; over a
 // main window with a work area, inside that area where it fits there and at
-// least below the main window's title, menus and tool bar.
+// least below the main window's title, menus and tool bar. Shown before the
+// window system has framed it, the frame's edges are guessed from the style,
+// and the window is placed once more by the frame's real edges when it is framed.
 void placeInWorkArea(QWidget* window);
 
 // The size of a window that shows content whole in a part of it now shown

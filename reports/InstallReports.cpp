@@ -36,6 +36,10 @@ void installReports(Shell& shell)
     WindowSpec selection;
     selection.name = windows::frmRepBut;
     selection.factory = [&shell](QWidget*) { return new frmRepBut(shell); };
+    selection.focus = [](QWidget* window) {
+        if (auto* dialog = qobject_cast<frmRepBut*>(window))
+            dialog->focusTickedGroup();
+    };
     selection.commands.menuItem = { .name = controls::MainForm::itmReports,
         .caption = QStringLiteral("Report &Selection"),
         .menu = controls::MainForm::mnuReports,

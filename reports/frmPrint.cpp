@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "data/MenuState.h"
 #include "platform/NamedControl.h"
+#include "platform/PanelDefault.h"
 #include "platform/ReportGrid.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
@@ -126,6 +127,9 @@ frmPrint::frmPrint(Shell& shell, const ReportBuilderRegistry& registry, QWidget*
     connect(m_ui.cmdCpyCancel, &QPushButton::clicked, this, &frmPrint::cmdCpyCancel_Click);
     // While the report grid has the focus, Edit's Cut, Copy and Paste are off.
     m_ui.vsFlex->installEventFilter(this);
+    // While the copy frame shows, Enter copies; once it hides, Enter prints again.
+    new PanelDefault(
+        this, m_ui.cpyFrame, m_ui.cmdCpyOk, m_ui.cmdPrint, [this](QPushButton* button) { setDefaultButton(button); });
 
     // The grid's cursor: recorded on every change (RowColChange); Show Detail
     // offered on a drillable amount (EnterCell).

@@ -84,7 +84,13 @@ frmRepBut::frmRepBut(Shell& shell, QWidget* parent)
         groupLayout->addWidget(option);
     }
     groupLayout->addStretch();
+    // The label names the ticked group, so that its letter goes there.
     m_ui.Label1->setBuddy(m_ui.cmdReports[0]);
+    for (QRadioButton* option : m_ui.cmdReports)
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on)
+                m_ui.Label1->setBuddy(option);
+        });
 
     m_ui.lblReports = named<QLabel>(this, ui::lblReports, u" Choose a Report to Displa&y:"_s);
     m_ui.LstReport = named<QListWidget>(this, ui::LstReport);
@@ -206,6 +212,13 @@ void frmRepBut::Form_Activate()
     FillReportList();
     if (row >= 0 && row < m_ui.LstReport->count())
         m_ui.LstReport->setCurrentRow(row);
+}
+
+void frmRepBut::focusTickedGroup()
+{
+    QAbstractButton* ticked = m_groups->checkedButton();
+    if (ticked && ticked->isEnabled() && ticked->isVisibleTo(this))
+        ticked->setFocus(Qt::OtherFocusReason);
 }
 
 void frmRepBut::FillReportList()

@@ -62,6 +62,8 @@ public:
     // of the current group, the run date.
     void Form_Activate();
     void FillReportList();
+    // Opened or brought up by its command: the focus goes to the ticked group.
+    void focusTickedGroup();
 
     void readReportOptions(ReportOptions& options) const override;
 

@@ -165,9 +165,14 @@ private slots:
         QCOMPARE(services.clipboard.value, reportAsSpreadsheetText(report->report(), QStringLiteral("Ben Some")));
         QVERIFY(services.clipboard.value.startsWith(QStringLiteral("Ben Some\t\t\r\n\r\n")));
         QVERIFY(services.clipboard.value.contains(QStringLiteral("Cash\t5000.00 Dr\t4900.00 Dr\r\n")));
+        // While the frame shows, Enter copies; once it hides, Enter prints again.
+        QCOMPARE(report->defaultButton(), report->ui().cmdPrint);
         report->ui().cmdCopy->click();
+        QCOMPARE(report->defaultButton(), report->ui().cmdCpyOk);
         report->ui().optformat1->setChecked(true);
-        report->ui().cmdCpyOk->click();
+        QTest::keyClick(report->ui().optformat1, Qt::Key_Return);
+        QVERIFY(!report->ui().cpyFrame->isVisible());
+        QCOMPARE(report->defaultButton(), report->ui().cmdPrint);
         QCOMPARE(services.clipboard.value, reportAsWordProcessorText(report->report()));
         QVERIFY(services.clipboard.value.contains(QStringLiteral("Cash").leftJustified(40)
             + QStringLiteral("5000.00 Dr").leftJustified(25) + QStringLiteral("4900.00 Dr").leftJustified(25)

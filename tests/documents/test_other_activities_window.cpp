@@ -368,6 +368,41 @@ private slots:
         QVERIFY(run().BankPage.Loaded);
     }
 
+    // The row a check list draws as current is its highlighted row, however
+    // it got there (the list entered by Tab, an arrow, Ctrl+Space), and
+    // Select and Remove take it.
+    void theCheckListsActOnTheRowTheyShow()
+    {
+        frmOTrans* w = open();
+        const BankReconciliationPage::Controls& ui = w->page<BankReconciliationPage>(BankPageIndex)->ui();
+        const QStringList payments = listLines(ui.lstPayments);
+        QCOMPARE(payments.size(), 3);
+        ui.txtAmount[14]->setFocus();
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui.lstPayments);
+        QCOMPARE(ui.lstPayments->currentRow(), 0);
+        QVERIFY(ui.lstPayments->currentItem()->isSelected());
+        key(Qt::Key_Down);
+        key(Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(ui.lstPayments->currentRow(), 1);
+        QCOMPARE(ui.lstPayments->selectedItems(), QList<QListWidgetItem*> { ui.lstPayments->item(1) });
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(listLines(ui.lstOutstanding), QStringList { payments[1] });
+        QCOMPARE(ui.lstPayments->currentRow(), 1);
+        QVERIFY(ui.lstPayments->currentItem()->isSelected());
+
+        // The outstanding list, entered by Tab from Select.
+        QCOMPARE(QApplication::focusWidget(), ui.cmdSelect);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui.lstOutstanding);
+        QVERIFY(ui.lstOutstanding->currentItem() && ui.lstOutstanding->currentItem()->isSelected());
+        key(Qt::Key_M, Qt::AltModifier);
+        QVERIFY(messages().isEmpty());
+        QVERIFY(listLines(ui.lstOutstanding).isEmpty());
+        QCOMPARE(listLines(ui.lstPayments), payments);
+    }
+
     void closeQuestionFromCloseAllWindowsAndExit()
     {
         frmOTrans* w = open();

@@ -119,6 +119,25 @@ TEST(ExplorerTables, JournalNamesAndPurchaseInvoiceWordFollowTheAccountingSystem
     EXPECT_EQ(journalName(t, 0), QString());
 }
 
+TEST(ExplorerTreeWidth, AWiderWindowWidensTheTreeUpToItsLongestNode)
+{
+    // A window designed 575 wide with a tree of 185.
+    const struct {
+        int window;
+        int longest;
+        int expected;
+    } cases[] = {
+        { 575, 300, 185 }, // the designed size: nothing changes
+        { 400, 300, 185 }, // narrower: the list gives way
+        { 600, 300, 210 }, // what the window gains goes to the tree first
+        { 1200, 300, 300 }, // up to its longest node; the list takes the rest
+        { 1200, 150, 185 }, // a tree whose nodes fit keeps its width
+        { 575, 150, 185 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(explorerTreeWidth(c.window, 575, 185, c.longest), c.expected) << c.window << " " << c.longest;
+}
+
 TEST(PackRight, RightJustifiesUpToTwelveAndKeepsTheLastCharacters)
 {
     const struct {

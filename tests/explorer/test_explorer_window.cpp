@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -199,7 +200,7 @@ private slots:
         QVERIFY(frame);
         const int treeWidth = window->ui().treeExplore->width();
         QCOMPARE(treeWidth, twipsToPixels(2775));
-        for (const QSize size : { QSize(900, 500), QSize(300, 200), QSize(120, 60) }) {
+        for (const QSize size : { QSize(300, 200), QSize(120, 60) }) {
             const corvana::testing::CaseTrace traced(u"%1x%2"_s.arg(size.width()).arg(size.height()));
             frame->resize(size);
             QApplication::processEvents();
@@ -215,6 +216,42 @@ private slots:
             QVERIFY(status.top() >= list.bottom());
             QCOMPARE(status.bottom(), window->height() - 1);
         }
+    }
+
+    // Wider than designed, the tree widens until its longest node shows whole
+    // and the list takes the rest; back at the designed size the tree has
+    // its designed width again.
+    void theTreeWidensToItsLongestNodeWhenMaximised()
+    {
+        frmExplore* window = openExplorer();
+        QVERIFY(window);
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QTreeWidget* tree = window->ui().treeExplore;
+        const int designed = twipsToPixels(2775);
+        // It opens at its designed size.
+        QCOMPARE(window->size(), QSize(twipsToPixels(8625), twipsToPixels(4425)));
+        node(tree, { u"Chart of Accounts"_s })->setExpanded(true); // "Accum. Depr.--Delivery Eq."
+        const QSize edges = frame->size() - window->size();
+        frame->resize(QSize(twipsToPixels(8625), twipsToPixels(4425)) + edges);
+        QApplication::processEvents();
+        QCOMPARE(window->width(), twipsToPixels(8625));
+        QCOMPARE(tree->width(), designed);
+        QVERIFY(tree->horizontalScrollBar()->maximum() > 0); // the longest title is cut
+
+        frame->showMaximized();
+        QApplication::processEvents();
+        QVERIFY(window->width() > twipsToPixels(8625) + tree->width() - designed);
+        QVERIFY(tree->width() > designed);
+        QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+        const QRect list = window->ui().lstExplore->geometry();
+        QCOMPARE(list.left(), tree->geometry().right() + 1);
+        QCOMPARE(list.right(), window->width() - 1);
+        QVERIFY(list.width() >= twipsToPixels(8625 - 2775));
+
+        frame->showNormal();
+        QApplication::processEvents();
+        QCOMPARE(window->width(), twipsToPixels(8625));
+        QCOMPARE(tree->width(), designed);
     }
 
     void newAndCloseKeepTheWindowAndItsOldTree()

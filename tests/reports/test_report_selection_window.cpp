@@ -142,6 +142,37 @@ private slots:
         QCOMPARE(m_state->run.ReportGroup, 2);
     }
 
+    // Opened again by its command while a later group is ticked, the dialog
+    // enters on that group: the focus and Alt+S go there, and Down ticks the
+    // group after it.
+    void theTickedGroupTakesTheFocusByItsCommand()
+    {
+        QVERIFY(dismissSplash());
+        for (const int group : { 3, 2 }) {
+            frmRepBut* dialog = openSelection();
+            choose(dialog, group, 0);
+            QVERIFY(reportWindow());
+            dialog = openSelection(); // Ctrl+R: the report closes, the dialog comes up
+            QVERIFY(!reportWindow());
+            const auto option = [dialog](int g) { return dialog->ui().cmdReports[static_cast<size_t>(g)]; };
+            QVERIFY(option(group)->isChecked());
+            QCOMPARE(QApplication::focusWidget(), option(group));
+            dialog->ui().LstReport->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), option(group));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QVERIFY(option(group + 1)->isChecked());
+            QCOMPARE(m_state->run.ReportGroup, group + 1);
+            // An activation by a click leaves the focus where it is.
+            dialog->ui().LstReport->setFocus();
+            m_form->mdiArea()->setActiveSubWindow(nullptr);
+            m_form->mdiArea()->setActiveSubWindow(m_form->registry().frameOf(u"frmRepBut"_s));
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(), dialog->ui().LstReport);
+            m_form->registry().close(u"frmRepBut"_s);
+        }
+    }
+
     void theRangeFrameOfTheGeneralLedger()
     {
         frmRepBut* dialog = openSelection();
@@ -448,6 +479,7 @@ private slots:
 
     void theCopyFrame()
     {
+        QVERIFY(dismissSplash());
         frmRepBut* dialog = openSelection();
         choose(dialog, 2, 0);
         frmPrint* window = reportWindow();
@@ -458,8 +490,13 @@ private slots:
         QVERIFY(ui.cpyFrame->isVisible());
         QVERIFY(ui.optformat0->isChecked());
         shoot(window, u"copy-frame"_s);
-        QTest::mouseClick(ui.cmdCpyOk, Qt::LeftButton);
+        // While the frame shows, its OK is the default: Enter copies.
+        QCOMPARE(window->defaultButton(), ui.cmdCpyOk);
+        QVERIFY(ui.cmdCpyOk->isDefault() && !ui.cmdPrint->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!ui.cpyFrame->isVisible());
+        QCOMPARE(window->defaultButton(), ui.cmdPrint);
+        QVERIFY(ui.cmdPrint->isDefault() && !ui.cmdCpyOk->isDefault());
         QCOMPARE(m_services->clipboard.value, CopyReportAsTable(window->report(), m_state->company.UserName).text);
         QVERIFY(m_services->clipboard.value.endsWith(QChar(u'\0')));
         QVERIFY(m_services->messages.texts().value(0).startsWith(u"The report has been placed on the clipboard."_s));
@@ -475,6 +512,12 @@ private slots:
         QTest::mouseClick(ui.cmdCpyCancel, Qt::LeftButton);
         QVERIFY(!ui.cpyFrame->isVisible());
         QVERIFY(m_services->clipboard.value.isEmpty());
+        QCOMPARE(window->defaultButton(), ui.cmdPrint);
+        // However the frame hides (Print, Help, Close), Enter prints again.
+        QTest::mouseClick(ui.cmdCopy, Qt::LeftButton);
+        QCOMPARE(window->defaultButton(), ui.cmdCpyOk);
+        window->ui().cpyFrame->hide();
+        QCOMPARE(window->defaultButton(), ui.cmdPrint);
     }
 };
 

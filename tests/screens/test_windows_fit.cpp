@@ -4,9 +4,11 @@
 // turn lies inside the work area (the main window's for a work window, the
 // screen's for a window of its own, below the main window's menus and tool
 // bar where it fits there), every control it shows lies inside it, and a
-// window that keeps its size offers no maximise button. Then the window order
-// after a report opened from Report Selection is closed, and the checker's
-// windows the same way.
+// window that keeps its size offers no maximise button. The windows of their
+// own that a student meets over the work windows (statements of account, a
+// check, the Transaction Summary) opened the student's way. Then the window
+// order after a report opened from Report Selection is closed, and the
+// checker's windows the same way.
 #include "checker/CheckerIcon.h"
 #include "checker/CheckerPassword.h"
 #include "checker/CheckerShell.h"
@@ -19,8 +21,11 @@
 #include "checker/frmSelect.h"
 #include "checker/frmabout.h"
 #include "core/Names.h"
+#include "journal/frmTrans.h"
 #include "platform/ChildWindow.h"
 #include "platform/QtServices.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
 #include "platform/WindowFit.h"
 #include "reports/frmRepBut.h"
 #include "setup/SetupCompanyPage.h"
@@ -301,6 +306,81 @@ private slots:
         QCOMPARE(selection->ui().LstReport->currentRow(), 0);
         QVERIFY(m_form->registry().isShown(u"frmTrans"_s));
         QVERIFY(m_form->registry().isShown(u"frmAcctMaint"_s));
+    }
+
+    // The windows of their own a student meets over the work windows, opened
+    // the student's way and filled: the statements of account from Report
+    // Selection, the check and the Transaction Summary of a cash payment
+    // posted with checks printed and the summary on. Each lies inside the
+    // screen and below the main window's menus and tool bar.
+    void theWindowsOverTheWorkWindowsKeepBelowTheToolBar()
+    {
+        openCompany();
+        m_state->company.Setup.PrintAPChecks = 1;
+        m_state->company.TransactionSummary = true;
+        QStringList faults;
+        QStringList seen;
+        // Checks each modal window as it comes up, then closes it.
+        const auto inspectModals = [&](int count) {
+            auto* timer = new QTimer(this);
+            timer->setInterval(20);
+            connect(timer, &QTimer::timeout, this, [&, timer, count]() mutable {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal || !modal->isVisible() || seen.contains(modal->objectName()))
+                    return;
+                QTest::qWait(20); // placed again once framed
+                seen << modal->objectName();
+                for (const QString& fault : faultsOf(modal->objectName(), modal))
+                    faults << modal->objectName() + u": "_s + fault;
+                modal->close();
+                if (--count == 0) {
+                    timer->stop();
+                    timer->deleteLater();
+                }
+            });
+            timer->start();
+        };
+
+        m_form->openByCommand(u"frmRepBut"_s);
+        QCoreApplication::processEvents();
+        auto* selection = qobject_cast<frmRepBut*>(m_form->registry().find(u"frmRepBut"_s));
+        QVERIFY(selection);
+        selection->ui().cmdReports[2]->click();
+        const QList<QListWidgetItem*> rows
+            = selection->ui().LstReport->findItems(u"Statements of Account"_s, Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        selection->ui().LstReport->setCurrentItem(rows.first());
+        inspectModals(1);
+        QTest::mouseClick(selection->ui().cmdOk, Qt::LeftButton);
+        QCOMPARE(seen, QStringList { u"frmState"_s });
+        m_form->registry().close(u"frmRepBut"_s);
+
+        m_form->openByCommand(u"frmTrans"_s);
+        QCoreApplication::processEvents();
+        auto* journal = qobject_cast<frmTrans*>(m_form->registry().find(u"frmTrans"_s));
+        QVERIFY(journal);
+        journal->ui().tabTrans->chooseByKey(CashPaymentsIndex);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        SpreadGrid* grid = journal->ui().grdSpecial;
+        const int row = grid->activeRow();
+        const auto keyCell = [grid, row](int column, const QString& text) {
+            grid->setActiveCell(column, row);
+            grid->setFocus();
+            grid->setEditMode(true);
+            QCoreApplication::processEvents();
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        };
+        keyCell(3, u"6110"_s);
+        keyCell(4, u"5"_s);
+        keyCell(m_state->run.FindGridCols, u"Northwind Supply"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        inspectModals(2);
+        QTest::mouseClick(journal->ui().pages[CashPaymentsIndex].cmdPost, Qt::LeftButton);
+        QCOMPARE(seen, (QStringList { u"frmState"_s, u"frmCheck"_s, u"frmTrSum"_s }));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // The checker's windows in the order a normal start shows them.

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 using namespace corvana;
 using namespace Qt::StringLiterals;
@@ -122,6 +124,38 @@ private slots:
                 MsgButtons::Ok);
         }
         QCOMPARE(above, QList<bool>({ true, false }));
+    }
+
+    // Opened from the main window, the help window is the main window's
+    // dialog, which the window system keeps in front of it (a click in the
+    // main window does not bury it), and it can still be resized.
+    void theHelpWindowStaysInFrontOfTheMainWindow()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.path();
+        write(path + u"/index.htm"_s, "<h1>Contents</h1>");
+        QtHelpService help([path] { return path; });
+        QMainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        help.showContext(5);
+        QWidget* window = help.window();
+        QCOMPARE(window->parentWidget(), &main);
+        QCOMPARE(window->windowType(), Qt::Dialog);
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(window->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), main.windowHandle());
+        // Shown again from a dialog and back, it keeps being a dialog of its owner.
+        QDialog dialog(&main);
+        QTimer::singleShot(0, &dialog, [&] {
+            help.showContext(5);
+            dialog.reject();
+        });
+        dialog.exec();
+        help.showContext(5);
+        QCOMPARE(help.window()->parentWidget(), &main);
+        QCOMPARE(help.window()->windowType(), Qt::Dialog);
+        QCOMPARE(help.window()->windowHandle()->transientParent(), main.windowHandle());
     }
 
     void launcherFindsStartsAndWatchesPrograms()
