@@ -101,6 +101,21 @@ protected:
         return creditLine(account, amount, name);
     }
 
+    // Twelve posted entries of two lines on the general journal: the second
+    // row of each has its date and reference locked, and the new entry
+    // starts below the rows the grid first shows.
+    void makeTwelveEntries()
+    {
+        makeCompany(company(), run(), CompanyKind::Service);
+        store(JournalOpeningBalance, QStringLiteral("06/01/08"), QStringLiteral("OB"),
+            { dr(QStringLiteral("1100"), 5000), cr(QStringLiteral("3100"), 5000) });
+        for (int k = 1; k <= 11; ++k)
+            store(JournalGeneral, QStringLiteral("06/%1/08").arg(k + 1, 2, 10, QChar(u'0')),
+                QStringLiteral("J%1").arg(k),
+                { dr(QStringLiteral("6200"), 10 * k), cr(QStringLiteral("1100"), 10 * k) });
+        run().DataChanged = 0;
+    }
+
     Money balance(const QString& number)
     {
         const int i = FindAccount(company(), number);

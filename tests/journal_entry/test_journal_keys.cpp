@@ -22,18 +22,6 @@ class TestJournalKeys : public JournalWindowFixture
 {
     Q_OBJECT
 
-    // Twelve posted entries of two lines on the general journal: the second
-    // row of each has its date and reference locked.
-    void makeBooks()
-    {
-        makeCompany(company(), run(), CompanyKind::Service);
-        store(JournalOpeningBalance, u"06/01/08"_s, u"OB"_s, { dr(u"1100"_s, 5000), cr(u"3100"_s, 5000) });
-        for (int k = 1; k <= 11; ++k)
-            store(JournalGeneral, u"06/%1/08"_s.arg(k + 1, 2, 10, QChar(u'0')), u"J%1"_s.arg(k),
-                { dr(u"6200"_s, 10 * k), cr(u"1100"_s, 10 * k) });
-        run().DataChanged = 0;
-    }
-
     static bool rowCommandsOn(frmTrans* w)
     {
         const frmTrans::Page& page = w->ui().pages[w->vars().CurrentJournal];
@@ -74,7 +62,7 @@ private slots:
     // new entry's rows and while Post has the focus.
     void deleteAndInsertFollowTheActiveCell()
     {
-        makeBooks();
+        makeTwelveEntries();
         frmTrans* w = openJournal();
         QVERIFY(w);
         SpreadGrid* g = grid(w);
@@ -248,7 +236,7 @@ private slots:
     void aRefusedYearSaysWhy()
     {
         QFETCH(QString, typed);
-        makeBooks();
+        makeTwelveEntries();
         frmTrans* w = openJournal();
         QVERIFY(w);
         SpreadGrid* g = grid(w);
@@ -280,7 +268,7 @@ private slots:
     // first cell of the next entry, in edit mode, in sight, and the grid has the keys.
     void theNextEntryIsInSightAfterTheSummary()
     {
-        makeBooks();
+        makeTwelveEntries();
         company().TransactionSummary = true;
         frmTrans* w = openJournal();
         QVERIFY(w);

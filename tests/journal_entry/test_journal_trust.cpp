@@ -22,18 +22,6 @@ class TestJournalTrust : public JournalWindowFixture
 
     QMdiSubWindow* frame() const { return m_form->registry().frameOf(windows::frmTrans); }
 
-    // Twelve posted entries of two lines: the new entry starts below the
-    // rows the grid first shows.
-    void makeBooks()
-    {
-        makeCompany(company(), run(), CompanyKind::Service);
-        store(JournalOpeningBalance, u"06/01/08"_s, u"OB"_s, { dr(u"1100"_s, 5000), cr(u"3100"_s, 5000) });
-        for (int k = 1; k <= 11; ++k)
-            store(JournalGeneral, u"06/%1/08"_s.arg(k + 1, 2, 10, QChar(u'0')), u"J%1"_s.arg(k),
-                { dr(u"6200"_s, 10 * k), cr(u"1100"_s, 10 * k) });
-        run().DataChanged = 0;
-    }
-
     // The journal of a service company with no entries, nothing changed yet.
     frmTrans* openEmptyServiceJournal()
     {
@@ -81,7 +69,7 @@ private slots:
     void escapeOutOfAMenuGivesTheDateCellBackAsItWas()
     {
         QFETCH(int, escapes);
-        makeBooks();
+        makeTwelveEntries();
         frmTrans* w = openJournal();
         QVERIFY(w);
         SpreadGrid* g = grid(w);
@@ -151,7 +139,7 @@ private slots:
     void theRowBeingKeyedStaysInSight()
     {
         QFETCH(bool, maximised);
-        makeBooks();
+        makeTwelveEntries();
         frmTrans* w = openJournal();
         QVERIFY(w);
         if (maximised)
