@@ -229,7 +229,9 @@ run_at_scale() {
   expect "restored, the cell kept" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial cell=3,[0-9]+ edit=1110 ' || return
   keys Tab
   typed "25"
-  keys Tab Tab Tab
+  # Credit, then past the locked party cell and the next line's locked date
+  # and reference to its account.
+  keys Tab Tab
   expect "first line keyed" 'focus=frmTrans/grdSpecial' || return
   typed "4110"
   keys Tab Tab
