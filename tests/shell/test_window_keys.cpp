@@ -108,6 +108,20 @@ class TestWindowKeys : public QObject, MainWindowHarness
         return window;
     }
 
+    // The journal opened with the text keyed into its grid's active cell;
+    // the grid, or null when it is not there.
+    SpreadGrid* keyIntoJournal(const QString& text)
+    {
+        auto* journal = qobject_cast<frmTrans*>(open(windows::frmTrans));
+        SpreadGrid* grid = journal ? journal->findChild<SpreadGrid*>() : nullptr;
+        if (!grid)
+            return nullptr;
+        grid->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        return grid;
+    }
+
     // Every registered work window walked by keys. The windows of their own
     // are walked as they run (everyModalWindowByKeys), the splash window
     // going at the first key as it should.
@@ -337,13 +351,7 @@ private slots:
     // text box keeps it (Ctrl+A selects its text).
     void menuKeysWhileKeying()
     {
-        auto* journal = qobject_cast<frmTrans*>(open(windows::frmTrans));
-        QVERIFY(journal);
-        SpreadGrid* grid = journal->findChild<SpreadGrid*>();
-        QVERIFY(grid);
-        grid->setFocus();
-        QApplication::processEvents();
-        QTest::keyClicks(QApplication::focusWidget(), u"11"_s);
+        QVERIFY(keyIntoJournal(u"11"_s));
         QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QVERIFY(!m_form->registry().find(windows::frmAcctMaint));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -377,13 +385,8 @@ private slots:
     // the keys back to the cell with its text and selection as they were.
     void f10ReachesTheMenus()
     {
-        auto* journal = qobject_cast<frmTrans*>(open(windows::frmTrans));
-        QVERIFY(journal);
-        SpreadGrid* grid = journal->findChild<SpreadGrid*>();
+        SpreadGrid* grid = keyIntoJournal(u"123"_s);
         QVERIFY(grid);
-        grid->setFocus();
-        QApplication::processEvents();
-        QTest::keyClicks(QApplication::focusWidget(), u"123"_s);
         auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(cell);
         cell->setSelection(1, 2);
