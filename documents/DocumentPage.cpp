@@ -428,4 +428,9 @@ bool DocumentPage::closeJournalFirst()
     return m_shell.registry().unload(windows::frmTrans);
 }
 
+bool DocumentPage::endEdits()
+{
+    return m_d.date->commitEdit() && m_d.lines->commitEdit();
+}
+
 } // namespace corvana

@@ -88,6 +88,10 @@ public:
     // The journal closed as the student would close it, its question asked
     // about an entry keyed and not posted: false when it stays open.
     bool closeJournalFirst();
+    // For OK: the edit being typed in the date cell or the lines ends, so that
+    // what OK reads is what the page shows; false when a cell refuses its
+    // text (it says so and keeps it), and nothing may be recorded.
+    bool endEdits();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

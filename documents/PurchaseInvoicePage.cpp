@@ -152,6 +152,8 @@ private:
 
     void ok()
     {
+        if (!endEdits())
+            return;
         const PurchasePageSnapshot page = invoiceSnapshot();
         const PurchasePageCheck check = checkPurchaseInvoice(company(), page);
         showLines(check.Lines);

@@ -104,6 +104,8 @@ private:
 
     void ok()
     {
+        if (!endEdits())
+            return;
         // Also when Enter pressed OK without moving the focus to it.
         m_d.chart->setEnabled(false);
         const PurchasePageSnapshot page = snapshot();

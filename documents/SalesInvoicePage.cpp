@@ -283,6 +283,8 @@ private:
 
     void ok()
     {
+        if (!endEdits())
+            return;
         m_d.chart->setEnabled(false);
         if (m_grid->isEditing())
             m_grid->setEditMode(false);

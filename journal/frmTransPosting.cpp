@@ -45,6 +45,9 @@ PostingInput frmTrans::postingInput() const
 
 void frmTrans::cmdPost_Click()
 {
+    // What is being typed is what posts: a text its cell refuses stops here.
+    if (!m_ui.grdSpecial->commitEdit())
+        return;
     PostingInput in = postingInput();
     const PostAnywayQuestion ask = [this](const QString& question) {
         return m_shell.message(question, MsgIcon::Question, MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes;

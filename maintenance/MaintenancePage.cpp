@@ -384,6 +384,11 @@ void MaintenancePage::endEdit()
         m_ui.grid->setEditMode(false);
 }
 
+bool MaintenancePage::commitEdit()
+{
+    return m_ui.grid->commitEdit();
+}
+
 void MaintenancePage::endEditForClosing()
 {
     if (!m_kind.closeEndsEdit)

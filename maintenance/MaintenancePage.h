@@ -111,6 +111,9 @@ public:
     bool isEditing() const;
     // Ends an edit of the grid (what is typed stays in its cell).
     void endEdit();
+    // For OK: ends the edit as leaving its cell would; false when the cell
+    // refuses what was typed (it says so and keeps it): nothing is recorded.
+    bool commitEdit();
     // Close: the grid leaves edit mode for good where its kind asks it.
     void endEditForClosing();
     // The window stayed open after all: the grid edits as it did before Close.

@@ -159,7 +159,10 @@ void frmAcctMaint::cmdOk_Click()
 {
     const int tab = m_state.CurrentTab;
     MaintenancePage* shown = page(tab);
-    // What is being typed counts: the edit ends before the row is read.
+    // What is being typed counts: the edit ends before the row is read, and a
+    // text its cell refuses records nothing.
+    if (!shown->commitEdit())
+        return;
     shown->endEdit();
     int row = shown->activeRow();
     // A kind may record the row last edited; before any edit, the active one.

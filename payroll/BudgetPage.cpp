@@ -157,6 +157,8 @@ void BudgetPage::txtFirstGotFocus()
 void BudgetPage::cmdBudOk_Click()
 {
     SpreadGrid* grid = m_ui.grdBudget;
+    if (!grid->commitEdit())
+        return; // the cell keeps the amount it refused, and nothing is recorded
     grid->setEditMode(false);
     QList<Money> amounts;
     for (int r = 1; r <= static_cast<int>(m_budget.Rows.size()) && r <= grid->maxRows(); ++r)

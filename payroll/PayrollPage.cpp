@@ -397,6 +397,9 @@ private:
 
     void ok(int row)
     {
+        // What is being typed is what is recorded: a text its cell refuses stops here.
+        if (!m_grid->commitEdit())
+            return;
         if (row < 1) {
             m_grid->setFocus();
             return;

@@ -38,13 +38,17 @@
 //   1. when A is being edited: its text is checked by its type; a refused text
 //      beeps and the cursor stays (nothing is raised; a date cell refusing a
 //      year says why in a message box instead of the beep, and keeps what was
-//      typed, shown from its first character, also when the focus leaves the
-//      grid for a control of its window); otherwise change(A) when
+//      typed, shown from its first character); otherwise change(A) when
 //      the text changed, then editMode(A, 0, changed);
 //   2. leaveCell(A, B, cancel); cancel keeps A (edit mode resumes on A);
 //   3. the cursor moves to B; enterRow(B.row) when the row differs;
 //   4. editMode(B, 1) when the grid is in edit mode and B is editable (not
 //      locked, not a check box or button).
+// The focus leaving the grid for a control of its window (a click on a
+// button, its access key) keeps a refused text in the cell while that press
+// lasts: a command it starts ends the edit itself (commitEdit), and otherwise,
+// once the press is over, a refused year says why and the cell takes the keys
+// back, and any other refused text beeps and the cell keeps its value.
 // A handler may write cells, change types, set the active cell or rebuild the
 // whole grid. When it sets the active cell or starts editing, the move stops
 // where the handler left the grid (the program's choice wins); when it only
@@ -196,6 +200,13 @@ public:
     int activeColumn() const override { return m_activeCol; }
     int activeRow() const override { return m_activeRow; }
     void setActiveCell(int column, int row) override;
+    // For a command about to read the grid (Post, OK, Record): ends the edit in
+    // progress as leaving the cell would. A text the cell takes is committed
+    // (change, editMode 0); a text it refuses is refused as a move refuses it,
+    // once (a year out of range says why, any other text beeps), and stays in
+    // the cell with the keys in it: the answer is then false, and the command
+    // reads nothing and records nothing.
+    bool commitEdit();
     // Edit mode: on starts editing the active cell (editMode 1) and keeps
     // editing on as the cursor moves; off ends it (editMode 0).
     void setEditMode(bool on);
@@ -283,6 +294,7 @@ private:
     static void placeCaret(QLineEdit* line, const CaretPlace& place);
     struct Session {
         bool open = false;
+        quint64 serial = 0; // tells one edit from the next
         int col = 0;
         int row = 0;
         QString baseline; // the cell's text when the editor opened
@@ -310,6 +322,13 @@ private:
     void onFocusEntered();
     void focusEditor(Qt::FocusReason reason);
     void onFocusLeft();
+    // The rest of the focus leaving once the edit has ended: edit mode off,
+    // leaveCell to nowhere and lostFocus.
+    void leftGrid();
+    // A text the cell refuses is being edited.
+    bool editRefused() const;
+    // The refusal of a text kept as the focus left, once the press is over.
+    void refusalAfterFocusLeft();
     void watchFrame();
     void frameStateChanging();
     void frameStateChanged();
@@ -387,6 +406,8 @@ private:
     bool m_movesPastLocked = false;
     std::function<bool(int, int)> m_passedCells;
     bool m_sayingRefusal = false; // the year's message is up: the edit stays
+    quint64 m_sessionSerial = 0;
+    quint64 m_refusalPending = 0; // the edit whose refused text waits for the press to end
     bool m_redraw = true;
     bool m_hasFocus = false;
     bool m_focusByMouse = false;

@@ -108,6 +108,7 @@ bool SpreadGrid::startSession(bool replace)
     QPointer<SpreadGrid> self(this);
     m_session = Session {};
     m_session.open = true;
+    m_session.serial = ++m_sessionSerial;
     m_session.col = c;
     m_session.row = r;
     emit editMode(c, r, 1, false);
@@ -211,19 +212,12 @@ bool SpreadGrid::endSession(EndReason reason)
     if (m_session.editor && m_session.userChanged && reason != EndReason::Cancel && validCell(c, r)) {
         const auto committed = committedText(editorText());
         if (!committed) {
-            if (reason != EndReason::Program && refusesYear()) {
-                // The edit stays open with its text; the cell says why once.
-                if (reason == EndReason::UserMove)
-                    sayYearRefused();
-                else if (!m_sayingRefusal)
-                    QTimer::singleShot(0, this, [this] {
-                        if (m_session.open)
-                            sayYearRefused();
-                    });
-                return false;
-            }
             if (reason == EndReason::UserMove) {
-                beeper().beep();
+                // The edit stays open with its text; the cell says why once.
+                if (refusesYear())
+                    sayYearRefused();
+                else
+                    beeper().beep();
                 return false;
             }
             if (reason == EndReason::FocusLeft)
@@ -296,6 +290,26 @@ void SpreadGrid::closeEditor(int column, int row, QWidget* editor)
         editor->hide();
         editor->deleteLater();
     }
+}
+
+bool SpreadGrid::editRefused() const
+{
+    return m_session.open && m_session.editor && m_session.userChanged && validCell(m_session.col, m_session.row)
+        && !committedText(editorText());
+}
+
+bool SpreadGrid::commitEdit()
+{
+    if (!m_session.open)
+        return true;
+    // The refusal is the command's to give, now, not once the press is over.
+    m_refusalPending = 0;
+    QPointer<SpreadGrid> self(this);
+    if (endSession(EndReason::UserMove))
+        return true;
+    if (self && m_session.open && m_session.editor && !m_session.editor->hasFocus())
+        focusEditor(Qt::OtherFocusReason);
+    return false;
 }
 
 bool SpreadGrid::editActiveCell()

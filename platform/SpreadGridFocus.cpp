@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace corvana
 {
@@ -21,6 +22,9 @@ using gridinternal::lineEditOf;
 
 namespace
 {
+
+// How often a refusal kept as the focus left looks again for the press to be over.
+constexpr int RefusalRetryMs = 20;
 
 // The window or work window a widget lives in: the focus moving to another of
 // these (a message box, a popup, another child window) is not the focus
@@ -282,13 +286,50 @@ void SpreadGrid::placeCaret(QLineEdit* line, const CaretPlace& place)
 
 void SpreadGrid::onFocusLeft()
 {
-    DepthGuard depth(this, m_eventDepth);
-    QPointer<SpreadGrid> self(this);
     m_dragging = false;
-    if (m_session.open && !endSession(EndReason::FocusLeft) && self && m_session.open)
-        return; // a refused year: the cell says why and takes the keys back
-    if (!self)
+    if (editRefused()) {
+        // The press that took the focus may start a command that ends the
+        // edit itself (Post, OK); a message now would take that press's
+        // release from its button. The text stays until the press is over.
+        m_refusalPending = m_session.serial;
+        QTimer::singleShot(0, this, &SpreadGrid::refusalAfterFocusLeft);
         return;
+    }
+    DepthGuard depth(this, m_eventDepth);
+    if (m_session.open && !endSession(EndReason::FocusLeft))
+        return;
+    leftGrid();
+}
+
+void SpreadGrid::refusalAfterFocusLeft()
+{
+    if (m_refusalPending == 0)
+        return;
+    // Not while a button is held down, nor over a question another command
+    // is asking (a box of the grid's own dialog aside).
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || (modal && modal != window())) {
+        QTimer::singleShot(RefusalRetryMs, this, &SpreadGrid::refusalAfterFocusLeft);
+        return;
+    }
+    const quint64 pending = std::exchange(m_refusalPending, 0);
+    // The edit has gone another way, or the student is back in it.
+    if (!m_session.open || m_session.serial != pending || m_hasFocus || !editRefused())
+        return;
+    if (refusesYear()) {
+        sayYearRefused(); // the cell keeps the text and takes the keys back
+        return;
+    }
+    // Any other text the cell refuses goes with a beep, as the grid is left.
+    DepthGuard depth(this, m_eventDepth);
+    if (!endSession(EndReason::FocusLeft))
+        return;
+    leftGrid();
+}
+
+void SpreadGrid::leftGrid()
+{
+    QPointer<SpreadGrid> self(this);
     m_editModeOn = false;
     if (m_hasFocus)
         return; // a handler gave the focus back

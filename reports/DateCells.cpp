@@ -65,6 +65,11 @@ void dropDownCalendar(SpreadGrid* cell)
 bool dateRangeIsValid(Shell& shell, SpreadGrid* start, SpreadGrid* end)
 {
     const QString& separator = shell.run().DateSeparator;
+    // A date being typed counts; one its cell refuses is said there, and kept.
+    for (SpreadGrid* box : { start, end }) {
+        if (!box->commitEdit())
+            return false;
+    }
     for (SpreadGrid* box : { start, end }) {
         if (!dateOfDisplay(box->cellText(1, 1), separator).isValid()) {
             shell.message(

@@ -248,6 +248,9 @@ void frmRepBut::readReportOptions(ReportOptions& options) const
 
 void frmRepBut::cmdOk_Click()
 {
+    // The run date being typed is the report's: one its cell refuses is said there, and kept.
+    if (!m_ui.grdDate->commitEdit())
+        return;
     RunState& run = m_shell.run();
     run.ReportBuilt = 0;
     const int row = std::max(0, m_ui.LstReport->currentRow());

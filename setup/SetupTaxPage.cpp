@@ -197,6 +197,11 @@ void SetupTaxPage::cmdDefault_Click()
 
 void SetupTaxPage::cmdTaxOk_Click()
 {
+    // What is being typed is what is stored: a text its cell refuses stops here.
+    for (SpreadGrid* grid : { m_ui.grdFedTax, m_ui.grdStateTax, m_ui.grdTaxRates }) {
+        if (!grid->commitEdit())
+            return;
+    }
     storeTaxPage(shell().company(), shell().run(), readTaxPage());
     state().TaxChanged = 0;
     host().closeWindow();

@@ -658,6 +658,9 @@ void frmDrills::placeEquationCursor(int row)
 void frmDrills::cmdAeOk_Click()
 {
     SpreadGrid* grid = m_ui.grdEquation;
+    // What is being typed is what is stored: an amount its cell refuses stops here.
+    if (!grid->commitEdit())
+        return;
     m_currentRow = std::max(grid->activeRow(), 1);
     const int column = std::max(grid->activeColumn(), 1);
     const EquationStoreResult stored

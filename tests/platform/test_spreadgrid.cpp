@@ -33,6 +33,10 @@ private slots:
     void dateCellTakesTheDateMeantOrRefusesIt_data();
     void dateCellTakesTheDateMeantOrRefusesIt();
     void aRefusedYearKeepsTheCellWhenTheFocusLeaves();
+    void aCommandEndsTheEditFirst_data();
+    void aCommandEndsTheEditFirst();
+    void aRefusalWaitsForThePressToEnd_data();
+    void aRefusalWaitsForThePressToEnd();
     void columnWidthHoldsOnEveryRow();
     void listCellTakesItsEntries();
     void checkBoxAndButtonCells();
@@ -439,6 +443,185 @@ void TestSpreadGrid::aRefusedYearKeepsTheCellWhenTheFocusLeaves()
         qPrintable(events.join(u'|')));
     QTest::qWait(50);
     QCOMPARE(m_services.messages.shown.size(), 1);
+}
+
+namespace
+{
+
+// A cell of each kind that refuses a text: a date, an amount between 10 and
+// 100, a whole number between 10 and 99 and a mask; each holds a value the command
+// would read if the typed text were dropped.
+void formatRefusingCells(SpreadGrid* grid)
+{
+    grid->setCellFormat(GridRange::cell(1, 1), CellFormat::date());
+    grid->setCellFormat(GridRange::cell(2, 1), CellFormat::decimal(2, Money::fromUnits(10), Money::fromUnits(100)));
+    grid->setCellFormat(GridRange::cell(1, 2), CellFormat::integer(10, 99));
+    grid->setCellFormat(GridRange::cell(2, 2), CellFormat::masked(u"999-99-9999"_s));
+    grid->setCellText(1, 1, u"01/31/19"_s);
+    grid->setCellText(2, 1, u"50"_s);
+    grid->setCellText(1, 2, u"70"_s);
+    grid->setCellText(2, 2, u"123-45-6789"_s);
+}
+
+void addRefusedTexts()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("yearSaid");
+}
+
+} // namespace
+
+void TestSpreadGrid::aCommandEndsTheEditFirst_data()
+{
+    // How the command starts: a click on its button (the press takes the
+    // focus, the release runs it), its access key (the focus, then the
+    // click), or from the grid itself (the keys still in the cell).
+    // kept: the cell's text afterwards (the typed text's value when taken).
+    addRefusedTexts();
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("how");
+    struct Text {
+        const char* name;
+        int column, row;
+        QString typed, kept;
+        bool yearSaid, refused;
+    };
+    const Text texts[] = {
+        { "a year out of range", 1, 1, u"03/20/1919"_s, u"01/31/19"_s, true, true },
+        { "a date that cannot be", 1, 1, u"02/30/24"_s, u"01/31/19"_s, false, true },
+        { "an amount below the minimum", 2, 1, u"5"_s, u"50.00"_s, false, true },
+        { "a whole number below the minimum", 1, 2, u"5"_s, u"70"_s, false, true },
+        { "a mask half filled", 2, 2, u"987"_s, u"123-45-6789"_s, false, true },
+        { "a date taken", 1, 1, u"03/20/24"_s, u"03/20/24"_s, false, false },
+        { "an amount taken", 2, 1, u"75"_s, u"75.00"_s, false, false },
+    };
+    for (const Text& t : texts) {
+        for (const char* how : { "click", "access key", "in the grid" })
+            QTest::addRow("%s, %s", t.name, how)
+                << t.column << t.row << t.typed << t.kept << t.yearSaid << t.refused << QString::fromLatin1(how);
+    }
+}
+
+void TestSpreadGrid::aCommandEndsTheEditFirst()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(bool, yearSaid);
+    QFETCH(bool, refused);
+    QFETCH(QString, how);
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    formatRefusingCells(w.grid);
+    // The command reads the cell only when the edit has ended.
+    int ran = 0;
+    QString read;
+    connect(w.after, &QPushButton::clicked, w.grid, [&] {
+        if (!w.grid->commitEdit())
+            return;
+        ++ran;
+        read = w.grid->cellText(column, row);
+    });
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    w.grid->setActiveCell(column, row);
+    type(typed);
+    rec.take();
+    m_services.beep.count = 0;
+    m_services.messages.shown.clear();
+    if (how == u"click"_s) {
+        QTest::mouseClick(w.after, Qt::LeftButton);
+    } else if (how == u"access key"_s) {
+        w.after->setFocus(Qt::ShortcutFocusReason);
+        w.after->click();
+    } else {
+        w.after->click();
+    }
+    QTest::qWait(60); // nothing more comes once the press is over
+    if (!refused) {
+        QCOMPARE(ran, 1);
+        QCOMPARE(read, kept);
+        QVERIFY(rec.take().contains(QStringLiteral("Change %1,%2").arg(column).arg(row)));
+        QCOMPARE(m_services.beep.count, 0);
+        return;
+    }
+    QCOMPARE(ran, 0);
+    if (yearSaid) {
+        QCOMPARE(m_services.messages.texts(), QStringList { u"Dates must fall in the years 1980 to 2049."_s });
+        QCOMPARE(m_services.beep.count, 0);
+    } else {
+        QVERIFY(m_services.messages.shown.isEmpty());
+        QCOMPARE(m_services.beep.count, 1);
+    }
+    // The typed text stays in the cell, the keys in it; nothing was changed.
+    QVERIFY(w.grid->isEditing());
+    QCOMPARE(w.grid->activeColumn(), column);
+    QCOMPARE(w.grid->activeRow(), row);
+    QTRY_VERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
+    auto* editor = qobject_cast<QLineEdit*>(w.grid->editorWidget());
+    QVERIFY(editor);
+    QVERIFY2(editor->displayText().startsWith(typed), qPrintable(editor->displayText()));
+    QCOMPARE(w.grid->cellText(column, row), kept);
+    QVERIFY(rec.take().filter(u"Change"_s).isEmpty());
+    // Asked again, the command refuses again.
+    w.after->click();
+    QCOMPARE(ran, 0);
+    QCOMPARE(m_services.beep.count + static_cast<int>(m_services.messages.shown.size()), 2);
+}
+
+void TestSpreadGrid::aRefusalWaitsForThePressToEnd_data()
+{
+    addRefusedTexts();
+    QTest::newRow("a year out of range") << 1 << 1 << u"03/20/1919"_s << u"01/31/19"_s << true;
+    QTest::newRow("a date that cannot be") << 1 << 1 << u"02/30/24"_s << u"01/31/19"_s << false;
+    QTest::newRow("an amount below the minimum") << 2 << 1 << u"5"_s << u"50.00"_s << false;
+}
+
+void TestSpreadGrid::aRefusalWaitsForThePressToEnd()
+{
+    // A press on a button that starts no command: nothing is said while it is
+    // held; once it is over a refused year says why and the cell takes the
+    // keys back with the text, any other refused text beeps and the cell
+    // keeps its value, as when the grid is left by the keys.
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(bool, yearSaid);
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    formatRefusingCells(w.grid);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    w.grid->setActiveCell(column, row);
+    type(typed);
+    rec.take();
+    m_services.beep.count = 0;
+    m_services.messages.shown.clear();
+    QTest::mousePress(w.after, Qt::LeftButton);
+    QTest::qWait(80);
+    QVERIFY(m_services.messages.shown.isEmpty());
+    QCOMPARE(m_services.beep.count, 0);
+    QVERIFY(w.after->isDown());
+    QTest::mouseRelease(w.after, Qt::LeftButton);
+    if (yearSaid) {
+        QTRY_COMPARE(m_services.messages.texts(), QStringList { u"Dates must fall in the years 1980 to 2049."_s });
+        QTRY_VERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), typed);
+    } else {
+        QTRY_COMPARE(m_services.beep.count, 1);
+        QVERIFY(m_services.messages.shown.isEmpty());
+        QVERIFY(!w.grid->isEditing());
+        QCOMPARE(w.after, QApplication::focusWidget());
+        QVERIFY(rec.take().contains(u"LostFocus"_s));
+    }
+    QCOMPARE(w.grid->cellText(column, row), kept);
+    QTest::qWait(60);
+    QCOMPARE(m_services.beep.count + static_cast<int>(m_services.messages.shown.size()), 1);
 }
 
 void TestSpreadGrid::listCellTakesItsEntries()
