@@ -1,0 +1,348 @@
+// What the student typed is what is recorded: Post of the journal and OK of
+// the sales invoice, purchase order, purchase invoice, payroll, budget and
+// plant-asset pages, started by a click, by their access key or by Enter,
+// end the edit first. A year out of range, a date that cannot be or an amount
+// the cell refuses is refused there once (the year's message or a beep), the
+// cell keeps the typed text with the keys in it, and nothing is recorded;
+// once the text is put back (Escape), the same command records.
+#include "core/Names.h"
+#include "documents/DocumentPage.h"
+#include "documents/frmOTrans.h"
+#include "maintenance/MaintenancePage.h"
+#include "maintenance/frmAcctMaint.h"
+#include "payroll/BudgetPage.h"
+#include "payroll/PayrollPage.h"
+#include "platform/SpreadGrid.h"
+#include "platform/TabStrip.h"
+#include "tests/journal_entry/JournalWindowTesting.h"
+#include "tests/support/CaseTrace.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString YearRefused = u"Dates must fall in the years 1980 to 2049."_s;
+
+// Where the refused text is typed and the command that records.
+struct Scene {
+    QPointer<SpreadGrid> grid;
+    int column = 0;
+    int row = 0;
+    QPointer<QAbstractButton> button;
+};
+
+// The letter of a button's caption, as Alt takes it.
+Qt::Key accessKeyOf(const QAbstractButton* button)
+{
+    const QString text = button->text();
+    const qsizetype amp = text.indexOf(u'&');
+    return amp >= 0 && amp + 1 < text.size() ? Qt::Key(text.at(amp + 1).toUpper().unicode()) : Qt::Key_unknown;
+}
+
+void focusOn(QWidget* w)
+{
+    if (!QApplication::activeWindow())
+        QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+void typeInto(SpreadGrid* grid, int column, int row, const QString& text)
+{
+    focusOn(grid);
+    grid->setActiveCell(column, row);
+    grid->setEditMode(true);
+    QApplication::processEvents();
+    type(text);
+}
+
+// The item of a list cell chosen with the keys: dropped down, one down, Enter.
+void chooseFirstItem()
+{
+    key(Qt::Key_F4);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+}
+
+void retype(QLineEdit* box, const QString& text)
+{
+    focusOn(box);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class TestRefusedTyping : public JournalWindowFixture
+{
+    Q_OBJECT
+
+    // What the commands record, as one text: a change to it is a record.
+    QString recorded()
+    {
+        const CompanyData& c = company();
+        return u"journal %1, invoices %2, orders %3, purchase invoices %4, payroll %5, assets %6, revenue budget %7, "
+               "changed %8"_s.arg(c.JournalLineCount())
+                   .arg(c.SalesInvoiceCount())
+                   .arg(c.PurchaseOrderCount())
+                   .arg(c.PurchaseInvoiceCount())
+                   .arg(c.PayrollTransactionCount())
+                   .arg(c.FixedAssetCount())
+                   .arg(c.TotalRevenueBudget.toString(2))
+                   .arg(run().DataChanged);
+    }
+
+    frmOTrans* otherActivities(int page)
+    {
+        m_form->openByCommand(windows::frmOTrans);
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(windows::frmOTrans));
+        if (!w)
+            return nullptr;
+        w->ui().tabReconcile->setActiveTab(page);
+        QApplication::processEvents();
+        return w;
+    }
+
+    // A whole general-journal entry keyed: date, reference, 6100 debit 50,
+    // 1100 credit 50; the refused text goes into its date or its debit.
+    Scene journalScene(bool date)
+    {
+        frmTrans* w = openJournal();
+        if (!w)
+            return {};
+        const int row = run().FindGridRows + 1;
+        keyCell(w, 1, row, u"06/05/08"_s);
+        key(Qt::Key_Tab);
+        type(u"J20"_s);
+        key(Qt::Key_Tab);
+        type(u"6100"_s);
+        key(Qt::Key_Tab);
+        type(u"50"_s);
+        keyCell(w, 3, row + 1, u"1100"_s);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        type(u"50"_s);
+        key(Qt::Key_Tab);
+        return { grid(w), date ? 1 : 4, row, w->ui().pages[GeneralIndex].cmdPost };
+    }
+
+    // A document with its number, its party and one line of the first item;
+    // the refused text goes into its date cell or the line's price.
+    Scene documentScene(int page, bool date)
+    {
+        frmOTrans* w = otherActivities(page);
+        if (!w)
+            return {};
+        const DocumentPage::Controls& d = w->documentPage(page)->ui();
+        retype(d.number, u"77"_s);
+        focusOn(d.party);
+        QTest::keyClick(d.party, Qt::Key_Down);
+        typeInto(d.lines, 1, 1, u"2"_s);
+        key(Qt::Key_Tab);
+        chooseFirstItem();
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        if (date)
+            return { d.date, 1, 1, d.ok };
+        return { d.lines, 3, 1, d.ok };
+    }
+
+    // A payroll row: the employee, a check number, 40 hours and a federal
+    // tax; the refused text goes into its date or its hours.
+    Scene payrollScene(bool date)
+    {
+        frmOTrans* w = otherActivities(PayrollPageIndex);
+        if (!w)
+            return {};
+        const PayrollPage::Controls& p = w->page<PayrollPage>(PayrollPageIndex)->ui();
+        SpreadGrid* g = p.grdPayTrans;
+        typeInto(g, 2, 1, QString());
+        chooseFirstItem();
+        key(Qt::Key_Tab);
+        type(u"1001"_s);
+        typeInto(g, 5, 1, u"40"_s);
+        typeInto(g, 9, 1, u"10"_s);
+        key(Qt::Key_Tab);
+        return { g, date ? 1 : 5, 1, p.cmdPayOk };
+    }
+
+    // The budget's second amount typed; the refused text goes into the first.
+    Scene budgetScene()
+    {
+        frmOTrans* w = otherActivities(BudgetPageIndex);
+        if (!w)
+            return {};
+        const BudgetPage::Controls& b = w->page<BudgetPage>(BudgetPageIndex)->ui();
+        typeInto(b.grdBudget, 2, 2, u"900"_s);
+        key(Qt::Key_Down);
+        return { b.grdBudget, 2, 1, b.cmdBudOk };
+    }
+
+    // A new plant asset keyed on the asset page; the refused text goes into
+    // its date acquired or its cost.
+    Scene assetScene(bool date)
+    {
+        company().MaintenanceTab = TabFixedAssets;
+        m_form->openByCommand(windows::frmAcctMaint);
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmAcctMaint*>(m_form->registry().find(windows::frmAcctMaint));
+        if (!w)
+            return {};
+        MaintenancePage* page = w->page(TabFixedAssets);
+        SpreadGrid* g = page->ui().grid;
+        typeInto(g, 1, 1, u"1"_s);
+        key(Qt::Key_Tab);
+        type(u"Truck"_s);
+        key(Qt::Key_Tab);
+        type(u"01/02/08"_s);
+        key(Qt::Key_Tab);
+        type(u"5"_s);
+        key(Qt::Key_Tab);
+        type(u"9000"_s);
+        key(Qt::Key_Tab);
+        type(u"1000"_s);
+        key(Qt::Key_Tab);
+        type(u"1400"_s); // its accounts
+        key(Qt::Key_Tab);
+        type(u"6200"_s);
+        key(Qt::Key_Tab);
+        chooseFirstItem(); // the method
+        return { g, date ? 3 : 5, 1, page->ui().cmdOk };
+    }
+
+    Scene scene(const QString& window, bool date)
+    {
+        if (window == u"journal"_s)
+            return journalScene(date);
+        if (window == u"sales invoice"_s)
+            return documentScene(SalesInvoicePageIndex, date);
+        if (window == u"purchase order"_s)
+            return documentScene(PurchaseOrderPageIndex, date);
+        if (window == u"purchase invoice"_s)
+            return documentScene(PurchaseInvoicePageIndex, date);
+        if (window == u"payroll"_s)
+            return payrollScene(date);
+        if (window == u"budget"_s)
+            return budgetScene();
+        return assetScene(date);
+    }
+
+    static void start(const Scene& s, const QString& how)
+    {
+        if (how == u"click"_s) {
+            QTest::mouseClick(s.button, Qt::LeftButton);
+        } else if (how == u"access key"_s) {
+            QTest::keyClick(QApplication::focusWidget(), accessKeyOf(s.button), Qt::AltModifier);
+        } else {
+            s.button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(s.button, Qt::Key_Return);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        openMainForm();
+        makeCompany(company(), run(), CompanyKind::Merchandising);
+        CompanySetup& s = company().Setup;
+        s.FeatureInventory = 1;
+        s.FeaturePayroll = 1;
+        s.FeatureBudgets = 1;
+        s.FeatureFixedAssets = 1;
+        InventoryItem& item = *company().InventoryItems.append();
+        item.StockNumber = u"A100"_s;
+        item.Description = u"Widget"_s;
+        item.RetailPrice = Money::fromCents(1000);
+        item.LastCost = Money::fromCents(600);
+        item.OnHand = 20;
+        Employee& e = *company().Employees.append();
+        e.Number = u"1"_s;
+        e.Name = u"Ann Archer"_s;
+        e.HourlyRate = Money::fromCents(1500);
+        e.PayPeriods = 26;
+        e.MaritalStatus = Single;
+        m_form->resize(1200, 900);
+        QApplication::processEvents();
+    }
+    void cleanup() { closeMainForm(); }
+
+    void aRefusedTextRecordsNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<QString>("how");
+        struct Value {
+            const char* name;
+            QString typed;
+            bool date;
+        };
+        const Value values[] = {
+            { "a year out of range", u"03/20/1919"_s, true },
+            { "a date that cannot be", u"02/30/24"_s, true },
+            { "an amount", u"."_s, false },
+        };
+        for (const char* window :
+            { "journal", "sales invoice", "purchase order", "purchase invoice", "payroll", "budget", "plant asset" }) {
+            for (const Value& v : values) {
+                if (v.date && QLatin1String(window) == "budget"_L1)
+                    continue; // amounts only
+                for (const char* how : { "click", "access key", "Enter" })
+                    QTest::addRow("%s, %s, %s", window, v.name, how)
+                        << QString::fromLatin1(window) << v.typed << v.date << QString::fromLatin1(how);
+            }
+        }
+    }
+
+    void aRefusedTextRecordsNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(bool, date);
+        QFETCH(QString, how);
+        const Scene s = scene(window, date);
+        QVERIFY(s.grid && s.button);
+        typeInto(s.grid, s.column, s.row, typed);
+        const QString kept = s.grid->cellText(s.column, s.row);
+        run().DataChanged = 0;
+        const QString before = recorded();
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+
+        start(s, how);
+        // The command itself refused the text, before anything else ran.
+        const bool year = typed == u"03/20/1919"_s;
+        QCOMPARE(m_services->messages.texts(), year ? QStringList { YearRefused } : QStringList());
+        QCOMPARE(m_services->beep.count, year ? 0 : 1);
+        QTest::qWait(60); // and nothing more comes once the press is over
+        QCOMPARE(m_services->messages.shown.size() + m_services->beep.count, 1);
+        QCOMPARE(recorded(), before);
+        QVERIFY(s.grid->isEditing());
+        QCOMPARE(s.grid->activeColumn(), s.column);
+        QCOMPARE(s.grid->activeRow(), s.row);
+        auto* editor = qobject_cast<QLineEdit*>(s.grid->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), typed);
+        QTRY_VERIFY(s.grid->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(s.grid->cellText(s.column, s.row), kept);
+
+        // The text put back, the command records: the scene is one it takes.
+        key(Qt::Key_Escape);
+        QTest::mouseClick(s.button, Qt::LeftButton);
+        QTest::qWait(20);
+        QVERIFY2(recorded() != before, qPrintable(recorded() + u" | "_s + m_services->messages.texts().join(u'|')));
+    }
+};
+
+QTEST_MAIN(TestRefusedTyping)
+#include "test_refused_typing.moc"
