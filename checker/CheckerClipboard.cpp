@@ -153,20 +153,9 @@ QString reportAsSpreadsheetText(const ReportTable& t, const QString& userName)
 namespace
 {
 
-// keepEnd: characters at the end that are never cut (the text before them
-// is shortened; a kept end wider than the column is written whole).
-QString fittedCell(QString cell, int width, int align, bool cut, int keepEnd = 0)
+// Blanks added by the column's alignment until the text is width characters wide.
+QString padded(QString cell, int width, int align)
 {
-    if (cut && cell.size() > width) {
-        if (keepEnd > 0)
-            cell = shortenedBeforeEnd(cell, keepEnd, [width](const QString& s) { return s.size() <= width; });
-        else if (align == AlignLeft)
-            cell = cell.left(width);
-        else if (align == AlignCenter || align == AlignRight)
-            cell = cell.right(width);
-    }
-    if (isUnderlineCell(cell))
-        return underlineOf(cell, width);
     bool front = true;
     while (cell.size() < width) {
         if (align == AlignLeft)
@@ -185,10 +174,29 @@ QString fittedCell(QString cell, int width, int align, bool cut, int keepEnd = 0
     return cell;
 }
 
-// row >= 0: a merged run of that row is one cell, as wide as the columns it covers.
+QString fittedCell(QString cell, int width, int align, bool cut)
+{
+    if (cut && cell.size() > width) {
+        if (align == AlignLeft)
+            cell = cell.left(width);
+        else if (align == AlignCenter || align == AlignRight)
+            cell = cell.right(width);
+    }
+    if (isUnderlineCell(cell))
+        return underlineOf(cell, width);
+    return padded(cell, width, align);
+}
+
+// row >= 0: a merged run of that row is one cell, as wide as the columns it
+// covers, and a cell with a kept end (a student's name and file) is never
+// cut: where it does not fit its column it goes on over further lines of the
+// row, blank in the other columns, so that every figure stays on the row's
+// first line, in its column.
 QString textLine(const ReportTable& t, const std::vector<QString>& cells, bool cut, int row = -1)
 {
-    QString line;
+    std::vector<QStringList> columns; // the lines of each cell written, each as wide as its cell
+    std::vector<int> widths;
+    qsizetype lineCount = 1;
     for (size_t i = 0; i < cells.size(); ++i) {
         const int span = row >= 0 && t.rowMergeable(row) ? t.mergedSpan(row, static_cast<int>(i)) : 1;
         if (span == 0)
@@ -196,14 +204,30 @@ QString textLine(const ReportTable& t, const std::vector<QString>& cells, bool c
         int width = 0;
         for (size_t k = i; k < cells.size() && k < i + static_cast<size_t>(span); ++k)
             width += t.ColumnWidths[k + 1];
-        // A merged run holds a message, not a figure: it is written whole.
-        if (span > 1)
-            line += fittedCell(cells[i], width, AlignLeft, false);
-        else
-            line += fittedCell(
-                cells[i], width, t.ColumnAligns[i + 1], cut, row >= 0 ? t.cellKeepEnd(row, static_cast<int>(i)) : 0);
+        const int align = t.ColumnAligns[i + 1];
+        const int keepEnd = row >= 0 ? t.cellKeepEnd(row, static_cast<int>(i)) : 0;
+        QStringList lines;
+        if (span > 1) {
+            // A merged run holds a message, not a figure: it is written whole.
+            lines << fittedCell(cells[i], width, AlignLeft, false);
+        } else if (keepEnd > 0) {
+            for (const QString& line :
+                wrappedCellLines(cells[i], keepEnd, [width](const QString& s) { return s.size() <= width; }))
+                lines << padded(line, width, align);
+        } else {
+            lines << fittedCell(cells[i], width, align, cut);
+        }
+        lineCount = std::max(lineCount, lines.size());
+        columns.push_back(lines);
+        widths.push_back(width);
     }
-    return line + LineBreak;
+    QString text;
+    for (qsizetype n = 0; n < lineCount; ++n) {
+        for (size_t c = 0; c < columns.size(); ++c)
+            text += n < columns[c].size() ? columns[c].at(n) : QString(widths[c], u' ');
+        text += LineBreak;
+    }
+    return text;
 }
 
 } // namespace

@@ -134,19 +134,13 @@ public:
             return { text, flags | Qt::TextWordWrap };
         if (keepEnd <= 0)
             return { text, flags };
-        // A kept end (a file's name) is never cut: the text before it is
-        // shortened; a kept end wider than the column goes on lines of its
-        // own below what is left of the text.
+        // A cell with a kept end (a student's name and file) is never cut:
+        // where it does not fit its column it goes on over further lines of
+        // its row, the file's part beginning a line of its own.
         const QFontMetrics fm = p.fontMetrics();
-        const auto fits = [&fm, w](const QString& s) { return fm.horizontalAdvance(s) <= w; };
-        const QString shortened = shortenedBeforeEnd(text, keepEnd, fits);
-        if (fits(shortened))
-            return { shortened, flags };
-        const qsizetype kept = std::min<qsizetype>(keepEnd, text.size());
-        const QString head = trimBlanks(text.left(text.size() - kept));
-        const QString end = trimBlanks(text.right(kept));
-        const QString firstLine = shortenedBeforeEnd(head, 0, fits);
-        return { firstLine.isEmpty() ? end : firstLine + u'\n' + end, flags | Qt::TextWrapAnywhere };
+        const QStringList lines
+            = wrappedCellLines(text, keepEnd, [&fm, w](const QString& s) { return fm.horizontalAdvance(s) <= w; });
+        return { lines.join(u'\n'), flags };
     }
 
     // spans[i]: how many columns cell i covers (0: covered by a cell on its left).

@@ -157,6 +157,8 @@ void BuildSummaryReport(
             for (int i = 2; i <= 6; ++i)
                 t.CellTexts[i] = reason;
             t.AddReportRow();
+            // The file's name is printed and copied whole, as a student's is.
+            t.setCellKeepEnd(t.RowCounter, 0, static_cast<int>(r.fileName.size()));
             if (!reason.isEmpty()) {
                 t.setRowMergeable(t.RowCounter, true);
                 for (int c = 1; c <= 5; ++c)

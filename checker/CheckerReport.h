@@ -44,9 +44,9 @@ inline constexpr char16_t MissingRecordsNote[]
       u"percent. See the detail report.";
 
 // A summary row's name cell: the student's name and, in parentheses, the
-// file's name, then " *" when marked (kept whole where the column is too
-// narrow: the name is shortened instead). keepEnd is set to the characters of
-// the file's part and the mark.
+// file's name, then " *" when marked. keepEnd is set to the characters of the
+// file's part and the mark, which begin a line of their own where print or
+// the fixed-width copy carries the cell on over further lines of its row.
 QString summaryNameCell(const QString& name, const QString& fileName, bool marked = false, int* keepEnd = nullptr);
 
 // Replaces the table's content by the summary report of the results: one row

@@ -2,7 +2,10 @@
 // the text form that the expected-text tests compare.
 #include "data/ReportTable.h"
 
+#include "data/FixedText.h"
+
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -452,6 +455,51 @@ void LeftJustifyText(QString& text, int width)
 void RoundToCents(Money& amount)
 {
     amount = RoundMoney(amount);
+}
+
+namespace
+{
+// A text broken into lines that fit: at blanks, or inside a word too long for a line.
+void appendWrapped(QStringList& lines, QString text, const std::function<bool(const QString&)>& fits)
+{
+    text = trimBlanks(text);
+    while (!text.isEmpty()) {
+        if (fits(text)) {
+            lines << text;
+            return;
+        }
+        // The most whole words that fit; a run of blanks breaks at its first.
+        qsizetype cut = 0;
+        for (qsizetype blank = text.indexOf(u' '); blank > 0; blank = text.indexOf(u' ', blank + 1)) {
+            if (text.at(blank - 1) == u' ')
+                continue;
+            if (!fits(text.left(blank)))
+                break;
+            cut = blank;
+        }
+        if (cut == 0) {
+            // The first word alone is too long: as many characters as fit, at least one.
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+            cut = characters.toNextBoundary();
+            for (qsizetype next = characters.toNextBoundary(); next > 0 && fits(text.left(next));
+                 next = characters.toNextBoundary())
+                cut = next;
+        }
+        lines << trimBlanksRight(text.left(cut));
+        text = trimBlanksLeft(text.mid(cut));
+    }
+}
+} // namespace
+
+QStringList wrappedCellLines(const QString& text, int keepEnd, const std::function<bool(const QString&)>& fits)
+{
+    if (fits(text))
+        return { text };
+    const qsizetype kept = std::clamp<qsizetype>(keepEnd, 0, text.size());
+    QStringList lines;
+    appendWrapped(lines, text.left(text.size() - kept), fits);
+    appendWrapped(lines, text.right(kept), fits);
+    return lines;
 }
 
 } // namespace corvana

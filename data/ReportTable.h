@@ -23,9 +23,11 @@
 #include "data/Money.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -62,8 +64,9 @@ struct ReportCell {
     int align = AlignGeneral;
     bool bold = false;
     int fontSize = 0; // points; 0 is the grid's own font (8.25 points)
-    // Characters at the end of the text that a column too narrow for the
-    // text never cuts: the text before them is shortened instead.
+    // Characters at the end of the text (a file's name) that begin a line of
+    // their own where the text does not fit its printed or copied column; a
+    // cell with a kept end is never cut there (wrappedCellLines).
     int keepEnd = 0;
 
     bool operator==(const ReportCell&) const = default;
@@ -219,30 +222,14 @@ int CellIndex(int row, int column);
 void RightJustifyNumber(QString& text, int width);
 // Pads a text with blanks or cuts it to exactly width characters, at the left.
 void LeftJustifyText(QString& text, int width);
-// A text with a kept end (its last keepEnd characters) shortened until
-// fits(text) holds: characters go from the end of the part before the kept
-// end, with the blanks that would then end it; with nothing left of that
-// part the kept end stands alone, without its leading blanks, whether it
-// fits or not. A text that fits is answered unchanged.
-template <typename Fits> QString shortenedBeforeEnd(const QString& text, int keepEnd, Fits fits)
-{
-    if (fits(text))
-        return text;
-    const qsizetype kept = std::clamp<qsizetype>(keepEnd, 0, text.size());
-    const QString tail = text.right(kept);
-    QString head = text.left(text.size() - kept);
-    while (!head.isEmpty()) {
-        head.chop(1);
-        while (head.endsWith(u' '))
-            head.chop(1);
-        if (!head.isEmpty() && fits(head + tail))
-            return head + tail;
-    }
-    qsizetype lead = 0;
-    while (lead < tail.size() && tail.at(lead) == u' ')
-        ++lead;
-    return tail.mid(lead);
-}
+// The lines of a cell whose text is never cut (print and the fixed-width
+// copy), in a column where fits(line) says what fits: the whole text when it
+// fits on one line; otherwise the part before the kept end (its last keepEnd
+// characters, a file's name) and the kept end each begin a line of their
+// own, and each goes on over as many lines as it needs, broken at blanks,
+// and inside a word only where the word alone does not fit (between two
+// characters, never inside one). Only the blanks at a break are left out.
+QStringList wrappedCellLines(const QString& text, int keepEnd, const std::function<bool(const QString&)>& fits);
 // Rounds an amount to cents, halves away from zero (as RoundMoney does).
 void RoundToCents(Money& amount);
 

@@ -2,6 +2,8 @@
 // written from them, for the checker's tests.
 #pragma once
 
+#include "checker/CheckEngine.h"
+#include "checker/CheckerFiles.h"
 #include "data/CompanyData.h"
 #include "data/DataFile.h"
 #include "data/DataFileCodec.h"
@@ -9,6 +11,8 @@
 
 #include <QFile>
 #include <QString>
+
+#include <vector>
 
 namespace corvana::testing
 {
@@ -159,6 +163,62 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A class graded into the summary whose names and files do not fit its
+// name column (25 characters): long names, a name without blanks, accents,
+// files in subfolders, file names with blanks, a marked file and a file not
+// read. cell: the summary's name cell; figures: what the row shows after it,
+// each column's text trimmed, joined by blanks (a file not read: its reason).
+struct SummaryCase {
+    dorvel::StudentResult result;
+    QString cell;
+    QString figures;
+};
+
+inline std::vector<SummaryCase> longNamesClass()
+{
+    using namespace Qt::StringLiterals;
+    const auto graded
+        = [](const char16_t* name, const char16_t* file, int items, int errors, int missing, int extra, int minutes) {
+              dorvel::StudentResult r;
+              r.read = true;
+              r.name = QString::fromUtf16(name);
+              r.fileName = QString::fromUtf16(file);
+              r.itemsChecked = items;
+              r.errorsFound = errors;
+              r.missingItems = missing;
+              r.extraItems = extra;
+              r.minutes = minutes;
+              return r;
+          };
+    dorvel::StudentResult unread;
+    unread.fileName = QStringLiteral("late hand-ins/b/Zo\u00eb Unread, chapter 8 problem.qz4");
+    unread.error = dorvel::FileNotFoundError;
+    return {
+        { graded(u"Ann Lee", u"ann.qz4", 71, 0, 0, 0, 42), u"Ann Lee (ann.qz4)"_s, u"71 0 100.00 0 42"_s },
+        { graded(u"\u00c9mile Roy", u"late hand-ins/\u00c9mile Roy.qz4", 40, 3, 0, 2, 12),
+            u"\u00c9mile Roy (late hand-ins/\u00c9mile Roy.qz4)"_s, u"40 3 92.50 2 12"_s },
+        { graded(u"Mia Nash", u"Mia Nash problem8.qz4", 70, 4, 1, 1, 95), u"Mia Nash (Mia Nash problem8.qz4) *"_s,
+            u"70 4 94.29 1 95"_s },
+        { graded(u"Tara Upton", u"TARA UPTON.QZ4", 71, 10, 0, 3, 8), u"Tara Upton (TARA UPTON.QZ4)"_s,
+            u"71 10 85.92 3 8"_s },
+        { graded(u"Alexandra Montgomery-Whitfield", u"alex.qz4", 71, 1, 0, 0, 7),
+            u"Alexandra Montgomery-Whitfield (alex.qz4)"_s, u"71 1 98.59 0 7"_s },
+        { graded(u"Bartholomew-Featherstonehaugh-Smythe", u"section-b/bartholomew-featherstonehaugh-smythe-final.qz4",
+              12, 0, 0, 10, 130),
+            u"Bartholomew-Featherstonehaugh-Smythe (section-b/bartholomew-featherstonehaugh-smythe-final.qz4)"_s,
+            u"12 0 100.00 10 130"_s },
+        { unread, unread.fileName, u"File could not be found."_s },
+    };
+}
+
+inline std::vector<dorvel::StudentResult> resultsOf(const std::vector<SummaryCase>& cases)
+{
+    std::vector<dorvel::StudentResult> results;
+    for (const SummaryCase& c : cases)
+        results.push_back(c.result);
+    return results;
 }
 
 } // namespace corvana::testing

@@ -12,12 +12,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace corvana;
 using namespace corvana::dorvel;
 using namespace corvana::testing;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -279,7 +281,7 @@ TEST(CheckerReports, SummaryMarksFilesThatLackRecords)
     EXPECT_EQ(t.cellText(7, 3), u"100.00");
     EXPECT_EQ(t.cellText(8, 0), u"Oz Other (oz.qz4) *");
     EXPECT_EQ(t.cellText(8, 3), u"100.00");
-    // The mark is part of the kept end, " (dee.qz4) *": a narrow column shortens the name before it.
+    // The mark is part of the kept end, " (dee.qz4) *": a cell too wide for its column begins it on a line of its own.
     EXPECT_EQ(t.cellKeepEnd(7, 0), 12);
     // A blank row, then the note across all six columns.
     EXPECT_TRUE(t.cellText(9, 0).isEmpty());
@@ -307,8 +309,7 @@ TEST(CheckerReports, SummaryMarksFilesThatLackRecords)
         EXPECT_EQ(plain.cellText(row, 3), u"100.00") << row;
 }
 
-// Two students of one name are told apart by their files; where the name
-// column is too narrow the name is shortened, never the file's name.
+// Two students of one name are told apart by their files.
 TEST(CheckerReports, SummaryNamesTheFile)
 {
     const AnswerKey key = fixtureKey();
@@ -316,53 +317,107 @@ TEST(CheckerReports, SummaryNamesTheFile)
     CompanyData longName = sampleKey();
     longName.UserName = QStringLiteral("Alexandra Montgomery-Whitfield");
     const QStringList paths = { dir.path() + QStringLiteral("/sam1.qz4"), dir.path() + QStringLiteral("/sam2.qz4"),
-        dir.path() + QStringLiteral("/alex.qz4"), dir.path() + QStringLiteral("/a-very-long-name-for-a-file.qz4") };
+        dir.path() + QStringLiteral("/alex.qz4") };
     ASSERT_TRUE(QFile::copy(fixture("ann.qz4"), paths[0]));
     ASSERT_TRUE(QFile::copy(fixture("ann.qz4"), paths[1]));
     ASSERT_TRUE(writeBytes(paths[2], dataFileBytes(longName, 1)));
-    ASSERT_TRUE(writeBytes(paths[3], dataFileBytes(longName, 1)));
     const CheckRun run = RunCheck(key, group(paths, false));
     const ReportTable t = buildCheckReport(run, false, key.path, Today);
     EXPECT_EQ(t.cellText(6, 0), u"Ann Perfect (sam1.qz4)");
     EXPECT_EQ(t.cellText(7, 0), u"Ann Perfect (sam2.qz4)");
     EXPECT_EQ(t.cellText(8, 0), u"Alexandra Montgomery-Whitfield (alex.qz4)");
     EXPECT_EQ(t.cellKeepEnd(8, 0), 11);
-    // The word-processor copy: the name column is 25 characters wide.
-    const QStringList lines = reportAsWordProcessorText(t).split(QStringLiteral("\r\n"));
-    const auto lineOf = [&lines](const QString& start) {
-        for (const QString& line : lines) {
-            if (line.startsWith(start))
-                return line;
-        }
-        return QString();
-    };
-    EXPECT_FALSE(lineOf(QStringLiteral("Ann Perfect (sam2.qz4)   ")).isEmpty());
-    const QString alex = lineOf(QStringLiteral("Alexandra Mont (alex.qz4)"));
-    EXPECT_EQ(alex.mid(25, 12).trimmed(), u"71"); // the next column in its place
-    // A file's name wider than the column is written whole.
-    EXPECT_FALSE(lineOf(QStringLiteral("(a-very-long-name-for-a-file.qz4)")).isEmpty());
+}
 
+// The word-processor copy of a summary whose names and files do not fit the
+// name column: each row's name cell goes on over further lines of the row,
+// whole (the file's part beginning a line of its own), the other columns
+// blank on those lines; every figure stays on the row's first line, in its
+// column, and every line of the table is as wide as the columns together.
+// The screen's cells and the spreadsheet copy keep each cell on one line.
+TEST(CheckerReports, SummaryCopyKeepsEveryNameWhole)
+{
+    const std::vector<SummaryCase> cases = longNamesClass();
+    ReportTable t;
+    BuildSummaryReport(t, resultsOf(cases), QStringLiteral("p5-1.ky4"), Today);
+    const QStringList lines = reportAsWordProcessorText(t).split(QStringLiteral("\r\n"));
+    const qsizetype heads = lines.indexOf(QRegularExpression(QStringLiteral("^Name +Checked +Found.*")));
+    ASSERT_GE(heads, 0) << qPrintable(lines.join(u'\n'));
+    const QString sheet = reportAsSpreadsheetText(t, QString());
+    constexpr int NameWidth = 25;
+    constexpr int LineWidth = NameWidth + 5 * 12;
+    qsizetype at = heads + 1;
+    while (at < lines.size() && lines.at(at).trimmed().isEmpty()) // the spacer under the heads
+        ++at;
+    int row = 6;
+    for (const SummaryCase& c : cases) {
+        const CaseTrace traced(c.cell);
+        EXPECT_EQ(t.cellText(row, 0), c.cell);
+        // The row's first line: the start of the name cell, then the figures in their columns.
+        ASSERT_LT(at, lines.size());
+        const QString first = lines.at(at);
+        EXPECT_EQ(first.size(), LineWidth) << qPrintable(first);
+        QStringList figures;
+        if (c.result.read) {
+            for (int column = 0; column < 5; ++column)
+                figures << first.mid(NameWidth + 12 * column, 12).trimmed();
+            EXPECT_EQ(sheet.count(c.cell + u'\t' + figures.join(u'\t') + u"\r\n"_s), 1);
+        } else {
+            figures << first.mid(NameWidth).trimmed();
+            EXPECT_EQ(sheet.count(c.cell + u'\t' + c.figures + u'\t'), 1);
+        }
+        EXPECT_EQ(figures.join(u' '), c.figures);
+        // The lines that carry the name cell on: blank after the name column.
+        QStringList nameLines { first.left(NameWidth).trimmed() };
+        for (++at; at < lines.size() && lines.at(at).size() == LineWidth
+             && lines.at(at).mid(NameWidth).trimmed().isEmpty() && !lines.at(at).left(NameWidth).trimmed().isEmpty();
+             ++at)
+            nameLines << lines.at(at).left(NameWidth).trimmed();
+        QString whole = nameLines.join(QString());
+        QString expected = c.cell;
+        whole.remove(u' ');
+        expected.remove(u' ');
+        EXPECT_EQ(whole, expected) << qPrintable(nameLines.join(u'|'));
+        // A cell wider than the column begins its file's part on a line of its own.
+        if (c.cell.size() > NameWidth && c.result.read) {
+            EXPECT_TRUE(std::any_of(nameLines.begin(), nameLines.end(), [&c](const QString& line) {
+                return line.startsWith(u'(' + c.result.fileName.left(4));
+            })) << qPrintable(nameLines.join(u'|'));
+        }
+        ++row;
+    }
+    // The mark and the note below the last student.
+    EXPECT_EQ(lines.at(at).trimmed(), QString());
+    EXPECT_EQ(lines.at(at + 1), QString::fromUtf16(MissingRecordsNote));
+}
+
+// How a cell that is never cut takes its lines in a column: whole when it
+// fits; else the text before the kept end and the kept end each begin a
+// line, broken at blanks, and a word too long for a line anywhere between
+// two characters.
+TEST(CheckerReports, CellsWrapWithoutLosingACharacter)
+{
     struct Case {
         const char16_t* text;
         int keep;
         int width;
-        const char16_t* shortened;
+        QStringList lines;
     };
     const Case cases[] = {
-        { u"Sam Student (sam2.qz4)", 11, 25, u"Sam Student (sam2.qz4)" },
-        { u"Sam Student (sam2.qz4)", 11, 18, u"Sam Stu (sam2.qz4)" },
-        { u"Sam Student (sam2.qz4)", 11, 15, u"Sam (sam2.qz4)" }, // no blank left at the name's end
-        { u"Sam Student (sam2.qz4)", 11, 12, u"S (sam2.qz4)" },
-        { u"Sam Student (sam2.qz4)", 11, 11, u"(sam2.qz4)" },
-        { u"Sam Student (sam2.qz4)", 11, 4, u"(sam2.qz4)" },
-        { u"(sam2.qz4)", 10, 4, u"(sam2.qz4)" },
-        { u"Sam Student", 0, 4, u"Sam" },
+        { u"Ann  Lee (a.qz4)", 8, 25, { u"Ann  Lee (a.qz4)"_s } }, // fits: as recorded, blanks and all
+        { u"Tara Upton (TARA UPTON.QZ4)", 17, 25, { u"Tara Upton"_s, u"(TARA UPTON.QZ4)"_s } },
+        { u"Mia Nash (Mia Nash problem8.qz4) *", 26, 25, { u"Mia Nash"_s, u"(Mia Nash problem8.qz4) *"_s } },
+        { u"Ann   Lee (a.qz4)", 8, 5, { u"Ann"_s, u"Lee"_s, u"(a.qz"_s, u"4)"_s } }, // blanks at a break go
+        { u"Bartholomew-Featherstonehaugh", 0, 12, { u"Bartholomew-"_s, u"Featherstone"_s, u"haugh"_s } },
+        { u"late hand-ins/b/x.qz4", 21, 10, { u"late"_s, u"hand-ins/b"_s, u"/x.qz4"_s } },
+        { u"ab", 0, 0, { u"a"_s, u"b"_s } }, // at least one character a line
+        { u"E\u0301mile", 0, 1, { u"E\u0301"_s, u"m"_s, u"i"_s, u"l"_s, u"e"_s } }, // never inside a character
     };
     for (const Case& c : cases) {
         const CaseTrace traced(QString::fromUtf16(c.text) + u' ' + QString::number(c.width));
-        EXPECT_EQ(shortenedBeforeEnd(
+        EXPECT_EQ(wrappedCellLines(
                       QString::fromUtf16(c.text), c.keep, [&c](const QString& s) { return s.size() <= c.width; }),
-            QString::fromUtf16(c.shortened));
+            c.lines);
     }
 }
 

@@ -1,6 +1,7 @@
 // The checker offscreen: the command-line check with its report window,
 // printing to PDF, copying both formats, the summary of a group, a key that
 // cannot be read, the normal and the empty start, and the ways out.
+#include "CheckerTestData.h"
 #include "checker/CheckerClipboard.h"
 #include "checker/CheckerPrint.h"
 #include "checker/CheckerReport.h"
@@ -60,6 +61,32 @@ private:
         p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // The words of a PDF with their places (points from the page's top left).
+    struct PdfWord {
+        double x0 = 0;
+        double y0 = 0;
+        double x1 = 0;
+        QString text;
+    };
+    static QList<PdfWord> pdfWords(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+        p.waitForFinished(30000);
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression word(QString::fromLatin1(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+        QList<PdfWord> words;
+        for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+            QString text = m.captured(4);
+            text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            words.append(
+                PdfWord { m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text });
+        }
+        return words;
     }
 
     // Prints the report to a PDF file of that name; the PDF's text.
@@ -275,35 +302,76 @@ private slots:
         QCOMPARE(m_exits, before + 2);
     }
 
-    // A long name in the printed summary's name column is shortened; the
-    // file's name is printed whole, on lines of its own when it is wider than the column.
-    void printedNamesKeepTheirFiles()
+    // The printed summary of a class whose names and files do not fit the
+    // name column: each row prints its name cell whole, carried on over
+    // further lines of the row within the column, and its figures on its
+    // first line, in their columns. Read back from the PDF by the place of
+    // each word.
+    void printedSummaryKeepsEveryNameWhole()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is not installed");
-        const QString longFile = QStringLiteral("alexandra-montgomery-whitfield-chapter-five-final.qz4");
-        std::vector<StudentResult> results(2);
-        for (StudentResult& r : results) {
-            r.read = true;
-            r.name = QStringLiteral("Alexandra Montgomery-Whitfield");
-            r.itemsChecked = 71;
-            r.minutes = 1;
-        }
-        results[0].fileName = QStringLiteral("alex.qz4");
-        results[1].fileName = longFile;
+        const std::vector<testing::SummaryCase> cases = testing::longNamesClass();
         ReportTable t;
-        BuildSummaryReport(t, results, QStringLiteral("p5-1.ky4"), QDate(2008, 3, 15));
+        BuildSummaryReport(t, testing::resultsOf(cases), QStringLiteral("p5-1.ky4"), QDate(2008, 3, 15));
         const QString pdf = m_dir.path() + QStringLiteral("/names.pdf");
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         QVERIFY(printCheckerReport(t, printer, QStringLiteral("Problem 5-1"), QDate(2008, 3, 15)));
-        const QString text = pdfText(pdf);
-        QVERIFY2(text.simplified().contains(QStringLiteral("(alex.qz4) 71 0 100.00 0 1")), qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("Alexandra Montgomery-Whitfield (alex.qz4)")), qPrintable(text));
-        QString joined = text;
-        joined.remove(QRegularExpression(QStringLiteral("\\s")));
-        QVERIFY2(joined.contains(u'(' + longFile + u')'), qPrintable(text));
+        const QList<PdfWord> words = pdfWords(pdf);
+        // The name column: from its head to 3000 twips (150 points) right of it.
+        const auto head = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == u"Name"; });
+        QVERIFY(head != words.end());
+        const double right = head->x0 + 150;
+        // The words below the heads in lines, top to bottom, down to the
+        // note under the last student.
+        QList<PdfWord> below;
+        for (const PdfWord& w : words) {
+            if (w.y0 > head->y0 + 1)
+                below.append(w);
+        }
+        std::sort(below.begin(), below.end(), [](const PdfWord& a, const PdfWord& b) { return a.y0 < b.y0; });
+        QList<QList<PdfWord>> lines;
+        for (const PdfWord& w : below) {
+            if (lines.isEmpty() || w.y0 > lines.back().front().y0 + 2)
+                lines.append(QList<PdfWord>());
+            lines.back().append(w);
+        }
+        for (QList<PdfWord>& line : lines)
+            std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.x0 < b.x0; });
+        // A line with words right of the name column begins a row; a line
+        // without carries the name of the row above on.
+        struct Row {
+            QString name;
+            QStringList figures;
+        };
+        std::vector<Row> rows;
+        int nameLines = 0;
+        for (const QList<PdfWord>& line : lines) {
+            if (line.size() > 1 && line.at(0).text == u"*" && line.at(1).text == u"after")
+                break;
+            if (line.back().x0 >= right - 0.5 || rows.empty())
+                rows.push_back(Row {});
+            ++nameLines;
+            for (const PdfWord& w : line) {
+                if (w.x0 < right - 0.5) {
+                    QVERIFY2(w.x1 <= right + 0.5, qPrintable(w.text)); // it stays in its column
+                    rows.back().name += w.text;
+                } else {
+                    rows.back().figures << w.text;
+                }
+            }
+        }
+        QCOMPARE(rows.size(), cases.size());
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const corvana::testing::CaseTrace traced(cases[i].cell);
+            QString cell = cases[i].cell;
+            QCOMPARE(rows[i].name, cell.remove(u' '));
+            QCOMPARE(rows[i].figures.join(u' '), cases[i].figures);
+        }
+        // Rows that do not fit take more than one line.
+        QVERIFY(nameLines > static_cast<int>(cases.size()) + 4);
     }
 
     void keyThatCannotBeReadEndsTheCheck()
