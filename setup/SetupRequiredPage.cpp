@@ -125,10 +125,12 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     if (number.isEmpty())
         return;
     const int index = FindAccount(shell().company(), number);
-    if (index == 0)
-        shell().message(QString(AccountNotInChart), MsgIcon::Warning);
-    else
+    if (index != 0) {
+        // Found: the key that ended the edit (Down, Up, Enter, Tab) moves on.
         grid->setCellText(2, row, trimBlanks(shell().company().Accounts[index].Title.view()));
+        return;
+    }
+    shell().message(QString(AccountNotInChart), MsgIcon::Warning);
     focusGridCell(grid, 1, row, true);
 }
 

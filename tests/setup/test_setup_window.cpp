@@ -707,6 +707,87 @@ private slots:
         QCOMPARE(company().Setup.RequiredAccounts[6], u"2100"_s);
     }
 
+    // A number typed into the Acct. # column and left by a key: found, its
+    // title shows and the key moves on (a second number typed in the row
+    // below or above lands there); not found, the message and the cursor
+    // stays in the row's number cell, and a number of the chart typed over it
+    // then moves on.
+    void requiredGridMovesWhereTheKeySays_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("from"); // the row typed into
+        QTest::addColumn<int>("to"); // the row the key goes to; 0: the OK button
+        QTest::addColumn<int>("column"); // the column it goes to
+        QTest::newRow("found, Down") << int(Qt::Key_Down) << u"4100"_s << 2 << 3 << 1;
+        QTest::newRow("found, Up") << int(Qt::Key_Up) << u"4100"_s << 3 << 2 << 1;
+        QTest::newRow("found, Enter") << int(Qt::Key_Return) << u"4100"_s << 2 << 3 << 1;
+        QTest::newRow("found, Tab") << int(Qt::Key_Tab) << u"4100"_s << 2 << 2 << 2;
+        QTest::newRow("found, Down from the last listed row") << int(Qt::Key_Down) << u"4100"_s << 6 << 0 << 0;
+        QTest::newRow("not found, Down") << int(Qt::Key_Down) << u"4999"_s << 2 << 2 << 1;
+        QTest::newRow("not found, Up") << int(Qt::Key_Up) << u"4999"_s << 3 << 3 << 1;
+        QTest::newRow("not found, Enter") << int(Qt::Key_Return) << u"4999"_s << 2 << 2 << 1;
+    }
+    void requiredGridMovesWhereTheKeySays()
+    {
+        QFETCH(int, move);
+        QFETCH(QString, number);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, column);
+        const auto press = [move] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(move)); };
+        serviceProprietorship();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Q, Qt::AltModifier);
+        SpreadGrid* grid = w->requiredPage().ui().grdReqAcct;
+        QCOMPARE(grid->maxRows(), 7); // six roles and the empty last row
+        // The cursor starts on row 1's number, being edited: Down to the row.
+        for (int row = 1; row < from; ++row)
+            key(Qt::Key_Down);
+        QCOMPARE(grid->activeRow(), from);
+        QVERIFY(grid->isEditing());
+
+        keys(number);
+        QVERIFY(focusIn(grid->editorWidget()));
+        press();
+        if (number != u"4100"_s) {
+            QCOMPARE(messages(), QStringList { QString(AccountNotInChart) });
+            QVERIFY(grid->cellText(2, from).isEmpty());
+            QCOMPARE(grid->activeRow(), from);
+            QCOMPARE(grid->activeColumn(), 1);
+            QVERIFY(grid->isEditing());
+            // Typed over with a number of the chart, the key moves on.
+            keys(u"1100"_s);
+            press();
+            QCOMPARE(grid->cellText(1, from), u"1100"_s);
+            QCOMPARE(grid->cellText(2, from).trimmed(), u"Cash"_s);
+            QCOMPARE(grid->activeRow(), move == Qt::Key_Up ? from - 1 : from + 1);
+            QCOMPARE(messages().size(), 1);
+            return;
+        }
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(grid->cellText(1, from), number);
+        QCOMPARE(grid->cellText(2, from).trimmed(), u"Fees Earned"_s);
+        if (to == 0) {
+            QVERIFY(focusIn(w->requiredPage().ui().cmdReqOk));
+            return;
+        }
+        QCOMPARE(grid->activeRow(), to);
+        QCOMPARE(grid->activeColumn(), column);
+        if (column != 1)
+            return;
+        QVERIFY(grid->isEditing());
+        // The next number lands in the row the key went to.
+        keys(u"3100"_s);
+        press();
+        QCOMPARE(grid->cellText(1, from), number);
+        QCOMPARE(grid->cellText(1, to), u"3100"_s);
+        QCOMPARE(grid->cellText(2, to).trimmed(), u"J. Lake, Capital"_s);
+        QCOMPARE(grid->activeRow(), to + (to - from));
+        QVERIFY(messages().isEmpty());
+    }
+
     void journalWizardPass_data()
     {
         QTest::addColumn<int>("journal");
