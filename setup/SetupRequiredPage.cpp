@@ -156,17 +156,20 @@ void SetupRequiredPage::cmdReqOk_Click()
     shell().updateMenus();
 }
 
-void SetupRequiredPage::cmdReqClose_Click()
+bool SetupRequiredPage::closing()
 {
-    host().confirmPage(PageRequired);
-    state().CompanyChanged = 0;
-    state().ClassifyChanged = 0;
-    state().SubtotalsChanged = 0;
+    host().closeQuestion(PageRequired);
     bool complete = true;
     for (int i = 0; i < m_requiredRows.size(); ++i)
         complete = complete && !trimBlanks(m_ui.grdReqAcct->cellText(1, i + 1)).isEmpty();
     if (complete)
         cmdReqOk_Click();
+    return true;
+}
+
+void SetupRequiredPage::cmdReqClose_Click()
+{
+    closing();
     host().closeWindow();
 }
 
