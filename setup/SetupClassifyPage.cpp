@@ -148,9 +148,16 @@ void SetupClassifyPage::cmdclsOK_Click()
     shell().updateMenus();
 }
 
+bool SetupClassifyPage::closing()
+{
+    host().closeQuestion(PageClassify);
+    return true;
+}
+
 void SetupClassifyPage::cmdClsClose_Click()
 {
-    host().closeWithQuestion(PageClassify);
+    closing();
+    host().closeWindow();
 }
 
 void SetupClassifyPage::cmdList_Click()

@@ -37,6 +37,8 @@ public:
 
     void cmdclsOK_Click();
     void cmdClsClose_Click();
+    // The Close button's question and what its answer records, without the closing.
+    bool closing() override;
     void cmdList_Click();
 
 private:

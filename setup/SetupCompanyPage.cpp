@@ -345,9 +345,16 @@ void SetupCompanyPage::cmdOk_Click()
     host().enableTaxTablesTab();
 }
 
+bool SetupCompanyPage::closing()
+{
+    host().closeQuestion(PageCompany);
+    return true;
+}
+
 void SetupCompanyPage::cmdInfoCancel_Click()
 {
-    host().closeWithQuestion(PageCompany);
+    closing();
+    host().closeWindow();
 }
 
 } // namespace corvana

@@ -64,6 +64,8 @@ public:
 
     void cmdOk_Click();
     void cmdInfoCancel_Click();
+    // The Close button's question and what its answer records, without the closing.
+    bool closing() override;
 
 private:
     void fillCompany();

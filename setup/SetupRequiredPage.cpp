@@ -125,10 +125,12 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     if (number.isEmpty())
         return;
     const int index = FindAccount(shell().company(), number);
-    if (index == 0)
-        shell().message(QString(AccountNotInChart), MsgIcon::Warning);
-    else
+    if (index != 0) {
+        // Found: the key that ended the edit (Down, Up, Enter, Tab) moves on.
         grid->setCellText(2, row, trimBlanks(shell().company().Accounts[index].Title.view()));
+        return;
+    }
+    shell().message(QString(AccountNotInChart), MsgIcon::Warning);
     focusGridCell(grid, 1, row, true);
 }
 
@@ -154,17 +156,20 @@ void SetupRequiredPage::cmdReqOk_Click()
     shell().updateMenus();
 }
 
-void SetupRequiredPage::cmdReqClose_Click()
+bool SetupRequiredPage::closing()
 {
-    host().confirmPage(PageRequired);
-    state().CompanyChanged = 0;
-    state().ClassifyChanged = 0;
-    state().SubtotalsChanged = 0;
+    host().closeQuestion(PageRequired);
     bool complete = true;
     for (int i = 0; i < m_requiredRows.size(); ++i)
         complete = complete && !trimBlanks(m_ui.grdReqAcct->cellText(1, i + 1)).isEmpty();
     if (complete)
         cmdReqOk_Click();
+    return true;
+}
+
+void SetupRequiredPage::cmdReqClose_Click()
+{
+    closing();
     host().closeWindow();
 }
 

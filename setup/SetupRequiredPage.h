@@ -34,6 +34,9 @@ public:
 
     void cmdReqOk_Click();
     void cmdReqClose_Click();
+    // The Close button's question and what it records (a page with every
+    // row filled is recorded whatever the answer), without the closing.
+    bool closing() override;
     void cmdReqAuto_Click();
     void cmdReqCoa_Click();
 

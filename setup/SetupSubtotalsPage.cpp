@@ -108,9 +108,16 @@ void SetupSubtotalsPage::cmdSubOk_Click()
     shell().updateMenus();
 }
 
+bool SetupSubtotalsPage::closing()
+{
+    host().closeQuestion(PageSubtotals);
+    return true;
+}
+
 void SetupSubtotalsPage::cmdSubClose_Click()
 {
-    host().closeWithQuestion(PageSubtotals);
+    closing();
+    host().closeWindow();
 }
 
 void SetupSubtotalsPage::cmdSubCoa_Click()

@@ -35,6 +35,8 @@ public:
 
     void cmdSubOk_Click();
     void cmdSubClose_Click();
+    // The Close button's question and what its answer records, without the closing.
+    bool closing() override;
     void cmdSubCoa_Click();
 
 private:

@@ -195,7 +195,7 @@ void SetupTaxPage::cmdDefault_Click()
     focusGridCell(m_ui.grdFedTax, 1, 1, true);
 }
 
-void SetupTaxPage::cmdTaxOk_Click()
+void SetupTaxPage::recordTaxPage()
 {
     // What is being typed is what is stored: a text its cell refuses stops here.
     for (SpreadGrid* grid : { m_ui.grdFedTax, m_ui.grdStateTax, m_ui.grdTaxRates }) {
@@ -204,17 +204,26 @@ void SetupTaxPage::cmdTaxOk_Click()
     }
     storeTaxPage(shell().company(), shell().run(), readTaxPage());
     state().TaxChanged = 0;
+}
+
+void SetupTaxPage::cmdTaxOk_Click()
+{
+    recordTaxPage();
     host().closeWindow();
+}
+
+bool SetupTaxPage::closing()
+{
+    if (state().TaxChanged != 0
+        && shell().message(QString(TaxQuestion), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::No)
+        recordTaxPage();
+    state().TaxChanged = 0;
+    return true;
 }
 
 void SetupTaxPage::cmdTaxClose_Click()
 {
-    if (state().TaxChanged != 0
-        && shell().message(QString(TaxQuestion), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::No) {
-        cmdTaxOk_Click();
-        return;
-    }
-    state().TaxChanged = 0;
+    closing();
     host().closeWindow();
 }
 

@@ -36,12 +36,16 @@ public:
     void cmdDefault_Click();
     void cmdTaxOk_Click();
     void cmdTaxClose_Click();
+    // The Close button's question and what its answer records, without the closing.
+    bool closing() override;
 
 private:
     void setupTaxGrid(SpreadGrid* grid);
     void fillTaxPage();
     void showTaxValue(SpreadGrid* grid, int column, int row, double value, int places, bool zeroShown = false);
     TaxPage readTaxPage() const;
+    // The grids stored into the set-up, the page's mark cleared.
+    void recordTaxPage();
 
     Controls m_ui;
 };

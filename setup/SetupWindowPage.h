@@ -47,8 +47,10 @@ public:
     virtual void selectPage(int page, bool raiseSwitch = false) = 0;
     // The discard question of page (it asks only when the page's mark is set).
     virtual void confirmPage(int page) = 0;
-    // A page's Close: its question, the marks cleared, the window closed.
-    virtual void closeWithQuestion(int page) = 0;
+    // What the Close of the company, classification, required-accounts and
+    // subtotals pages asks: the page's question, then the marks of the
+    // company, classification and subtotals pages cleared.
+    virtual void closeQuestion(int page) = 0;
     virtual void closeWindow() = 0;
     virtual void useDefaultButton(QAbstractButton* button) = 0;
     virtual void useCancelButton(QAbstractButton* button) = 0;

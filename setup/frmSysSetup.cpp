@@ -161,8 +161,13 @@ void frmSysSetup::activated()
 
 void frmSysSetup::deactivated()
 {
-    if (m_state.CurrentPage <= PageSubtotals)
+    // Asked once: a page's Yes that refuses puts the focus back in its box,
+    // and the window, active again, is left again without the student having
+    // done anything in it.
+    if (m_state.CurrentPage <= PageSubtotals && !m_askedSinceInput) {
+        m_askedSinceInput = true;
         confirmPage(m_state.CurrentPage);
+    }
 }
 
 void frmSysSetup::subWindowActivated(QMdiSubWindow* window)
@@ -214,21 +219,37 @@ bool frmSysSetup::event(QEvent* event)
 
 bool frmSysSetup::queryUnload()
 {
-    if (!m_pages->closing())
-        return false;
-    m_state.CompanyChanged = 0;
-    m_state.ClassifyChanged = 0;
-    m_state.SubtotalsChanged = 0;
+    // Closed by a command of the program (another window opening, Close All
+    // Windows, New, Open, Close, Exit, the author tool), the window does what
+    // the Close button of the page shown does: the page's question, Yes
+    // records (a page that refuses says why) and No drops; the window goes
+    // whatever the answer. A question the window's deactivation has asked
+    // (the command showed another window first, or the student went to
+    // another window) is not asked again unless the student has worked in
+    // the window since. The window's own close box asks nothing.
+    if (m_shell.registry().isClosingByCommand(windows::frmSysSetup)) {
+        if (m_askedSinceInput)
+            clearPageMarks();
+        if (WindowPage* shown = m_pages->current())
+            shown->closing();
+    }
+    clearPageMarks();
+    // Nothing is asked once the window is on its way out.
+    m_active = false;
     return true;
 }
 
-void frmSysSetup::closeWithQuestion(int page)
+void frmSysSetup::clearPageMarks()
 {
-    confirmPage(page);
     m_state.CompanyChanged = 0;
     m_state.ClassifyChanged = 0;
     m_state.SubtotalsChanged = 0;
-    unload();
+}
+
+void frmSysSetup::closeQuestion(int page)
+{
+    confirmPage(page);
+    clearPageMarks();
 }
 
 bool frmSysSetup::openingBalanceKey(QEvent::Type type, const QKeyEvent* key)
@@ -256,12 +277,18 @@ bool frmSysSetup::eventFilter(QObject* watched, QEvent* event)
 {
     // The window sees the events of its own controls only.
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn && type != QEvent::FocusOut)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn && type != QEvent::FocusOut
+        && type != QEvent::MouseButtonPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
     const bool mine = widget == this || isAncestorOf(widget);
+    // The student works in the window: its page's question may be asked again.
+    if (mine && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress))
+        m_askedSinceInput = false;
+    if (type == QEvent::MouseButtonPress)
+        return false;
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Opened from the tool bar, the window is the active one while the
@@ -307,6 +334,9 @@ WindowSpec sysSetupWindowSpec(Shell& shell)
         .after = controls::MainForm::itmDrills,
         .separatorBefore = true };
 
+    // A page's changes not yet recorded are asked about before New, Open,
+    // Close and Exit ask to save the file, so that a Yes is saved.
+    spec.asksOnClose = true;
     spec.commands.openedBy = { controls::MainForm::ToolBarCustom };
     spec.commands.closesCustomizeList = true;
     spec.commands.disablesPrint = true;

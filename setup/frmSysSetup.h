@@ -71,7 +71,7 @@ private:
     void switchPage(int page) override;
     void selectPage(int page, bool raiseSwitch = false) override;
     void confirmPage(int page) override;
-    void closeWithQuestion(int page) override;
+    void closeQuestion(int page) override;
     void closeWindow() override { unload(); }
     void useDefaultButton(QAbstractButton* button) override { setDefaultButton(button); }
     void useCancelButton(QAbstractButton* button) override { setCancelButton(button); }
@@ -85,6 +85,8 @@ private:
     void preparePage(int page);
     void activated();
     void deactivated();
+    // The marks of the company, classification and subtotals pages, cleared.
+    void clearPageMarks();
     void subWindowActivated(QMdiSubWindow* window);
 
     Shell& m_shell;
@@ -103,6 +105,9 @@ private:
     RoleAccounts m_roleAccounts;
     bool m_selecting = false; // the program is selecting a page
     bool m_active = false; // the window is the active child window
+    // The deactivation has asked the page's question and the student has
+    // pressed no key and clicked nothing in the window since.
+    bool m_askedSinceInput = false;
 };
 
 // The window as the shell registers it.

@@ -13,7 +13,10 @@
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "setup/frmSysSetup.h"
+#include "shell/DataFileCommands.h"
 #include "shell/MainForm.h"
+#include "shell/frmUser.h"
+#include "shell/periodend/Purges.h"
 #include "shell/periodend/frmMakeOb.h"
 #include "tests/support/MainWindowHarness.h"
 
@@ -28,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -234,6 +238,36 @@ private:
     // The list editor the Account cell becomes while it is edited.
     QComboBox* accountList(frmSysSetup* w) { return qobject_cast<QComboBox*>(wizardGrid(w)->editorWidget()); }
     void clickNext(frmSysSetup* w) { QTest::mouseClick(w->wizardPage().ui().cmdNext, Qt::LeftButton); }
+
+    // Leaves a page of the window holding a change not yet recorded: the
+    // company's name, a classification range that overlaps the one above it
+    // (its OK refuses), a payroll rate; "none" leaves the window as it opened.
+    void changePage(frmSysSetup* w, const QString& page)
+    {
+        if (page == u"company"_s) {
+            typeInto(w->companyPage().ui().txtCompanyName, u"New Name"_s);
+        } else if (page == u"classification"_s) {
+            key(Qt::Key_S, Qt::AltModifier);
+            typeInto(w->classifyPage().ui().txtFrom[2], u"1999"_s);
+        } else if (page == u"tax tables"_s) {
+            key(Qt::Key_X, Qt::AltModifier);
+            SpreadGrid* rates = w->taxPage().ui().grdTaxRates;
+            rates->setFocus();
+            rates->setActiveCell(2, 3);
+            keys(u"0.02"_s);
+            key(Qt::Key_Return);
+        }
+    }
+    // The user-name dialog of New, cancelled whenever it shows.
+    void cancelUserDialogWhenShown(QTimer& timer)
+    {
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            if (frmUser* dialog = m_form->userDialog(); dialog && dialog->isVisible())
+                dialog->ui().cmdCancel->click();
+        });
+        timer.start();
+    }
 
 private slots:
     void init()
@@ -705,6 +739,194 @@ private slots:
         answer({ MsgAnswer::Yes });
         QTest::mouseClick(w->requiredPage().ui().cmdReqOk, Qt::LeftButton);
         QCOMPARE(company().Setup.RequiredAccounts[6], u"2100"_s);
+    }
+
+    // A number typed into the Acct. # column and left by a key: found, its
+    // title shows and the key moves on (a second number typed in the row
+    // below or above lands there); not found, the message and the cursor
+    // stays in the row's number cell, and a number of the chart typed over it
+    // then moves on.
+    void requiredGridMovesWhereTheKeySays_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("from"); // the row typed into
+        QTest::addColumn<int>("to"); // the row the key goes to; 0: the OK button
+        QTest::addColumn<int>("column"); // the column it goes to
+        QTest::newRow("found, Down") << int(Qt::Key_Down) << u"4100"_s << 2 << 3 << 1;
+        QTest::newRow("found, Up") << int(Qt::Key_Up) << u"4100"_s << 3 << 2 << 1;
+        QTest::newRow("found, Enter") << int(Qt::Key_Return) << u"4100"_s << 2 << 3 << 1;
+        QTest::newRow("found, Tab") << int(Qt::Key_Tab) << u"4100"_s << 2 << 2 << 2;
+        QTest::newRow("found, Down from the last listed row") << int(Qt::Key_Down) << u"4100"_s << 6 << 0 << 0;
+        QTest::newRow("not found, Down") << int(Qt::Key_Down) << u"4999"_s << 2 << 2 << 1;
+        QTest::newRow("not found, Up") << int(Qt::Key_Up) << u"4999"_s << 3 << 3 << 1;
+        QTest::newRow("not found, Enter") << int(Qt::Key_Return) << u"4999"_s << 2 << 2 << 1;
+    }
+    void requiredGridMovesWhereTheKeySays()
+    {
+        QFETCH(int, move);
+        QFETCH(QString, number);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, column);
+        const auto press = [move] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(move)); };
+        serviceProprietorship();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Q, Qt::AltModifier);
+        SpreadGrid* grid = w->requiredPage().ui().grdReqAcct;
+        QCOMPARE(grid->maxRows(), 7); // six roles and the empty last row
+        // The cursor starts on row 1's number, being edited: Down to the row.
+        for (int row = 1; row < from; ++row)
+            key(Qt::Key_Down);
+        QCOMPARE(grid->activeRow(), from);
+        QVERIFY(grid->isEditing());
+
+        keys(number);
+        QVERIFY(focusIn(grid->editorWidget()));
+        press();
+        if (number != u"4100"_s) {
+            QCOMPARE(messages(), QStringList { QString(AccountNotInChart) });
+            QVERIFY(grid->cellText(2, from).isEmpty());
+            QCOMPARE(grid->activeRow(), from);
+            QCOMPARE(grid->activeColumn(), 1);
+            QVERIFY(grid->isEditing());
+            // Typed over with a number of the chart, the key moves on.
+            keys(u"1100"_s);
+            press();
+            QCOMPARE(grid->cellText(1, from), u"1100"_s);
+            QCOMPARE(grid->cellText(2, from).trimmed(), u"Cash"_s);
+            QCOMPARE(grid->activeRow(), move == Qt::Key_Up ? from - 1 : from + 1);
+            QCOMPARE(messages().size(), 1);
+            return;
+        }
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(grid->cellText(1, from), number);
+        QCOMPARE(grid->cellText(2, from).trimmed(), u"Fees Earned"_s);
+        if (to == 0) {
+            QVERIFY(focusIn(w->requiredPage().ui().cmdReqOk));
+            return;
+        }
+        QCOMPARE(grid->activeRow(), to);
+        QCOMPARE(grid->activeColumn(), column);
+        if (column != 1)
+            return;
+        QVERIFY(grid->isEditing());
+        // The next number lands in the row the key went to.
+        keys(u"3100"_s);
+        press();
+        QCOMPARE(grid->cellText(1, from), number);
+        QCOMPARE(grid->cellText(1, to), u"3100"_s);
+        QCOMPARE(grid->cellText(2, to).trimmed(), u"J. Lake, Capital"_s);
+        QCOMPARE(grid->activeRow(), to + (to - from));
+        QVERIFY(messages().isEmpty());
+    }
+
+    // A command that closes the window while a page holds a change not yet
+    // recorded asks that page's question first, once, and does what the
+    // page's Close does: Yes records (a page that refuses says why), No
+    // drops; the window is gone in every case. New, Open, Close and Exit ask
+    // it before "Save current file first?".
+    void commandsAskThePagesQuestion_data()
+    {
+        QTest::addColumn<QString>("command"); // a menu item, or the author tool's Cancel
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("asked"); // the questions and messages of the window
+        const QStringList commands { u"itmAccounts"_s, u"itmJournalEntries"_s, u"itmOTrans"_s, u"itmReports"_s,
+            u"itmDrills"_s, u"itmCloseAllWindows"_s, u"itmNew"_s, u"itmOpen"_s, u"itmClose"_s, u"itmExit"_s,
+            u"itmPurgeJournalEntries"_s, u"author tool"_s };
+        for (const QString& command : commands) {
+            const QByteArray bytes = command.toUtf8();
+            const char* name = bytes.constData();
+            QTest::addRow("%s, company, Yes", name)
+                << command << u"company"_s << u"Y"_s << QStringList { QString(CompanyQuestion) };
+            QTest::addRow("%s, company, No", name)
+                << command << u"company"_s << u"N"_s << QStringList { QString(CompanyQuestion) };
+            QTest::addRow("%s, classification, refused Yes", name)
+                << command << u"classification"_s << u"Y"_s
+                << QStringList { QString(ClassifyQuestion), u"Account ranges cannot overlap."_s };
+            QTest::addRow("%s, tax tables, Yes", name)
+                << command << u"tax tables"_s << u"Y"_s << QStringList { QString(TaxQuestion) };
+            QTest::addRow("%s, nothing changed", name) << command << u"none"_s << QString() << QStringList();
+        }
+    }
+    void commandsAskThePagesQuestion()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, page);
+        QFETCH(QString, reply);
+        QFETCH(QStringList, asked);
+        merchandisingCorporation();
+        company().UserName = u"Student"_s;
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        changePage(w, page);
+        QVERIFY(messages().isEmpty());
+        // The company was changed before: the commands that drop it ask to save it.
+        m_state->run.DataChanged = -1;
+
+        QStringList expected;
+        QStringList after;
+        if (command == u"itmPurgeJournalEntries"_s) {
+            answer({ MsgAnswer::Yes, MsgAnswer::No });
+            expected = QStringList { PurgeJournalQuestion, RetainChecksQuestion };
+            after = QStringList { PurgeJournalDone };
+        } else if (QStringList { u"itmNew"_s, u"itmOpen"_s, u"itmClose"_s, u"itmExit"_s }.contains(command)) {
+            // Cancelled: the command stops there, the company as the window left it.
+            after = QStringList { u"Save current file first?"_s };
+        }
+        expected += asked + after;
+        if (reply == u"Y"_s)
+            answer({ MsgAnswer::Yes });
+        else if (reply == u"N"_s)
+            answer({ MsgAnswer::No });
+        QTimer userDialog;
+        cancelUserDialogWhenShown(userDialog);
+        if (command == u"author tool"_s) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier);
+            auto* tool = qobject_cast<frmMakeOb*>(m_form->registry().find(u"frmMakeOb"_s));
+            QVERIFY(tool);
+            QTest::mouseClick(tool->ui().cmdCancel, Qt::LeftButton);
+        } else {
+            m_form->setControlEnabled(command, true);
+            m_form->action(command)->trigger();
+        }
+        QCOMPARE(messages(), expected);
+        QVERIFY(!m_form->registry().isShown(u"frmSysSetup"_s));
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+
+        const bool recorded = reply == u"Y"_s;
+        QCOMPARE(company().CompanyName, page == u"company"_s && recorded ? u"New Name"_s : u"Harbor Goods"_s);
+        QCOMPARE(company().Setup.ClassRanges[2][1], u"2000"_s);
+        QCOMPARE(company().Setup.PayrollRates[3], page == u"tax tables"_s && recorded ? 0.02 : 0.0145);
+    }
+
+    // Customize's Yes is saved with the company at New's "Save current file first?".
+    void aRecordedChangeIsSavedByNew()
+    {
+        merchandisingCorporation();
+        company().UserName = u"Student"_s;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString path = folder.filePath(u"harbor.qz4"_s);
+        QVERIFY(SaveDataFile(company(), m_state->run, path));
+        m_services->files.answers.enqueue(path);
+        m_form->setControlEnabled(u"itmOpen"_s, true);
+        m_form->action(u"itmOpen"_s)->trigger();
+        QCOMPARE(m_state->run.NeedsSaveAs, 0);
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        typeInto(w->companyPage().ui().txtCompanyName, u"Saved Name"_s);
+        answer({ MsgAnswer::Yes, MsgAnswer::Yes });
+        QTimer userDialog;
+        cancelUserDialogWhenShown(userDialog);
+        m_form->action(u"itmNew"_s)->trigger();
+        QCOMPARE(messages(), (QStringList { QString(CompanyQuestion), u"Save current file first?"_s }));
+        QVERIFY(!m_form->registry().isShown(u"frmSysSetup"_s));
+        auto check = makeAppState();
+        QCOMPARE(OpenDataFile(check->company, check->run, path), DataFileOpenResult::Opened);
+        QCOMPARE(check->company.CompanyName, u"Saved Name"_s);
     }
 
     void journalWizardPass_data()
