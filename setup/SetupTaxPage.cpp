@@ -195,36 +195,40 @@ void SetupTaxPage::cmdDefault_Click()
     focusGridCell(m_ui.grdFedTax, 1, 1, true);
 }
 
-void SetupTaxPage::recordTaxPage()
+bool SetupTaxPage::recordTaxPage()
 {
     // What is being typed is what is stored: a text its cell refuses stops here.
     for (SpreadGrid* grid : { m_ui.grdFedTax, m_ui.grdStateTax, m_ui.grdTaxRates }) {
         if (!grid->commitEdit())
-            return;
+            return false;
     }
     storeTaxPage(shell().company(), shell().run(), readTaxPage());
     state().TaxChanged = 0;
+    return true;
 }
 
 void SetupTaxPage::cmdTaxOk_Click()
 {
-    recordTaxPage();
-    host().closeWindow();
+    if (recordTaxPage())
+        host().closeWindow();
 }
 
 bool SetupTaxPage::closing()
 {
+    // Yes with a text a cell refuses: the cell says so and keeps it, and the
+    // page's Close leaves the window open (a command closes it all the same).
     if (state().TaxChanged != 0
-        && shell().message(QString(TaxQuestion), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::No)
-        recordTaxPage();
+        && shell().message(QString(TaxQuestion), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::No
+        && !recordTaxPage())
+        return false;
     state().TaxChanged = 0;
     return true;
 }
 
 void SetupTaxPage::cmdTaxClose_Click()
 {
-    closing();
-    host().closeWindow();
+    if (closing())
+        host().closeWindow();
 }
 
 } // namespace corvana

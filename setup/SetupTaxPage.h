@@ -36,7 +36,8 @@ public:
     void cmdDefault_Click();
     void cmdTaxOk_Click();
     void cmdTaxClose_Click();
-    // The Close button's question and what its answer records, without the closing.
+    // The Close button's question and what its answer records, without the
+    // closing; false when Yes met a text a cell refuses (nothing recorded).
     bool closing() override;
 
 private:
@@ -44,8 +45,9 @@ private:
     void fillTaxPage();
     void showTaxValue(SpreadGrid* grid, int column, int row, double value, int places, bool zeroShown = false);
     TaxPage readTaxPage() const;
-    // The grids stored into the set-up, the page's mark cleared.
-    void recordTaxPage();
+    // The grids stored into the set-up, the page's mark cleared; false, with
+    // nothing stored, when a cell refuses the text being typed.
+    bool recordTaxPage();
 
     Controls m_ui;
 };
