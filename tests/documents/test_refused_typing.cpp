@@ -1,6 +1,6 @@
 // What the student typed is what is recorded: Post of the journal and OK of
-// the sales invoice, purchase order, purchase invoice, payroll, budget and
-// plant-asset pages, started by a click, by their access key or by Enter,
+// the sales invoice, purchase order, purchase invoice, payroll, budget,
+// plant-asset and tax-table pages, started by a click, by their access key or by Enter,
 // end the edit first. A year out of range, a date that cannot be or an amount
 // the cell refuses is refused there once (the year's message or a beep), the
 // cell keeps the typed text with the keys in it, and nothing is recorded;
@@ -14,6 +14,8 @@
 #include "payroll/PayrollPage.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
+#include "setup/SetupTaxPage.h"
+#include "setup/frmSysSetup.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
 #include "tests/support/CaseTrace.h"
 
@@ -220,6 +222,24 @@ class TestRefusedTyping : public JournalWindowFixture
         return { g, date ? 3 : 5, 1, page->ui().cmdOk };
     }
 
+    // The tax tables of the customisation window: a federal percent typed;
+    // the refused text goes into the next one.
+    Scene taxScene()
+    {
+        m_form->openByCommand(windows::frmSysSetup);
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmSysSetup*>(m_form->registry().find(windows::frmSysSetup));
+        if (!w)
+            return {};
+        QTabBar* bar = w->ui().tabSetup->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
+        QApplication::processEvents();
+        const SetupTaxPage::Controls& t = w->taxPage().ui();
+        typeInto(t.grdFedTax, 2, 1, u"11"_s);
+        key(Qt::Key_Down);
+        return { t.grdFedTax, 2, 2, t.cmdTaxOk };
+    }
+
     Scene scene(const QString& window, bool date)
     {
         if (window == u"journal"_s)
@@ -234,6 +254,8 @@ class TestRefusedTyping : public JournalWindowFixture
             return payrollScene(date);
         if (window == u"budget"_s)
             return budgetScene();
+        if (window == u"tax tables"_s)
+            return taxScene();
         return assetScene(date);
     }
 
@@ -292,10 +314,10 @@ private slots:
             { "a date that cannot be", u"02/30/24"_s, true },
             { "an amount", u"."_s, false },
         };
-        for (const char* window :
-            { "journal", "sales invoice", "purchase order", "purchase invoice", "payroll", "budget", "plant asset" }) {
+        for (const char* window : { "journal", "sales invoice", "purchase order", "purchase invoice", "payroll",
+                 "budget", "plant asset", "tax tables" }) {
             for (const Value& v : values) {
-                if (v.date && QLatin1String(window) == "budget"_L1)
+                if (v.date && (QLatin1String(window) == "budget"_L1 || QLatin1String(window) == "tax tables"_L1))
                     continue; // amounts only
                 for (const char* how : { "click", "access key", "Enter" })
                     QTest::addRow("%s, %s, %s", window, v.name, how)
