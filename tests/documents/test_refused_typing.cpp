@@ -66,6 +66,15 @@ void typeInto(SpreadGrid* grid, int column, int row, const QString& text)
     type(text);
 }
 
+// Each text typed into a cell, and Tab after it.
+void typeAcross(const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        type(text);
+        key(Qt::Key_Tab);
+    }
+}
+
 // The item of a list cell chosen with the keys: dropped down, one down, Enter.
 void chooseFirstItem()
 {
@@ -123,18 +132,10 @@ class TestRefusedTyping : public JournalWindowFixture
         if (!w)
             return {};
         const int row = run().FindGridRows + 1;
-        keyCell(w, 1, row, u"06/05/08"_s);
-        key(Qt::Key_Tab);
-        type(u"J20"_s);
-        key(Qt::Key_Tab);
-        type(u"6100"_s);
-        key(Qt::Key_Tab);
-        type(u"50"_s);
-        keyCell(w, 3, row + 1, u"1100"_s);
-        key(Qt::Key_Tab);
-        key(Qt::Key_Tab);
-        type(u"50"_s);
-        key(Qt::Key_Tab);
+        keyCell(w, 1, row, QString());
+        typeAcross({ u"06/05/08"_s, u"J20"_s, u"6100"_s, u"50"_s });
+        keyCell(w, 3, row + 1, QString());
+        typeAcross({ u"1100"_s, QString(), u"50"_s });
         return { grid(w), date ? 1 : 4, row, w->ui().pages[GeneralIndex].cmdPost };
     }
 
@@ -202,22 +203,9 @@ class TestRefusedTyping : public JournalWindowFixture
             return {};
         MaintenancePage* page = w->page(TabFixedAssets);
         SpreadGrid* g = page->ui().grid;
-        typeInto(g, 1, 1, u"1"_s);
-        key(Qt::Key_Tab);
-        type(u"Truck"_s);
-        key(Qt::Key_Tab);
-        type(u"01/02/08"_s);
-        key(Qt::Key_Tab);
-        type(u"5"_s);
-        key(Qt::Key_Tab);
-        type(u"9000"_s);
-        key(Qt::Key_Tab);
-        type(u"1000"_s);
-        key(Qt::Key_Tab);
-        type(u"1400"_s); // its accounts
-        key(Qt::Key_Tab);
-        type(u"6200"_s);
-        key(Qt::Key_Tab);
+        typeInto(g, 1, 1, QString());
+        // Number, name, date acquired, life, cost, salvage value and its two accounts.
+        typeAcross({ u"1"_s, u"Truck"_s, u"01/02/08"_s, u"5"_s, u"9000"_s, u"1000"_s, u"1400"_s, u"6200"_s });
         chooseFirstItem(); // the method
         return { g, date ? 3 : 5, 1, page->ui().cmdOk };
     }
