@@ -294,7 +294,6 @@ private:
     static void placeCaret(QLineEdit* line, const CaretPlace& place);
     struct Session {
         bool open = false;
-        quint64 serial = 0; // tells one edit from the next
         int col = 0;
         int row = 0;
         QString baseline; // the cell's text when the editor opened
@@ -406,8 +405,7 @@ private:
     bool m_movesPastLocked = false;
     std::function<bool(int, int)> m_passedCells;
     bool m_sayingRefusal = false; // the year's message is up: the edit stays
-    quint64 m_sessionSerial = 0;
-    quint64 m_refusalPending = 0; // the edit whose refused text waits for the press to end
+    bool m_refusalPending = false; // a refused text kept as the focus left waits for the press to end
     bool m_redraw = true;
     bool m_hasFocus = false;
     bool m_focusByMouse = false;

@@ -108,7 +108,6 @@ bool SpreadGrid::startSession(bool replace)
     QPointer<SpreadGrid> self(this);
     m_session = Session {};
     m_session.open = true;
-    m_session.serial = ++m_sessionSerial;
     m_session.col = c;
     m_session.row = r;
     emit editMode(c, r, 1, false);
@@ -303,7 +302,7 @@ bool SpreadGrid::commitEdit()
     if (!m_session.open)
         return true;
     // The refusal is the command's to give, now, not once the press is over.
-    m_refusalPending = 0;
+    m_refusalPending = false;
     QPointer<SpreadGrid> self(this);
     if (endSession(EndReason::UserMove))
         return true;

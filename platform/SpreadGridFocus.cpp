@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <memory>
-#include <utility>
 
 namespace corvana
 {
@@ -291,7 +290,7 @@ void SpreadGrid::onFocusLeft()
         // The press that took the focus may start a command that ends the
         // edit itself (Post, OK); a message now would take that press's
         // release from its button. The text stays until the press is over.
-        m_refusalPending = m_session.serial;
+        m_refusalPending = true;
         QTimer::singleShot(0, this, &SpreadGrid::refusalAfterFocusLeft);
         return;
     }
@@ -303,7 +302,7 @@ void SpreadGrid::onFocusLeft()
 
 void SpreadGrid::refusalAfterFocusLeft()
 {
-    if (m_refusalPending == 0)
+    if (!m_refusalPending)
         return;
     // Not while a button is held down, nor over a question another command
     // is asking (a box of the grid's own dialog aside).
@@ -312,9 +311,10 @@ void SpreadGrid::refusalAfterFocusLeft()
         QTimer::singleShot(RefusalRetryMs, this, &SpreadGrid::refusalAfterFocusLeft);
         return;
     }
-    const quint64 pending = std::exchange(m_refusalPending, 0);
-    // The edit has gone another way, or the student is back in it.
-    if (!m_session.open || m_session.serial != pending || m_hasFocus || !editRefused())
+    m_refusalPending = false;
+    // The edit has gone another way, or the student is back in it (a new edit
+    // starts unchanged, so only the one left can still hold a refused text).
+    if (!m_session.open || m_hasFocus || !editRefused())
         return;
     if (refusesYear()) {
         sayYearRefused(); // the cell keeps the text and takes the keys back
