@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace corvana
@@ -219,24 +220,32 @@ bool frmSysSetup::event(QEvent* event)
 
 bool frmSysSetup::queryUnload()
 {
-    // Closed by a command of the program (another window opening, Close All
-    // Windows, New, Open, Close, Exit, the author tool), the window does what
-    // the Close button of the page shown does: the page's question, Yes
-    // records (a page that refuses says why) and No drops; the window goes
-    // whatever the answer. A question the window's deactivation has asked
-    // (the command showed another window first, or the student went to
-    // another window) is not asked again unless the student has worked in
-    // the window since. The window's own close box asks nothing.
-    if (m_shell.registry().isClosingByCommand(windows::frmSysSetup)) {
+    // Closed by its close box or by a command of the program (another window
+    // opening, Close All Windows, New, Open, Close, Exit, the author tool),
+    // the window does what the Close button of the page shown does: the
+    // page's question, Yes records (a page that refuses says why) and No
+    // drops. A command closes it whatever the answer; the close box keeps it
+    // open where the page's Close would (a Yes that met a text its cell
+    // refuses). A question the window's deactivation has asked (the command
+    // showed another window first, or the student went to another window) is
+    // not asked again unless the student has worked in the window since.
+    if (!m_closingFromPage) {
         if (m_askedSinceInput)
             clearPageMarks();
-        if (WindowPage* shown = m_pages->current())
-            shown->closing();
+        WindowPage* shown = m_pages->current();
+        if (shown && !shown->closing() && !m_shell.registry().isClosingByCommand(windows::frmSysSetup))
+            return false;
     }
     clearPageMarks();
     // Nothing is asked once the window is on its way out.
     m_active = false;
     return true;
+}
+
+void frmSysSetup::closeWindow()
+{
+    const QScopedValueRollback<bool> fromPage(m_closingFromPage, true);
+    unload();
 }
 
 void frmSysSetup::clearPageMarks()

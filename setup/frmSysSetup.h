@@ -72,7 +72,7 @@ private:
     void selectPage(int page, bool raiseSwitch = false) override;
     void confirmPage(int page) override;
     void closeQuestion(int page) override;
-    void closeWindow() override { unload(); }
+    void closeWindow() override;
     void useDefaultButton(QAbstractButton* button) override { setDefaultButton(button); }
     void useCancelButton(QAbstractButton* button) override { setCancelButton(button); }
     void usePageHelp(int page) override;
@@ -108,6 +108,7 @@ private:
     // The deactivation has asked the page's question and the student has
     // pressed no key and clicked nothing in the window since.
     bool m_askedSinceInput = false;
+    bool m_closingFromPage = false; // a page's own Close or OK, its question already asked
 };
 
 // The window as the shell registers it.

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -829,13 +830,13 @@ private slots:
     // it before "Save current file first?".
     void commandsAskThePagesQuestion_data()
     {
-        QTest::addColumn<QString>("command"); // a menu item, or the author tool's Cancel
+        QTest::addColumn<QString>("command"); // a menu item, the author tool's Cancel or the close box
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QStringList>("asked"); // the questions and messages of the window
         const QStringList commands { u"itmAccounts"_s, u"itmJournalEntries"_s, u"itmOTrans"_s, u"itmReports"_s,
             u"itmDrills"_s, u"itmCloseAllWindows"_s, u"itmNew"_s, u"itmOpen"_s, u"itmClose"_s, u"itmExit"_s,
-            u"itmPurgeJournalEntries"_s, u"author tool"_s };
+            u"itmPurgeJournalEntries"_s, u"author tool"_s, u"close box"_s };
         for (const QString& command : commands) {
             const QByteArray bytes = command.toUtf8();
             const char* name = bytes.constData();
@@ -888,6 +889,10 @@ private slots:
             auto* tool = qobject_cast<frmMakeOb*>(m_form->registry().find(u"frmMakeOb"_s));
             QVERIFY(tool);
             QTest::mouseClick(tool->ui().cmdCancel, Qt::LeftButton);
+        } else if (command == u"close box"_s) {
+            auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            QVERIFY(frame);
+            frame->close();
         } else {
             m_form->setControlEnabled(command, true);
             m_form->action(command)->trigger();
@@ -900,6 +905,30 @@ private slots:
         QCOMPARE(company().CompanyName, page == u"company"_s && recorded ? u"New Name"_s : u"Harbor Goods"_s);
         QCOMPARE(company().Setup.ClassRanges[2][1], u"2000"_s);
         QCOMPARE(company().Setup.PayrollRates[3], page == u"tax tables"_s && recorded ? 0.02 : 0.0145);
+    }
+
+    // The close box does what the tax page's Close does: Yes over an amount
+    // its cell refuses says so, stores nothing and keeps the window.
+    void theCloseBoxKeepsARefusedTaxYes()
+    {
+        merchandisingCorporation();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        changePage(w, u"tax tables"_s);
+        SpreadGrid* rates = w->taxPage().ui().grdTaxRates;
+        QCOMPARE(rates->activeRow(), 4);
+        keys(u"."_s);
+        answer({ MsgAnswer::Yes });
+        m_services->beep.count = 0;
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(frame);
+        frame->close();
+        QCOMPARE(messages(), QStringList { QString(TaxQuestion) });
+        QCOMPARE(m_services->beep.count, 1);
+        QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+        QCOMPARE(company().Setup.PayrollRates[3], 0.0145);
+        QVERIFY(rates->isEditing());
+        QCOMPARE(qobject_cast<QLineEdit*>(rates->editorWidget())->text(), u"."_s);
     }
 
     // Customize's Yes is saved with the company at New's "Save current file first?".
