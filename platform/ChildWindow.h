@@ -15,6 +15,11 @@
 //   and border, with the dialog's border of placeDialogFrame();
 // - the question before closing: a window that asks ("Record changes?")
 //   overrides queryUnload() and registers as asking on close (WindowSpec).
+//   Before it asks, whoever closes it, the edits being typed in its grids end
+//   as leaving their cells would (endEditsIn): a text a cell takes counts as
+//   a change, and one it refuses keeps the window open with the text and the
+//   keys in the cell. Only a command that closes the window whatever it
+//   holds (CommandClosing) skips that.
 //
 // A window keeps its controls in one struct (m_ui, reached by tests through
 // ui()), names them from core/Names.h and lays them out with Qt layouts sized
@@ -23,6 +28,7 @@
 
 #include "data/PrintFontHelp.h"
 #include "platform/AccessKeys.h"
+#include "platform/GridFocus.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 
@@ -30,6 +36,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QList>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
@@ -73,6 +80,31 @@ inline Qt::WindowFlags asFixedDialog(Qt::WindowFlags flags)
         return fixedDialogFlags();
     return (flags & ~Qt::WindowMinMaxButtonsHint) | Qt::MSWindowsFixedSizeDialogHint;
 }
+
+// While a command of the program closes a window whatever it holds (it has
+// asked the windows that ask first, or the window records nothing as it
+// goes): the window does not end the edits typed in its grids first.
+class CommandClosing
+{
+public:
+    explicit CommandClosing(const QWidget* window)
+        : m_window(window)
+    {
+        windows().append(window);
+    }
+    ~CommandClosing() { windows().removeOne(m_window); }
+    CommandClosing(const CommandClosing&) = delete;
+    CommandClosing& operator=(const CommandClosing&) = delete;
+    static bool closes(const QWidget* window) { return windows().contains(window); }
+
+private:
+    static QList<const QWidget*>& windows()
+    {
+        static QList<const QWidget*> closing;
+        return closing;
+    }
+    const QWidget* m_window;
+};
 
 template <typename Widget> class WindowBase : public Widget
 {
@@ -143,7 +175,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override
     {
-        if (!queryUnload()) {
+        if ((!CommandClosing::closes(this) && !endEditsIn(this)) || !queryUnload()) {
             event->ignore();
             return;
         }

@@ -5,6 +5,7 @@
 #include "platform/SpreadGrid.h"
 
 #include <QAbstractItemView>
+#include <QPointer>
 
 namespace corvana
 {
@@ -22,6 +23,19 @@ void focusGridCell(QWidget* grid, int column, int row, bool editMode)
         spread->setEditMode(true);
     else if (auto* view = qobject_cast<QAbstractItemView*>(grid))
         view->edit(view->currentIndex());
+}
+
+bool endEditsIn(QWidget* scope)
+{
+    if (!scope)
+        return true;
+    // Grids on pages not shown hold nothing the student is typing.
+    const QList<SpreadGrid*> grids = scope->findChildren<SpreadGrid*>();
+    for (const QPointer<SpreadGrid>& grid : QList<QPointer<SpreadGrid>>(grids.begin(), grids.end())) {
+        if (grid && grid->isVisible() && grid->isEditing() && !grid->commitEdit())
+            return false;
+    }
+    return true;
 }
 
 } // namespace corvana

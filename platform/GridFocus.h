@@ -1,6 +1,8 @@
 // Putting the cursor into a grid: the cell made active, the grid given the
 // focus and, when asked, the cell put into edit mode. For our grid
 // (SpreadGrid), an item view, or any widget that implements GridAccess.
+// And the other way: the edits being typed in the grids a window shows,
+// ended before the window or its page is left.
 #pragma once
 
 class QWidget;
@@ -9,5 +11,13 @@ namespace corvana
 {
 
 void focusGridCell(QWidget* grid, int column, int row, bool editMode = false);
+
+// Ends the edit being typed in each grid shown inside scope (a window or a
+// page) as leaving its cell would, before anything decides about the typed
+// work: a text the cell takes is committed, its change event running, so the
+// window's own question sees it; a text the cell refuses, or that a handler
+// of its change refuses (refuseCommittedText), is refused once and stays,
+// the keys in it. False then: what was about to be left stays.
+bool endEditsIn(QWidget* scope);
 
 } // namespace corvana

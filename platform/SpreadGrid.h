@@ -45,10 +45,13 @@
 //   4. editMode(B, 1) when the grid is in edit mode and B is editable (not
 //      locked, not a check box or button).
 // The focus leaving the grid for a control of its window (a click on a
-// button, its access key) keeps a refused text in the cell while that press
-// lasts: a command it starts ends the edit itself (commitEdit), and otherwise,
-// once the press is over, a refused year says why and the cell takes the keys
-// back, and any other refused text beeps and the cell keeps its value.
+// button, its access key, Ctrl+Tab) keeps a refused text in the cell while
+// that press lasts: a command it starts ends the edit itself (commitEdit),
+// and otherwise, once the press is over, the cell gives its refusal (a year
+// says why, any other text beeps) and takes the keys back, the text kept.
+// Leaving never puts the earlier value back over a refused text; Escape in
+// the cell and the program's own moves and rebuilds do. The focus going to
+// another window leaves the edit waiting in the cell until it comes back.
 // A handler may write cells, change types, set the active cell or rebuild the
 // whole grid. When it sets the active cell or starts editing, the move stops
 // where the handler left the grid (the program's choice wins); when it only
@@ -207,6 +210,10 @@ public:
     // the cell with the keys in it: the answer is then false, and the command
     // reads nothing and records nothing.
     bool commitEdit();
+    // For a handler of change or editMode 0 whose own check refuses the text
+    // just committed (it has said why and put the cursor back in the cell):
+    // the command that ended the edit with commitEdit then answers false too.
+    void refuseCommittedText() { m_committedRefused = true; }
     // Edit mode: on starts editing the active cell (editMode 1) and keeps
     // editing on as the cursor moves; off ends it (editMode 0).
     void setEditMode(bool on);
@@ -328,6 +335,10 @@ private:
     bool editRefused() const;
     // The refusal of a text kept as the focus left, once the press is over.
     void refusalAfterFocusLeft();
+    // Forgets a handler's refusal as the focus left, once the press is over.
+    void pressOver();
+    // The press that took the focus (or a question it brought up) is still on.
+    bool pressGoingOn() const;
     void watchFrame();
     void frameStateChanging();
     void frameStateChanged();
@@ -406,6 +417,10 @@ private:
     std::function<bool(int, int)> m_passedCells;
     bool m_sayingRefusal = false; // the year's message is up: the edit stays
     bool m_refusalPending = false; // a refused text kept as the focus left waits for the press to end
+    bool m_committedRefused = false; // a handler refused the text commitEdit committed
+    // A handler refused the text committed as the focus left: the command the
+    // same press or key starts goes no further (its refusal is said).
+    bool m_refusedThisPress = false;
     bool m_redraw = true;
     bool m_hasFocus = false;
     bool m_focusByMouse = false;

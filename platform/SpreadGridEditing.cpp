@@ -299,13 +299,18 @@ bool SpreadGrid::editRefused() const
 
 bool SpreadGrid::commitEdit()
 {
+    if (m_refusedThisPress) {
+        m_refusedThisPress = false;
+        return false;
+    }
     if (!m_session.open)
         return true;
     // The refusal is the command's to give, now, not once the press is over.
     m_refusalPending = false;
+    m_committedRefused = false;
     QPointer<SpreadGrid> self(this);
     if (endSession(EndReason::UserMove))
-        return true;
+        return !self || !m_committedRefused;
     if (self && m_session.open && m_session.editor && !m_session.editor->hasFocus())
         focusEditor(Qt::OtherFocusReason);
     return false;

@@ -3,6 +3,7 @@
 // maximised or restored.
 #include "platform/SpreadGrid.h"
 
+#include "core/Services.h"
 #include "platform/GridInternals.h"
 
 #include <QApplication>
@@ -295,19 +296,45 @@ void SpreadGrid::onFocusLeft()
         return;
     }
     DepthGuard depth(this, m_eventDepth);
+    QPointer<SpreadGrid> self(this);
+    m_committedRefused = false;
     if (m_session.open && !endSession(EndReason::FocusLeft))
         return;
+    if (!self)
+        return;
+    // The window's own check refused what was committed and said why: a
+    // command the same press or key starts stops there.
+    if (m_committedRefused) {
+        m_refusedThisPress = true;
+        QTimer::singleShot(0, this, &SpreadGrid::pressOver);
+    }
     leftGrid();
+}
+
+bool SpreadGrid::pressGoingOn() const
+{
+    // Not while a button is held down, nor over a question another command
+    // is asking (a box of the grid's own dialog aside).
+    const QWidget* modal = QApplication::activeModalWidget();
+    return QGuiApplication::mouseButtons() != Qt::NoButton || (modal && modal != window());
+}
+
+void SpreadGrid::pressOver()
+{
+    if (!m_refusedThisPress)
+        return;
+    if (pressGoingOn()) {
+        QTimer::singleShot(RefusalRetryMs, this, &SpreadGrid::pressOver);
+        return;
+    }
+    m_refusedThisPress = false;
 }
 
 void SpreadGrid::refusalAfterFocusLeft()
 {
     if (!m_refusalPending)
         return;
-    // Not while a button is held down, nor over a question another command
-    // is asking (a box of the grid's own dialog aside).
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (QGuiApplication::mouseButtons() != Qt::NoButton || (modal && modal != window())) {
+    if (pressGoingOn()) {
         QTimer::singleShot(RefusalRetryMs, this, &SpreadGrid::refusalAfterFocusLeft);
         return;
     }
@@ -316,15 +343,24 @@ void SpreadGrid::refusalAfterFocusLeft()
     // starts unchanged, so only the one left can still hold a refused text).
     if (!m_session.open || m_hasFocus || !editRefused())
         return;
-    if (refusesYear()) {
-        sayYearRefused(); // the cell keeps the text and takes the keys back
+    // A grid the program has hidden meanwhile (its page or window put
+    // away after a question the student answered) lets the text go.
+    if (!isVisible()) {
+        DepthGuard depth(this, m_eventDepth);
+        if (endSession(EndReason::FocusLeft))
+            leftGrid();
         return;
     }
-    // Any other text the cell refuses goes with a beep, as the grid is left.
-    DepthGuard depth(this, m_eventDepth);
-    if (!endSession(EndReason::FocusLeft))
+    // The cell keeps what was typed and takes the keys back with its refusal:
+    // the earlier value never comes back unasked over a text the student sees.
+    if (refusesYear()) {
+        sayYearRefused();
         return;
-    leftGrid();
+    }
+    beeper().beep();
+    focusEditor(Qt::OtherFocusReason);
+    if (QLineEdit* line = lineEditOf(m_session.editor))
+        placeCaret(line, m_session.left);
 }
 
 void SpreadGrid::leftGrid()

@@ -2,8 +2,11 @@
 // whose bar hands every switch request to the strip instead of switching.
 #include "platform/TabStrip.h"
 
+#include "platform/GridFocus.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QTabBar>
@@ -12,6 +15,22 @@
 
 namespace corvana
 {
+
+namespace
+{
+
+// The window the strip's pages belong to: its work-window frame, or the
+// window it stands in.
+QWidget* windowOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w))
+            return w;
+    }
+    return widget;
+}
+
+} // namespace
 
 class TabStrip::Bar : public QTabBar
 {
@@ -196,11 +215,17 @@ void TabStrip::chooseByKey(int index)
 
 bool TabStrip::guardAllows(int index)
 {
-    if (!m_guard)
-        return true;
     QPointer<TabStrip> self(this);
     const quint64 generation = m_generation;
     const int active = m_active;
+    // What is being typed on the page counts before any question about it:
+    // a text its cell refuses keeps the page, the keys back in the cell.
+    if (!endEditsIn(windowOf(this)))
+        return false;
+    if (!self || generation != m_generation || active != m_active)
+        return false;
+    if (!m_guard)
+        return m_states[static_cast<size_t>(index)] == TabState::Normal;
     const bool allowed = m_guard(index);
     if (!self)
         return false;

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace corvana
 {
@@ -322,10 +323,14 @@ bool WindowRegistry::closeLoaded(const QString& name, bool byCommand)
     bool closed = false;
     if (byCommand)
         m_closingByCommand.append(name);
-    if (it->frame) {
-        closed = it->frame->close();
-    } else {
-        closed = it->widget->close();
+    {
+        // A command closes the window whatever its cells hold; the windows
+        // whose closing records were asked first (commandsAskFirst).
+        std::optional<CommandClosing> command;
+        if (byCommand)
+            command.emplace(it->widget.data());
+        QWidget* closing = it->frame ? it->frame.data() : it->widget.data();
+        closed = closing->close();
     }
     if (byCommand)
         m_closingByCommand.removeOne(name);

@@ -576,22 +576,28 @@ void TestSpreadGrid::aCommandEndsTheEditFirst()
 void TestSpreadGrid::aRefusalWaitsForThePressToEnd_data()
 {
     addRefusedTexts();
-    QTest::newRow("a year out of range") << 1 << 1 << u"03/20/1919"_s << u"01/31/19"_s << true;
-    QTest::newRow("a date that cannot be") << 1 << 1 << u"02/30/24"_s << u"01/31/19"_s << false;
-    QTest::newRow("an amount below the minimum") << 2 << 1 << u"5"_s << u"50.00"_s << false;
+    QTest::addColumn<bool>("byKey");
+    for (const bool byKey : { false, true }) {
+        const char* how = byKey ? "Tab out" : "a press";
+        QTest::addRow("a year out of range, %s", how) << 1 << 1 << u"03/20/1919"_s << u"01/31/19"_s << true << byKey;
+        QTest::addRow("a date that cannot be, %s", how) << 1 << 1 << u"02/30/24"_s << u"01/31/19"_s << false << byKey;
+        QTest::addRow("an amount below the minimum, %s", how) << 2 << 1 << u"5"_s << u"50.00"_s << false << byKey;
+    }
 }
 
 void TestSpreadGrid::aRefusalWaitsForThePressToEnd()
 {
-    // A press on a button that starts no command: nothing is said while it is
-    // held; once it is over a refused year says why and the cell takes the
-    // keys back with the text, any other refused text beeps and the cell
-    // keeps its value, as when the grid is left by the keys.
+    // Leaving the grid over a text its cell refuses, by a press on a button
+    // that starts no command or by a key: nothing is said while the press is
+    // held; then the cell says why once (the year's message, or the beep),
+    // keeps the typed text and takes the keys back. The earlier value is
+    // never written back over what the student sees.
     QFETCH(int, column);
     QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     QFETCH(bool, yearSaid);
+    QFETCH(bool, byKey);
     GridWindow w(2, 2);
     EventRecorder rec(w.grid);
     formatRefusingCells(w.grid);
@@ -602,26 +608,36 @@ void TestSpreadGrid::aRefusalWaitsForThePressToEnd()
     rec.take();
     m_services.beep.count = 0;
     m_services.messages.shown.clear();
-    QTest::mousePress(w.after, Qt::LeftButton);
-    QTest::qWait(80);
-    QVERIFY(m_services.messages.shown.isEmpty());
-    QCOMPARE(m_services.beep.count, 0);
-    QVERIFY(w.after->isDown());
-    QTest::mouseRelease(w.after, Qt::LeftButton);
+    if (byKey) {
+        w.grid->setProcessTab(false);
+        key(Qt::Key_Tab);
+    } else {
+        QTest::mousePress(w.after, Qt::LeftButton);
+        QTest::qWait(80);
+        QVERIFY(m_services.messages.shown.isEmpty());
+        QCOMPARE(m_services.beep.count, 0);
+        QVERIFY(w.after->isDown());
+        QTest::mouseRelease(w.after, Qt::LeftButton);
+    }
     if (yearSaid) {
         QTRY_COMPARE(m_services.messages.texts(), QStringList { u"Dates must fall in the years 1980 to 2049."_s });
-        QTRY_VERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), typed);
     } else {
         QTRY_COMPARE(m_services.beep.count, 1);
         QVERIFY(m_services.messages.shown.isEmpty());
-        QVERIFY(!w.grid->isEditing());
-        QCOMPARE(w.after, QApplication::focusWidget());
-        QVERIFY(rec.take().contains(u"LostFocus"_s));
     }
+    QTRY_VERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(w.grid->isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(w.grid->editorWidget());
+    QVERIFY(editor);
+    QVERIFY2(editor->displayText().startsWith(typed), qPrintable(editor->displayText()));
     QCOMPARE(w.grid->cellText(column, row), kept);
+    QVERIFY(rec.take().filter(u"Change"_s).isEmpty());
     QTest::qWait(60);
     QCOMPARE(m_services.beep.count + static_cast<int>(m_services.messages.shown.size()), 1);
+    // Escape in the cell still puts the earlier value back.
+    key(Qt::Key_Escape);
+    QVERIFY(!w.grid->isEditing() || qobject_cast<QLineEdit*>(w.grid->editorWidget())->displayText() != typed);
+    QCOMPARE(w.grid->cellText(column, row), kept);
 }
 
 void TestSpreadGrid::listCellTakesItsEntries()
