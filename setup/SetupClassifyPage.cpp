@@ -131,7 +131,7 @@ ClassificationPage SetupClassifyPage::readClassification() const
     return page;
 }
 
-void SetupClassifyPage::cmdclsOK_Click()
+bool SetupClassifyPage::cmdclsOK_Click()
 {
     const ClassificationPage page = readClassification();
     const PageCheck check = checkClassificationPage(page);
@@ -139,24 +139,23 @@ void SetupClassifyPage::cmdclsOK_Click()
         shell().message(check.message, MsgIcon::Warning);
         if (check.focusBox >= 0)
             focusIfPossible(m_ui.txtFrom[static_cast<size_t>(check.focusBox)]);
-        return;
+        return false;
     }
     storeClassificationPage(shell().company(), shell().run(), page);
     state().ClassifyChanged = 0;
     host().switchPage(PageRequired);
     host().selectPage(PageRequired);
     shell().updateMenus();
+    return true;
 }
 
 bool SetupClassifyPage::closing()
 {
-    host().closeQuestion(PageClassify);
-    return true;
+    return host().closeQuestion(PageClassify);
 }
 
 void SetupClassifyPage::cmdClsClose_Click()
 {
-    closing();
     host().closeWindow();
 }
 

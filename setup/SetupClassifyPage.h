@@ -35,7 +35,8 @@ public:
     // The index of the range box watched, -1 when it is none of them.
     int rangeBox(const QObject* watched) const;
 
-    void cmdclsOK_Click();
+    // True when the page was recorded.
+    bool cmdclsOK_Click();
     void cmdClsClose_Click();
     // The Close button's question and what its answer records, without the closing.
     bool closing() override;

@@ -347,13 +347,11 @@ void SetupCompanyPage::cmdOk_Click()
 
 bool SetupCompanyPage::closing()
 {
-    host().closeQuestion(PageCompany);
-    return true;
+    return host().closeQuestion(PageCompany);
 }
 
 void SetupCompanyPage::cmdInfoCancel_Click()
 {
-    closing();
     host().closeWindow();
 }
 

@@ -132,11 +132,17 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     }
     shell().message(QString(AccountNotInChart), MsgIcon::Warning);
     focusGridCell(grid, 1, row, true);
+    // Whatever ended the edit (OK, Close, a command) stops at the number.
+    grid->refuseCommittedText();
 }
 
-void SetupRequiredPage::cmdReqOk_Click()
+bool SetupRequiredPage::cmdReqOk_Click()
 {
     SpreadGrid* grid = m_ui.grdReqAcct;
+    // The number being typed is the one recorded: one the grid or the chart
+    // refuses stops here.
+    if (!grid->commitEdit())
+        return false;
     for (int i = 0; i < m_requiredRows.size(); ++i)
         m_requiredRows[i].account = grid->cellText(1, i + 1);
     const RequiredRecord record = recordRequiredRows(
@@ -148,17 +154,19 @@ void SetupRequiredPage::cmdReqOk_Click()
         state().RequiredAccountsChanged = 0;
     if (record.stoppedAt >= 0) {
         focusGridCell(grid, 1, record.stoppedAt + 1, true);
-        return;
+        return false;
     }
     state().RequiredAccountsChanged = 0;
     host().switchPage(PageSubtotals);
     host().selectPage(PageSubtotals);
     shell().updateMenus();
+    return true;
 }
 
 bool SetupRequiredPage::closing()
 {
-    host().closeQuestion(PageRequired);
+    if (!host().closeQuestion(PageRequired))
+        return false;
     bool complete = true;
     for (int i = 0; i < m_requiredRows.size(); ++i)
         complete = complete && !trimBlanks(m_ui.grdReqAcct->cellText(1, i + 1)).isEmpty();
@@ -169,7 +177,6 @@ bool SetupRequiredPage::closing()
 
 void SetupRequiredPage::cmdReqClose_Click()
 {
-    closing();
     host().closeWindow();
 }
 

@@ -32,7 +32,8 @@ public:
     void entering() override;
     void shown() override;
 
-    void cmdReqOk_Click();
+    // True when every row was recorded.
+    bool cmdReqOk_Click();
     void cmdReqClose_Click();
     // The Close button's question and what it records (a page with every
     // row filled is recorded whatever the answer), without the closing.

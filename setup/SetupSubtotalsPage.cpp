@@ -93,30 +93,29 @@ SubtotalsPage SetupSubtotalsPage::readSubtotals() const
     return page;
 }
 
-void SetupSubtotalsPage::cmdSubOk_Click()
+bool SetupSubtotalsPage::cmdSubOk_Click()
 {
     const SubtotalsPage page = readSubtotals();
     const PageCheck check = checkSubtotalsPage(page);
     if (!check.ok) {
         shell().message(check.message, MsgIcon::Warning);
         focusIfPossible(m_ui.txtFrom_To[static_cast<size_t>(check.focusBox)]);
-        return;
+        return false;
     }
     storeSubtotalsPage(shell().company(), shell().run(), page);
     state().SubtotalsChanged = 0;
     host().selectPage(PageWizard, true);
     shell().updateMenus();
+    return true;
 }
 
 bool SetupSubtotalsPage::closing()
 {
-    host().closeQuestion(PageSubtotals);
-    return true;
+    return host().closeQuestion(PageSubtotals);
 }
 
 void SetupSubtotalsPage::cmdSubClose_Click()
 {
-    closing();
     host().closeWindow();
 }
 

@@ -33,7 +33,8 @@ public:
     // The index of the range box watched, -1 when it is none of them.
     int rangeBox(const QObject* watched) const;
 
-    void cmdSubOk_Click();
+    // True when the page was recorded.
+    bool cmdSubOk_Click();
     void cmdSubClose_Click();
     // The Close button's question and what its answer records, without the closing.
     bool closing() override;

@@ -46,55 +46,55 @@ bool askRecord(const QString& appTitle, QLatin1String question)
     return showMessage(appTitle, QString(question), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
-void run(const std::function<void()>& hook)
+bool run(const std::function<bool()>& hook)
 {
-    if (hook)
-        hook();
+    return !hook || hook();
 }
 
 } // namespace
 
-void confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks)
+bool confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks)
 {
+    bool recorded = true;
     switch (page) {
     case PageCompany:
         if (state.CompanyChanged == 0)
-            return;
+            return true;
         if (askRecord(appTitle, CompanyQuestion)) {
             state.StoringFromPrompt = true;
-            run(hooks.companyOk);
+            recorded = run(hooks.companyOk);
             state.StoringFromPrompt = false;
         } else {
             state.snapshot.restore(company);
         }
         state.CompanyChanged = 0;
-        return;
+        return recorded;
     case PageClassify:
         if (state.ClassifyChanged == 0)
-            return;
+            return true;
         if (askRecord(appTitle, ClassifyQuestion)) {
             state.ClassifyChanged = -2;
-            run(hooks.classifyOk);
+            recorded = run(hooks.classifyOk);
         }
-        return;
+        return recorded;
     case PageRequired:
         if (state.RequiredAccountsChanged == 0)
-            return;
+            return true;
         if (askRecord(appTitle, RequiredAccountsQuestion)) {
             state.RequiredAccountsChanged = -2;
-            run(hooks.requiredAccountsOk);
+            recorded = run(hooks.requiredAccountsOk);
         }
         state.RequiredAccountsChanged = 0;
-        return;
+        return recorded;
     case PageSubtotals:
         if (state.SubtotalsChanged == 0)
-            return;
+            return true;
         state.SubtotalsChanged = 0;
         if (askRecord(appTitle, SubtotalsQuestion))
-            run(hooks.subtotalsOk);
-        return;
+            recorded = run(hooks.subtotalsOk);
+        return recorded;
     default:
-        return;
+        return true;
     }
 }
 

@@ -74,18 +74,20 @@ inline constexpr QLatin1String RequiredAccountsQuestion {
 inline constexpr QLatin1String TaxQuestion { "Data on the Tax Tables dialog has changed.  Record changes?" };
 
 // What the window does for the switch: each page's OK (the company OK sees
-// StoringFromPrompt set) and the preparation of the page being entered.
+// StoringFromPrompt set), true when it recorded the page, and the
+// preparation of the page being entered.
 struct SetupHooks {
-    std::function<void()> companyOk;
-    std::function<void()> classifyOk;
-    std::function<void()> subtotalsOk;
-    std::function<void()> requiredAccountsOk;
+    std::function<bool()> companyOk;
+    std::function<bool()> classifyOk;
+    std::function<bool()> subtotalsOk;
+    std::function<bool()> requiredAccountsOk;
     std::function<void(int page)> preparePage;
 };
 
 // The discard question of one page (0 to 3; others ask nothing), asked when
-// its mark is set (question icon, Yes and No, caption appTitle).
-void confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
+// its mark is set (question icon, Yes and No, caption appTitle). False when
+// the student said Yes and the page's OK refused to record (it said why).
+bool confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
 
 // The page switch to page t: CurrentPage, the questions of the other pages
 // in their order, then page t is prepared.

@@ -227,8 +227,7 @@ bool SetupTaxPage::closing()
 
 void SetupTaxPage::cmdTaxClose_Click()
 {
-    if (closing())
-        host().closeWindow();
+    host().closeWindow();
 }
 
 } // namespace corvana

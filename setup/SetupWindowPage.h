@@ -45,12 +45,17 @@ public:
     // Selects page on the tab strip; raiseSwitch: the strip's own switch runs
     // too (otherwise the caller has run it).
     virtual void selectPage(int page, bool raiseSwitch = false) = 0;
-    // The discard question of page (it asks only when the page's mark is set).
-    virtual void confirmPage(int page) = 0;
+    // The discard question of page (it asks only when the page's mark is
+    // set); false when Yes met a page that refused to record.
+    virtual bool confirmPage(int page) = 0;
     // What the Close of the company, classification, required-accounts and
     // subtotals pages asks: the page's question, then the marks of the
-    // company, classification and subtotals pages cleared.
-    virtual void closeQuestion(int page) = 0;
+    // company, classification and subtotals pages cleared. False when the
+    // student said Yes and the page refused to record: the page keeps what
+    // was typed and its mark, and the window stays.
+    virtual bool closeQuestion(int page) = 0;
+    // Closes the window as its close box does: the edits being typed end, and
+    // the page shown asks its question (closing()); a refusal keeps it open.
     virtual void closeWindow() = 0;
     virtual void useDefaultButton(QAbstractButton* button) = 0;
     virtual void useCancelButton(QAbstractButton* button) = 0;

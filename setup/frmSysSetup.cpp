@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvana
@@ -89,10 +89,13 @@ frmSysSetup::~frmSysSetup()
 SetupHooks frmSysSetup::hooks()
 {
     SetupHooks h;
-    h.companyOk = [this] { m_company->cmdOk_Click(); };
-    h.classifyOk = [this] { m_classify->cmdclsOK_Click(); };
-    h.subtotalsOk = [this] { m_subtotals->cmdSubOk_Click(); };
-    h.requiredAccountsOk = [this] { m_required->cmdReqOk_Click(); };
+    h.companyOk = [this] {
+        m_company->cmdOk_Click();
+        return true;
+    };
+    h.classifyOk = [this] { return m_classify->cmdclsOK_Click(); };
+    h.subtotalsOk = [this] { return m_subtotals->cmdSubOk_Click(); };
+    h.requiredAccountsOk = [this] { return m_required->cmdReqOk_Click(); };
     h.preparePage = [this](int page) { preparePage(page); };
     return h;
 }
@@ -102,9 +105,9 @@ void frmSysSetup::switchPage(int page)
     switchSetupPage(page, m_state, m_shell.company(), m_shell.run().AppTitle, hooks());
 }
 
-void frmSysSetup::confirmPage(int page)
+bool frmSysSetup::confirmPage(int page)
 {
-    corvana::confirmPage(page, m_state, m_shell.company(), m_shell.run().AppTitle, hooks());
+    return corvana::confirmPage(page, m_state, m_shell.company(), m_shell.run().AppTitle, hooks());
 }
 
 void frmSysSetup::tabActivate(int tabToActivate)
@@ -136,6 +139,7 @@ void frmSysSetup::usePageHelp(int page)
 
 void frmSysSetup::tabShown(int page)
 {
+    m_pageShown = true;
     usePageHelp(page);
     // Two pages hide what another page shows.
     if (page == PageRequired)
@@ -167,7 +171,11 @@ void frmSysSetup::deactivated()
     // done anything in it.
     if (m_state.CurrentPage <= PageSubtotals && !m_askedSinceInput) {
         m_askedSinceInput = true;
-        confirmPage(m_state.CurrentPage);
+        // A Yes the page could not record keeps what it holds: the window
+        // does not close on it until the student has worked in it again.
+        m_refusedSinceInput = !confirmPage(m_state.CurrentPage);
+        if (m_refusedSinceInput)
+            keepUnrecorded(m_state.CurrentPage);
     }
 }
 
@@ -200,6 +208,13 @@ void frmSysSetup::firstShown()
     } else {
         adjustSize();
     }
+    // The page the window opens on is entered like any page shown (the focus
+    // in its first box, its Close as the cancel button), once the window,
+    // shown and activated, can take the focus.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_pageShown)
+            tabShown(m_ui.tabSetup->activeTab());
+    });
 }
 
 bool frmSysSetup::event(QEvent* event)
@@ -220,22 +235,23 @@ bool frmSysSetup::event(QEvent* event)
 
 bool frmSysSetup::queryUnload()
 {
-    // Closed by its close box or by a command of the program (another window
-    // opening, Close All Windows, New, Open, Close, Exit, the author tool),
-    // the window does what the Close button of the page shown does: the
-    // page's question, Yes records (a page that refuses says why) and No
-    // drops. A command closes it whatever the answer; the close box keeps it
-    // open where the page's Close would (a Yes that met a text its cell
-    // refuses). A question the window's deactivation has asked (the command
-    // showed another window first, or the student went to another window) is
-    // not asked again unless the student has worked in the window since.
-    if (!m_closingFromPage) {
-        if (m_askedSinceInput)
-            clearPageMarks();
-        WindowPage* shown = m_pages->current();
-        if (shown && !shown->closing() && !m_shell.registry().isClosingByCommand(windows::frmSysSetup))
+    // However it is closed (a page's Close, Escape, its close box, a command
+    // of the program), the window does what the Close button of the page
+    // shown does: the page's question, Yes records and No drops. A Yes the
+    // page refuses to record (it says why) keeps the window on that page, and
+    // a command then goes no further: the window registers as asking first.
+    // A question the window's deactivation has asked (the student went to
+    // another window) is not asked again unless the student has worked in
+    // the window since; a Yes it could not record keeps the window then.
+    const bool byCommand = m_shell.registry().isClosingByCommand(windows::frmSysSetup);
+    if (m_askedSinceInput) {
+        if (m_refusedSinceInput && !byCommand)
             return false;
+        clearPageMarks();
     }
+    WindowPage* shown = m_pages->current();
+    if (shown && !shown->closing() && !byCommand)
+        return false;
     clearPageMarks();
     // Nothing is asked once the window is on its way out.
     m_active = false;
@@ -244,7 +260,6 @@ bool frmSysSetup::queryUnload()
 
 void frmSysSetup::closeWindow()
 {
-    const QScopedValueRollback<bool> fromPage(m_closingFromPage, true);
     unload();
 }
 
@@ -255,10 +270,23 @@ void frmSysSetup::clearPageMarks()
     m_state.SubtotalsChanged = 0;
 }
 
-void frmSysSetup::closeQuestion(int page)
+void frmSysSetup::keepUnrecorded(int page)
 {
-    confirmPage(page);
+    // The question's Yes cleared these marks before the page refused.
+    if (page == PageSubtotals)
+        m_state.SubtotalsChanged = -1;
+    else if (page == PageRequired)
+        m_state.RequiredAccountsChanged = -1;
+}
+
+bool frmSysSetup::closeQuestion(int page)
+{
+    if (!confirmPage(page)) {
+        keepUnrecorded(page);
+        return false;
+    }
     clearPageMarks();
+    return true;
 }
 
 bool frmSysSetup::openingBalanceKey(QEvent::Type type, const QKeyEvent* key)
@@ -293,9 +321,13 @@ bool frmSysSetup::eventFilter(QObject* watched, QEvent* event)
     if (!widget)
         return false;
     const bool mine = widget == this || isAncestorOf(widget);
-    // The student works in the window: its page's question may be asked again.
-    if (mine && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress))
+    // The student works in the window (its frame's buttons included): its
+    // page's question may be asked again.
+    const bool frame = widget == parentWidget() && qobject_cast<QMdiSubWindow*>(widget);
+    if ((mine && type == QEvent::KeyPress) || ((mine || frame) && type == QEvent::MouseButtonPress)) {
         m_askedSinceInput = false;
+        m_refusedSinceInput = false;
+    }
     if (type == QEvent::MouseButtonPress)
         return false;
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
@@ -344,8 +376,11 @@ WindowSpec sysSetupWindowSpec(Shell& shell)
         .separatorBefore = true };
 
     // A page's changes not yet recorded are asked about before New, Open,
-    // Close and Exit ask to save the file, so that a Yes is saved.
+    // Close and Exit ask to save the file, so that a Yes is saved; and before
+    // any command closes anything, so that a Yes the page cannot record
+    // keeps the window and ends the command.
     spec.asksOnClose = true;
+    spec.commandsAskFirst = true;
     spec.commands.openedBy = { controls::MainForm::ToolBarCustom };
     spec.commands.closesCustomizeList = true;
     spec.commands.disablesPrint = true;

@@ -70,8 +70,8 @@ private:
     RoleAccounts& roleAccounts() override { return m_roleAccounts; }
     void switchPage(int page) override;
     void selectPage(int page, bool raiseSwitch = false) override;
-    void confirmPage(int page) override;
-    void closeQuestion(int page) override;
+    bool confirmPage(int page) override;
+    bool closeQuestion(int page) override;
     void closeWindow() override;
     void useDefaultButton(QAbstractButton* button) override { setDefaultButton(button); }
     void useCancelButton(QAbstractButton* button) override { setCancelButton(button); }
@@ -87,6 +87,8 @@ private:
     void deactivated();
     // The marks of the company, classification and subtotals pages, cleared.
     void clearPageMarks();
+    // A page whose question's Yes it refused to record keeps its mark set.
+    void keepUnrecorded(int page);
     void subWindowActivated(QMdiSubWindow* window);
 
     Shell& m_shell;
@@ -108,7 +110,8 @@ private:
     // The deactivation has asked the page's question and the student has
     // pressed no key and clicked nothing in the window since.
     bool m_askedSinceInput = false;
-    bool m_closingFromPage = false; // a page's own Close or OK, its question already asked
+    bool m_refusedSinceInput = false; // ... and the page refused to record its Yes
+    bool m_pageShown = false; // a page has had its entry steps since the window opened
 };
 
 // The window as the shell registers it.

@@ -438,7 +438,10 @@ void MainForm::openByCommand(const QString& name)
     if (steps.closesCustomizeList)
         closing = m_registry->namesInListOrder(&WindowCommands::customizeAfter, { CustomizeFirst });
     closing += steps.closeFirst;
-    if (!closeAskingFirst(closing))
+    // A window the command closes only once its own window is shown is
+    // asked first too: No, or a Yes it cannot record, ends the command
+    // before anything is shown.
+    if (!closeAskingFirst(closing + steps.closeWhenShown))
         return;
     closeInOrder(closing, steps.disablesPrint);
     if (steps.userName == Steps::UserName::AfterClosing && !askUserNameIfBlank())

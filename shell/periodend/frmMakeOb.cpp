@@ -121,10 +121,14 @@ void frmMakeOb::cmdOK_Click()
     if (m_ui.chkPurge->isChecked() && !m_shell.company().JournalLines.isEmpty()
         && m_shell.message(PurgeJournalQuestion, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
+    // The customisation window goes first, its question asked, so that what
+    // its page records is part of the file made; a Yes it cannot record
+    // keeps it open and the file is not made.
+    if (!closeCustomisation())
+        return;
     convertToOpeningBalance(m_shell.company(), options());
     unload();
     m_shell.message(OpeningBalanceDoneMessage);
-    closeCustomisation();
 }
 
 void frmMakeOb::cmdCancel_Click()
@@ -144,9 +148,9 @@ void frmMakeOb::Form_Activate()
     m_ui.chkHints->setChecked(m_shell.company().InstructionPageHasHints != 0);
 }
 
-void frmMakeOb::closeCustomisation()
+bool frmMakeOb::closeCustomisation()
 {
-    m_shell.closeWindow(windows::frmSysSetup);
+    return m_shell.registry().unload(windows::frmSysSetup);
 }
 
 } // namespace corvana

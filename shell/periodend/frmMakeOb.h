@@ -47,8 +47,9 @@ public slots:
 private:
     static constexpr int HelpContext = 1240;
 
-    // The tool belongs to the customisation window, which closes with it.
-    void closeCustomisation();
+    // The tool belongs to the customisation window, which closes with it,
+    // asking its page's question; false when it stays open.
+    bool closeCustomisation();
     // Each time the window's own frame becomes the active one.
     void Form_Activate();
 

@@ -24,14 +24,20 @@ struct SwitchRun {
     CompanyData company;
     SetupState state;
     QStringList calls; // the OKs run and the page prepared
+    QStringList refusing; // the pages whose OK refuses to record ("classify")
 
     SetupHooks hooks()
     {
         SetupHooks h;
-        h.companyOk = [this] { calls.append(state.StoringFromPrompt ? u"company OK from prompt"_s : u"company OK"_s); };
-        h.classifyOk = [this] { calls.append(u"classify OK %1"_s.arg(state.ClassifyChanged)); };
-        h.subtotalsOk = [this] { calls.append(u"subtotals OK %1"_s.arg(state.SubtotalsChanged)); };
-        h.requiredAccountsOk = [this] { calls.append(u"required OK %1"_s.arg(state.RequiredAccountsChanged)); };
+        const auto ok = [this](const QString& call) {
+            calls.append(call);
+            return !refusing.contains(call.section(u' ', 0, 0));
+        };
+        h.companyOk
+            = [this, ok] { return ok(state.StoringFromPrompt ? u"company OK from prompt"_s : u"company OK"_s); };
+        h.classifyOk = [this, ok] { return ok(u"classify OK %1"_s.arg(state.ClassifyChanged)); };
+        h.subtotalsOk = [this, ok] { return ok(u"subtotals OK %1"_s.arg(state.SubtotalsChanged)); };
+        h.requiredAccountsOk = [this, ok] { return ok(u"required OK %1"_s.arg(state.RequiredAccountsChanged)); };
         h.preparePage = [this](int page) { calls.append(u"prepare %1"_s.arg(page)); };
         return h;
     }
@@ -106,6 +112,36 @@ TEST(SetupSwitch, QuestionsInOrderWithYesAndNo)
             EXPECT_EQ(m.icon, MsgIcon::Question);
             EXPECT_EQ(m.buttons, MsgButtons::YesNo);
         }
+    }
+}
+
+TEST(SetupSwitch, AYesThePageCannotRecordIsAnsweredFalse)
+{
+    struct Case {
+        int page;
+        Marks before;
+        MsgAnswer answer;
+        bool refused; // the page's OK refuses
+        bool answered;
+    };
+    const Case cases[] = {
+        { PageClassify, { 0, -1, 0, 0 }, MsgAnswer::Yes, true, false },
+        { PageClassify, { 0, -1, 0, 0 }, MsgAnswer::Yes, false, true },
+        { PageClassify, { 0, -1, 0, 0 }, MsgAnswer::No, true, true },
+        { PageSubtotals, { 0, 0, -1, 0 }, MsgAnswer::Yes, true, false },
+        { PageRequired, { 0, 0, 0, -1 }, MsgAnswer::Yes, true, false },
+        { PageRequired, { 0, 0, 0, 0 }, MsgAnswer::Yes, true, true }, // nothing asked
+    };
+    for (const Case& k : cases) {
+        SwitchRun r;
+        if (k.refused)
+            r.refusing = { u"classify"_s, u"subtotals"_s, u"required"_s };
+        r.state.ClassifyChanged = k.before.classify;
+        r.state.SubtotalsChanged = k.before.subtotals;
+        r.state.RequiredAccountsChanged = k.before.required;
+        r.services.messages.answers.enqueue(k.answer);
+        EXPECT_EQ(confirmPage(k.page, r.state, r.company, u"Corvana"_s, r.hooks()), k.answered)
+            << k.page << ' ' << k.refused;
     }
 }
 

@@ -250,6 +250,12 @@ private:
         } else if (page == u"classification"_s) {
             key(Qt::Key_S, Qt::AltModifier);
             typeInto(w->classifyPage().ui().txtFrom[2], u"1999"_s);
+        } else if (page == u"subtotals"_s) {
+            key(Qt::Key_U, Qt::AltModifier);
+            typeInto(w->subtotalsPage().ui().txtFrom_To[0], u"4000"_s);
+            typeInto(w->subtotalsPage().ui().txtFrom_To[1], u"4999"_s);
+            typeInto(w->subtotalsPage().ui().txtFrom_To[3], u"4500"_s);
+            typeInto(w->subtotalsPage().ui().txtFrom_To[4], u"4600"_s);
         } else if (page == u"tax tables"_s) {
             key(Qt::Key_X, Qt::AltModifier);
             SpreadGrid* rates = w->taxPage().ui().grdTaxRates;
@@ -825,9 +831,10 @@ private slots:
 
     // A command that closes the window while a page holds a change not yet
     // recorded asks that page's question first, once, and does what the
-    // page's Close does: Yes records (a page that refuses says why), No
-    // drops; the window is gone in every case. New, Open, Close and Exit ask
-    // it before "Save current file first?".
+    // page's Close does: Yes records, No drops, and the command goes on. A
+    // Yes the page refuses to record (it says why) keeps the window on the
+    // page with what was typed, and the command stops there: nothing else
+    // opens or closes, nothing is purged, no "Save current file first?".
     void commandsAskThePagesQuestion_data()
     {
         QTest::addColumn<QString>("command"); // a menu item, the author tool's Cancel or the close box
@@ -847,6 +854,9 @@ private slots:
             QTest::addRow("%s, classification, refused Yes", name)
                 << command << u"classification"_s << u"Y"_s
                 << QStringList { QString(ClassifyQuestion), u"Account ranges cannot overlap."_s };
+            QTest::addRow("%s, subtotals, refused Yes", name)
+                << command << u"subtotals"_s << u"Y"_s
+                << QStringList { QString(SubtotalsQuestion), u"Account number ranges cannot overlap."_s };
             QTest::addRow("%s, tax tables, Yes", name)
                 << command << u"tax tables"_s << u"Y"_s << QStringList { QString(TaxQuestion) };
             QTest::addRow("%s, nothing changed", name) << command << u"none"_s << QString() << QStringList();
@@ -867,23 +877,26 @@ private slots:
         // The company was changed before: the commands that drop it ask to save it.
         m_state->run.DataChanged = -1;
 
-        QStringList expected;
-        QStringList after;
-        if (command == u"itmPurgeJournalEntries"_s) {
-            answer({ MsgAnswer::Yes, MsgAnswer::No });
-            expected = QStringList { PurgeJournalQuestion, RetainChecksQuestion };
-            after = QStringList { PurgeJournalDone };
-        } else if (QStringList { u"itmNew"_s, u"itmOpen"_s, u"itmClose"_s, u"itmExit"_s }.contains(command)) {
-            // Cancelled: the command stops there, the company as the window left it.
-            after = QStringList { u"Save current file first?"_s };
-        }
-        expected += asked + after;
+        const bool stays = reply == u"Y"_s && asked.size() > 1;
+        QStringList expected = asked;
         if (reply == u"Y"_s)
             answer({ MsgAnswer::Yes });
         else if (reply == u"N"_s)
             answer({ MsgAnswer::No });
+        if (!stays) {
+            if (command == u"itmPurgeJournalEntries"_s) {
+                // The window's question comes before the purge's.
+                answer({ MsgAnswer::Yes, MsgAnswer::No });
+                expected += QStringList { PurgeJournalQuestion, RetainChecksQuestion, PurgeJournalDone };
+            } else if (QStringList { u"itmNew"_s, u"itmOpen"_s, u"itmClose"_s, u"itmExit"_s }.contains(command)) {
+                // Cancelled: the command stops there, the company as the window left it.
+                expected += u"Save current file first?"_s;
+            }
+        }
         QTimer userDialog;
         cancelUserDialogWhenShown(userDialog);
+        const int journalLines = company().JournalLines.count();
+        const QStringList loaded = m_form->registry().loadedNames();
         if (command == u"author tool"_s) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier);
             auto* tool = qobject_cast<frmMakeOb*>(m_form->registry().find(u"frmMakeOb"_s));
@@ -898,6 +911,24 @@ private slots:
             m_form->action(command)->trigger();
         }
         QCOMPARE(messages(), expected);
+        if (stays) {
+            QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+            QCOMPARE(m_form->registry().loadedNames(), loaded);
+            QCOMPARE(company().JournalLines.count(), journalLines);
+            QVERIFY(w->isVisible());
+            if (page == u"classification"_s)
+                QCOMPARE(w->classifyPage().ui().txtFrom[2]->text(), u"1999"_s);
+            else
+                QCOMPARE(w->subtotalsPage().ui().txtFrom_To[3]->text(), u"4500"_s);
+            // Closed again by the student, the window asks again.
+            answer({ MsgAnswer::No });
+            auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            QVERIFY(frame);
+            QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 4));
+            frame->close();
+            QCOMPARE(messages().size(), expected.size() + 1);
+            QCOMPARE(messages().last(), asked.first());
+        }
         QVERIFY(!m_form->registry().isShown(u"frmSysSetup"_s));
         QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
 
@@ -907,8 +938,109 @@ private slots:
         QCOMPARE(company().Setup.PayrollRates[3], page == u"tax tables"_s && recorded ? 0.02 : 0.0145);
     }
 
-    // The close box does what the tax page's Close does: Yes over an amount
-    // its cell refuses says so, stores nothing and keeps the window.
+    // A value still being typed in a grid counts as the window or its page is
+    // left, whichever way: one the cell takes is a change, so the page's
+    // question is asked; one the cell refuses, or that the page's own check
+    // refuses, is refused once and keeps the window, the page and the text,
+    // the cursor in the cell. Escape in the cell still undoes it first.
+    void aValueStillTypedCountsOnLeaving_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<bool>("stays");
+        const QStringList ways { u"Close"_s, u"close box"_s, u"tab"_s, u"itmAccounts"_s };
+        for (const QString& way : ways) {
+            const QByteArray bytes = way.toUtf8();
+            const char* name = bytes.constData();
+            QTest::addRow("%s, required, taken", name)
+                << way << u"required"_s << u"1200"_s << QStringList { QString(RequiredAccountsQuestion) } << false;
+            QTest::addRow("%s, required, not in the chart", name)
+                << way << u"required"_s << u"9999"_s << QStringList { QString(AccountNotInChart) } << true;
+            // The tax page asks nothing as another page is chosen.
+            QTest::addRow("%s, tax, taken", name)
+                << way << u"tax"_s << u"0.02"_s
+                << (way == u"tab"_s ? QStringList() : QStringList { QString(TaxQuestion) }) << false;
+            QTest::addRow("%s, tax, refused", name) << way << u"tax"_s << u"."_s << QStringList() << true;
+        }
+        QTest::addRow("Escape, required") << u"Escape"_s << u"required"_s << u"1200"_s << QStringList() << false;
+    }
+    void aValueStillTypedCountsOnLeaving()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, page);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, said);
+        QFETCH(bool, stays);
+        // Required accounts all set; payroll on for the tax page.
+        if (page == u"required"_s)
+            merchandisingProprietorship(1);
+        else
+            merchandisingCorporation();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        SpreadGrid* grid = nullptr;
+        if (page == u"required"_s) {
+            key(Qt::Key_Q, Qt::AltModifier);
+            grid = w->requiredPage().ui().grdReqAcct;
+            QCOMPARE(grid->activeRow(), 1);
+        } else {
+            key(Qt::Key_X, Qt::AltModifier);
+            grid = w->taxPage().ui().grdTaxRates;
+            grid->setFocus();
+            grid->setActiveCell(2, 3);
+        }
+        const QString before = grid->cellText(grid->activeColumn(), grid->activeRow());
+        const int row = grid->activeRow();
+        const int column = grid->activeColumn();
+        keys(typed);
+        QVERIFY(grid->isEditing());
+        QVERIFY(messages().isEmpty());
+        answer({ MsgAnswer::Yes });
+        m_services->beep.count = 0;
+        if (way == u"Close"_s) {
+            key(Qt::Key_C, Qt::AltModifier);
+        } else if (way == u"Escape"_s) {
+            key(Qt::Key_Escape); // undoes the cell
+            QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+            QCOMPARE(grid->cellText(column, row), before);
+            key(Qt::Key_Escape); // the page's Close: nothing changed, nothing asked
+        } else if (way == u"close box"_s) {
+            qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+        } else if (way == u"tab"_s) {
+            key(Qt::Key_U, Qt::AltModifier);
+        } else {
+            m_form->action(way)->trigger();
+        }
+        QCOMPARE(messages(), said);
+        const bool refusedByCell = stays && said.isEmpty();
+        QCOMPARE(m_services->beep.count, refusedByCell ? 1 : 0);
+        if (stays) {
+            QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+            QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
+            QCOMPARE(w->ui().tabSetup->activeTab(), page == u"required"_s ? int(PageRequired) : int(PageTax));
+            QCOMPARE(grid->activeRow(), row);
+            QTRY_VERIFY(focusIn(grid));
+            QVERIFY(grid->isEditing());
+            const auto* editor = qobject_cast<QLineEdit*>(grid->editorWidget());
+            QVERIFY(editor);
+            QCOMPARE(refusedByCell ? editor->text() : grid->cellText(column, row), typed);
+            if (page == u"tax"_s)
+                QCOMPARE(company().Setup.PayrollRates[3], 0.0145);
+            return;
+        }
+        QVERIFY(way == u"tab"_s || !m_form->registry().isShown(u"frmSysSetup"_s));
+        if (page == u"required"_s)
+            QCOMPARE(trimBlanks(company().Setup.RequiredAccounts[1]), way == u"Escape"_s ? u"1100"_s : u"1200"_s);
+        else
+            QCOMPARE(company().Setup.PayrollRates[3], way == u"tab"_s ? 0.0145 : 0.02);
+    }
+
+    // The close box does what the tax page's Close does: a text its cell
+    // refuses is refused first (the beep), nothing is asked or stored and the
+    // window stays, the text in the cell; a change the student agreed to
+    // record is never dropped behind it.
     void theCloseBoxKeepsARefusedTaxYes()
     {
         merchandisingCorporation();
@@ -923,12 +1055,17 @@ private slots:
         auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         QVERIFY(frame);
         frame->close();
-        QCOMPARE(messages(), QStringList { QString(TaxQuestion) });
+        QVERIFY(messages().isEmpty());
         QCOMPARE(m_services->beep.count, 1);
         QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
         QCOMPARE(company().Setup.PayrollRates[3], 0.0145);
         QVERIFY(rates->isEditing());
         QCOMPARE(qobject_cast<QLineEdit*>(rates->editorWidget())->text(), u"."_s);
+        // Once the cell holds what it takes, Yes records the change made before.
+        key(Qt::Key_Escape);
+        frame->close();
+        QCOMPARE(messages(), QStringList { QString(TaxQuestion) });
+        QCOMPARE(company().Setup.PayrollRates[3], 0.02);
     }
 
     // Customize's Yes is saved with the company at New's "Save current file first?".
