@@ -22,8 +22,11 @@ void installMaintenance(Shell& shell)
         if (const std::optional<MaintenanceCursor> cursor = maintenanceCursor(shell.company()))
             form->focusRecordCell(cursor->page, cursor->row);
     };
-    // A row changed and not recorded is offered before the company is saved or dropped.
+    // A row changed and not recorded is offered before the company is saved or dropped,
+    // and before a command closes anything: a Yes the row refuses keeps the window and
+    // ends the command.
     maintenance.asksOnClose = true;
+    maintenance.commandsAskFirst = true;
     // Its pages are laid out for one size; maximised they would float in an empty panel.
     maintenance.fixedSize = true;
     maintenance.commands.menuItem = { .name = controls::MainForm::itmAccounts,

@@ -389,12 +389,17 @@ bool MaintenancePage::commitEdit()
     return m_ui.grid->commitEdit();
 }
 
+void MaintenancePage::refuseCommittedText()
+{
+    m_ui.grid->refuseCommittedText();
+}
+
 void MaintenancePage::endEditForClosing()
 {
-    if (!m_kind.closeEndsEdit)
-        return;
-    m_ui.grid->setEditModePermanent(false);
-    endEdit();
+    // The edit itself is ended by the closing, as leaving the cell would end
+    // it, so that a text the cell refuses stays with the window.
+    if (m_kind.closeEndsEdit)
+        m_ui.grid->setEditModePermanent(false);
 }
 
 void MaintenancePage::resumeEditing()

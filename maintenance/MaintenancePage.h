@@ -114,6 +114,9 @@ public:
     // For OK: ends the edit as leaving its cell would; false when the cell
     // refuses what was typed (it says so and keeps it): nothing is recorded.
     bool commitEdit();
+    // The key just committed is one the window refuses (it said so): the
+    // command that ended the edit goes no further.
+    void refuseCommittedText();
     // Close: the grid leaves edit mode for good where its kind asks it.
     void endEditForClosing();
     // The window stayed open after all: the grid edits as it did before Close.

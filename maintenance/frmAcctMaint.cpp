@@ -181,8 +181,11 @@ RecordOutcome frmAcctMaint::recordRow(int tab, int row)
         = recordMaintenanceRow(m_shell.company(), m_shell.run(), m_state, recorded->readRow(row));
     m_state.CurrentTab = shownTab;
 
-    if (outcome.closeSetupWindow)
-        m_shell.closeWindow(windows::frmSysSetup);
+    // The customisation window closes as the student closes it, its page's
+    // question asked; kept open by a Yes it cannot record, it is asked again
+    // as the next account is added.
+    if (outcome.closeSetupWindow && !m_shell.registry().unload(windows::frmSysSetup))
+        m_state.SetupWindowClosed = 0;
     if (outcome.refill)
         fillGrid(tab);
     if (outcome.updateMenus)
@@ -242,8 +245,9 @@ void frmAcctMaint::cmdCancel_Click()
 {
     for (MaintenancePage* p : m_pages)
         p->endEditForClosing();
-    // Close (its access key, Escape) closes as the close box does: what was
-    // typed and not recorded is offered first, and a refusal keeps the window.
+    // Close (its access key, Escape) closes as the close box does: what is
+    // being typed ends as leaving its cell would, what was typed and not
+    // recorded is offered, and a refusal keeps the window.
     if (!unload()) {
         for (MaintenancePage* p : m_pages)
             p->resumeEditing();
@@ -314,6 +318,7 @@ bool frmAcctMaint::refuseDuplicateKey(int tab, int row)
     if (message.isEmpty())
         return false;
     m_shell.message(message, MsgIcon::Warning);
+    p->refuseCommittedText();
     if (!p->kind().keyCheckedFirst) {
         // A repeated key is keyed afresh.
         p->setCellText(1, row, QString());
