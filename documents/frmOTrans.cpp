@@ -245,11 +245,12 @@ bool frmOTrans::queryUnload()
         if (WindowPage* each = m_host->working(p); each && !each->closing())
             return false;
     }
-    // The other pages' own questions, the bank page's last.
+    // The other pages' own questions, the bank page's last; a Yes a page
+    // cannot record (the payroll row it refuses) keeps the window.
     for (int p = PayrollPageIndex; p < m_host->count(); ++p) {
         WindowPage* each = m_host->working(p);
-        if (each && (p < PurchaseOrderPageIndex || p > SalesInvoicePageIndex))
-            each->closing();
+        if (each && (p < PurchaseOrderPageIndex || p > SalesInvoicePageIndex) && !each->closing())
+            return false;
     }
     if (WindowPage* bank = m_host->working(BankPageIndex))
         bank->closing();

@@ -46,4 +46,14 @@ void recordBudgets(CompanyData& company, RunState& run, const BudgetSheet& sheet
     run.DataChanged = -1;
 }
 
+bool budgetsDiffer(const BudgetSheet& sheet, const QList<Money>& amounts)
+{
+    for (qsizetype row = 0; row < sheet.Rows.size(); ++row) {
+        const Money shown = row < amounts.size() ? amounts[row] : Money();
+        if (shown != sheet.Rows[row].Amount)
+            return true;
+    }
+    return false;
+}
+
 } // namespace corvana

@@ -43,4 +43,9 @@ BudgetSheet buildBudgetSheet(const CompanyData& company);
 // (rows past the list count as 0).
 void recordBudgets(CompanyData& company, RunState& run, const BudgetSheet& sheet, const QList<Money>& amounts);
 
+// Whether the amounts on the page differ, as money, from the rows as they
+// were built (what is recorded): 36 and 36.00 are the same amount, an empty
+// cell is 0, and rows past the list count as 0.
+bool budgetsDiffer(const BudgetSheet& sheet, const QList<Money>& amounts);
+
 } // namespace corvana

@@ -154,17 +154,55 @@ void BudgetPage::txtFirstGotFocus()
     focusGridCell(grid, 2, row, true);
 }
 
+QList<Money> BudgetPage::shownAmounts() const
+{
+    const SpreadGrid* grid = m_ui.grdBudget;
+    QList<Money> amounts;
+    for (int r = 1; r <= static_cast<int>(m_budget.Rows.size()) && r <= grid->maxRows(); ++r)
+        amounts.append(MoneyFromText(grid->cellText(2, r)));
+    return amounts;
+}
+
+void BudgetPage::recordShownBudgets()
+{
+    const QList<Money> amounts = shownAmounts();
+    recordBudgets(m_shell.company(), m_shell.run(), m_budget, amounts);
+    // What the page shows is now what is recorded: leaving it asks nothing.
+    for (qsizetype row = 0; row < m_budget.Rows.size(); ++row)
+        m_budget.Rows[row].Amount = row < amounts.size() ? amounts[row] : Money();
+}
+
 void BudgetPage::cmdBudOk_Click()
 {
     SpreadGrid* grid = m_ui.grdBudget;
     if (!grid->commitEdit())
         return; // the cell keeps the amount it refused, and nothing is recorded
     grid->setEditMode(false);
-    QList<Money> amounts;
-    for (int r = 1; r <= static_cast<int>(m_budget.Rows.size()) && r <= grid->maxRows(); ++r)
-        amounts.append(MoneyFromText(grid->cellText(2, r)));
-    recordBudgets(m_shell.company(), m_shell.run(), m_budget, amounts);
+    recordShownBudgets();
     m_window.unload();
+}
+
+void BudgetPage::askToRecord()
+{
+    // Only the page shown holds typed amounts: leaving it asked already.
+    if (m_window.currentPage() != BudgetPageIndex || m_ui.grdBudget->isHidden()
+        || !budgetsDiffer(m_budget, shownAmounts()))
+        return;
+    // No leaves them to go with the page: showing it again builds it afresh.
+    if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+        recordShownBudgets();
+}
+
+bool BudgetPage::mayLeave()
+{
+    askToRecord();
+    return true;
+}
+
+bool BudgetPage::closing()
+{
+    askToRecord();
+    return true;
 }
 
 } // namespace corvana

@@ -32,6 +32,11 @@ public:
 
     void load() override;
     void shown() override { buildBudgetGrid(); }
+    // Leaving the page, or the window, with amounts that differ from the
+    // recorded budgets asks "Record changes?": Yes records them as OK does,
+    // No drops them; either way the leaving goes on.
+    bool mayLeave() override;
+    bool closing() override;
 
 public slots:
     void cmdBudOk_Click();
@@ -42,6 +47,12 @@ protected:
 private:
     void build();
     void buildBudgetGrid();
+    // The amounts of the grid, row by row.
+    QList<Money> shownAmounts() const;
+    // OK's recording: the grid's amounts become the budgets.
+    void recordShownBudgets();
+    // The question, when the page shown holds amounts not recorded.
+    void askToRecord();
     void txtFirstGotFocus();
 
     OtherActivitiesHost& m_window;

@@ -110,12 +110,14 @@ public:
 
     void refill() { FillPayrollGrid(); }
 
-    void closing()
+    // False when Yes met a row that could not be recorded (it said why).
+    bool closing()
     {
         if (m_changedRow == 0)
-            return;
-        if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
-            ok(m_changedRow);
+            return true;
+        if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return true;
+        return ok(m_changedRow);
     }
 
 private:
@@ -395,14 +397,15 @@ private:
         m_window.setDefaultButton(m_ui.cmdPayOk);
     }
 
-    void ok(int row)
+    // True when the row was stored.
+    bool ok(int row)
     {
         // What is being typed is what is recorded: a text its cell refuses stops here.
         if (!m_grid->commitEdit())
-            return;
+            return false;
         if (row < 1) {
             m_grid->setFocus();
-            return;
+            return false;
         }
         CompanyData& c = company();
         RunState& run = m_shell.run();
@@ -422,7 +425,7 @@ private:
         if (checked.Outcome == PayrollOkOutcome::AskTaxes) {
             if (m_shell.message(checked.Message, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
                 finishOk();
-                return;
+                return false;
             }
             checked = checkPayrollRow(c, snapshot, true);
         }
@@ -436,7 +439,7 @@ private:
             if (checked.FocusColumn > 0)
                 focusGridCell(m_grid, checked.FocusColumn, row, true);
             finishOk();
-            return;
+            return false;
         }
         storePayrollRow(c, checked);
         m_shell.setDataChanged();
@@ -449,6 +452,7 @@ private:
         m_grid->setActiveCell(1, entry);
         m_currentRow = 0;
         finishOk();
+        return true;
     }
 
     void finishOk()
@@ -678,8 +682,7 @@ void PayrollPage::shown()
 
 bool PayrollPage::closing()
 {
-    m_work->closing();
-    return true;
+    return m_work->closing();
 }
 
 void PayrollPage::placeCursor()
