@@ -34,16 +34,27 @@ void SetupTaxPage::setupTaxGrid(SpreadGrid* grid)
     grid->setRowHeadersVisible(false);
     static const char16_t* const heads[]
         = { u"Single\nAmount", u"Single\nPercent", u"Married\nAmount", u"Married\nPercent" };
+    // As wide as an amount of seven digits, or a percent with its three
+    // places, and the heads; a value wider widens its column as it is shown.
     for (int c = 1; c <= 4; ++c) {
         grid->setCellText(c, 0, QString::fromUtf16(heads[c - 1]));
-        grid->setColumnWidth(c, 11);
+        grid->setColumnWidth(c, c % 2 == 1 ? 8 : 7);
+        grid->fitColumnToText(c);
     }
     const double needed = 2.0 * fontMetrics().lineSpacing() + 6;
     grid->setRowHeight(0, std::max(19.6, needed * 72.0 / std::max(1, logicalDpiY())));
     grid->setScrollBars(false, false);
     grid->setVisibleRows(TaxBracketRows);
     grid->autoSize();
-    connect(grid, &SpreadGrid::change, this, [this](int, int) { state().TaxChanged = -1; });
+    connect(grid, &SpreadGrid::change, this, [this, grid](int column, int) { taxValueTyped(grid, column); });
+}
+
+void SetupTaxPage::taxValueTyped(SpreadGrid* grid, int column)
+{
+    state().TaxChanged = -1;
+    // A value wider than its column widens it, so that it shows whole.
+    grid->fitColumnToText(column);
+    grid->autoSize();
 }
 
 SetupTaxPage::SetupTaxPage(SetupHost& host, QWidget* parent)
@@ -61,11 +72,11 @@ SetupTaxPage::SetupTaxPage(SetupHost& host, QWidget* parent)
     rates->setRowHeadersVisible(false);
     rates->setColumnHeadersVisible(false);
     rates->setColumnWidth(1, 15);
-    rates->setColumnWidth(2, 11);
+    rates->setColumnWidth(2, 10);
     rates->setScrollBars(false, false);
     rates->setVisibleRows(PayrollRateCount);
     rates->autoSize();
-    connect(rates, &SpreadGrid::change, this, [this](int, int) { state().TaxChanged = -1; });
+    connect(rates, &SpreadGrid::change, this, [this, rates](int column, int) { taxValueTyped(rates, column); });
 
     m_ui.cmdDefault = setupButton(page, setupui::cmdDefault, QStringLiteral("Defaults"));
     m_ui.cmdTaxHelp = setupButton(page, setupui::cmdTaxHelp, QStringLiteral("&Help"));
@@ -138,6 +149,8 @@ void SetupTaxPage::fillTaxPage()
         }
     }
     for (SpreadGrid* grid : { m_ui.grdFedTax, m_ui.grdStateTax }) {
+        for (int col = 1; col <= 4; ++col)
+            grid->fitColumnToText(col);
         grid->setVisibleRows(TaxBracketRows);
         grid->autoSize();
         grid->setRedraw(true);

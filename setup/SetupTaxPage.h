@@ -42,6 +42,8 @@ public:
 
 private:
     void setupTaxGrid(SpreadGrid* grid);
+    // A value typed: the page holds a change, and the column shows it whole.
+    void taxValueTyped(SpreadGrid* grid, int column);
     void fillTaxPage();
     void showTaxValue(SpreadGrid* grid, int column, int row, double value, int places, bool zeroShown = false);
     TaxPage readTaxPage() const;

@@ -249,6 +249,50 @@ private slots:
         QCOMPARE(page.invCostAverage->mapTo(setup, QPoint(0, 0)), average);
     }
 
+    // Customize's tax tables: every head and value of the three grids shows
+    // whole, each cell inside its grid's view and as wide as its text.
+    void theTaxTablesShowEveryValueWhole()
+    {
+        openCompany();
+        m_state->company.Setup.FeaturePayroll = 1;
+        // The widest values the tables hold in practice.
+        m_state->company.Setup.FederalWithholding[1] = { 0, 9999999, 38.6, 9999999, 38.6 };
+        m_state->company.Setup.PayrollRates[4] = 9999999;
+        m_form->openByCommand(u"frmSysSetup"_s);
+        QCoreApplication::processEvents();
+        auto* setup = qobject_cast<frmSysSetup*>(m_form->registry().find(u"frmSysSetup"_s));
+        QVERIFY(setup);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(setup->ui().tabSetup->activeTab(), int(PageTax));
+        QCoreApplication::processEvents();
+        QStringList cut;
+        const SetupTaxPage::Controls& page = setup->taxPage().ui();
+        for (SpreadGrid* grid : { page.grdFedTax, page.grdStateTax, page.grdTaxRates }) {
+            QVERIFY(grid->isVisible());
+            const QRect view = grid->cellArea()->rect();
+            const QFontMetrics metrics(grid->font());
+            for (int c = 1; c <= grid->maxColumns(); ++c) {
+                for (int r = 0; r <= grid->maxRows(); ++r) {
+                    const QRect cell = r == 0 ? grid->cellRect(c, 1) : grid->cellRect(c, r);
+                    int needed = 0;
+                    for (const QString& line : grid->cellText(c, r).split(u'\n'))
+                        needed = std::max(needed, metrics.horizontalAdvance(line));
+                    if (needed == 0)
+                        continue;
+                    if (cell.left() < view.left() || cell.right() > view.right() || needed > cell.width())
+                        cut << u"%1 (%2, %3) \"%4\": %5 in %6 of %7"_s.arg(grid->objectName())
+                                   .arg(c)
+                                   .arg(r)
+                                   .arg(grid->cellText(c, r), rectText(cell), rectText(view))
+                                   .arg(needed);
+                }
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        const QStringList faults = faultsOf(u"frmSysSetup"_s, setup);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     // The message boxes: a fixed border, inside the screen, and room for the
     // program's title beside the title bar's icon and buttons.
     void messageBoxesShowTheirCaptionWhole()
