@@ -384,3 +384,25 @@ TEST(BudgetEntry, AnAccountAddedOrDeletedMeanwhileMovesNoBudget)
     EXPECT_EQ(c.Accounts[7].Budget, Money()); // 615 takes nothing
     EXPECT_EQ(c.Accounts[8].Budget, Money::fromUnits(710));
 }
+
+TEST(BudgetEntry, AmountsDifferAsMoney)
+{
+    BudgetSheet sheet;
+    sheet.HasAccounts = true;
+    sheet.Rows = { { u"Total Revenue"_s, Money::fromUnits(36), {} }, { u"Rent Expense"_s, Money(), u"6100"_s } };
+    struct Case {
+        const char* name;
+        QList<Money> shown;
+        bool differ;
+    };
+    const Case cases[] = {
+        { "the same amounts", { Money::fromUnits(36), Money() }, false },
+        { "36 typed over 36.00", { MoneyFromText(u"36"_s), MoneyFromText(u""_s) }, false },
+        { "rows past the list count as 0", { Money::fromUnits(36) }, false },
+        { "a cent more", { Money::fromCents(3601), Money() }, true },
+        { "an amount where there was none", { Money::fromUnits(36), Money::fromUnits(900) }, true },
+        { "nothing shown where 36.00 is recorded", {}, true },
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(budgetsDiffer(sheet, k.shown), k.differ) << k.name;
+}

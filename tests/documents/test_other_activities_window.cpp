@@ -485,6 +485,70 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
+    // Leaving the budget page, or the window, with amounts that differ from
+    // the recorded budgets asks "Record changes?": Yes records them, No drops
+    // them, and the leaving goes on; nothing typed, an amount the same as
+    // money, or a page just recorded asks nothing.
+    void theBudgetPageAsksBeforeDroppingAmounts_data()
+    {
+        QTest::addColumn<QString>("typed"); // into the first row, over 36.00
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("asked");
+        for (const char* way : { "Close", "Escape", "close box", "tab", "Close All Windows" }) {
+            const QString w = QString::fromLatin1(way);
+            QTest::addRow("%s, 900, Yes", way) << u"900"_s << w << true << true;
+            QTest::addRow("%s, 900, No", way) << u"900"_s << w << false << true;
+            QTest::addRow("%s, 36 over 36.00", way) << u"36"_s << w << true << false;
+            QTest::addRow("%s, nothing typed", way) << QString() << w << true << false;
+        }
+    }
+    void theBudgetPageAsksBeforeDroppingAmounts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, way);
+        QFETCH(bool, yes);
+        QFETCH(bool, asked);
+        CompanyData& c = company();
+        c.Setup.FeatureBudgets = 1;
+        c.TotalRevenueBudget = Money::fromUnits(36);
+        frmOTrans* w = open();
+        QTabBar* bar = w->ui().tabReconcile->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(BudgetPageIndex).center());
+        const BudgetPage::Controls& b = w->page<BudgetPage>(BudgetPageIndex)->ui();
+        QCOMPARE(b.grdBudget->cellText(2, 1), u"36.00"_s);
+        QVERIFY(b.grdBudget->isAncestorOf(QApplication::focusWidget()));
+        if (!typed.isEmpty()) {
+            keys(typed);
+            key(Qt::Key_Down);
+        }
+        run().DataChanged = 0;
+        m_services->messages.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        if (way == u"Close"_s)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        else if (way == u"Escape"_s) {
+            key(Qt::Key_Escape); // the cell being edited, as it was
+            key(Qt::Key_Escape); // the page's Close
+        } else if (way == u"close box"_s)
+            w->parentWidget()->close();
+        else if (way == u"tab"_s)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(BankPageIndex).center());
+        else
+            m_form->action(u"itmCloseAllWindows"_s)->trigger();
+        QApplication::processEvents();
+        QCOMPARE(messages(), asked ? QStringList { u"Record changes?"_s } : QStringList());
+        const bool recorded = asked && yes;
+        QCOMPARE(c.TotalRevenueBudget, Money::fromUnits(recorded ? 900 : 36));
+        QCOMPARE(run().DataChanged, recorded ? -1 : 0);
+        // A change of page shows the other page; every other way closes.
+        if (way == u"tab"_s) {
+            QVERIFY(loaded());
+            QCOMPARE(w->ui().tabReconcile->activeTab(), int(BankPageIndex));
+        } else {
+            QTRY_VERIFY(!loaded());
+        }
+    }
+
     void budgetsWithoutExpenseAccounts()
     {
         CompanyData& c = company();

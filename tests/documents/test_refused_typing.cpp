@@ -7,7 +7,9 @@
 // once the text is put back (Escape), the same command records.
 #include "core/Names.h"
 #include "documents/DocumentPage.h"
+#include "documents/OtherActivities.h"
 #include "documents/frmOTrans.h"
+#include "journal/JournalEditing.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
 #include "payroll/BudgetPage.h"
@@ -247,6 +249,69 @@ class TestRefusedTyping : public JournalWindowFixture
         return assetScene(date);
     }
 
+    // Where a value is being typed as the window or its page is left: the
+    // cell, the window, its tab strip with another page to go to, the
+    // page's Close, and the question a taken value brings (its answer).
+    struct Leaving {
+        Scene at;
+        QPointer<QWidget> window;
+        QPointer<TabStrip> tabs;
+        int otherTab = -1;
+        QString question;
+        MsgAnswer answer = MsgAnswer::No;
+    };
+
+    // The first value of a new journal entry, of a purchase order's first
+    // line, of the budgets, or a new value over a plant asset's cost.
+    Leaving leaving(const QString& window, bool refused)
+    {
+        Leaving l;
+        if (window == u"journal"_s) {
+            frmTrans* w = openJournal();
+            if (!w)
+                return {};
+            const int row = run().FindGridRows + 1;
+            l.at = { grid(w), refused ? 1 : 3, row, w->ui().pages[GeneralIndex].cmdClose };
+            l.window = w;
+            l.tabs = w->ui().tabTrans;
+            l.question = journaltext::CloseUnposted;
+        } else if (window == u"purchase order"_s) {
+            frmOTrans* w = otherActivities(PurchaseOrderPageIndex);
+            if (!w)
+                return {};
+            const DocumentPage::Controls& d = w->documentPage(PurchaseOrderPageIndex)->ui();
+            l.at = refused ? Scene { d.date, 1, 1, d.close } : Scene { d.lines, 1, 1, d.close };
+            l.window = w;
+            l.tabs = w->ui().tabReconcile;
+            l.question = QString::fromUtf16(DocumentNotRecordedText);
+        } else if (window == u"budget"_s) {
+            frmOTrans* w = otherActivities(BudgetPageIndex);
+            if (!w)
+                return {};
+            const BudgetPage::Controls& b = w->page<BudgetPage>(BudgetPageIndex)->ui();
+            l.at = { b.grdBudget, 2, 1, b.cmdBudClose };
+            l.window = w;
+            l.tabs = w->ui().tabReconcile;
+            l.question = u"Record changes?"_s;
+            l.answer = MsgAnswer::Yes;
+        } else {
+            const Scene asset = assetScene(false);
+            auto* w = qobject_cast<frmAcctMaint*>(m_form->registry().find(windows::frmAcctMaint));
+            if (!w || !asset.grid)
+                return {};
+            l.at = { asset.grid, asset.column, asset.row, w->page(TabFixedAssets)->ui().cmdCancel };
+            l.window = w;
+            l.tabs = w->ui().tabAccounts;
+            l.question = u"Record changes?"_s;
+            l.answer = MsgAnswer::Yes;
+        }
+        for (int t = 0; t < l.tabs->count() && l.otherTab < 0; ++t) {
+            if (t != l.tabs->activeTab() && l.tabs->tabState(t) == TabStrip::TabState::Normal)
+                l.otherTab = t;
+        }
+        return l;
+    }
+
     static void start(const Scene& s, const QString& how)
     {
         if (how == u"click"_s) {
@@ -351,6 +416,189 @@ private slots:
         QTest::mouseClick(s.button, Qt::LeftButton);
         QTest::qWait(20);
         QVERIFY2(recorded() != before, qPrintable(recorded() + u" | "_s + m_services->messages.texts().join(u'|')));
+    }
+
+    // A value still being typed counts however the window or its page is
+    // left: one its cell takes is a change, so the window's own question is
+    // asked (and a Yes records it); one its cell refuses is refused once, and
+    // the window, the page and the text stay, the keys in the cell. Escape
+    // in the cell still undoes it first.
+    void aValueBeingTypedCountsOnLeaving_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("way");
+        for (const char* window : { "journal", "purchase order", "budget", "plant asset" }) {
+            for (const bool refused : { false, true }) {
+                for (const char* way : { "Close", "close box", "tab", "Close All Windows", "Escape" })
+                    QTest::addRow("%s, %s, %s", window, refused ? "refused" : "taken", way)
+                        << QString::fromLatin1(window) << refused << QString::fromLatin1(way);
+            }
+        }
+    }
+
+    void aValueBeingTypedCountsOnLeaving()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, refused);
+        QFETCH(QString, way);
+        const Leaving l = leaving(window, refused);
+        QVERIFY(l.window && l.at.grid && l.at.button && l.otherTab >= 0);
+        const bool date = l.at.column == 1 && window != u"budget"_s;
+        const QString typed = refused ? (date ? u"02/30/24"_s : u"."_s)
+                                      : (window == u"journal"_s               ? u"6100"_s
+                                              : window == u"purchase order"_s ? u"2"_s
+                                              : window == u"budget"_s         ? u"900"_s
+                                                                              : u"8000"_s);
+        const QString kept = l.at.grid->cellText(l.at.column, l.at.row);
+        typeInto(l.at.grid, l.at.column, l.at.row, typed);
+        const int tab = l.tabs->activeTab();
+        run().DataChanged = 0;
+        const QString before = recorded();
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+        m_services->messages.answers.enqueue(l.answer);
+        QWidget* frame = l.window->parentWidget();
+        const QString name = l.window->objectName();
+
+        if (way == u"Close"_s) {
+            QTest::keyClick(QApplication::focusWidget(), accessKeyOf(l.at.button), Qt::AltModifier);
+        } else if (way == u"close box"_s) {
+            frame->close();
+        } else if (way == u"tab"_s) {
+            QTabBar* bar = l.tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(l.otherTab).center());
+        } else if (way == u"Close All Windows"_s) {
+            m_form->action(u"itmCloseAllWindows"_s)->trigger();
+        } else {
+            key(Qt::Key_Escape); // the cell is undone
+            QCOMPARE(l.at.grid->cellText(l.at.column, l.at.row), kept);
+            key(Qt::Key_Escape); // the window's Close
+        }
+        QApplication::processEvents();
+
+        if (way == u"Escape"_s || (window == u"plant asset"_s && way == u"tab"_s && !refused)) {
+            // Nothing typed remains to ask about (the asset's keyed row asks
+            // as the window goes; a change of tab asks nothing there).
+            if (way == u"tab"_s)
+                QCOMPARE(l.at.grid->cellText(l.at.column, l.at.row).toDouble(), 8000.0);
+            QCOMPARE(m_services->beep.count, 0);
+            return;
+        }
+        if (refused) {
+            QCOMPARE(m_services->messages.texts(), QStringList());
+            QCOMPARE(m_services->beep.count, 1);
+            QVERIFY(m_form->registry().isShown(name));
+            QCOMPARE(l.tabs->activeTab(), tab);
+            QCOMPARE(recorded(), before);
+            QVERIFY(l.at.grid->isEditing());
+            QCOMPARE(qobject_cast<QLineEdit*>(l.at.grid->editorWidget())->text(), typed);
+            QTRY_VERIFY(l.at.grid->isAncestorOf(QApplication::focusWidget()));
+            QCOMPARE(l.at.grid->cellText(l.at.column, l.at.row), kept);
+            return;
+        }
+        QCOMPARE(m_services->messages.texts(), QStringList { l.question });
+        if (l.answer == MsgAnswer::No) {
+            // No to "Close anyway?": the window, the page and the value stay.
+            QVERIFY(m_form->registry().isShown(name));
+            QCOMPARE(l.tabs->activeTab(), tab);
+            QVERIFY(l.at.grid->cellText(l.at.column, l.at.row).startsWith(typed));
+            return;
+        }
+        // Yes to "Record changes?": what was typed is what is recorded.
+        if (window == u"budget"_s)
+            QCOMPARE(company().TotalRevenueBudget, Money::fromUnits(900));
+        else
+            QCOMPARE(company().FixedAssets[company().FixedAssetCount()].OriginalCost, Money::fromUnits(8000));
+        QCOMPARE(way == u"tab"_s, m_form->registry().isShown(name));
+    }
+
+    // A Yes to "Record changes?" over a row its window refuses to record (it
+    // says why) keeps the window, and the command that was closing it stops
+    // there: nothing else closes, no "Save current file first?".
+    void aYesThatCannotBeRecordedKeepsTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("way");
+        for (const char* window : { "plant asset", "payroll" }) {
+            for (const char* way : { "Close", "close box", "itmCloseAllWindows", "itmNew", "itmExit" })
+                QTest::addRow("%s, %s", window, way) << QString::fromLatin1(window) << QString::fromLatin1(way);
+        }
+    }
+    void aYesThatCannotBeRecordedKeepsTheWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, way);
+        company().UserName = u"Student"_s;
+        QPointer<QWidget> w;
+        QPointer<QAbstractButton> close;
+        QString refusal;
+        if (window == u"plant asset"_s) {
+            const Scene asset = assetScene(false);
+            QVERIFY(asset.grid);
+            typeInto(asset.grid, 6, 1, u"9500"_s); // a salvage value over the cost
+            key(Qt::Key_Tab);
+            auto* maintenance = qobject_cast<frmAcctMaint*>(m_form->registry().find(windows::frmAcctMaint));
+            w = maintenance;
+            close = maintenance->page(TabFixedAssets)->ui().cmdCancel;
+            refusal = u"Salvage value must be less than the cost."_s;
+        } else {
+            frmOTrans* other = otherActivities(PayrollPageIndex);
+            QVERIFY(other);
+            const PayrollPage::Controls& p = other->page<PayrollPage>(PayrollPageIndex)->ui();
+            typeInto(p.grdPayTrans, 5, 1, u"40"_s); // hours, no employee
+            key(Qt::Key_Tab);
+            w = other;
+            close = p.cmdPayClose;
+            refusal = u"An employee must be selected."_s;
+        }
+        QVERIFY(w && close);
+        const QString name = w->objectName();
+        run().DataChanged = -1;
+        const QString before = recorded();
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        if (way == u"Close"_s)
+            QTest::keyClick(QApplication::focusWidget(), accessKeyOf(close), Qt::AltModifier);
+        else if (way == u"close box"_s)
+            w->parentWidget()->close();
+        else
+            m_form->action(way)->trigger();
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), (QStringList { u"Record changes?"_s, refusal }));
+        QVERIFY(m_form->registry().isShown(name));
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(recorded(), before);
+    }
+
+    // Ctrl+Tab from a journal cell over a text it refuses: the cell keeps the
+    // text and takes the keys back with its refusal; Enter then posts nothing.
+    void ctrlTabKeepsARefusedText_data()
+    {
+        QTest::addColumn<bool>("date");
+        QTest::newRow("a date that cannot be") << true;
+        QTest::newRow("an amount") << false;
+    }
+    void ctrlTabKeepsARefusedText()
+    {
+        QFETCH(bool, date);
+        const Scene s = journalScene(date);
+        QVERIFY(s.grid && s.button);
+        const QString typed = date ? u"02/30/19"_s : u"."_s;
+        typeInto(s.grid, s.column, s.row, typed);
+        const QString kept = s.grid->cellText(s.column, s.row);
+        const QString before = recorded();
+        m_services->beep.count = 0;
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_COMPARE(m_services->beep.count, 1);
+        QTRY_VERIFY(s.grid->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(qobject_cast<QLineEdit*>(s.grid->editorWidget())->text(), typed);
+        key(Qt::Key_Return);
+        key(Qt::Key_Space);
+        QApplication::processEvents();
+        QCOMPARE(recorded(), before);
+        QCOMPARE(s.grid->cellText(s.column, s.row), kept);
+        QVERIFY(s.grid->isEditing());
     }
 };
 

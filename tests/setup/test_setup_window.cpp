@@ -288,6 +288,28 @@ private slots:
 
     void cleanup() { closeMainForm(); }
 
+    // Opened from the tool bar, the window enters its first page as any page
+    // shown: the focus in Company Name, Escape the page's Close (its question
+    // first when the page holds a change).
+    void theFirstPageIsEnteredAsItOpens()
+    {
+        serviceProprietorship();
+        QVERIFY(dismissSplash());
+        m_form->action(u"ToolBarCustom"_s)->trigger();
+        auto* w = qobject_cast<frmSysSetup*>(m_form->registry().find(u"frmSysSetup"_s));
+        QVERIFY(w);
+        QApplication::setActiveWindow(m_form.get());
+        QTRY_VERIFY(focusIn(w->companyPage().ui().txtCompanyName));
+        QCOMPARE(w->cancelButton(), w->companyPage().ui().cmdInfoCancel);
+        QCOMPARE(w->ui().tabSetup->helpContextId(), 210);
+        keys(u"Other Name"_s);
+        answer({ MsgAnswer::No });
+        key(Qt::Key_Escape);
+        QCOMPARE(messages(), QStringList { QString(CompanyQuestion) });
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        QCOMPARE(company().CompanyName, u"Lake Services"_s);
+    }
+
     void opensWithoutPayroll()
     {
         serviceProprietorship();
