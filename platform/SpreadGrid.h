@@ -337,8 +337,10 @@ private:
     void refusalAfterFocusLeft();
     // Forgets a handler's refusal as the focus left, once the press is over.
     void pressOver();
-    // The press that took the focus (or a question it brought up) is still on.
-    bool pressGoingOn() const;
+    // True when waiting still holds and the press that took the focus (or a
+    // question it brought up) is over; otherwise again runs a little later
+    // while waiting holds.
+    bool pressOverWith(const bool& waiting, void (SpreadGrid::*again)());
     void watchFrame();
     void frameStateChanging();
     void frameStateChanged();

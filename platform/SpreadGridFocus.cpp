@@ -311,33 +311,30 @@ void SpreadGrid::onFocusLeft()
     leftGrid();
 }
 
-bool SpreadGrid::pressGoingOn() const
+bool SpreadGrid::pressOverWith(const bool& waiting, void (SpreadGrid::*again)())
 {
+    if (!waiting)
+        return false;
     // Not while a button is held down, nor over a question another command
     // is asking (a box of the grid's own dialog aside).
     const QWidget* modal = QApplication::activeModalWidget();
-    return QGuiApplication::mouseButtons() != Qt::NoButton || (modal && modal != window());
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || (modal && modal != window())) {
+        QTimer::singleShot(RefusalRetryMs, this, again);
+        return false;
+    }
+    return true;
 }
 
 void SpreadGrid::pressOver()
 {
-    if (!m_refusedThisPress)
-        return;
-    if (pressGoingOn()) {
-        QTimer::singleShot(RefusalRetryMs, this, &SpreadGrid::pressOver);
-        return;
-    }
-    m_refusedThisPress = false;
+    if (pressOverWith(m_refusedThisPress, &SpreadGrid::pressOver))
+        m_refusedThisPress = false;
 }
 
 void SpreadGrid::refusalAfterFocusLeft()
 {
-    if (!m_refusalPending)
+    if (!pressOverWith(m_refusalPending, &SpreadGrid::refusalAfterFocusLeft))
         return;
-    if (pressGoingOn()) {
-        QTimer::singleShot(RefusalRetryMs, this, &SpreadGrid::refusalAfterFocusLeft);
-        return;
-    }
     m_refusalPending = false;
     // The edit has gone another way, or the student is back in it (a new edit
     // starts unchanged, so only the one left can still hold a refused text).
