@@ -483,3 +483,58 @@ TEST(CheckerReports, FilesBelowTheFolderSearchedAreNamedByTheirPath)
         QStringList({ u"ann.qz4"_qs, u"a/ch5.qz4"_qs, u"b/ch5.qz4"_qs, u"Detail Report for b/late/cut.qz4"_qs,
             u"b/late/cut.qz4"_qs }));
 }
+
+// File and folder names are used as they stand on disk: a blank at the
+// start or the end of a name is part of it. Such files are found, read and
+// graded like any other, and named with their blanks in the check list, the
+// summary and the detail heading; the preview of one chosen alone reads it.
+TEST(CheckerReports, NamesWithBlanksAtTheirEndsAreReadAsTheyStand)
+{
+    const AnswerKey key = fixtureKey();
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/class");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/ sub ")));
+    for (const char* file : { "/ lead.qz4", "/trail.qz4 ", "/ sub /in.qz4" })
+        ASSERT_TRUE(QFile::copy(fixture("ann.qz4"), root + QString::fromLatin1(file)));
+
+    const StudentSearchResult found = searchStudentFiles(root, QStringLiteral("."), true);
+    QStringList list;
+    for (const FoundStudentFile& f : found.files)
+        list << selectRowLabel(f);
+    EXPECT_EQ(list,
+        QStringList({ u"Ann Perfect   lead.qz4"_s, u"Ann Perfect  trail.qz4 "_s, u"Ann Perfect   sub /in.qz4"_s }))
+        << qPrintable(list.join(u'|'));
+    CheckRequest request;
+    request.files = groupCheckFiles(found.files, std::vector<bool>(found.files.size(), true));
+    request.singleFileMode = false;
+    request.today = Today;
+    const CheckRun run = RunCheck(key, request);
+    EXPECT_TRUE(run.messages.isEmpty()) << qPrintable(run.messages.join(u'\n'));
+    const ReportTable summary = buildCheckReport(run, false, key.path, Today);
+    int row = 6;
+    for (const QString& cell :
+        { u"Ann Perfect ( lead.qz4)"_s, u"Ann Perfect (trail.qz4 )"_s, u"Ann Perfect ( sub /in.qz4)"_s }) {
+        const CaseTrace traced(cell);
+        EXPECT_EQ(summary.cellText(row, 0), cell);
+        EXPECT_EQ(summary.cellText(row, 3), u"100.00");
+        ++row;
+    }
+    const ReportTable detail = buildCheckReport(run, true, key.path, Today);
+    EXPECT_TRUE(detail.toText().contains(u" lead.qz4"));
+
+    // Chosen alone, from the folder's file list.
+    EXPECT_TRUE(studentFilesIn(root).contains(u" lead.qz4"_s));
+    const QString alone = studentFilePath(root, QStringLiteral(" lead.qz4"));
+    EXPECT_EQ(alone, root + QStringLiteral("/ lead.qz4"));
+    const StudentPreview preview = previewStudentFile(alone);
+    EXPECT_TRUE(preview.valid);
+    EXPECT_EQ(preview.label, u"Ann Perfect");
+    CheckRequest single;
+    single.files = { CheckFile { alone, true } };
+    single.today = Today;
+    const CheckRun one = RunCheck(key, single);
+    ASSERT_EQ(one.results.size(), 1u);
+    EXPECT_TRUE(one.results[0].read);
+    EXPECT_EQ(one.results[0].fileName, u" lead.qz4");
+    EXPECT_EQ(studentFilePath(QStringLiteral("/"), QStringLiteral(" a.qz4")), u"/ a.qz4");
+}
