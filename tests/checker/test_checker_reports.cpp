@@ -7,6 +7,7 @@
 #include "checker/CheckerReport.h"
 #include "checker/FileWizard.h"
 #include "checker/StudentFileSearch.h"
+#include "checker/TextColumns.h"
 #include "tests/support/CaseTrace.h"
 #include "tests/support/GoldenText.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -418,6 +420,115 @@ TEST(CheckerReports, CellsWrapWithoutLosingACharacter)
         EXPECT_EQ(wrappedCellLines(
                       QString::fromUtf16(c.text), c.keep, [&c](const QString& s) { return s.size() <= c.width; }),
             c.lines);
+    }
+}
+
+// The columns a fixed-width font gives a text: two for a wide or fullwidth
+// character, none for a combining or zero-width mark, one for the others,
+// a character outside the first plane being one character; and the start or
+// end of a text cut to a number of columns between two characters.
+TEST(CheckerReports, ColumnsOfCharacters)
+{
+    struct Case {
+        const char16_t* text;
+        int columns;
+    };
+    const Case cases[] = {
+        { u"Ann Lee", 7 },
+        { u"\u738B\u5C0F\u660E", 6 }, // ideographs
+        { u"\u5C71\u7530 ch5.qz4", 12 },
+        { u"\u3084\u307E\u3060 \uFF21\uFF11", 11 }, // hiragana, fullwidth forms
+        { u"\uFF71\uFF72", 2 }, // halfwidth katakana
+        { u"\uD55C\uAD6D", 4 }, // Hangul syllables
+        { u"\u1100\u1161\u11A8", 2 }, // a syllable spelt by its letters
+        { u"E\u0301mile", 5 }, // a combining accent
+        { u"\u00C9mile", 5 },
+        { u"x\u20DD", 1 }, // an enclosing mark
+        { u"a\u200Bb\u200D\u200F\u2060\uFEFF", 2 }, // zero-width characters
+        { u"\U00020000\U0002A6D6", 4 }, // ideographs outside the first plane, each a surrogate pair
+        { u"\U0001F642 ok", 5 }, // an emoji
+        { u"\u00AD", 0 },
+        { u"", 0 },
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const CaseTrace traced(text);
+        EXPECT_EQ(displayColumns(text), c.columns);
+    }
+    const QString wang = QStringLiteral("\u738B\u5C0F\u660E");
+    EXPECT_EQ(leftColumns(wang, 5), wang.left(2));
+    EXPECT_EQ(rightColumns(wang, 3), wang.right(1));
+    EXPECT_EQ(leftColumns(QStringLiteral("ab") + wang, 3), u"ab");
+    EXPECT_EQ(leftColumns(QStringLiteral("E\u0301mile"), 1), u"E\u0301");
+    EXPECT_EQ(rightColumns(QStringLiteral("cafe\u0301"), 1), u"e\u0301");
+    EXPECT_EQ(rightColumns(QStringLiteral("x\U00020000"), 2), u"\U00020000");
+    EXPECT_EQ(leftColumns(QStringLiteral("\U00020000"), 1), u"");
+}
+
+// The word-processor copy of a summary whose names hold wide letters and
+// combining accents: every line of the table is as wide as its columns by
+// the count of a fixed-width font, every figure stands in its column, and a
+// name carried over further lines keeps every letter with its marks.
+TEST(CheckerReports, TextCopyLinesUpWideLettersAndAccents)
+{
+    const auto graded = [](const QString& name, const QString& file, int errors) {
+        StudentResult r;
+        r.read = true;
+        r.name = name;
+        r.fileName = file;
+        r.itemsChecked = 40;
+        r.errorsFound = errors;
+        r.extraItems = 2;
+        r.minutes = 12;
+        return r;
+    };
+    const std::vector<StudentResult> results = {
+        graded(u"Ann Lee"_s, u"ann.qz4"_s, 0),
+        graded(u"Wang"_s, u"\u738B\u5C0F\u660E.qz4"_s, 3),
+        graded(u"Yamada"_s, u"\u5C71\u7530.qz4"_s, 3),
+        graded(u"E\u0301mile Roy"_s, u"E\u0301mile.qz4"_s, 3),
+        graded(u"\u00C9mile Roy"_s, u"\u3084\u307E\u3060 \u738B\u5C0F\u660E \u5C71\u7530\u82B1\u5B50.qz4"_s, 3),
+        graded(u"Ze\u0301phyrine\u0301 Fe\u0301licite\u0301 Montgomery-Whitfield"_s, u"z.qz4"_s, 3),
+    };
+    ReportTable t;
+    BuildSummaryReport(t, results, QStringLiteral("p5-1.ky4"), Today);
+    const QStringList lines = reportAsWordProcessorText(t).split(QStringLiteral("\r\n"));
+    // What each column of a line shows: a wide letter fills two, a mark joins the letter before it.
+    const auto onColumns = [](const QString& line) {
+        QStringList columns;
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+        for (qsizetype at = 0, next = characters.toNextBoundary(); next > 0;
+             at = next, next = characters.toNextBoundary()) {
+            const QString character = line.mid(at, next - at);
+            columns << character;
+            for (int extra = 1; extra < displayColumns(character); ++extra)
+                columns << QString();
+        }
+        return columns;
+    };
+    constexpr int NameWidth = 25;
+    constexpr int LineWidth = NameWidth + 5 * 12;
+    qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^Name +Checked +Found.*"))) + 2;
+    ASSERT_GE(at, 2);
+    for (size_t i = 0; i < results.size(); ++i) {
+        const QString cell = t.cellText(6 + static_cast<int>(i), 0);
+        const CaseTrace traced(cell);
+        ASSERT_LT(at, lines.size());
+        const QStringList first = onColumns(lines.at(at));
+        EXPECT_EQ(first.size(), LineWidth) << qPrintable(lines.at(at));
+        QStringList figures;
+        for (int column = 0; column < 5; ++column)
+            figures << first.mid(NameWidth + 12 * column, 12).join(QString()).trimmed();
+        EXPECT_EQ(figures.join(u' '), results[i].errorsFound == 0 ? u"40 0 100.00 2 12"_s : u"40 3 92.50 2 12"_s);
+        QString name = first.mid(0, NameWidth).join(QString());
+        for (++at; at < lines.size() && onColumns(lines.at(at)).mid(NameWidth).join(QString()).trimmed().isEmpty()
+             && !lines.at(at).trimmed().isEmpty();
+             ++at) {
+            EXPECT_EQ(onColumns(lines.at(at)).size(), LineWidth) << qPrintable(lines.at(at));
+            EXPECT_NE(lines.at(at).at(0).category(), QChar::Mark_NonSpacing) << qPrintable(lines.at(at));
+            name += lines.at(at);
+        }
+        EXPECT_EQ(name.remove(u' '), QString(cell).remove(u' '));
     }
 }
 
