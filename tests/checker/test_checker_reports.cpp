@@ -472,15 +472,7 @@ TEST(CheckerReports, ColumnsOfCharacters)
 TEST(CheckerReports, TextCopyLinesUpWideLettersAndAccents)
 {
     const auto graded = [](const QString& name, const QString& file, int errors) {
-        StudentResult r;
-        r.read = true;
-        r.name = name;
-        r.fileName = file;
-        r.itemsChecked = 40;
-        r.errorsFound = errors;
-        r.extraItems = 2;
-        r.minutes = 12;
-        return r;
+        return gradedResult(name, file, 40, errors, 0, 2, 12);
     };
     const std::vector<StudentResult> results = {
         graded(u"Ann Lee"_s, u"ann.qz4"_s, 0),
