@@ -1,6 +1,7 @@
 // The clipboard texts of a report.
 #include "checker/CheckerClipboard.h"
 
+#include "checker/TextColumns.h"
 #include "data/FixedText.h"
 
 #include <QDate>
@@ -153,11 +154,15 @@ QString reportAsSpreadsheetText(const ReportTable& t, const QString& userName)
 namespace
 {
 
-// Blanks added by the column's alignment until the text is width characters wide.
+// Widths count the columns a fixed-width font gives each character (a
+// wide letter two, a combining mark none), so that the figures of a row
+// whose name holds such letters stand under those of the other rows.
+
+// Blanks added by the column's alignment until the text is width columns wide.
 QString padded(QString cell, int width, int align)
 {
     bool front = true;
-    while (cell.size() < width) {
+    for (int columns = displayColumns(cell); columns < width; ++columns) {
         if (align == AlignLeft)
             cell += u' ';
         else if (align == AlignRight)
@@ -176,11 +181,11 @@ QString padded(QString cell, int width, int align)
 
 QString fittedCell(QString cell, int width, int align, bool cut)
 {
-    if (cut && cell.size() > width) {
+    if (cut && displayColumns(cell) > width) {
         if (align == AlignLeft)
-            cell = cell.left(width);
+            cell = leftColumns(cell, width);
         else if (align == AlignCenter || align == AlignRight)
-            cell = cell.right(width);
+            cell = rightColumns(cell, width);
     }
     if (isUnderlineCell(cell))
         return underlineOf(cell, width);
@@ -212,7 +217,7 @@ QString textLine(const ReportTable& t, const std::vector<QString>& cells, bool c
             lines << fittedCell(cells[i], width, AlignLeft, false);
         } else if (keepEnd > 0) {
             for (const QString& line :
-                wrappedCellLines(cells[i], keepEnd, [width](const QString& s) { return s.size() <= width; }))
+                wrappedCellLines(cells[i], keepEnd, [width](const QString& s) { return displayColumns(s) <= width; }))
                 lines << padded(line, width, align);
         } else {
             lines << fittedCell(cells[i], width, align, cut);

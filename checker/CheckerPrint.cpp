@@ -64,6 +64,8 @@ public:
         dpi = printer.resolution();
         pageHeight = page.height();
         left = std::max(0, (page.width() - twips(LineTwips)) / 2);
+        // A page narrower than the line keeps the heading and titles inside it.
+        lineWidth = std::min(twips(LineTwips), page.width() - left);
         bottom = pageHeight - twips(720);
     }
 
@@ -76,6 +78,16 @@ public:
         p.setFont(font);
     }
 
+    // A text in the current font broken into lines no wider than the line,
+    // never cut: a long problem name or file path goes on over more lines.
+    QStringList fittedLines(const QString& text, int keepEnd) const
+    {
+        const QFontMetrics fm = p.fontMetrics();
+        const int width = lineWidth;
+        return wrappedCellLines(
+            text, keepEnd, [&fm, width](const QString& s) { return fm.horizontalAdvance(s) <= width; });
+    }
+
     void startPage()
     {
         if (pages > 0)
@@ -86,29 +98,37 @@ public:
         const int line = p.fontMetrics().lineSpacing();
         for (const QString& text :
             { checkerDateText(today), problemName, QStringLiteral("Page ") + u' ' + QString::number(pages) }) {
-            p.drawText(left, y + p.fontMetrics().ascent(), text);
-            y += line;
+            for (const QString& part : fittedLines(text, 0)) {
+                p.drawText(left, y + p.fontMetrics().ascent(), part);
+                y += line;
+            }
         }
         y += line; // the empty line
+        headingBottom = y;
     }
 
+    // Starts a new page where height does not fit below what the page holds,
+    // unless nothing stands below the page heading yet.
     void ensureRoom(int height)
     {
-        if (pages == 0 || (y + height > bottom && y > headingBottom()))
+        if (pages == 0 || (y + height > bottom && y > headingBottom))
             startPage();
     }
 
-    int headingBottom() const { return twips(720) + 4 * QFontMetrics(p.font()).lineSpacing(); }
-
-    void title(const QString& text)
+    // keepEnd: the characters at the end (a file's own name) that begin a
+    // line of their own where the title does not fit on one line.
+    void title(const QString& text, int keepEnd)
     {
         setSize(TitleSize);
+        const QStringList lines = fittedLines(text, keepEnd);
         const int line = p.fontMetrics().lineSpacing();
-        ensureRoom(line);
+        ensureRoom(line * static_cast<int>(lines.size()));
         setSize(TitleSize);
-        const int width = p.fontMetrics().horizontalAdvance(text);
-        p.drawText(left + twips(LineTwips / 2) - width / 2, y + p.fontMetrics().ascent(), text);
-        y += line;
+        for (const QString& part : lines) {
+            const int width = p.fontMetrics().horizontalAdvance(part);
+            p.drawText(left + (lineWidth - width) / 2, y + p.fontMetrics().ascent(), part);
+            y += line;
+        }
     }
 
     void section(const QString& text)
@@ -187,7 +207,9 @@ public:
     int dpi = 72;
     int pageHeight = 0;
     int left = 0;
+    int lineWidth = 0;
     int bottom = 0;
+    int headingBottom = 0; // where the page heading ends on the page being printed
     int y = 0;
     int pages = 0;
 };
@@ -218,7 +240,7 @@ bool printCheckerReport(const ReportTable& t, QPrinter& printer, const QString& 
         if (mark == PageBreakMark) {
             page.startPage();
         } else if (mark == RowTagTitle) {
-            page.title(t.cellText(row, 1));
+            page.title(t.cellText(row, 1), t.cellKeepEnd(row, 1));
         } else if (mark == RowTagSection) {
             page.section(t.cellText(row, 1));
         } else {

@@ -60,16 +60,33 @@ void layOutDetailReport(ReportTable& t)
         t.ColumnAligns[i] = AlignLeft;
 }
 
+namespace
+{
+// A title row that ends with a file's name: where it is printed over more
+// lines than one, the file's own name (past its folders) begins a line.
+void keepFileNameTogether(ReportTable& t, int row, const QString& fileName)
+{
+    const int n = std::clamp(t.GridColumnCount, 1, MaxReportColumns);
+    for (int c = 0; c < n; ++c)
+        t.setCellKeepEnd(row, c, static_cast<int>(strippedFolder(fileName).size()));
+}
+} // namespace
+
 void addStudentDetail(ReportTable& t, const StudentResult& result, const QString& answerKeyPath)
 {
     const QString keyName = keyNameForHeading(answerKeyPath);
+    const int titleRow = t.RowCounter;
+    const int fileRow = titleRow + 2;
     if (!result.read) {
         AddCheckerHeading(
             t, result.fileName, QStringLiteral("Detail Report for ") + result.fileName, keyName, t.RowCounter);
+        keepFileNameTogether(t, titleRow, result.fileName);
+        keepFileNameTogether(t, fileRow, result.fileName);
         AddDetailRow(t, checkerFileError(result.error, answerKeyPath).text);
     } else {
         AddCheckerHeading(
             t, result.fileName, QStringLiteral("Detail Report for ") + result.name, keyName, t.RowCounter);
+        keepFileNameTogether(t, fileRow, result.fileName);
         --t.RowCounter;
         for (const CheckRow& row : result.rows) {
             if (!row.heading.isEmpty())

@@ -50,8 +50,16 @@ KeyFileList listAnswerKeys(const QString& programFolder, const QString& commandL
 
 bool isStudentFileName(const QString& fileName)
 {
-    const QString upper = fileName.toUpper();
+    // A name saved with blanks after its extension is still a student's file.
+    const QString upper = trimBlanksRight(fileName).toUpper();
     return upper.endsWith(u".QZ4") || upper.endsWith(u".QZ3") || upper.endsWith(u".PX8");
+}
+
+QString studentFilePath(const QString& folder, const QString& fileName)
+{
+    QString path = folder.endsWith(u'/') ? folder + fileName : folder + u'/' + fileName;
+    NormalizePath(path);
+    return path;
 }
 
 namespace
@@ -175,11 +183,11 @@ public:
         for (const QFileInfo& info : files) {
             if (stopped())
                 return;
-            const QString name = trimBlanks(info.fileName());
+            // The name as it stands on disk: a blank at either end is part of it.
+            const QString name = info.fileName();
             if (!isStudentFileName(name))
                 continue;
-            QString path = dir.path() + u'/' + name;
-            NormalizePath(path);
+            const QString path = studentFilePath(dir.path(), name);
             if (!takeEvery && !path.toUpper().contains(include))
                 continue;
             QString student;

@@ -31,8 +31,12 @@ struct KeyFileList {
 // list, exactly 5 are the list's file pattern.
 KeyFileList listAnswerKeys(const QString& programFolder, const QString& commandLine);
 
-// Student files are found by these extensions, in any letter case.
+// Student files are found by these extensions, in any letter case, blanks after them or not.
 bool isStudentFileName(const QString& fileName);
+
+// The path of a file of a folder, both names kept as they stand on disk
+// (blanks at either end included), normalised.
+QString studentFilePath(const QString& folder, const QString& fileName);
 
 // The preview of a student's file in the folder window.
 struct StudentPreview {

@@ -283,9 +283,7 @@ void frmFolder::filListBox_Click()
         m_validFileChosen = false;
         return;
     }
-    QString path = trimBlanks(m_openFolder) + u'/' + trimBlanks(item->text());
-    NormalizePath(path);
-    const StudentPreview preview = previewStudentFile(path);
+    const StudentPreview preview = previewStudentFile(studentFilePath(m_openFolder, item->text()));
     m_ui.lblName->setText(preview.label);
     m_validFileChosen = preview.valid;
 }
@@ -310,10 +308,8 @@ void frmFolder::nextSingleFile()
         m_ui.filListBox->setFocus();
         return;
     }
-    QString path = m_openFolder + u'/' + item->text();
-    NormalizePath(path);
     run.found.clear();
-    run.request.files = { CheckFile { path, true } };
+    run.request.files = { CheckFile { studentFilePath(m_openFolder, item->text()), true } };
     run.request.singleFileMode = true;
     run.request.detailWanted = true;
     m_flow.singleFileChosen();

@@ -20,7 +20,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace corvana::dorvel
@@ -98,6 +100,8 @@ frmPrint::frmPrint(CheckerRunState& run, QWidget* parent)
         this, m_ui.cpyFrame, m_ui.cmdCpyOk, m_ui.cmdPrint, [this](QPushButton* button) { setDefaultButton(button); });
     setCancelButton(m_ui.cmdexit);
     setHelpContext(HelpContext);
+    // Whoever gives the window the focus gives it to the grid, where the keys move the cursor.
+    setFocusProxy(m_ui.vsFlex);
     const QFontMetrics fm(font());
     resize(fm.averageCharWidth() * 100, fm.lineSpacing() * 30);
 
@@ -147,6 +151,14 @@ void frmPrint::showEvent(QShowEvent* event)
 {
     ChildWindow::showEvent(event);
     Form_Activate();
+    // A grid shown for the first time scrolls to its cursor (row 6, column 1
+    // of the summary), past the names when their column is wide.
+    showLeftEdge();
+}
+
+void frmPrint::showLeftEdge()
+{
+    m_ui.vsFlex->view()->horizontalScrollBar()->setValue(0);
 }
 
 void frmPrint::Form_Activate()
@@ -174,6 +186,7 @@ void frmPrint::showTable()
     if (!m_table.caption.isEmpty())
         setWindowTitle(m_table.caption);
     m_ui.vsFlex->showTable(&m_table);
+    showLeftEdge();
 }
 
 void frmPrint::BuildSummaryReport()

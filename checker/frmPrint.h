@@ -85,6 +85,8 @@ protected:
 
 private:
     void showTable();
+    // Every report opens with its first column in view.
+    void showLeftEdge();
 
     CheckerRunState& m_runState;
     Controls m_ui;

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -46,6 +47,9 @@ frmSelect::frmSelect(WizardFlow& flow, QWidget* parent)
     m_ui.grdSelect->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Matching Student Files")));
     m_ui.grdSelect->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_ui.grdSelect->setColumnWidth(0, m_ui.grdSelect->fontMetrics().averageCharWidth() * 80);
+    // A row longer than the list scrolls sideways within its one column.
+    m_ui.grdSelect->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_ui.grdSelect->installEventFilter(this);
     m_ui.grdSelect->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One column of files: Tab goes on to the buttons, the arrows move in the list.
     m_ui.grdSelect->setTabKeyNavigation(false);
@@ -115,11 +119,17 @@ void frmSelect::Form_Activate()
     const QSignalBlocker block(m_ui.grdSelect);
     m_ui.grdSelect->setRowCount(static_cast<int>(found.size()));
     for (int row = 0; row < static_cast<int>(found.size()); ++row) {
-        auto* item = new QTableWidgetItem(selectRowLabel(found[static_cast<size_t>(row)]));
+        const QString label = selectRowLabel(found[static_cast<size_t>(row)]);
+        auto* item = new QTableWidgetItem(label);
+        item->setToolTip(label);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         m_ui.grdSelect->setItem(row, 0, item);
     }
+    // Each row whole: the column is as wide as its longest row.
+    const int least = m_ui.grdSelect->columnWidth(0);
+    m_ui.grdSelect->resizeColumnToContents(0);
+    m_ui.grdSelect->setColumnWidth(0, std::max(least, m_ui.grdSelect->columnWidth(0)));
     if (!found.empty())
         m_ui.grdSelect->setCurrentCell(0, 0);
     showAllRows();
@@ -135,7 +145,10 @@ void frmSelect::showAllRows()
     const int scrollBar = grid->horizontalHeader()->length() > grid->viewport()->width()
         ? grid->horizontalScrollBar()->sizeHint().height()
         : 0;
-    const QSize content(grid->width(), grid->horizontalHeader()->height() + rows + scrollBar + 2 * grid->frameWidth());
+    // As wide as the longest row too, as far as the room allows.
+    const QSize content(
+        grid->horizontalHeader()->length() + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth(),
+        grid->horizontalHeader()->height() + rows + scrollBar + 2 * grid->frameWidth());
     QSize room = size();
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->mdiArea()) {
         const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
@@ -153,6 +166,21 @@ std::vector<bool> frmSelect::ticks() const
         ticks.push_back(item && item->checkState() == Qt::Checked);
     }
     return ticks;
+}
+
+bool frmSelect::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list has one column: Left and Right scroll a long row sideways.
+    if (watched == m_ui.grdSelect && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && key->modifiers() == Qt::NoModifier) {
+            m_ui.grdSelect->horizontalScrollBar()->triggerAction(key->key() == Qt::Key_Left
+                    ? QAbstractSlider::SliderSingleStepSub
+                    : QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void frmSelect::grdSelect_ButtonClicked(QTableWidgetItem*)

@@ -176,22 +176,29 @@ struct SummaryCase {
     QString figures;
 };
 
+// A student's file as graded, with its counts.
+inline dorvel::StudentResult gradedResult(
+    const QString& name, const QString& file, int items, int errors, int missing, int extra, int minutes)
+{
+    dorvel::StudentResult r;
+    r.read = true;
+    r.name = name;
+    r.fileName = file;
+    r.itemsChecked = items;
+    r.errorsFound = errors;
+    r.missingItems = missing;
+    r.extraItems = extra;
+    r.minutes = minutes;
+    return r;
+}
+
 inline std::vector<SummaryCase> longNamesClass()
 {
     using namespace Qt::StringLiterals;
-    const auto graded
-        = [](const char16_t* name, const char16_t* file, int items, int errors, int missing, int extra, int minutes) {
-              dorvel::StudentResult r;
-              r.read = true;
-              r.name = QString::fromUtf16(name);
-              r.fileName = QString::fromUtf16(file);
-              r.itemsChecked = items;
-              r.errorsFound = errors;
-              r.missingItems = missing;
-              r.extraItems = extra;
-              r.minutes = minutes;
-              return r;
-          };
+    const auto graded = [](const char16_t* name, const char16_t* file, int items, int errors, int missing, int extra,
+                            int minutes) {
+        return gradedResult(QString::fromUtf16(name), QString::fromUtf16(file), items, errors, missing, extra, minutes);
+    };
     dorvel::StudentResult unread;
     unread.fileName = QStringLiteral("late hand-ins/b/Zo\u00eb Unread, chapter 8 problem.qz4");
     unread.error = dorvel::FileNotFoundError;

@@ -7,6 +7,7 @@
 #include "checker/CheckerReport.h"
 #include "checker/FileWizard.h"
 #include "checker/StudentFileSearch.h"
+#include "checker/TextColumns.h"
 #include "tests/support/CaseTrace.h"
 #include "tests/support/GoldenText.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -421,6 +423,107 @@ TEST(CheckerReports, CellsWrapWithoutLosingACharacter)
     }
 }
 
+// The columns a fixed-width font gives a text: two for a wide or fullwidth
+// character, none for a combining or zero-width mark, one for the others,
+// a character outside the first plane being one character; and the start or
+// end of a text cut to a number of columns between two characters.
+TEST(CheckerReports, ColumnsOfCharacters)
+{
+    struct Case {
+        const char16_t* text;
+        int columns;
+    };
+    const Case cases[] = {
+        { u"Ann Lee", 7 },
+        { u"\u738B\u5C0F\u660E", 6 }, // ideographs
+        { u"\u5C71\u7530 ch5.qz4", 12 },
+        { u"\u3084\u307E\u3060 \uFF21\uFF11", 11 }, // hiragana, fullwidth forms
+        { u"\uFF71\uFF72", 2 }, // halfwidth katakana
+        { u"\uD55C\uAD6D", 4 }, // Hangul syllables
+        { u"\u1100\u1161\u11A8", 2 }, // a syllable spelt by its letters
+        { u"E\u0301mile", 5 }, // a combining accent
+        { u"\u00C9mile", 5 },
+        { u"x\u20DD", 1 }, // an enclosing mark
+        { u"a\u200Bb\u200D\u200F\u2060\uFEFF", 2 }, // zero-width characters
+        { u"\U00020000\U0002A6D6", 4 }, // ideographs outside the first plane, each a surrogate pair
+        { u"\U0001F642 ok", 5 }, // an emoji
+        { u"\u00AD", 0 },
+        { u"", 0 },
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const CaseTrace traced(text);
+        EXPECT_EQ(displayColumns(text), c.columns);
+    }
+    const QString wang = QStringLiteral("\u738B\u5C0F\u660E");
+    EXPECT_EQ(leftColumns(wang, 5), wang.left(2));
+    EXPECT_EQ(rightColumns(wang, 3), wang.right(1));
+    EXPECT_EQ(leftColumns(QStringLiteral("ab") + wang, 3), u"ab");
+    EXPECT_EQ(leftColumns(QStringLiteral("E\u0301mile"), 1), u"E\u0301");
+    EXPECT_EQ(rightColumns(QStringLiteral("cafe\u0301"), 1), u"e\u0301");
+    EXPECT_EQ(rightColumns(QStringLiteral("x\U00020000"), 2), u"\U00020000");
+    EXPECT_EQ(leftColumns(QStringLiteral("\U00020000"), 1), u"");
+}
+
+// The word-processor copy of a summary whose names hold wide letters and
+// combining accents: every line of the table is as wide as its columns by
+// the count of a fixed-width font, every figure stands in its column, and a
+// name carried over further lines keeps every letter with its marks.
+TEST(CheckerReports, TextCopyLinesUpWideLettersAndAccents)
+{
+    const auto graded = [](const QString& name, const QString& file, int errors) {
+        return gradedResult(name, file, 40, errors, 0, 2, 12);
+    };
+    const std::vector<StudentResult> results = {
+        graded(u"Ann Lee"_s, u"ann.qz4"_s, 0),
+        graded(u"Wang"_s, u"\u738B\u5C0F\u660E.qz4"_s, 3),
+        graded(u"Yamada"_s, u"\u5C71\u7530.qz4"_s, 3),
+        graded(u"E\u0301mile Roy"_s, u"E\u0301mile.qz4"_s, 3),
+        graded(u"\u00C9mile Roy"_s, u"\u3084\u307E\u3060 \u738B\u5C0F\u660E \u5C71\u7530\u82B1\u5B50.qz4"_s, 3),
+        graded(u"Ze\u0301phyrine\u0301 Fe\u0301licite\u0301 Montgomery-Whitfield"_s, u"z.qz4"_s, 3),
+    };
+    ReportTable t;
+    BuildSummaryReport(t, results, QStringLiteral("p5-1.ky4"), Today);
+    const QStringList lines = reportAsWordProcessorText(t).split(QStringLiteral("\r\n"));
+    // What each column of a line shows: a wide letter fills two, a mark joins the letter before it.
+    const auto onColumns = [](const QString& line) {
+        QStringList columns;
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+        for (qsizetype at = 0, next = characters.toNextBoundary(); next > 0;
+             at = next, next = characters.toNextBoundary()) {
+            const QString character = line.mid(at, next - at);
+            columns << character;
+            for (int extra = 1; extra < displayColumns(character); ++extra)
+                columns << QString();
+        }
+        return columns;
+    };
+    constexpr int NameWidth = 25;
+    constexpr int LineWidth = NameWidth + 5 * 12;
+    qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^Name +Checked +Found.*"))) + 2;
+    ASSERT_GE(at, 2);
+    for (size_t i = 0; i < results.size(); ++i) {
+        const QString cell = t.cellText(6 + static_cast<int>(i), 0);
+        const CaseTrace traced(cell);
+        ASSERT_LT(at, lines.size());
+        const QStringList first = onColumns(lines.at(at));
+        EXPECT_EQ(first.size(), LineWidth) << qPrintable(lines.at(at));
+        QStringList figures;
+        for (int column = 0; column < 5; ++column)
+            figures << first.mid(NameWidth + 12 * column, 12).join(QString()).trimmed();
+        EXPECT_EQ(figures.join(u' '), results[i].errorsFound == 0 ? u"40 0 100.00 2 12"_s : u"40 3 92.50 2 12"_s);
+        QString name = first.mid(0, NameWidth).join(QString());
+        for (++at; at < lines.size() && onColumns(lines.at(at)).mid(NameWidth).join(QString()).trimmed().isEmpty()
+             && !lines.at(at).trimmed().isEmpty();
+             ++at) {
+            EXPECT_EQ(onColumns(lines.at(at)).size(), LineWidth) << qPrintable(lines.at(at));
+            EXPECT_NE(lines.at(at).at(0).category(), QChar::Mark_NonSpacing) << qPrintable(lines.at(at));
+            name += lines.at(at);
+        }
+        EXPECT_EQ(name.remove(u' '), QString(cell).remove(u' '));
+    }
+}
+
 // Two students of one name with one file name in two subfolders of the class
 // folder: each row names its file by its path from the folder searched, in
 // the check list, the summary (a file not read too), the detail report's
@@ -482,4 +585,59 @@ TEST(CheckerReports, FilesBelowTheFolderSearchedAreNamedByTheirPath)
     EXPECT_EQ(titles,
         QStringList({ u"ann.qz4"_qs, u"a/ch5.qz4"_qs, u"b/ch5.qz4"_qs, u"Detail Report for b/late/cut.qz4"_qs,
             u"b/late/cut.qz4"_qs }));
+}
+
+// File and folder names are used as they stand on disk: a blank at the
+// start or the end of a name is part of it. Such files are found, read and
+// graded like any other, and named with their blanks in the check list, the
+// summary and the detail heading; the preview of one chosen alone reads it.
+TEST(CheckerReports, NamesWithBlanksAtTheirEndsAreReadAsTheyStand)
+{
+    const AnswerKey key = fixtureKey();
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/class");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/ sub ")));
+    for (const char* file : { "/ lead.qz4", "/trail.qz4 ", "/ sub /in.qz4" })
+        ASSERT_TRUE(QFile::copy(fixture("ann.qz4"), root + QString::fromLatin1(file)));
+
+    const StudentSearchResult found = searchStudentFiles(root, QStringLiteral("."), true);
+    QStringList list;
+    for (const FoundStudentFile& f : found.files)
+        list << selectRowLabel(f);
+    EXPECT_EQ(list,
+        QStringList({ u"Ann Perfect   lead.qz4"_s, u"Ann Perfect  trail.qz4 "_s, u"Ann Perfect   sub /in.qz4"_s }))
+        << qPrintable(list.join(u'|'));
+    CheckRequest request;
+    request.files = groupCheckFiles(found.files, std::vector<bool>(found.files.size(), true));
+    request.singleFileMode = false;
+    request.today = Today;
+    const CheckRun run = RunCheck(key, request);
+    EXPECT_TRUE(run.messages.isEmpty()) << qPrintable(run.messages.join(u'\n'));
+    const ReportTable summary = buildCheckReport(run, false, key.path, Today);
+    int row = 6;
+    for (const QString& cell :
+        { u"Ann Perfect ( lead.qz4)"_s, u"Ann Perfect (trail.qz4 )"_s, u"Ann Perfect ( sub /in.qz4)"_s }) {
+        const CaseTrace traced(cell);
+        EXPECT_EQ(summary.cellText(row, 0), cell);
+        EXPECT_EQ(summary.cellText(row, 3), u"100.00");
+        ++row;
+    }
+    const ReportTable detail = buildCheckReport(run, true, key.path, Today);
+    EXPECT_TRUE(detail.toText().contains(u" lead.qz4"));
+
+    // Chosen alone, from the folder's file list.
+    EXPECT_TRUE(studentFilesIn(root).contains(u" lead.qz4"_s));
+    const QString alone = studentFilePath(root, QStringLiteral(" lead.qz4"));
+    EXPECT_EQ(alone, root + QStringLiteral("/ lead.qz4"));
+    const StudentPreview preview = previewStudentFile(alone);
+    EXPECT_TRUE(preview.valid);
+    EXPECT_EQ(preview.label, u"Ann Perfect");
+    CheckRequest single;
+    single.files = { CheckFile { alone, true } };
+    single.today = Today;
+    const CheckRun one = RunCheck(key, single);
+    ASSERT_EQ(one.results.size(), 1u);
+    EXPECT_TRUE(one.results[0].read);
+    EXPECT_EQ(one.results[0].fileName, u" lead.qz4");
+    EXPECT_EQ(studentFilePath(QStringLiteral("/"), QStringLiteral(" a.qz4")), u"/ a.qz4");
 }

@@ -68,23 +68,28 @@ private:
         double x0 = 0;
         double y0 = 0;
         double x1 = 0;
+        double y1 = 0;
         QString text;
     };
-    static QList<PdfWord> pdfWords(const QString& pdf)
+    // The words of a PDF with their boxes; pageWidth (optional) takes the first page's width.
+    static QList<PdfWord> pdfWords(const QString& pdf, double* pageWidth = nullptr)
     {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
         p.waitForFinished(30000);
         const QString html = QString::fromUtf8(p.readAllStandardOutput());
         static const QRegularExpression word(QString::fromLatin1(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+            R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re"));
+        static const QRegularExpression page(QString::fromLatin1(R"re(<page width="([\d.]+)")re"));
+        if (pageWidth)
+            *pageWidth = page.match(html).captured(1).toDouble();
         QList<PdfWord> words;
         for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
-            QString text = m.captured(4);
+            QString text = m.captured(5);
             text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
                 .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-            words.append(
-                PdfWord { m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text });
+            words.append(PdfWord { m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                m.captured(4).toDouble(), text });
         }
         return words;
     }
@@ -372,6 +377,69 @@ private slots:
         }
         // Rows that do not fit take more than one line.
         QVERIFY(nameLines > static_cast<int>(cases.size()) + 4);
+    }
+
+    // The printed detail of a file three folders deep under long folder
+    // names, under a long problem name: the page heading and the file line
+    // go on over more lines, the file's own name beginning a line of its
+    // own; every word stands inside the page, and the first row of the
+    // table below the heading block.
+    void printedDetailKeepsALongPathWhole()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString folders = QStringLiteral(
+            "late hand-ins after the deadline/Group B of the morning section, second term/extra credit attempts/");
+        const QString file = QStringLiteral("Maximiliana Josephina Featherstonehaugh-Worthington chapter 5.qz4");
+        StudentResult student;
+        student.read = true;
+        student.name = QStringLiteral("Maximiliana Josephina Featherstonehaugh-Worthington");
+        student.fileName = folders + file;
+        student.itemsChecked = 70;
+        student.errorsFound = 1;
+        student.rows = { CheckRow { QStringLiteral("General Ledger Accounts"), {} },
+            CheckRow { {}, { QStringLiteral("Cash"), QStringLiteral("5000.00 Dr"), QStringLiteral("4900.00 Dr") } } };
+        const ReportTable t = buildDetailReport({ student }, QStringLiteral("p5-1.ky4"));
+        const QString problem = QStringLiteral("Problem 5-1 of the Harbor Supply Company: the journal, the adjusting "
+                                               "entries and the closing of the books at the end of the year");
+        const QString pdf = m_dir.path() + QStringLiteral("/deep.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(printCheckerReport(t, printer, problem, QDate(2008, 3, 15)));
+        double pageWidth = 0;
+        QList<PdfWord> words = pdfWords(pdf, &pageWidth);
+        QVERIFY(pageWidth > 0);
+        for (const PdfWord& w : words)
+            QVERIFY2(w.x0 >= 0 && w.x1 <= pageWidth, qPrintable(w.text));
+        // The words in reading order, as lines.
+        std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+            return a.y0 < b.y0 - 2 || (std::abs(a.y0 - b.y0) <= 2 && a.x0 < b.x0);
+        });
+        QStringList lines;
+        double lastY = -100;
+        for (const PdfWord& w : words) {
+            if (w.y0 > lastY + 2)
+                lines << QString();
+            else
+                lines.back() += u' ';
+            lines.back() += w.text;
+            lastY = w.y0;
+        }
+        // Blanks aside (a line breaks at one), every character of each text, in order.
+        const QString text = lines.join(QString()).remove(u' ');
+        for (QString whole : { problem, QStringLiteral("Detail Report for ") + student.name, folders + file })
+            QVERIFY2(text.contains(whole.remove(u' ')), qPrintable(whole + QStringLiteral(" in ") + lines.join(u'\n')));
+        QVERIFY2(lines.contains(file), qPrintable(lines.join(u'\n')));
+        // The column heads stand below every title line.
+        double titlesEnd = 0;
+        for (const PdfWord& w : words) {
+            if (file.contains(w.text) || folders.contains(w.text))
+                titlesEnd = std::max(titlesEnd, w.y1);
+        }
+        const auto head = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == u"Field"; });
+        QVERIFY(head != words.end());
+        QVERIFY(head->y0 > titlesEnd);
     }
 
     void keyThatCannotBeReadEndsTheCheck()

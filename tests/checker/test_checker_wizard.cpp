@@ -597,6 +597,44 @@ private slots:
         QVERIFY(report->ui().vsFlex->widthForColumns(ReportGridColumns) <= report->ui().vsFlex->width());
     }
 
+    // A file and its folder whose names begin and end with blanks, chosen by
+    // keys: previewed, graded and headed by the names as they stand on disk.
+    void oneFileWithBlanksAroundItsNames()
+    {
+        const QString spaced = m_dir.path() + QStringLiteral("/ spaced ");
+        copyFixture("ann.qz4", spaced + QStringLiteral("/ lead.qz4"));
+        fakes::FakeServices services;
+        CheckerRunState run;
+        frmMDI frame(run);
+        startToWizard(frame, run, services, QStringLiteral("abcd"));
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        WizardFlow* flow = wizardFlowOf(frame);
+        press(flow->wizard(), Qt::Key_Down);
+        press(flow->wizard(), Qt::Key_Return);
+        press(flow->wizard(), Qt::Key_Return);
+        QTRY_VERIFY(flow->folderWindow() && flow->folderWindow()->isVisible());
+        frmFolder* folder = flow->folderWindow();
+        const frmFolder::Controls& f = folder->ui();
+        const qsizetype shown = services.messages.shown.size();
+        press(folder, Qt::Key_Backspace);
+        QCOMPARE(folder->openFolder(), m_dir.path());
+        QVERIFY(highlightFolder(f.dirDirs, spaced));
+        press(folder, Qt::Key_Return);
+        QCOMPARE(folder->openFolder(), spaced);
+        QVERIFY(tabTo(f.filListBox));
+        press(folder, Qt::Key_Down);
+        QCOMPARE(f.filListBox->currentItem()->text(), QStringLiteral(" lead.qz4"));
+        QCOMPARE(f.lblName->text(), QStringLiteral("Ann Perfect"));
+        press(folder, Qt::Key_Return);
+        QTRY_VERIFY(frame.reportWindow());
+        QCOMPARE(run.request.files.first().path, spaced + QStringLiteral("/ lead.qz4"));
+        const ReportTable& t = frame.reportWindow()->report();
+        QCOMPARE(t.caption, QStringLiteral("Detail Report for Ann Perfect"));
+        QCOMPARE(t.cellText(2, 1), QStringLiteral(" lead.qz4"));
+        QCOMPARE(services.messages.shown.size(), shown);
+    }
+
     void cancelAndExitWhileSearching()
     {
         fakes::FakeServices services;
