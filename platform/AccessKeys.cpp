@@ -2,6 +2,7 @@
 #include "platform/AccessKeys.h"
 
 #include "platform/AccessKeyLabel.h"
+#include "platform/CommandStart.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 
@@ -529,8 +530,12 @@ void useAccessKey(const AccessKeyClaim& claim)
     if (auto* button = qobject_cast<QAbstractButton*>(claim.control)) {
         if ((button->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
             button->setFocus(Qt::ShortcutFocusReason);
-        if (!(button->isChecked() && exclusiveOptionGroup(button).size() > 1))
-            button->click();
+        if (button->isCheckable()) {
+            if (!(button->isChecked() && exclusiveOptionGroup(button).size() > 1))
+                button->click();
+        } else {
+            pressButton(button);
+        }
         return;
     }
     if (QWidget* target = accessKeyFocusTarget(claim.control))

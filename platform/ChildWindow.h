@@ -28,6 +28,7 @@
 
 #include "data/PrintFontHelp.h"
 #include "platform/AccessKeys.h"
+#include "platform/CommandStart.h"
 #include "platform/GridFocus.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
@@ -113,6 +114,7 @@ public:
         : Widget(parent, std::is_base_of_v<QDialog, Widget> ? asFixedDialog(flags) : flags)
     {
         installKeyRules();
+        startCommandsThere(this);
     }
 
     // Closes the window as its own Close button or the user's close box does:
@@ -166,10 +168,16 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && press(m_defaultButton))
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && press(m_defaultButton))
             return;
         if (event->key() == Qt::Key_Escape && press(m_cancelButton))
             return;
+        // A dialog's own default button: what is being typed counts first.
+        if constexpr (std::is_base_of_v<QDialog, Widget>) {
+            if (enter && !commandMayStart(this))
+                return;
+        }
         Widget::keyPressEvent(event);
     }
 
@@ -218,8 +226,7 @@ private:
     {
         if (!button || !button->isVisibleTo(button->window()) || !button->isEnabled())
             return false;
-        button->click();
-        return true;
+        return pressButton(button);
     }
     // What the user sees as the window: its MDI frame, or the window itself.
     QWidget* frame()

@@ -29,10 +29,12 @@ bool endEditsIn(QWidget* scope)
 {
     if (!scope)
         return true;
-    // Grids on pages not shown hold nothing the student is typing.
+    // Grids on pages not shown hold nothing the student is typing. A grid
+    // not editing may still answer for a text a handler of its change has
+    // just refused, as the focus left it for this command.
     const QList<SpreadGrid*> grids = scope->findChildren<SpreadGrid*>();
     for (const QPointer<SpreadGrid>& grid : QList<QPointer<SpreadGrid>>(grids.begin(), grids.end())) {
-        if (grid && grid->isVisible() && grid->isEditing() && !grid->commitEdit())
+        if (grid && grid->isVisible() && !grid->commitEdit())
             return false;
     }
     return true;

@@ -2,11 +2,11 @@
 // whose bar hands every switch request to the strip instead of switching.
 #include "platform/TabStrip.h"
 
+#include "platform/CommandStart.h"
 #include "platform/GridFocus.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QTabBar>
@@ -15,22 +15,6 @@
 
 namespace corvana
 {
-
-namespace
-{
-
-// The window the strip's pages belong to: its work-window frame, or the
-// window it stands in.
-QWidget* windowOf(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w))
-            return w;
-    }
-    return widget;
-}
-
-} // namespace
 
 class TabStrip::Bar : public QTabBar
 {
@@ -220,7 +204,7 @@ bool TabStrip::guardAllows(int index)
     const int active = m_active;
     // What is being typed on the page counts before any question about it:
     // a text its cell refuses keeps the page, the keys back in the cell.
-    if (!endEditsIn(windowOf(this)))
+    if (!endEditsIn(workWindowOf(this)))
         return false;
     if (!self || generation != m_generation || active != m_active)
         return false;

@@ -415,6 +415,14 @@ bool MainForm::askUserNameIfBlank()
     return m_state.run.ReportCode != -1;
 }
 
+QStringList MainForm::windowsClosedBy(const WindowCommands& steps) const
+{
+    QStringList closing;
+    if (steps.closesCustomizeList)
+        closing = m_registry->namesInListOrder(&WindowCommands::customizeAfter, { CustomizeFirst });
+    return closing + steps.closeFirst;
+}
+
 void MainForm::openByCommand(const QString& name)
 {
     const WindowSpec* spec = m_registry->spec(name);
@@ -434,10 +442,7 @@ void MainForm::openByCommand(const QString& name)
     std::optional<WaitCursor> wait;
     if (steps.wait == Steps::Wait::BeforeClosing)
         wait.emplace();
-    QStringList closing;
-    if (steps.closesCustomizeList)
-        closing = m_registry->namesInListOrder(&WindowCommands::customizeAfter, { CustomizeFirst });
-    closing += steps.closeFirst;
+    const QStringList closing = windowsClosedBy(steps);
     // A window the command closes only once its own window is shown is
     // asked first too: No, or a Yes it cannot record, ends the command
     // before anything is shown.

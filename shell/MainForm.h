@@ -31,6 +31,7 @@ namespace corvana
 
 class WindowRegistry;
 class frmUser;
+struct WindowCommands;
 
 // The folder of the program's other files, for the folder of the program file.
 QString programFolderOf(const QString& programDir);
@@ -170,6 +171,16 @@ private:
     // other registered items placed again around it).
     void placeMenuItem(MenuItemPlace item);
     void openFromItem(const QString& item);
+    // Every command of a menu item or tool-bar button starts in runCommand:
+    // the edit being typed in the active work window ends first (unless the
+    // command acts on nothing a window holds), then the command's steps run.
+    void bindCommand(QAction* action, const QString& name, std::function<void()> command);
+    std::function<void()> commandOf(const QString& name, void (MainForm::*slot)());
+    void runCommand(const QString& name);
+    // The command reads that window or closes it.
+    bool reachesWindow(const QString& name, const QWidget* window) const;
+    // The windows an open command closes before its window is shown, in order.
+    QStringList windowsClosedBy(const WindowCommands& steps) const;
     // The loaded window that Edit > Find and Find Next search, or nullptr.
     FindAccess* findTarget() const;
     // Closes the windows in order; File > Print is disabled before the report
@@ -205,6 +216,8 @@ private:
     WindowRegistry* m_registry;
     MenuState m_menus;
     QHash<QString, QAction*> m_actions;
+    // The steps of each command, in the order they were given.
+    QHash<QString, QList<std::function<void()>>> m_commands;
     // The menu items the windows' registrations placed, and the separators above them.
     QList<MenuItemPlace> m_placedItems;
     QHash<QString, QAction*> m_itemSeparators;

@@ -8,6 +8,7 @@
 #include "core/Names.h"
 #include "core/Services.h"
 #include "data/MenuState.h"
+#include "platform/CommandStart.h"
 #include "platform/MenuBarKeys.h"
 #include "platform/Twips.h"
 #include "shell/EditCommands.h"
@@ -64,16 +65,72 @@ bool isToolBarButton(const QString& name)
 
 } // namespace
 
+void MainForm::bindCommand(QAction* action, const QString& name, std::function<void()> command)
+{
+    // One connection an action: the command's steps are kept here, in order.
+    static constexpr const char* Bound = "corvanaCommandBound";
+    if (!action->property(Bound).toBool()) {
+        action->setProperty(Bound, true);
+        connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+    }
+    m_commands[name].append(std::move(command));
+}
+
+std::function<void()> MainForm::commandOf(const QString& name, void (MainForm::*slot)())
+{
+    if (slot)
+        return [this, slot] { (this->*slot)(); };
+    return [this, name] { openFromItem(name); };
+}
+
+void MainForm::runCommand(const QString& name)
+{
+    // What is being typed in the active work window counts before a command
+    // reads that window or closes it; a text its cell refuses ends the command.
+    if (QMdiSubWindow* frame = m_mdi->currentSubWindow(); frame && frame->widget()) {
+        QWidget* active = frame->widget();
+        if (reachesWindow(name, active) && !commandMayStart(active))
+            return;
+    }
+    const QList<std::function<void()>> commands = m_commands.value(name);
+    for (const std::function<void()>& command : commands)
+        command();
+}
+
+bool MainForm::reachesWindow(const QString& name, const QWidget* window) const
+{
+    // A command that opens a window reaches the windows it closes first; the
+    // others stand beside the one it opens, their typing waiting in them.
+    if (const WindowSpec* opened = m_registry->spec(m_registry->openedBy(name))) {
+        const QStringList closed = windowsClosedBy(opened->commands) + opened->commands.closeWhenShown;
+        return std::any_of(closed.cbegin(), closed.cend(),
+            [&](const QString& closedName) { return m_registry->find(closedName) == window; });
+    }
+    // Saving, printing set-up, the clipboard inside the cell's editor, the
+    // programs started beside this one, Help and the Window menu act on
+    // nothing a window holds. Every other command (the file commands, Find,
+    // Print, the period-end commands) reads the windows or closes them.
+    static const QStringList actOnNothingHeld { ctl::itmSave, ctl::itmSaveAs, ctl::ToolBarSave, ctl::ToolBarSaveAs,
+        ctl::itmPrintSetup, ctl::itmFont, ctl::itmCut, ctl::itmCopyNorm, ctl::itmPaste, ctl::itmCalculator,
+        ctl::ToolBarCalc, ctl::itmCheck, ctl::toolBarDorvel, ctl::itmBrowser, ctl::toolbarBrowser };
+    if (actOnNothingHeld.contains(name))
+        return false;
+    const QAction* item = m_actions.value(name, nullptr);
+    for (const QString& menuName : { QString(ctl::mnuHelp), QString(ctl::mnuWindow) }) {
+        const QAction* menu = m_actions.value(menuName, nullptr);
+        if (item && menu && menu->menu() && menu->menu()->actions().contains(item))
+            return false;
+    }
+    return true;
+}
+
 QAction* MainForm::addItem(QMenu* menu, const QString& name, void (MainForm::*slot)(), const QString& shortcut)
 {
     auto* action = new QAction(m_menus.at(name).caption, this);
     action->setObjectName(name);
     if (!shortcut.isEmpty())
         action->setShortcut(QKeySequence(shortcut));
-    if (slot)
-        connect(action, &QAction::triggered, this, slot);
-    else
-        connect(action, &QAction::triggered, this, [this, name] { openFromItem(name); });
+    bindCommand(action, name, commandOf(name, slot));
     menu->addAction(action);
     m_actions.insert(name, action);
     return action;
@@ -172,7 +229,7 @@ void MainForm::placeMenuItem(MenuItemPlace item)
     if (!action) {
         action = new QAction(item.caption, this);
         action->setObjectName(item.name);
-        connect(action, &QAction::triggered, this, [this, name = item.name] { openFromItem(name); });
+        bindCommand(action, item.name, commandOf(item.name, nullptr));
         m_actions.insert(item.name, action);
     }
     action->setText(item.caption);
@@ -227,10 +284,7 @@ QAction* MainForm::addButton(const QString& name, void (MainForm::*slot)())
     auto* action = new QAction(toolBarIcon(name), design.caption, this);
     action->setObjectName(name);
     action->setToolTip(design.toolTip);
-    if (slot)
-        connect(action, &QAction::triggered, this, slot);
-    else
-        connect(action, &QAction::triggered, this, [this, name] { openFromItem(name); });
+    bindCommand(action, name, commandOf(name, slot));
     m_toolBar->addAction(action);
     m_actions.insert(name, action);
     setUpButton(action);
@@ -289,7 +343,7 @@ QAction* MainForm::action(const QString& name) const
 void MainForm::setCommand(const QString& name, std::function<void()> command)
 {
     if (QAction* a = action(name))
-        connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
+        bindCommand(a, name, std::move(command));
 }
 
 QStringList MainForm::actionNames() const

@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "data/Dates.h"
 #include "data/PrintFontHelp.h"
+#include "platform/CommandStart.h"
 #include "platform/NamedControl.h"
 #include "platform/NumericEdit.h"
 #include "platform/SpreadGrid.h"
@@ -394,7 +395,7 @@ bool PlannerToolsPage::reportAccessKey(const QKeySequence& typed, bool press)
     if (QKeySequence::mnemonic(m_ui.report->text()) != typed)
         return false;
     if (press)
-        m_ui.report->click();
+        pressButton(m_ui.report);
     return true;
 }
 

@@ -1,0 +1,40 @@
+// Where the commands of a window start. A command that reads or acts on a
+// window's values (a button pressed by a click, by Space, by Enter or by its
+// access key; a command of the main window over its active work window) first
+// ends the edits being typed in the window's grids as leaving their cells
+// would (endEditsIn): a text a cell takes is what the command uses, and one
+// it refuses is refused there once and stays, the keys in the cell, and the
+// command does nothing more. So a button added to a window needs nothing of
+// its own for it.
+//
+// Not such commands: a Help button and a Calendar button (the calendar acts
+// inside the cell's own editor), check boxes and option buttons (they are
+// values themselves), and buttons of windows the program does not build on
+// its window base (message boxes, the platform's dialogs).
+#pragma once
+
+class QAbstractButton;
+class QWidget;
+
+namespace corvana
+{
+
+// The work window a widget stands in: the widget of its work-area frame, or
+// its own window.
+QWidget* workWindowOf(QWidget* widget);
+
+// Ends the edits being typed in window's grids before a command; false when
+// a cell refused what was typed, which has been said, and the command stops.
+bool commandMayStart(QWidget* window);
+
+// Marks a window whose buttons start their commands as above; the window
+// base marks every window it makes. Installs (once) the application-wide
+// watch over the presses of such buttons by the mouse, Space and Enter.
+void startCommandsThere(QWidget* window);
+
+// A press of button by a key the window handles itself (its access key, the
+// default or cancel button's Enter or Escape): the command starts as above.
+// True when the button was pressed.
+bool pressButton(QAbstractButton* button);
+
+} // namespace corvana
