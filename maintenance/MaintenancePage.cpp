@@ -105,6 +105,7 @@ MaintenancePage::MaintenancePage(const MaintenanceKind& kind, Shell& shell, QWid
         [this](int column, int row, int mode, bool) { emit editModeChanged(column, row, mode); });
     connect(grid, &SpreadGrid::leaveCell, this, &MaintenancePage::leavingCell);
     connect(grid, &SpreadGrid::keyPress, this, &MaintenancePage::keyPressed);
+    connect(grid, &SpreadGrid::committedTextWithdrawn, this, &MaintenancePage::changeWithdrawn);
 
     const int tab = m_kind.index;
     auto* ok = m_ui.cmdOk = new QPushButton(QString::fromLatin1(m_kind.addCaption), this);

@@ -156,6 +156,8 @@ signals:
     void editModeChanged(int column, int row, int mode);
     void leavingCell(int column, int row, int newColumn, int newRow, bool& cancel);
     void keyPressed(int& keyAscii);
+    // Escape put back the value the cell held before a key the window refused.
+    void changeWithdrawn(int column, int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -82,6 +82,10 @@ void frmAcctMaint::buildPages()
                 gridLeaveCell(tab, col, row, newCol, newRow, cancel);
             });
         connect(added, &MaintenancePage::keyPressed, this, [this, tab](int& key) { gridKeyPress(tab, key); });
+        connect(added, &MaintenancePage::changeWithdrawn, this, [this] {
+            m_state.ChangedRow = m_markBeforeRefusal.row;
+            m_changedTab = m_markBeforeRefusal.tab;
+        });
     }
     useButtonsOf(page(0));
     connect(strip, &TabStrip::tabShown, this, &frmAcctMaint::tabChange);
@@ -273,6 +277,7 @@ void frmAcctMaint::markChanged(int tab, int row)
 
 void frmAcctMaint::gridChange(int tab, int, int row)
 {
+    m_markBeforeChange = { m_state.ChangedRow, m_changedTab };
     if (page(tab)->kind().marksChangedRows)
         markChanged(tab, row);
 }
@@ -319,6 +324,7 @@ bool frmAcctMaint::refuseDuplicateKey(int tab, int row)
         return false;
     m_shell.message(message, MsgIcon::Warning);
     p->refuseCommittedText();
+    m_markBeforeRefusal = m_markBeforeChange;
     if (!p->kind().keyCheckedFirst) {
         // A repeated key is keyed afresh.
         p->setCellText(1, row, QString());

@@ -83,6 +83,14 @@ private:
     bool m_building = true;
     // The page whose grid holds ChangedRow.
     int m_changedTab = -1;
+    // The change mark as it stood before the last change, and before a key
+    // refused as one on file: Escape over that key puts it back.
+    struct ChangeMark {
+        int row = -1;
+        int tab = -1;
+    };
+    ChangeMark m_markBeforeChange;
+    ChangeMark m_markBeforeRefusal;
 };
 
 } // namespace corvana

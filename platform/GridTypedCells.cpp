@@ -65,6 +65,11 @@ void SpreadGrid::sayYearRefused()
     // Back in the cell with what was typed, from its first character on.
     if (!m_session.editor->hasFocus())
         focusEditor(Qt::OtherFocusReason);
+    selectKeptText();
+}
+
+void SpreadGrid::selectKeptText()
+{
     if (QLineEdit* line = lineEditOf(m_session.editor)) {
         const int length = static_cast<int>(line->text().size());
         line->setSelection(length, -length);

@@ -226,6 +226,9 @@ void SpreadGrid::setCellText(int column, int row, const QString& text)
     }
     if (!validCell(column, row))
         return;
+    // The program's own value replaces whatever a refused text stood over.
+    if (m_refusedCommit.at(column, row))
+        m_refusedCommit = {};
     GridCell& c = m_model->cell(column, row);
     const CellFormat& f = m_model->format(c.format);
     QString value = text;

@@ -213,11 +213,32 @@ public:
     // For a handler of change or editMode 0 whose own check refuses the text
     // just committed (it has said why and put the cursor back in the cell):
     // the command that ended the edit with commitEdit then answers false too.
-    void refuseCommittedText() { m_committedRefused = true; }
+    // Until a text the cell keeps is committed there, or the cursor or the
+    // program's writing moves on, Escape in the cell puts back the value it
+    // held before (change, then committedTextWithdrawn).
+    void refuseCommittedText();
     // Edit mode: on starts editing the active cell (editMode 1) and keeps
     // editing on as the cursor moves; off ends it (editMode 0).
     void setEditMode(bool on);
     bool isEditing() const;
+    // The edit being typed, as a rebuild of the grid by the program would
+    // drop it: its cell, the editor's text, whether the user changed it, and
+    // where the caret and selection stood.
+    struct TypedEdit {
+        bool open = false;
+        int column = 0;
+        int row = 0;
+        QString text;
+        bool changed = false;
+        int caret = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    TypedEdit typedEdit() const;
+    // Puts a kept edit back into the cell being edited (the program has put
+    // the cursor there in edit mode): its text, as the user's typing, and its
+    // caret and selection. False when no cell is being edited.
+    bool resumeTypedEdit(const TypedEdit& edit);
     // With a permanent edit mode (the default) every cell the cursor enters
     // while the grid has the focus is in edit mode.
     void setEditModePermanent(bool on) { m_editModePermanent = on; }
@@ -280,6 +301,9 @@ signals:
     void buttonClicked(int column, int row, bool buttonDown);
     void gotFocus();
     void lostFocus();
+    // Escape put back the value a cell held before a text a handler refused
+    // (refuseCommittedText): the window puts back what it marked with that change.
+    void committedTextWithdrawn(int column, int row);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -397,6 +421,10 @@ private:
     // A date cell refusing a year says why, once, and keeps the typed text.
     bool refusesYear() const;
     void sayYearRefused();
+    // A refused text kept in its cell stands selected, so that what is typed next replaces it.
+    void selectKeptText();
+    // Escape in a cell whose committed text a handler refused: the value before it comes back.
+    void withdrawRefusedCommit(int column, int row);
     int firstVisibleColumn() const;
     int lastVisibleColumn() const;
     double charWidth() const;
@@ -423,6 +451,19 @@ private:
     // A handler refused the text committed as the focus left: the command the
     // same press or key starts goes no further (its refusal is said).
     bool m_refusedThisPress = false;
+    // A cell's value before the text the edit ending now committed, and
+    // before a text a handler refused there (held until Escape, a commit the
+    // cell keeps, or the cursor or the program's writing moving on).
+    struct EarlierValue {
+        bool held = false;
+        int col = 0;
+        int row = 0;
+        QString text;
+        int listIndex = -1;
+        bool at(int column, int row_) const { return held && col == column && row == row_; }
+    };
+    EarlierValue m_lastCommit;
+    EarlierValue m_refusedCommit;
     bool m_redraw = true;
     bool m_hasFocus = false;
     bool m_focusByMouse = false;

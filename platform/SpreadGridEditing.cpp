@@ -16,12 +16,15 @@ namespace corvana
 
 using gridinternal::DepthGuard;
 using gridinternal::GridCell;
+using gridinternal::lineEditOf;
 
 // ---------------------------------------------------------------------------
 // The active cell and editing
 
 void SpreadGrid::setActiveInternal(int column, int row)
 {
+    if (!m_refusedCommit.at(column, row))
+        m_refusedCommit = {};
     m_activeCol = column;
     m_activeRow = row;
     m_view->selectionModel()->clearSelection();
@@ -79,6 +82,45 @@ void SpreadGrid::setEditMode(bool on)
 bool SpreadGrid::isEditing() const
 {
     return m_session.open;
+}
+
+SpreadGrid::TypedEdit SpreadGrid::typedEdit() const
+{
+    TypedEdit edit;
+    if (!m_session.open)
+        return edit;
+    edit.open = true;
+    edit.column = m_session.col;
+    edit.row = m_session.row;
+    edit.text = editorText();
+    edit.changed = m_session.userChanged;
+    if (const QLineEdit* line = lineEditOf(m_session.editor)) {
+        // An editor without the focus has dropped its selection: where it stood when the focus left.
+        CaretPlace place = line->hasFocus() ? caretPlaceOf(line) : m_session.left;
+        if (!line->hasFocus() && m_session.reselect)
+            place = { 0, 0, static_cast<int>(line->text().size()) };
+        edit.caret = place.caret;
+        edit.selectionStart = place.selectionStart;
+        edit.selectionLength = place.selectionLength;
+    }
+    return edit;
+}
+
+bool SpreadGrid::resumeTypedEdit(const TypedEdit& edit)
+{
+    if (!m_session.open || !m_session.editor)
+        return false;
+    if (edit.changed) {
+        setEditorText(edit.text);
+        m_session.userChanged = true;
+    }
+    if (QLineEdit* line = lineEditOf(m_session.editor)) {
+        const CaretPlace place { edit.caret, edit.selectionStart, edit.selectionLength };
+        placeCaret(line, place);
+        m_session.left = place;
+        m_session.reselect = false;
+    }
+    return true;
 }
 
 void SpreadGrid::scheduleResume()
@@ -201,6 +243,7 @@ void SpreadGrid::setEditorText(const QString& text)
 
 bool SpreadGrid::endSession(EndReason reason)
 {
+    m_lastCommit = {};
     if (!m_session.open)
         return true;
     const int c = m_session.col;
@@ -243,6 +286,12 @@ bool SpreadGrid::endSession(EndReason reason)
     }
     if (changed) {
         GridCell& cell = m_model->cell(c, r);
+        // The value before: before a refused text still held here, the one the cell kept.
+        if (m_refusedCommit.at(c, r))
+            m_lastCommit = m_refusedCommit;
+        else
+            m_lastCommit = { true, c, r, cell.text, cell.listIndex };
+        m_refusedCommit = {};
         cell.text = newText;
         cell.listIndex = static_cast<qint16>(newListIndex);
         repaintCells();
@@ -251,6 +300,11 @@ bool SpreadGrid::endSession(EndReason reason)
     QPointer<SpreadGrid> self(this);
     if (changed) {
         emit change(c, r);
+        if (!self)
+            return false;
+    }
+    if (reason == EndReason::Cancel && m_refusedCommit.at(c, r)) {
+        withdrawRefusedCommit(c, r);
         if (!self)
             return false;
     }
@@ -297,6 +351,32 @@ bool SpreadGrid::editRefused() const
         && !committedText(editorText());
 }
 
+void SpreadGrid::refuseCommittedText()
+{
+    m_committedRefused = true;
+    if (m_lastCommit.held)
+        m_refusedCommit = m_lastCommit;
+}
+
+void SpreadGrid::withdrawRefusedCommit(int column, int row)
+{
+    const EarlierValue earlier = m_refusedCommit;
+    m_refusedCommit = {};
+    if (!validCell(column, row))
+        return;
+    GridCell& cell = m_model->cell(column, row);
+    if (cell.text != earlier.text) {
+        cell.text = earlier.text;
+        cell.listIndex = static_cast<qint16>(earlier.listIndex);
+        repaintCells();
+        QPointer<SpreadGrid> self(this);
+        emit change(column, row);
+        if (!self)
+            return;
+    }
+    emit committedTextWithdrawn(column, row);
+}
+
 bool SpreadGrid::commitEdit()
 {
     if (m_refusedThisPress) {
@@ -311,8 +391,11 @@ bool SpreadGrid::commitEdit()
     QPointer<SpreadGrid> self(this);
     if (endSession(EndReason::UserMove))
         return !self || !m_committedRefused;
-    if (self && m_session.open && m_session.editor && !m_session.editor->hasFocus())
-        focusEditor(Qt::OtherFocusReason);
+    if (self && m_session.open && m_session.editor) {
+        if (!m_session.editor->hasFocus())
+            focusEditor(Qt::OtherFocusReason);
+        selectKeptText();
+    }
     return false;
 }
 

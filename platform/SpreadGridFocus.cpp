@@ -356,8 +356,7 @@ void SpreadGrid::refusalAfterFocusLeft()
     }
     beeper().beep();
     focusEditor(Qt::OtherFocusReason);
-    if (QLineEdit* line = lineEditOf(m_session.editor))
-        placeCaret(line, m_session.left);
+    selectKeptText();
 }
 
 void SpreadGrid::leftGrid()

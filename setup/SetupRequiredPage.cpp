@@ -49,6 +49,8 @@ SetupRequiredPage::SetupRequiredPage(SetupHost& host, QWidget* parent)
     layout->addLayout(
         setupButtonRow({ m_ui.cmdReqAuto, m_ui.cmdReqCoa, m_ui.cmdReqOk, m_ui.cmdReqClose, m_ui.cmdReqHelp }));
     connect(grid, &SpreadGrid::change, this, &SetupRequiredPage::requiredChanged);
+    connect(grid, &SpreadGrid::committedTextWithdrawn, this,
+        [this] { state().RequiredAccountsChanged = m_markBeforeRefusal; });
     connect(grid, &SpreadGrid::editMode, this, [this](int, int row, int, bool) {
         // The empty last row only lets the cursor leave the listed rows.
         SpreadGrid* g = m_ui.grdReqAcct;
@@ -120,6 +122,7 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     if (column != 1 || row < 1 || row > m_requiredRows.size())
         return;
     SpreadGrid* grid = m_ui.grdReqAcct;
+    const int markBefore = state().RequiredAccountsChanged;
     state().RequiredAccountsChanged = -1;
     const QString number = trimBlanks(grid->cellText(1, row));
     if (number.isEmpty())
@@ -132,8 +135,10 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     }
     shell().message(QString(AccountNotInChart), MsgIcon::Warning);
     focusGridCell(grid, 1, row, true);
-    // Whatever ended the edit (OK, Close, a command) stops at the number.
+    // Whatever ended the edit (OK, Close, a command) stops at the number;
+    // Escape puts back the number before it, and the page's mark with it.
     grid->refuseCommittedText();
+    m_markBeforeRefusal = markBefore;
 }
 
 bool SetupRequiredPage::cmdReqOk_Click()

@@ -48,6 +48,8 @@ private:
 
     Controls m_ui;
     QList<RequiredRow> m_requiredRows; // the listed roles, grid rows 1 to n
+    // The page's change mark before a number the chart refused: Escape over it puts both back.
+    int m_markBeforeRefusal = 0;
 };
 
 } // namespace corvana

@@ -14,17 +14,29 @@
 #include "maintenance/frmAcctMaint.h"
 #include "payroll/BudgetPage.h"
 #include "payroll/PayrollPage.h"
+#include "platform/NumericEdit.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
+#include "reports/frmJReport.h"
+#include "reports/frmRepBut.h"
+#include "reports/frmSelInv.h"
+#include "setup/SetupRequiredPage.h"
+#include "setup/SetupSwitch.h"
 #include "setup/SetupTaxPage.h"
 #include "setup/frmSysSetup.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
 #include "tests/support/CaseTrace.h"
+#include "tools/PlannerToolsPage.h"
+#include "tools/frmTools.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <functional>
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -324,6 +336,138 @@ class TestRefusedTyping : public JournalWindowFixture
         }
     }
 
+    // A command that reads the window's values, started while a value is
+    // still being typed: the planner's Report, a report dialog's OK, Find
+    // and Find Next, a main-window command that closes the window. The cell
+    // where the text is typed, and how to start the command.
+    struct Command {
+        Scene at;
+        std::function<void(const QString& how)> start;
+        // What the command did, as one text: the typed value is read there.
+        std::function<QString()> outcome;
+    };
+
+    Command notesReport()
+    {
+        m_form->openByCommand(windows::frmTools);
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmTools*>(m_form->registry().find(windows::frmTools));
+        if (!w || !w->ui().TabTools->setActiveTab(4))
+            return {};
+        const PlannerToolsPage* notes = w->page(4);
+        for (const auto& [name, value] : { std::pair { controls::frmTools::txtAmount, u"1000"_s },
+                 std::pair { controls::frmTools::txtRate, u"10"_s },
+                 std::pair { controls::frmTools::txtNumPer, u"90"_s } }) {
+            QWidget* box = notes->box(name);
+            focusOn(box);
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+            QTest::keyClicks(box, value);
+        }
+        Command c;
+        c.at = { notes->ui().grdDate, 1, 1, notes->ui().report };
+        c.outcome = [this] {
+            return m_form->registry().isShown(windows::frmPrint) ? u"note of "_s + run().ReportText[1] : u"none"_s;
+        };
+        return c;
+    }
+
+    Command reportDialog(int group, int row)
+    {
+        store(JournalGeneral, u"06/05/08"_s, u"J1"_s, { dr(u"6100"_s, 50), cr(u"1100"_s, 50) });
+        m_form->openByCommand(windows::frmRepBut);
+        QApplication::processEvents();
+        auto* selection = qobject_cast<frmRepBut*>(m_form->registry().find(windows::frmRepBut));
+        if (!selection)
+            return {};
+        selection->ui().cmdReports[static_cast<size_t>(group)]->click();
+        selection->ui().LstReport->setCurrentRow(row);
+        QTest::mouseClick(selection->ui().cmdOk, Qt::LeftButton);
+        QApplication::processEvents();
+        Command c;
+        if (auto* journal = qobject_cast<frmJReport*>(m_form->registry().find(windows::frmJReport)))
+            c.at = { journal->ui().mskEndDate, 1, 1, journal->ui().cmdOk };
+        else if (auto* range = qobject_cast<frmSelInv*>(m_form->registry().find(windows::frmSelInv)))
+            c.at = { range->ui().mskEndDate, 1, 1, range->ui().cmdOk };
+        const QPointer<SpreadGrid> date = c.at.grid;
+        c.outcome = [this, date] {
+            return m_form->registry().isShown(windows::frmPrint) && date ? u"report to "_s + date->cellText(1, 1)
+                                                                         : u"none"_s;
+        };
+        return c;
+    }
+
+    // The new entry's date in the journal, with a find text given before.
+    Command journalFind(bool next)
+    {
+        store(JournalGeneral, u"06/05/08"_s, u"J1"_s, { dr(u"6100"_s, 50), cr(u"1100"_s, 50) });
+        store(JournalGeneral, u"06/06/08"_s, u"J2"_s, { dr(u"6200"_s, 60), cr(u"1100"_s, 60) });
+        frmTrans* w = openJournal();
+        if (!w)
+            return {};
+        if (next) {
+            m_form->action(controls::MainForm::itmFind)->trigger();
+            QApplication::processEvents();
+            type(u"J1"_s);
+            QTest::mouseClick(w->ui().cmdOk, Qt::LeftButton);
+        }
+        Command c;
+        c.at = { grid(w), 1, run().FindGridRows + 1, nullptr };
+        const QString item = next ? controls::MainForm::itmFindNext : controls::MainForm::itmFind;
+        c.start = [this, item](const QString& how) {
+            if (how == u"action"_s)
+                m_form->action(item)->trigger();
+            else
+                key(item == controls::MainForm::itmFind ? Qt::Key_F : Qt::Key_G, Qt::ControlModifier);
+        };
+        const QPointer<frmTrans> window = w;
+        c.outcome = [window, next] {
+            if (!window)
+                return u"none"_s;
+            if (!next)
+                return window->ui().frFind->isVisible() ? u"find box"_s : u"none"_s;
+            return u"row %1"_s.arg(window->ui().grdSpecial->activeRow());
+        };
+        return c;
+    }
+
+    // Report Selection's run date typed, then the Planning Tools command, which closes Report Selection.
+    Command toolsCommand()
+    {
+        m_form->openByCommand(windows::frmRepBut);
+        QApplication::processEvents();
+        auto* selection = qobject_cast<frmRepBut*>(m_form->registry().find(windows::frmRepBut));
+        if (!selection)
+            return {};
+        Command c;
+        c.at = { selection->ui().grdDate, 1, 1, nullptr };
+        c.start = [this](const QString& how) {
+            QAction* tools = m_form->action(controls::MainForm::ToolBarTools);
+            if (how == u"action"_s)
+                tools->trigger();
+            else
+                QTest::mouseClick(m_form->toolBar()->widgetForAction(tools), Qt::LeftButton);
+        };
+        c.outcome = [this] {
+            return m_form->registry().isShown(windows::frmTools) ? u"planners, run date "_s + company().RunDate
+                                                                 : u"none"_s;
+        };
+        return c;
+    }
+
+    Command command(const QString& name)
+    {
+        if (name == u"notes report"_s)
+            return notesReport();
+        if (name == u"journal report"_s)
+            return reportDialog(1, 0);
+        if (name == u"purchase order dates"_s)
+            return reportDialog(8, 0);
+        if (name == u"find"_s || name == u"find next"_s)
+            return journalFind(name == u"find next"_s);
+        return toolsCommand();
+    }
+
 private slots:
     void init()
     {
@@ -571,6 +715,79 @@ private slots:
         QCOMPARE(recorded(), before);
     }
 
+    // Every command that reads a window's values ends the edit first: a
+    // text the cell takes is the one used; one it refuses is refused once,
+    // stays with the keys in the cell, and the command does nothing (no
+    // report, no find box, no move that would put the old value back).
+    void aCommandUsesWhatTheCellShows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("taken");
+        struct Row {
+            const char* name;
+            const char* taken; // the outcome of the taken text
+            QStringList ways;
+        };
+        const QStringList buttonWays { u"click"_s, u"access key"_s, u"Enter"_s };
+        const QStringList commandWays { u"key"_s, u"action"_s };
+        const Row rows[] = {
+            { "notes report", "note of 04/15/08", buttonWays },
+            { "journal report", "report to 06/20/08", buttonWays },
+            { "purchase order dates", "report to 06/20/08", buttonWays },
+            { "find", "find box", commandWays },
+            { "find next", "row 1", commandWays },
+            { "tools command", "planners, run date 06/20/08", { u"click"_s, u"action"_s } },
+        };
+        for (const Row& r : rows) {
+            for (const QString& how : r.ways) {
+                for (const bool refused : { false, true }) {
+                    QString typed = QString::fromLatin1(r.name) == u"notes report"_s ? u"04/15/08"_s : u"06/20/08"_s;
+                    if (refused)
+                        typed = u"02/30/08"_s;
+                    QTest::addRow("%s, %s, %s", r.name, refused ? "refused" : "taken", qPrintable(how))
+                        << QString::fromLatin1(r.name) << typed << how
+                        << (refused ? QString() : QString::fromLatin1(r.taken));
+                }
+            }
+        }
+    }
+    void aCommandUsesWhatTheCellShows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, taken);
+        const Command c = command(name);
+        QVERIFY(c.at.grid);
+        typeInto(c.at.grid, c.at.column, c.at.row, typed);
+        const QString kept = c.at.grid->cellText(c.at.column, c.at.row);
+        const QString before = c.outcome();
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+
+        if (c.start)
+            c.start(how);
+        else
+            start(c.at, how);
+        QApplication::processEvents();
+        QTest::qWait(60);
+
+        if (!taken.isEmpty()) {
+            QVERIFY2(
+                c.outcome() == taken, qPrintable(c.outcome() + u" | "_s + m_services->messages.texts().join(u'|')));
+            QCOMPARE(m_services->beep.count, 0);
+            return;
+        }
+        QCOMPARE(m_services->messages.shown.size() + m_services->beep.count, 1);
+        QCOMPARE(c.outcome(), before);
+        QVERIFY(c.at.grid->isEditing());
+        QCOMPARE(qobject_cast<QLineEdit*>(c.at.grid->editorWidget())->text(), typed);
+        QTRY_VERIFY(c.at.grid->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(c.at.grid->cellText(c.at.column, c.at.row), kept);
+    }
+
     // Ctrl+Tab from a journal cell over a text it refuses: the cell keeps the
     // text and takes the keys back with its refusal; Enter then posts nothing.
     void ctrlTabKeepsARefusedText_data()
@@ -593,12 +810,82 @@ private slots:
         QTRY_COMPARE(m_services->beep.count, 1);
         QTRY_VERIFY(s.grid->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(qobject_cast<QLineEdit*>(s.grid->editorWidget())->text(), typed);
+        // The kept text stands selected: what is typed next replaces it.
+        QCOMPARE(qobject_cast<QLineEdit*>(s.grid->editorWidget())->selectedText(), typed);
         key(Qt::Key_Return);
         key(Qt::Key_Space);
         QApplication::processEvents();
         QCOMPARE(recorded(), before);
         QCOMPARE(s.grid->cellText(s.column, s.row), kept);
         QVERIFY(s.grid->isEditing());
+        if (!date) {
+            type(u"50"_s);
+            QCOMPARE(qobject_cast<QLineEdit*>(s.grid->editorWidget())->text(), u"50"_s);
+        }
+    }
+
+    // A value a page refuses itself once it is committed (a number the
+    // chart does not have, an asset number already on file) stays in its
+    // cell; Escape there puts back the value before it, and the page's mark
+    // with it, so that closing asks nothing about a page that no longer differs.
+    void escapeWithdrawsAPagesOwnRefusal_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("required accounts") << u"required accounts"_s;
+        QTest::newRow("plant asset key") << u"plant asset key"_s;
+    }
+    void escapeWithdrawsAPagesOwnRefusal()
+    {
+        QFETCH(QString, page);
+        QPointer<QWidget> window;
+        SpreadGrid* g = nullptr;
+        int row = 1;
+        QString refusal;
+        if (page == u"required accounts"_s) {
+            m_form->openByCommand(windows::frmSysSetup);
+            QApplication::processEvents();
+            auto* w = qobject_cast<frmSysSetup*>(m_form->registry().find(windows::frmSysSetup));
+            QVERIFY(w);
+            QTabBar* bar = w->ui().tabSetup->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(PageRequired).center());
+            QApplication::processEvents();
+            g = w->requiredPage().ui().grdReqAcct;
+            while (row < g->maxRows() && g->cellText(1, row).trimmed() != u"1100"_s)
+                ++row;
+            window = w;
+            refusal = u"Account is not in the chart of accounts."_s;
+        } else {
+            FixedAsset& stored = *company().FixedAssets.append();
+            stored.Number = u"7"_s;
+            stored.Name = u"Van"_s;
+            company().MaintenanceTab = TabFixedAssets;
+            m_form->openByCommand(windows::frmAcctMaint);
+            QApplication::processEvents();
+            auto* w = qobject_cast<frmAcctMaint*>(m_form->registry().find(windows::frmAcctMaint));
+            QVERIFY(w);
+            g = w->page(TabFixedAssets)->ui().grid;
+            row = 2; // the new-entry row
+            window = w;
+            refusal = u"Asset Number 7 is already on file."_s;
+        }
+        const QString kept = g->cellText(1, row);
+        typeInto(g, 1, row, page == u"required accounts"_s ? u"9999"_s : u"7"_s);
+        m_services->messages.shown.clear();
+        // A command over the refused value stops at it; the value stays.
+        m_form->action(u"itmCloseAllWindows"_s)->trigger();
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList { refusal });
+        QVERIFY(window && m_form->registry().isShown(window->objectName()));
+        QVERIFY(g->isEditing());
+        QCOMPARE(g->activeRow(), row);
+
+        key(Qt::Key_Escape);
+        QCOMPARE(g->cellText(1, row), kept);
+        m_services->messages.shown.clear();
+        m_form->action(u"itmCloseAllWindows"_s)->trigger();
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList());
+        QVERIFY(!window || !m_form->registry().isShown(window->objectName()));
     }
 };
 
