@@ -11,6 +11,7 @@
 #include "platform/WindowActivation.h"
 #include "shell/Shell.h"
 #include "shell/Subsystems.h"
+#include "shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -144,7 +145,10 @@ void frmOTrans::activated()
     RunState& run = m_shell.run();
     if (!findInventoryAccount(c))
         m_shell.message(QString::fromUtf16(InventoryAccountMissingText), MsgIcon::Warning);
-    m_shell.closeWindow(windows::frmRepBut);
+    // Report Selection goes as the student closing it would: a run date
+    // its cell refuses keeps it open, the keys back in the cell.
+    if (!m_shell.registry().unload(windows::frmRepBut))
+        return;
     m_host->activated();
     if (DocumentPage* invoices = documentPage(PurchaseInvoicePageIndex))
         invoices->showNumberCaption();

@@ -10,6 +10,7 @@
 #include "platform/TypeAhead.h"
 #include "platform/WindowActivation.h"
 #include "shell/Shell.h"
+#include "shell/WindowRegistry.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -242,7 +243,10 @@ void frmGraph::Form_Activate()
         m_ui.cmdData[TopCustomersGraph]->hide();
         m_ui.cmdData[SalesKind]->hide();
     }
-    m_shell.closeWindow(windows::frmJReport);
+    // Journal Report Selection goes as the student closing it would: a date
+    // its cell refuses keeps it open, the keys back in the cell.
+    if (!m_shell.registry().unload(windows::frmJReport))
+        return;
     for (QRadioButton* r : m_ui.optTypeGraph)
         r->setEnabled(true);
     m_ui.frameGr->hide();

@@ -150,6 +150,20 @@ private:
     void widenForJournal();
     // RefreshOnActivate.
     void activated();
+    // A rebuild another window asked for (a post of generated entries, a
+    // vendor or customer renamed): the journal is laid out again with what
+    // the student has typed and not posted kept as it was, after the posted
+    // entries: the new entry, a changed posted entry, the edit being typed
+    // and the cursor. Typed work stays on the journal it was typed in.
+    struct TypedWork;
+    void rebuildAskedFor(int journal);
+    TypedWork typedWork() const;
+    void putBack(const TypedWork& work);
+    // The grid rows of an entry, in order.
+    QList<int> rowsOfEntry(int entry) const;
+    // A row for another line of the entry on row after (Insert); false when
+    // the grid holds as many rows as the journal holds lines.
+    bool insertLineRow(int after);
     // Lays out a journal and switches the strip to its page.
     void showJournal(int journal);
     void setTabState(int page, JournalPageState state);

@@ -7,6 +7,7 @@
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "platform/WaitCursor.h"
+#include "shell/WindowRegistry.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -221,18 +222,173 @@ void frmTrans::activated()
     RunState& run = m_shell.run();
     for (const Page& p : m_ui.pages)
         p.cmdHints->setVisible(c.InstructionPageHasHints != 0);
-    m_shell.closeWindow(windows::frmRepBut);
+    // Report Selection goes as the student closing it would: a run date
+    // being typed there counts, and one its cell refuses keeps it open,
+    // the keys back in the cell.
+    if (!m_shell.registry().unload(windows::frmRepBut))
+        return;
     if (run.JournalReload == -1) {
         // The journal named by JournalTab: the shown one, or the general
         // journal after the Posting Summary has posted.
         run.JournalReload = 0;
-        showJournal(c.JournalTab);
+        rebuildAskedFor(c.JournalTab);
     }
     if (m_ui.lblUp_Check->text() == QLatin1String("1")) {
-        showJournal(GeneralIndex);
+        rebuildAskedFor(GeneralIndex);
         m_ui.lblUp_Check->clear();
     }
     m_ui.grdSpecial->setFocus();
+}
+
+// ---- Typed work kept over a rebuild another window asks for
+
+struct frmTrans::TypedWork {
+    // One grid row as it stands: each cell's text, lock and colour.
+    struct Row {
+        QStringList texts;
+        QList<bool> locked;
+        QList<QColor> backs;
+        static Row of(const SpreadGrid* grid, int row, int columns);
+        void putInto(SpreadGrid* grid, int row) const;
+    };
+    // A place in the grid by the entry it shows: the entry and the row's place among its rows.
+    struct Place {
+        int entry = 0;
+        qsizetype index = 0;
+    };
+    int journal = 0;
+    int columns = 0;
+    int newEntry = 0; // NewEntryNumber before the rebuild
+    bool newEntryKeyed = false;
+    QList<Row> newRows; // the new entry's rows, when anything is typed there
+    int editedEntry = 0; // a changed posted entry
+    QList<Row> editedRows;
+    int insertMode = 0;
+    SpreadGrid::TypedEdit edit;
+    int activeColumn = 0;
+    Place active;
+    Place partyRow;
+    bool any() const { return !newRows.isEmpty() || editedEntry != 0 || (edit.open && edit.changed); }
+};
+
+frmTrans::TypedWork::Row frmTrans::TypedWork::Row::of(const SpreadGrid* grid, int row, int columns)
+{
+    Row kept;
+    for (int col = 1; col <= columns; ++col) {
+        kept.texts.append(grid->cellText(col, row));
+        kept.locked.append(grid->isCellLocked(col, row));
+        kept.backs.append(grid->backColor(col, row));
+    }
+    return kept;
+}
+
+void frmTrans::TypedWork::Row::putInto(SpreadGrid* grid, int row) const
+{
+    for (int col = 1; col <= texts.size(); ++col) {
+        const auto i = col - 1;
+        grid->setCellText(col, row, texts[i]);
+        grid->setLocked(GridRange::cell(col, row), locked[i]);
+        grid->setBackColor(GridRange::cell(col, row), backs[i]);
+    }
+}
+
+QList<int> frmTrans::rowsOfEntry(int entry) const
+{
+    QList<int> rows;
+    for (int r = 1; r < m_vars.RowEntryNumbers.size(); ++r) {
+        if (entry != 0 && m_vars.RowEntryNumbers[r] == entry)
+            rows.append(r);
+    }
+    return rows;
+}
+
+frmTrans::TypedWork frmTrans::typedWork() const
+{
+    const SpreadGrid* grid = m_ui.grdSpecial;
+    TypedWork work;
+    work.journal = m_vars.CurrentJournal;
+    work.columns = m_layout.columnCount;
+    work.newEntry = m_vars.NewEntryNumber;
+    work.newEntryKeyed = newEntryKeyed();
+    work.edit = grid->typedEdit();
+    const auto placeOf = [this](int row) {
+        const int entry = entryOfRow(row);
+        return TypedWork::Place { entry, std::max<qsizetype>(0, rowsOfEntry(entry).indexOf(row)) };
+    };
+    const bool typingNewEntry = work.edit.open && work.edit.changed && entryOfRow(work.edit.row) == work.newEntry;
+    if (work.newEntryKeyed || typingNewEntry) {
+        for (int r : rowsOfEntry(work.newEntry))
+            work.newRows.append(TypedWork::Row::of(grid, r, work.columns));
+    }
+    const int edited = m_vars.EditedEntryNumber;
+    if (edited != 0 && edited != work.newEntry) {
+        work.editedEntry = edited;
+        for (int r : rowsOfEntry(edited))
+            work.editedRows.append(TypedWork::Row::of(grid, r, work.columns));
+        work.insertMode = m_vars.InsertMode;
+    }
+    work.activeColumn = grid->activeColumn();
+    work.active = placeOf(grid->activeRow());
+    work.partyRow = placeOf(m_vars.PartyRow);
+    return work;
+}
+
+void frmTrans::rebuildAskedFor(int journal)
+{
+    const TypedWork work = typedWork();
+    if (!work.any()) {
+        showJournal(journal);
+        return;
+    }
+    showJournal(work.journal);
+    if (m_vars.CurrentJournal == work.journal && m_layout.columnCount == work.columns)
+        putBack(work);
+}
+
+void frmTrans::putBack(const TypedWork& work)
+{
+    SpreadGrid* grid = m_ui.grdSpecial;
+    // The new entry stands after the posted entries under its new number.
+    const auto entryNow = [&](int entry) { return entry == work.newEntry ? m_vars.NewEntryNumber : entry; };
+    const QList<int> newRows = rowsOfEntry(m_vars.NewEntryNumber);
+    for (qsizetype i = 0; i < work.newRows.size() && i < newRows.size(); ++i)
+        work.newRows[i].putInto(grid, newRows[i]);
+    if (work.newEntryKeyed)
+        m_vars.EditedEntryNumber = m_vars.NewEntryNumber;
+
+    if (work.editedEntry != 0) {
+        QList<int> rows = rowsOfEntry(work.editedEntry);
+        bool fits = !rows.isEmpty();
+        // Lines inserted into the entry and not yet posted get their rows again.
+        while (fits && rows.size() < work.editedRows.size()) {
+            fits = insertLineRow(rows.last());
+            rows = rowsOfEntry(work.editedEntry);
+        }
+        if (fits) {
+            for (qsizetype i = 0; i < work.editedRows.size(); ++i)
+                work.editedRows[i].putInto(grid, rows[i]);
+            m_vars.EditedEntryNumber = work.editedEntry;
+            m_vars.InsertMode = work.insertMode;
+        } else if (!rows.isEmpty()) {
+            m_shell.message(postingtext::JournalFull, MsgIcon::Warning);
+        }
+    }
+
+    const auto rowOf = [&](const TypedWork::Place& place) {
+        const QList<int> rows = rowsOfEntry(entryNow(place.entry));
+        return rows.isEmpty() ? 0 : rows[std::min(place.index, rows.size() - 1)];
+    };
+    if (const int party = rowOf(work.partyRow))
+        m_vars.PartyRow = party;
+    const int row = rowOf(work.active);
+    if (row == 0)
+        return;
+    activateCell(work.activeColumn, row);
+    if (work.edit.open && grid->activeColumn() == work.edit.column && grid->activeRow() == row)
+        grid->resumeTypedEdit(work.edit);
+    UpdateProof();
+    if (m_vars.CurrentJournal != GeneralIndex)
+        UpdateTotalColumn();
 }
 
 void frmTrans::showJournal(int journal)

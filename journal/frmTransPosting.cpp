@@ -261,25 +261,31 @@ void frmTrans::cmdDelete_Click()
 
 void frmTrans::cmdInsert_Click()
 {
-    RunState& run = m_shell.run();
-    SpreadGrid* grid = m_ui.grdSpecial;
     const int current = m_vars.CurrentRow;
-    if (current < 1 || current > run.FindGridRows)
+    if (current < 1 || current > m_shell.run().FindGridRows)
         return;
-    // The grid holds no more rows than the journal holds lines.
-    if (grid->maxRows() >= JournalGridRows) {
+    if (!insertLineRow(current)) {
         m_shell.message(postingtext::JournalFull, MsgIcon::Warning);
         return;
     }
     m_vars.InsertMode = -1;
-    const int added = current + 1;
+    m_ui.grdSpecial->setFocus();
+}
+
+bool frmTrans::insertLineRow(int after)
+{
+    SpreadGrid* grid = m_ui.grdSpecial;
+    // The grid holds no more rows than the journal holds lines.
+    if (grid->maxRows() >= JournalGridRows)
+        return false;
+    const int added = after + 1;
     grid->insertRows(added, 1);
-    run.FindGridRows += 1;
-    m_vars.RowEntryNumbers.insert(added, entryOfRow(current));
+    m_shell.run().FindGridRows += 1;
+    m_vars.RowEntryNumbers.insert(added, entryOfRow(after));
     SetRowCellTypes(added, added);
     grid->setLocked(GridRange::block(1, added, 2, added), true);
     for (int col = 1; col <= m_layout.columnCount; ++col)
-        grid->setBackColor(GridRange::cell(col, added), grid->backColor(col, current));
-    grid->setFocus();
+        grid->setBackColor(GridRange::cell(col, added), grid->backColor(col, after));
+    return true;
 }
 } // namespace corvana

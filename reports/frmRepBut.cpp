@@ -193,7 +193,10 @@ void frmRepBut::firstShown()
 
 void frmRepBut::Form_Activate()
 {
-    m_shell.closeWindow(windows::frmJReport);
+    // Journal Report Selection goes as the student closing it would: a date
+    // its cell refuses keeps it open, the keys back in the cell.
+    if (!m_shell.registry().unload(windows::frmJReport))
+        return;
     CompanyData& company = m_shell.company();
     RunState& run = m_shell.run();
     m_invoiceWord = invoiceWord(company);

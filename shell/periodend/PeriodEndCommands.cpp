@@ -116,11 +116,12 @@ void runPurgeInvoices(Shell& shell)
 {
     if (!confirm(shell, PurgeInvoicesQuestion))
         return;
-    // Other Activities closes as the student closes it: a document being
-    // keyed is not dropped without its question, and No ends the purge.
-    if (!shell.registry().unload(windows::frmOTrans))
+    // Other Activities and Account Maintenance close as the student closes
+    // them: a document being keyed is not dropped without its question, a
+    // value being typed counts, and No, a refused text or a Yes that cannot
+    // be recorded ends the purge.
+    if (!shell.registry().unload(windows::frmOTrans) || !shell.registry().unload(windows::frmAcctMaint))
         return;
-    shell.closeWindow(windows::frmAcctMaint);
     purgeInvoicesAndPurchaseOrders(shell.company(), shell.run());
     shell.message(PurgeInvoicesDone);
 }

@@ -558,6 +558,116 @@ private slots:
         QCOMPARE(grid(w)->activeRow(), 5);
     }
 
+    // Another window's post (the Posting Summary's) or a vendor renamed in
+    // Account Maintenance asks the journal to be laid out again: what the
+    // student has typed and not posted stays as it was, after the posted
+    // entries, and posts as typed.
+    void aRebuildAskedByAnotherWindowKeepsTypedWork_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("asker");
+        for (const char* typed :
+            { "a new entry", "a new entry, its last amount still typed", "a changed posted entry", "a cash payment" }) {
+            for (const char* asker : { "posting summary", "rename" })
+                QTest::addRow("%s, %s", typed, asker) << QString::fromLatin1(typed) << QString::fromLatin1(asker);
+        }
+    }
+    void aRebuildAskedByAnotherWindowKeepsTypedWork()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, asker);
+        makeBooks(CompanyKind::Service);
+        const bool cashPayment = typed == u"a cash payment"_s;
+        const bool changedPosted = typed == u"a changed posted entry"_s;
+        const bool stillTyped = typed.endsWith(u"still typed"_s);
+        company().JournalTab = cashPayment ? CashPaymentsIndex : GeneralIndex;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int journal = w->vars().CurrentJournal;
+        int row = run().FindGridRows + 1;
+        if (changedPosted) {
+            row = 1; // the opening balance, given another reference
+            clickCell(w, 2, row);
+            type(u"OB2"_s);
+            key(Qt::Key_Tab);
+        } else {
+            keyCell(w, 3, row, u"6100"_s);
+            key(Qt::Key_Tab);
+            type(u"50"_s);
+            key(Qt::Key_Tab);
+            if (!cashPayment) { // the cash payment's credit is its total column
+                keyCell(w, 3, row + 1, u"1100"_s);
+                key(Qt::Key_Tab);
+                key(Qt::Key_Tab);
+                type(stillTyped ? u"5"_s : u"50"_s);
+                if (!stillTyped)
+                    key(Qt::Key_Tab);
+            }
+        }
+        const int column = g->activeColumn();
+        const int offset = g->activeRow() - row;
+        const int posted = run().FindGridRows;
+
+        // The other window's work: a general entry posted, or a vendor renamed.
+        const bool summary = asker == u"posting summary"_s;
+        if (summary) {
+            store(JournalGeneral, u"06/30/08"_s, u"Adj."_s, { dr(u"6200"_s, 75), cr(u"1400"_s, 75) });
+            company().JournalTab = GeneralIndex;
+        } else {
+            company().Vendors[1].Name = u"Ace Supplies"_s;
+        }
+        run().JournalReload = -1;
+        QMdiSubWindow* frame = m_form->registry().frameOf(windows::frmTrans);
+        frame->mdiArea()->setActiveSubWindow(nullptr);
+        frame->mdiArea()->setActiveSubWindow(frame);
+        QApplication::processEvents();
+
+        QCOMPARE(run().JournalReload, 0);
+        QCOMPARE(w->vars().CurrentJournal, journal);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        const int added = summary && !cashPayment ? 2 : 0;
+        QCOMPARE(run().FindGridRows, posted + added);
+        const int now = changedPosted ? row : row + added;
+        // The cursor where it was, the edit with its caret, the proof as the grid shows it.
+        QCOMPARE(g->activeColumn(), column);
+        QCOMPARE(g->activeRow(), now + offset);
+        if (stillTyped) {
+            QVERIFY(g->isEditing());
+            type(u"0"_s);
+            key(Qt::Key_Tab);
+        }
+        if (changedPosted) {
+            QCOMPARE(g->cellText(2, now), u"OB2"_s);
+            QCOMPARE(w->vars().EditedEntryNumber, 1);
+        } else {
+            QCOMPARE(g->cellText(3, now).left(4), u"6100"_s);
+            QVERIFY(g->cellText(4, now).startsWith(u"50"_s));
+            QCOMPARE(w->vars().EditedEntryNumber, w->vars().NewEntryNumber);
+            if (!cashPayment) {
+                QCOMPARE(g->cellText(3, now + 1).left(4), u"1100"_s);
+                QVERIFY(g->cellText(5, now + 1).startsWith(u"50"_s));
+                QCOMPARE(w->ui().lblProof->text(), u".00"_s);
+            }
+        }
+
+        // Post stores what was typed.
+        const Money cash = balance(u"1100"_s);
+        const Money expense = balance(u"6100"_s);
+        const int lines = company().JournalLineCount();
+        QTest::mouseClick(w->ui().pages[journal].cmdPost, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY2(m_services->messages.shown.isEmpty(), qPrintable(m_services->messages.texts().join(u'|')));
+        if (changedPosted) {
+            QCOMPARE(company().JournalLineCount(), lines);
+            QCOMPARE(company().JournalLines[1].Reference.trimmed(), u"OB2"_s);
+        } else {
+            QCOMPARE(company().JournalLineCount(), lines + 2);
+            QCOMPARE(units(balance(u"6100"_s) - expense), 50);
+            QCOMPARE(units(cash - balance(u"1100"_s)), 50);
+        }
+    }
+
     void aBrokenSetUpClosesTheWindow()
     {
         makeBooks(CompanyKind::Service);
