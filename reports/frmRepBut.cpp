@@ -200,7 +200,10 @@ void frmRepBut::Form_Activate()
     CompanyData& company = m_shell.company();
     RunState& run = m_shell.run();
     m_invoiceWord = invoiceWord(company);
-    m_ui.grdDate->setCellText(1, 1, company.RunDate);
+    // A run date still being typed (one its cell refused as the window was
+    // left) stays as typed; the run date shows otherwise.
+    if (!m_ui.grdDate->typedEdit().changed)
+        m_ui.grdDate->setCellText(1, 1, company.RunDate);
     SetDefaultClassRanges(company);
     const ReportGroupStates groups = evaluateReportGroups(company, run.ReportGroup, m_reportRow);
     for (int g = 0; g < ReportGroupCount; ++g) {

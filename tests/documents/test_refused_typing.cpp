@@ -24,6 +24,7 @@
 #include "setup/SetupSwitch.h"
 #include "setup/SetupTaxPage.h"
 #include "setup/frmSysSetup.h"
+#include "shell/periodend/Purges.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
 #include "tests/support/CaseTrace.h"
 #include "tools/PlannerToolsPage.h"
@@ -33,6 +34,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -786,6 +789,95 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(c.at.grid->editorWidget())->text(), typed);
         QTRY_VERIFY(c.at.grid->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(c.at.grid->cellText(c.at.column, c.at.row), kept);
+    }
+
+    // Purge Invoices and Purchase Orders closes Account Maintenance as the
+    // student would: a value being typed counts, and a text its cell
+    // refuses, or a Yes to "Record changes?" over a row it refuses, keeps
+    // the window and purges nothing.
+    void theInvoicePurgeAsksAccountMaintenanceFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("purged");
+        QTest::newRow("a cost the cell refuses") << u"."_s << false;
+        QTest::newRow("a row the window refuses") << QString() << false;
+        QTest::newRow("a cost taken") << u"8000"_s << true;
+    }
+    void theInvoicePurgeAsksAccountMaintenanceFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, purged);
+        const Scene asset = assetScene(false);
+        QVERIFY(asset.grid);
+        if (typed.isEmpty()) {
+            typeInto(asset.grid, 7, 1, QString()); // no accumulated depreciation account
+            key(Qt::Key_Delete);
+            key(Qt::Key_Tab);
+        } else {
+            typeInto(asset.grid, asset.column, asset.row, typed);
+        }
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+        m_services->messages.answers.enqueue(MsgAnswer::Yes); // Purge?
+        m_services->messages.answers.enqueue(MsgAnswer::Yes); // Record changes?
+        m_form->setControlEnabled(controls::MainForm::ItmPurgeInvoice, true);
+        m_form->action(controls::MainForm::ItmPurgeInvoice)->trigger();
+        QApplication::processEvents();
+        const QStringList said = m_services->messages.texts();
+        QCOMPARE(said.contains(PurgeInvoicesDone), purged);
+        QCOMPARE(m_form->registry().isShown(windows::frmAcctMaint), !purged);
+        if (typed == u"."_s) {
+            QCOMPARE(m_services->beep.count, 1);
+            QCOMPARE(qobject_cast<QLineEdit*>(asset.grid->editorWidget())->text(), typed);
+        } else if (purged) {
+            QCOMPARE(company().FixedAssets[company().FixedAssetCount()].OriginalCost, Money::fromUnits(8000));
+        } else {
+            QVERIFY2(said.contains(u"Record changes?"_s) && said.size() == 3, qPrintable(said.join(u'|')));
+        }
+    }
+
+    // A window that closes another as it is activated (the journal and
+    // Other Activities close Report Selection) closes it as the student
+    // would: a run date being typed there counts, and one its cell refuses
+    // keeps Report Selection open with the keys in the cell.
+    void aWindowActivatedClosesReportSelectionAsTheStudentWould_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        for (const char* window : { "journal", "other activities" }) {
+            QTest::addRow("%s, taken", window) << QString::fromLatin1(window) << u"06/20/08"_s;
+            QTest::addRow("%s, refused", window) << QString::fromLatin1(window) << u"02/30/08"_s;
+        }
+    }
+    void aWindowActivatedClosesReportSelectionAsTheStudentWould()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        const QString name = window == u"journal"_s ? QString(windows::frmTrans) : QString(windows::frmOTrans);
+        if (window == u"journal"_s)
+            QVERIFY(openJournal());
+        else
+            QVERIFY(otherActivities(PurchaseOrderPageIndex));
+        m_form->openByCommand(windows::frmRepBut);
+        QApplication::processEvents();
+        auto* selection = qobject_cast<frmRepBut*>(m_form->registry().find(windows::frmRepBut));
+        QVERIFY(selection && m_form->registry().isShown(name));
+        typeInto(selection->ui().grdDate, 1, 1, typed);
+        const QString runDate = company().RunDate;
+        m_services->beep.count = 0;
+
+        QMdiSubWindow* frame = m_form->registry().frameOf(name);
+        frame->mdiArea()->setActiveSubWindow(frame);
+        QApplication::processEvents();
+        const bool taken = typed == u"06/20/08"_s;
+        QCOMPARE(m_form->registry().isShown(windows::frmRepBut), !taken);
+        QCOMPARE(company().RunDate, taken ? typed : runDate);
+        if (!taken) {
+            QCOMPARE(m_services->beep.count, 1);
+            SpreadGrid* date = selection->ui().grdDate;
+            QCOMPARE(qobject_cast<QLineEdit*>(date->editorWidget())->text(), typed);
+            QTRY_VERIFY(date->isAncestorOf(QApplication::focusWidget()));
+        }
     }
 
     // Ctrl+Tab from a journal cell over a text it refuses: the cell keeps the

@@ -668,6 +668,75 @@ private slots:
         }
     }
 
+    // The real thing: Depreciation Adjusting Entries shows the Posting
+    // Summary, the journal is opened beside it and an entry keyed; the
+    // summary's Post posts, and the journal, active again, still holds the
+    // entry after the posted ones.
+    void thePostingSummarysPostKeepsTheEntryBeingKeyed()
+    {
+        makeBooks(CompanyKind::Service);
+        CompanyData& c = company();
+        c.RunDate = u"06/30/08"_s;
+        c.Setup.FeatureFixedAssets = 1;
+        FixedAsset& asset = *c.FixedAssets.append();
+        asset.Number = u"001"_s;
+        asset.Name = u"Equipment"_s;
+        asset.DateAcquired = u"04/01/07"_s;
+        asset.Method = StraightLine;
+        asset.UsefulLife = 5;
+        asset.OriginalCost = Money::fromUnits(10000);
+        asset.SalvageValue = Money::fromUnits(1000);
+        asset.DeprExpenseAccount = u"6200"_s;
+        asset.AccumDeprAccount = u"1400"_s;
+        m_form->setControlEnabled(controls::MainForm::itmDepAdj, true);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        m_form->action(controls::MainForm::itmDepAdj)->trigger();
+        QApplication::processEvents();
+        QVERIFY(m_form->registry().isShown(u"frmPost"_s));
+
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        QVERIFY(m_form->registry().isShown(u"frmPost"_s));
+        const int row = run().FindGridRows + 1;
+        keyCell(w, 3, row, u"6100"_s);
+        key(Qt::Key_Tab);
+        type(u"50"_s);
+        key(Qt::Key_Tab);
+        keyCell(w, 3, row + 1, u"1100"_s);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        type(u"50"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(w->ui().lblProof->text(), u".00"_s);
+
+        QMdiSubWindow* summary = m_form->registry().frameOf(u"frmPost"_s);
+        summary->mdiArea()->setActiveSubWindow(summary);
+        auto* post = summary->widget()->findChild<QPushButton*>(u"cmdPost"_s);
+        QVERIFY(post);
+        const int lines = c.JournalLineCount();
+        m_services->messages.shown.clear();
+        QTest::mouseClick(post, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(c.JournalLineCount(), lines + 2);
+        QVERIFY(!m_form->registry().isLoaded(u"frmPost"_s));
+
+        QMdiSubWindow* journal = m_form->registry().frameOf(windows::frmTrans);
+        journal->mdiArea()->setActiveSubWindow(journal);
+        QApplication::processEvents();
+        QVERIFY(m_services->messages.shown.isEmpty());
+        const int now = run().FindGridRows + 1;
+        QCOMPARE(now, row + 2);
+        QCOMPARE(grid(w)->cellText(3, now).left(4), u"6100"_s);
+        QCOMPARE(grid(w)->cellText(4, now), u"50.00"_s);
+        QCOMPARE(grid(w)->cellText(3, now + 1).left(4), u"1100"_s);
+        QCOMPARE(grid(w)->cellText(5, now + 1), u"50.00"_s);
+        QCOMPARE(w->ui().lblProof->text(), u".00"_s);
+        QTest::mouseClick(w->ui().pages[GeneralIndex].cmdPost, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(c.JournalLineCount(), lines + 4);
+        QCOMPARE(units(balance(u"6100"_s)), 150 + 50);
+    }
+
     void aBrokenSetUpClosesTheWindow()
     {
         makeBooks(CompanyKind::Service);
