@@ -772,9 +772,9 @@ private slots:
 
     // A number typed into the Acct. # column and left by a key: found, its
     // title shows and the key moves on (a second number typed in the row
-    // below or above lands there); not found, the message and the cursor
-    // stays in the row's number cell, and a number of the chart typed over it
-    // then moves on.
+    // below or above lands there); not found, the message, no title (not
+    // the title of the number it replaced) and the cursor stays in the row's
+    // number cell, and a number of the chart typed over it then moves on.
     void requiredGridMovesWhereTheKeySays_data()
     {
         QTest::addColumn<int>("move");
@@ -790,6 +790,7 @@ private slots:
         QTest::newRow("not found, Down") << int(Qt::Key_Down) << u"4999"_s << 2 << 2 << 1;
         QTest::newRow("not found, Up") << int(Qt::Key_Up) << u"4999"_s << 3 << 3 << 1;
         QTest::newRow("not found, Enter") << int(Qt::Key_Return) << u"4999"_s << 2 << 2 << 1;
+        QTest::newRow("not found over Cash, Down") << int(Qt::Key_Down) << u"4999"_s << 1 << 1 << 1;
     }
     void requiredGridMovesWhereTheKeySays()
     {
