@@ -41,7 +41,7 @@ struct SwitchRun {
         h.preparePage = [this](int page) { calls.append(u"prepare %1"_s.arg(page)); };
         return h;
     }
-    void run(int page, const Marks& m, std::initializer_list<MsgAnswer> answers)
+    void mark(const Marks& m, std::initializer_list<MsgAnswer> answers)
     {
         state.CompanyChanged = m.company;
         state.ClassifyChanged = m.classify;
@@ -49,6 +49,10 @@ struct SwitchRun {
         state.RequiredAccountsChanged = m.required;
         for (MsgAnswer a : answers)
             services.messages.answers.enqueue(a);
+    }
+    void run(int page, const Marks& m, std::initializer_list<MsgAnswer> answers)
+    {
+        mark(m, answers);
         switchSetupPage(page, state, company, u"Corvana"_s, hooks());
     }
     Marks marks() const
@@ -142,6 +146,50 @@ TEST(SetupSwitch, AYesThePageCannotRecordIsAnsweredFalse)
         r.services.messages.answers.enqueue(k.answer);
         EXPECT_EQ(confirmPage(k.page, r.state, r.company, u"Corvana"_s, r.hooks()), k.answered)
             << k.page << ' ' << k.refused;
+    }
+}
+
+// The student's switch stops at the first Yes a page cannot record: the
+// questions after it are not asked, that page keeps its mark, the page shown
+// stays current and nothing is prepared. A No lets the switch go, as it does
+// the program's.
+TEST(SetupSwitch, TheStudentsSwitchStopsAtAYesThePageCannotRecord)
+{
+    struct Case {
+        const char* name;
+        int shown;
+        int target;
+        Marks before;
+        MsgAnswer answer; // for every question
+        bool goes;
+        QStringList questions;
+        Marks after;
+    };
+    const auto Y = MsgAnswer::Yes;
+    const auto N = MsgAnswer::No;
+    const Case cases[] = {
+        { "classification", PageClassify, PageRequired, { 0, -1, 0, 0 }, Y, false, { Classify }, { 0, -2, 0, 0 } },
+        { "subtotals", PageSubtotals, PageTax, { 0, 0, -1, 0 }, Y, false, { Subtotals }, { 0, 0, -1, 0 } },
+        { "required accounts", PageRequired, PageSubtotals, { 0, 0, 0, -1 }, Y, false, { Required }, { 0, 0, 0, -1 } },
+        { "an earlier No's classification stops the required accounts' question", PageRequired, PageSubtotals,
+            { 0, -1, 0, -1 }, Y, false, { Classify }, { 0, -2, 0, -1 } },
+        { "No", PageSubtotals, PageTax, { 0, -1, -1, -1 }, N, true, { Subtotals, Classify, Required },
+            { 0, -1, 0, 0 } },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SwitchRun r;
+        r.refusing = { u"classify"_s, u"subtotals"_s, u"required"_s };
+        r.state.CurrentPage = k.shown;
+        r.mark(k.before, { k.answer, k.answer, k.answer, k.answer });
+        EXPECT_EQ(mayLeaveSetupPage(k.target, r.state, r.company, u"Corvana"_s, r.hooks()), k.goes);
+        EXPECT_EQ(r.services.messages.texts(), k.questions);
+        const Marks after = r.marks();
+        EXPECT_EQ(after.classify, k.after.classify);
+        EXPECT_EQ(after.subtotals, k.after.subtotals);
+        EXPECT_EQ(after.required, k.after.required);
+        EXPECT_EQ(r.state.CurrentPage, k.shown);
+        EXPECT_FALSE(r.calls.contains(u"prepare %1"_s.arg(k.target)));
     }
 }
 
