@@ -123,10 +123,11 @@ void switchSetupPage(int t, SetupState& state, CompanyData& company, const QStri
         hooks.preparePage(t);
 }
 
-bool mayLeaveSetupPage(int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks)
+bool mayLeaveSetupPage(
+    int shown, int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks)
 {
     for (const int page : SwitchQuestions) {
-        if (page != t && !confirmPage(page, state, company, appTitle, hooks)) {
+        if (page != t && !confirmPage(page, state, company, appTitle, hooks) && page == shown) {
             keepUnrecorded(page, state);
             return false;
         }

@@ -98,13 +98,14 @@ void keepUnrecorded(int page, SetupState& state);
 // other pages in their order whatever the answers, then page t is prepared.
 void switchSetupPage(int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
 
-// A switch the student asks for, before the page turns: the questions of
-// the pages other than t in the switch's order, up to a Yes whose page
-// refused to record it. False then: that page keeps its mark and the switch
-// does not go. enterSetupPage then turns to page t: CurrentPage, and page t
-// is prepared.
+// A switch the student asks for from page shown, before the page turns:
+// the questions of the pages other than t in the switch's order. A Yes the
+// page shown cannot record stops there and answers false: that page keeps
+// its mark and the switch does not go. Another page's refused Yes goes on,
+// as in the program's switch. enterSetupPage then turns to page t:
+// CurrentPage, and page t is prepared.
 bool mayLeaveSetupPage(
-    int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
+    int shown, int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
 void enterSetupPage(int t, SetupState& state, const SetupHooks& hooks);
 
 } // namespace corvana

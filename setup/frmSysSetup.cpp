@@ -67,7 +67,7 @@ frmSysSetup::frmSysSetup(Shell& shell, QWidget* parent)
     layout->addWidget(m_ui.tabSetup);
 
     // A switch the student asks for asks its questions before the page
-    // turns: a Yes the page cannot record keeps the page, with what was
+    // turns: a Yes the page shown cannot record keeps it, with what was
     // typed and its mark, so that the next switch asks again.
     m_ui.tabSetup->setSwitchGuard([this](int page) { return mayTurnTo(page); });
     connect(m_ui.tabSetup, &TabStrip::tabActivate, this, &frmSysSetup::tabActivate);
@@ -118,7 +118,7 @@ bool frmSysSetup::mayTurnTo(int page)
 {
     m_askedFor = -1;
     const int shown = m_ui.tabSetup->activeTab();
-    if (!mayLeaveSetupPage(page, m_state, m_shell.company(), m_shell.run().AppTitle, hooks()))
+    if (!mayLeaveSetupPage(shown, page, m_state, m_shell.company(), m_shell.run().AppTitle, hooks()))
         return false;
     // A Yes whose page's OK turned to its next page has ended the switch there.
     if (m_ui.tabSetup->activeTab() == shown)

@@ -149,11 +149,11 @@ TEST(SetupSwitch, AYesThePageCannotRecordIsAnsweredFalse)
     }
 }
 
-// The student's switch stops at the first Yes a page cannot record: the
-// questions after it are not asked, that page keeps its mark, the page shown
-// stays current and nothing is prepared. A No lets the switch go, as it does
-// the program's.
-TEST(SetupSwitch, TheStudentsSwitchStopsAtAYesThePageCannotRecord)
+// The student's switch stops at a Yes the page shown cannot record: the
+// questions after it are not asked, the page keeps its mark, it stays
+// current and nothing is prepared. Another page's refused Yes (a mark left
+// by an earlier No) and a No let the switch go, as in the program's switch.
+TEST(SetupSwitch, TheStudentsSwitchStopsAtAYesThePageShownCannotRecord)
 {
     struct Case {
         const char* name;
@@ -169,10 +169,13 @@ TEST(SetupSwitch, TheStudentsSwitchStopsAtAYesThePageCannotRecord)
     const auto N = MsgAnswer::No;
     const Case cases[] = {
         { "classification", PageClassify, PageRequired, { 0, -1, 0, 0 }, Y, false, { Classify }, { 0, -2, 0, 0 } },
-        { "subtotals", PageSubtotals, PageTax, { 0, 0, -1, 0 }, Y, false, { Subtotals }, { 0, 0, -1, 0 } },
+        { "subtotals, the later questions not asked", PageSubtotals, PageTax, { 0, -1, -1, 0 }, Y, false, { Subtotals },
+            { 0, -1, -1, 0 } },
         { "required accounts", PageRequired, PageSubtotals, { 0, 0, 0, -1 }, Y, false, { Required }, { 0, 0, 0, -1 } },
-        { "an earlier No's classification stops the required accounts' question", PageRequired, PageSubtotals,
-            { 0, -1, 0, -1 }, Y, false, { Classify }, { 0, -2, 0, -1 } },
+        { "another page's refused Yes goes on", PageRequired, PageSubtotals, { 0, -1, 0, -1 }, Y, false,
+            { Classify, Required }, { 0, -2, 0, -1 } },
+        { "another page's refused Yes alone", PageRequired, PageSubtotals, { 0, -1, 0, 0 }, Y, true, { Classify },
+            { 0, -2, 0, 0 } },
         { "No", PageSubtotals, PageTax, { 0, -1, -1, -1 }, N, true, { Subtotals, Classify, Required },
             { 0, -1, 0, 0 } },
     };
@@ -182,7 +185,7 @@ TEST(SetupSwitch, TheStudentsSwitchStopsAtAYesThePageCannotRecord)
         r.refusing = { u"classify"_s, u"subtotals"_s, u"required"_s };
         r.state.CurrentPage = k.shown;
         r.mark(k.before, { k.answer, k.answer, k.answer, k.answer });
-        EXPECT_EQ(mayLeaveSetupPage(k.target, r.state, r.company, u"Corvana"_s, r.hooks()), k.goes);
+        EXPECT_EQ(mayLeaveSetupPage(k.shown, k.target, r.state, r.company, u"Corvana"_s, r.hooks()), k.goes);
         EXPECT_EQ(r.services.messages.texts(), k.questions);
         const Marks after = r.marks();
         EXPECT_EQ(after.classify, k.after.classify);
