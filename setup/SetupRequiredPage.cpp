@@ -128,11 +128,11 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     if (number.isEmpty())
         return;
     const int index = FindAccount(shell().company(), number);
-    if (index != 0) {
-        // Found: the key that ended the edit (Down, Up, Enter, Tab) moves on.
-        grid->setCellText(2, row, trimBlanks(shell().company().Accounts[index].Title.view()));
+    // A number the chart does not have shows no title, as a stored one does.
+    grid->setCellText(2, row, index != 0 ? trimBlanks(shell().company().Accounts[index].Title.view()) : QString());
+    // Found: the key that ended the edit (Down, Up, Enter, Tab) moves on.
+    if (index != 0)
         return;
-    }
     shell().message(QString(AccountNotInChart), MsgIcon::Warning);
     focusGridCell(grid, 1, row, true);
     // Whatever ended the edit (OK, Close, a command) stops at the number;

@@ -3,6 +3,8 @@
 
 #include "core/Services.h"
 
+#include <array>
+
 namespace corvana
 {
 
@@ -51,6 +53,9 @@ bool run(const std::function<bool()>& hook)
     return !hook || hook();
 }
 
+// The pages a switch asks about, in the order it asks.
+constexpr std::array<int, 4> SwitchQuestions { PageCompany, PageSubtotals, PageClassify, PageRequired };
+
 } // namespace
 
 bool confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks)
@@ -98,17 +103,41 @@ bool confirmPage(int page, SetupState& state, CompanyData& company, const QStrin
     }
 }
 
+void keepUnrecorded(int page, SetupState& state)
+{
+    // The question's Yes cleared these marks before the page refused.
+    if (page == PageSubtotals)
+        state.SubtotalsChanged = -1;
+    else if (page == PageRequired)
+        state.RequiredAccountsChanged = -1;
+}
+
 void switchSetupPage(int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks)
 {
     state.CurrentPage = t;
-    if (t != PageCompany)
-        confirmPage(PageCompany, state, company, appTitle, hooks);
-    if (t != PageSubtotals)
-        confirmPage(PageSubtotals, state, company, appTitle, hooks);
-    if (t != PageClassify)
-        confirmPage(PageClassify, state, company, appTitle, hooks);
-    if (t != PageRequired)
-        confirmPage(PageRequired, state, company, appTitle, hooks);
+    for (const int page : SwitchQuestions) {
+        if (page != t)
+            confirmPage(page, state, company, appTitle, hooks);
+    }
+    if (hooks.preparePage)
+        hooks.preparePage(t);
+}
+
+bool mayLeaveSetupPage(
+    int shown, int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks)
+{
+    for (const int page : SwitchQuestions) {
+        if (page != t && !confirmPage(page, state, company, appTitle, hooks) && page == shown) {
+            keepUnrecorded(page, state);
+            return false;
+        }
+    }
+    return true;
+}
+
+void enterSetupPage(int t, SetupState& state, const SetupHooks& hooks)
+{
+    state.CurrentPage = t;
     if (hooks.preparePage)
         hooks.preparePage(t);
 }

@@ -1,7 +1,8 @@
 // The customisation window's shared state and its page-switch logic as plain
 // code: the activation snapshot, the change marks of the pages, the four
-// discard questions in their order and what Yes and No do. The window gives
-// the page OKs and the page preparation as hooks.
+// discard questions in their order and what Yes and No do, the program's
+// switch and the student's, which a Yes its page cannot record stops. The
+// window gives the page OKs and the page preparation as hooks.
 #pragma once
 
 #include "data/CompanyData.h"
@@ -89,8 +90,22 @@ struct SetupHooks {
 // the student said Yes and the page's OK refused to record (it said why).
 bool confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
 
-// The page switch to page t: CurrentPage, the questions of the other pages
-// in their order, then page t is prepared.
+// A page whose question's Yes it refused to record keeps its mark set, so
+// that its question comes again.
+void keepUnrecorded(int page, SetupState& state);
+
+// The program's page switch to page t: CurrentPage, the questions of the
+// other pages in their order whatever the answers, then page t is prepared.
 void switchSetupPage(int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
+
+// A switch the student asks for from page shown, before the page turns:
+// the questions of the pages other than t in the switch's order. A Yes the
+// page shown cannot record stops there and answers false: that page keeps
+// its mark and the switch does not go. Another page's refused Yes goes on,
+// as in the program's switch. enterSetupPage then turns to page t:
+// CurrentPage, and page t is prepared.
+bool mayLeaveSetupPage(
+    int shown, int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
+void enterSetupPage(int t, SetupState& state, const SetupHooks& hooks);
 
 } // namespace corvana

@@ -66,6 +66,10 @@ frmSysSetup::frmSysSetup(Shell& shell, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_ui.tabSetup);
 
+    // A switch the student asks for asks its questions before the page
+    // turns: a Yes the page shown cannot record keeps it, with what was
+    // typed and its mark, so that the next switch asks again.
+    m_ui.tabSetup->setSwitchGuard([this](int page) { return mayTurnTo(page); });
     connect(m_ui.tabSetup, &TabStrip::tabActivate, this, &frmSysSetup::tabActivate);
     connect(m_ui.tabSetup, &TabStrip::tabShown, this, &frmSysSetup::tabShown);
 
@@ -110,11 +114,30 @@ bool frmSysSetup::confirmPage(int page)
     return corvana::confirmPage(page, m_state, m_shell.company(), m_shell.run().AppTitle, hooks());
 }
 
+bool frmSysSetup::mayTurnTo(int page)
+{
+    m_askedFor = -1;
+    const int shown = m_ui.tabSetup->activeTab();
+    if (!mayLeaveSetupPage(shown, page, m_state, m_shell.company(), m_shell.run().AppTitle, hooks()))
+        return false;
+    // A Yes whose page's OK turned to its next page has ended the switch there.
+    if (m_ui.tabSetup->activeTab() == shown)
+        m_askedFor = page;
+    return true;
+}
+
 void frmSysSetup::tabActivate(int tabToActivate)
 {
-    // A page the program selects has had its switch run by the caller.
-    if (!m_selecting)
-        switchPage(tabToActivate);
+    // A page the program selects has had its switch run by the caller; one
+    // the student chose has had its questions asked by the strip's guard.
+    if (m_selecting)
+        return;
+    if (m_askedFor == tabToActivate) {
+        m_askedFor = -1;
+        enterSetupPage(tabToActivate, m_state, hooks());
+        return;
+    }
+    switchPage(tabToActivate);
 }
 
 void frmSysSetup::selectPage(int page, bool raiseSwitch)
@@ -175,7 +198,7 @@ void frmSysSetup::deactivated()
         // does not close on it until the student has worked in it again.
         m_refusedSinceInput = !confirmPage(m_state.CurrentPage);
         if (m_refusedSinceInput)
-            keepUnrecorded(m_state.CurrentPage);
+            keepUnrecorded(m_state.CurrentPage, m_state);
     }
 }
 
@@ -270,19 +293,10 @@ void frmSysSetup::clearPageMarks()
     m_state.SubtotalsChanged = 0;
 }
 
-void frmSysSetup::keepUnrecorded(int page)
-{
-    // The question's Yes cleared these marks before the page refused.
-    if (page == PageSubtotals)
-        m_state.SubtotalsChanged = -1;
-    else if (page == PageRequired)
-        m_state.RequiredAccountsChanged = -1;
-}
-
 bool frmSysSetup::closeQuestion(int page)
 {
     if (!confirmPage(page)) {
-        keepUnrecorded(page);
+        keepUnrecorded(page, m_state);
         return false;
     }
     clearPageMarks();

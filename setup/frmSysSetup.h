@@ -80,6 +80,8 @@ private:
 
     // The shell.
     SetupHooks hooks();
+    // The strip's guard of the student's switch to page: its questions.
+    bool mayTurnTo(int page);
     void tabActivate(int tabToActivate);
     void tabShown(int page);
     void preparePage(int page);
@@ -87,8 +89,6 @@ private:
     void deactivated();
     // The marks of the company, classification and subtotals pages, cleared.
     void clearPageMarks();
-    // A page whose question's Yes it refused to record keeps its mark set.
-    void keepUnrecorded(int page);
     void subWindowActivated(QMdiSubWindow* window);
 
     Shell& m_shell;
@@ -106,6 +106,7 @@ private:
     RoleCaptions m_roleCaptions;
     RoleAccounts m_roleAccounts;
     bool m_selecting = false; // the program is selecting a page
+    int m_askedFor = -1; // the page the student chose, its switch's questions asked
     bool m_active = false; // the window is the active child window
     // The deactivation has asked the page's question and the student has
     // pressed no key and clicked nothing in the window since.

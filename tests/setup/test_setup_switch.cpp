@@ -17,6 +17,11 @@ namespace
 
 struct Marks {
     int company = 0, classify = 0, subtotals = 0, required = 0;
+    bool operator==(const Marks&) const = default;
+    friend void PrintTo(const Marks& m, std::ostream* out)
+    {
+        *out << '{' << m.company << ", " << m.classify << ", " << m.subtotals << ", " << m.required << '}';
+    }
 };
 
 struct SwitchRun {
@@ -41,7 +46,7 @@ struct SwitchRun {
         h.preparePage = [this](int page) { calls.append(u"prepare %1"_s.arg(page)); };
         return h;
     }
-    void run(int page, const Marks& m, std::initializer_list<MsgAnswer> answers)
+    void mark(const Marks& m, std::initializer_list<MsgAnswer> answers)
     {
         state.CompanyChanged = m.company;
         state.ClassifyChanged = m.classify;
@@ -49,6 +54,10 @@ struct SwitchRun {
         state.RequiredAccountsChanged = m.required;
         for (MsgAnswer a : answers)
             services.messages.answers.enqueue(a);
+    }
+    void run(int page, const Marks& m, std::initializer_list<MsgAnswer> answers)
+    {
+        mark(m, answers);
         switchSetupPage(page, state, company, u"Corvana"_s, hooks());
     }
     Marks marks() const
@@ -62,20 +71,26 @@ const QString Classify(ClassifyQuestion);
 const QString Subtotals(SubtotalsQuestion);
 const QString Required(RequiredAccountsQuestion);
 
+// A switch to the target page from the marks before, with one answer for
+// every question: the questions asked, the OKs run and pages prepared, the
+// marks after; for the student's switch, the page shown and whether it goes.
+struct SwitchCase {
+    const char* name;
+    int target;
+    Marks before;
+    MsgAnswer answer;
+    QStringList questions;
+    QStringList calls;
+    Marks after;
+    int shown = 0;
+    bool goes = true;
+};
+const auto Y = MsgAnswer::Yes;
+const auto N = MsgAnswer::No;
+
 TEST(SetupSwitch, QuestionsInOrderWithYesAndNo)
 {
-    struct Case {
-        const char* name;
-        int target;
-        Marks before;
-        MsgAnswer answer; // for every question
-        QStringList questions;
-        QStringList calls;
-        Marks after;
-    };
-    const auto Y = MsgAnswer::Yes;
-    const auto N = MsgAnswer::No;
-    const Case cases[] = {
+    const SwitchCase cases[] = {
         { "nothing marked", 3, {}, Y, {}, { u"prepare 3"_s }, {} },
         { "company Yes", 1, { -1, 0, 0, 0 }, Y, { Company }, { u"company OK from prompt"_s, u"prepare 1"_s }, {} },
         { "company No", 1, { -1, 0, 0, 0 }, N, { Company }, { u"prepare 1"_s }, {} },
@@ -92,7 +107,7 @@ TEST(SetupSwitch, QuestionsInOrderWithYesAndNo)
         { "subtotals to the classification", 1, { 0, 0, -1, 0 }, Y, { Subtotals },
             { u"subtotals OK 0"_s, u"prepare 1"_s }, {} },
     };
-    for (const Case& k : cases) {
+    for (const SwitchCase& k : cases) {
         SCOPED_TRACE(k.name);
         SwitchRun r;
         for (int i = 0; i < 4; ++i)
@@ -142,6 +157,43 @@ TEST(SetupSwitch, AYesThePageCannotRecordIsAnsweredFalse)
         r.services.messages.answers.enqueue(k.answer);
         EXPECT_EQ(confirmPage(k.page, r.state, r.company, u"Corvana"_s, r.hooks()), k.answered)
             << k.page << ' ' << k.refused;
+    }
+}
+
+// The student's switch stops at a Yes the page shown cannot record: the
+// questions after it are not asked, the page keeps its mark, it stays
+// current and nothing is prepared. Another page's refused Yes (a mark left
+// by an earlier No) and a No let the switch go, as in the program's switch.
+TEST(SetupSwitch, TheStudentsSwitchStopsAtAYesThePageShownCannotRecord)
+{
+    const QString classifyOk = u"classify OK -2"_s;
+    const QString subtotalsOk = u"subtotals OK 0"_s;
+    const QString requiredOk = u"required OK -2"_s;
+    const SwitchCase cases[] = {
+        { "classification", PageRequired, { 0, -1, 0, 0 }, Y, { Classify }, { classifyOk }, { 0, -2, 0, 0 },
+            PageClassify, false },
+        { "subtotals, the later questions not asked", PageTax, { 0, -1, -1, 0 }, Y, { Subtotals }, { subtotalsOk },
+            { 0, -1, -1, 0 }, PageSubtotals, false },
+        { "required accounts", PageSubtotals, { 0, 0, 0, -1 }, Y, { Required }, { requiredOk }, { 0, 0, 0, -1 },
+            PageRequired, false },
+        { "another page's refused Yes goes on", PageSubtotals, { 0, -1, 0, -1 }, Y, { Classify, Required },
+            { classifyOk, requiredOk }, { 0, -2, 0, -1 }, PageRequired, false },
+        { "another page's refused Yes alone", PageSubtotals, { 0, -1, 0, 0 }, Y, { Classify }, { classifyOk },
+            { 0, -2, 0, 0 }, PageRequired, true },
+        { "No", PageTax, { 0, -1, -1, -1 }, N, { Subtotals, Classify, Required }, {}, { 0, -1, 0, 0 }, PageSubtotals,
+            true },
+    };
+    for (const SwitchCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        SwitchRun r;
+        r.refusing = { u"classify"_s, u"subtotals"_s, u"required"_s };
+        r.state.CurrentPage = k.shown;
+        r.mark(k.before, { k.answer, k.answer, k.answer, k.answer });
+        EXPECT_EQ(mayLeaveSetupPage(k.shown, k.target, r.state, r.company, u"Corvana"_s, r.hooks()), k.goes);
+        EXPECT_EQ(r.services.messages.texts(), k.questions);
+        EXPECT_EQ(r.calls, k.calls); // nothing prepared
+        EXPECT_EQ(r.marks(), k.after);
+        EXPECT_EQ(r.state.CurrentPage, k.shown);
     }
 }
 

@@ -772,9 +772,9 @@ private slots:
 
     // A number typed into the Acct. # column and left by a key: found, its
     // title shows and the key moves on (a second number typed in the row
-    // below or above lands there); not found, the message and the cursor
-    // stays in the row's number cell, and a number of the chart typed over it
-    // then moves on.
+    // below or above lands there); not found, the message, no title (not
+    // the title of the number it replaced) and the cursor stays in the row's
+    // number cell, and a number of the chart typed over it then moves on.
     void requiredGridMovesWhereTheKeySays_data()
     {
         QTest::addColumn<int>("move");
@@ -790,6 +790,7 @@ private slots:
         QTest::newRow("not found, Down") << int(Qt::Key_Down) << u"4999"_s << 2 << 2 << 1;
         QTest::newRow("not found, Up") << int(Qt::Key_Up) << u"4999"_s << 3 << 3 << 1;
         QTest::newRow("not found, Enter") << int(Qt::Key_Return) << u"4999"_s << 2 << 2 << 1;
+        QTest::newRow("not found over Cash, Down") << int(Qt::Key_Down) << u"4999"_s << 1 << 1 << 1;
     }
     void requiredGridMovesWhereTheKeySays()
     {
@@ -958,6 +959,108 @@ private slots:
         QCOMPARE(company().CompanyName, page == u"company"_s && recorded ? u"New Name"_s : u"Harbor Goods"_s);
         QCOMPARE(company().Setup.ClassRanges[2][1], u"2000"_s);
         QCOMPARE(company().Setup.PayrollRates[3], page == u"tax tables"_s && recorded ? 0.02 : 0.0145);
+    }
+
+    // A page switch the student asks for (the tab's letter or a click on the
+    // tab) whose Yes the page cannot record keeps the page with what was
+    // typed, the cursor where the page's refusal puts it and nothing stored;
+    // the next switch asks again, and its No turns the page.
+    void aRefusedYesKeepsThePage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QStringList>("said"); // the question and the page's refusal
+        for (const QString& way : { u"letter"_s, u"click"_s }) {
+            const QByteArray bytes = way.toUtf8();
+            const char* name = bytes.constData();
+            QTest::addRow("classification, %s", name)
+                << u"classification"_s << way
+                << QStringList { QString(ClassifyQuestion), u"Account ranges cannot overlap."_s };
+            QTest::addRow("subtotals, %s", name)
+                << u"subtotals"_s << way
+                << QStringList { QString(SubtotalsQuestion), u"Account number ranges cannot overlap."_s };
+            QTest::addRow("required accounts, %s", name)
+                << u"required accounts"_s << way
+                << QStringList { QString(RequiredAccountsQuestion),
+                       u"Account Number \"9999\" is not in the chart of accounts."_s };
+        }
+    }
+    void aRefusedYesKeepsThePage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, way);
+        QFETCH(QStringList, said);
+        merchandisingProprietorship(1);
+        company().Setup.FeaturePayroll = 1;
+        SetDefaultTaxTables(company());
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        // The page shown, the page a switch goes to and its letter, and the
+        // box that holds what was typed, where the refusal puts the cursor.
+        struct Scene {
+            int shown;
+            int next;
+            Qt::Key letter;
+            QWidget* box;
+        };
+        SpreadGrid* grid = w->requiredPage().ui().grdReqAcct;
+        Scene scene {};
+        if (page == u"classification"_s) {
+            key(Qt::Key_S, Qt::AltModifier);
+            typeInto(w->classifyPage().ui().txtFrom[2], u"1500"_s); // Liabilities From, inside the assets
+            scene = { PageClassify, PageRequired, Qt::Key_Q, w->classifyPage().ui().txtFrom[2] };
+        } else if (page == u"subtotals"_s) {
+            changePage(w, page);
+            scene = { PageSubtotals, PageTax, Qt::Key_X, w->subtotalsPage().ui().txtFrom_To[3] };
+        } else {
+            key(Qt::Key_Q, Qt::AltModifier);
+            QCOMPARE(grid->activeRow(), 1);
+            keys(u"9999"_s);
+            // The first switch ends the edit: the chart refuses the number and keeps it.
+            key(Qt::Key_U, Qt::AltModifier);
+            QCOMPARE(messages(), QStringList { QString(AccountNotInChart) });
+            m_services->messages.shown.clear();
+            scene = { PageRequired, PageSubtotals, Qt::Key_U, grid };
+        }
+        QCOMPARE(w->ui().tabSetup->activeTab(), scene.shown);
+        const auto typedText = [&] {
+            if (auto* edit = qobject_cast<QLineEdit*>(scene.box))
+                return edit->text();
+            return grid->cellText(1, 1);
+        };
+        const QString typed = typedText();
+        const auto switchPage = [&] {
+            if (way == u"letter"_s)
+                key(scene.letter, Qt::AltModifier);
+            else
+                clickTab(w, scene.next);
+        };
+        const CompanySetup before = company().Setup;
+
+        answer({ MsgAnswer::Yes });
+        switchPage();
+        QCOMPARE(messages(), said);
+        QCOMPARE(w->ui().tabSetup->activeTab(), scene.shown);
+        QCOMPARE(w->setupState().CurrentPage, scene.shown);
+        QCOMPARE(typedText(), typed);
+        QTRY_VERIFY(focusIn(scene.box));
+        if (scene.box == grid) {
+            QCOMPARE(grid->activeRow(), 1);
+            QCOMPARE(grid->activeColumn(), 1);
+        }
+        QVERIFY(company().Setup.ClassRanges == before.ClassRanges);
+        QVERIFY(company().Setup.Subtotals == before.Subtotals);
+        QVERIFY(company().Setup.RequiredAccounts == before.RequiredAccounts);
+
+        // Asked again; No turns the page and stores nothing.
+        answer({ MsgAnswer::No });
+        switchPage();
+        QCOMPARE(messages(), said + QStringList { said.first() });
+        QCOMPARE(w->ui().tabSetup->activeTab(), scene.next);
+        QCOMPARE(w->setupState().CurrentPage, scene.next);
+        QVERIFY(company().Setup.ClassRanges == before.ClassRanges);
+        QVERIFY(company().Setup.Subtotals == before.Subtotals);
+        QVERIFY(company().Setup.RequiredAccounts == before.RequiredAccounts);
     }
 
     // A value still being typed in a grid counts as the window or its page is
