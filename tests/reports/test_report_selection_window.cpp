@@ -133,13 +133,14 @@ class TestReportSelectionWindow : public QObject, MainWindowHarness
         });
     }
 
-    // A click on the report, as the student brings the report window up with
-    // it (the click makes the main window the active one first).
-    void clickReport()
+    // A click on a cell of the report, as the student brings the report window
+    // up with it (the click makes the main window the active one first).
+    void clickReport(int row = 6, int column = 1)
     {
         QApplication::setActiveWindow(m_form.get());
         QTableView* body = reportWindow()->ui().vsFlex->view();
-        QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(6, 1)).center());
+        QTest::mouseClick(
+            body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(row, column)).center());
         QCoreApplication::processEvents();
         QCOMPARE(m_form->mdiArea()->activeSubWindow(), m_form->registry().frameOf(u"frmPrint"_s));
     }
@@ -509,7 +510,7 @@ private slots:
         frmPrint* report = reportWindow();
         QVERIFY(report);
         const QString statement = report->report().ReportTitle;
-        QVERIFY(statement.contains(u"Income Statement"_s) || statement.contains(u"Gross Profit"_s));
+        QCOMPARE(statement, u"Income Statement"_s);
         ReportGrid* grid = report->ui().vsFlex;
         int drillRow = -1;
         int drillColumn = -1;
@@ -520,7 +521,6 @@ private slots:
                     drillColumn = column;
                 }
         QVERIFY(drillRow > 0);
-        grid->setCurrentCell(drillRow, drillColumn);
         const QString statementRows = rowsOf(report->report());
 
         // The purchases journal asked for: its selection dialog is open.
@@ -530,8 +530,8 @@ private slots:
         QVERIFY(journal && journal->isVisible());
         QCOMPARE(m_state->run.ReportCode, 34);
 
-        m_form->registry().show(u"frmPrint"_s);
-        QCoreApplication::processEvents();
+        clickReport(drillRow, drillColumn);
+        QCOMPARE(grid->currentRow(), drillRow);
         QTest::mouseClick(report->ui().cmdDetail, Qt::LeftButton);
         QCOMPARE(report->report().ReportTitle, u"General Ledger"_s);
         QCOMPARE(report->report().rowHeight(4), 600); // the statement's head row, not the journal's
