@@ -3,8 +3,25 @@
 
 #include "reports/LedgerReports.h"
 
+#include <QScopedValueRollback>
+
 namespace corvana
 {
+
+namespace
+{
+
+// Builds for the report on the screen with the request values it was built
+// for; the run's values, which another window may have set for a request of
+// its own since, are put back afterwards.
+template <class Build> ReportResult asShown(ReportContext& r, Build build)
+{
+    const QScopedValueRollback code(r.run.ReportCode, r.shownCode);
+    const QScopedValueRollback family(r.run.ReportFamily, r.shownFamily);
+    return build();
+}
+
+} // namespace
 
 bool detailAvailable(const ReportTable& table, int row, int column)
 {
@@ -26,16 +43,16 @@ ReportResult showDetail(ReportContext& r, int firstVisibleRow)
     r.SavedRow = r.ReportCursorRow;
     r.SavedTopRow = firstVisibleRow;
     r.RestorePosition = 0;
-    return BuildLedgerReport(r, 2);
+    return asShown(r, [&r] { return BuildLedgerReport(r, 2); });
 }
 
 ReportResult returnFromDetail(ReportContext& r, const ReportBuilderRegistry& registry)
 {
     r.DetailMode = 0;
-    const ReportBuilder* builder = registry.find(r.run.ReportCode);
+    const ReportBuilder* builder = registry.find(r.shownCode);
     if (!builder)
         return ReportResult::close();
-    return (*builder)(r);
+    return asShown(r, [&r, builder] { return (*builder)(r); });
 }
 
 void forgetDrilldown(ReportContext& r)

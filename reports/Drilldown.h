@@ -21,13 +21,14 @@ bool detailAvailable(const ReportTable& table, int row, int column);
 // Show Detail, on the table's current cell: remembers the cursor
 // (ReportCursorRow and ReportCursorCol) and firstVisibleRow, sets DetailMode
 // -1 and the Return caption ("&Return to the " and the statement's title),
-// and builds the general ledger of the line's account. ReportCode keeps the
-// statement's code.
+// and builds the general ledger of the line's account as a ledger of the
+// statement's report code (shownCode), whatever the run's ReportCode holds.
 ReportResult showDetail(ReportContext& r, int firstVisibleRow);
 
-// Return: DetailMode 0, and the statement built again by the builder of
-// ReportCode (with StatementMode unchanged); its FinishReportDisplay puts the
-// cursor back on the remembered cell.
+// Return: DetailMode 0, and the statement built again by the builder of its
+// report code and family (shownCode, shownFamily; StatementMode unchanged);
+// its FinishReportDisplay puts the cursor back on the remembered cell. The
+// run's ReportCode and ReportFamily stay as they were.
 ReportResult returnFromDetail(ReportContext& r, const ReportBuilderRegistry& registry);
 
 // Close of the report window: the drill-down state is forgotten.

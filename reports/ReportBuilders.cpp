@@ -87,6 +87,7 @@ std::optional<ReportResult> runReportRequest(
     r.ReportDateText = r.company.RunDate;
 
     const int code = run.ReportCode;
+    const int shownMode = r.StatementMode;
     if (code >= ReportStatementFirst && code <= ReportStatementLast)
         r.StatementMode = code - 40;
     else if (code >= ReportAnalysisFirst && code <= ReportAnalysisLast)
@@ -97,6 +98,13 @@ std::optional<ReportResult> runReportRequest(
         return ReportResult::close();
     const ReportTable before = r;
     ReportResult result = (*builder)(r);
+    if (result.end == ReportEnd::Shown) {
+        r.shownCode = code;
+        r.shownFamily = run.ReportFamily;
+    } else {
+        // The report on the screen stays, and so does its statement mode, which Return builds it with.
+        r.StatementMode = shownMode;
+    }
     if (result.end == ReportEnd::KeepPrevious)
         static_cast<ReportTable&>(r) = before;
     return result;

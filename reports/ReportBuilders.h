@@ -8,9 +8,10 @@
 //     reportBuilders(shell).add(71, buildInventoryList);
 //     reportBuilders(shell).add(41, 45, BuildFinancialStatement);
 //
-// A request follows the report-request protocol: the requester clears
-// ReportBuilt, leaves its options, sets ReportCode (and ReportFamily) and
-// shows the report window, whose activation calls runReportRequest.
+// A request follows the report-request protocol: the requester leaves its
+// options and, once it has taken the last of them, sets ReportCode (and
+// ReportFamily), clears ReportBuilt and shows the report window
+// (Shell::requestReport), whose activation calls runReportRequest.
 #pragma once
 
 #include "core/Services.h"
@@ -96,7 +97,10 @@ struct ReportRequestHooks {
 // tables and ReportDateText are prepared; StatementMode is set for codes 41
 // to 45 and 51 to 57; and the builder registered for ReportCode runs. A code
 // without a builder closes the window quietly; a builder that keeps the
-// previous state has the table put back as it was before the request.
+// previous state has the table put back as it was before the request. A
+// report shown keeps its request's ReportCode and ReportFamily (shownCode,
+// shownFamily); one refused or kept from before leaves them, and
+// StatementMode, to the report on the screen.
 // The window enables File > Print for every answer but Close.
 std::optional<ReportResult> runReportRequest(
     ReportContext& r, const ReportBuilderRegistry& registry, const ReportRequestHooks& hooks);

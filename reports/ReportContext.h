@@ -110,6 +110,13 @@ public:
     QString RangeFrom; // range of a ledger (account numbers or names) or a journal (yyyymmdd)
     QString RangeTo;
     int StatementMode = 0; // statement or analysis number (report code - 40 or - 50)
+    // ReportCode and ReportFamily of the request the report on the screen was
+    // built for. Another window may set the run's request values for a report
+    // of its own long before it is built (Report Selection as it opens an
+    // option dialog, the graph window): what acts on the report shown (Show
+    // Detail, Return) acts on it with these.
+    int shownCode = 0;
+    int shownFamily = 0;
     QString ScheduleText; // text gathered by the planning-tool schedules
 
     // Drill-down (see Drilldown.h).

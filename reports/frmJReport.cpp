@@ -189,11 +189,10 @@ void frmJReport::reportBuilt(const ReportOptions& options)
 
 void frmJReport::cmdOk_Click()
 {
-    m_shell.run().ReportBuilt = 0;
     if (!dateRangeIsValid(m_shell, m_ui.mskStartDate, m_ui.mskEndDate))
         return;
     const WaitCursor wait;
-    m_shell.openWindow(windows::frmPrint);
+    m_shell.requestReport();
 }
 
 void frmJReport::cmdCancel_Click()

@@ -189,9 +189,9 @@ void frmPrint::Form_Activate()
         m_shell.applyMenuState();
     };
     // What the window shows now, kept for a request that is refused.
-    std::optional<ShownReport> shown;
+    std::optional<ReportTable> shown;
     if (run.ReportBuilt == 0 && m_showsReport)
-        shown = ShownReport { m_report, run.ReportCode, run.ReportFamily };
+        shown = static_cast<const ReportTable&>(m_report);
     const std::optional<ReportResult> result = runReportRequest(m_report, m_registry, hooks);
     if (!result)
         return;
@@ -201,7 +201,7 @@ void frmPrint::Form_Activate()
         finishBuild(*result);
 }
 
-void frmPrint::refuse(const ReportResult& result, const std::optional<ShownReport>& shown)
+void frmPrint::refuse(const ReportResult& result, const std::optional<ReportTable>& shown)
 {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     if (!shown) {
@@ -213,11 +213,10 @@ void frmPrint::refuse(const ReportResult& result, const std::optional<ShownRepor
         finishBuild(ReportResult::close());
         return;
     }
-    // The report shown before the request stays, as the request's window is
-    // brought back to the front.
-    static_cast<ReportTable&>(m_report) = shown->table;
-    m_shell.run().ReportCode = shown->code;
-    m_shell.run().ReportFamily = shown->family;
+    // The report shown before the request stays (and so do the request values
+    // it was built for), as the request's window is brought back to the
+    // front; the refused request stays the run's, for that window to ask again.
+    static_cast<ReportTable&>(m_report) = *shown;
     m_ui.vsFlex->showTable(&m_report);
     m_shell.setPrintTarget(PrintReportWindow);
     auto* subWindow = qobject_cast<QMdiSubWindow*>(frame);

@@ -110,15 +110,10 @@ private:
     void place();
     void readOptions();
     void tellOptionSources();
-    // A report and the request values it was built for.
-    struct ShownReport {
-        ReportTable table;
-        int code = 0;
-        int family = 0;
-    };
     void finishBuild(const ReportResult& result);
-    // A refused request: its message, and the windows as they were before it.
-    void refuse(const ReportResult& result, const std::optional<ShownReport>& shown);
+    // A refused request: its message, and the windows as they were before it
+    // (shown: the report on the screen before it, if any).
+    void refuse(const ReportResult& result, const std::optional<ReportTable>& shown);
     void showReport();
     void showDetailButtons();
     void fitToReport();

@@ -258,7 +258,6 @@ void frmRepBut::cmdOk_Click()
     if (!m_ui.grdDate->commitEdit())
         return;
     RunState& run = m_shell.run();
-    run.ReportBuilt = 0;
     const int row = std::max(0, m_ui.LstReport->currentRow());
     const QString rowText = m_ui.LstReport->item(row) ? m_ui.LstReport->item(row)->text() : QString();
     m_reportRow = row;

@@ -93,9 +93,8 @@ void frmSched::cmdOk_Click()
 {
     const WaitCursor wait;
     // A new range is a new request, also when the report window already shows the schedules.
-    m_shell.run().ReportBuilt = 0;
     m_shell.run().ReportCode = 62;
-    m_shell.openWindow(windows::frmPrint);
+    m_shell.requestReport();
 }
 
 void frmSched::cmdCancel_Click()

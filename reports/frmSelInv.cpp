@@ -115,11 +115,10 @@ void frmSelInv::readReportOptions(ReportOptions& options) const
 
 void frmSelInv::cmdOk_Click()
 {
-    m_shell.run().ReportBuilt = 0;
     if (!dateRangeIsValid(m_shell, m_ui.mskStartDate, m_ui.mskEndDate))
         return;
     const WaitCursor wait;
-    m_shell.openWindow(windows::frmPrint);
+    m_shell.requestReport();
 }
 
 void frmSelInv::cmdCancel_Click()

@@ -132,11 +132,15 @@ public:
 
     // ---- Reports and printing
 
-    // The ReportRequest protocol: the report's options are already in the
-    // shared values or the asking window's controls; ReportCode (and
-    // ReportFamily for statements and analyses) is set, ReportBuilt cleared and
-    // the report window frmPrint shown, which builds the report when it
-    // activates. Answers the report window (nullptr while none is registered).
+    // The ReportRequest protocol, once the asking window has taken the
+    // report's last options (they are in the shared values or its controls):
+    // ReportCode (and ReportFamily for statements and analyses) is set,
+    // ReportBuilt cleared and the report window frmPrint shown, which builds
+    // the report when it activates. No requester clears ReportBuilt on its
+    // own: a request refused or not finished yet (its dates refused, an option
+    // dialog still to be answered) leaves the report on the screen as it is,
+    // however often its window is activated meanwhile. Answers the report
+    // window (nullptr while none is registered).
     QWidget* requestReport(int reportCode, int reportFamily = 0)
     {
         RunState& r = run();
@@ -145,6 +149,9 @@ public:
         r.ReportFamily = reportFamily;
         return openWindow(windows::frmPrint);
     }
+    // The same for the report whose ReportCode (and ReportFamily) the window
+    // that opened the asking option dialog has set.
+    QWidget* requestReport() { return requestReport(run().ReportCode, run().ReportFamily); }
     // The report window and the graph window, when built or activated: File >
     // Print goes to that window (a PrintRelayTarget) and is enabled.
     void setPrintTarget(PrintTargetWindow target)

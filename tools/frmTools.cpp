@@ -446,7 +446,6 @@ void frmTools::requestReport(int index)
 {
     const PlannerPage p = static_cast<PlannerPage>(qBound(0, index, PlannerPageCount - 1));
     RunState& run = m_shell.run();
-    run.ReportBuilt = 0;
     std::optional<WaitCursor> wait;
     if (p != PlannerPage::Notes)
         wait.emplace();

@@ -1,13 +1,16 @@
 // The Planning Tools window in the real main window, offscreen, driven with
 // key events: opening after the user name, the captions and access keys of
 // each page, Enter and Esc, the focus wrap, the Insert key, the note date's
-// stepping, typed values and what each Report stores and shows.
+// stepping, typed values and what each Report stores and shows; a Report
+// refused with the schedule on the screen.
 #include "tests/shell/ShellTestSupport.h"
 
 #include "core/Names.h"
 #include "platform/NumericEdit.h"
+#include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
+#include "reports/frmPrint.h"
 #include "tests/support/MainWindowHarness.h"
 #include "tools/PlannerToolsPage.h"
 #include "tools/frmTools.h"
@@ -18,6 +21,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 using namespace corvana;
@@ -106,6 +111,8 @@ class TestPlannerWindow : public QObject, MainWindowHarness
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
     QStringList m_closed;
+    // The report window as the program registers it, for the tests that look at the schedule.
+    WindowSpec m_reportWindow;
 
     MainForm& form() { return *m_form; }
     RunState& run() { return m_state->run; }
@@ -145,6 +152,7 @@ private slots:
         m_form->startUp(QString(), m_folder->path());
         m_state->company.RunDate = u"03/15/08"_s;
         m_closed.clear();
+        m_reportWindow = *form().registry().spec(u"frmPrint"_s);
         registerLoggingWindow(form(), u"frmPrint"_s, &m_closed);
         QVERIFY(showMainForm());
     }
@@ -296,7 +304,7 @@ private slots:
         QCOMPARE(refusal.icon, MsgIcon::None);
         QCOMPARE(refusal.buttons, MsgButtons::Ok);
         QCOMPARE(refusal.caption, run().AppTitle);
-        QCOMPARE(run().ReportBuilt, 0);
+        QCOMPARE(run().ReportBuilt, -1);
         QVERIFY(!form().registry().isShown(u"frmPrint"_s));
 
         // The textbook contribution: costs 10000, 8 %, 18 years, 4 years of college.
@@ -379,6 +387,36 @@ private slots:
         QCOMPARE(run().ReportBuilt, 0);
         QVERIFY(form().registry().isShown(u"frmPrint"_s));
         QCOMPARE(m_services->messages.shown.size(), 1);
+    }
+
+    // A Report refused leaves the schedule on the screen as it is: a click on
+    // it builds nothing.
+    void aRefusedReportLeavesTheScheduleShown()
+    {
+        form().registerWindow(m_reportWindow);
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(ui.TabTools->setActiveTab(2));
+        type(ui.txtLoanAmt, u"10000"_s);
+        type(ui.txtLoanNoPay, u"24"_s);
+        QTest::keyClick(ui.txtLoanAmt, Qt::Key_R, Qt::AltModifier);
+        auto* report = qobject_cast<frmPrint*>(form().registry().find(u"frmPrint"_s));
+        QVERIFY(report && report->isVisible());
+        QCOMPARE(report->report().ReportTitle, u"Loan Amortization Schedule"_s);
+        const QString schedule = report->report().toText();
+
+        form().registry().show(u"frmTools"_s);
+        type(ui.txtLoanAmt, u"0"_s);
+        QTest::keyClick(ui.txtLoanAmt, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Insufficient data."_s });
+
+        QSignalSpy builds(report, &frmPrint::reportShown);
+        QTableView* body = report->ui().vsFlex->view();
+        QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(6, 1)).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(form().mdiArea()->activeSubWindow(), form().registry().frameOf(u"frmPrint"_s));
+        QCOMPARE(builds.size(), 0);
+        QCOMPARE(report->report().toText(), schedule);
     }
 
     // Every caption, option and button of each page shows whole, at the

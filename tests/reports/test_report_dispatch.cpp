@@ -266,3 +266,34 @@ TEST_F(DrillDown, DetailLedgerOfAnAccountWithoutActivity)
     EXPECT_EQ(dataRows(r).mid(0, 2),
         QStringList({ u"1500-Equipment|1500-Equipment||||||"_s, u"|*** No Activity ***|||||.00|"_s }));
 }
+
+// Return builds the statement on the screen as it was asked for, whatever
+// the run's request values hold since (a request another window has begun,
+// one refused in between), and leaves them as they are.
+TEST_F(DrillDown, ReturnBuildsTheStatementShownWhateverWasAskedSince)
+{
+    QList<std::pair<int, int>> asked; // ReportCode and ReportFamily each build saw
+    h.registry.add(42, [&](ReportContext& r) {
+        asked.append({ r.run.ReportCode, r.run.ReportFamily });
+        return drillableTestStatement(r);
+    });
+    h.registry.add(54, [](ReportContext&) { return ReportResult::close(u"Refused."_s); });
+    b.run.ReportFamily = 4;
+    ASSERT_EQ(h.request(42)->end, ReportEnd::Shown);
+    ReportContext& r = h.context;
+    r.setCursor(8, 1);
+    r.ReportCursorRow = 8;
+    r.ReportCursorCol = 1;
+    ASSERT_EQ(showDetail(r, 6).end, ReportEnd::Shown);
+
+    b.run.ReportFamily = 5;
+    EXPECT_EQ(h.request(54)->end, ReportEnd::Close);
+    EXPECT_EQ(r.StatementMode, 2);
+    b.run.ReportCode = 0;
+
+    EXPECT_EQ(returnFromDetail(r, h.registry).end, ReportEnd::Shown);
+    EXPECT_EQ(r.ReportTitle, u"Income Statement"_s);
+    EXPECT_EQ(asked, (QList<std::pair<int, int>> { { 42, 4 }, { 42, 4 } }));
+    EXPECT_EQ(b.run.ReportCode, 0);
+    EXPECT_EQ(b.run.ReportFamily, 5);
+}

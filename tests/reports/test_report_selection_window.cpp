@@ -1,15 +1,18 @@
 // The report selection dialog and its option dialogs in the real main
 // window, offscreen: a report straight from the list, the range frame of the
 // general ledger, the ratio inputs read at every build, the document dates,
-// the depreciation schedules' Cancel; then printing a report to a PDF file
-// (its pages and every row in its text) and the copy frame.
+// the depreciation schedules' Cancel; a request refused or not finished yet
+// while a report is on the screen; then printing a report to a PDF file (its
+// pages and every row in its text) and the copy frame.
 #include "data/AppState.h"
 #include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
 #include "platform/WindowPrinting.h"
+#include "reports/Drilldown.h"
 #include "reports/InstalledBuilders.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportCopy.h"
+#include "reports/frmJReport.h"
 #include "reports/frmPrint.h"
 #include "reports/frmRatio.h"
 #include "reports/frmRepBut.h"
@@ -31,7 +34,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +67,18 @@ struct OptionsSeen {
         });
     }
     ~OptionsSeen() { reportBuilders(shell).remove(code); }
+};
+
+// What the student leaves refused or half done while a report is on the screen.
+enum class Pending {
+    JournalDates, // the journal selection's dates refused
+    DocumentDates, // the document range's dates refused
+    JournalSelection, // the journal selection opened, then closed
+    RangeFrame, // the general ledger's range frame opened
+    Schedules, // the depreciation schedules' dialog opened, then cancelled
+    DocumentRange, // the document range opened
+    RatioCancelled, // the ratio inputs cancelled
+    Guard, // Report Selection's own refusal: no customers for the ledger
 };
 
 // Blanks run together, ligatures of the PDF's text as separate letters.
@@ -104,16 +121,45 @@ class TestReportSelectionWindow : public QObject, MainWindowHarness
         return shown;
     }
 
-    // Fills in the ratio dialog and takes OK once it is up.
-    void answerRatio()
+    // Fills in the ratio dialog and takes OK (or Cancel) once it is up.
+    void answerRatio(bool ok = true)
     {
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this, ok] {
             auto* ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
             QVERIFY(ratio && ratio->isVisible());
             ratio->ui().txtShares->setText(u"1000"_s);
             ratio->ui().txtPrice->setText(u"10"_s);
-            QTest::mouseClick(ratio->ui().cmdOk, Qt::LeftButton);
+            QTest::mouseClick(ok ? ratio->ui().cmdOk : ratio->ui().cmdCancel, Qt::LeftButton);
         });
+    }
+
+    // A click on a cell of the report, as the student brings the report window
+    // up with it (the click makes the main window the active one first).
+    void clickReport(int row = 6, int column = 1)
+    {
+        QApplication::setActiveWindow(m_form.get());
+        QTableView* body = reportWindow()->ui().vsFlex->view();
+        QTest::mouseClick(
+            body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(row, column)).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_form->mdiArea()->activeSubWindow(), m_form->registry().frameOf(u"frmPrint"_s));
+    }
+
+    // The rows of a report in their text form (the columns past the report's
+    // keep the widths an earlier report gave them).
+    static QString rowsOf(const ReportTable& table)
+    {
+        const QString text = table.toText();
+        return text.mid(text.indexOf(u"\nrows:"_s));
+    }
+
+    // Types over the dates of a date-range dialog, leaving the start cell by Tab.
+    static void typeDates(SpreadGrid* start, const QString& from, const QString& to)
+    {
+        start->setFocus();
+        QTest::keyClicks(start, from);
+        QTest::keyClick(start, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), to);
     }
 
 private slots:
@@ -300,6 +346,207 @@ private slots:
         QCOMPARE(shownWindows(), alone);
         QVERIFY(!m_form->action(u"itmPrint"_s)->isEnabled());
         QCOMPARE(m_form->mdiArea()->activeSubWindow(), m_form->registry().frameOf(u"frmRepBut"_s));
+    }
+
+    // A request refused or not finished yet (its option dialog still open,
+    // cancelled or closed) leaves the report on the screen as it is: a click
+    // on the report window builds nothing and does not close it. The request
+    // finished later builds as asked.
+    void aRefusedOrUnfinishedRequestLeavesTheReportShown_data()
+    {
+        QTest::addColumn<int>("pending");
+        QTest::newRow("journal dates refused") << int(Pending::JournalDates);
+        QTest::newRow("document dates refused") << int(Pending::DocumentDates);
+        QTest::newRow("journal selection, then its Close") << int(Pending::JournalSelection);
+        QTest::newRow("range frame, then its OK") << int(Pending::RangeFrame);
+        QTest::newRow("depreciation schedules, then Cancel") << int(Pending::Schedules);
+        QTest::newRow("document range, then its OK") << int(Pending::DocumentRange);
+        QTest::newRow("ratio inputs cancelled") << int(Pending::RatioCancelled);
+        QTest::newRow("no customers for the ledger") << int(Pending::Guard);
+    }
+    void aRefusedOrUnfinishedRequestLeavesTheReportShown()
+    {
+        QFETCH(int, pending);
+        const auto step = static_cast<Pending>(pending);
+        const OptionsSeen documents(701, *m_form);
+        CompanyData& c = m_state->company;
+        c.Setup.FeatureFixedAssets = 1;
+        c.FixedAssets.append()->Number = u"1"_s;
+        QVERIFY(dismissSplash());
+        frmRepBut* dialog = openSelection();
+        const auto journal = [this] { return qobject_cast<frmJReport*>(m_form->registry().find(u"frmJReport"_s)); };
+        const auto dates = [this] { return qobject_cast<frmSelInv*>(m_form->registry().find(u"frmSelInv"_s)); };
+
+        // The report on the screen: the one whose dates are typed next, else the trial balance.
+        if (step == Pending::JournalDates) {
+            choose(dialog, 1, 5);
+            QTest::mouseClick(journal()->ui().optFilter, Qt::LeftButton);
+            QTest::mouseClick(journal()->ui().cmdOk, Qt::LeftButton);
+        } else if (step == Pending::DocumentDates) {
+            choose(dialog, 8, 0);
+            QTest::mouseClick(dates()->ui().cmdOk, Qt::LeftButton);
+        } else {
+            choose(dialog, 2, 0);
+        }
+        QCoreApplication::processEvents();
+        frmPrint* report = reportWindow();
+        QVERIFY(report && report->isVisible());
+        const QString shown = report->report().toText();
+        const int documentBuilds = static_cast<int>(documents.builds.size());
+        m_services->beep.count = 0;
+
+        // Report Selection's activation closes the journal selection: the dates are typed where they are.
+        if (step != Pending::JournalDates && step != Pending::DocumentDates)
+            m_form->registry().show(u"frmRepBut"_s);
+        switch (step) {
+        case Pending::JournalDates:
+            m_form->registry().show(u"frmJReport"_s);
+            typeDates(journal()->ui().mskStartDate, u"03/05/24"_s, u"03/2902/24"_s);
+            QTest::mouseClick(journal()->ui().cmdOk, Qt::LeftButton);
+            break;
+        case Pending::DocumentDates:
+            m_form->registry().show(u"frmSelInv"_s);
+            typeDates(dates()->ui().mskStartDate, u"03/05/24"_s, u"03/2902/24"_s);
+            QTest::mouseClick(dates()->ui().cmdOk, Qt::LeftButton);
+            break;
+        case Pending::JournalSelection:
+            choose(dialog, 1, 0);
+            QVERIFY(journal() && journal()->isVisible());
+            break;
+        case Pending::RangeFrame:
+            choose(dialog, 2, 1);
+            QVERIFY(dialog->ui().frameFilter->isVisible());
+            break;
+        case Pending::Schedules:
+            choose(dialog, 5, 1);
+            QVERIFY(m_form->registry().isShown(u"frmSched"_s));
+            break;
+        case Pending::DocumentRange:
+            choose(dialog, 8, 0);
+            QVERIFY(dates() && dates()->isVisible());
+            break;
+        case Pending::RatioCancelled:
+            answerRatio(false);
+            choose(dialog, 4, 4);
+            QCOMPARE(m_state->run.RatioCancelled, -1);
+            break;
+        case Pending::Guard:
+            c.Customers.setCount(0);
+            choose(dialog, 2, 5);
+            break;
+        }
+        QCoreApplication::processEvents();
+        const QStringList refusals = m_services->messages.texts();
+        const bool datesRefused = step == Pending::JournalDates || step == Pending::DocumentDates;
+        // The end date's cell refuses the text and keeps it.
+        QCOMPARE(m_services->beep.count, datesRefused ? 1 : 0);
+        if (step == Pending::Guard)
+            QCOMPARE(refusals, QStringList { u"No customer data available."_s });
+        else
+            QVERIFY(refusals.isEmpty());
+
+        QSignalSpy builds(report, &frmPrint::reportShown);
+        clickReport();
+        QCOMPARE(reportWindow(), report);
+        QCOMPARE(builds.size(), 0);
+        QCOMPARE(report->report().toText(), shown);
+        QCOMPARE(m_services->messages.texts(), refusals);
+
+        // Then the request closed or finished by its dialog.
+        switch (step) {
+        case Pending::JournalDates:
+            m_form->registry().show(u"frmJReport"_s); // its dates back at their defaults
+            journal()->ui().mskStartDate->setCellText(1, 1, u"03/05/24"_s);
+            journal()->ui().mskEndDate->setCellText(1, 1, u"03/20/24"_s);
+            QTest::mouseClick(journal()->ui().cmdOk, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCOMPARE(builds.size(), 1);
+            QCOMPARE(report->report().cellText(6, 1), u"03/05"_s);
+            break;
+        case Pending::DocumentDates:
+        case Pending::DocumentRange:
+            m_form->registry().show(u"frmSelInv"_s);
+            dates()->ui().mskEndDate->setCellText(1, 1, u"03/20/24"_s);
+            QTest::mouseClick(dates()->ui().cmdOk, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCOMPARE(builds.size(), 1);
+            QCOMPARE(documents.builds.size(), documentBuilds + 1);
+            QCOMPARE(documents.builds.last().frmSelInv.mskEndDate, u"03/20/24"_s);
+            break;
+        case Pending::JournalSelection:
+            QTest::mouseClick(journal()->ui().cmdCancel, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            clickReport();
+            QCOMPARE(reportWindow(), report);
+            QCOMPARE(builds.size(), 0);
+            break;
+        case Pending::RangeFrame:
+            QTest::mouseClick(dialog->ui().cmdaparOK, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCOMPARE(builds.size(), 1);
+            QCOMPARE(report->report().ReportTitle, u"General Ledger"_s);
+            break;
+        case Pending::Schedules:
+            QTest::mouseClick(
+                qobject_cast<frmSched*>(m_form->registry().find(u"frmSched"_s))->ui().cmdCancel, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            clickReport();
+            QCOMPARE(reportWindow(), report);
+            QCOMPARE(builds.size(), 0);
+            break;
+        case Pending::RatioCancelled:
+        case Pending::Guard:
+            break;
+        }
+    }
+
+    // While another report is being asked for, Show Detail and Return act on
+    // the statement on the screen, and the request goes on as it was begun.
+    void theDrillDownActsOnTheReportShownWhileAnotherIsAsked()
+    {
+        QVERIFY(dismissSplash());
+        frmRepBut* dialog = openSelection();
+        choose(dialog, 3, 0);
+        frmPrint* report = reportWindow();
+        QVERIFY(report);
+        const QString statement = report->report().ReportTitle;
+        QCOMPARE(statement, u"Income Statement"_s);
+        ReportGrid* grid = report->ui().vsFlex;
+        int drillRow = -1;
+        int drillColumn = -1;
+        for (int row = 0; row < report->report().rowCount() && drillRow < 0; ++row)
+            for (int column = 0; column < report->report().GridColumnCount && drillRow < 0; ++column)
+                if (detailAvailable(report->report(), row, column)) {
+                    drillRow = row;
+                    drillColumn = column;
+                }
+        QVERIFY(drillRow > 0);
+        const QString statementRows = rowsOf(report->report());
+
+        // The purchases journal asked for: its selection dialog is open.
+        m_form->registry().show(u"frmRepBut"_s);
+        choose(dialog, 1, 1);
+        auto* journal = qobject_cast<frmJReport*>(m_form->registry().find(u"frmJReport"_s));
+        QVERIFY(journal && journal->isVisible());
+        QCOMPARE(m_state->run.ReportCode, 34);
+
+        clickReport(drillRow, drillColumn);
+        QCOMPARE(grid->currentRow(), drillRow);
+        QTest::mouseClick(report->ui().cmdDetail, Qt::LeftButton);
+        QCOMPARE(report->report().ReportTitle, u"General Ledger"_s);
+        QCOMPARE(report->report().rowHeight(4), 600); // the statement's head row, not the journal's
+        QTest::mouseClick(report->ui().cmdReturn, Qt::LeftButton);
+        QCOMPARE(reportWindow(), report);
+        QCOMPARE(report->report().ReportTitle, statement);
+        QCOMPARE(rowsOf(report->report()), statementRows);
+        QCOMPARE(grid->currentRow(), drillRow);
+        QCOMPARE(m_state->run.ReportCode, 34);
+
+        // The journal selection's OK builds the journal asked for.
+        m_form->registry().show(u"frmJReport"_s);
+        QTest::mouseClick(journal->ui().cmdOk, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(report->report().ReportTitle, u"Purchases Journal"_s);
     }
 
     void theDocumentDates()
