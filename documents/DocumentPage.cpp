@@ -105,6 +105,14 @@ bool DocumentPage::eventFilter(QObject* watched, QEvent* event)
     return OtherActivitiesPage::eventFilter(watched, event);
 }
 
+bool DocumentPage::focusOnlyLent(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 void DocumentPage::dropHelpClick()
 {
     disconnect(m_helpClick);

@@ -55,7 +55,10 @@ protected:
     {
         DocumentPage::eventFilter(watched, event);
         const bool in = event->type() == QEvent::FocusIn;
-        if (!in && event->type() != QEvent::FocusOut)
+        // The order list's own drop-down, or a message box, taking the focus
+        // and giving it back is no arrival: a choice from the opened list
+        // stays chosen rather than the list being filled again.
+        if ((!in && event->type() != QEvent::FocusOut) || focusOnlyLent(event))
             return false;
         if (watched == m_orders) {
             if (in)

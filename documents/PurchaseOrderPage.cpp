@@ -74,9 +74,9 @@ protected:
             return false;
         m_d.chart->setEnabled(false);
         // Coming back to a button after a message box or another window is no new arrival.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (focusOnlyLent(event))
             return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Tab passes by; the click that follows an arrival by the mouse or the
         // access key has acted already.
         m_tabbedTo = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/SpreadGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -77,8 +78,10 @@ QString desktopTraceLine(const QWidget* mainWindow)
         line += u" cell="_s + QString::number(grid->activeColumn()) + u',' + QString::number(grid->activeRow());
     } else if (const auto* box = qobject_cast<const QLineEdit*>(focus)) {
         shown = box->text();
+    } else if (const auto* list = qobject_cast<const QComboBox*>(focus)) {
+        shown = list->currentText();
     }
-    if (grid || qobject_cast<const QLineEdit*>(focus))
+    if (grid || qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QComboBox*>(focus))
         line += u" edit="_s + shown.replace(u' ', u'_');
     if (const QWidget* modal = QApplication::activeModalWidget())
         line += u" modal="_s + nameOf(modal);
@@ -101,6 +104,8 @@ QString desktopTraceLine(const QWidget* mainWindow)
             others << nameOf(sub->widget()) + u':' + stateText(sub);
     }
     line += u" others="_s + (others.isEmpty() ? u"-"_s : others.join(u','));
+    if (focus)
+        line += u" focusat="_s + placeText(focus);
     return line;
 }
 

@@ -17,6 +17,14 @@ int nominalTextWidth(const QString& text)
     return width;
 }
 
+std::optional<Money> ratioBoxValue(QStringView text)
+{
+    const std::optional<Money> value = Money::parse(text);
+    if (!value || *value <= Money())
+        return std::nullopt;
+    return value;
+}
+
 ReportContext::ReportContext(CompanyData& company_, RunState& run_)
     : company(company_)
     , run(run_)

@@ -31,6 +31,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace corvana
 {
@@ -69,6 +70,12 @@ struct RatioOptions {
     QString txtShares;
     QString txtPrice;
 };
+
+// A ratio box's text as the number the analysis takes, read alike by the
+// dialog's OK and by the report: digits with at most one point (what the box
+// lets through as typed), above 0 as money reads it. Nothing for a blank or
+// any other text, nor for a number that is not above 0.
+std::optional<Money> ratioBoxValue(QStringView text);
 
 // The options the requesting dialogs leave for the builders. Each dialog
 // that a builder reads fills its own part before the build

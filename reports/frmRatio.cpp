@@ -4,12 +4,12 @@
 #include "core/Names.h"
 #include "data/Money.h"
 #include "platform/NamedControl.h"
+#include "platform/NumericEdit.h"
 #include "shell/Shell.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,11 +28,14 @@ frmRatio::frmRatio(Shell& shell, QWidget* parent)
     setHelpContext(HelpContext);
     setModal(true);
 
-    m_ui.txtShares = named<QLineEdit>(this, ui::txtShares);
-    m_ui.txtPrice = named<QLineEdit>(this, ui::txtPrice);
+    m_ui.txtShares = named<NumericEdit>(this, ui::txtShares);
+    m_ui.txtPrice = named<NumericEdit>(this, ui::txtPrice);
     const int boxWidth = fontMetrics().averageCharWidth() * 16;
-    m_ui.txtShares->setMinimumWidth(boxWidth);
-    m_ui.txtPrice->setMinimumWidth(boxWidth);
+    // Digits and one point as they are typed: a sign, a comma or a letter beeps.
+    for (NumericEdit* box : { m_ui.txtShares, m_ui.txtPrice }) {
+        box->setMinimumWidth(boxWidth);
+        box->setMinimum(Money());
+    }
     m_ui.cmdOk = named<QPushButton>(this, ui::cmdOk, u"&OK"_s);
     m_ui.cmdCancel = named<QPushButton>(this, ui::cmdCancel, u"&Cancel"_s);
     m_ui.cmdHelp = named<QPushButton>(this, ui::cmdHelp, u"&Help"_s);
@@ -73,9 +76,9 @@ void frmRatio::readReportOptions(ReportOptions& options) const
 
 void frmRatio::cmdOk_Click()
 {
-    // A text that is not a number counts as 0.
-    for (QLineEdit* box : { m_ui.txtShares, m_ui.txtPrice }) {
-        if (ValText(box->text()) == 0) {
+    // Refused as the report would read it: a blank, or a number not above 0.
+    for (NumericEdit* box : { m_ui.txtShares, m_ui.txtPrice }) {
+        if (!ratioBoxValue(box->text())) {
             beeper().beep();
             box->setFocus();
             return;

@@ -8,12 +8,12 @@
 #include "platform/ChildWindow.h"
 #include "reports/ReportOptionSource.h"
 
-class QLineEdit;
 class QPushButton;
 
 namespace corvana
 {
 
+class NumericEdit;
 class Shell;
 
 class frmRatio : public DialogWindow, public ReportOptionSource
@@ -21,8 +21,8 @@ class frmRatio : public DialogWindow, public ReportOptionSource
     Q_OBJECT
 public:
     struct Controls {
-        QLineEdit* txtShares = nullptr;
-        QLineEdit* txtPrice = nullptr;
+        NumericEdit* txtShares = nullptr;
+        NumericEdit* txtPrice = nullptr;
         QPushButton* cmdOk = nullptr;
         QPushButton* cmdCancel = nullptr;
         QPushButton* cmdHelp = nullptr;

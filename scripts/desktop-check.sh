@@ -146,6 +146,16 @@ click_title() {
 }
 double_click_title() { click_title 2; }
 
+# Clicks a place (x y w h, in the program's pixels) at the middle of its
+# width and at the given fraction of its height.
+click_place() {
+  local x y
+  x=$(awk -v x="$1" -v w="$3" -v s="$scale" 'BEGIN { printf "%d", (x + w / 2) * s }')
+  y=$(awk -v y="$2" -v h="$4" -v f="$5" -v s="$scale" 'BEGIN { printf "%d", (y + h * f) * s }')
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.5
+}
+
 run_at_scale() {
   scale=$1
   step=0
@@ -243,6 +253,57 @@ run_at_scale() {
     return
   }
   check "main window in front after posting" main_in_front
+
+  # A purchase order for the first vendor (5 at 10.00 of a line that names
+  # no stock item: the company keeps none), then a purchase invoice that
+  # takes it from the opened "Purch. Ord. #" list by a click: the order's
+  # terms and lines load.
+  keys alt+a a
+  expect "other activities" 'front=frmOTrans state=normal' || return
+  keys alt+e
+  expect "purchase order page" 'focus=frmOTrans/txtPONum edit=1 ' || return
+  keys Tab Tab Tab Tab Down Tab
+  typed "n/30"
+  keys Tab
+  typed "5"
+  keys Tab
+  typed "Lanterns"
+  keys Tab
+  typed "10"
+  keys Tab
+  expect "order keyed" 'focus=frmOTrans/grdPO cell=5,1 edit=[0-9]+ ' || return
+  keys alt+o
+  expect "order recorded, its form shown" 'front=frmInvPrt' || return
+  keys Return
+  keys alt+u
+  expect "purchase invoice page" 'focus=frmOTrans/txtPIPI ' || return
+  keys Tab Tab Tab Tab
+  expect "vendor list" 'focus=frmOTrans/cmbVendorPI ' || return
+  keys Down
+  expect "vendor chosen" 'focus=frmOTrans/cmbVendorPI edit=[^ ]' || return
+  # The order list follows the terms in the Tab round.
+  keys Tab Tab
+  expect "the vendor's order list" 'focus=frmOTrans/cmbPOPI edit=_? ' || return
+  local orders
+  orders=$(place focusat)
+  # Back to the terms, so that the click is what brings the focus to the list.
+  keys shift+Tab
+  expect "back on the terms" 'focus=frmOTrans/txtPITerms edit= ' || return
+  # shellcheck disable=SC2086 # the place's four words
+  click_place $orders 0.5
+  expect "order list opened by a click" 'focus=QComboBoxPrivateContainer/' || return
+  # The list holds the blank first line and the order: the order is its lower half.
+  # shellcheck disable=SC2046
+  click_place $(place focusat) 0.75
+  expect "order chosen from the opened list" 'focus=frmOTrans/cmbPOPI edit=1 ' || return
+  keys shift+Tab
+  expect "its terms loaded" 'focus=frmOTrans/txtPITerms edit=n/30 ' || return
+  keys Tab
+  expect "the choice kept" 'focus=frmOTrans/cmbPOPI edit=1 ' || return
+  keys Tab
+  expect "its line loaded" 'focus=frmOTrans/grdPI cell=1,1 edit=5 ' || return
+  keys Tab
+  expect "its item loaded" 'focus=frmOTrans/grdPI cell=2,1 edit=Lanterns' || return
 
   kill "$app" 2>/dev/null
   wait "$app" 2>/dev/null

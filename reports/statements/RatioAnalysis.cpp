@@ -66,8 +66,8 @@ void StatementBuild::ratioAnalysis()
     r.AddReportHeading(dateLine, title, r.RowCounter);
     r.setFixedRows(4);
 
-    const Money shares = MoneyFromText(r.options.frmRatio.txtShares);
-    const Money price = MoneyFromText(r.options.frmRatio.txtPrice);
+    const Money shares = ratioBoxValue(r.options.frmRatio.txtShares).value_or(Money());
+    const Money price = ratioBoxValue(r.options.frmRatio.txtPrice).value_or(Money());
     const Money net = d.NetResultTotal;
     const Money netPrevious = d.NetResultPreClosingTotal;
     const Money assets = ct(ClassAssets, 3);

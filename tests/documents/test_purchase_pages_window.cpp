@@ -18,6 +18,7 @@
 #include "tests/support/CaseTrace.h"
 #include "tests/support/MainWindowHarness.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -138,6 +139,24 @@ private:
         key(Qt::Key_Return);
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
+    }
+
+    // Order PO1 of the first vendor: the widget, quantity at the price in cents.
+    void storeOrder(int quantity, int64_t cents)
+    {
+        CompanyData& c = company();
+        Document order;
+        order.Number = u"PO1"_s;
+        order.Date = u"03/02/08"_s;
+        order.Vendor = c.Vendors[1].Name.str();
+        order.Terms = u"2/10, n/30"_s;
+        DocumentLine& line = *order.Lines.append();
+        line.Quantity = quantity;
+        line.Item = u"A100 "_s;
+        line.Price = Money::fromCents(cents);
+        line.AccountNumber = u"130"_s;
+        c.PurchaseOrders.append(order);
+        c.InventoryItems[1].OnOrder = quantity;
     }
 
     static void pickFromList(int row)
@@ -381,18 +400,7 @@ private slots:
     {
         CompanyData& c = company();
         c.ProblemCode = FreightProblemCode;
-        Document order;
-        order.Number = u"PO1"_s;
-        order.Date = u"03/02/08"_s;
-        order.Vendor = c.Vendors[1].Name.str();
-        order.Terms = u"2/10, n/30"_s;
-        DocumentLine& line = *order.Lines.append();
-        line.Quantity = 3;
-        line.Item = u"A100 "_s;
-        line.Price = Money::fromCents(450);
-        line.AccountNumber = u"130"_s;
-        c.PurchaseOrders.append(order);
-        c.InventoryItems[1].OnOrder = 3;
+        storeOrder(3, 450);
 
         frmOTrans* w = open(PurchaseInvoicePageIndex);
         QVERIFY(w);
@@ -487,6 +495,71 @@ private slots:
         QCOMPARE(balance(u"210"_s), Money());
         QCOMPARE(c.InventoryItems[1].OnHand, 0);
         QVERIFY(d.number->hasFocus());
+    }
+
+    // An order chosen from the opened "Purch. Ord. #" list, by a click or by
+    // Alt+Down, Down and Enter, loads its terms and lines over an empty grid
+    // or a line keyed before; the list keeps the choice and stays usable.
+    // Opening and closing the list lends the focus to its pop-up and back.
+    void anOrderChosenFromTheOpenedListLoads_data()
+    {
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<bool>("lineKeyed");
+        QTest::newRow("click, empty grid") << true << false;
+        QTest::newRow("click, a line keyed") << true << true;
+        QTest::newRow("keys, empty grid") << false << false;
+        QTest::newRow("keys, a line keyed") << false << true;
+    }
+
+    void anOrderChosenFromTheOpenedListLoads()
+    {
+        QFETCH(bool, byClick);
+        QFETCH(bool, lineKeyed);
+        storeOrder(5, 1000);
+        frmOTrans* w = open(PurchaseInvoicePageIndex);
+        QVERIFY(w);
+        const DocumentPage::Controls& d = w->documentPage(PurchaseInvoicePageIndex)->ui();
+        QComboBox* orders = d.cmbPOPI;
+        focus(d.party);
+        key(Qt::Key_Down);
+        QVERIFY(!orders->isHidden());
+        if (lineKeyed) {
+            keyLine(d.lines, 1, u"2"_s, 2);
+            keyLine(d.lines, 2, u"1"_s, 2);
+        }
+        if (byClick) {
+            QTest::mouseClick(orders, Qt::LeftButton);
+        } else {
+            focus(orders);
+            key(Qt::Key_Down, Qt::AltModifier);
+        }
+        QTRY_VERIFY(orders->view()->isVisible());
+        QCOMPARE(orders->count(), 2);
+        if (byClick) {
+            // The list takes no release sooner than a double click could end.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            const QRect item = orders->view()->visualRect(orders->model()->index(1, 0));
+            QTest::mouseClick(orders->view()->viewport(), Qt::LeftButton, {}, item.center());
+        } else {
+            key(Qt::Key_Down);
+            key(Qt::Key_Return);
+        }
+        QTRY_VERIFY(!orders->view()->isVisible());
+        QCOMPARE(orders->currentText(), u"PO1"_s);
+        QVERIFY(orders->isEnabled());
+        QCOMPARE(d.terms->text(), u"2/10, n/30"_s);
+        QCOMPARE(d.lines->cellText(1, 1), u"5"_s);
+        QCOMPARE(d.lines->cellText(2, 1), u"Widget                   "_s);
+        QCOMPARE(d.lines->cellText(3, 1).toDouble(), 10.0);
+        QCOMPARE(d.lines->cellText(4, 1).toDouble(), 50.0);
+        QCOMPARE(d.lines->cellText(5, 1), u"130"_s);
+        for (int column = 1; column <= 5; ++column)
+            QCOMPARE(d.lines->cellText(column, 2), QString());
+        // Left and entered again, the list keeps the choice and stays enabled.
+        focus(d.terms);
+        focus(orders);
+        QCOMPARE(orders->currentText(), u"PO1"_s);
+        QVERIFY(orders->isEnabled());
     }
 
     void rulesCommonToTheDocumentPages()

@@ -5,6 +5,7 @@
 // while a report is on the screen; then printing a report to a PDF file (its
 // pages and every row in its text) and the copy frame.
 #include "data/AppState.h"
+#include "platform/NumericEdit.h"
 #include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
 #include "platform/WindowPrinting.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableView>
@@ -301,6 +303,67 @@ private slots:
         ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
         QVERIFY(ratio && !ratio->isVisible());
         QCOMPARE(ratio->ui().txtPrice->text(), u"12.50"_s);
+    }
+
+    // The ratio boxes take digits and one point as they are typed (any other
+    // key beeps and is dropped), so the number OK and the report read is the
+    // one the box shows; OK refuses a blank box or one not above 0 with a
+    // beep, the focus back in the box.
+    void theRatioBoxesUseTheNumberTheyShow_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("keyBeeps");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("1,000") << u"1,000"_s << u"1000.00"_s << 1 << true;
+        QTest::newRow("1000") << u"1000"_s << u"1000.00"_s << 0 << true;
+        QTest::newRow("1x.") << u"1x."_s << u"1.00"_s << 1 << true;
+        QTest::newRow("blank") << QString() << QString() << 0 << false;
+        QTest::newRow("0") << u"0"_s << u"0.00"_s << 0 << false;
+        QTest::newRow("0.00001") << u"0.00001"_s << u"0.00"_s << 3 << false;
+        QTest::newRow("-5") << u"-5"_s << u"5.00"_s << 1 << true;
+        QTest::newRow("12.5") << u"12.5"_s << u"12.50"_s << 0 << true;
+    }
+
+    void theRatioBoxesUseTheNumberTheyShow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, keyBeeps);
+        QFETCH(bool, taken);
+        const OptionsSeen seen(56, *m_form);
+        frmRepBut* dialog = openSelection();
+        bool refused = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* ratio = qobject_cast<frmRatio*>(m_form->registry().find(u"frmRatio"_s));
+            QVERIFY(ratio && ratio->isVisible());
+            // A refused OK keeps the dialog up: Cancel ends it, whatever failed here.
+            const auto cancelLeft = qScopeGuard([ratio] {
+                if (ratio->isVisible())
+                    ratio->ui().cmdCancel->click();
+            });
+            QApplication::setActiveWindow(ratio);
+            const frmRatio::Controls& ui = ratio->ui();
+            QCOMPARE(ratio->focusWidget(), ui.txtShares);
+            QTest::keyClicks(ui.txtShares, typed);
+            QCOMPARE(m_services->beep.count, keyBeeps);
+            ui.txtPrice->setFocus();
+            QTest::keyClicks(ui.txtPrice, u"25"_s);
+            QTest::mouseClick(ui.cmdOk, Qt::LeftButton);
+            QCOMPARE(ui.txtShares->text(), shown);
+            refused = ratio->isVisible();
+            if (refused) {
+                QCOMPARE(m_services->beep.count, keyBeeps + 1);
+                QCOMPARE(ratio->focusWidget(), ui.txtShares);
+            }
+        });
+        choose(dialog, 4, 4);
+        QCOMPARE(refused, !taken);
+        QCOMPARE(seen.builds.size(), taken ? 1 : 0);
+        if (taken) {
+            QCOMPARE(seen.builds.last().frmRatio.txtShares, shown);
+            QCOMPARE(seen.builds.last().frmRatio.txtPrice, u"25.00"_s);
+        }
     }
 
     // A refused request shows its message and leaves the windows as they

@@ -293,9 +293,10 @@ TEST(StatementRules, EquityBeginningZeroShowsZeroCents)
     EXPECT_EQ(cellOf(h.context, u"Net Income"_s, 2), QString(12, u' '));
 }
 
-TEST(StatementRules, RatioFormsFromTheExamples)
+// A net income of 2,500.00; receivables averaging 308.26 against sales of
+// 2,500.00, a turnover of 8.11.
+std::unique_ptr<StatementBooks> ratioExampleCompany()
 {
-    // Net income 2,500.00 over 1,000 shares at 30: $2.50 a share, 12.00 times.
     auto books = std::make_unique<StatementBooks>();
     StatementBooks& b = *books;
     b.c.RunDate = u"12/31/24"_s;
@@ -306,10 +307,15 @@ TEST(StatementRules, RatioFormsFromTheExamples)
     b.account(u"4100"_s, u"Sales"_s, 0, -150000);
     b.account(u"6100"_s, u"Expenses"_s);
     b.entryOf(JournalGeneral, u"20241201"_s, { { u"1100", 250000 }, { u"4100", -250000 } });
-    // Receivables averaging 308.26 against sales of 2,500.00: a turnover of 8.11.
     b.find(u"1200"_s).Balance = Money::fromCents(30826);
     b.find(u"1200"_s).PreClosingBalance = Money::fromCents(30826);
-    const auto built = build(std::move(books), 56);
+    return books;
+}
+
+TEST(StatementRules, RatioFormsFromTheExamples)
+{
+    // Net income 2,500.00 over 1,000 shares at 30: $2.50 a share, 12.00 times.
+    const auto built = build(ratioExampleCompany(), 56);
     const ReportTable& t = built.h->context;
     EXPECT_EQ(cellOf(t, u"Earnings Per Share"_s, 2, 1), u"     $2.50"_s);
     EXPECT_EQ(cellOf(t, u"Price-Earnings Ratio"_s, 2, 1), u"     12.00 times"_s);
@@ -327,13 +333,48 @@ TEST(StatementRules, RatioRebuildReadsTheDialogAgain)
 {
     auto built = build(serviceCompany(), 56, u"500"_s, u"10"_s);
     const QString before = cellOf(built.h->context, u"Earnings Per Share"_s, 2, 1);
-    built.h->context.options.frmRatio.txtShares = u"-100"_s;
+    built.h->context.options.frmRatio.txtShares = u"250"_s;
     ASSERT_EQ(built.h->request(56)->end, ReportEnd::Shown);
     const QString after = cellOf(built.h->context, u"Earnings Per Share"_s, 2, 1);
     EXPECT_NE(before, after);
-    EXPECT_TRUE(after.contains(u'-'));
-    // A negative number of shares gives no dividend yield.
-    EXPECT_EQ(cellOf(built.h->context, u"Dividend Yield"_s, 2, 1), QString(10, u' ') + u'%');
+}
+
+// The shares and the price as the report reads the ratio dialog's boxes,
+// which is as the dialog's OK reads them: a number above 0, or none (what
+// OK refuses), and then the per-share lines stay blank.
+TEST(StatementRules, RatioBoxTextsReadAsTheDialogReadsThem)
+{
+    struct Row {
+        const char16_t* text;
+        std::optional<Money> value;
+        const char16_t* earningsPerShare;
+        const char16_t* priceEarnings;
+    };
+    const QString none = QString(9, u' ') + u'$';
+    const QString noTimes = QString(10, u' ') + u" times"_s;
+    const Row rows[] = {
+        { u"1000", Money::fromUnits(1000), u"     $2.50", u"    400.00 times" },
+        { u"12.5", Money::fromCents(1250), u"   $200.00", u"      0.06 times" },
+        { u"1,000", std::nullopt, nullptr, nullptr },
+        { u"1x.", std::nullopt, nullptr, nullptr },
+        { u"", std::nullopt, nullptr, nullptr },
+        { u"0", std::nullopt, nullptr, nullptr },
+        { u"0.00001", std::nullopt, nullptr, nullptr },
+        { u"-5", std::nullopt, nullptr, nullptr },
+    };
+    for (const Row& row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        const CaseTrace traced(text);
+        EXPECT_EQ(ratioBoxValue(text), row.value);
+        // The same text in both boxes.
+        const auto built = build(ratioExampleCompany(), 56, text, text);
+        const ReportTable& t = built.h->context;
+        EXPECT_EQ(cellOf(t, u"Earnings Per Share"_s, 2, 1),
+            row.earningsPerShare ? QString::fromUtf16(row.earningsPerShare) : none);
+        EXPECT_EQ(cellOf(t, u"Equity Per Share"_s, 2, 1), cellOf(t, u"Earnings Per Share"_s, 2, 1));
+        EXPECT_EQ(cellOf(t, u"Price-Earnings Ratio"_s, 2, 1),
+            row.priceEarnings ? QString::fromUtf16(row.priceEarnings) : noTimes);
+    }
 }
 
 TEST(StatementRules, CashFlowClassificationAtEveryBound)
