@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "data/FixedText.h"
 #include "data/PrintFontHelp.h"
+#include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
@@ -109,8 +110,7 @@ bool DocumentPage::focusOnlyLent(const QEvent* event)
 {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    return corvana::focusOnlyLent(static_cast<const QFocusEvent*>(event)->reason());
 }
 
 void DocumentPage::dropHelpClick()

@@ -25,6 +25,11 @@ void focusGridCell(QWidget* grid, int column, int row, bool editMode)
         view->edit(view->currentIndex());
 }
 
+bool focusOnlyLent(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 bool endEditsIn(QWidget* scope)
 {
     if (!scope)

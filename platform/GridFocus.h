@@ -5,12 +5,19 @@
 // ended before the window or its page is left.
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 namespace corvana
 {
 
 void focusGridCell(QWidget* grid, int column, int row, bool editMode = false);
+
+// A focus change that only lends the focus for a while, to a pop-up (a
+// list's, a calendar's) or to another window (a message box), and gives it
+// back: not the student leaving or entering the control.
+bool focusOnlyLent(Qt::FocusReason reason);
 
 // Ends the edit being typed in each grid shown inside scope (a window or a
 // page) as leaving its cell would, before anything decides about the typed

@@ -3,6 +3,7 @@
 
 #include "core/Services.h"
 #include "platform/GridCellFormat.h"
+#include "platform/GridFocus.h"
 
 #include <QKeyEvent>
 
@@ -122,7 +123,7 @@ void NumericEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     // A message box taking the focus for a while is not the user leaving the box.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (!focusOnlyLent(event->reason()))
         finishEditing();
     emit lostFocus();
 }

@@ -3,6 +3,7 @@
 
 #include "core/Names.h"
 #include "data/PrintFontHelp.h"
+#include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "shell/Shell.h"
 
@@ -213,7 +214,7 @@ void SetupCompanyPage::hideFrame()
 
 void SetupCompanyPage::focusLeaving(const QObject* watched, Qt::FocusReason reason)
 {
-    if (watched == m_ui.cmboDepartments && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+    if (watched == m_ui.cmboDepartments && !focusOnlyLent(reason))
         departmentsLeft();
 }
 

@@ -2,6 +2,7 @@
 #include "tools/frmTools.h"
 
 #include "core/Names.h"
+#include "platform/GridFocus.h"
 #include "platform/NumericEdit.h"
 #include "platform/TabStrip.h"
 #include "platform/WaitCursor.h"
@@ -250,8 +251,7 @@ bool frmTools::eventFilter(QObject* watched, QEvent* event)
     // Leaving a box for another control of the window (not for a message box
     // or a pop-up) runs the box's check.
     if (event->type() == QEvent::FocusOut && !m_closing) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (!focusOnlyLent(static_cast<QFocusEvent*>(event)->reason())) {
             if (watched == box(College, ui::txtColNumYr))
                 QMetaObject::invokeMethod(this, &frmTools::checkCollegeYears, Qt::QueuedConnection);
             else if (watched == box(Retirement, ui::txtRetUntil))
