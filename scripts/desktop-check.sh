@@ -59,6 +59,18 @@ field() { sed -nE "s/.*(^| )$1=([^ ]*).*/\\2/p" <<<"$line"; }
 # x,y,w,h of a place field, as words.
 place() { field "$1" | tr ',' ' '; }
 
+# The last trace line once the front window's frame has stopped changing (a
+# window may widen to its contents just after it opens); up to 5 s.
+settled() {
+  local before=""
+  for _ in $(seq 20); do
+    line=$(tail -n 1 "$trace" 2>/dev/null)
+    [ -n "$before" ] && [ "$(field frame)" = "$before" ] && return 0
+    before=$(field frame)
+    sleep 0.25
+  done
+}
+
 # Waits (up to 15 s) for the last trace line to match every pattern; says ok or FAIL.
 expect() {
   local what=$1
@@ -181,6 +193,7 @@ run_at_scale() {
   expect "journal opened" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
   check "main window in front" main_in_front
   local journal_size
+  settled
   journal_size=$(place frame | awk '{print $3 "x" $4}')
 
   double_click_title
