@@ -320,8 +320,13 @@ bool SpreadGrid::enterMove()
     int row = m_activeRow;
     switch (m_enterAction) {
     case EnterAction::None:
-        if (m_session.open && !endSession(EndReason::UserMove))
-            return true; // refused: the key stays with the cell
+        // Enter is the window's then (its default button): a text the cell
+        // refuses stays selected, as under any command.
+        if (m_session.open && !endSession(EndReason::UserMove)) {
+            if (self)
+                selectKeptText();
+            return true;
+        }
         if (self)
             m_editModeOn = false;
         return false;

@@ -733,7 +733,7 @@ private slots:
             const char* taken; // the outcome of the taken text
             QStringList ways;
         };
-        const QStringList buttonWays { u"click"_s, u"access key"_s, u"Enter"_s };
+        const QStringList buttonWays { u"click"_s, u"access key"_s, u"Enter"_s, u"Enter in the cell"_s };
         const QStringList commandWays { u"key"_s, u"action"_s };
         const Row rows[] = {
             { "notes report", "note of 04/15/08", buttonWays },
@@ -772,6 +772,8 @@ private slots:
 
         if (c.start)
             c.start(how);
+        else if (how == u"Enter in the cell"_s)
+            key(Qt::Key_Return);
         else
             start(c.at, how);
         QApplication::processEvents();
@@ -789,6 +791,8 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(c.at.grid->editorWidget())->text(), typed);
         QTRY_VERIFY(c.at.grid->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(c.at.grid->cellText(c.at.column, c.at.row), kept);
+        // Kept selected: what is typed next replaces it.
+        QCOMPARE(qobject_cast<QLineEdit*>(c.at.grid->editorWidget())->selectedText(), typed);
     }
 
     // Purge Invoices and Purchase Orders closes Account Maintenance as the
