@@ -175,7 +175,7 @@ protected:
             return;
         // A dialog's own default button: what is being typed counts first.
         if constexpr (std::is_base_of_v<QDialog, Widget>) {
-            if (enter && !commandMayStart(this))
+            if (enter && !endEditsIn(this))
                 return;
         }
         Widget::keyPressEvent(event);

@@ -43,7 +43,7 @@ bool actsOnNothingHeld(const QAbstractButton* button)
 bool buttonMayStart(QAbstractButton* button)
 {
     QWidget* window = commandWindowOf(button);
-    return !window || actsOnNothingHeld(button) || commandMayStart(window);
+    return !window || actsOnNothingHeld(button) || endEditsIn(window);
 }
 
 // The presses Qt turns into a click of the button: a release of the mouse
@@ -106,11 +106,6 @@ QWidget* workWindowOf(QWidget* widget)
             return w;
     }
     return widget;
-}
-
-bool commandMayStart(QWidget* window)
-{
-    return endEditsIn(window);
 }
 
 void startCommandsThere(QWidget* window)

@@ -23,10 +23,6 @@ namespace corvana
 // its own window.
 QWidget* workWindowOf(QWidget* widget);
 
-// Ends the edits being typed in window's grids before a command; false when
-// a cell refused what was typed, which has been said, and the command stops.
-bool commandMayStart(QWidget* window);
-
 // Marks a window whose buttons start their commands as above; the window
 // base marks every window it makes. Installs (once) the application-wide
 // watch over the presses of such buttons by the mouse, Space and Enter.

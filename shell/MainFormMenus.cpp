@@ -8,7 +8,7 @@
 #include "core/Names.h"
 #include "core/Services.h"
 #include "data/MenuState.h"
-#include "platform/CommandStart.h"
+#include "platform/GridFocus.h"
 #include "platform/MenuBarKeys.h"
 #include "platform/Twips.h"
 #include "shell/EditCommands.h"
@@ -89,7 +89,7 @@ void MainForm::runCommand(const QString& name)
     // reads that window or closes it; a text its cell refuses ends the command.
     if (QMdiSubWindow* frame = m_mdi->currentSubWindow(); frame && frame->widget()) {
         QWidget* active = frame->widget();
-        if (reachesWindow(name, active) && !commandMayStart(active))
+        if (reachesWindow(name, active) && !endEditsIn(active))
             return;
     }
     const QList<std::function<void()>> commands = m_commands.value(name);
