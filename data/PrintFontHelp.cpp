@@ -135,7 +135,7 @@ bool matchesInRow(const CompanyData& company, const RunState& run, const GridAcc
 
 } // namespace
 
-FindResult FindInJournalGrid(const CompanyData& company, RunState& run, GridAccess& grid, int startRow)
+FindResult FindInJournalGrid(const CompanyData& company, RunState& run, const GridAccess& grid, int startRow)
 {
     int row = startRow > run.FindGridRows || startRow < 1 ? 1 : startRow;
     bool wrapped = false;
@@ -143,10 +143,8 @@ FindResult FindInJournalGrid(const CompanyData& company, RunState& run, GridAcce
     for (;;) {
         while (row <= run.FindGridRows) {
             int column = 0;
-            if (matchesInRow(company, run, grid, row, column)) {
-                grid.setActiveCell(column, row);
+            if (matchesInRow(company, run, grid, row, column))
                 return FindResult { true, row, column };
-            }
             ++row;
         }
         if (wrapped)

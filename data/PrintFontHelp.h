@@ -47,9 +47,10 @@ struct FindResult {
 
 // Searches the journal grid rows 1 to run.FindGridRows, columns up to
 // run.FindGridCols, for run.SearchText (turned to upper case in place), from
-// startRow (row 1 when startRow lies past the lines), wrapping round once. A
-// match makes its cell the grid's active cell; no match shows "Search
-// argument could not be found.".
-FindResult FindInJournalGrid(const CompanyData& company, RunState& run, GridAccess& grid, int startRow);
+// startRow (row 1 when startRow lies past the lines), wrapping round once,
+// and answers the first match; no match shows "Search argument could not be
+// found.". The cursor is the caller's to move there: the window's rules for
+// leaving the cell and the entry come first, as for the user's own move.
+FindResult FindInJournalGrid(const CompanyData& company, RunState& run, const GridAccess& grid, int startRow);
 
 } // namespace corvana

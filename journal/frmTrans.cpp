@@ -311,9 +311,9 @@ QString frmTrans::findBoxText() const
     return m_ui.txtFind->text();
 }
 
-QWidget* frmTrans::findGrid()
+void frmTrans::findNext()
 {
-    return m_ui.grdSpecial;
+    findFrom(m_ui.grdSpecial->activeRow() + 1);
 }
 
 bool frmTrans::eventFilter(QObject* watched, QEvent* event)
@@ -351,14 +351,44 @@ void frmTrans::cmdOk_Click()
         return;
     }
     run.SearchText = text;
-    const FindResult found = FindInJournalGrid(m_shell.company(), run, *m_ui.grdSpecial, m_vars.CurrentRow);
     m_ui.frFind->hide();
     m_shell.setControlEnabled(menu::itmFindNext, true);
     const Page& page = m_ui.pages[m_vars.CurrentJournal];
     setDefaultButton(page.cmdPost);
     setCancelButton(page.cmdClose);
-    if (found.found)
-        m_ui.grdSpecial->setFocus();
+    findFrom(m_vars.CurrentRow);
+}
+
+void frmTrans::findFrom(int startRow)
+{
+    SpreadGrid* grid = m_ui.grdSpecial;
+    // What is being typed counts first: a text its cell refuses stops the
+    // search there, the text kept in its cell.
+    if (!grid->commitEdit())
+        return;
+    const CompanyData& c = m_shell.company();
+    RunState& run = m_shell.run();
+    // The row the search starts from, kept for a second search after the
+    // answer to "Post changes?" has moved the rows.
+    const int from = startRow < 1 || startRow > run.FindGridRows ? 1 : startRow;
+    FindResult found = FindInJournalGrid(c, run, *grid, from);
+    if (!found.found)
+        return;
+    m_postChangesAnswer.reset();
+    if (!grid->moveAsUser(found.column, found.row)) {
+        // The move stopped in the entry it was leaving. When that was the
+        // question about a changed entry, its answer is carried out now, and
+        // the search runs again on the grid as the post or the fresh grid
+        // leaves it; otherwise (a text refused, a line inserted) the cursor
+        // stays where the rule put it.
+        const std::optional<bool> answer = std::exchange(m_postChangesAnswer, std::nullopt);
+        if (!answer || !answerPostChanges(*answer))
+            return;
+        found = FindInJournalGrid(c, run, *grid, from);
+        if (!found.found || !grid->moveAsUser(found.column, found.row))
+            return;
+    }
+    activateCell(found.column, found.row);
 }
 
 void frmTrans::cmdCancel_Click()

@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QVector>
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -117,7 +118,7 @@ public:
     // FindAccess (Edit > Find and Find Next).
     void showFindBox(const QPoint& place) override;
     QString findBoxText() const override;
-    QWidget* findGrid() override;
+    void findNext() override;
 
     // CheckReturnTarget: "return to CheckReturnRow".
     void returnFromCheck(CheckFormExit exit) override;
@@ -187,8 +188,16 @@ private:
     // The party cell of a row opened as a list when it is edited.
     void openPartyList(int row);
     // The answer to "Post changes?" once the grid's event is over: the entry
-    // posted, or the stored entry shown again.
-    void answerPostChanges(bool post);
+    // posted, or the stored entry shown again; the cursor then on the first
+    // row of the new entry. False when the post refused the entry (the
+    // refusal has placed the cursor).
+    bool answerPostChanges(bool post);
+    // Find and Find Next: searches the grid from startRow and moves the
+    // cursor to what it finds as the student's own move would. Leaving a
+    // changed entry asks about it first, the cursor still in it; once the
+    // answer is carried out the search runs again on the grid as it then
+    // stands.
+    void findFrom(int startRow);
     // Posts the changed entry (the cursor on one of its rows); false when the
     // Post command refused it.
     bool postEditedEntry();
@@ -216,6 +225,10 @@ private:
     PartyList m_partyList = PartyList::None; // the list the party cell offers on the row edited
     GridCell m_partyListCell; // the party cell turned into a list, or (0, 0)
     GridCell m_placedCell; // where the program last placed the cursor, until the user moves it
+    // The answer to "Post changes?" given as the cursor left a changed entry,
+    // until it is carried out (once that event is over, or by the command
+    // whose move asked it).
+    std::optional<bool> m_postChangesAnswer;
 };
 
 } // namespace corvana

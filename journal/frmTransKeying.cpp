@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 namespace corvana
 {
@@ -234,9 +235,14 @@ void frmTrans::grdSpecial_LeaveCell(int column, int row, int newColumn, int newR
             = m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
         m_vars.InsertMode = 0;
         // The cursor stays in the entry; the post or the fresh grid follows
-        // once this event is over.
+        // once this event is over, unless the command whose move asked
+        // carries it out first.
         cancel = true;
-        QTimer::singleShot(0, this, [this, post] { answerPostChanges(post); });
+        m_postChangesAnswer = post;
+        QTimer::singleShot(0, this, [this] {
+            if (const std::optional<bool> answer = std::exchange(m_postChangesAnswer, std::nullopt))
+                answerPostChanges(*answer);
+        });
         return;
     }
 

@@ -161,18 +161,19 @@ void frmTrans::returnFromCheck(CheckFormExit exit)
     PlaceGridCursor(exit == CheckFormExit::Printed ? 3 : 1);
 }
 
-void frmTrans::answerPostChanges(bool post)
+bool frmTrans::answerPostChanges(bool post)
 {
     int journal = m_vars.CurrentJournal;
     if (post) {
         if (!postEditedEntry())
-            return; // the refusal has placed the cursor
+            return false; // the refusal has placed the cursor
     } else {
         BuildJournalGrid(journal);
     }
     activateCell(2, m_vars.PostedRowCount + 1);
     if (!post)
         UpdateProof();
+    return true;
 }
 
 bool frmTrans::postEditedEntry()

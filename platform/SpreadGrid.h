@@ -203,6 +203,12 @@ public:
     int activeColumn() const override { return m_activeCol; }
     int activeRow() const override { return m_activeRow; }
     void setActiveCell(int column, int row) override;
+    // A move the program makes for the user (a search going to what it
+    // found): the steps of the user's own move to the cell, as a click would
+    // make it. The edit ends (a text the cell refuses stays, and so does the
+    // cursor), then leaveCell, whose handler may keep the cursor or place it
+    // elsewhere. True when the cursor reached the cell.
+    bool moveAsUser(int column, int row);
     // For a command about to read the grid (Post, OK, Record): ends the edit in
     // progress as leaving the cell would. A text the cell takes is committed
     // (change, editMode 0); a text it refuses is refused as a move refuses it,

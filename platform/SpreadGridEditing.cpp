@@ -409,6 +409,13 @@ bool SpreadGrid::editActiveCell()
     return m_session.editor;
 }
 
+bool SpreadGrid::moveAsUser(int column, int row)
+{
+    QPointer<SpreadGrid> self(this);
+    userMove(column, row);
+    return self && m_activeCol == column && m_activeRow == row;
+}
+
 bool SpreadGrid::userMove(int column, int row)
 {
     if (!validCell(column, row))

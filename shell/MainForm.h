@@ -183,6 +183,9 @@ private:
     QStringList windowsClosedBy(const WindowCommands& steps) const;
     // The loaded window that Edit > Find and Find Next search, or nullptr.
     FindAccess* findTarget() const;
+    // That window brought to the front with the edit typed in it ended, or
+    // nullptr (none loaded, or a text its cell refuses).
+    FindAccess* findTargetInFront();
     // Closes the windows in order; File > Print is disabled before the report
     // window closes when disablePrint.
     void closeInOrder(const QStringList& names, bool disablePrint);

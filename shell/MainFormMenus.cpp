@@ -4,7 +4,6 @@
 // work windows run what the windows' registrations say (WindowCommands). The
 // Edit menu's commands, the Help menu's and the File menu's font dialog are
 // here too.
-#include "core/GridAccess.h"
 #include "core/Names.h"
 #include "core/Services.h"
 #include "data/MenuState.h"
@@ -509,25 +508,41 @@ FindAccess* MainForm::findTarget() const
     return nullptr;
 }
 
+FindAccess* MainForm::findTargetInFront()
+{
+    FindAccess* target = findTarget();
+    auto* window = dynamic_cast<QWidget*>(target);
+    if (!window)
+        return nullptr;
+    // Find and Find Next act on the journal wherever it stands: it comes to
+    // the front first, its activation done, and what is being typed in it
+    // ends as if the command had started there (a text its cell refuses
+    // stops the command, the text kept in its cell).
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        if (frame->isMinimized())
+            frame->showNormal();
+        if (m_mdi->activeSubWindow() != frame)
+            m_mdi->setActiveSubWindow(frame);
+    }
+    if (!endEditsIn(window))
+        return nullptr;
+    return target;
+}
+
 void MainForm::editFind()
 {
     // The window shows its own find box; the place is the command's.
-    if (FindAccess* target = findTarget())
+    if (FindAccess* target = findTargetInFront())
         target->showFindBox(QPoint(twipsToPixels(2000), twipsToPixels(600)));
 }
 
 void MainForm::editFindNext()
 {
-    FindAccess* target = findTarget();
+    const FindAccess* target = findTarget();
     if (!target || target->findBoxText().isEmpty())
         return;
-    QWidget* gridWidget = target->findGrid();
-    auto* grid = dynamic_cast<GridAccess*>(gridWidget);
-    if (!grid)
-        return;
-    const FindResult found = FindInJournalGrid(m_state.company, m_state.run, *grid, grid->activeRow() + 1);
-    if (found.found)
-        gridWidget->setFocus();
+    if (FindAccess* front = findTargetInFront())
+        front->findNext();
 }
 
 // ---- Help

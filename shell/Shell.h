@@ -42,9 +42,11 @@ public:
     virtual void showFindBox(const QPoint& place) = 0;
     // The find box's text as it stands, not trimmed.
     virtual QString findBoxText() const = 0;
-    // The grid Find Next searches: a widget that implements GridAccess. It
-    // takes the focus when the search finds something.
-    virtual QWidget* findGrid() = 0;
+    // Find Next: searches again for SearchText from the row after the grid's
+    // active row. The cursor goes to what it finds as the user's own move
+    // would take it there: the window's rules for leaving the cell and the
+    // entry run first.
+    virtual void findNext() = 0;
 };
 
 // The values of File > Print's PrintTarget.

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -442,6 +444,177 @@ private slots:
         QVERIFY(!w->ui().frFind->isVisible());
         QCOMPARE(w->vars().InsertMode, 0);
         QCOMPARE(w->cancelButton(), w->ui().pages[GeneralIndex].cmdClose);
+    }
+
+    // Find and Find Next take the cursor to what they find as the student's
+    // own move would, from the journal or from a window beside it: what is
+    // being typed ends first (a text the cell refuses stops them), and
+    // leaving a changed entry asks about that entry, the cursor still in it.
+    // After the answer the cursor is on the match, and nothing more is asked
+    // there: Down stays in the found entry, Delete asks only its own question.
+    void findMovesAsTheStudentsOwnMove_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("post");
+        const struct {
+            const char* from;
+            const char* typed;
+            const char* command;
+            bool post;
+        } cases[] = {
+            { "journal", "new entry", "find", false },
+            { "journal", "new entry", "find next", true },
+            { "journal", "changed posted entry", "find", true },
+            { "journal", "changed posted entry", "find next", false },
+            { "journal", "amount being typed", "find", false },
+            { "journal", "refused date", "find next", false },
+            { "account maintenance", "new entry", "find", false },
+            { "account maintenance", "amount being typed", "find next", true },
+            { "account maintenance", "refused date", "find", false },
+            { "account maintenance", "refused date", "find next", false },
+            { "other activities", "changed posted entry", "find", false },
+            { "other activities", "new entry", "find next", true },
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s, %s, %s, %s", c.from, c.typed, c.command, c.post ? "Yes" : "No") << QString::fromLatin1(
+                c.from) << QString::fromLatin1(c.typed) << QString::fromLatin1(c.command) << c.post;
+    }
+
+    void findMovesAsTheStudentsOwnMove()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, command);
+        QFETCH(bool, post);
+        makeBooks();
+        // The general journal: the opening balance on rows 1-2, J1 on 3-4, DM7 on 5-6, J3 on 7-8.
+        store(JournalGeneral, u"06/05/08"_s, u"J1"_s, { dr(u"6200"_s, 40), cr(u"1100"_s, 40) });
+        store(JournalGeneral, u"06/07/08"_s, u"DM7"_s, { dr(u"6100"_s, 70), cr(u"1100"_s, 70) });
+        store(JournalGeneral, u"06/09/08"_s, u"J3"_s, { dr(u"6200"_s, 90), cr(u"1100"_s, 90) });
+        run().DataChanged = 0;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int newRow = run().FindGridRows + 1;
+        QCOMPARE(newRow, 9);
+        const int lines = company().JournalLineCount();
+        const auto findText = [&](const QString& text) {
+            key(Qt::Key_F, Qt::ControlModifier);
+            if (!w->ui().frFind->isVisible())
+                return;
+            QCOMPARE(QApplication::focusWidget(), w->ui().txtFind);
+            type(text);
+            key(Qt::Key_Return);
+        };
+        if (command == u"find next"_s) {
+            findText(u"DM7"_s);
+            QCOMPARE(g->activeRow(), 5);
+        }
+
+        // The work, and the entry it changes.
+        int entry = w->vars().NewEntryNumber;
+        if (typed == u"new entry"_s) {
+            keyCell(w, 3, newRow, u"6200"_s);
+            key(Qt::Key_Tab);
+            type(u"50"_s);
+            keyCell(w, 3, newRow + 1, u"1100"_s);
+            key(Qt::Key_Tab);
+            key(Qt::Key_Tab);
+            type(u"50"_s);
+            key(Qt::Key_Tab);
+        } else if (typed == u"amount being typed"_s) {
+            keyCell(w, 3, newRow, u"1100"_s);
+            key(Qt::Key_Tab);
+            key(Qt::Key_Tab);
+            type(u"50"_s);
+            keyCell(w, 3, newRow + 1, u"6200"_s);
+            key(Qt::Key_Tab);
+            type(u"50"_s); // still being typed
+        } else if (typed == u"changed posted entry"_s) {
+            entry = w->vars().RowEntryNumbers[3];
+            keyCell(w, 4, 3, u"45"_s);
+            key(Qt::Key_Tab);
+            keyCell(w, 5, 4, u"45"_s);
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        } else {
+            keyCell(w, 1, newRow, u"02/30/24"_s);
+        }
+        const GridCell left { g->activeColumn(), g->activeRow() };
+
+        QString elsewhere;
+        if (from == u"account maintenance"_s)
+            elsewhere = windows::frmAcctMaint;
+        else if (from == u"other activities"_s)
+            elsewhere = windows::frmOTrans;
+        if (!elsewhere.isEmpty()) {
+            m_form->openByCommand(elsewhere);
+            QApplication::processEvents();
+            QCOMPARE(m_form->registry().frameOf(elsewhere), m_form->findChild<QMdiArea*>()->activeSubWindow());
+        }
+
+        // The entry the question is about, and the entry of the row the cursor is on then.
+        QList<QPair<int, int>> asked;
+        QCOMPARE(m_services->messages.texts(), QStringList());
+        m_services->messages.whenShown = [&](const fakes::ShownMessage&) {
+            asked.append({ w->vars().EditedEntryNumber, w->vars().RowEntryNumbers.value(g->activeRow()) });
+        };
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(post ? MsgAnswer::Yes : MsgAnswer::No);
+        m_services->beep.count = 0;
+        if (command == u"find"_s)
+            findText(u"DM7"_s);
+        else
+            key(Qt::Key_G, Qt::ControlModifier);
+        // The journal has come forward, whatever happens next.
+        QCOMPARE(m_form->findChild<QMdiArea*>()->activeSubWindow(), m_form->registry().frameOf(windows::frmTrans));
+
+        if (typed == u"refused date"_s) {
+            // Refused once, and the command went no further: no box, no move.
+            QCOMPARE(m_services->messages.texts(), QStringList());
+            QCOMPARE(m_services->beep.count, 1);
+            QVERIFY(!w->ui().frFind->isVisible());
+            QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), left);
+            QVERIFY(g->isEditing());
+            auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), u"02/30/24"_s);
+            QCOMPARE(editor->selectedText(), u"02/30/24"_s);
+            QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+            m_services->messages.whenShown = nullptr;
+            return;
+        }
+
+        // Asked once, about the entry being left, with the cursor still in it.
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Journal entry has been modified.  Post changes?"_s });
+        QCOMPARE(asked, (QList<QPair<int, int>> { { entry, entry } }));
+        // Then the cursor on the match, and the answer carried out.
+        QCOMPARE(g->activeRow(), 5);
+        QCOMPARE(g->activeColumn(), 2);
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(g->cellText(2, 5), u"DM7"_s);
+        if (typed == u"changed posted entry"_s) {
+            QCOMPARE(company().JournalLineCount(), lines);
+            QCOMPARE(units(balance(u"6200"_s)), post ? 135 : 130);
+            QCOMPARE(g->cellText(4, 3).trimmed(), post ? u"45.00"_s : u"40.00"_s);
+        } else {
+            QCOMPARE(company().JournalLineCount(), post ? lines + 2 : lines);
+            QCOMPARE(units(balance(u"6200"_s)), post ? 180 : 130);
+        }
+        QCOMPARE(w->vars().EditedEntryNumber, 0);
+
+        // Nothing is left to ask about where the cursor now stands.
+        m_services->messages.shown.clear();
+        key(Qt::Key_Down);
+        QCOMPARE(g->activeRow(), 6);
+        QCOMPARE(m_services->messages.texts(), QStringList());
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(w->ui().pages[GeneralIndex].cmdDelete, Qt::LeftButton);
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Delete journal entry?"_s });
+        QCOMPARE(company().JournalLineCount(), post ? lines + (typed == u"changed posted entry"_s ? 0 : 2) : lines);
+        m_services->messages.whenShown = nullptr;
     }
 
     void transactionSummaryFollowsEachPost()

@@ -163,7 +163,7 @@ public:
     }
     QFrame* box = nullptr;
     QLineEdit* text = nullptr;
-    QWidget* grid = nullptr;
+    int findNextRuns = 0;
 
     void showFindBox(const QPoint& place) override
     {
@@ -173,7 +173,7 @@ public:
         text->setFocus();
     }
     QString findBoxText() const override { return text->text(); }
-    QWidget* findGrid() override { return grid; }
+    void findNext() override { ++findNextRuns; }
 };
 
 // A program folder with an about text.

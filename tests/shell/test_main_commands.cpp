@@ -575,13 +575,13 @@ private slots:
 
     void findAndFindNextInTheJournal()
     {
-        TestGrid* grid = nullptr;
+        FindingWindow* journal = nullptr;
         QFrame* frame = nullptr;
         QLineEdit* findText = nullptr;
         form().registry().registerWindow(u"frmTrans"_s, [&](QWidget*) {
-            auto* w = new FindingWindow(u"frmTrans"_s, &m_closed);
+            auto* w = journal = new FindingWindow(u"frmTrans"_s, &m_closed);
             w->resize(600, 400);
-            w->grid = grid = new TestGrid(6, 10, w);
+            auto* grid = new TestGrid(6, 10, w);
             grid->setObjectName(u"grdSpecial"_s);
             grid->setGeometry(0, 0, 400, 300);
             w->box = frame = new QFrame(w);
@@ -594,11 +594,7 @@ private slots:
         company().UserName = u"Ann"_s;
         QVERIFY(showMainForm());
         form().openByCommand(windows::frmTrans);
-        grid->setRow(1, { u"01/05/24"_s, u"M1"_s, u"1110"_s, u"500.00"_s });
-        grid->setRow(2, { u"01/06/24"_s, u"M2"_s, u"1110"_s, u"75.00"_s });
-        grid->setRow(3, { u"01/07/24"_s, u"M3"_s, u"1110"_s, u"500.00"_s });
-        run().FindGridRows = 3;
-        run().FindGridCols = 6;
+        QVERIFY(journal);
 
         form().editFind();
         QVERIFY(frame->isVisible());
@@ -608,23 +604,13 @@ private slots:
         form().editFind();
         QCOMPARE(frame->pos(), QPoint(133, 40)); // every time
 
-        // The journal's OK stored "500"; Find Next goes on from the row after the active one.
+        // Find Next is the window's search again, while its box holds a text.
         findText->setText(u"500"_s);
-        run().SearchText = u"500"_s;
-        grid->setActiveCell(4, 1);
         form().editFindNext();
-        QCOMPARE(grid->activeRow(), 3);
-        QCOMPARE(grid->activeColumn(), 4);
-        form().editFindNext(); // wraps to row 1
-        QCOMPARE(grid->activeRow(), 1);
-        // The box changed without OK: still the stored text.
-        findText->setText(u"M2"_s);
-        form().editFindNext();
-        QCOMPARE(grid->activeRow(), 3);
-        // The box emptied by hand: nothing.
+        QCOMPARE(journal->findNextRuns, 1);
         findText->clear();
         form().editFindNext();
-        QCOMPARE(grid->activeRow(), 3);
+        QCOMPARE(journal->findNextRuns, 1);
         QVERIFY(m_services->messages.shown.isEmpty());
     }
 

@@ -157,8 +157,6 @@ TEST_F(JournalSearch, WhatEachColumnMatches)
         EXPECT_TRUE(r.found) << c.text;
         EXPECT_EQ(r.row, c.row) << c.text;
         EXPECT_EQ(r.column, c.column) << c.text;
-        EXPECT_EQ(grid.activeRow(), c.row) << c.text;
-        EXPECT_EQ(grid.activeColumn(), c.column) << c.text;
     }
     EXPECT_TRUE(services.messages.shown.isEmpty());
     EXPECT_EQ(run.SearchText, QStringLiteral("12")); // turned to upper case in place

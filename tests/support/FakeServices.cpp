@@ -7,6 +7,8 @@ namespace corvana::fakes
 MsgAnswer ScriptedMessages::show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {
     shown.append({ caption, text, icon, buttons });
+    if (whenShown)
+        whenShown(shown.last());
     if (!answers.isEmpty())
         return answers.dequeue();
     return defaultAnswer(buttons);

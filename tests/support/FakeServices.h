@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 #include <optional>
 
 namespace corvana::fakes
@@ -25,6 +26,9 @@ public:
     // for the buttons is given (Ok, No, Cancel, Abort).
     QQueue<MsgAnswer> answers;
     QList<ShownMessage> shown;
+    // Runs as each message is shown, before it is answered: what a test
+    // notes of the screen behind it.
+    std::function<void(const ShownMessage&)> whenShown;
     MsgAnswer show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons) override;
     QStringList texts() const;
 };
