@@ -374,7 +374,6 @@ void frmTrans::findFrom(int startRow)
     FindResult found = FindInJournalGrid(c, run, *grid, from);
     if (!found.found)
         return;
-    m_postChangesAnswer.reset();
     if (!grid->moveAsUser(found.column, found.row)) {
         // The move stopped in the entry it was leaving. When that was the
         // question about a changed entry, its answer is carried out now, and
