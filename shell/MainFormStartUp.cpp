@@ -302,7 +302,7 @@ void MainForm::paintedFirst()
         return;
     m_instructionsAfterFirstPaint = false;
     if (!m_state.company.ProblemText.isEmpty())
-        m_host->showWindow(windows::frmQcard);
+        fileHost().showWindow(windows::frmQcard);
 }
 
 void MainForm::ShowAboutOnce()
