@@ -2,7 +2,8 @@
 // key events: opening after the user name, the captions and access keys of
 // each page, Enter and Esc, the focus wrap, the Insert key, the note date's
 // stepping, typed values and what each Report stores and shows; a Report
-// refused with the schedule on the screen.
+// refused with the schedule on the screen; the boxes checked before a
+// command that reads their page.
 #include "tests/shell/ShellTestSupport.h"
 
 #include "core/Names.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -514,6 +516,71 @@ private slots:
         QCOMPARE(message.icon, MsgIcon::Warning);
         QCOMPARE(message.caption, run().AppTitle);
         QCOMPARE(QApplication::focusWidget(), ui.txtRetUntil);
+    }
+
+    // A box's check runs before a command that reads its page, by whichever
+    // road the command comes (the box still holding the focus for Alt+R and
+    // Enter): a refusal stops the command, so no report is built from the
+    // refused value and the tab stays; the check runs once. The next Report
+    // reads what the check left in the box.
+    void aBoxIsCheckedBeforeTheCommandThatReadsItsPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("road");
+        for (const int page : { 0, 3 }) {
+            for (const char* road : { "Report click", "Alt+R", "Enter", "tab click", "tab letter" })
+                QTest::addRow("%s %s", page == 0 ? "college" : "retirement", road) << page << QString::fromLatin1(road);
+        }
+    }
+    void aBoxIsCheckedBeforeTheCommandThatReadsItsPage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, road);
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        const bool college = page == 0;
+        QVERIFY(ui.TabTools->setActiveTab(page));
+        NumericEdit* amount = college ? ui.txtColCosts : ui.txtRetIncome;
+        NumericEdit* checked = college ? ui.txtColNumYr : ui.txtRetUntil;
+        const QString message = college ? u"Must have at least one year of College_Version."_s
+                                        : u"The Withdraw Until age must be greater than Retirement age."_s;
+        type(amount, college ? u"10000"_s : u"40000"_s);
+        QTest::keyClick(amount, Qt::Key_Tab);
+        type(checked, college ? u"0"_s : u"5"_s);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        run().ReportBuilt = -1;
+
+        if (road == u"Report click"_s) {
+            QTest::mouseClick(w->page(page)->ui().report, Qt::LeftButton);
+        } else if (road == u"Alt+R"_s) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        } else if (road == u"Enter"_s) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (road == u"tab click"_s) {
+            QTabBar* bar = ui.TabTools->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        }
+        QCoreApplication::processEvents(); // a check queued as the focus left the box
+        QCOMPARE(m_services->messages.texts(), QStringList { message });
+        QCOMPARE(run().ReportBuilt, -1);
+        QVERIFY(!form().registry().isShown(u"frmPrint"_s));
+        QCOMPARE(ui.TabTools->activeTab(), page);
+        QCOMPARE(QApplication::focusWidget(), checked);
+        QCOMPARE(checked->wholeValue(), college ? 1 : 5);
+
+        QTest::keyClick(checked, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (college) {
+            QCOMPARE(run().ReportBuilt, 0);
+            QCOMPARE(run().ReportCode, 601);
+            QCOMPARE(run().ReportValues[2].toPlainString(), u"1"_s);
+        } else {
+            QCOMPARE(m_services->messages.texts(), QStringList({ message, message }));
+            QCOMPARE(run().ReportBuilt, -1);
+            QVERIFY(!form().registry().isShown(u"frmPrint"_s));
+        }
     }
 };
 
