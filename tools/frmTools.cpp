@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -34,6 +36,9 @@ int plannerWholeValue(const NumericEdit* box)
 {
     return static_cast<int>(qBound(qint64(-32768), box->wholeValue(), qint64(32767)));
 }
+
+// How often a check waits for the press that took the focus to be over.
+constexpr int PressRetryMs = 20;
 
 constexpr PlannerPage College = PlannerPage::College;
 constexpr PlannerPage Savings = PlannerPage::Savings;
@@ -282,10 +287,18 @@ bool frmTools::boxLeftPasses()
 
 void frmTools::checkBoxLeftBehind()
 {
+    if (!m_boxLeft)
+        return;
+    // The press that took the focus may start a command that runs the check
+    // itself (Report, a tab) or skips it (Close): the check waits until the
+    // press is over, so its message takes no release from the button.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(PressRetryMs, this, &frmTools::checkBoxLeftBehind);
+        return;
+    }
     const QWidget* left = m_boxLeft;
     m_boxLeft = nullptr;
-    if (left)
-        checkBox(left);
+    checkBox(left);
 }
 
 bool frmTools::queryUnload()

@@ -84,7 +84,8 @@ private:
     // the focus has just left or the one still holding it, unless it has
     // run already. False: refused, and the command stops.
     bool boxLeftPasses();
-    // The check queued as the focus left a box, unless a command ran it first.
+    // The check queued as the focus left a box: once the press that moved
+    // the focus is over, unless a command has run it or closed the window.
     void checkBoxLeftBehind();
     // An access key of a tab or of the visible page's Report button: true
     // when the key is one; press carries it out.

@@ -144,6 +144,17 @@ private:
 
     static QString shown(const NumericEdit* box) { return box->text().trimmed(); }
 
+    // A click whose press lasts a while, as a hand's does, the pointer over
+    // the button: what the focus leaving a box queued runs before the button
+    // is let go.
+    static void pressHeld(QWidget* button)
+    {
+        QTest::mouseMove(button);
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::qWait(100);
+        QTest::mouseRelease(button, Qt::LeftButton);
+    }
+
 private slots:
     void init()
     {
@@ -518,6 +529,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ui.txtRetUntil);
     }
 
+    // Close leaves a refused value in its box without the box's check, also
+    // when the press on it lasts.
+    void closeSkipsTheBoxChecks_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("college") << 0;
+        QTest::newRow("retirement") << 3;
+    }
+    void closeSkipsTheBoxChecks()
+    {
+        QFETCH(int, page);
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(ui.TabTools->setActiveTab(page));
+        type(page == 0 ? ui.txtColNumYr : ui.txtRetUntil, page == 0 ? u"0"_s : u"5"_s);
+        pressHeld(w->page(page)->ui().close);
+        QTest::qWait(100);
+        QVERIFY(!tools());
+        QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
     // A box's check runs before a command that reads its page, by whichever
     // road the command comes (the box still holding the focus for Alt+R and
     // Enter): a refusal stops the command, so no report is built from the
@@ -528,7 +560,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("road");
         for (const int page : { 0, 3 }) {
-            for (const char* road : { "Report click", "Alt+R", "Enter", "tab click", "tab letter" })
+            for (const char* road : { "Report click", "Report held", "Alt+R", "Enter", "tab click", "tab letter" })
                 QTest::addRow("%s %s", page == 0 ? "college" : "retirement", road) << page << QString::fromLatin1(road);
         }
     }
@@ -550,8 +582,11 @@ private slots:
         QVERIFY(m_services->messages.shown.isEmpty());
         run().ReportBuilt = -1;
 
+        QPushButton* report = w->page(page)->ui().report;
         if (road == u"Report click"_s) {
-            QTest::mouseClick(w->page(page)->ui().report, Qt::LeftButton);
+            QTest::mouseClick(report, Qt::LeftButton);
+        } else if (road == u"Report held"_s) {
+            pressHeld(report);
         } else if (road == u"Alt+R"_s) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
         } else if (road == u"Enter"_s) {
