@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -34,6 +36,9 @@ int plannerWholeValue(const NumericEdit* box)
 {
     return static_cast<int>(qBound(qint64(-32768), box->wholeValue(), qint64(32767)));
 }
+
+// How often a check waits for the press that took the focus to be over.
+constexpr int PressRetryMs = 20;
 
 constexpr PlannerPage College = PlannerPage::College;
 constexpr PlannerPage Savings = PlannerPage::Savings;
@@ -77,6 +82,8 @@ frmTools::frmTools(Shell& shell, QWidget* parent)
     setDefaultButton(page(0)->defaultButton());
     setCancelButton(page(0)->cancelButton());
     connect(m_ui.TabTools, &TabStrip::tabShown, this, &frmTools::tabChanged);
+    // Leaving the page leaves the box being typed in: its check comes first.
+    m_ui.TabTools->setSwitchGuard([this](int) { return boxLeftPasses(); });
 
     // A picture or icon that cannot be loaded leaves its place empty, without a message.
     const QString folder = m_shell.run().ProgramFolder;
@@ -221,10 +228,12 @@ bool frmTools::accessKey(const QKeyEvent* key, bool press)
     for (int tab = 0; tab < PlannerPageCount; ++tab) {
         if (QKeySequence::mnemonic(m_ui.TabTools->tabCaption(tab)) != typed)
             continue;
-        if (press) {
+        // Another tab is chosen as by the student's click: the focus goes to
+        // the strip and the switch is put to the window's guard.
+        if (press && tab == m_ui.TabTools->activeTab())
             m_ui.TabTools->tabBar()->setFocus(Qt::ShortcutFocusReason);
-            m_ui.TabTools->setActiveTab(tab);
-        }
+        else if (press)
+            m_ui.TabTools->chooseByKey(tab);
         return true;
     }
     return page(currentPage())->reportAccessKey(typed, press);
@@ -248,17 +257,48 @@ bool frmTools::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    // Leaving a box for another control of the window (not for a message box
-    // or a pop-up) runs the box's check.
-    if (event->type() == QEvent::FocusOut && !m_closing) {
-        if (!focusOnlyLent(static_cast<QFocusEvent*>(event)->reason())) {
-            if (watched == box(College, ui::txtColNumYr))
-                QMetaObject::invokeMethod(this, &frmTools::checkCollegeYears, Qt::QueuedConnection);
-            else if (watched == box(Retirement, ui::txtRetUntil))
-                QMetaObject::invokeMethod(this, &frmTools::checkWithdrawAge, Qt::QueuedConnection);
-        }
+    // Leaving a checked box for another control of the window (not for a
+    // message box or a pop-up) runs its check once the focus has moved, or
+    // before, when what the focus went to starts a command that reads the page.
+    if (event->type() == QEvent::FocusOut && !m_closing && !focusOnlyLent(static_cast<QFocusEvent*>(event)->reason())
+        && (watched == box(College, ui::txtColNumYr) || watched == box(Retirement, ui::txtRetUntil))) {
+        m_boxLeft = static_cast<QWidget*>(watched);
+        QMetaObject::invokeMethod(this, &frmTools::checkBoxLeftBehind, Qt::QueuedConnection);
     }
     return ChildWindow::eventFilter(watched, event);
+}
+
+bool frmTools::checkBox(const QWidget* checked)
+{
+    if (checked == box(College, ui::txtColNumYr))
+        return checkCollegeYears();
+    if (checked == box(Retirement, ui::txtRetUntil))
+        return checkWithdrawAge();
+    return true;
+}
+
+bool frmTools::boxLeftPasses()
+{
+    // Enter and the access keys press a button while the box keeps the focus.
+    const QWidget* leaving = m_boxLeft ? m_boxLeft.data() : QApplication::focusWidget();
+    m_boxLeft = nullptr;
+    return checkBox(leaving);
+}
+
+void frmTools::checkBoxLeftBehind()
+{
+    if (!m_boxLeft)
+        return;
+    // The press that took the focus may start a command that runs the check
+    // itself (Report, a tab) or skips it (Close): the check waits until the
+    // press is over, so its message takes no release from the button.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(PressRetryMs, this, &frmTools::checkBoxLeftBehind);
+        return;
+    }
+    const QWidget* left = m_boxLeft;
+    m_boxLeft = nullptr;
+    checkBox(left);
 }
 
 bool frmTools::queryUnload()
@@ -309,14 +349,15 @@ void frmTools::calcCollegePlan()
         result.report->storeInto(m_shell.run());
 }
 
-void frmTools::checkCollegeYears()
+bool frmTools::checkCollegeYears()
 {
     if (m_closing || plannerWholeValue(box(College, ui::txtColNumYr)) >= CollegeMinimumYears)
-        return;
+        return true;
     // Whichever button is chosen, the box holds 1 and has the focus again.
     showPlannerMessage(collegeYearsMessage());
     box(College, ui::txtColNumYr)->setValue(Money::fromUnits(CollegeMinimumYears));
     box(College, ui::txtColNumYr)->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 // ---- Savings --------------------------------------------------------------------
@@ -397,15 +438,17 @@ void frmTools::calcRetirementPlan()
         result.report->storeInto(m_shell.run());
 }
 
-void frmTools::checkWithdrawAge()
+bool frmTools::checkWithdrawAge()
 {
     if (m_closing)
-        return;
-    if (const auto warning = retirementAgeCheck(
-            plannerWholeValue(box(Retirement, ui::txtRetAge)), plannerWholeValue(box(Retirement, ui::txtRetUntil)))) {
-        showPlannerMessage(*warning);
-        box(Retirement, ui::txtRetUntil)->setFocus(Qt::OtherFocusReason);
-    }
+        return true;
+    const auto warning = retirementAgeCheck(
+        plannerWholeValue(box(Retirement, ui::txtRetAge)), plannerWholeValue(box(Retirement, ui::txtRetUntil)));
+    if (!warning)
+        return true;
+    showPlannerMessage(*warning);
+    box(Retirement, ui::txtRetUntil)->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 // ---- Notes and interest -------------------------------------------------------------
@@ -444,6 +487,9 @@ void frmTools::calcNoteInterest()
 
 void frmTools::requestReport(int index)
 {
+    // The box the Report leaves is checked first; its refusal requests nothing.
+    if (!boxLeftPasses())
+        return;
     const PlannerPage p = static_cast<PlannerPage>(qBound(0, index, PlannerPageCount - 1));
     RunState& run = m_shell.run();
     std::optional<WaitCursor> wait;

@@ -10,6 +10,7 @@
 #include "tools/PlannerCalc.h"
 
 #include <QLatin1String>
+#include <QPointer>
 #include <array>
 
 class QLabel;
@@ -71,8 +72,21 @@ private:
     void choiceChanged(int page);
     void calculate(int page);
     void timeBasisChanged();
-    void checkCollegeYears();
-    void checkWithdrawAge();
+    // The checks of the boxes that guard what the student leaves in them:
+    // false when the value is refused (the message shown, the box given
+    // back the focus).
+    bool checkCollegeYears();
+    bool checkWithdrawAge();
+    // The check of a box, when it is one of those; true for any other.
+    bool checkBox(const QWidget* box);
+    // Before a command that reads the page (its Report, a tab change the
+    // student asks for): the check of the box the command leaves, the one
+    // the focus has just left or the one still holding it, unless it has
+    // run already. False: refused, and the command stops.
+    bool boxLeftPasses();
+    // The check queued as the focus left a box: once the press that moved
+    // the focus is over, unless a command has run it or closed the window.
+    void checkBoxLeftBehind();
     // An access key of a tab or of the visible page's Report button: true
     // when the key is one; press carries it out.
     bool accessKey(const QKeyEvent* key, bool press);
@@ -91,6 +105,7 @@ private:
     Money m_noteMaturityValue;
     bool m_writing = false; // a computed value is being written into its box
     bool m_closing = false;
+    QPointer<QWidget> m_boxLeft; // left by the focus, its check not yet run
 };
 
 } // namespace corvana

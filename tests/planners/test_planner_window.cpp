@@ -2,7 +2,8 @@
 // key events: opening after the user name, the captions and access keys of
 // each page, Enter and Esc, the focus wrap, the Insert key, the note date's
 // stepping, typed values and what each Report stores and shows; a Report
-// refused with the schedule on the screen.
+// refused with the schedule on the screen; the boxes checked before a
+// command that reads their page.
 #include "tests/shell/ShellTestSupport.h"
 
 #include "core/Names.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -141,6 +143,17 @@ private:
     }
 
     static QString shown(const NumericEdit* box) { return box->text().trimmed(); }
+
+    // A click whose press lasts a while, as a hand's does, the pointer over
+    // the button: what the focus leaving a box queued runs before the button
+    // is let go.
+    static void pressHeld(QWidget* button)
+    {
+        QTest::mouseMove(button);
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::qWait(100);
+        QTest::mouseRelease(button, Qt::LeftButton);
+    }
 
 private slots:
     void init()
@@ -514,6 +527,95 @@ private slots:
         QCOMPARE(message.icon, MsgIcon::Warning);
         QCOMPARE(message.caption, run().AppTitle);
         QCOMPARE(QApplication::focusWidget(), ui.txtRetUntil);
+    }
+
+    // Close leaves a refused value in its box without the box's check, also
+    // when the press on it lasts.
+    void closeSkipsTheBoxChecks_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("college") << 0;
+        QTest::newRow("retirement") << 3;
+    }
+    void closeSkipsTheBoxChecks()
+    {
+        QFETCH(int, page);
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(ui.TabTools->setActiveTab(page));
+        type(page == 0 ? ui.txtColNumYr : ui.txtRetUntil, page == 0 ? u"0"_s : u"5"_s);
+        pressHeld(w->page(page)->ui().close);
+        QTest::qWait(100);
+        QVERIFY(!tools());
+        QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
+    // A box's check runs before a command that reads its page, by whichever
+    // road the command comes (the box still holding the focus for Alt+R and
+    // Enter): a refusal stops the command, so no report is built from the
+    // refused value and the tab stays; the check runs once. The next Report
+    // reads what the check left in the box.
+    void aBoxIsCheckedBeforeTheCommandThatReadsItsPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("road");
+        for (const int page : { 0, 3 }) {
+            for (const char* road : { "Report click", "Report held", "Alt+R", "Enter", "tab click", "tab letter" })
+                QTest::addRow("%s %s", page == 0 ? "college" : "retirement", road) << page << QString::fromLatin1(road);
+        }
+    }
+    void aBoxIsCheckedBeforeTheCommandThatReadsItsPage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, road);
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        const bool college = page == 0;
+        QVERIFY(ui.TabTools->setActiveTab(page));
+        NumericEdit* amount = college ? ui.txtColCosts : ui.txtRetIncome;
+        NumericEdit* checked = college ? ui.txtColNumYr : ui.txtRetUntil;
+        const QString message = college ? u"Must have at least one year of College_Version."_s
+                                        : u"The Withdraw Until age must be greater than Retirement age."_s;
+        type(amount, college ? u"10000"_s : u"40000"_s);
+        QTest::keyClick(amount, Qt::Key_Tab);
+        type(checked, college ? u"0"_s : u"5"_s);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        run().ReportBuilt = -1;
+
+        QPushButton* report = w->page(page)->ui().report;
+        if (road == u"Report click"_s) {
+            QTest::mouseClick(report, Qt::LeftButton);
+        } else if (road == u"Report held"_s) {
+            pressHeld(report);
+        } else if (road == u"Alt+R"_s) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        } else if (road == u"Enter"_s) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (road == u"tab click"_s) {
+            QTabBar* bar = ui.TabTools->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        }
+        QCoreApplication::processEvents(); // a check queued as the focus left the box
+        QCOMPARE(m_services->messages.texts(), QStringList { message });
+        QCOMPARE(run().ReportBuilt, -1);
+        QVERIFY(!form().registry().isShown(u"frmPrint"_s));
+        QCOMPARE(ui.TabTools->activeTab(), page);
+        QCOMPARE(QApplication::focusWidget(), checked);
+        QCOMPARE(checked->wholeValue(), college ? 1 : 5);
+
+        QTest::keyClick(checked, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (college) {
+            QCOMPARE(run().ReportBuilt, 0);
+            QCOMPARE(run().ReportCode, 601);
+            QCOMPARE(run().ReportValues[2].toPlainString(), u"1"_s);
+        } else {
+            QCOMPARE(m_services->messages.texts(), QStringList({ message, message }));
+            QCOMPARE(run().ReportBuilt, -1);
+            QVERIFY(!form().registry().isShown(u"frmPrint"_s));
+        }
     }
 };
 
