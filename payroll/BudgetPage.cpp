@@ -91,17 +91,11 @@ void BudgetPage::build()
     QWidget::setTabOrder(m_ui.cmdBudOk, m_ui.cmdBudClose);
     QWidget::setTabOrder(m_ui.cmdBudClose, m_ui.cmdBudHelp);
 
-    // Tab moves inside the grid until the last budget is entered; the next
-    // Tab leaves it for txtFirst, which sends the focus back to the top.
-    connect(grid, &SpreadGrid::gotFocus, this, [grid] { grid->setProcessTab(true); });
-    connect(grid, &SpreadGrid::leaveCell, this, [grid](int, int, int newColumn, int newRow, bool& cancel) {
-        if (newColumn == -1 && newRow == -1) {
-            cancel = true;
-            grid->setProcessTab(true);
-        } else if (newColumn == 2 && newRow == grid->maxRows()) {
-            grid->setProcessTab(false);
-        }
-    });
+    // Tab and Shift+Tab go from budget to budget, past the locked titles.
+    // Tab past the last budget leaves the grid for txtFirst, which sends the
+    // focus back to the top of the column; Shift+Tab before the first leaves
+    // the grid backwards.
+    grid->setMovesPastLocked(true);
     connect(m_ui.cmdBudOk, &QPushButton::clicked, this, &BudgetPage::cmdBudOk_Click);
     connect(m_ui.cmdBudClose, &QPushButton::clicked, this, [this] { m_window.unload(); });
     connect(

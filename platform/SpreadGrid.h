@@ -260,7 +260,7 @@ public:
     bool autoAdvance() const { return m_autoAdvance; }
     // Tab, Shift+Tab and the moves of Enter go past locked cells (a column
     // the program fills), so that what is typed next lands in a cell that
-    // takes it. Arrows and clicks still reach them.
+    // takes it. Arrows and clicks still reach them; a key typed on one beeps.
     void setMovesPastLocked(bool on) { m_movesPastLocked = on; }
     bool movesPastLocked() const { return m_movesPastLocked; }
     // Cells those moves pass over as well, though not locked: cells a window

@@ -164,6 +164,12 @@ SpreadGrid::KeyResult SpreadGrid::handleKeyPress(QKeyEvent* event, QWidget* from
             return KeyResult::Consumed;
         const CellType type = cellType(m_activeCol, m_activeRow);
         const bool locked = isCellLocked(m_activeCol, m_activeRow);
+        // Where the student types, a key on a locked cell (an arrow or a
+        // click reaches them) is refused aloud, not lost without a word.
+        if (locked && m_movesPastLocked) {
+            beeper().beep();
+            return KeyResult::Consumed;
+        }
         if (type == CellType::Date && !locked && (ascii == '+' || ascii == '=' || ascii == '-')) {
             stepDate(ascii);
             return KeyResult::Consumed;

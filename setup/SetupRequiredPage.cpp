@@ -38,6 +38,7 @@ SetupRequiredPage::SetupRequiredPage(SetupHost& host, QWidget* parent)
     grid->setColumnWidth(3, 25);
     grid->setVisibleRows(11);
     grid->autoSize();
+    grid->setMovesPastLocked(true); // Tab goes from number to number, past the titles
     m_ui.cmdReqAuto = setupButton(page, setupui::cmdReqAuto, QStringLiteral("Auto Setup "));
     m_ui.cmdReqCoa = setupButton(page, setupui::cmdReqCoa, QStringLiteral("Chart of Accounts"));
     m_ui.cmdReqHelp = setupButton(page, setupui::cmdReqHelp, QStringLiteral("&Help"));

@@ -46,6 +46,8 @@ void SetupTaxPage::setupTaxGrid(SpreadGrid* grid)
     grid->setScrollBars(false, false);
     grid->setVisibleRows(TaxBracketRows);
     grid->autoSize();
+    // As in every grid the student keys into, Tab goes only where typing goes.
+    grid->setMovesPastLocked(true);
     connect(grid, &SpreadGrid::change, this, [this, grid](int column, int) { taxValueTyped(grid, column); });
 }
 
@@ -76,6 +78,8 @@ SetupTaxPage::SetupTaxPage(SetupHost& host, QWidget* parent)
     rates->setScrollBars(false, false);
     rates->setVisibleRows(PayrollRateCount);
     rates->autoSize();
+    // Tab runs down the values, past the locked labels.
+    rates->setMovesPastLocked(true);
     connect(rates, &SpreadGrid::change, this, [this, rates](int column, int) { taxValueTyped(rates, column); });
 
     m_ui.cmdDefault = setupButton(page, setupui::cmdDefault, QStringLiteral("Defaults"));
@@ -182,6 +186,8 @@ void SetupTaxPage::fillTaxPage()
     rates->fitColumnToText(2);
     rates->setVisibleRows(rates->maxRows());
     rates->autoSize();
+    // Tab into the grid lands on the first value, not on its label.
+    rates->setActiveCell(2, 1);
     rates->setRedraw(true);
     updateGeometry();
 }

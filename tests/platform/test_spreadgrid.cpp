@@ -894,9 +894,11 @@ void TestSpreadGrid::lockedCellsAreNotEdited()
     key(Qt::Key_Tab);
     QCOMPARE(rec.take(), QStringList({ u"KeyPress 9"_s, u"EditMode 1,1 0"_s, u"LeaveCell 1,1 > 2,1"_s }));
     QVERIFY(!w.grid->isEditing());
+    m_services.beep.count = 0;
     type(u"x"_s);
     key(Qt::Key_Delete);
     QCOMPARE(w.grid->cellText(2, 1), u"total"_s);
+    QCOMPARE(m_services.beep.count, 0);
     QVERIFY(!w.grid->pasteIntoActiveCell(u"pasted"_s));
     // Edit mode stays on across the locked cell.
     key(Qt::Key_Tab);
@@ -924,6 +926,23 @@ void TestSpreadGrid::lockedCellsAreNotEdited()
     key(Qt::Key_Return);
     QCOMPARE(w.grid->activeColumn(), 3);
     QVERIFY(w.grid->isEditing());
+    // A key typed on a locked cell such a grid reaches by an arrow beeps,
+    // each key once, and changes nothing.
+    key(Qt::Key_Left);
+    QCOMPARE(w.grid->activeColumn(), 2);
+    type(u"75"_s);
+    QCOMPARE(m_services.beep.count, 2);
+    QCOMPARE(w.grid->cellText(2, 1), u"total"_s);
+    QVERIFY(!w.grid->isEditing());
+    // Shift+Tab from the first cell that takes typing leaves the grid
+    // backwards, past the locked cells before it.
+    w.grid->setLocked(GridRange::cell(1, 1), true);
+    w.grid->setActiveCell(3, 1);
+    rec.take();
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.before);
+    QVERIFY(rec.take().contains(u"Advance previous"_s));
+    w.grid->setFocus();
 
     // Cells a window keeps from typing itself are passed over as well; with
     // only such cells after it, Tab leaves the grid as past its last cell.

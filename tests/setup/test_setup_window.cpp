@@ -785,7 +785,7 @@ private slots:
         QTest::newRow("found, Down") << int(Qt::Key_Down) << u"4100"_s << 2 << 3 << 1;
         QTest::newRow("found, Up") << int(Qt::Key_Up) << u"4100"_s << 3 << 2 << 1;
         QTest::newRow("found, Enter") << int(Qt::Key_Return) << u"4100"_s << 2 << 3 << 1;
-        QTest::newRow("found, Tab") << int(Qt::Key_Tab) << u"4100"_s << 2 << 2 << 2;
+        QTest::newRow("found, Tab past the titles") << int(Qt::Key_Tab) << u"4100"_s << 2 << 3 << 1;
         QTest::newRow("found, Down from the last listed row") << int(Qt::Key_Down) << u"4100"_s << 6 << 0 << 0;
         QTest::newRow("not found, Down") << int(Qt::Key_Down) << u"4999"_s << 2 << 2 << 1;
         QTest::newRow("not found, Up") << int(Qt::Key_Up) << u"4999"_s << 3 << 3 << 1;
