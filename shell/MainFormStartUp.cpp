@@ -301,8 +301,11 @@ void MainForm::paintedFirst()
     if (!m_instructionsAfterFirstPaint)
         return;
     m_instructionsAfterFirstPaint = false;
-    if (!m_state.company.ProblemText.isEmpty())
-        m_host->showWindow(windows::frmQcard);
+    // The start-up is over: the window is shown as the Help menu shows it.
+    if (!m_state.company.ProblemText.isEmpty()) {
+        if (QWidget* w = m_registry->show(windows::frmQcard))
+            w->showNormal();
+    }
 }
 
 void MainForm::ShowAboutOnce()
