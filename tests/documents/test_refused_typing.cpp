@@ -4,7 +4,8 @@
 // end the edit first. A year out of range, a date that cannot be or an amount
 // the cell refuses is refused there once (the year's message or a beep), the
 // cell keeps the typed text with the keys in it, and nothing is recorded;
-// once the text is put back (Escape), the same command records.
+// once the text is put back (Escape), the same command records. A refusal
+// keeps the cursor in its cell.
 #include "core/Names.h"
 #include "documents/DocumentPage.h"
 #include "documents/OtherActivities.h"
@@ -15,6 +16,7 @@
 #include "payroll/BudgetPage.h"
 #include "payroll/PayrollPage.h"
 #include "platform/NumericEdit.h"
+#include "platform/QtServices.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "reports/frmJReport.h"
@@ -36,6 +38,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -982,6 +985,97 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(m_services->messages.texts(), QStringList());
         QVERIFY(!window || !m_form->registry().isShown(window->objectName()));
+    }
+
+    // A number the chart refuses as a command leaves its cell keeps the
+    // cursor there, its text selected, whatever came before: a page's OK
+    // that turned the page, or a Tab round of the window (either used to
+    // leave the window's frame remembering Tab, which it repeated as the
+    // real message box closed, moving the focus on to Auto Setup). Escape
+    // then puts back the number before it.
+    void aRefusalKeepsTheCursorInItsCell_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("command");
+        for (const char* before : { "the subtotals' OK", "the company's OK", "a Tab round" }) {
+            for (const char* command : { "Alt+C", "Alt+U", "Alt+O", "a click on Close" })
+                QTest::addRow("%s, %s", before, command) << QString::fromLatin1(before) << QString::fromLatin1(command);
+        }
+    }
+    void aRefusalKeepsTheCursorInItsCell()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, command);
+        m_form->openByCommand(windows::frmSysSetup);
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmSysSetup*>(m_form->registry().find(windows::frmSysSetup));
+        QVERIFY(w);
+        QTRY_VERIFY(w->isAncestorOf(QApplication::focusWidget()));
+        const auto alt = [](Qt::Key letter) { key(letter, Qt::AltModifier); };
+        if (before == u"the subtotals' OK"_s) {
+            alt(Qt::Key_U);
+            alt(Qt::Key_O); // turns to the journal wizard
+            QCOMPARE(w->ui().tabSetup->activeTab(), int(PageWizard));
+        } else if (before == u"the company's OK"_s) {
+            alt(Qt::Key_O); // turns to the classification page
+            QCOMPARE(w->ui().tabSetup->activeTab(), int(PageClassify));
+        } else if (before == u"a Tab round"_s) {
+            alt(Qt::Key_Q);
+            key(Qt::Key_Tab, Qt::ControlModifier); // out of the grid
+            QTabBar* bar = w->ui().tabSetup->tabBar();
+            for (int i = 0; i < 20 && QApplication::focusWidget() != bar; ++i)
+                key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), bar);
+            alt(Qt::Key_U);
+        }
+        alt(Qt::Key_Q);
+        QCOMPARE(w->ui().tabSetup->activeTab(), int(PageRequired));
+        SpreadGrid* g = w->requiredPage().ui().grdReqAcct;
+        key(Qt::Key_Down);
+        type(u"1200"_s); // in the chart: taken
+        key(Qt::Key_Return);
+        key(Qt::Key_Up);
+        const int row = g->activeRow();
+        const QString taken = g->cellText(1, row);
+        type(u"9999"_s);
+
+        // The real message box, which takes the activation from the main
+        // window; the window system gives it back a moment after it closes.
+        QtMessageService boxes(m_form.get());
+        Services services = installedServices();
+        services.messages = &boxes;
+        const Services previous = installServices(services);
+        QString said;
+        whenModal([&said](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                said = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        if (command == u"Alt+C"_s)
+            alt(Qt::Key_C);
+        else if (command == u"Alt+U"_s)
+            alt(Qt::Key_U);
+        else if (command == u"Alt+O"_s)
+            alt(Qt::Key_O);
+        else
+            QTest::mouseClick(w->requiredPage().ui().cmdReqClose, Qt::LeftButton);
+        QTest::qWait(100);
+        installServices(previous);
+        QCOMPARE(said, QString(AccountNotInChart));
+        QVERIFY(m_form->registry().isShown(windows::frmSysSetup));
+        QCOMPARE(w->ui().tabSetup->activeTab(), int(PageRequired));
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(g->activeRow(), row);
+        QCOMPARE(g->activeColumn(), 1);
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->selectedText(), u"9999"_s); // what is typed next replaces it
+
+        key(Qt::Key_Escape);
+        QCOMPARE(g->cellText(1, row), taken);
+        QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(m_form->registry().isShown(windows::frmSysSetup));
     }
 };
 
