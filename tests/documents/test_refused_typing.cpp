@@ -5,7 +5,7 @@
 // the cell refuses is refused there once (the year's message or a beep), the
 // cell keeps the typed text with the keys in it, and nothing is recorded;
 // once the text is put back (Escape), the same command records. A refusal
-// keeps the cursor in its cell.
+// keeps the cursor in its cell, and Escape there puts back the value before.
 #include "core/Names.h"
 #include "documents/DocumentPage.h"
 #include "documents/OtherActivities.h"
@@ -1076,6 +1076,95 @@ private slots:
         QCOMPARE(g->cellText(1, row), taken);
         QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(m_form->registry().isShown(windows::frmSysSetup));
+    }
+
+    // A value the OK command of Account Maintenance refuses stays in its
+    // cell; Escape there puts back what the cell held before the student's
+    // edits (the value on file, nothing on the new-entry row), and the row
+    // is then a change to record only when another cell holds one.
+    void escapeWithdrawsAValueTheRecordButtonRefused_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("typed"); // column=text, in the order typed; the refused one last
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("before"); // the refused cell after Escape
+        QTest::addColumn<bool>("asks"); // closing then asks "Record changes?"
+        QTest::addColumn<bool>("closing"); // the row offered as the window closes from another page
+        const QString account = u"G.L. account not in chart of accounts."_s;
+        QTest::newRow("a stored employee's account")
+            << int(TabEmployees) << 1 << QStringList { u"8=9999"_s } << account << u"6200"_s << false << false;
+        QTest::newRow("a stored employee's account and name")
+            << int(TabEmployees) << 1 << QStringList { u"2=Ann Baxter"_s, u"8=9999"_s } << account << u"6200"_s << true
+            << false;
+        QTest::newRow("a new employee's account")
+            << int(TabEmployees) << 2
+            << QStringList { u"1=2"_s, u"2=Bo Cole"_s, u"5=987654321"_s, u"7=12"_s, u"9=1000"_s, u"8=9999"_s }
+            << account << QString() << true << false;
+        QTest::newRow("a stored employee's account, offered as the window closes")
+            << int(TabEmployees) << 1 << QStringList { u"8=9999"_s } << account << u"6200"_s << false << true;
+        QTest::newRow("a new customer on file") << int(TabCustomers) << 3 << QStringList { u"1=Carla Diaz"_s }
+                                                << u"Customer is already on file."_s << QString() << false << false;
+    }
+    void escapeWithdrawsAValueTheRecordButtonRefused()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, row);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, before);
+        QFETCH(bool, asks);
+        QFETCH(bool, closing);
+        Employee& stored = company().Employees[1];
+        stored.SocialSecurityNumber = u"123-45-6789"_s;
+        stored.AccountNumber = u"6200"_s;
+        const CompanyData onFile = company();
+        company().MaintenanceTab = tab;
+        m_form->openByCommand(windows::frmAcctMaint);
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmAcctMaint*>(m_form->registry().find(windows::frmAcctMaint));
+        QVERIFY(w);
+        MaintenancePage* page = w->page(tab);
+        SpreadGrid* g = page->ui().grid;
+        int column = 0;
+        for (const QString& cell : typed) {
+            column = cell.section(u'=', 0, 0).toInt();
+            typeInto(g, column, row, cell.section(u'=', 1));
+        }
+        const QString refused = typed.last().section(u'=', 1);
+        m_services->messages.shown.clear();
+        if (closing) {
+            // Left on another page, the row is offered as the window closes; Yes records it.
+            QTabBar* bar = w->ui().tabAccounts->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TabAccounts).center());
+            m_services->messages.answers.enqueue(MsgAnswer::Yes);
+            key(Qt::Key_Escape);
+            QCOMPARE(m_services->messages.texts(), (QStringList { u"Record changes?"_s, refusal }));
+            QCOMPARE(w->ui().tabAccounts->activeTab(), tab);
+        } else {
+            QTest::mouseClick(page->ui().cmdOk, Qt::LeftButton);
+            QCOMPARE(m_services->messages.texts(), QStringList { refusal });
+        }
+        QVERIFY(g->isEditing());
+        QCOMPARE(g->activeColumn(), column);
+        QCOMPARE(g->activeRow(), row);
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->selectedText(), refused);
+
+        key(Qt::Key_Escape);
+        QCOMPARE(g->cellText(column, row), before);
+        QVERIFY(m_form->registry().isShown(windows::frmAcctMaint));
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        key(Qt::Key_Escape); // Close
+        QCOMPARE(m_services->messages.texts(), asks ? QStringList { u"Record changes?"_s } : QStringList());
+        QTRY_VERIFY(!m_form->registry().isLoaded(windows::frmAcctMaint));
+        QCOMPARE(company().EmployeeCount(), onFile.EmployeeCount());
+        QCOMPARE(company().Employees[1].Name, onFile.Employees[1].Name);
+        QCOMPARE(company().Employees[1].AccountNumber, onFile.Employees[1].AccountNumber);
+        QCOMPARE(company().CustomerCount(), onFile.CustomerCount());
     }
 };
 
