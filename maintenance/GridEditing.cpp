@@ -79,6 +79,71 @@ bool newEntryRowKeyed(const MaintenanceRow& row)
     return std::ranges::any_of(row.cells, [](const QString& cell) { return !trimBlanks(cell).isEmpty(); });
 }
 
+namespace
+{
+
+// A row as the grid is filled: a stored record's, or the empty new-entry row.
+MaintenanceRow rowOnFile(const CompanyData& company, const MaintenanceKind& kind, int row)
+{
+    if (row >= 1 && row <= kind.count(company))
+        return kind.rowOf(company, row);
+    MaintenanceRow empty;
+    empty.row = row;
+    empty.listIndex = kind.newEntryListIndex;
+    return empty;
+}
+
+QString listEntry(const MaintenanceKind& kind, int index)
+{
+    return kind.columns[static_cast<std::size_t>(kind.listColumn - 1)].items.value(index);
+}
+
+} // namespace
+
+QString cellOnFile(const CompanyData& company, int tab, int column, int row)
+{
+    if (!isMaintenanceTab(tab))
+        return {};
+    const MaintenanceKind& kind = maintenanceKind(tab);
+    const MaintenanceRow onFile = rowOnFile(company, kind, row);
+    return column == kind.listColumn ? listEntry(kind, onFile.listIndex) : onFile.cell(column);
+}
+
+bool rowHoldsOnlyWhatIsOnFile(const CompanyData& company, int tab, const MaintenanceRow& shown, int exceptColumn)
+{
+    if (!isMaintenanceTab(tab))
+        return false;
+    const MaintenanceKind& kind = maintenanceKind(tab);
+    const MaintenanceRow onFile = rowOnFile(company, kind, shown.row);
+    const int columns = kind.filledColumns > 0 ? kind.filledColumns : static_cast<int>(kind.columns.size());
+    for (int column = 1; column <= columns; ++column) {
+        if (column == exceptColumn)
+            continue;
+        const QString& now = shown.cell(column);
+        const QString& stored = onFile.cell(column);
+        bool same = true;
+        switch (kind.columns[static_cast<std::size_t>(column - 1)].cells) {
+        case MaintenanceCells::Amount:
+            same = MoneyFromText(now) == MoneyFromText(stored);
+            break;
+        case MaintenanceCells::Whole:
+            same = cellNumber(now) == cellNumber(stored);
+            break;
+        case MaintenanceCells::List:
+            same = shown.listIndex == onFile.listIndex;
+            break;
+        case MaintenanceCells::Text:
+        case MaintenanceCells::Date:
+        case MaintenanceCells::Masked:
+            same = trimBlanks(now) == trimBlanks(stored);
+            break;
+        }
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
 // The party kinds (their records are names) edit the name in place.
 QString storedPartyName(const CompanyData& company, int tab, int row)
 {

@@ -53,6 +53,17 @@ bool asksToRecordRow(const MaintenanceWindowState& state, int row, int newRow);
 // offers such a row for recording. A fill leaves the row blank.
 bool newEntryRowKeyed(const MaintenanceRow& row);
 
+// What a cell of a grid row holds before the student edits it, as the grid
+// is filled: the value on file for a stored record, nothing on the
+// new-entry row (its drop-down list on the entry a fill gives it). Escape
+// puts it back over a value the OK command refused there.
+QString cellOnFile(const CompanyData& company, int tab, int column, int row);
+
+// Whether a grid row holds, but for the column given, nothing other than
+// cellOnFile gives: amounts and whole numbers compare by value, the list by
+// its entry, other cells as trimmed texts. Such a row is no change to record.
+bool rowHoldsOnlyWhatIsOnFile(const CompanyData& company, int tab, const MaintenanceRow& shown, int exceptColumn);
+
 // The chart's cells stored straight from the grid (defined with the chart's
 // kind, maintenance/kinds/AccountKind.cpp).
 // The chart grid's department cell: the warning when the department keyed

@@ -395,6 +395,11 @@ void MaintenancePage::refuseCommittedText()
     m_ui.grid->refuseCommittedText();
 }
 
+void MaintenancePage::refuseCommittedText(int column, int row, const QString& earlier)
+{
+    m_ui.grid->refuseCommittedText(column, row, earlier);
+}
+
 void MaintenancePage::endEditForClosing()
 {
     // The edit itself is ended by the closing, as leaving the cell would end

@@ -117,6 +117,9 @@ public:
     // The key just committed is one the window refuses (it said so): the
     // command that ended the edit goes no further.
     void refuseCommittedText();
+    // The OK command refused the value in a cell (it said so): Escape there
+    // puts back `earlier`.
+    void refuseCommittedText(int column, int row, const QString& earlier);
     // Close: the grid leaves edit mode for good where its kind asks it.
     void endEditForClosing();
     // The window stayed open after all: the grid edits as it did before Close.

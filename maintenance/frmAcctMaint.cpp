@@ -204,9 +204,27 @@ RecordOutcome frmAcctMaint::recordRow(int tab, int row)
         m_shell.message(outcome.message, MsgIcon::Warning);
     }
     recorded->placeCursor(outcome.column, outcome.row, !outcome.keepEditMode);
+    // A full table refuses no value: the cursor stays where it was.
+    if (!outcome.message.isEmpty() && !outcome.keepEditMode)
+        refuseRecordedCell(tab, outcome.column, outcome.row);
     if (outcome.recorded)
         recorded->showRowState(outcome.row <= recordCount(tab));
     return outcome;
+}
+
+void frmAcctMaint::refuseRecordedCell(int tab, int column, int row)
+{
+    MaintenancePage* p = page(tab);
+    const CompanyData& company = m_shell.company();
+    p->refuseCommittedText(column, row, cellOnFile(company, tab, column, row));
+    // Once the value is back, the row is a change only while another cell
+    // holds one; a grid that records in place keeps no changed row.
+    if (p->kind().inPlace)
+        m_markBeforeRefusal = { m_state.ChangedRow, m_changedTab };
+    else if (rowHoldsOnlyWhatIsOnFile(company, tab, p->readRow(row), column))
+        m_markBeforeRefusal = { -1, tab };
+    else
+        m_markBeforeRefusal = { row, tab };
 }
 
 void frmAcctMaint::cmdDelete_Click(int tab)
@@ -470,6 +488,10 @@ bool frmAcctMaint::offerToRecord(int tab, int row)
     if (outcome.message.isEmpty())
         return true;
     showRefusedCell(tab, outcome.column, outcome.row);
+    // The page turned to (the row changed on another page) has moved the
+    // cursor through its new-entry row meanwhile.
+    if (!outcome.keepEditMode)
+        refuseRecordedCell(tab, outcome.column, outcome.row);
     return false;
 }
 

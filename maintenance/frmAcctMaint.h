@@ -69,6 +69,9 @@ private:
     void askToRecordRow(int tab, int row, int newRow);
     // The OK command on one row of a page, as the page's OK button records it.
     RecordOutcome recordRow(int tab, int row);
+    // The value the OK command refused in a cell (the cursor there): Escape
+    // puts back what the cell held before the student's edits.
+    void refuseRecordedCell(int tab, int column, int row);
     void showRefusedCell(int tab, int column, int row);
     // "Record changes?" for a row: No drops it, Yes records it; false when
     // the recording was refused (the cursor is then on the refused cell).
@@ -83,8 +86,9 @@ private:
     bool m_building = true;
     // The page whose grid holds ChangedRow.
     int m_changedTab = -1;
-    // The change mark as it stood before the last change, and before a key
-    // refused as one on file: Escape over that key puts it back.
+    // The change mark as it stood before the last change, and as it goes
+    // back when Escape withdraws a value refused in a cell (a key on file,
+    // a value the OK command refused).
     struct ChangeMark {
         int row = -1;
         int tab = -1;

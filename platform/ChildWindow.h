@@ -196,6 +196,7 @@ protected:
     {
         if (!m_shownOnce && !event->spontaneous()) {
             m_shownOnce = true;
+            keepFrameOffTabRound();
             firstShown();
         }
         if (m_place && !m_placed && m_place->isValid() && !event->spontaneous())
@@ -211,6 +212,18 @@ protected:
     }
 
 private:
+    // The work-area frame is no stop of the Tab round (a click on it still
+    // gives it the focus). Entered by Tab, a frame hands the focus on to
+    // its next control and keeps Tab as the way it was entered: each time
+    // it is activated again while the focus is elsewhere (as a message box
+    // over a refusal closes, before the window system gives the main window
+    // back its activation), it would hand the focus on once more, past the
+    // cell or box the program has just put the cursor back in.
+    void keepFrameOffTabRound()
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(this->parentWidget()))
+            sub->setFocusPolicy(Qt::ClickFocus);
+    }
     // A dialog that keeps its size says so to the window system before it is
     // first mapped: a window manager reads the least and greatest size then,
     // and a window whose two sizes are equal cannot be maximised or resized

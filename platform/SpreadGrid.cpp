@@ -230,21 +230,30 @@ void SpreadGrid::setCellText(int column, int row, const QString& text)
     if (m_refusedCommit.at(column, row))
         m_refusedCommit = {};
     GridCell& c = m_model->cell(column, row);
-    const CellFormat& f = m_model->format(c.format);
-    QString value = text;
-    if (f.type == CellType::Decimal)
-        value = formatProgramNumber(text, f.decimals);
-    else if (f.type == CellType::Integer)
-        value = formatProgramNumber(text, 0);
+    const EarlierValue written = writtenValue(column, row, text);
+    const QString& value = written.text;
     c.text = value;
-    if (f.type == CellType::List)
-        c.listIndex = static_cast<qint16>(f.items.indexOf(value));
+    c.listIndex = static_cast<qint16>(written.listIndex);
     if (m_session.open && m_session.editor && m_session.col == column && m_session.row == row) {
         setEditorText(value);
         m_session.baseline = value;
         m_session.userChanged = false;
     }
     repaintCells();
+}
+
+SpreadGrid::EarlierValue SpreadGrid::writtenValue(int column, int row, const QString& text) const
+{
+    const GridCell& c = m_model->cell(column, row);
+    const CellFormat& f = m_model->format(c.format);
+    EarlierValue value { true, column, row, text, c.listIndex };
+    if (f.type == CellType::Decimal)
+        value.text = formatProgramNumber(text, f.decimals);
+    else if (f.type == CellType::Integer)
+        value.text = formatProgramNumber(text, 0);
+    else if (f.type == CellType::List)
+        value.listIndex = static_cast<int>(f.items.indexOf(text));
+    return value;
 }
 
 // ---------------------------------------------------------------------------

@@ -223,6 +223,12 @@ public:
     // program's writing moves on, Escape in the cell puts back the value it
     // held before (change, then committedTextWithdrawn).
     void refuseCommittedText();
+    // The same for a command that reads the grid once its edits are
+    // committed (a record button) and refuses the value it finds in a cell
+    // (it has said why and put the cursor there): Escape in that cell puts
+    // back `earlier`, the value the cell held before the student's edits,
+    // as the program writes it (setCellText).
+    void refuseCommittedText(int column, int row, const QString& earlier);
     // Edit mode: on starts editing the active cell (editMode 1) and keeps
     // editing on as the cursor moves; off ends it (editMode 0).
     void setEditMode(bool on);
@@ -470,6 +476,9 @@ private:
     };
     EarlierValue m_lastCommit;
     EarlierValue m_refusedCommit;
+    // What a program's write of text puts in a cell: a number in the cell's
+    // places, the entry of a list.
+    EarlierValue writtenValue(int column, int row, const QString& text) const;
     bool m_redraw = true;
     bool m_hasFocus = false;
     bool m_focusByMouse = false;

@@ -358,6 +358,12 @@ void SpreadGrid::refuseCommittedText()
         m_refusedCommit = m_lastCommit;
 }
 
+void SpreadGrid::refuseCommittedText(int column, int row, const QString& earlier)
+{
+    if (validCell(column, row))
+        m_refusedCommit = writtenValue(column, row, earlier);
+}
+
 void SpreadGrid::withdrawRefusedCommit(int column, int row)
 {
     const EarlierValue earlier = m_refusedCommit;

@@ -4,7 +4,8 @@
 // end the edit first. A year out of range, a date that cannot be or an amount
 // the cell refuses is refused there once (the year's message or a beep), the
 // cell keeps the typed text with the keys in it, and nothing is recorded;
-// once the text is put back (Escape), the same command records.
+// once the text is put back (Escape), the same command records. A refusal
+// keeps the cursor in its cell, and Escape there puts back the value before.
 #include "core/Names.h"
 #include "documents/DocumentPage.h"
 #include "documents/OtherActivities.h"
@@ -15,6 +16,7 @@
 #include "payroll/BudgetPage.h"
 #include "payroll/PayrollPage.h"
 #include "platform/NumericEdit.h"
+#include "platform/QtServices.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "reports/frmJReport.h"
@@ -36,6 +38,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -982,6 +985,186 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(m_services->messages.texts(), QStringList());
         QVERIFY(!window || !m_form->registry().isShown(window->objectName()));
+    }
+
+    // A number the chart refuses as a command leaves its cell keeps the
+    // cursor there, its text selected, whatever came before: a page's OK
+    // that turned the page, or a Tab round of the window (either used to
+    // leave the window's frame remembering Tab, which it repeated as the
+    // real message box closed, moving the focus on to Auto Setup). Escape
+    // then puts back the number before it.
+    void aRefusalKeepsTheCursorInItsCell_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("command");
+        for (const char* before : { "the subtotals' OK", "the company's OK", "a Tab round" }) {
+            for (const char* command : { "Alt+C", "Alt+U", "Alt+O", "a click on Close" })
+                QTest::addRow("%s, %s", before, command) << QString::fromLatin1(before) << QString::fromLatin1(command);
+        }
+    }
+    void aRefusalKeepsTheCursorInItsCell()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, command);
+        m_form->openByCommand(windows::frmSysSetup);
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmSysSetup*>(m_form->registry().find(windows::frmSysSetup));
+        QVERIFY(w);
+        QTRY_VERIFY(w->isAncestorOf(QApplication::focusWidget()));
+        const auto alt = [](Qt::Key letter) { key(letter, Qt::AltModifier); };
+        if (before == u"the subtotals' OK"_s) {
+            alt(Qt::Key_U);
+            alt(Qt::Key_O); // turns to the journal wizard
+            QCOMPARE(w->ui().tabSetup->activeTab(), int(PageWizard));
+        } else if (before == u"the company's OK"_s) {
+            alt(Qt::Key_O); // turns to the classification page
+            QCOMPARE(w->ui().tabSetup->activeTab(), int(PageClassify));
+        } else if (before == u"a Tab round"_s) {
+            alt(Qt::Key_Q);
+            key(Qt::Key_Tab, Qt::ControlModifier); // out of the grid
+            QTabBar* bar = w->ui().tabSetup->tabBar();
+            for (int i = 0; i < 20 && QApplication::focusWidget() != bar; ++i)
+                key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), bar);
+            alt(Qt::Key_U);
+        }
+        alt(Qt::Key_Q);
+        QCOMPARE(w->ui().tabSetup->activeTab(), int(PageRequired));
+        SpreadGrid* g = w->requiredPage().ui().grdReqAcct;
+        key(Qt::Key_Down);
+        type(u"1200"_s); // in the chart: taken
+        key(Qt::Key_Return);
+        key(Qt::Key_Up);
+        const int row = g->activeRow();
+        const QString taken = g->cellText(1, row);
+        type(u"9999"_s);
+
+        // The real message box, which takes the activation from the main
+        // window; the window system gives it back a moment after it closes.
+        QtMessageService boxes(m_form.get());
+        Services services = installedServices();
+        services.messages = &boxes;
+        const Services previous = installServices(services);
+        QString said;
+        whenModal([&said](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                said = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        if (command == u"Alt+C"_s)
+            alt(Qt::Key_C);
+        else if (command == u"Alt+U"_s)
+            alt(Qt::Key_U);
+        else if (command == u"Alt+O"_s)
+            alt(Qt::Key_O);
+        else
+            QTest::mouseClick(w->requiredPage().ui().cmdReqClose, Qt::LeftButton);
+        QTest::qWait(100);
+        installServices(previous);
+        QCOMPARE(said, QString(AccountNotInChart));
+        QVERIFY(m_form->registry().isShown(windows::frmSysSetup));
+        QCOMPARE(w->ui().tabSetup->activeTab(), int(PageRequired));
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(g->activeRow(), row);
+        QCOMPARE(g->activeColumn(), 1);
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->selectedText(), u"9999"_s); // what is typed next replaces it
+
+        key(Qt::Key_Escape);
+        QCOMPARE(g->cellText(1, row), taken);
+        QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(m_form->registry().isShown(windows::frmSysSetup));
+    }
+
+    // A value the OK command of Account Maintenance refuses stays in its
+    // cell; Escape there puts back what the cell held before the student's
+    // edits (the value on file, nothing on the new-entry row), and the row
+    // is then a change to record only when another cell holds one.
+    void escapeWithdrawsAValueTheRecordButtonRefused_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("typed"); // column=text, in the order typed; the refused one last
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("before"); // the refused cell after Escape
+        QTest::addColumn<bool>("asks"); // closing then asks "Record changes?"
+        QTest::addColumn<bool>("closing"); // the row offered as the window closes from another page
+        const QString account = u"G.L. account not in chart of accounts."_s;
+        QTest::newRow("a stored employee's account")
+            << int(TabEmployees) << 1 << QStringList { u"8=9999"_s } << account << u"6200"_s << false << false;
+        QTest::newRow("a stored employee's account and name")
+            << int(TabEmployees) << 1 << QStringList { u"2=Ann Baxter"_s, u"8=9999"_s } << account << u"6200"_s << true
+            << false;
+        QTest::newRow("a new employee's account")
+            << int(TabEmployees) << 2
+            << QStringList { u"1=2"_s, u"2=Bo Cole"_s, u"5=987654321"_s, u"7=12"_s, u"9=1000"_s, u"8=9999"_s }
+            << account << QString() << true << false;
+        QTest::newRow("a stored employee's account, offered as the window closes")
+            << int(TabEmployees) << 1 << QStringList { u"8=9999"_s } << account << u"6200"_s << false << true;
+        QTest::newRow("a new customer on file") << int(TabCustomers) << 3 << QStringList { u"1=Carla Diaz"_s }
+                                                << u"Customer is already on file."_s << QString() << false << false;
+    }
+    void escapeWithdrawsAValueTheRecordButtonRefused()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, row);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, before);
+        QFETCH(bool, asks);
+        QFETCH(bool, closing);
+        Employee& stored = company().Employees[1];
+        stored.SocialSecurityNumber = u"123-45-6789"_s;
+        stored.AccountNumber = u"6200"_s;
+        const CompanyData onFile = company();
+        company().MaintenanceTab = tab;
+        m_form->openByCommand(windows::frmAcctMaint);
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmAcctMaint*>(m_form->registry().find(windows::frmAcctMaint));
+        QVERIFY(w);
+        MaintenancePage* page = w->page(tab);
+        SpreadGrid* g = page->ui().grid;
+        int column = 0;
+        for (const QString& cell : typed) {
+            column = cell.section(u'=', 0, 0).toInt();
+            typeInto(g, column, row, cell.section(u'=', 1));
+        }
+        const QString refused = typed.last().section(u'=', 1);
+        m_services->messages.shown.clear();
+        if (closing) {
+            // Left on another page, the row is offered as the window closes; Yes records it.
+            QTabBar* bar = w->ui().tabAccounts->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TabAccounts).center());
+            m_services->messages.answers.enqueue(MsgAnswer::Yes);
+            key(Qt::Key_Escape);
+            QCOMPARE(m_services->messages.texts(), (QStringList { u"Record changes?"_s, refusal }));
+            QCOMPARE(w->ui().tabAccounts->activeTab(), tab);
+        } else {
+            QTest::mouseClick(page->ui().cmdOk, Qt::LeftButton);
+            QCOMPARE(m_services->messages.texts(), QStringList { refusal });
+        }
+        QVERIFY(g->isEditing());
+        QCOMPARE(g->activeColumn(), column);
+        QCOMPARE(g->activeRow(), row);
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->selectedText(), refused);
+
+        key(Qt::Key_Escape);
+        QCOMPARE(g->cellText(column, row), before);
+        QVERIFY(m_form->registry().isShown(windows::frmAcctMaint));
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        key(Qt::Key_Escape); // Close
+        QCOMPARE(m_services->messages.texts(), asks ? QStringList { u"Record changes?"_s } : QStringList());
+        QTRY_VERIFY(!m_form->registry().isLoaded(windows::frmAcctMaint));
+        QCOMPARE(company().EmployeeCount(), onFile.EmployeeCount());
+        QCOMPARE(company().Employees[1].Name, onFile.Employees[1].Name);
+        QCOMPARE(company().Employees[1].AccountNumber, onFile.Employees[1].AccountNumber);
+        QCOMPARE(company().CustomerCount(), onFile.CustomerCount());
     }
 };
 
