@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>

@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "platform/GridInternals.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 

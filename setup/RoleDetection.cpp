@@ -3,6 +3,8 @@
 
 #include "data/FixedText.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <initializer_list>
 
