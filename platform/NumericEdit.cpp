@@ -131,6 +131,10 @@ void NumericEdit::focusOutEvent(QFocusEvent* event)
 void NumericEdit::finishEditing()
 {
     const QString t = text().trimmed();
+    const Money read = MoneyFromText(t);
+    // A value the window checks itself stays as it is, blank included.
+    if (!m_rangeKeptOnLeave && (read < m_minimum || read > m_maximum))
+        return;
     if (t.isEmpty() || t == u"-" || t == u"." || t == u"-.") {
         if (!m_allowBlank || !t.isEmpty()) {
             const Money zero = qBound(m_minimum, Money {}, m_maximum);
@@ -141,7 +145,7 @@ void NumericEdit::finishEditing()
         }
         return;
     }
-    Money v = MoneyFromText(t);
+    Money v = read;
     if (v < m_minimum || v > m_maximum) {
         beeper().beep();
         v = qBound(m_minimum, v, m_maximum);

@@ -4,7 +4,8 @@
 //
 // Typing is checked key by key (a key no number of the box can take beeps and
 // is dropped); when the box loses the focus its text is shown in its places
-// and a value outside the range is brought to the nearer bound with a beep.
+// and a value outside the range is brought to the nearer bound with a beep,
+// unless the window checks the range itself (setRangeKeptOnLeave(false)).
 // A blank box stays blank when blanks are allowed (the default) and reads as 0.
 // changed() follows every change of the text, the user's and the program's.
 #pragma once
@@ -37,6 +38,11 @@ public:
     Money maximum() const { return m_maximum; }
     void setAllowBlank(bool allow) { m_allowBlank = allow; }
     bool allowBlank() const { return m_allowBlank; }
+    // Whether leaving the box brings a value outside the range to the nearer
+    // bound (the default). Off, the value stays as typed for the window's own
+    // check, which says which limits it breaks before a command reads it.
+    void setRangeKeptOnLeave(bool keep) { m_rangeKeptOnLeave = keep; }
+    bool rangeKeptOnLeave() const { return m_rangeKeptOnLeave; }
 
     // The value; a blank box gives 0. A program's value is shown in the box's
     // places as it is (the range binds the user's typing).
@@ -68,6 +74,7 @@ private:
     Money m_minimum = Money::fromCents(-999999999999);
     Money m_maximum = Money::fromCents(999999999999);
     bool m_allowBlank = true;
+    bool m_rangeKeptOnLeave = true;
 };
 
 } // namespace corvana

@@ -211,6 +211,18 @@ ReportParameters noteReportParameters(const NoteShown& shown);
 // is 20yy, else 19yy) or with a four-digit year; nothing when it is no date.
 std::optional<QDate> readNoteDate(const QString& text, const QString& separator);
 
+// ---- The boxes' limits ----------------------------------------------------
+
+// A value a box holds outside its limits (a blank box reading 0): the message
+// that names the box by its caption and gives its limits, and the nearer
+// limit the box is given. Nothing for a value within them.
+struct PlannerLimitRefusal {
+    PlannerMessage message;
+    Money limit;
+};
+std::optional<PlannerLimitRefusal> plannerLimitRefusal(
+    const QString& caption, Money value, Money minimum, Money maximum);
+
 // ---- Report requests ------------------------------------------------------
 
 // The check a report request makes before it stores anything: the message of

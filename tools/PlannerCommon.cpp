@@ -1,5 +1,5 @@
-// What the planners share: the page table, storing report parameters and the
-// report checks.
+// What the planners share: the page table, storing report parameters, the
+// boxes' limits and the report checks.
 #include "tools/PlannerCalc.h"
 
 namespace corvana
@@ -31,6 +31,22 @@ void ReportParameters::storeInto(RunState& run) const
         if (texts[i])
             run.ReportText[i] = *texts[i];
     }
+}
+
+std::optional<PlannerLimitRefusal> plannerLimitRefusal(
+    const QString& caption, Money value, Money minimum, Money maximum)
+{
+    if (value >= minimum && value <= maximum)
+        return std::nullopt;
+    // The caption as the student reads it: no access-key mark, no colon.
+    QString name = caption;
+    name.remove(u'&');
+    name = name.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    const QString text = QStringLiteral("%1 must be from %2 to %3.")
+                             .arg(name.trimmed(), minimum.toPlainString(), maximum.toPlainString());
+    return PlannerLimitRefusal { { text, MsgIcon::Warning, MsgButtons::Ok }, value < minimum ? minimum : maximum };
 }
 
 std::optional<PlannerMessage> plannerReportRefusal(PlannerPage page, Money value)

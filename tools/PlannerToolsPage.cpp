@@ -228,6 +228,8 @@ QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec)
             box->setDecimals(2);
         box->setRange(Money::fromUnits(spec.minimum), Money::fromUnits(spec.maximum));
         box->setAllowBlank(false);
+        // The window says which limits a value breaks, before a command reads it.
+        box->setRangeKeptOnLeave(false);
         if (whole)
             box->setValue(Money::fromUnits(QByteArray(spec.initial).toLongLong()));
         else
@@ -308,6 +310,25 @@ QLabel* PlannerToolsPage::result(QLatin1String name) const
 QLabel* PlannerToolsPage::caption(QLatin1String name) const
 {
     return m_ui.captions.value(row(name));
+}
+
+QLabel* PlannerToolsPage::captionOf(const QWidget* field) const
+{
+    for (qsizetype r = 0; r < m_ui.fields.size(); ++r) {
+        if (m_ui.fields[r] == field)
+            return m_ui.captions.value(r);
+    }
+    return nullptr;
+}
+
+QList<NumericEdit*> PlannerToolsPage::boxes() const
+{
+    QList<NumericEdit*> found;
+    for (QWidget* field : m_ui.fields) {
+        if (auto* edit = qobject_cast<NumericEdit*>(field))
+            found.append(edit);
+    }
+    return found;
 }
 
 int PlannerToolsPage::choice() const

@@ -95,6 +95,10 @@ public:
     NumericEdit* box(QLatin1String name) const;
     QLabel* result(QLatin1String name) const;
     QLabel* caption(QLatin1String name) const;
+    // The caption beside a box or result of the page (null for any other widget).
+    QLabel* captionOf(const QWidget* field) const;
+    // The boxes the user types into, top to bottom.
+    QList<NumericEdit*> boxes() const;
 
     // The option chosen, -1 when none is.
     int choice() const;

@@ -257,32 +257,75 @@ bool frmTools::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    // Leaving a checked box for another control of the window (not for a
-    // message box or a pop-up) runs its check once the focus has moved, or
-    // before, when what the focus went to starts a command that reads the page.
-    if (event->type() == QEvent::FocusOut && !m_closing && !focusOnlyLent(static_cast<QFocusEvent*>(event)->reason())
-        && (watched == box(College, ui::txtColNumYr) || watched == box(Retirement, ui::txtRetUntil))) {
+    // Leaving a box for another control of the window (not for a message box
+    // or a pop-up) runs its checks once the focus has moved, or before, when
+    // what the focus went to starts a command that reads the page.
+    if (type == QEvent::FocusOut && !m_closing && !focusOnlyLent(static_cast<QFocusEvent*>(event)->reason())
+        && plannerBox(watched)) {
         m_boxLeft = static_cast<QWidget*>(watched);
         QMetaObject::invokeMethod(this, &frmTools::checkBoxLeftBehind, Qt::QueuedConnection);
     }
+    // A click on an option chooses what the page calculates: the box it
+    // leaves is checked first, and a refusal leaves the choice as it was.
+    if (type == QEvent::MouseButtonPress && m_boxLeft && qobject_cast<QRadioButton*>(watched)
+        && isAncestorOf(static_cast<QWidget*>(watched)) && !boxLeftPasses())
+        return true;
     return ChildWindow::eventFilter(watched, event);
 }
 
-bool frmTools::checkBox(const QWidget* checked)
+NumericEdit* frmTools::plannerBox(QObject* widget) const
 {
-    if (checked == box(College, ui::txtColNumYr))
+    auto* edit = qobject_cast<NumericEdit*>(widget);
+    return edit && isAncestorOf(edit) ? edit : nullptr;
+}
+
+bool frmTools::checkBox(QWidget* checked)
+{
+    NumericEdit* edit = plannerBox(checked);
+    if (m_closing || !edit)
+        return true;
+    if (!boxWithinLimits(edit))
+        return false;
+    if (edit == box(College, ui::txtColNumYr))
         return checkCollegeYears();
-    if (checked == box(Retirement, ui::txtRetUntil))
+    if (edit == box(Retirement, ui::txtRetUntil))
         return checkWithdrawAge();
     return true;
 }
 
+bool frmTools::boxWithinLimits(NumericEdit* checked)
+{
+    // Named as its caption reads now (the notes page relabels its time box).
+    QString caption;
+    for (const PlannerToolsPage* p : m_pages) {
+        if (const QLabel* label = p->captionOf(checked))
+            caption = label->text();
+    }
+    const auto refusal = plannerLimitRefusal(caption, checked->value(), checked->minimum(), checked->maximum());
+    if (!refusal)
+        return true;
+    refuseBox(checked, refusal->message, refusal->limit);
+    return false;
+}
+
+void frmTools::refuseBox(NumericEdit* refused, const PlannerMessage& message, std::optional<Money> put)
+{
+    showPlannerMessage(message);
+    if (put)
+        refused->setValue(*put); // which recalculates
+    refused->setFocus(Qt::OtherFocusReason);
+    refused->selectAll();
+}
+
 bool frmTools::boxLeftPasses()
 {
-    // Enter and the access keys press a button while the box keeps the focus.
-    const QWidget* leaving = m_boxLeft ? m_boxLeft.data() : QApplication::focusWidget();
+    const QPointer<QWidget> left = m_boxLeft;
     m_boxLeft = nullptr;
-    return checkBox(leaving);
+    if (left && !checkBox(left))
+        return false;
+    // Enter and the access keys press a button while the box keeps the focus.
+    QWidget* holding = QApplication::focusWidget();
+    return holding == left || checkBox(holding);
 }
 
 void frmTools::checkBoxLeftBehind()
@@ -296,7 +339,7 @@ void frmTools::checkBoxLeftBehind()
         QTimer::singleShot(PressRetryMs, this, &frmTools::checkBoxLeftBehind);
         return;
     }
-    const QWidget* left = m_boxLeft;
+    QWidget* left = m_boxLeft;
     m_boxLeft = nullptr;
     checkBox(left);
 }
@@ -351,12 +394,11 @@ void frmTools::calcCollegePlan()
 
 bool frmTools::checkCollegeYears()
 {
-    if (m_closing || plannerWholeValue(box(College, ui::txtColNumYr)) >= CollegeMinimumYears)
+    NumericEdit* years = box(College, ui::txtColNumYr);
+    if (plannerWholeValue(years) >= CollegeMinimumYears)
         return true;
     // Whichever button is chosen, the box holds 1 and has the focus again.
-    showPlannerMessage(collegeYearsMessage());
-    box(College, ui::txtColNumYr)->setValue(Money::fromUnits(CollegeMinimumYears));
-    box(College, ui::txtColNumYr)->setFocus(Qt::OtherFocusReason);
+    refuseBox(years, collegeYearsMessage(), Money::fromUnits(CollegeMinimumYears));
     return false;
 }
 
@@ -440,14 +482,11 @@ void frmTools::calcRetirementPlan()
 
 bool frmTools::checkWithdrawAge()
 {
-    if (m_closing)
-        return true;
     const auto warning = retirementAgeCheck(
         plannerWholeValue(box(Retirement, ui::txtRetAge)), plannerWholeValue(box(Retirement, ui::txtRetUntil)));
     if (!warning)
         return true;
-    showPlannerMessage(*warning);
-    box(Retirement, ui::txtRetUntil)->setFocus(Qt::OtherFocusReason);
+    refuseBox(box(Retirement, ui::txtRetUntil), *warning);
     return false;
 }
 
@@ -487,10 +526,16 @@ void frmTools::calcNoteInterest()
 
 void frmTools::requestReport(int index)
 {
-    // The box the Report leaves is checked first; its refusal requests nothing.
+    // The box the Report leaves is checked first, then every box the page
+    // reads (a count the page computed may stand below its minimum once the
+    // choice has changed); a refusal requests nothing.
     if (!boxLeftPasses())
         return;
     const PlannerPage p = static_cast<PlannerPage>(qBound(0, index, PlannerPageCount - 1));
+    for (NumericEdit* read : page(index)->boxes()) {
+        if (read->isEnabled() && !boxWithinLimits(read))
+            return;
+    }
     RunState& run = m_shell.run();
     std::optional<WaitCursor> wait;
     if (p != PlannerPage::Notes)

@@ -12,6 +12,7 @@
 #include <QLatin1String>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QRadioButton;
@@ -72,17 +73,26 @@ private:
     void choiceChanged(int page);
     void calculate(int page);
     void timeBasisChanged();
-    // The checks of the boxes that guard what the student leaves in them:
-    // false when the value is refused (the message shown, the box given
-    // back the focus).
+    // The checks of what the student leaves in a box: false when the value
+    // is refused (refuseBox).
     bool checkCollegeYears();
     bool checkWithdrawAge();
-    // The check of a box, when it is one of those; true for any other.
-    bool checkBox(const QWidget* box);
-    // Before a command that reads the page (its Report, a tab change the
-    // student asks for): the check of the box the command leaves, the one
-    // the focus has just left or the one still holding it, unless it has
-    // run already. False: refused, and the command stops.
+    // Every box keeps between its limits (its minimum and maximum).
+    bool boxWithinLimits(NumericEdit* box);
+    // A refused value: the message, the value put into the box (when one is
+    // given), then the focus back in the box with its text selected, so that
+    // what is typed next replaces it.
+    void refuseBox(NumericEdit* box, const PlannerMessage& message, std::optional<Money> put = std::nullopt);
+    // The checks of a box of the pages (its limits first); true for any
+    // other widget, and while the window closes.
+    bool checkBox(QWidget* box);
+    // The box of the pages a widget is, or null.
+    NumericEdit* plannerBox(QObject* widget) const;
+    // Before a command that reads the page (its Report, a choice of what it
+    // calculates, a tab change the student asks for): the check of the box
+    // the command leaves, the one the focus has just left or the one still
+    // holding it, unless it has run already. False: refused, and the
+    // command stops.
     bool boxLeftPasses();
     // The check queued as the focus left a box: once the press that moved
     // the focus is over, unless a command has run it or closed the window.

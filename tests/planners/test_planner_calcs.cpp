@@ -450,6 +450,31 @@ TEST(NotesPlanner, ReportParametersComeFromWhatThePageShows)
     EXPECT_EQ(noteReportParameters(blank).values[4], Money());
 }
 
+// ---- The boxes' limits ------------------------------------------------------
+
+// A value outside a box's limits names the box by its caption as the student
+// reads it and gives the nearer limit; the limits themselves pass.
+TEST(PlannerLimits, AValueOutsideIsRefusedWithTheNearerLimit)
+{
+    const auto payments = plannerLimitRefusal(QStringLiteral("Number of Payments:"), Money(), m("1"), m("999"));
+    ASSERT_TRUE(payments);
+    EXPECT_EQ(payments->message,
+        (PlannerMessage {
+            QStringLiteral("Number of Payments must be from 1 to 999."), MsgIcon::Warning, MsgButtons::Ok }));
+    EXPECT_EQ(payments->limit, m("1"));
+
+    const auto costs
+        = plannerLimitRefusal(QStringLiteral("Annual Colle&ge Costs:"), m("99000000.01"), m("-9000000"), m("99000000"));
+    ASSERT_TRUE(costs);
+    EXPECT_EQ(costs->message.text, QStringLiteral("Annual College Costs must be from -9000000 to 99000000."));
+    EXPECT_EQ(costs->limit, m("99000000"));
+    EXPECT_EQ(plannerLimitRefusal(QStringLiteral("&Number of Months"), m("-1"), m("0"), m("365"))->message.text,
+        QStringLiteral("Number of Months must be from 0 to 365."));
+
+    for (const char* within : { "1", "999", "500" })
+        EXPECT_FALSE(plannerLimitRefusal(QStringLiteral("Number of Months:"), m(within), m("1"), m("999"))) << within;
+}
+
 // ---- Report requests -------------------------------------------------------
 
 TEST(PlannerReports, PagesRefuseWithoutTheirFigure)

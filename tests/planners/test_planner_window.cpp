@@ -2,8 +2,8 @@
 // key events: opening after the user name, the captions and access keys of
 // each page, Enter and Esc, the focus wrap, the Insert key, the note date's
 // stepping, typed values and what each Report stores and shows; a Report
-// refused with the schedule on the screen; the boxes checked before a
-// command that reads their page.
+// refused with the schedule on the screen; the boxes' limits and checks
+// before a command that reads their page.
 #include "tests/shell/ShellTestSupport.h"
 
 #include "core/Names.h"
@@ -26,6 +26,9 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+
+#include <map>
+#include <vector>
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -134,11 +137,13 @@ private:
     }
 
     // Types text into a box as the user does: the box takes the focus, its
-    // text is selected and replaced key by key.
+    // text is selected and replaced key by key (no text: deleted).
     static void type(QWidget* box, const QString& text)
     {
         box->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
 
@@ -534,55 +539,101 @@ private slots:
     void closeSkipsTheBoxChecks_data()
     {
         QTest::addColumn<int>("page");
-        QTest::newRow("college") << 0;
-        QTest::newRow("retirement") << 3;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("college years") << 0 << u"txtColNumYr"_s << u"0"_s;
+        QTest::newRow("retirement until") << 3 << u"txtRetUntil"_s << u"5"_s;
+        QTest::newRow("loan payments") << 2 << u"txtLoanNoPay"_s << u"0"_s;
+        QTest::newRow("savings months blank") << 1 << u"txtSavMonths"_s << QString();
     }
     void closeSkipsTheBoxChecks()
     {
         QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
         frmTools* w = open();
-        const PlannerUi ui(w);
-        QVERIFY(ui.TabTools->setActiveTab(page));
-        type(page == 0 ? ui.txtColNumYr : ui.txtRetUntil, page == 0 ? u"0"_s : u"5"_s);
+        QVERIFY(PlannerUi(w).TabTools->setActiveTab(page));
+        type(w->page(page)->box(QLatin1String(name.toLatin1())), typed);
         pressHeld(w->page(page)->ui().close);
         QTest::qWait(100);
         QVERIFY(!tools());
         QVERIFY(m_services->messages.shown.isEmpty());
     }
 
-    // A box's check runs before a command that reads its page, by whichever
+    // A box's checks run before a command that reads its page, by whichever
     // road the command comes (the box still holding the focus for Alt+R and
-    // Enter): a refusal stops the command, so no report is built from the
-    // refused value and the tab stays; the check runs once. The next Report
-    // reads what the check left in the box.
+    // Enter), and as the focus leaves it: its limits (a count under its
+    // minimum, a blank box reading 0), the years of college and the
+    // withdraw-until age. A refusal stops the command, so nothing is built
+    // from the refused value, the tab and the choice stay, and the check runs
+    // once; the box holds the nearer limit, keeps the focus and has its text
+    // selected, so that what is typed next replaces it. The next Report reads
+    // what the box then holds.
     void aBoxIsCheckedBeforeTheCommandThatReadsItsPage_data()
     {
         QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("held"); // what the box holds after the refusal
+        QTest::addColumn<int>("slot"); // the report value that reads the box; 0: still refused
         QTest::addColumn<QString>("road");
-        for (const int page : { 0, 3 }) {
-            for (const char* road : { "Report click", "Report held", "Alt+R", "Enter", "tab click", "tab letter" })
-                QTest::addRow("%s %s", page == 0 ? "college" : "retirement", road) << page << QString::fromLatin1(road);
+        const QString college = u"Must have at least one year of College_Version."_s;
+        const QString retirement = u"The Withdraw Until age must be greater than Retirement age."_s;
+        const QString payments = u"Number of Payments must be from 1 to 999."_s;
+        const QString months = u"Number of Months must be from 1 to 999."_s;
+        struct Box {
+            const char* row;
+            int page;
+            QString name, typed, message;
+            int held, slot;
+        };
+        const Box boxes[] = {
+            { "college years", 0, u"txtColNumYr"_s, u"0"_s, college, 1, 2 },
+            { "retirement until", 3, u"txtRetUntil"_s, u"5"_s, retirement, 5, 0 },
+            { "loan payments 0", 2, u"txtLoanNoPay"_s, u"0"_s, payments, 1, 1 },
+            { "loan payments blank", 2, u"txtLoanNoPay"_s, QString(), payments, 1, 1 },
+            { "savings months 0", 1, u"txtSavMonths"_s, u"0"_s, months, 1, 1 },
+            { "savings months blank", 1, u"txtSavMonths"_s, QString(), months, 1, 1 },
+        };
+        for (const Box& box : boxes) {
+            for (const char* road :
+                { "Report click", "Report held", "Alt+R", "Enter", "tab click", "tab letter", "Calculate", "Tab" })
+                QTest::addRow("%s %s", box.row, road) << box.page << box.name << box.typed << box.message << box.held
+                                                      << box.slot << QString::fromLatin1(road);
         }
     }
     void aBoxIsCheckedBeforeTheCommandThatReadsItsPage()
     {
         QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(int, held);
+        QFETCH(int, slot);
         QFETCH(QString, road);
         frmTools* w = open();
         const PlannerUi ui(w);
-        const bool college = page == 0;
+        const PlannerToolsPage* shownPage = w->page(page);
         QVERIFY(ui.TabTools->setActiveTab(page));
-        NumericEdit* amount = college ? ui.txtColCosts : ui.txtRetIncome;
-        NumericEdit* checked = college ? ui.txtColNumYr : ui.txtRetUntil;
-        const QString message = college ? u"Must have at least one year of College_Version."_s
-                                        : u"The Withdraw Until age must be greater than Retirement age."_s;
-        type(amount, college ? u"10000"_s : u"40000"_s);
-        QTest::keyClick(amount, Qt::Key_Tab);
-        type(checked, college ? u"0"_s : u"5"_s);
+        // A plan the page can report once the box holds a value it takes.
+        const std::map<int, std::vector<std::pair<NumericEdit*, QString>>> plans {
+            { 0, { { ui.txtColCosts, u"10000"_s } } },
+            { 1, { { ui.txtSavBeg, u"1000"_s }, { ui.txtSavContrib, u"100"_s } } },
+            { 2, { { ui.txtLoanAmt, u"10000"_s } } },
+            { 3, { { ui.txtRetIncome, u"40000"_s } } },
+        };
+        for (const auto& [box, text] : plans.at(page)) {
+            type(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        NumericEdit* checked = shownPage->box(QLatin1String(name.toLatin1()));
+        type(checked, typed);
         QVERIFY(m_services->messages.shown.isEmpty());
+        const int choice = shownPage->choice();
         run().ReportBuilt = -1;
 
-        QPushButton* report = w->page(page)->ui().report;
+        QPushButton* report = shownPage->ui().report;
         if (road == u"Report click"_s) {
             QTest::mouseClick(report, Qt::LeftButton);
         } else if (road == u"Report held"_s) {
@@ -593,29 +644,69 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         } else if (road == u"tab click"_s) {
             QTabBar* bar = ui.TabTools->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page == 4 ? 0 : 4).center());
+        } else if (road == u"tab letter"_s) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        } else if (road == u"Calculate"_s) {
+            QRadioButton* other = shownPage->ui().options.value(choice == 0 ? 1 : 0);
+            QTest::mouseClick(other, Qt::LeftButton);
         } else {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QTest::keyClick(checked, Qt::Key_Tab);
         }
         QCoreApplication::processEvents(); // a check queued as the focus left the box
         QCOMPARE(m_services->messages.texts(), QStringList { message });
+        if (message == u"Number of Payments must be from 1 to 999."_s || message.startsWith(u"Number of Months"_s)) {
+            QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
+            QCOMPARE(m_services->messages.shown[0].buttons, MsgButtons::Ok);
+            QCOMPARE(m_services->messages.shown[0].caption, run().AppTitle);
+        }
         QCOMPARE(run().ReportBuilt, -1);
         QVERIFY(!form().registry().isShown(u"frmPrint"_s));
         QCOMPARE(ui.TabTools->activeTab(), page);
+        QCOMPARE(shownPage->choice(), choice);
         QCOMPARE(QApplication::focusWidget(), checked);
-        QCOMPARE(checked->wholeValue(), college ? 1 : 5);
+        QCOMPARE(checked->wholeValue(), held);
+        QCOMPARE(checked->selectedText(), checked->text());
 
+        // What is typed next replaces the box's text.
+        QTest::keyClicks(checked, u"3"_s);
+        QCOMPARE(checked->text(), u"3"_s);
         QTest::keyClick(checked, Qt::Key_Return);
         QCoreApplication::processEvents();
-        if (college) {
+        if (slot > 0) {
+            QCOMPARE(m_services->messages.shown.size(), 1);
             QCOMPARE(run().ReportBuilt, 0);
-            QCOMPARE(run().ReportCode, 601);
-            QCOMPARE(run().ReportValues[2].toPlainString(), u"1"_s);
+            QCOMPARE(run().ReportCode, plannerPageInfo(page).reportCode);
+            QCOMPARE(run().ReportValues[slot].toPlainString(), u"3"_s);
         } else {
             QCOMPARE(m_services->messages.texts(), QStringList({ message, message }));
             QCOMPARE(run().ReportBuilt, -1);
             QVERIFY(!form().registry().isShown(u"frmPrint"_s));
         }
+    }
+
+    // A count the page computed (0 payments that never repay the loan) stands
+    // under its minimum once the choice computes something else: the Report
+    // checks it as a typed one.
+    void aComputedCountUnderItsMinimumIsCheckedByTheReport()
+    {
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(ui.TabTools->setActiveTab(2));
+        w->page(2)->ui().options[2]->click();
+        type(ui.txtLoanAmt, u"10000"_s);
+        type(ui.txtLoanPayment, u"66"_s);
+        QCOMPARE(shown(ui.txtLoanNoPay), u"0"_s);
+        w->page(2)->ui().options[0]->click();
+        QVERIFY(ui.txtLoanNoPay->isEnabled());
+        run().ReportBuilt = -1;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Number of Payments must be from 1 to 999."_s });
+        QCOMPARE(run().ReportBuilt, -1);
+        QVERIFY(!form().registry().isShown(u"frmPrint"_s));
+        QCOMPARE(QApplication::focusWidget(), ui.txtLoanNoPay);
+        QCOMPARE(shown(ui.txtLoanNoPay), u"1"_s);
+        QCOMPARE(ui.txtLoanNoPay->selectedText(), u"1"_s);
     }
 };
 

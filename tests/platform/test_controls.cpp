@@ -332,6 +332,27 @@ void TestControls::numericBoxKeepsItsRange()
     other->setFocus();
     QCOMPARE(yield->valueText(), u"5.00"_s);
 
+    // A window that checks the range itself gets the value as it was typed,
+    // blank included, and no beep.
+    yield->setRangeKeptOnLeave(false);
+    for (const QString& typed : { u"2"_s, QString() }) {
+        yield->setFocus();
+        yield->selectAll();
+        m_services.beep.count = 0;
+        if (typed.isEmpty())
+            QTest::keyClick(yield, Qt::Key_Delete);
+        else
+            QTest::keyClicks(yield, typed);
+        other->setFocus();
+        QCOMPARE(yield->valueText(), typed);
+        QCOMPARE(m_services.beep.count, 0);
+    }
+    yield->setFocus();
+    QTest::keyClicks(yield, u"7.5"_s);
+    other->setFocus();
+    QCOMPARE(yield->valueText(), u"7.50"_s);
+    yield->setRangeKeptOnLeave(true);
+
     // The program's text is shown in the box's places.
     yield->setValueText(u" 12.5"_s);
     QCOMPARE(yield->valueText(), u"12.50"_s);
