@@ -197,14 +197,19 @@ void SetupRequiredPage::cmdReqAuto_Click()
 
 void SetupRequiredPage::cmdReqCoa_Click()
 {
-    const int row = m_ui.grdReqAcct->activeRow();
+    SpreadGrid* grid = m_ui.grdReqAcct;
+    const int row = grid->activeRow();
     const int picked = PickAccount(shell());
     if (picked >= 0 && picked < shell().company().AccountCount()) {
         const Account& account = shell().company().Accounts[picked + 1];
-        m_ui.grdReqAcct->setCellText(1, row, trimBlanks(account.Number.view()));
-        m_ui.grdReqAcct->setCellText(2, row, trimBlanks(account.Title.view()));
+        const QString number = trimBlanks(account.Number.view());
+        // A picked account is a change as a typed one is.
+        if (number != trimBlanks(grid->cellText(1, row)))
+            state().RequiredAccountsChanged = -1;
+        grid->setCellText(1, row, number);
+        grid->setCellText(2, row, trimBlanks(account.Title.view()));
     }
-    focusGridCell(m_ui.grdReqAcct, 1, row, true);
+    focusGridCell(grid, 1, row, true);
 }
 
 } // namespace corvana

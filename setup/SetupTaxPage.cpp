@@ -107,7 +107,9 @@ SetupTaxPage::SetupTaxPage(SetupHost& host, QWidget* parent)
 
 void SetupTaxPage::entering()
 {
+    // The page shows the tables as stored: nothing is left to record.
     fillTaxPage();
+    state().TaxChanged = 0;
 }
 
 void SetupTaxPage::shown()
@@ -236,12 +238,7 @@ bool SetupTaxPage::closing()
 {
     // Yes with a text a cell refuses: the cell says so and keeps it, and the
     // page's Close leaves the window open (a command closes it all the same).
-    if (state().TaxChanged != 0
-        && shell().message(QString(TaxQuestion), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::No
-        && !recordTaxPage())
-        return false;
-    state().TaxChanged = 0;
-    return true;
+    return host().closeQuestion(PageTax);
 }
 
 void SetupTaxPage::cmdTaxClose_Click()
