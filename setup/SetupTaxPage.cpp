@@ -82,10 +82,11 @@ SetupTaxPage::SetupTaxPage(SetupHost& host, QWidget* parent)
     rates->setMovesPastLocked(true);
     connect(rates, &SpreadGrid::change, this, [this, rates](int column, int) { taxValueTyped(rates, column); });
 
+    // Made in the order they stand, so that Tab goes along them.
     m_ui.cmdDefault = setupButton(page, setupui::cmdDefault, QStringLiteral("Defaults"));
-    m_ui.cmdTaxHelp = setupButton(page, setupui::cmdTaxHelp, QStringLiteral("&Help"));
-    m_ui.cmdTaxClose = setupButton(page, setupui::cmdTaxClose, QStringLiteral("&Close"));
     m_ui.cmdTaxOk = setupButton(page, setupui::cmdTaxOk, QStringLiteral("&OK"));
+    m_ui.cmdTaxClose = setupButton(page, setupui::cmdTaxClose, QStringLiteral("&Close"));
+    m_ui.cmdTaxHelp = setupButton(page, setupui::cmdTaxHelp, QStringLiteral("&Help"));
 
     auto* grids = new QGridLayout;
     grids->addWidget(new QLabel(QStringLiteral("Federal Tax Brackets:"), page), 0, 0);

@@ -1070,6 +1070,144 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
+    // A number the chart refused, kept in its cell, is refused again by every
+    // move over it (Enter, Tab, Shift+Tab, Down, a click on another row),
+    // as the first time: the message, the cursor kept in the cell, editing,
+    // and Escape still puts back the number before it, the page's mark with
+    // it; the move then goes. A stored number that is not in the chart,
+    // shown with an empty title, lets the cursor pass.
+    void aRefusedNumberIsRefusedByEveryMove_data()
+    {
+        QTest::addColumn<QString>("first"); // what refused the number first; "stored": none typed
+        QTest::addColumn<QString>("move");
+        for (const char* first : { "Close", "Enter", "stored" }) {
+            for (const char* move : { "Enter", "Tab", "Shift+Tab", "Down", "click" })
+                QTest::addRow("%s, %s", first, move) << QString::fromLatin1(first) << QString::fromLatin1(move);
+        }
+    }
+    void aRefusedNumberIsRefusedByEveryMove()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, move);
+        serviceProprietorship();
+        const bool stored = first == u"stored"_s;
+        company().Setup.RequiredAccounts[1] = stored ? u"1110"_s : u"1100"_s;
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Q, Qt::AltModifier);
+        SpreadGrid* grid = w->requiredPage().ui().grdReqAcct;
+        QCOMPARE(grid->activeRow(), 1);
+        QVERIFY(grid->isEditing());
+        QCOMPARE(grid->cellText(1, 1), stored ? u"1110"_s : u"1100"_s);
+        if (stored)
+            QVERIFY(grid->cellText(2, 1).isEmpty());
+        // Where the move goes: a row, or out of the grid (0).
+        const int to = move == u"click"_s ? 3 : move == u"Shift+Tab"_s ? 0 : 2;
+        const auto moveOn = [&] {
+            if (move == u"Enter"_s) {
+                key(Qt::Key_Return);
+            } else if (move == u"Tab"_s) {
+                key(Qt::Key_Tab);
+            } else if (move == u"Shift+Tab"_s) {
+                key(Qt::Key_Tab, Qt::ShiftModifier);
+            } else if (move == u"Down"_s) {
+                key(Qt::Key_Down);
+            } else {
+                QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(1, 3).center());
+            }
+        };
+        const auto movedOn = [&] {
+            if (to == 0)
+                return focusIn(w->ui().tabSetup) && !focusIn(grid);
+            return grid->activeRow() == to && focusIn(grid);
+        };
+        if (!stored) {
+            keys(u"9999"_s);
+            key(first == u"Close"_s ? Qt::Key_C : Qt::Key_Return,
+                first == u"Close"_s ? Qt::AltModifier : Qt::NoModifier);
+            QCOMPARE(messages(), QStringList { QString(AccountNotInChart) });
+            QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+            QCOMPARE(grid->activeRow(), 1);
+            QVERIFY(grid->isEditing());
+            QCOMPARE(grid->cellText(1, 1), u"9999"_s);
+        }
+        moveOn();
+        if (stored) {
+            QVERIFY(messages().isEmpty());
+            QVERIFY(movedOn());
+            return;
+        }
+        QCOMPARE(messages(), QStringList({ QString(AccountNotInChart), QString(AccountNotInChart) }));
+        QCOMPARE(grid->activeRow(), 1);
+        QCOMPARE(grid->activeColumn(), 1);
+        QVERIFY(focusIn(grid));
+        QVERIFY(grid->isEditing());
+        QCOMPARE(grid->cellText(1, 1), u"9999"_s);
+        QCOMPARE(w->setupState().RequiredAccountsChanged, -1);
+
+        key(Qt::Key_Escape);
+        QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+        QCOMPARE(grid->cellText(1, 1), u"1100"_s);
+        QCOMPARE(grid->cellText(2, 1).trimmed(), u"Cash"_s);
+        QCOMPARE(w->setupState().RequiredAccountsChanged, 0);
+        moveOn();
+        QCOMPARE(messages().size(), 2);
+        QVERIFY(movedOn());
+    }
+
+    // Tab and Shift+Tab reach every button of the required accounts and the
+    // tax tables pages, in the order they stand: out of the last cell to the
+    // first button (the required accounts' OK, the tax tables' Defaults),
+    // along the row, round to its start, and on to the tab strip.
+    void tabReachesEveryButton_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("required accounts") << int(PageRequired);
+        QTest::newRow("tax tables") << int(PageTax);
+    }
+    void tabReachesEveryButton()
+    {
+        QFETCH(int, page);
+        merchandisingCorporation();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        clickTab(w, page);
+        QCOMPARE(w->ui().tabSetup->activeTab(), page);
+        SpreadGrid* grid = nullptr;
+        QList<QWidget*> round;
+        if (page == PageRequired) {
+            const SetupRequiredPage::Controls& r = w->requiredPage().ui();
+            grid = r.grdReqAcct;
+            grid->setActiveCell(1, grid->maxRows() - 1);
+            round = { r.cmdReqOk, r.cmdReqClose, r.cmdReqHelp, r.cmdReqAuto, r.cmdReqCoa };
+        } else {
+            const SetupTaxPage::Controls& t = w->taxPage().ui();
+            grid = t.grdTaxRates;
+            grid->setFocus();
+            grid->setActiveCell(2, grid->maxRows());
+            round = { t.cmdDefault, t.cmdTaxOk, t.cmdTaxClose, t.cmdTaxHelp };
+        }
+        QVERIFY(focusIn(grid));
+        round.append(w->ui().tabSetup);
+        const auto name = [](const QWidget* widget) {
+            const auto* button = qobject_cast<const QPushButton*>(widget);
+            return button ? button->text() : u"the tab strip"_s;
+        };
+        key(Qt::Key_Tab);
+        for (qsizetype i = 0; i < round.size(); ++i) {
+            if (i > 0)
+                key(Qt::Key_Tab);
+            QVERIFY2(focusIn(round[i]), qPrintable(name(round[i])));
+        }
+        for (qsizetype i = round.size() - 1; i > 0; --i) {
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY2(focusIn(round[i - 1]), qPrintable(name(round[i - 1])));
+        }
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(focusIn(grid));
+        QVERIFY(messages().isEmpty());
+    }
+
     // A command that closes the window while a page holds a change not yet
     // recorded asks that page's question first, once, and does what the
     // page's Close does: Yes records, No drops, and the command goes on. A
