@@ -170,18 +170,27 @@ SetupCompanyPage::SetupCompanyPage(SetupHost& host, QWidget* parent)
         hidden->setSizePolicy(policy);
     }
 
-    // Edits.
-    for (QLineEdit* box : { m_ui.txtCompanyName, m_ui.txtProblemName })
+    // Edits: whatever the OK would store counts as a change, so that leaving
+    // the page asks about it.
+    for (QLineEdit* box :
+        { m_ui.txtCompanyName, m_ui.txtProblemName, m_ui.txtVolDed[0], m_ui.txtVolDed[1], m_ui.txtVolDed[2] })
         connect(box, &QLineEdit::textEdited, this, [this] { state().CompanyChanged = -1; });
-    for (QRadioButton* option : { m_ui.optSoleProprietor, m_ui.optPartnership, m_ui.optPart2, m_ui.optCorporation })
-        connect(option, &QRadioButton::clicked, this, [this] { state().CompanyChanged = -1; });
+    for (QAbstractButton* choice :
+        std::initializer_list<QAbstractButton*> { m_ui.optSoleProprietor, m_ui.optPartnership, m_ui.optPart2,
+            m_ui.optCorporation, m_ui.chkChecks[0], m_ui.chkChecks[1], m_ui.optActSys[0], m_ui.optActSys[1],
+            m_ui.invCostFifo, m_ui.invCostLifo, m_ui.invCostAverage, m_ui.chkDrills })
+        connect(choice, &QAbstractButton::clicked, this, [this] { state().CompanyChanged = -1; });
     const std::array<QRadioButton*, 3> types { m_ui.optServiceBusiness, m_ui.optMerchandiseBusiness, m_ui.optCGS };
     for (int i = 0; i < 3; ++i)
         connect(types[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { businessTypeClicked(i + 1); });
-    connect(m_ui.optMonthYear, &QRadioButton::clicked, this, [this] { m_company.StatementBasis = 1; });
-    connect(m_ui.optFiscalPeriod, &QRadioButton::clicked, this, [this] { m_company.StatementBasis = 2; });
-    for (QCheckBox* box : m_ui.chkChecks)
-        connect(box, &QCheckBox::clicked, this, [this] { state().CompanyChanged = -1; });
+    connect(m_ui.optMonthYear, &QRadioButton::clicked, this, [this] {
+        m_company.StatementBasis = 1;
+        state().CompanyChanged = -1;
+    });
+    connect(m_ui.optFiscalPeriod, &QRadioButton::clicked, this, [this] {
+        m_company.StatementBasis = 2;
+        state().CompanyChanged = -1;
+    });
     for (int i = 0; i < 4; ++i)
         connect(m_ui.chkFeatures[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i] { featureClicked(i); });
     connect(m_ui.cmdOk, &QPushButton::clicked, this, &SetupCompanyPage::cmdOk_Click);
@@ -320,18 +329,22 @@ void SetupCompanyPage::departmentsLeft()
     m_leavingDepartments = false;
 }
 
-void SetupCompanyPage::cmdOk_Click()
+bool SetupCompanyPage::cmdOk_Click()
 {
     CompanyData& company = shell().company();
     const DocumentPlan costing = storeCompanyPage(company, shell().run(), readCompany());
     for (const QString& warning : costing.Warnings)
         shell().message(warning, MsgIcon::Warning);
     if (!costing.ready()) {
-        // The method stays: the page shows it again.
+        // Nothing is stored: the page keeps what it shows and its mark, and
+        // stays, whether its OK or its question's Yes stored it.
         shell().message(costing.Message, MsgIcon::Warning);
-        CompanyPage page = readCompany();
-        page.costing = company.Setup.CostingMethodCode;
-        showCompany(page);
+        for (QRadioButton* method : { m_ui.invCostFifo, m_ui.invCostLifo, m_ui.invCostAverage }) {
+            if (method->isChecked())
+                focusIfPossible(method);
+        }
+        state().CompanyChanged = -1;
+        return false;
     }
     // A method recorded here has re-costed the books: the company question's
     // No, which brings back the values of the activation, must not set the
@@ -339,11 +352,12 @@ void SetupCompanyPage::cmdOk_Click()
     state().snapshot.CostingMethodCode = company.Setup.CostingMethodCode;
     state().CompanyChanged = 0;
     if (state().StoringFromPrompt)
-        return;
+        return true;
     host().switchPage(PageClassify);
     host().selectPage(PageClassify);
     shell().updateMenus();
     host().enableTaxTablesTab();
+    return true;
 }
 
 bool SetupCompanyPage::closing()

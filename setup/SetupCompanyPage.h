@@ -62,7 +62,9 @@ public:
     // The focus leaves watched (the window sees every control's focus).
     void focusLeaving(const QObject* watched, Qt::FocusReason reason);
 
-    void cmdOk_Click();
+    // False when the page could not be stored (a costing method the books
+    // cannot take): it said why, and nothing of the page is stored.
+    bool cmdOk_Click();
     void cmdInfoCancel_Click();
     // The Close button's question and what its answer records, without the closing.
     bool closing() override;

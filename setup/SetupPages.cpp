@@ -147,6 +147,12 @@ DepartmentsLeft leaveDepartments(CompanyData& company, RunState& run, CompanyPag
 DocumentPlan storeCompanyPage(CompanyData& company, RunState& run, const CompanyPage& page)
 {
     CompanySetup& s = company.Setup;
+    // A method the books cannot take refuses the whole page: what was stored
+    // before it comes back.
+    const CompanySetup setupBefore = s;
+    const QString companyBefore = company.CompanyName;
+    const QString problemBefore = company.ProblemName;
+    const int dataChangedBefore = run.DataChanged;
     run.DataChanged = -1;
     company.ProblemName = page.problemName;
     company.CompanyName = page.companyName;
@@ -170,9 +176,16 @@ DocumentPlan storeCompanyPage(CompanyData& company, RunState& run, const Company
     // A method that only changed the code would leave the ledgers, the
     // reports and the next recording disagreeing until some invoice happened
     // to be recorded: the new method takes effect on the books at once.
-    if (page.costing >= 1 && page.costing <= 3)
-        return ChangeCostingMethod(company, run, page.costing);
-    return DocumentPlan();
+    if (page.costing < 1 || page.costing > 3)
+        return DocumentPlan();
+    DocumentPlan plan = ChangeCostingMethod(company, run, page.costing);
+    if (!plan.ready()) {
+        s = setupBefore;
+        company.CompanyName = companyBefore;
+        company.ProblemName = problemBefore;
+        run.DataChanged = dataChangedBefore;
+    }
+    return plan;
 }
 
 // ---- Account classification

@@ -86,9 +86,9 @@ DepartmentsLeft leaveDepartments(CompanyData& company, RunState& run, CompanyPag
 // The company OK's storing steps (all but the move to the next page). The
 // costing method is stored last, through ChangeCostingMethod, so that a new
 // method re-costs the cost of sales under the set-up the OK leaves: when
-// that re-costing cannot be stored, the rest is stored, the method stays,
-// and the plan answered is refused with the message to show. Its warnings
-// (no cost account) are shown either way.
+// that re-costing cannot be stored, nothing of the page is stored and the
+// plan answered is refused with the message to show. Its warnings (no cost
+// account) are shown either way.
 DocumentPlan storeCompanyPage(CompanyData& company, RunState& run, const CompanyPage& page);
 
 // ---- Account classification

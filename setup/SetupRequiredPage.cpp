@@ -39,11 +39,13 @@ SetupRequiredPage::SetupRequiredPage(SetupHost& host, QWidget* parent)
     grid->setVisibleRows(11);
     grid->autoSize();
     grid->setMovesPastLocked(true); // Tab goes from number to number, past the titles
+    // Made in the order Tab takes them: the grid's last row leads to OK, and
+    // from there Tab goes along the row of buttons and round to its start.
+    m_ui.cmdReqOk = setupButton(page, setupui::cmdReqOk, QStringLiteral("&OK"));
+    m_ui.cmdReqClose = setupButton(page, setupui::cmdReqClose, QStringLiteral("&Close"));
+    m_ui.cmdReqHelp = setupButton(page, setupui::cmdReqHelp, QStringLiteral("&Help"));
     m_ui.cmdReqAuto = setupButton(page, setupui::cmdReqAuto, QStringLiteral("Auto Setup "));
     m_ui.cmdReqCoa = setupButton(page, setupui::cmdReqCoa, QStringLiteral("Chart of Accounts"));
-    m_ui.cmdReqHelp = setupButton(page, setupui::cmdReqHelp, QStringLiteral("&Help"));
-    m_ui.cmdReqClose = setupButton(page, setupui::cmdReqClose, QStringLiteral("&Close"));
-    m_ui.cmdReqOk = setupButton(page, setupui::cmdReqOk, QStringLiteral("&OK"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(grid, 0, Qt::AlignLeft);
     layout->addStretch(1);
@@ -59,10 +61,22 @@ SetupRequiredPage::SetupRequiredPage(SetupHost& host, QWidget* parent)
             QTimer::singleShot(0, this, [this, row] { focusGridCell(m_ui.grdReqAcct, 1, row - 1, true); });
     });
     connect(grid, &SpreadGrid::leaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
+        // A move over a number the chart refused refuses it again.
+        if (newRow > 0 && holdsRefusedNumber(row)) {
+            cancel = true;
+            refuseAgain(row);
+            return;
+        }
         if (newRow == m_ui.grdReqAcct->maxRows() && newRow == row + 1) {
             cancel = true;
             m_ui.cmdReqOk->setFocus();
         }
+    });
+    // Shift+Tab out of the first row is such a move too.
+    connect(grid, &SpreadGrid::advance, this, [this](bool) {
+        const SpreadGrid* g = m_ui.grdReqAcct;
+        if (!g->typedEdit().changed && holdsRefusedNumber(g->activeRow()))
+            refuseAgain(g->activeRow());
     });
     connect(m_ui.cmdReqOk, &QPushButton::clicked, this, &SetupRequiredPage::cmdReqOk_Click);
     connect(m_ui.cmdReqClose, &QPushButton::clicked, this, &SetupRequiredPage::cmdReqClose_Click);
@@ -93,6 +107,7 @@ void SetupRequiredPage::fillRequired()
     host().useDefaultButton(m_ui.cmdReqOk);
     host().useCancelButton(m_ui.cmdReqClose);
     m_requiredRows = fillRequiredRows(shell().company(), host().roleCaptions(), host().roleAccounts());
+    m_refusedRow = 0;
     m_ui.grdReqAcct->setMaxRows(static_cast<int>(m_requiredRows.size()) + 1);
     showRequiredRows();
 }
@@ -125,21 +140,44 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     SpreadGrid* grid = m_ui.grdReqAcct;
     const int markBefore = state().RequiredAccountsChanged;
     state().RequiredAccountsChanged = -1;
+    const bool refusedBefore = m_refusedRow == row;
+    if (refusedBefore)
+        m_refusedRow = 0;
     const QString number = trimBlanks(grid->cellText(1, row));
     if (number.isEmpty())
         return;
     const int index = FindAccount(shell().company(), number);
     // A number the chart does not have shows no title, as a stored one does.
     grid->setCellText(2, row, index != 0 ? trimBlanks(shell().company().Accounts[index].Title.view()) : QString());
-    // Found: the key that ended the edit (Down, Up, Enter, Tab) moves on.
-    if (index != 0)
+    // Found, or the number the row held (Escape brought it back): the key
+    // that ended the edit (Down, Up, Enter, Tab) moves on.
+    RequiredRow& shown = m_requiredRows[row - 1];
+    if (index != 0) {
+        shown.account = number;
+        shown.title = shell().company().Accounts[index].Title.str();
+        return;
+    }
+    if (number == trimBlanks(shown.account))
         return;
     shell().message(QString(AccountNotInChart), MsgIcon::Warning);
     focusGridCell(grid, 1, row, true);
     // Whatever ended the edit (OK, Close, a command) stops at the number;
     // Escape puts back the number before it, and the page's mark with it.
     grid->refuseCommittedText();
-    m_markBeforeRefusal = markBefore;
+    if (!refusedBefore)
+        m_markBeforeRefusal = markBefore;
+    m_refusedRow = row;
+}
+
+bool SetupRequiredPage::holdsRefusedNumber(int row) const
+{
+    return row >= 1 && row == m_refusedRow && row <= m_requiredRows.size();
+}
+
+void SetupRequiredPage::refuseAgain(int row)
+{
+    shell().message(QString(AccountNotInChart), MsgIcon::Warning);
+    focusGridCell(m_ui.grdReqAcct, 1, row, true);
 }
 
 bool SetupRequiredPage::cmdReqOk_Click()
@@ -149,13 +187,19 @@ bool SetupRequiredPage::cmdReqOk_Click()
     // refuses stops here.
     if (!grid->commitEdit())
         return false;
-    for (int i = 0; i < m_requiredRows.size(); ++i)
-        m_requiredRows[i].account = grid->cellText(1, i + 1);
-    const RequiredRecord record = recordRequiredRows(
-        shell().company(), shell().run(), host().roleCaptions(), m_requiredRows, shell().run().AppTitle);
-    const int last = record.stoppedAt < 0 ? static_cast<int>(m_requiredRows.size()) : record.stoppedAt;
-    for (int i = 0; i < last; ++i)
-        grid->setCellText(2, i + 1, m_requiredRows[i].title);
+    QList<RequiredRow> rows = m_requiredRows;
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].account = grid->cellText(1, i + 1);
+    const RequiredRecord record
+        = recordRequiredRows(shell().company(), shell().run(), host().roleCaptions(), rows, shell().run().AppTitle);
+    // The rows recorded hold what they recorded; the row that stopped keeps
+    // the number it held before.
+    const int last = record.stoppedAt < 0 ? static_cast<int>(rows.size()) : record.stoppedAt;
+    for (int i = 0; i < last; ++i) {
+        m_requiredRows[i] = rows[i];
+        m_requiredRows[i].account = trimBlanks(rows[i].account);
+        grid->setCellText(2, i + 1, rows[i].title);
+    }
     if (record.missingAnswered)
         state().RequiredAccountsChanged = 0;
     if (record.stoppedAt >= 0) {
@@ -191,20 +235,30 @@ void SetupRequiredPage::cmdReqAuto_Click()
     state().RequiredAccountsChanged = -1;
     const int first
         = autoSetupRequiredRows(shell().company(), host().roleCaptions(), host().roleAccounts(), m_requiredRows);
+    m_refusedRow = 0;
     showRequiredRows();
     focusGridCell(m_ui.grdReqAcct, 1, first + 1, true);
 }
 
 void SetupRequiredPage::cmdReqCoa_Click()
 {
-    const int row = m_ui.grdReqAcct->activeRow();
+    SpreadGrid* grid = m_ui.grdReqAcct;
+    const int row = grid->activeRow();
     const int picked = PickAccount(shell());
-    if (picked >= 0 && picked < shell().company().AccountCount()) {
+    if (picked >= 0 && picked < shell().company().AccountCount() && row >= 1 && row <= m_requiredRows.size()) {
         const Account& account = shell().company().Accounts[picked + 1];
-        m_ui.grdReqAcct->setCellText(1, row, trimBlanks(account.Number.view()));
-        m_ui.grdReqAcct->setCellText(2, row, trimBlanks(account.Title.view()));
+        const QString number = trimBlanks(account.Number.view());
+        // A picked account is a change as a typed one is.
+        if (number != trimBlanks(grid->cellText(1, row)))
+            state().RequiredAccountsChanged = -1;
+        grid->setCellText(1, row, number);
+        grid->setCellText(2, row, trimBlanks(account.Title.view()));
+        m_requiredRows[row - 1].account = number;
+        m_requiredRows[row - 1].title = account.Title.str();
+        if (m_refusedRow == row)
+            m_refusedRow = 0;
     }
-    focusGridCell(m_ui.grdReqAcct, 1, row, true);
+    focusGridCell(grid, 1, row, true);
 }
 
 } // namespace corvana

@@ -45,11 +45,21 @@ private:
     void fillRequired();
     void showRequiredRows();
     void requiredChanged(int column, int row);
+    // The number in the row is one the page refused: typed, not in the
+    // chart, and not the number the row held before (a stored number off
+    // the chart passes).
+    bool holdsRefusedNumber(int row) const;
+    // The refusal of the number in the row, said again: the cursor back in
+    // its cell, editing.
+    void refuseAgain(int row);
 
     Controls m_ui;
-    QList<RequiredRow> m_requiredRows; // the listed roles, grid rows 1 to n
+    // The listed roles, grid rows 1 to n, with the number each row took (from
+    // the set-up, the detection, the pick or the chart when typed).
+    QList<RequiredRow> m_requiredRows;
     // The page's change mark before a number the chart refused: Escape over it puts both back.
     int m_markBeforeRefusal = 0;
+    int m_refusedRow = 0; // the row holding a number the chart refused, 0 for none
 };
 
 } // namespace corvana

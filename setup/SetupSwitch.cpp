@@ -54,7 +54,7 @@ bool run(const std::function<bool()>& hook)
 }
 
 // The pages a switch asks about, in the order it asks.
-constexpr std::array<int, 4> SwitchQuestions { PageCompany, PageSubtotals, PageClassify, PageRequired };
+constexpr std::array<int, 5> SwitchQuestions { PageCompany, PageSubtotals, PageClassify, PageRequired, PageTax };
 
 } // namespace
 
@@ -98,6 +98,15 @@ bool confirmPage(int page, SetupState& state, CompanyData& company, const QStrin
         if (askRecord(appTitle, SubtotalsQuestion))
             recorded = run(hooks.subtotalsOk);
         return recorded;
+    case PageTax:
+        if (state.TaxChanged == 0)
+            return true;
+        // A Yes the grids refuse keeps the mark.
+        if (askRecord(appTitle, TaxQuestion))
+            recorded = run(hooks.taxTablesRecord);
+        if (recorded)
+            state.TaxChanged = 0;
+        return recorded;
     default:
         return true;
     }
@@ -106,7 +115,9 @@ bool confirmPage(int page, SetupState& state, CompanyData& company, const QStrin
 void keepUnrecorded(int page, SetupState& state)
 {
     // The question's Yes cleared these marks before the page refused.
-    if (page == PageSubtotals)
+    if (page == PageCompany)
+        state.CompanyChanged = -1;
+    else if (page == PageSubtotals)
         state.SubtotalsChanged = -1;
     else if (page == PageRequired)
         state.RequiredAccountsChanged = -1;

@@ -76,18 +76,21 @@ inline constexpr QLatin1String TaxQuestion { "Data on the Tax Tables dialog has 
 
 // What the window does for the switch: each page's OK (the company OK sees
 // StoringFromPrompt set), true when it recorded the page, and the
-// preparation of the page being entered.
+// preparation of the page being entered. The tax tables are recorded
+// without the closing their OK does.
 struct SetupHooks {
     std::function<bool()> companyOk;
     std::function<bool()> classifyOk;
     std::function<bool()> subtotalsOk;
     std::function<bool()> requiredAccountsOk;
+    std::function<bool()> taxTablesRecord;
     std::function<void(int page)> preparePage;
 };
 
-// The discard question of one page (0 to 3; others ask nothing), asked when
-// its mark is set (question icon, Yes and No, caption appTitle). False when
-// the student said Yes and the page's OK refused to record (it said why).
+// The discard question of one page (0 to 3 and 5; the journal wizard asks
+// nothing), asked when its mark is set (question icon, Yes and No, caption
+// appTitle). False when the student said Yes and the page refused to record
+// (it said why).
 bool confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
 
 // A page whose question's Yes it refused to record keeps its mark set, so
@@ -96,6 +99,8 @@ void keepUnrecorded(int page, SetupState& state);
 
 // The program's page switch to page t: CurrentPage, the questions of the
 // other pages in their order whatever the answers, then page t is prepared.
+// (The tax page's mark is set only while that page is shown: the program
+// never switches away from it.)
 void switchSetupPage(int t, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
 
 // A switch the student asks for from page shown, before the page turns:

@@ -82,10 +82,11 @@ SetupTaxPage::SetupTaxPage(SetupHost& host, QWidget* parent)
     rates->setMovesPastLocked(true);
     connect(rates, &SpreadGrid::change, this, [this, rates](int column, int) { taxValueTyped(rates, column); });
 
+    // Made in the order they stand, so that Tab goes along them.
     m_ui.cmdDefault = setupButton(page, setupui::cmdDefault, QStringLiteral("Defaults"));
-    m_ui.cmdTaxHelp = setupButton(page, setupui::cmdTaxHelp, QStringLiteral("&Help"));
-    m_ui.cmdTaxClose = setupButton(page, setupui::cmdTaxClose, QStringLiteral("&Close"));
     m_ui.cmdTaxOk = setupButton(page, setupui::cmdTaxOk, QStringLiteral("&OK"));
+    m_ui.cmdTaxClose = setupButton(page, setupui::cmdTaxClose, QStringLiteral("&Close"));
+    m_ui.cmdTaxHelp = setupButton(page, setupui::cmdTaxHelp, QStringLiteral("&Help"));
 
     auto* grids = new QGridLayout;
     grids->addWidget(new QLabel(QStringLiteral("Federal Tax Brackets:"), page), 0, 0);
@@ -107,7 +108,9 @@ SetupTaxPage::SetupTaxPage(SetupHost& host, QWidget* parent)
 
 void SetupTaxPage::entering()
 {
+    // The page shows the tables as stored: nothing is left to record.
     fillTaxPage();
+    state().TaxChanged = 0;
 }
 
 void SetupTaxPage::shown()
@@ -236,12 +239,7 @@ bool SetupTaxPage::closing()
 {
     // Yes with a text a cell refuses: the cell says so and keeps it, and the
     // page's Close leaves the window open (a command closes it all the same).
-    if (state().TaxChanged != 0
-        && shell().message(QString(TaxQuestion), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::No
-        && !recordTaxPage())
-        return false;
-    state().TaxChanged = 0;
-    return true;
+    return host().closeQuestion(PageTax);
 }
 
 void SetupTaxPage::cmdTaxClose_Click()

@@ -39,6 +39,9 @@ public:
     // The Close button's question and what its answer records, without the
     // closing; false when Yes met a text a cell refuses (nothing recorded).
     bool closing() override;
+    // The grids stored into the set-up, the page's mark cleared; false, with
+    // nothing stored, when a cell refuses the text being typed.
+    bool recordTaxPage();
 
 private:
     void setupTaxGrid(SpreadGrid* grid);
@@ -47,9 +50,6 @@ private:
     void fillTaxPage();
     void showTaxValue(SpreadGrid* grid, int column, int row, double value, int places, bool zeroShown = false);
     TaxPage readTaxPage() const;
-    // The grids stored into the set-up, the page's mark cleared; false, with
-    // nothing stored, when a cell refuses the text being typed.
-    bool recordTaxPage();
 
     Controls m_ui;
 };

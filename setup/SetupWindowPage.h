@@ -48,8 +48,8 @@ public:
     // The discard question of page (it asks only when the page's mark is
     // set); false when Yes met a page that refused to record.
     virtual bool confirmPage(int page) = 0;
-    // What the Close of the company, classification, required-accounts and
-    // subtotals pages asks: the page's question, then the marks of the
+    // What the Close of the company, classification, required-accounts,
+    // subtotals and tax pages asks: the page's question, then the marks of the
     // company, classification and subtotals pages cleared. False when the
     // student said Yes and the page refused to record: the page keeps what
     // was typed and its mark, and the window stays.

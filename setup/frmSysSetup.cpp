@@ -93,13 +93,11 @@ frmSysSetup::~frmSysSetup()
 SetupHooks frmSysSetup::hooks()
 {
     SetupHooks h;
-    h.companyOk = [this] {
-        m_company->cmdOk_Click();
-        return true;
-    };
+    h.companyOk = [this] { return m_company->cmdOk_Click(); };
     h.classifyOk = [this] { return m_classify->cmdclsOK_Click(); };
     h.subtotalsOk = [this] { return m_subtotals->cmdSubOk_Click(); };
     h.requiredAccountsOk = [this] { return m_required->cmdReqOk_Click(); };
+    h.taxTablesRecord = [this] { return m_tax->recordTaxPage(); };
     h.preparePage = [this](int page) { preparePage(page); };
     return h;
 }

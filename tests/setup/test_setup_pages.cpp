@@ -240,6 +240,75 @@ TEST(CompanyPageOk, StoresEveryControl)
     EXPECT_EQ(c.Setup.AccountingSystemCode, 1);
 }
 
+// A costing method the books cannot take (a sale journalised on a revenue
+// account no longer in the chart) refuses the whole page: nothing of it is
+// stored, and the refusal says why.
+TEST(CompanyPageOk, AMethodTheBooksCannotTakeStoresNothing)
+{
+    CompanyData c;
+    RunState run;
+    c.CompanyName = u"Acme"_s;
+    c.Setup.BusinessTypeCode = 3;
+    c.Setup.FeatureInventory = 1;
+    c.Setup.CostingMethodCode = 3;
+    c.Setup.AccountingSystemCode = 1;
+    c.Setup.RequiredAccounts[2] = u"1200"_s;
+    c.Setup.RequiredAccounts[3] = u"1300"_s;
+    SetDefaultClassRanges(c);
+    addAccount(c, u"1200"_s, u"Accounts Receivable"_s);
+    addAccount(c, u"1300"_s, u"Merchandise Inventory"_s);
+    addAccount(c, u"5050"_s, u"Cost of Merchandise Sold"_s);
+    Document& sale = *c.SalesInvoices.append();
+    sale.Number = u"S1"_s;
+    sale.Date = u"02/10/25"_s;
+    sale.Customer = u"Baker Co"_s;
+    DocumentLine& line = *sale.Lines.append();
+    line.Quantity = 1;
+    line.Item = u"Widget"_s;
+    line.Price = Money::fromUnits(10);
+    line.AccountNumber = u"4100"_s;
+    for (const auto& [account, units] : { std::pair { u"1200"_s, 10 }, std::pair { u"4100"_s, -10 } }) {
+        JournalLine& entry = *c.JournalLines.append();
+        entry.Journal = 6;
+        entry.EntryNumber = 1;
+        entry.Date = u"20250210"_s;
+        entry.Reference = u"S1"_s;
+        entry.AccountNumber = account;
+        entry.Amount = Money::fromUnits(units);
+        if (units > 0)
+            entry.Name = sale.Customer;
+    }
+    const CompanySetup before = c.Setup;
+    CompanyPage page;
+    page.companyName = u"Other"_s;
+    page.departments = u"(None)"_s;
+    page.features = { 1, 1, 1, 1 };
+    page.drills = 1;
+    page.deductions = { u"Union"_s, QString(), QString() };
+    page.systemOption = 2;
+    page.StatementBasis = 2;
+    page.costing = 1;
+    const DocumentPlan plan = storeCompanyPage(c, run, page);
+    EXPECT_FALSE(plan.ready());
+    EXPECT_EQ(plan.Message, u"Account number 4100 is not in the chart of accounts."_s);
+    EXPECT_EQ(c.CompanyName, u"Acme"_s);
+    EXPECT_EQ(c.Setup.CostingMethodCode, 3);
+    EXPECT_EQ(c.Setup.AccountingSystemCode, 1);
+    EXPECT_EQ(c.Setup.FeatureDrills, before.FeatureDrills);
+    EXPECT_EQ(c.Setup.FeaturePayroll, before.FeaturePayroll);
+    EXPECT_EQ(c.Setup.DeductionNames, before.DeductionNames);
+    EXPECT_EQ(run.DataChanged, 0);
+    EXPECT_EQ(c.JournalLines.count(), 2);
+
+    // With the account back, the same page is stored whole.
+    addAccount(c, u"4100"_s, u"Sales"_s);
+    EXPECT_TRUE(storeCompanyPage(c, run, page).ready());
+    EXPECT_EQ(c.CompanyName, u"Other"_s);
+    EXPECT_EQ(c.Setup.CostingMethodCode, 1);
+    EXPECT_EQ(c.Setup.AccountingSystemCode, 4);
+    EXPECT_EQ(run.DataChanged, -1);
+}
+
 // ---- Account classification
 
 ClassificationPage filledClassification(CompanyData& c)

@@ -16,11 +16,12 @@ namespace
 {
 
 struct Marks {
-    int company = 0, classify = 0, subtotals = 0, required = 0;
+    int company = 0, classify = 0, subtotals = 0, required = 0, tax = 0;
     bool operator==(const Marks&) const = default;
     friend void PrintTo(const Marks& m, std::ostream* out)
     {
-        *out << '{' << m.company << ", " << m.classify << ", " << m.subtotals << ", " << m.required << '}';
+        *out << '{' << m.company << ", " << m.classify << ", " << m.subtotals << ", " << m.required << ", " << m.tax
+             << '}';
     }
 };
 
@@ -43,6 +44,7 @@ struct SwitchRun {
         h.classifyOk = [this, ok] { return ok(u"classify OK %1"_s.arg(state.ClassifyChanged)); };
         h.subtotalsOk = [this, ok] { return ok(u"subtotals OK %1"_s.arg(state.SubtotalsChanged)); };
         h.requiredAccountsOk = [this, ok] { return ok(u"required OK %1"_s.arg(state.RequiredAccountsChanged)); };
+        h.taxTablesRecord = [ok] { return ok(u"tax record"_s); };
         h.preparePage = [this](int page) { calls.append(u"prepare %1"_s.arg(page)); };
         return h;
     }
@@ -52,6 +54,7 @@ struct SwitchRun {
         state.ClassifyChanged = m.classify;
         state.SubtotalsChanged = m.subtotals;
         state.RequiredAccountsChanged = m.required;
+        state.TaxChanged = m.tax;
         for (MsgAnswer a : answers)
             services.messages.answers.enqueue(a);
     }
@@ -62,7 +65,8 @@ struct SwitchRun {
     }
     Marks marks() const
     {
-        return { state.CompanyChanged, state.ClassifyChanged, state.SubtotalsChanged, state.RequiredAccountsChanged };
+        return { state.CompanyChanged, state.ClassifyChanged, state.SubtotalsChanged, state.RequiredAccountsChanged,
+            state.TaxChanged };
     }
 };
 
@@ -70,6 +74,7 @@ const QString Company(CompanyQuestion);
 const QString Classify(ClassifyQuestion);
 const QString Subtotals(SubtotalsQuestion);
 const QString Required(RequiredAccountsQuestion);
+const QString Tax(TaxQuestion);
 
 // A switch to the target page from the marks before, with one answer for
 // every question: the questions asked, the OKs run and pages prepared, the
@@ -106,6 +111,8 @@ TEST(SetupSwitch, QuestionsInOrderWithYesAndNo)
             { 0, -1, 0, 0 } },
         { "subtotals to the classification", 1, { 0, 0, -1, 0 }, Y, { Subtotals },
             { u"subtotals OK 0"_s, u"prepare 1"_s }, {} },
+        { "tax tables Yes", 0, { 0, 0, 0, 0, -1 }, Y, { Tax }, { u"tax record"_s, u"prepare 0"_s }, {} },
+        { "tax tables No", 2, { 0, 0, 0, 0, -1 }, N, { Tax }, { u"prepare 2"_s }, {} },
     };
     for (const SwitchCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -120,6 +127,7 @@ TEST(SetupSwitch, QuestionsInOrderWithYesAndNo)
         EXPECT_EQ(after.classify, k.after.classify) << k.name;
         EXPECT_EQ(after.subtotals, k.after.subtotals) << k.name;
         EXPECT_EQ(after.required, k.after.required) << k.name;
+        EXPECT_EQ(after.tax, k.after.tax) << k.name;
         EXPECT_EQ(r.state.CurrentPage, k.target) << k.name;
         EXPECT_FALSE(r.state.StoringFromPrompt) << k.name;
         for (const fakes::ShownMessage& m : r.services.messages.shown) {
@@ -182,11 +190,16 @@ TEST(SetupSwitch, TheStudentsSwitchStopsAtAYesThePageShownCannotRecord)
             { 0, -2, 0, 0 }, PageRequired, true },
         { "No", PageTax, { 0, -1, -1, -1 }, N, { Subtotals, Classify, Required }, {}, { 0, -1, 0, 0 }, PageSubtotals,
             true },
+        { "company", PageClassify, { -1, 0, 0, 0 }, Y, { Company }, { u"company OK from prompt"_s }, { -1, 0, 0, 0 },
+            PageCompany, false },
+        { "tax tables", PageCompany, { 0, 0, 0, 0, -1 }, Y, { Tax }, { u"tax record"_s }, { 0, 0, 0, 0, -1 }, PageTax,
+            false },
+        { "tax tables, No", PageRequired, { 0, 0, 0, 0, -1 }, N, { Tax }, {}, {}, PageTax, true },
     };
     for (const SwitchCase& k : cases) {
         SCOPED_TRACE(k.name);
         SwitchRun r;
-        r.refusing = { u"classify"_s, u"subtotals"_s, u"required"_s };
+        r.refusing = { u"company"_s, u"classify"_s, u"subtotals"_s, u"required"_s, u"tax"_s };
         r.state.CurrentPage = k.shown;
         r.mark(k.before, { k.answer, k.answer, k.answer, k.answer });
         EXPECT_EQ(mayLeaveSetupPage(k.shown, k.target, r.state, r.company, u"Corvana"_s, r.hooks()), k.goes);

@@ -6,6 +6,7 @@
 #include "data/AppState.h"
 #include "data/Defaults.h"
 #include "data/Lookups.h"
+#include "documents/CostOfSales.h"
 #include "documents/DocumentRecording.h"
 #include "journal/CoaList.h"
 #include "journal/JournalGrid.h"
@@ -235,6 +236,19 @@ private:
         applyDocumentPlan(c, m_state->run, planSalesInvoice(c, s, context));
     }
     Money costOfSales() { return company().Accounts[FindAccount(company(), u"5050"_s)].Balance; }
+    // The costed merchandiser's books costed again by average cost: 9 x 5.67.
+    void averageCostedMerchandiser()
+    {
+        costedMerchandiser();
+        QVERIFY(ChangeCostingMethod(company(), m_state->run, 3).ready());
+        QCOMPARE(costOfSales(), *Money::parse(u"51.03"_s));
+    }
+    void removeAccount(const QString& number) { company().Accounts.remove(FindAccount(company(), number)); }
+    void sortChart()
+    {
+        std::sort(company().Accounts.begin(), company().Accounts.end(),
+            [](const Account& a, const Account& b) { return a.Number.str() < b.Number.str(); });
+    }
     SpreadGrid* wizardGrid(frmSysSetup* w) { return w->wizardPage().ui().grdSpecWiz; }
     // The list editor the Account cell becomes while it is edited.
     QComboBox* accountList(frmSysSetup* w) { return qobject_cast<QComboBox*>(wizardGrid(w)->editorWidget()); }
@@ -478,6 +492,210 @@ private slots:
         QCOMPARE(company().CompanyName, u"Ridge Supply"_s);
         QCOMPARE(company().Setup.CostingMethodCode, 2);
         QCOMPARE(costOfSales(), *Money::parse(u"57.00"_s));
+    }
+
+    // Whatever a page would record counts as a change: the accounting system,
+    // the statement basis, the costing method, the drills box and a
+    // deduction's name on the company page, a value typed into the tax
+    // tables, an account picked for a required role. Leaving the page by a
+    // tab, by its Close or by a command of the main window asks the page's
+    // question: Yes records what the page shows (a new method re-costs the
+    // books), No drops it; either way the page is asked about once.
+    void everyChangeIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("yes");
+        for (const char* change :
+            { "voucher", "fiscal period", "FIFO", "drills", "deduction", "tax value", "picked account" }) {
+            for (const char* way : { "tab", "Close", "command" }) {
+                for (const bool yes : { true, false }) {
+                    QTest::addRow("%s, %s, %s", change, way, yes ? "Yes" : "No")
+                        << QString::fromLatin1(change) << QString::fromLatin1(way) << yes;
+                }
+            }
+        }
+    }
+    void everyChangeIsAskedAbout()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, way);
+        QFETCH(bool, yes);
+        averageCostedMerchandiser();
+        CompanyData& c = company();
+        c.UserName = u"Student"_s;
+        if (change == u"deduction"_s || change == u"tax value"_s) {
+            c.Setup.FeaturePayroll = 1;
+            SetDefaultTaxTables(c);
+        }
+        // Petty cash to pick; no payables account, so that the required
+        // accounts page is not complete and its Close records only what the
+        // question's Yes records.
+        addAccount(c, u"1120"_s, u"Petty Cash"_s);
+        removeAccount(u"2100"_s);
+        removeAccount(u"2200"_s);
+        c.Setup.RequiredAccounts[6].clear();
+        sortChart();
+        const QString deductionBefore = c.Setup.DeductionNames[1];
+
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        const SetupCompanyPage::Controls& info = w->companyPage().ui();
+        int page = PageCompany;
+        int next = PageClassify;
+        QString question = QString(CompanyQuestion);
+        QPushButton* close = info.cmdInfoCancel;
+        if (change == u"voucher"_s) {
+            clickOption(info.optActSys[1]);
+        } else if (change == u"fiscal period"_s) {
+            clickOption(info.optFiscalPeriod);
+        } else if (change == u"FIFO"_s) {
+            QVERIFY(info.invCostAverage->isChecked());
+            clickOption(info.invCostFifo);
+        } else if (change == u"drills"_s) {
+            clickOption(info.chkDrills);
+        } else if (change == u"deduction"_s) {
+            typeInto(info.txtVolDed[0], u"Union Dues"_s);
+        } else if (change == u"tax value"_s) {
+            key(Qt::Key_X, Qt::AltModifier);
+            page = PageTax;
+            next = PageCompany;
+            question = QString(TaxQuestion);
+            close = w->taxPage().ui().cmdTaxClose;
+            SpreadGrid* federal = w->taxPage().ui().grdFedTax;
+            QCOMPARE(federal->cellText(1, 1), u"2650"_s);
+            QVERIFY(federal->isEditing());
+            keys(u"7777"_s);
+            key(Qt::Key_Tab);
+        } else {
+            clickTab(w, PageRequired);
+            page = PageRequired;
+            next = PageSubtotals;
+            question = QString(RequiredAccountsQuestion);
+            close = w->requiredPage().ui().cmdReqClose;
+            SpreadGrid* grid = w->requiredPage().ui().grdReqAcct;
+            QCOMPARE(grid->activeRow(), 1);
+            QCOMPARE(grid->cellText(1, 1), u"1100"_s);
+            pick(w->requiredPage().ui().cmdReqCoa, FindAccount(c, u"1120"_s) - 1);
+            QCOMPARE(grid->cellText(1, 1), u"1120"_s);
+            QCOMPARE(grid->cellText(2, 1), u"Petty Cash"_s);
+        }
+        QCOMPARE(w->ui().tabSetup->activeTab(), page);
+        QVERIFY(messages().isEmpty());
+
+        answer({ yes ? MsgAnswer::Yes : MsgAnswer::No });
+        if (way == u"tab"_s) {
+            clickTab(w, next);
+        } else if (way == u"Close"_s) {
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else {
+            m_form->setControlEnabled(u"itmAccounts"_s, true);
+            m_form->action(u"itmAccounts"_s)->trigger();
+        }
+        QCOMPARE(messages(), QStringList { question });
+        if (way == u"tab"_s) {
+            QCOMPARE(w->ui().tabSetup->activeTab(), next);
+            const SetupState& marks = w->setupState();
+            QCOMPARE(marks.CompanyChanged + marks.TaxChanged + marks.RequiredAccountsChanged, 0);
+        } else {
+            QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        }
+
+        const CompanySetup& stored = c.Setup;
+        if (change == u"voucher"_s) {
+            QCOMPARE(stored.AccountingSystemCode, yes ? 3 : 1);
+        } else if (change == u"fiscal period"_s) {
+            QCOMPARE(stored.AccountingSystemCode, yes ? 2 : 1);
+        } else if (change == u"FIFO"_s) {
+            QCOMPARE(stored.CostingMethodCode, yes ? 1 : 3);
+            QCOMPARE(costOfSales(), yes ? Money::fromUnits(45) : *Money::parse(u"51.03"_s));
+        } else if (change == u"drills"_s) {
+            QCOMPARE(stored.FeatureDrills, yes ? 1 : 0);
+        } else if (change == u"deduction"_s) {
+            QCOMPARE(stored.DeductionNames[1], yes ? u"Union Dues"_s : deductionBefore);
+        } else if (change == u"tax value"_s) {
+            QCOMPARE(stored.FederalWithholding[1][1], yes ? 7777.0 : 2650.0);
+        } else {
+            QCOMPARE(trimBlanks(stored.RequiredAccounts[1]), yes ? u"1120"_s : u"1100"_s);
+        }
+        if (way != u"tab"_s || page == PageCompany)
+            return;
+        // Back on the page, it shows what is stored, and leaving it asks nothing.
+        clickTab(w, page);
+        SpreadGrid* grid = page == PageTax ? w->taxPage().ui().grdFedTax : w->requiredPage().ui().grdReqAcct;
+        QCOMPARE(grid->cellText(1, 1), page == PageTax ? (yes ? u"7777"_s : u"2650"_s) : (yes ? u"1120"_s : u"1100"_s));
+        clickTab(w, next);
+        QCOMPARE(w->ui().tabSetup->activeTab(), next);
+        QCOMPARE(messages().size(), 1);
+    }
+
+    // A costing method the books cannot take (a sale's revenue account is
+    // gone from the chart) refuses the whole page, whichever way it is
+    // recorded: the question's Yes as a tab is chosen, the page's Close or a
+    // command closes the window, or the page's OK. The page stays with what
+    // it shows and its mark, nothing of it is stored and the command goes no
+    // further; the next way out asks again, and its No lets the student go.
+    void aCostingMethodTheBooksCannotTakeKeepsThePage_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : { "tab", "tab letter", "Close", "command", "OK" })
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void aCostingMethodTheBooksCannotTakeKeepsThePage()
+    {
+        QFETCH(QString, way);
+        averageCostedMerchandiser();
+        company().UserName = u"Student"_s;
+        removeAccount(u"4100"_s);
+        const int journalLines = company().JournalLines.count();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        const SetupCompanyPage::Controls& info = w->companyPage().ui();
+        clickOption(info.invCostFifo);
+        typeInto(info.txtCompanyName, u"New Name"_s);
+        const auto leave = [&](const QString& by) {
+            if (by == u"tab"_s) {
+                clickTab(w, PageClassify);
+            } else if (by == u"tab letter"_s) {
+                key(Qt::Key_S, Qt::AltModifier);
+            } else if (by == u"Close"_s) {
+                QTest::mouseClick(info.cmdInfoCancel, Qt::LeftButton);
+            } else if (by == u"command"_s) {
+                m_form->setControlEnabled(u"itmAccounts"_s, true);
+                m_form->action(u"itmAccounts"_s)->trigger();
+            } else {
+                QTest::mouseClick(info.cmdOk, Qt::LeftButton);
+            }
+        };
+        const QString refusal = u"Account number 4100 is not in the chart of accounts."_s;
+        const bool byOk = way == u"OK"_s;
+        if (!byOk)
+            answer({ MsgAnswer::Yes });
+        leave(way);
+        const QStringList refused = byOk ? QStringList { refusal } : QStringList { QString(CompanyQuestion), refusal };
+        QCOMPARE(messages(), refused);
+        QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+        QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(w->ui().tabSetup->activeTab(), int(PageCompany));
+        QVERIFY(info.invCostFifo->isChecked());
+        QCOMPARE(info.txtCompanyName->text(), u"New Name"_s);
+        QCOMPARE(w->setupState().CompanyChanged, -1);
+        QCOMPARE(company().CompanyName, u"Ridge Supply"_s);
+        QCOMPARE(company().Setup.CostingMethodCode, 3);
+        QCOMPARE(costOfSales(), *Money::parse(u"51.03"_s));
+        QCOMPARE(company().JournalLines.count(), journalLines);
+
+        // Asked again; No lets the student go and stores nothing.
+        answer({ MsgAnswer::No });
+        leave(byOk ? u"Close"_s : way);
+        QCOMPARE(messages().size(), byOk ? 2 : 3);
+        QCOMPARE(messages().last(), QString(CompanyQuestion));
+        if (way.startsWith(u"tab"_s))
+            QCOMPARE(w->ui().tabSetup->activeTab(), int(PageClassify));
+        else
+            QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        QCOMPARE(company().CompanyName, u"Ridge Supply"_s);
+        QCOMPARE(company().Setup.CostingMethodCode, 3);
     }
 
     void classificationPage()
@@ -852,6 +1070,144 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
+    // A number the chart refused, kept in its cell, is refused again by every
+    // move over it (Enter, Tab, Shift+Tab, Down, a click on another row),
+    // as the first time: the message, the cursor kept in the cell, editing,
+    // and Escape still puts back the number before it, the page's mark with
+    // it; the move then goes. A stored number that is not in the chart,
+    // shown with an empty title, lets the cursor pass.
+    void aRefusedNumberIsRefusedByEveryMove_data()
+    {
+        QTest::addColumn<QString>("first"); // what refused the number first; "stored": none typed
+        QTest::addColumn<QString>("move");
+        for (const char* first : { "Close", "Enter", "stored" }) {
+            for (const char* move : { "Enter", "Tab", "Shift+Tab", "Down", "click" })
+                QTest::addRow("%s, %s", first, move) << QString::fromLatin1(first) << QString::fromLatin1(move);
+        }
+    }
+    void aRefusedNumberIsRefusedByEveryMove()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, move);
+        serviceProprietorship();
+        const bool stored = first == u"stored"_s;
+        company().Setup.RequiredAccounts[1] = stored ? u"1110"_s : u"1100"_s;
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Q, Qt::AltModifier);
+        SpreadGrid* grid = w->requiredPage().ui().grdReqAcct;
+        QCOMPARE(grid->activeRow(), 1);
+        QVERIFY(grid->isEditing());
+        QCOMPARE(grid->cellText(1, 1), stored ? u"1110"_s : u"1100"_s);
+        if (stored)
+            QVERIFY(grid->cellText(2, 1).isEmpty());
+        // Where the move goes: a row, or out of the grid (0).
+        const int to = move == u"click"_s ? 3 : move == u"Shift+Tab"_s ? 0 : 2;
+        const auto moveOn = [&] {
+            if (move == u"Enter"_s) {
+                key(Qt::Key_Return);
+            } else if (move == u"Tab"_s) {
+                key(Qt::Key_Tab);
+            } else if (move == u"Shift+Tab"_s) {
+                key(Qt::Key_Tab, Qt::ShiftModifier);
+            } else if (move == u"Down"_s) {
+                key(Qt::Key_Down);
+            } else {
+                QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(1, 3).center());
+            }
+        };
+        const auto movedOn = [&] {
+            if (to == 0)
+                return focusIn(w->ui().tabSetup) && !focusIn(grid);
+            return grid->activeRow() == to && focusIn(grid);
+        };
+        if (!stored) {
+            keys(u"9999"_s);
+            key(first == u"Close"_s ? Qt::Key_C : Qt::Key_Return,
+                first == u"Close"_s ? Qt::AltModifier : Qt::NoModifier);
+            QCOMPARE(messages(), QStringList { QString(AccountNotInChart) });
+            QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+            QCOMPARE(grid->activeRow(), 1);
+            QVERIFY(grid->isEditing());
+            QCOMPARE(grid->cellText(1, 1), u"9999"_s);
+        }
+        moveOn();
+        if (stored) {
+            QVERIFY(messages().isEmpty());
+            QVERIFY(movedOn());
+            return;
+        }
+        QCOMPARE(messages(), QStringList({ QString(AccountNotInChart), QString(AccountNotInChart) }));
+        QCOMPARE(grid->activeRow(), 1);
+        QCOMPARE(grid->activeColumn(), 1);
+        QVERIFY(focusIn(grid));
+        QVERIFY(grid->isEditing());
+        QCOMPARE(grid->cellText(1, 1), u"9999"_s);
+        QCOMPARE(w->setupState().RequiredAccountsChanged, -1);
+
+        key(Qt::Key_Escape);
+        QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+        QCOMPARE(grid->cellText(1, 1), u"1100"_s);
+        QCOMPARE(grid->cellText(2, 1).trimmed(), u"Cash"_s);
+        QCOMPARE(w->setupState().RequiredAccountsChanged, 0);
+        moveOn();
+        QCOMPARE(messages().size(), 2);
+        QVERIFY(movedOn());
+    }
+
+    // Tab and Shift+Tab reach every button of the required accounts and the
+    // tax tables pages, in the order they stand: out of the last cell to the
+    // first button (the required accounts' OK, the tax tables' Defaults),
+    // along the row, round to its start, and on to the tab strip.
+    void tabReachesEveryButton_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("required accounts") << int(PageRequired);
+        QTest::newRow("tax tables") << int(PageTax);
+    }
+    void tabReachesEveryButton()
+    {
+        QFETCH(int, page);
+        merchandisingCorporation();
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        clickTab(w, page);
+        QCOMPARE(w->ui().tabSetup->activeTab(), page);
+        SpreadGrid* grid = nullptr;
+        QList<QWidget*> round;
+        if (page == PageRequired) {
+            const SetupRequiredPage::Controls& r = w->requiredPage().ui();
+            grid = r.grdReqAcct;
+            grid->setActiveCell(1, grid->maxRows() - 1);
+            round = { r.cmdReqOk, r.cmdReqClose, r.cmdReqHelp, r.cmdReqAuto, r.cmdReqCoa };
+        } else {
+            const SetupTaxPage::Controls& t = w->taxPage().ui();
+            grid = t.grdTaxRates;
+            grid->setFocus();
+            grid->setActiveCell(2, grid->maxRows());
+            round = { t.cmdDefault, t.cmdTaxOk, t.cmdTaxClose, t.cmdTaxHelp };
+        }
+        QVERIFY(focusIn(grid));
+        round.append(w->ui().tabSetup);
+        const auto name = [](const QWidget* widget) {
+            const auto* button = qobject_cast<const QPushButton*>(widget);
+            return button ? button->text() : u"the tab strip"_s;
+        };
+        key(Qt::Key_Tab);
+        for (qsizetype i = 0; i < round.size(); ++i) {
+            if (i > 0)
+                key(Qt::Key_Tab);
+            QVERIFY2(focusIn(round[i]), qPrintable(name(round[i])));
+        }
+        for (qsizetype i = round.size() - 1; i > 0; --i) {
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY2(focusIn(round[i - 1]), qPrintable(name(round[i - 1])));
+        }
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(focusIn(grid));
+        QVERIFY(messages().isEmpty());
+    }
+
     // A command that closes the window while a page holds a change not yet
     // recorded asks that page's question first, once, and does what the
     // page's Close does: Yes records, No drops, and the command goes on. A
@@ -1083,10 +1439,8 @@ private slots:
                 << way << u"required"_s << u"1200"_s << QStringList { QString(RequiredAccountsQuestion) } << false;
             QTest::addRow("%s, required, not in the chart", name)
                 << way << u"required"_s << u"9999"_s << QStringList { QString(AccountNotInChart) } << true;
-            // The tax page asks nothing as another page is chosen.
             QTest::addRow("%s, tax, taken", name)
-                << way << u"tax"_s << u"0.02"_s
-                << (way == u"tab"_s ? QStringList() : QStringList { QString(TaxQuestion) }) << false;
+                << way << u"tax"_s << u"0.02"_s << QStringList { QString(TaxQuestion) } << false;
             QTest::addRow("%s, tax, refused", name) << way << u"tax"_s << u"."_s << QStringList() << true;
         }
         QTest::addRow("Escape, required") << u"Escape"_s << u"required"_s << u"1200"_s << QStringList() << false;
@@ -1159,7 +1513,7 @@ private slots:
         if (page == u"required"_s)
             QCOMPARE(trimBlanks(company().Setup.RequiredAccounts[1]), way == u"Escape"_s ? u"1100"_s : u"1200"_s);
         else
-            QCOMPARE(company().Setup.PayrollRates[3], way == u"tab"_s ? 0.0145 : 0.02);
+            QCOMPARE(company().Setup.PayrollRates[3], 0.02);
     }
 
     // The close box does what the tax page's Close does: a text its cell
