@@ -237,7 +237,7 @@ bool SetupTaxPage::closing()
     // Yes with a text a cell refuses: the cell says so and keeps it, and the
     // page's Close leaves the window open (a command closes it all the same).
     if (state().TaxChanged != 0
-        && shell().message(QString(TaxQuestion), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::No
+        && shell().message(QString(TaxQuestion), MsgIcon::Question, MsgButtons::YesNoMustAnswer) != MsgAnswer::No
         && !recordTaxPage())
         return false;
     state().TaxChanged = 0;
