@@ -154,6 +154,7 @@ MsgAnswer defaultAnswer(MsgButtons buttons)
         return MsgAnswer::Ok;
     case MsgButtons::YesNo:
     case MsgButtons::YesNoDefaultNo:
+    case MsgButtons::YesNoMustAnswer:
         return MsgAnswer::No;
     case MsgButtons::AbortRetryIgnore:
         return MsgAnswer::Abort;

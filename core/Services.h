@@ -13,7 +13,11 @@ namespace corvana
 {
 
 enum class MsgIcon { None, Critical, Question, Warning, Information };
-// YesNoDefaultNo: Yes and No with No as the default button (Enter answers No).
+// YesNo and YesNoDefaultNo: Escape and the close button answer No, for a
+// question whose No keeps the work; YesNoDefaultNo has No as the default
+// button (Enter answers No). YesNoMustAnswer: a question whose No throws work
+// away; Escape and the close button leave it standing until Yes or No is
+// chosen, so that a student backing out with Escape loses nothing.
 enum class MsgButtons {
     Ok,
     OkCancel,
@@ -22,7 +26,8 @@ enum class MsgButtons {
     YesNo,
     RetryCancel,
     CancelTryContinue,
-    YesNoDefaultNo
+    YesNoDefaultNo,
+    YesNoMustAnswer
 };
 enum class MsgAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No, TryAgain, Continue };
 
@@ -154,7 +159,9 @@ PrinterService& printer();
 Services installServices(const Services& services);
 const Services& installedServices();
 
-// The answer of a box closed without a choice: Ok, No, Abort or Cancel by its buttons.
+// The answer of a box closed without a choice: Ok, No, Abort or Cancel by its
+// buttons. The quiet defaults and the test fakes answer so, YesNoMustAnswer
+// with No.
 MsgAnswer defaultAnswer(MsgButtons buttons);
 
 // Shorthand for a message box.

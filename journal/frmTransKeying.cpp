@@ -231,8 +231,8 @@ void frmTrans::grdSpecial_LeaveCell(int column, int row, int newColumn, int newR
             activateCell(3, row + 1);
             return;
         }
-        const bool post
-            = m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+        const bool post = m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNoMustAnswer)
+            == MsgAnswer::Yes;
         m_vars.InsertMode = 0;
         // The cursor stays in the entry; the post or the fresh grid follows
         // once this event is over, unless the command whose move asked

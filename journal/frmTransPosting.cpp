@@ -214,7 +214,7 @@ bool frmTrans::postChangesMayGo()
     const int edited = m_vars.EditedEntryNumber;
     if (edited == 0 || edited == m_vars.NewEntryNumber)
         return true;
-    if (m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNoMustAnswer) != MsgAnswer::Yes)
         return true;
     return postEditedEntry();
 }

@@ -416,7 +416,8 @@ void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
 {
     if (!asksToRecordRow(m_state, row, newRow))
         return;
-    if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+    if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
+        == MsgAnswer::Yes)
         cmdOk_Click();
     else {
         fillGrid(tab);
@@ -482,7 +483,8 @@ bool frmAcctMaint::queryUnload()
 
 bool frmAcctMaint::offerToRecord(int tab, int row)
 {
-    if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
+        != MsgAnswer::Yes)
         return true;
     const RecordOutcome outcome = recordRow(tab, row);
     if (outcome.message.isEmpty())

@@ -221,7 +221,7 @@ bool BankReconciliationPage::closing()
     BankRecPage& page = run.BankPage;
     if (page.BankDataChanged == 0)
         return true;
-    if (m_shell.message(QString::fromUtf16(BankRecordChangesText), MsgIcon::Question, MsgButtons::YesNo)
+    if (m_shell.message(QString::fromUtf16(BankRecordChangesText), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
         == MsgAnswer::Yes)
         recordBankPage(m_shell.company(), run, page);
     else

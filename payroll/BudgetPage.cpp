@@ -183,7 +183,8 @@ void BudgetPage::askToRecord()
         || !budgetsDiffer(m_budget, shownAmounts()))
         return;
     // No leaves them to go with the page: showing it again builds it afresh.
-    if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+    if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
+        == MsgAnswer::Yes)
         recordShownBudgets();
 }
 

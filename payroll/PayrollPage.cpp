@@ -115,7 +115,8 @@ public:
     {
         if (m_changedRow == 0)
             return true;
-        if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
+            != MsgAnswer::Yes)
             return true;
         return ok(m_changedRow);
     }
@@ -274,7 +275,7 @@ private:
         bool ranOk = false;
         if (row == m_changedRow && newRow != row && newRow != -1) {
             ranOk = true;
-            if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNo)
+            if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
                 == MsgAnswer::Yes)
                 ok(row);
             else

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -93,12 +95,41 @@ void keepCaptionWhole(QMessageBox& box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
         grid->columnCount());
 }
+
+// A box whose question must be answered: Escape and the close button leave
+// it standing with a beep. QMessageBox would take No as its Escape answer
+// even with no escape button set, so the box takes both itself.
+class MessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+    bool mustAnswer = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (mustAnswer && event->matches(QKeySequence::Cancel)) {
+            beeper().beep();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (mustAnswer && !clickedButton()) {
+            event->ignore();
+            beeper().beep();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
 } // namespace
 
 MsgAnswer QtMessageService::show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {
     const FrontWindowKept front;
-    QMessageBox box(m_parent);
+    MessageBox box(m_parent);
     // A box keeps its size: no minimise or maximise button.
     box.setWindowFlags(fixedDialogFlags());
     // A window kept above the others (the problem's instructions) would cover
@@ -156,6 +187,11 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
     case MsgButtons::YesNoDefaultNo:
         set = QMessageBox::Yes | QMessageBox::No;
         escape = QMessageBox::No;
+        break;
+    case MsgButtons::YesNoMustAnswer:
+        set = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::NoButton;
+        box.mustAnswer = true;
         break;
     }
     box.setStandardButtons(set);

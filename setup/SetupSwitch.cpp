@@ -45,7 +45,7 @@ namespace
 
 bool askRecord(const QString& appTitle, QLatin1String question)
 {
-    return showMessage(appTitle, QString(question), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+    return showMessage(appTitle, QString(question), MsgIcon::Question, MsgButtons::YesNoMustAnswer) == MsgAnswer::Yes;
 }
 
 bool run(const std::function<bool()>& hook)

@@ -104,7 +104,9 @@ void runPurgeJournalEntries(Shell& shell)
         return;
     if (!confirm(shell, PurgeJournalQuestion))
         return;
-    const bool retain = confirm(shell, RetainChecksQuestion);
+    // No purges the checks too: Escape does not answer it.
+    const bool retain
+        = shell.message(RetainChecksQuestion, MsgIcon::Question, MsgButtons::YesNoMustAnswer) == MsgAnswer::Yes;
     if (retain)
         retainJournalChecks(shell.company(), shell.run());
     shell.closeAllWindows();

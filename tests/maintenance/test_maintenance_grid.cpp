@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(shown(), QStringList());
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(shown(), QStringList { u"Record changes?"_s });
-        QCOMPARE(messages().shown.last().buttons, MsgButtons::YesNo);
+        QCOMPARE(messages().shown.last().buttons, MsgButtons::YesNoMustAnswer);
         QCOMPARE(messages().shown.last().icon, MsgIcon::Question);
         QCOMPARE(g->cellText(4, 1), u"5"_s);
         QCOMPARE(w->windowState().ChangedRow, -1);

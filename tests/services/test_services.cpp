@@ -22,6 +22,10 @@ TEST(Services, FakesAnswerFromTheScriptAndRecord)
         ASSERT_EQ(services.messages.shown.size(), 2);
         EXPECT_EQ(services.messages.shown[0].icon, MsgIcon::Question);
         EXPECT_EQ(services.messages.texts().last(), u"Save current file first?"_s);
+        // A question whose No throws work away: No too, and its kind recorded.
+        EXPECT_EQ(showMessage(u"Corvana"_s, u"Record changes?"_s, MsgIcon::Question, MsgButtons::YesNoMustAnswer),
+            MsgAnswer::No);
+        EXPECT_EQ(services.messages.shown.last().buttons, MsgButtons::YesNoMustAnswer);
         EXPECT_EQ(corvana::clock().today(), QDate(2008, 3, 15));
         beeper().beep();
         EXPECT_EQ(services.beep.count, 1);

@@ -133,7 +133,7 @@ TEST(SetupSwitch, QuestionsInOrderWithYesAndNo)
         for (const fakes::ShownMessage& m : r.services.messages.shown) {
             EXPECT_EQ(m.caption, u"Corvana"_s);
             EXPECT_EQ(m.icon, MsgIcon::Question);
-            EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+            EXPECT_EQ(m.buttons, MsgButtons::YesNoMustAnswer);
         }
     }
 }
