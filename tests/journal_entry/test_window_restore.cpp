@@ -1,7 +1,9 @@
 // A minimised work window brought back by Find, Find Next, the Window menu or
 // its own restore: back in the state it was minimised from, the focus where
 // the student left it (a cell with its edit and caret, the find box), and the
-// keys typed next going there.
+// keys typed next going there. And Find in the journal: Insert mode ended
+// before the cursor moves, the cursor back in its cell after a search that
+// finds nothing.
 #include "JournalWindowTesting.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
@@ -47,6 +49,21 @@ class TestWindowRestore : public JournalWindowFixture
         type(text);
         key(Qt::Key_Return);
     }
+    // Find for the text, or Find Next (Ctrl+G) for the text found last.
+    static void search(const QString& command, const QString& text)
+    {
+        if (command == u"find"_s)
+            findText(text);
+        else
+            key(Qt::Key_G, Qt::ControlModifier);
+    }
+    static void findAndFindNextRows()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("find") << u"find"_s;
+        QTest::newRow("find next") << u"find next"_s;
+    }
+
     // Chooses the window of that title from the Window menu, by keys.
     void chooseFromWindowMenu(const QString& title)
     {
@@ -255,6 +272,74 @@ private slots:
         QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), cell);
         type(u"34"_s);
         QCOMPARE(editor(g)->text(), u"1234"_s);
+    }
+
+    // With Insert mode on, a line keyed into a posted entry: Find and Find
+    // Next end Insert mode before they move, so leaving the entry asks about
+    // it instead of adding a line, and the cursor reaches the match.
+    void findEndsInsertModeBeforeItMoves_data() { findAndFindNextRows(); }
+
+    void findEndsInsertModeBeforeItMoves()
+    {
+        QFETCH(QString, command);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        if (command == u"find next"_s) {
+            findText(u"J2"_s);
+            QCOMPARE(g->activeRow(), 3);
+        }
+        // Insert on R61's first line, and an account keyed on the new line.
+        clickCell(w, 3, 1);
+        QTest::mouseClick(w->ui().pages[GeneralIndex].cmdInsert, Qt::LeftButton);
+        QCOMPARE(w->vars().InsertMode, -1);
+        const int rows = g->maxRows();
+        keyCell(w, 3, 2, u"6100"_s);
+        key(Qt::Key_Tab);
+        type(u"5"_s);
+        const int lines = company().JournalLineCount();
+
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        search(command, u"J2"_s);
+
+        QCOMPARE(w->vars().InsertMode, 0);
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Journal entry has been modified.  Post changes?"_s });
+        // No answered: the stored entry shown again, no line added, the cursor on J2.
+        QCOMPARE(company().JournalLineCount(), lines);
+        QVERIFY2(g->maxRows() < rows, qPrintable(u"%1 rows, %2 before"_s.arg(g->maxRows()).arg(rows)));
+        QCOMPARE(g->cellText(2, 3), u"J2"_s);
+        QCOMPARE(g->activeRow(), 3);
+        QCOMPARE(g->activeColumn(), 2);
+    }
+
+    // A search that finds nothing says so, and the cursor is back in the cell
+    // it was in: the next key goes there.
+    void aSearchThatFindsNothingGivesTheCellBack_data() { findAndFindNextRows(); }
+
+    void aSearchThatFindsNothingGivesTheCellBack()
+    {
+        QFETCH(QString, command);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int newRow = run().FindGridRows + 1;
+        if (command == u"find next"_s) {
+            findText(u"ZZ"_s);
+            m_services->messages.shown.clear();
+        }
+        clickCell(w, 3, newRow);
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(3, newRow));
+        search(command, u"ZZ"_s);
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Search argument could not be found."_s });
+        QApplication::processEvents();
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(3, newRow));
+        QVERIFY2(g->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+        type(u"6100"_s);
+        QVERIFY(editor(g));
+        QCOMPARE(editor(g)->text(), u"6100"_s);
+        key(Qt::Key_Tab);
+        QVERIFY2(g->cellText(3, newRow).startsWith(u"6100 "_s), qPrintable(g->cellText(3, newRow)));
     }
 };
 
