@@ -9,6 +9,7 @@
 #include "data/SpecialJournals.h"
 #include "journal/ChartList.h"
 #include "journal/CoaList.h"
+#include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
@@ -320,7 +321,10 @@ bool frmTrans::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (watched == m_ui.txtFind) {
-            m_ui.txtFind->selectAll();
+            // The keys only coming back (from a message box, from the
+            // window minimised) find the box as it was left.
+            if (!focusOnlyLent(static_cast<QFocusEvent*>(event)->reason()))
+                m_ui.txtFind->selectAll();
             setDefaultButton(m_ui.cmdOk);
             setCancelButton(m_ui.cmdCancel);
         } else {
@@ -366,20 +370,26 @@ void frmTrans::findFrom(int startRow)
     // search there, the text kept in its cell.
     if (!grid->commitEdit())
         return;
+    // A search leaves the lines being inserted, as the find box's Cancel
+    // does: leaving the entry asks about it instead of adding a line.
+    m_vars.InsertMode = 0;
     const CompanyData& c = m_shell.company();
     RunState& run = m_shell.run();
     // The row the search starts from, kept for a second search after the
     // answer to "Post changes?" has moved the rows.
     const int from = startRow < 1 || startRow > run.FindGridRows ? 1 : startRow;
     FindResult found = FindInJournalGrid(c, run, *grid, from);
-    if (!found.found)
+    if (!found.found) {
+        // Nothing found (and said so): the cursor is back in its cell.
+        activateCell(grid->activeColumn(), grid->activeRow());
         return;
+    }
     if (!grid->moveAsUser(found.column, found.row)) {
         // The move stopped in the entry it was leaving. When that was the
         // question about a changed entry, its answer is carried out now, and
         // the search runs again on the grid as the post or the fresh grid
-        // leaves it; otherwise (a text refused, a line inserted) the cursor
-        // stays where the rule put it.
+        // leaves it; otherwise (a text refused) the cursor stays where the
+        // rule put it.
         const std::optional<bool> answer = std::exchange(m_postChangesAnswer, std::nullopt);
         if (!answer || !answerPostChanges(*answer))
             return;

@@ -379,6 +379,7 @@ private:
     bool pressOverWith(const bool& waiting, void (SpreadGrid::*again)());
     void watchFrame();
     void frameStateChanging();
+    void frameComingBack();
     void frameStateChanged();
     void frameGaveKeysBack();
     void giveEditorBack(const CaretPlace& place);
@@ -488,8 +489,9 @@ private:
     // and shows the frame, which would pass the keys to the next control; the
     // grid holds the keys off meanwhile and gives them back to the same cell,
     // editor text, caret and selection afterwards. A click on the frame's
-    // title bar gives the frame itself the keys for a while: the grid keeps
-    // its cell and edit until they come back or go on to another control.
+    // title bar gives the frame itself the keys for a while, and so does a
+    // minimised frame: the grid keeps its cell and edit until they come back
+    // or go on to another control.
     QPointer<QWidget> m_frame;
     struct FrameChange {
         bool pending = false;

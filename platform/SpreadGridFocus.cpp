@@ -1,6 +1,6 @@
 // SpreadGrid's focus: the events of the cell editors, the focus entering and
 // leaving the grid, and the keys kept while the work-window frame is
-// maximised or restored.
+// maximised, minimised or restored.
 #include "platform/SpreadGrid.h"
 
 #include "core/Services.h"
@@ -196,7 +196,11 @@ void SpreadGrid::watchFrame()
     if (!frame)
         return;
     frame->installEventFilter(this);
-    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this] { frameStateChanged(); });
+    // Its activation coming or going is no change of its state.
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before ^ now) & ~Qt::WindowStates(Qt::WindowActive))
+            frameStateChanged();
+    });
 }
 
 bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
@@ -205,12 +209,27 @@ bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         const Qt::WindowStates before = change->oldState();
         const Qt::WindowStates now = m_frame->windowState();
-        // Between normal and maximised only: a minimised frame gives its keys
-        // to another window as any window the student leaves does.
+        // Going down, the frame lends its keys as to another window and then
+        // holds them itself (the window registry sees to that).
         if (!change->isOverride() && ((before ^ now) & Qt::WindowMaximized) && !((before | now) & Qt::WindowMinimized))
             frameStateChanging();
+        else if (!change->isOverride() && (before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
+            frameComingBack();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SpreadGrid::frameComingBack()
+{
+    // The minimised frame held the keys of this grid's cell. Shown again, it
+    // hands them about inside the window before the control the student left
+    // takes them back: nobody leaves the cell meanwhile, and the edit comes
+    // back with its caret.
+    if (!m_hasFocus || !m_frameChange.held || m_frameChange.pending)
+        return;
+    m_frameChange.held = false;
+    m_frameChange.pending = true;
+    QTimer::singleShot(0, this, [this] { frameStateChanged(); });
 }
 
 void SpreadGrid::frameStateChanging()

@@ -438,10 +438,7 @@ void MainForm::rebuildWindowMenu()
             frame->windowTitle().isEmpty() ? frame->widget()->objectName() : frame->windowTitle());
         a->setCheckable(true);
         a->setChecked(frame == m_mdi->activeSubWindow());
-        connect(a, &QAction::triggered, this, [this, frame] {
-            if (m_mdi->subWindowList().contains(frame))
-                m_mdi->setActiveSubWindow(frame);
-        });
+        connect(a, &QAction::triggered, this, [this, frame] { m_registry->bringForward(frame); });
     }
 }
 
@@ -518,12 +515,8 @@ FindAccess* MainForm::findTargetInFront()
     // the front first, its activation done, and what is being typed in it
     // ends as if the command had started there (a text its cell refuses
     // stops the command, the text kept in its cell).
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-        if (frame->isMinimized())
-            frame->showNormal();
-        if (m_mdi->activeSubWindow() != frame)
-            m_mdi->setActiveSubWindow(frame);
-    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        m_registry->bringForward(frame);
     if (!endEditsIn(window))
         return nullptr;
     return target;

@@ -10,11 +10,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace corvana
 {
@@ -217,6 +219,8 @@ void WindowRegistry::track(const QString& name, QWidget* widget, WindowKind kind
         if (m_mainWindow)
             frame->setWindowIcon(m_mainWindow->windowIcon());
         frame->installEventFilter(this);
+        connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this, frame](Qt::WindowStates before, Qt::WindowStates now) { frameCameBack(frame, before, now); });
         entry.frame = frame;
         // The frame hides with the window it holds.
         frame->hide();
@@ -259,8 +263,11 @@ QWidget* WindowRegistry::show(const QString& name)
         // Restoring a frame hands the focus to the first control of its
         // window (a tab strip, say); the control the student was in keeps it.
         QPointer<QWidget> focus = QApplication::focusWidget();
-        if (focus && !frame->isAncestorOf(focus))
+        if (focus && (focus == frame || !frame->isAncestorOf(focus)))
             focus = nullptr;
+        // An open command restores a window to normal, whatever it was
+        // minimised from.
+        entry.minimisedFromMaximised = false;
         if (frame->isMinimized() || frame->isMaximized())
             frame->showNormal();
         else
@@ -280,6 +287,67 @@ QWidget* WindowRegistry::show(const QString& name)
         widget->activateWindow();
     }
     return widget;
+}
+
+void WindowRegistry::bringForward(QMdiSubWindow* frame)
+{
+    if (!frame || !m_mdi || !m_mdi->subWindowList().contains(frame))
+        return;
+    // Active first: the frame coming back then hands the keys to the control
+    // the student left.
+    if (m_mdi->activeSubWindow() != frame)
+        m_mdi->setActiveSubWindow(frame);
+    if (!frame->isMinimized())
+        return;
+    const QString name = nameOfWatched(frame);
+    if (!name.isEmpty() && m_loaded[name].minimisedFromMaximised)
+        frame->showMaximized();
+    else
+        frame->showNormal();
+}
+
+void WindowRegistry::frameMinimising(QWidget* frame, Qt::WindowStates before)
+{
+    const QString name = nameOfWatched(frame);
+    if (name.isEmpty())
+        return;
+    Loaded& entry = m_loaded[name];
+    entry.minimisedFromMaximised = before.testFlag(Qt::WindowMaximized);
+    entry.focusWhenMinimised = entry.lastFocus;
+    entry.aroundWhenMinimised = entry.lastAround;
+    // The window lends its keys while it is down, as to another window: what
+    // is being typed in it stays, and nothing in it is left. Qt would hand
+    // the keys of its hidden controls on to the next one (a cell's edit
+    // committed, the focus on Post).
+    QWidget* focus = QApplication::focusWidget();
+    if (m_mdi && focus && focus != frame && frame->isAncestorOf(focus))
+        m_mdi->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void WindowRegistry::frameCameBack(QMdiSubWindow* frame, Qt::WindowStates before, Qt::WindowStates now)
+{
+    if (!before.testFlag(Qt::WindowMinimized) || now.testFlag(Qt::WindowMinimized))
+        return;
+    const QString name = nameOfWatched(frame);
+    if (name.isEmpty())
+        return;
+    Loaded& entry = m_loaded[name];
+    const bool remaximise = entry.minimisedFromMaximised && !now.testFlag(Qt::WindowMaximized);
+    entry.minimisedFromMaximised = false;
+    const QPointer<QWidget> control = std::exchange(entry.focusWhenMinimised, nullptr);
+    const QPointer<QWidget> around = std::exchange(entry.aroundWhenMinimised, nullptr);
+    // Its own restore button (and its menu's Restore, a double click on its
+    // bar) puts a window back as it was before it was minimised.
+    if (remaximise) {
+        const QScopedValueRollback<bool> again(m_remaximising, true);
+        frame->showMaximized();
+    }
+    if (!m_mdi || m_mdi->activeSubWindow() != frame || QApplication::activeModalWidget())
+        return;
+    const auto takes = [](const QWidget* w) { return w && w->isVisible() && w->isEnabled(); };
+    QWidget* target = takes(control) ? control.data() : takes(around) ? around.data() : nullptr;
+    if (target && QApplication::focusWidget() != target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void WindowRegistry::setFrameButtons(const QString& name, Loaded& entry)
@@ -487,7 +555,14 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         auto* frame = qobject_cast<QWidget*>(watched);
         const Qt::WindowStates sizeStates = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        if (frame && frame->isVisible() && ((before ^ frame->windowState()) & sizeStates))
+        const Qt::WindowStates now = frame ? frame->windowState() : Qt::WindowStates();
+        // A frame minimised, or coming back from it, keeps its keys itself
+        // (frameMinimising, frameCameBack).
+        const bool minimised = (before | now).testFlag(Qt::WindowMinimized) || m_remaximising;
+        if (frame && qobject_cast<QMdiSubWindow*>(frame) && now.testFlag(Qt::WindowMinimized)
+            && !before.testFlag(Qt::WindowMinimized))
+            frameMinimising(frame, before);
+        else if (frame && frame->isVisible() && !minimised && ((before ^ now) & sizeStates))
             keepFocusThroughStateChange(frame);
     } else if (event->type() == QEvent::Show) {
         const QString name = nameOfWatched(watched);
@@ -499,7 +574,8 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         // takes it back once the click is over.
         if (auto* frame = qobject_cast<QMdiSubWindow*>(watched)) {
             QTimer::singleShot(0, frame, [frame] {
-                if (QApplication::focusWidget() != frame || !frame->widget())
+                // A minimised frame shows no control to take the keys.
+                if (QApplication::focusWidget() != frame || !frame->widget() || frame->isMinimized())
                     return;
                 // A cell editor that went with the focus hands over to its grid.
                 QWidget* last = frame->widget()->focusWidget();

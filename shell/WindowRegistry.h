@@ -207,6 +207,13 @@ public:
     // the front and activates it. An open window is only brought up.
     // Answers the window; nullptr when the name is not registered.
     QWidget* show(const QString& name);
+    // Brings a child window's frame to the front and makes it active, as the
+    // student's own restore does (the Window menu's item, Find): a minimised
+    // window comes back in the state it was minimised from, normal or
+    // maximised, the focus on the control the student left (a grid's cell
+    // with its edit and caret). The open commands use show(), which restores
+    // a window to normal.
+    void bringForward(QMdiSubWindow* frame);
     // Unloads the window (its own closing runs and may ask questions).
     // Closing a window that is not loaded does nothing. Answers true when the
     // window is gone afterwards.
@@ -254,12 +261,19 @@ private:
         // control around it that takes the focus (a grid around its cell editor).
         QPointer<QWidget> lastFocus;
         QPointer<QWidget> lastAround;
+        // While the frame is minimised: the state it was minimised from and
+        // the control (and the one around it) the keys go back to.
+        bool minimisedFromMaximised = false;
+        QPointer<QWidget> focusWhenMinimised;
+        QPointer<QWidget> aroundWhenMinimised;
     };
 
     bool closeLoaded(const QString& name, bool byCommand);
     void setFrameButtons(const QString& name, Loaded& entry);
     void noteFocus(QWidget* now);
     void keepFocusThroughStateChange(QWidget* frame);
+    void frameMinimising(QWidget* frame, Qt::WindowStates before);
+    void frameCameBack(QMdiSubWindow* frame, Qt::WindowStates before, Qt::WindowStates now);
     void activateWindowBeneath();
 
     void track(const QString& name, QWidget* widget, WindowKind kind);
@@ -271,6 +285,9 @@ private:
     QHash<QString, WindowSpec> m_registrations;
     QHash<QString, Loaded> m_loaded;
     QStringList m_closingByCommand;
+    // A minimised frame is being put back in the maximised state it was
+    // minimised from (its restore came as a restore to normal).
+    bool m_remaximising = false;
 };
 
 } // namespace corvana

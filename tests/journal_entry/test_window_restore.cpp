@@ -1,0 +1,347 @@
+// A minimised work window brought back by Find, Find Next, the Window menu or
+// its own restore: back in the state it was minimised from, the focus where
+// the student left it (a cell with its edit and caret, the find box), and the
+// keys typed next going there. And Find in the journal: Insert mode ended
+// before the cursor moves, the cursor back in its cell after a search that
+// finds nothing.
+#include "JournalWindowTesting.h"
+#include "maintenance/MaintenancePage.h"
+#include "maintenance/frmAcctMaint.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+class TestWindowRestore : public JournalWindowFixture
+{
+    Q_OBJECT
+
+    QMdiSubWindow* frame(const QString& name) const { return m_form->registry().frameOf(name); }
+    QMdiArea* workArea() const { return m_form->findChild<QMdiArea*>(); }
+    static QLineEdit* editor(SpreadGrid* g) { return qobject_cast<QLineEdit*>(g->editorWidget()); }
+    static QString focusName()
+    {
+        const QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() + u' ' + QString::fromLatin1(f->metaObject()->className()) : u"nothing"_s;
+    }
+
+    // The general journal of a service company: R61 on rows 1-2, J2 on
+    // rows 3-4, the new entry from row 5.
+    frmTrans* openJournalWithTwoEntries()
+    {
+        makeCompany(company(), run(), CompanyKind::Service);
+        store(JournalGeneral, u"06/05/08"_s, u"R61"_s, { dr(u"6200"_s, 40), cr(u"1100"_s, 40) });
+        store(JournalGeneral, u"06/07/08"_s, u"J2"_s, { dr(u"6100"_s, 70), cr(u"1100"_s, 70) });
+        run().DataChanged = 0;
+        return openJournal();
+    }
+
+    // Ctrl+F, the text typed into the find box, Enter.
+    static void findText(const QString& text)
+    {
+        key(Qt::Key_F, Qt::ControlModifier);
+        type(text);
+        key(Qt::Key_Return);
+    }
+    // Find for the text, or Find Next (Ctrl+G) for the text found last.
+    static void search(const QString& command, const QString& text)
+    {
+        if (command == u"find"_s)
+            findText(text);
+        else
+            key(Qt::Key_G, Qt::ControlModifier);
+    }
+    static void findAndFindNextRows()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("find") << u"find"_s;
+        QTest::newRow("find next") << u"find next"_s;
+    }
+
+    // Chooses the window of that title from the Window menu, by keys.
+    void chooseFromWindowMenu(const QString& title)
+    {
+        key(Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (int i = 0; i < 8 && (!menu->activeAction() || menu->activeAction()->text() != title); ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QVERIFY(menu->activeAction());
+        QCOMPARE(menu->activeAction()->text(), title);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+private slots:
+    void init()
+    {
+        openMainForm();
+        m_form->resize(1100, 800);
+        QApplication::processEvents();
+    }
+    void cleanup() { closeMainForm(); }
+
+    // 40 typed in the new entry's Debit cell (no Tab), or R6 in the find box;
+    // the journal minimised from normal or from maximised, Account
+    // Maintenance opened beside it or not; then brought back by its restore
+    // button, the Window menu, Find, Find Next or the Journal command.
+    void aMinimisedJournalComesBackAsItWasLeft_data()
+    {
+        QTest::addColumn<QString>("leftIn");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("besideIt");
+        QTest::addColumn<QString>("road");
+        const struct {
+            const char* leftIn;
+            bool maximised;
+            bool besideIt;
+            const char* road;
+        } cases[] = {
+            { "cell", false, false, "restore" },
+            { "cell", true, false, "restore" },
+            { "cell", false, false, "window menu" },
+            { "cell", true, false, "window menu" },
+            { "cell", true, true, "window menu" },
+            { "cell", false, true, "find" },
+            { "cell", true, true, "find" },
+            { "cell", false, true, "find next" },
+            { "cell", true, true, "find next" },
+            { "cell", true, false, "journal command" },
+            { "find box", false, false, "restore" },
+            { "find box", true, false, "window menu" },
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s, from %s%s, %s", c.leftIn, c.maximised ? "maximised" : "normal",
+                c.besideIt ? ", Account Maintenance active" : "", c.road)
+                << QString::fromLatin1(c.leftIn) << c.maximised << c.besideIt << QString::fromLatin1(c.road);
+    }
+
+    void aMinimisedJournalComesBackAsItWasLeft()
+    {
+        QFETCH(QString, leftIn);
+        QFETCH(bool, maximised);
+        QFETCH(bool, besideIt);
+        QFETCH(QString, road);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        QMdiSubWindow* f = frame(windows::frmTrans);
+        const int newRow = run().FindGridRows + 1;
+        QCOMPARE(newRow, 5);
+        if (road == u"find next"_s) {
+            // Something to search for again: R61, from the new entry.
+            findText(u"R61"_s);
+            QCOMPARE(g->activeRow(), 1);
+        }
+        if (maximised) {
+            f->showMaximized();
+            QTRY_VERIFY(f->isMaximized());
+            QTest::qWait(150); // the frame settled, as a student sees it
+        }
+        QPointer<QLineEdit> typedIn;
+        if (leftIn == u"cell"_s) {
+            keyCell(w, 4, newRow, u"40"_s);
+            typedIn = editor(g);
+        } else {
+            key(Qt::Key_F, Qt::ControlModifier);
+            type(u"R6"_s);
+            typedIn = w->ui().txtFind;
+        }
+        QVERIFY(typedIn);
+        QCOMPARE(QApplication::focusWidget(), typedIn.data());
+        QCOMPARE(typedIn->cursorPosition(), 2);
+
+        // Minimised as its own button does.
+        f->showMinimized();
+        QApplication::processEvents();
+        QVERIFY(f->isMinimized());
+        // Nothing in the window was left on the way down.
+        QVERIFY2(typedIn, "the edit ended as the window went down");
+        QCOMPARE(typedIn->text(), leftIn == u"cell"_s ? u"40"_s : u"R6"_s);
+        if (leftIn == u"cell"_s)
+            QVERIFY(g->isEditing());
+        if (besideIt) {
+            m_form->openByCommand(windows::frmAcctMaint);
+            QApplication::processEvents();
+            QCOMPARE(workArea()->activeSubWindow(), frame(windows::frmAcctMaint));
+            QVERIFY(f->isMinimized());
+        }
+
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        if (road == u"restore"_s)
+            f->showNormal(); // what its restore button does
+        else if (road == u"window menu"_s)
+            chooseFromWindowMenu(u"Journal Entries"_s);
+        else if (road == u"find"_s)
+            key(Qt::Key_F, Qt::ControlModifier);
+        else if (road == u"journal command"_s)
+            key(Qt::Key_J, Qt::ControlModifier);
+        else
+            key(Qt::Key_G, Qt::ControlModifier);
+        QApplication::processEvents();
+
+        // Back in the state it was minimised from, in front; the open
+        // commands put a window back at its normal size.
+        QVERIFY(!f->isMinimized());
+        QCOMPARE(f->isMaximized(), maximised && road != u"journal command"_s);
+        QCOMPARE(workArea()->activeSubWindow(), f);
+
+        if (road == u"find"_s) {
+            // The find box has the keys: what is typed goes there, and Enter searches for it.
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w->ui().txtFind, 300);
+            type(u"J2"_s);
+            QCOMPARE(w->ui().txtFind->text(), u"J2"_s);
+            key(Qt::Key_Return);
+            QCOMPARE(run().SearchText, u"J2"_s);
+            QCOMPARE(g->activeRow(), 3);
+            QCOMPARE(g->activeColumn(), 2);
+            return;
+        }
+        if (road == u"find next"_s) {
+            // The work typed was asked about; the cursor is on the match, and
+            // the keys go to its cell.
+            QCOMPARE(
+                m_services->messages.texts(), QStringList { u"Journal entry has been modified.  Post changes?"_s });
+            QCOMPARE(g->activeRow(), 1);
+            QCOMPARE(g->activeColumn(), 2);
+            QTest::qWait(150);
+            QVERIFY2(g->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+            type(u"R9"_s);
+            QVERIFY(editor(g));
+            QCOMPARE(editor(g)->text(), u"R9"_s);
+            return;
+        }
+        // The control the student left has the keys, its text and caret as
+        // they were, and stays with them (the frame settling asks nothing of it).
+        QTest::qWait(150);
+        QVERIFY2(typedIn && QApplication::focusWidget() == typedIn, qPrintable(focusName()));
+        QCOMPARE(typedIn->cursorPosition(), 2);
+        QCOMPARE(m_services->messages.texts(), QStringList());
+        type(u"5"_s);
+        if (leftIn == u"cell"_s) {
+            QVERIFY(g->isEditing());
+            QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(4, newRow));
+            QCOMPARE(editor(g), typedIn.data());
+            QCOMPARE(typedIn->text(), u"405"_s);
+        } else {
+            QCOMPARE(typedIn->text(), u"R65"_s);
+        }
+    }
+
+    // Another work window's grid: the cell being typed in Account Maintenance
+    // comes back with its edit, whichever road brings the window back.
+    void aMinimisedMaintenanceGridKeepsItsCell_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("restore") << u"restore"_s;
+        QTest::newRow("window menu") << u"window menu"_s;
+    }
+
+    void aMinimisedMaintenanceGridKeepsItsCell()
+    {
+        QFETCH(QString, road);
+        makeCompany(company(), run(), CompanyKind::Service);
+        company().MaintenanceTab = 0;
+        m_form->openByCommand(windows::frmAcctMaint);
+        QApplication::processEvents();
+        auto* window = qobject_cast<frmAcctMaint*>(m_form->registry().find(windows::frmAcctMaint));
+        QVERIFY(window);
+        SpreadGrid* g = window->page(0)->ui().grid;
+        QTRY_VERIFY(editor(g) && QApplication::focusWidget() == editor(g));
+        const GridCell cell(g->activeColumn(), g->activeRow());
+        type(u"12"_s);
+        QMdiSubWindow* f = frame(windows::frmAcctMaint);
+        f->showMinimized();
+        QApplication::processEvents();
+        QVERIFY(g->isEditing());
+        if (road == u"restore"_s)
+            f->showNormal();
+        else
+            chooseFromWindowMenu(f->windowTitle());
+        QTest::qWait(150);
+        QVERIFY(!f->isMinimized());
+        QVERIFY2(QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), cell);
+        type(u"34"_s);
+        QCOMPARE(editor(g)->text(), u"1234"_s);
+    }
+
+    // With Insert mode on, a line keyed into a posted entry: Find and Find
+    // Next end Insert mode before they move, so leaving the entry asks about
+    // it instead of adding a line, and the cursor reaches the match.
+    void findEndsInsertModeBeforeItMoves_data() { findAndFindNextRows(); }
+
+    void findEndsInsertModeBeforeItMoves()
+    {
+        QFETCH(QString, command);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        if (command == u"find next"_s) {
+            findText(u"J2"_s);
+            QCOMPARE(g->activeRow(), 3);
+        }
+        // Insert on R61's first line, and an account keyed on the new line.
+        clickCell(w, 3, 1);
+        QTest::mouseClick(w->ui().pages[GeneralIndex].cmdInsert, Qt::LeftButton);
+        QCOMPARE(w->vars().InsertMode, -1);
+        const int rows = g->maxRows();
+        keyCell(w, 3, 2, u"6100"_s);
+        key(Qt::Key_Tab);
+        type(u"5"_s);
+        const int lines = company().JournalLineCount();
+
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        search(command, u"J2"_s);
+
+        QCOMPARE(w->vars().InsertMode, 0);
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Journal entry has been modified.  Post changes?"_s });
+        // No answered: the stored entry shown again, no line added, the cursor on J2.
+        QCOMPARE(company().JournalLineCount(), lines);
+        QVERIFY2(g->maxRows() < rows, qPrintable(u"%1 rows, %2 before"_s.arg(g->maxRows()).arg(rows)));
+        QCOMPARE(g->cellText(2, 3), u"J2"_s);
+        QCOMPARE(g->activeRow(), 3);
+        QCOMPARE(g->activeColumn(), 2);
+    }
+
+    // A search that finds nothing says so, and the cursor is back in the cell
+    // it was in: the next key goes there.
+    void aSearchThatFindsNothingGivesTheCellBack_data() { findAndFindNextRows(); }
+
+    void aSearchThatFindsNothingGivesTheCellBack()
+    {
+        QFETCH(QString, command);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int newRow = run().FindGridRows + 1;
+        if (command == u"find next"_s) {
+            findText(u"ZZ"_s);
+            m_services->messages.shown.clear();
+        }
+        clickCell(w, 3, newRow);
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(3, newRow));
+        search(command, u"ZZ"_s);
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Search argument could not be found."_s });
+        QApplication::processEvents();
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(3, newRow));
+        QVERIFY2(g->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+        type(u"6100"_s);
+        QVERIFY(editor(g));
+        QCOMPARE(editor(g)->text(), u"6100"_s);
+        key(Qt::Key_Tab);
+        QVERIFY2(g->cellText(3, newRow).startsWith(u"6100 "_s), qPrintable(g->cellText(3, newRow)));
+    }
+};
+
+QTEST_MAIN(TestWindowRestore)
+#include "test_window_restore.moc"
