@@ -344,6 +344,17 @@ void MaintenancePage::moveTo(int column, int row, bool focus, bool editMode)
         m_ui.grid->setEditMode(true);
 }
 
+bool MaintenancePage::moveAsUser(int column, int row, bool focus, bool editMode)
+{
+    if (focus)
+        m_ui.grid->setFocus();
+    if (!m_ui.grid->moveAsUser(column, row))
+        return false;
+    if (editMode)
+        m_ui.grid->setEditMode(true);
+    return true;
+}
+
 void MaintenancePage::focusCell(int column, int row)
 {
     focusGridCell(m_ui.grid, column, row, true);
@@ -543,11 +554,15 @@ void MaintenancePage::takePickedLine()
     if (!item || !item->isSelected())
         return;
     const SampleAccount account = sampleAccountOf(item->text());
-    SpreadGrid* grid = m_ui.grid;
-    const int newEntryRow = m_kind.count(m_shell.company()) + 1;
-    grid->setCellText(1, newEntryRow, account.number);
-    grid->setCellText(2, newEntryRow, account.title);
     emit pickListLeft();
+    // The cursor leaves its row first, as a click on the new-entry row would:
+    // a title or department changed there is offered with the cursor still
+    // in it, and one the row refuses keeps the cursor and takes nothing.
+    const int newEntryRow = m_kind.count(m_shell.company()) + 1;
+    if (!moveAsUser(1, newEntryRow, true, true))
+        return;
+    m_ui.grid->setCellText(1, newEntryRow, account.number);
+    m_ui.grid->setCellText(2, newEntryRow, account.title);
     moveTo(1, newEntryRow, true, true);
 }
 

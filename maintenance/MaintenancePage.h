@@ -97,8 +97,14 @@ public:
     // every other grid does.
     void placeCursor(int column, int row, bool editMode, bool onPageChange = false);
     // The cursor to a cell: the grid takes the focus first when asked, and
-    // the cell its edit mode.
+    // the cell its edit mode. A program's move: the cell left is not asked
+    // about (for filling the grid and going back to a refused cell).
     void moveTo(int column, int row, bool focus, bool editMode);
+    // The cursor to a cell as a click there would take it, for a command
+    // that moves it for the student: the cell's edit ends, then the rules of
+    // the cell and row left run (a changed row's question, a refusal). False
+    // when they kept the cursor or put it elsewhere themselves.
+    bool moveAsUser(int column, int row, bool focus, bool editMode);
     // The cursor into a cell as the main window's command puts it there.
     void focusCell(int column, int row);
     void takeFocus();

@@ -258,8 +258,19 @@ void frmAcctMaint::cmdDelete_Click(int tab)
     case DeleteFocus::AfterDeletion:
         break;
     }
-    // The grids edited in place stay in edit mode.
-    shown->moveTo(1, recordCount(tab) + 1, focus, shown->kind().inPlace != nullptr);
+    const int newEntryRow = recordCount(tab) + 1;
+    // A changed row asks "Record changes?" as it is left, and the grid takes
+    // the focus back with the answer, as after a click into another row.
+    if (!shown->kind().inPlace && asksToRecordRow(m_state, row, newEntryRow))
+        focus = true;
+    // The grids edited in place stay in edit mode. Unless the grid was filled
+    // again, the cursor leaves its row as the student would leave it, so that
+    // a change typed there is asked about (or refused) before it goes.
+    const bool editMode = shown->kind().inPlace != nullptr;
+    if (deleted)
+        shown->moveTo(1, newEntryRow, focus, editMode);
+    else if (!shown->moveAsUser(1, newEntryRow, focus, editMode))
+        return;
     shown->showRowState(false);
 }
 
