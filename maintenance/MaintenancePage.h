@@ -154,7 +154,7 @@ signals:
     void okClicked();
     void deleteClicked();
     void closeClicked();
-    // An account was taken into row with the Chart of Accounts button.
+    // The Chart of Accounts button was used on row, an account taken or not.
     void accountPicked(int row);
     // The sample chart's list took the focus (its buttons are now the page's
     // default and cancel ones) or gave it back.

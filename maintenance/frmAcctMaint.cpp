@@ -63,10 +63,7 @@ void frmAcctMaint::buildPages()
         connect(added, &MaintenancePage::okClicked, this, &frmAcctMaint::cmdOk_Click);
         connect(added, &MaintenancePage::deleteClicked, this, [this, tab] { cmdDelete_Click(tab); });
         connect(added, &MaintenancePage::closeClicked, this, &frmAcctMaint::cmdCancel_Click);
-        connect(added, &MaintenancePage::accountPicked, this, [this, tab](int row) {
-            if (page(tab)->kind().accountPickMarksRow)
-                markChanged(tab, row);
-        });
+        connect(added, &MaintenancePage::accountPicked, this, [this, tab](int row) { markChanged(tab, row); });
         connect(added, &MaintenancePage::pickListEntered, this, [this, added] {
             setDefaultButton(added->defaultButton());
             setCancelButton(added->cancelButton());

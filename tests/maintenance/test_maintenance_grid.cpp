@@ -7,6 +7,7 @@
 #include "data/AppState.h"
 #include "data/JournalStore.h"
 #include "data/Lookups.h"
+#include "journal/CoaList.h"
 #include "maintenance/GridEditing.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -991,6 +993,63 @@ private slots:
             QWidget* focused = w->window()->focusWidget();
             QVERIFY(focused == g || g->isAncestorOf(focused));
         }
+    }
+
+    // The asset page's Chart of Accounts marks the row it writes into, as
+    // the employee page's does, chosen or not: leaving the row or the window
+    // offers the row for recording.
+    void anAccountPickedIntoAnAssetIsOffered_data()
+    {
+        QTest::addColumn<int>("line"); // the chart's line chosen; -1: Cancel
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("row left, Yes") << 0 << false << true;
+        QTest::newRow("row left, No") << 0 << false << false;
+        QTest::newRow("Close, Yes") << 0 << true << true;
+        QTest::newRow("Close, No") << 0 << true << false;
+        QTest::newRow("nothing chosen, row left") << -1 << false << true;
+    }
+    void anAccountPickedIntoAnAssetIsOffered()
+    {
+        QFETCH(int, line);
+        QFETCH(bool, closing);
+        QFETCH(bool, yes);
+        oneOfEach();
+        frmAcctMaint* w = open(TabFixedAssets);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabFixedAssets);
+        goTo(g, 6, 1);
+        QTest::keyClick(g, Qt::Key_Right);
+        QPushButton* chart = w->page(TabFixedAssets)->ui().cmdList;
+        QVERIFY(chart->isEnabled());
+        QTimer::singleShot(0, this, [this, line] {
+            auto* pick = qobject_cast<CoaList*>(m_form->registry().find(u"CoaList"_s));
+            QVERIFY(pick);
+            if (line < 0) {
+                pick->ui().cmdCancelCoa->click();
+                return;
+            }
+            pick->ui().lstCoa->setCurrentRow(line);
+            pick->ui().cmdOkCoa->click();
+        });
+        QTest::mouseClick(chart, Qt::LeftButton);
+        const QString account = line < 0 ? u"1590"_s : u"1100"_s;
+        QCOMPARE(g->cellText(7, 1), account);
+        QCOMPARE(g->activeColumn(), 7);
+        QCOMPARE(shown(), QStringList());
+
+        messages().answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        run().DataChanged = 0;
+        if (closing)
+            QTest::mouseClick(w->page(TabFixedAssets)->ui().cmdCancel, Qt::LeftButton);
+        else
+            QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown(), QStringList { u"Record changes?"_s });
+        QCOMPARE(company().FixedAssets[1].AccumDeprAccount.trimmed(), yes ? account : u"1590"_s);
+        QCOMPARE(run().DataChanged, yes ? Yes : No);
+        QCOMPARE(m_form->registry().isLoaded(u"frmAcctMaint"_s), !closing);
+        if (!closing)
+            QCOMPARE(g->cellText(7, 1), yes ? account : u"1590"_s);
     }
 };
 
