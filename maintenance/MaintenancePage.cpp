@@ -312,14 +312,17 @@ void MaintenancePage::setOkDefault(bool on)
     m_ui.cmdOk->setDefault(on);
 }
 
-void MaintenancePage::enter(int count)
+void MaintenancePage::enter(int count, bool chosenByStudent)
 {
     if (m_kind.opensOnButton)
         m_ui.grid->setTopRow(count + 1 > 10 ? std::max(1, count - 10) : 1);
     enableAccountButton(false);
     if (m_kind.deleteOffOnEntry)
         m_ui.cmdDelete->setEnabled(false);
-    placeCursor(1, count + 1, true, true);
+    if (!chosenByStudent)
+        placeCursor(1, count + 1, true, true);
+    else if (!moveAsUser(1, count + 1, !m_kind.opensOnButton, true))
+        return;
     // The chart page leaves the focus on its first button.
     if (m_kind.opensOnButton && m_ui.cmdOk->isVisible())
         m_ui.cmdOk->setFocus();
@@ -346,18 +349,15 @@ void MaintenancePage::moveTo(int column, int row, bool focus, bool editMode)
 
 bool MaintenancePage::moveAsUser(int column, int row, bool focus, bool editMode)
 {
-    if (focus)
-        m_ui.grid->setFocus();
-    if (!m_ui.grid->moveAsUser(column, row))
-        return false;
-    if (editMode)
-        m_ui.grid->setEditMode(true);
-    return true;
+    return moveCursorAsUser(m_ui.grid, column, row, focus, editMode);
 }
 
-void MaintenancePage::focusCell(int column, int row)
+void MaintenancePage::focusCell(int column, int row, bool asStudent)
 {
-    focusGridCell(m_ui.grid, column, row, true);
+    if (asStudent)
+        moveAsUser(column, row, true, true);
+    else
+        moveTo(column, row, true, true);
 }
 
 void MaintenancePage::takeFocus()

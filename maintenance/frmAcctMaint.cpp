@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace corvana
 {
@@ -86,6 +87,10 @@ void frmAcctMaint::buildPages()
     }
     useButtonsOf(page(0));
     connect(strip, &TabStrip::tabShown, this, &frmAcctMaint::tabChange);
+    strip->setSwitchGuard([this](int tab) {
+        m_pageChosen = tab;
+        return true;
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(strip, 1);
@@ -112,7 +117,7 @@ MaintenancePage* frmAcctMaint::page(int tab) const
 
 void frmAcctMaint::focusRecordCell(int tab, int row)
 {
-    page(tab)->focusCell(1, row);
+    page(tab)->focusCell(1, row, std::exchange(m_cursorPlaced, true));
 }
 
 int frmAcctMaint::recordCount(int tab) const
@@ -138,6 +143,7 @@ void frmAcctMaint::useButtonsOf(MaintenancePage* shown)
 
 void frmAcctMaint::tabChange(int tab)
 {
+    const bool chosenByStudent = std::exchange(m_pageChosen, -1) == tab;
     if (m_building || !isMaintenanceTab(tab))
         return;
     page(m_state.CurrentTab)->setOkDefault(false);
@@ -150,7 +156,7 @@ void frmAcctMaint::tabChange(int tab)
     const int help = page(tab)->kind().helpContext;
     m_ui.tabAccounts->setHelpContextId(help);
     setHelpContext(help);
-    page(tab)->enter(recordCount(tab));
+    page(tab)->enter(recordCount(tab), chosenByStudent);
     m_shell.company().MaintenanceTab = tab;
 }
 

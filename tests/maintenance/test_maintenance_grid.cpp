@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -868,7 +869,8 @@ private slots:
     // cursor, and the pick then writes nothing.
     void aCommandLeavesAChangedRowAsAClickDoes_data()
     {
-        QTest::addColumn<int>("command"); // 0 Pick List, 1 Delete
+        // 0 Pick List, 1 Delete, 2 another page and back, 3 Maintain Accounts again
+        QTest::addColumn<int>("command");
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("column");
@@ -877,6 +879,8 @@ private slots:
         QTest::addColumn<QStringList>("asked");
         const int pick = 0;
         const int del = 1;
+        const int away = 2;
+        const int again = 3;
         const int ok = int(MsgAnswer::Ok);
         const int cancel = int(MsgAnswer::Cancel);
         const QString saveAccount = u"Account modified.  Save change?"_s;
@@ -915,6 +919,20 @@ private slots:
         QTest::newRow("delete cancelled, stock item, Yes")
             << del << int(TabInventory) << u"A10"_s << 2 << u"Gadget"_s << int(MsgAnswer::Yes)
             << QStringList { u"Delete A10?"_s, u"Record changes?"_s };
+        // Coming back to a page puts the cursor on its new-entry row.
+        QTest::newRow("page entered again, title, OK")
+            << away << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s << ok << QStringList { saveAccount };
+        QTest::newRow("page entered again, department refused")
+            << away << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1 << QStringList { departments, departments };
+        QTest::newRow("page entered again, asset, No") << away << int(TabFixedAssets) << u"1"_s << 4 << u"8"_s
+                                                       << int(MsgAnswer::No) << QStringList { u"Record changes?"_s };
+        // The main window's command brings the open window forward, the
+        // cursor to the new-entry row.
+        QTest::newRow("Maintain Accounts again, title, Cancel")
+            << again << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s << cancel << QStringList { saveAccount };
+        QTest::newRow("Maintain Accounts again, asset, Yes")
+            << again << int(TabFixedAssets) << u"1"_s << 4 << u"8"_s << int(MsgAnswer::Yes)
+            << QStringList { u"Record changes?"_s };
     }
     void aCommandLeavesAChangedRowAsAClickDoes()
     {
@@ -957,12 +975,26 @@ private slots:
             if (answer >= 0)
                 messages().answers.enqueue(MsgAnswer(answer));
             QTest::mouseClick(page->ui().cmdPickOk, Qt::LeftButton);
-        } else {
+        } else if (command == 1) {
             if (asked.first().startsWith(u"Delete "_s))
                 messages().answers.enqueue(MsgAnswer::Cancel);
             if (answer >= 0)
                 messages().answers.enqueue(MsgAnswer(answer));
             QTest::keyClick(g, Qt::Key_D, Qt::AltModifier);
+        } else if (command == 3) {
+            if (answer >= 0)
+                messages().answers.enqueue(MsgAnswer(answer));
+            QTest::keyClick(g, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            // Clicks on another page's tab and back.
+            QTabBar* tabs = w->ui().tabAccounts->tabBar();
+            const int other = tab == TabAccounts ? int(TabVendors) : int(TabAccounts);
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(other).center());
+            QCOMPARE(w->ui().tabAccounts->activeTab(), other);
+            if (answer >= 0)
+                messages().answers.enqueue(MsgAnswer(answer));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            QCOMPARE(w->ui().tabAccounts->activeTab(), tab);
         }
 
         QCOMPARE(shown(), asked);
@@ -988,11 +1020,13 @@ private slots:
             }
         }
         QVERIFY(g->isEditing());
-        // The parties' grids take the focus only after a deletion.
-        if (tab != TabVendors && tab != TabCustomers) {
-            QWidget* focused = w->window()->focusWidget();
+        // The parties' grids take the focus only after a deletion; the chart
+        // page, entered, leaves it on its first button.
+        QWidget* focused = w->window()->focusWidget();
+        if (command == 2 && tab == TabAccounts && answer >= 0)
+            QCOMPARE(focused, page->ui().cmdOk);
+        else if (tab != TabVendors && tab != TabCustomers)
             QVERIFY(focused == g || g->isAncestorOf(focused));
-        }
     }
 
     // The asset page's Chart of Accounts marks the row it writes into, as
