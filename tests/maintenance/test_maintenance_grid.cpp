@@ -7,7 +7,6 @@
 #include "data/AppState.h"
 #include "data/JournalStore.h"
 #include "data/Lookups.h"
-#include "journal/CoaList.h"
 #include "maintenance/GridEditing.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
@@ -25,7 +24,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -53,24 +51,31 @@ private:
     // A company with every page, and one record on each of them.
     void oneOfEach()
     {
-        CompanySetup& s = company().Setup;
-        s.FeatureFixedAssets = 1;
-        s.FeaturePayroll = 1;
-        s.FeatureInventory = 1;
         addAccount(u"1100"_s, u"Cash"_s);
         addAccount(u"1590"_s, u"Accum. Depr.--Equipment"_s);
         addAccount(u"5100"_s, u"Salaries Expense"_s);
         addAccount(u"6100"_s, u"Depr. Expense--Equipment"_s);
         company().Vendors.append()->Name = u"Acme Supply"_s;
         company().Customers.append()->Name = u"Bell Stores"_s;
+        addAssetEmployeeAndItem(u"1590"_s, u"6100"_s, u"5100"_s);
+    }
+
+    // Assets, payroll and stock turned on, and one record on each of those
+    // pages, with the accounts they name.
+    void addAssetEmployeeAndItem(const QString& accumulated, const QString& depreciation, const QString& salaries)
+    {
+        CompanySetup& s = company().Setup;
+        s.FeatureFixedAssets = 1;
+        s.FeaturePayroll = 1;
+        s.FeatureInventory = 1;
         FixedAsset& a = *company().FixedAssets.append();
         a.Number = u"1"_s;
         a.Name = u"Truck"_s;
         a.DateAcquired = u"12/30/03"_s;
         a.UsefulLife = 5;
         a.OriginalCost = Money::fromUnits(20000);
-        a.AccumDeprAccount = u"1590"_s;
-        a.DeprExpenseAccount = u"6100"_s;
+        a.AccumDeprAccount = accumulated;
+        a.DeprExpenseAccount = depreciation;
         Employee& e = *company().Employees.append();
         e.Number = u"7"_s;
         e.Name = u"Ann Lee"_s;
@@ -78,7 +83,7 @@ private:
         e.PayPeriods = 26;
         e.HourlyRate = Money::fromCents(1250);
         e.MaritalStatus = 1;
-        e.AccountNumber = u"5100"_s;
+        e.AccountNumber = salaries;
         InventoryItem& item = *company().InventoryItems.append();
         item.StockNumber = u"A10"_s;
         item.Description = u"Widget"_s;
@@ -195,33 +200,9 @@ private:
             = corvana::testing::companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
         company() = harbor->company;
         QCOMPARE(FindAccount(company(), u"6150"_s), 27);
-        CompanySetup& s = company().Setup;
-        s.FeatureFixedAssets = 1;
-        s.FeaturePayroll = 1;
-        s.FeatureInventory = 1;
-        FixedAsset& a = *company().FixedAssets.append();
-        a.Number = u"1"_s;
-        a.Name = u"Truck"_s;
-        a.DateAcquired = u"12/30/03"_s;
-        a.UsefulLife = 5;
-        a.OriginalCost = Money::fromUnits(20000);
-        a.AccumDeprAccount = u"1520"_s;
-        a.DeprExpenseAccount = u"6120"_s;
-        Employee& e = *company().Employees.append();
-        e.Number = u"7"_s;
-        e.Name = u"Ann Lee"_s;
-        e.SocialSecurityNumber = u"123-45-6789"_s;
-        e.PayPeriods = 26;
-        e.HourlyRate = Money::fromCents(1250);
-        e.MaritalStatus = 1;
-        e.AccountNumber = u"6160"_s;
+        addAssetEmployeeAndItem(u"1520"_s, u"6120"_s, u"6160"_s);
+        // The employee has yearly pay.
         company().PayrollTransactions.append()->EmployeeNumber = u"07"_s;
-        InventoryItem& item = *company().InventoryItems.append();
-        item.StockNumber = u"A10"_s;
-        item.Description = u"Widget"_s;
-        item.Unit = u"ea"_s;
-        item.ReorderPoint = 20;
-        item.RetailPrice = Money::fromCents(495);
     }
 
     // The grid row showing a record's key (or a party's name) in column 1.
@@ -1056,16 +1037,7 @@ private slots:
         QTest::keyClick(g, Qt::Key_Right);
         QPushButton* chart = w->page(TabFixedAssets)->ui().cmdList;
         QVERIFY(chart->isEnabled());
-        QTimer::singleShot(0, this, [this, line] {
-            auto* pick = qobject_cast<CoaList*>(m_form->registry().find(u"CoaList"_s));
-            QVERIFY(pick);
-            if (line < 0) {
-                pick->ui().cmdCancelCoa->click();
-                return;
-            }
-            pick->ui().lstCoa->setCurrentRow(line);
-            pick->ui().cmdOkCoa->click();
-        });
+        pickAccountLater(line);
         QTest::mouseClick(chart, Qt::LeftButton);
         const QString account = line < 0 ? u"1590"_s : u"1100"_s;
         QCOMPARE(g->cellText(7, 1), account);

@@ -48,6 +48,19 @@ private:
         QTest::keyClick(QApplication::focusWidget(), k, modifiers);
     }
 
+    // Two salary checks to Bob Baker, 1001 and 1002.
+    void twoChecksToBob()
+    {
+        for (const QString& check : { u"1001"_s, u"1002"_s }) {
+            PayrollTransaction& t = *company().PayrollTransactions.append();
+            t.EmployeeNumber = u"2"_s;
+            t.CheckNumber = check;
+            t.Date = u"03/15/08"_s;
+            t.GrossPay = Money::fromCents(100000);
+            t.Salary = Money::fromCents(100000);
+        }
+    }
+
 private slots:
     void init()
     {
@@ -434,14 +447,7 @@ private slots:
     void deleteAndRecordChanges()
     {
         CompanyData& c = company();
-        for (const QString& check : { u"1001"_s, u"1002"_s }) {
-            PayrollTransaction& t = *c.PayrollTransactions.append();
-            t.EmployeeNumber = u"2"_s;
-            t.CheckNumber = check;
-            t.Date = u"03/15/08"_s;
-            t.GrossPay = Money::fromCents(100000);
-            t.Salary = Money::fromCents(100000);
-        }
+        twoChecksToBob();
         frmOTrans* w = open();
         SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
         QCOMPARE(grid->maxRows(), 4);
@@ -528,14 +534,7 @@ private slots:
         QFETCH(bool, yes);
         const bool byDelete = command == 1;
         CompanyData& c = company();
-        for (const QString& check : { u"1001"_s, u"1002"_s }) {
-            PayrollTransaction& t = *c.PayrollTransactions.append();
-            t.EmployeeNumber = u"2"_s;
-            t.CheckNumber = check;
-            t.Date = u"03/15/08"_s;
-            t.GrossPay = Money::fromCents(100000);
-            t.Salary = Money::fromCents(100000);
-        }
+        twoChecksToBob();
         frmOTrans* w = open();
         QVERIFY(w);
         const PayrollPage::Controls& ui = w->page<PayrollPage>(PayrollPageIndex)->ui();
