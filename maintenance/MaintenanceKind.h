@@ -120,14 +120,14 @@ struct MaintenanceKind {
     // A cell that keeps the colour it had when entered (0 for none).
     int keptColorColumn = 0;
 
-    // ---- the Chart of Accounts button, for the account columns (none: no button)
+    // ---- the Chart of Accounts button, for the account columns (none: no
+    // button); the row it writes into is marked changed, an account chosen
+    // or not, so that leaving the row offers to record it
     std::vector<int> accountColumns {};
     QLatin1String accountButtonName {};
     bool accountButtonStartsOn = false;
     // It turns on as an account cell's edit starts, not only as the cell is entered.
     bool accountButtonOnEdit = false;
-    // An account picked marks the row changed.
-    bool accountPickMarksRow = false;
 
     // ---- the grid's events
     // Whether an edit event on row (mode 1 as editing starts, 0 as it ends)

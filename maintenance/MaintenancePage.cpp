@@ -312,14 +312,17 @@ void MaintenancePage::setOkDefault(bool on)
     m_ui.cmdOk->setDefault(on);
 }
 
-void MaintenancePage::enter(int count)
+void MaintenancePage::enter(int count, bool chosenByStudent)
 {
     if (m_kind.opensOnButton)
         m_ui.grid->setTopRow(count + 1 > 10 ? std::max(1, count - 10) : 1);
     enableAccountButton(false);
     if (m_kind.deleteOffOnEntry)
         m_ui.cmdDelete->setEnabled(false);
-    placeCursor(1, count + 1, true, true);
+    if (!chosenByStudent)
+        placeCursor(1, count + 1, true, true);
+    else if (!moveAsUser(1, count + 1, !m_kind.opensOnButton, true))
+        return;
     // The chart page leaves the focus on its first button.
     if (m_kind.opensOnButton && m_ui.cmdOk->isVisible())
         m_ui.cmdOk->setFocus();
@@ -344,9 +347,17 @@ void MaintenancePage::moveTo(int column, int row, bool focus, bool editMode)
         m_ui.grid->setEditMode(true);
 }
 
-void MaintenancePage::focusCell(int column, int row)
+bool MaintenancePage::moveAsUser(int column, int row, bool focus, bool editMode)
 {
-    focusGridCell(m_ui.grid, column, row, true);
+    return moveCursorAsUser(m_ui.grid, column, row, focus, editMode);
+}
+
+void MaintenancePage::focusCell(int column, int row, bool asStudent)
+{
+    if (asStudent)
+        moveAsUser(column, row, true, true);
+    else
+        moveTo(column, row, true, true);
 }
 
 void MaintenancePage::takeFocus()
@@ -543,11 +554,15 @@ void MaintenancePage::takePickedLine()
     if (!item || !item->isSelected())
         return;
     const SampleAccount account = sampleAccountOf(item->text());
-    SpreadGrid* grid = m_ui.grid;
-    const int newEntryRow = m_kind.count(m_shell.company()) + 1;
-    grid->setCellText(1, newEntryRow, account.number);
-    grid->setCellText(2, newEntryRow, account.title);
     emit pickListLeft();
+    // The cursor leaves its row first, as a click on the new-entry row would:
+    // a title or department changed there is offered with the cursor still
+    // in it, and one the row refuses keeps the cursor and takes nothing.
+    const int newEntryRow = m_kind.count(m_shell.company()) + 1;
+    if (!moveAsUser(1, newEntryRow, true, true))
+        return;
+    m_ui.grid->setCellText(1, newEntryRow, account.number);
+    m_ui.grid->setCellText(2, newEntryRow, account.title);
     moveTo(1, newEntryRow, true, true);
 }
 

@@ -89,18 +89,27 @@ public:
     // The OK button drawn as the window's default one.
     void setOkDefault(bool on);
     // The page becomes current: the buttons and cursor as it opens, the
-    // cursor on the new-entry row after `count` records.
-    void enter(int count);
+    // cursor on the new-entry row after `count` records. Coming back to the
+    // page the student chose, the cursor leaves the row it was left in as a
+    // click on the new-entry row would (a change there asked about first).
+    void enter(int count, bool chosenByStudent);
     // The cursor on a cell of the grid, the grid taking the focus; on a change
     // of page the chart page leaves the focus on its first button
     // (onPageChange), while after its Add Account the chart grid takes it as
     // every other grid does.
     void placeCursor(int column, int row, bool editMode, bool onPageChange = false);
     // The cursor to a cell: the grid takes the focus first when asked, and
-    // the cell its edit mode.
+    // the cell its edit mode. A program's move: the cell left is not asked
+    // about (for filling the grid and going back to a refused cell).
     void moveTo(int column, int row, bool focus, bool editMode);
-    // The cursor into a cell as the main window's command puts it there.
-    void focusCell(int column, int row);
+    // The cursor to a cell as a click there would take it, for a command
+    // that moves it for the student (moveCursorAsUser): a changed row's
+    // question, a refusal. False when the row's rules kept the cursor (the
+    // grid then has the focus) or put it elsewhere themselves.
+    bool moveAsUser(int column, int row, bool focus, bool editMode);
+    // The cursor into a cell as the main window's command puts it there,
+    // the grid taking the focus; the student's way when asked.
+    void focusCell(int column, int row, bool asStudent);
     void takeFocus();
 
     // The grid's cursor and cells.
@@ -148,7 +157,7 @@ signals:
     void okClicked();
     void deleteClicked();
     void closeClicked();
-    // An account was taken into row with the Chart of Accounts button.
+    // The Chart of Accounts button was used on row, an account taken or not.
     void accountPicked(int row);
     // The sample chart's list took the focus (its buttons are now the page's
     // default and cancel ones) or gave it back.

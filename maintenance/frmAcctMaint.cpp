@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace corvana
 {
@@ -63,10 +64,7 @@ void frmAcctMaint::buildPages()
         connect(added, &MaintenancePage::okClicked, this, &frmAcctMaint::cmdOk_Click);
         connect(added, &MaintenancePage::deleteClicked, this, [this, tab] { cmdDelete_Click(tab); });
         connect(added, &MaintenancePage::closeClicked, this, &frmAcctMaint::cmdCancel_Click);
-        connect(added, &MaintenancePage::accountPicked, this, [this, tab](int row) {
-            if (page(tab)->kind().accountPickMarksRow)
-                markChanged(tab, row);
-        });
+        connect(added, &MaintenancePage::accountPicked, this, [this, tab](int row) { markChanged(tab, row); });
         connect(added, &MaintenancePage::pickListEntered, this, [this, added] {
             setDefaultButton(added->defaultButton());
             setCancelButton(added->cancelButton());
@@ -89,6 +87,10 @@ void frmAcctMaint::buildPages()
     }
     useButtonsOf(page(0));
     connect(strip, &TabStrip::tabShown, this, &frmAcctMaint::tabChange);
+    strip->setSwitchGuard([this](int tab) {
+        m_pageChosen = tab;
+        return true;
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(strip, 1);
@@ -115,7 +117,7 @@ MaintenancePage* frmAcctMaint::page(int tab) const
 
 void frmAcctMaint::focusRecordCell(int tab, int row)
 {
-    page(tab)->focusCell(1, row);
+    page(tab)->focusCell(1, row, std::exchange(m_cursorPlaced, true));
 }
 
 int frmAcctMaint::recordCount(int tab) const
@@ -141,6 +143,7 @@ void frmAcctMaint::useButtonsOf(MaintenancePage* shown)
 
 void frmAcctMaint::tabChange(int tab)
 {
+    const bool chosenByStudent = std::exchange(m_pageChosen, -1) == tab;
     if (m_building || !isMaintenanceTab(tab))
         return;
     page(m_state.CurrentTab)->setOkDefault(false);
@@ -153,7 +156,7 @@ void frmAcctMaint::tabChange(int tab)
     const int help = page(tab)->kind().helpContext;
     m_ui.tabAccounts->setHelpContextId(help);
     setHelpContext(help);
-    page(tab)->enter(recordCount(tab));
+    page(tab)->enter(recordCount(tab), chosenByStudent);
     m_shell.company().MaintenanceTab = tab;
 }
 
@@ -258,8 +261,19 @@ void frmAcctMaint::cmdDelete_Click(int tab)
     case DeleteFocus::AfterDeletion:
         break;
     }
-    // The grids edited in place stay in edit mode.
-    shown->moveTo(1, recordCount(tab) + 1, focus, shown->kind().inPlace != nullptr);
+    const int newEntryRow = recordCount(tab) + 1;
+    // A changed row asks "Record changes?" as it is left, and the grid takes
+    // the focus back with the answer, as after a click into another row.
+    if (!shown->kind().inPlace && asksToRecordRow(m_state, row, newEntryRow))
+        focus = true;
+    // The grids edited in place stay in edit mode. Unless the grid was filled
+    // again, the cursor leaves its row as the student would leave it, so that
+    // a change typed there is asked about (or refused) before it goes.
+    const bool editMode = shown->kind().inPlace != nullptr;
+    if (deleted)
+        shown->moveTo(1, newEntryRow, focus, editMode);
+    else if (!shown->moveAsUser(1, newEntryRow, focus, editMode))
+        return;
     shown->showRowState(false);
 }
 

@@ -37,7 +37,9 @@ public:
 
     // Rebuild one page's grid from its table (nothing in the company changes).
     void fillGrid(int tab);
-    // The cursor into the key cell of a row, as the Maintain Accounts command puts it.
+    // The cursor into the key cell of a row, as the Maintain Accounts command
+    // puts it: placed in the window just built, moved the student's way in
+    // the window brought forward (a change in the row left asked about first).
     void focusRecordCell(int tab, int row);
 
 public slots:
@@ -84,6 +86,11 @@ private:
     std::array<MaintenancePage*, MaintenanceTabCount> m_pages {};
     MaintenanceWindowState m_state;
     bool m_building = true;
+    // The page the student has just asked for by its tab (-1: none); the
+    // program's own changes of page place the cursor as a fill does.
+    int m_pageChosen = -1;
+    // The Maintain Accounts command has placed the cursor once.
+    bool m_cursorPlaced = false;
     // The page whose grid holds ChangedRow.
     int m_changedTab = -1;
     // The change mark as it stood before the last change, and as it goes

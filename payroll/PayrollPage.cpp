@@ -484,6 +484,10 @@ private:
         if (m_shell.message(QStringLiteral("Delete payroll transaction?"), MsgIcon::None, MsgButtons::YesNo)
             == MsgAnswer::Yes)
             company().PayrollTransactions.remove(row);
+        // Kept, the row is left as a click on the new-entry row leaves it, so
+        // that a change typed there is offered before the grid is filled again.
+        else if (!moveCursorAsUser(m_grid, 1, count() + 1))
+            return;
         m_shell.setDataChanged();
         FillPayrollGrid();
     }
@@ -677,8 +681,10 @@ void PayrollPage::shown()
     const int count = c.PayrollTransactionCount();
     if (count > 9)
         grid->showCell(1, count - 9);
+    // Coming back to the page, the cursor leaves the row it was left in as a
+    // click on the new-entry row would: a changed row is offered first.
     if (count + 1 <= grid->maxRows())
-        focusGridCell(grid, 1, count + 1, true);
+        moveCursorAsUser(grid, 1, count + 1);
 }
 
 bool PayrollPage::closing()
@@ -692,8 +698,10 @@ void PayrollPage::placeCursor()
     const int row = m_shell.company().PayrollTransactionCount() + 1;
     if (row > grid->maxRows() || grid->maxColumns() < 3)
         return;
-    grid->setActiveCell(3, row);
-    grid->setActiveCell(1, row);
+    // The student may have changed a row while the check was open: it is
+    // left as a click on the new-entry row leaves it, offered first.
+    if (moveCursorAsUser(grid, 3, row, false, false))
+        grid->setActiveCell(1, row);
 }
 
 } // namespace corvana

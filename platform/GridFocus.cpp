@@ -25,6 +25,21 @@ void focusGridCell(QWidget* grid, int column, int row, bool editMode)
         view->edit(view->currentIndex());
 }
 
+bool moveCursorAsUser(SpreadGrid* grid, int column, int row, bool focus, bool editMode)
+{
+    if (!grid)
+        return false;
+    if (focus)
+        grid->setFocus();
+    if (!grid->moveAsUser(column, row)) {
+        focusGridCell(grid, grid->activeColumn(), grid->activeRow(), true);
+        return false;
+    }
+    if (editMode)
+        grid->setEditMode(true);
+    return true;
+}
+
 bool focusOnlyLent(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;

@@ -14,6 +14,15 @@ namespace corvana
 
 void focusGridCell(QWidget* grid, int column, int row, bool editMode = false);
 
+class SpreadGrid;
+// The cursor moved for the student by a command (to the new-entry row, say)
+// as a click on the cell would move it (SpreadGrid::moveAsUser), the grid
+// taking the focus first when asked and the cell then, when asked, its edit
+// mode: the rules of the cell and row left run, so a change there is asked
+// about before it goes. False when they kept the cursor (a refusal: it stays
+// in that cell, the grid taking the keys back) or placed it themselves.
+bool moveCursorAsUser(SpreadGrid* grid, int column, int row, bool focus = true, bool editMode = true);
+
 // A focus change that only lends the focus for a while, to a pop-up (a
 // list's, a calendar's) or to another window (a message box), and gives it
 // back: not the student leaving or entering the control.

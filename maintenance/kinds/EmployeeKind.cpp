@@ -169,8 +169,6 @@ const MaintenanceKind& employeeKind()
         .accountColumns = { 8 },
         .accountButtonName = ui::cmdPrCoa,
         .accountButtonOnEdit = true,
-        // Leaving the row offers to record it, whether or not an account was chosen.
-        .accountPickMarksRow = true,
         .spareRowEdit = [](int row, int, int spareRow) { return row >= spareRow; },
         .marksChangedRows = true,
         .fillDropsChange = true,

@@ -16,10 +16,13 @@
 #include "shell/WindowRegistry.h"
 #include "tests/support/CaseTrace.h"
 #include "tests/support/MainWindowHarness.h"
+#include "tests/support/ReportTesting.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
@@ -48,24 +51,31 @@ private:
     // A company with every page, and one record on each of them.
     void oneOfEach()
     {
-        CompanySetup& s = company().Setup;
-        s.FeatureFixedAssets = 1;
-        s.FeaturePayroll = 1;
-        s.FeatureInventory = 1;
         addAccount(u"1100"_s, u"Cash"_s);
         addAccount(u"1590"_s, u"Accum. Depr.--Equipment"_s);
         addAccount(u"5100"_s, u"Salaries Expense"_s);
         addAccount(u"6100"_s, u"Depr. Expense--Equipment"_s);
         company().Vendors.append()->Name = u"Acme Supply"_s;
         company().Customers.append()->Name = u"Bell Stores"_s;
+        addAssetEmployeeAndItem(u"1590"_s, u"6100"_s, u"5100"_s);
+    }
+
+    // Assets, payroll and stock turned on, and one record on each of those
+    // pages, with the accounts they name.
+    void addAssetEmployeeAndItem(const QString& accumulated, const QString& depreciation, const QString& salaries)
+    {
+        CompanySetup& s = company().Setup;
+        s.FeatureFixedAssets = 1;
+        s.FeaturePayroll = 1;
+        s.FeatureInventory = 1;
         FixedAsset& a = *company().FixedAssets.append();
         a.Number = u"1"_s;
         a.Name = u"Truck"_s;
         a.DateAcquired = u"12/30/03"_s;
         a.UsefulLife = 5;
         a.OriginalCost = Money::fromUnits(20000);
-        a.AccumDeprAccount = u"1590"_s;
-        a.DeprExpenseAccount = u"6100"_s;
+        a.AccumDeprAccount = accumulated;
+        a.DeprExpenseAccount = depreciation;
         Employee& e = *company().Employees.append();
         e.Number = u"7"_s;
         e.Name = u"Ann Lee"_s;
@@ -73,7 +83,7 @@ private:
         e.PayPeriods = 26;
         e.HourlyRate = Money::fromCents(1250);
         e.MaritalStatus = 1;
-        e.AccountNumber = u"5100"_s;
+        e.AccountNumber = salaries;
         InventoryItem& item = *company().InventoryItems.append();
         item.StockNumber = u"A10"_s;
         item.Description = u"Widget"_s;
@@ -180,6 +190,29 @@ private:
             w->parentWidget()->close();
             break;
         }
+    }
+
+    // The sample merchandising company, with assets, payroll and stock
+    // turned on and one record of each beside its chart and parties.
+    void harborWithOneOfEach()
+    {
+        const std::unique_ptr<AppState> harbor
+            = corvana::testing::companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
+        company() = harbor->company;
+        QCOMPARE(FindAccount(company(), u"6150"_s), 27);
+        addAssetEmployeeAndItem(u"1520"_s, u"6120"_s, u"6160"_s);
+        // The employee has yearly pay.
+        company().PayrollTransactions.append()->EmployeeNumber = u"07"_s;
+    }
+
+    // The grid row showing a record's key (or a party's name) in column 1.
+    static int rowShowing(SpreadGrid* g, const QString& key)
+    {
+        for (int row = 1; row < g->maxRows(); ++row) {
+            if (g->cellText(1, row) == key)
+                return row;
+        }
+        return 0;
     }
 
 private slots:
@@ -808,6 +841,221 @@ private slots:
         QCOMPARE(shown().size(), 3);
         QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
         QCOMPARE(company().Accounts[FindAccount(company(), u"1999"_s)].Title.trimmed(), u"Suspense"_s);
+    }
+
+    // A command that sends the cursor to the new-entry row (the Pick List's
+    // OK, Delete answered Cancel or refused) leaves a changed row as a click
+    // there would: the row's question is asked with the cursor still in it,
+    // and its answer is carried out; a cell the row refuses keeps the
+    // cursor, and the pick then writes nothing.
+    void aCommandLeavesAChangedRowAsAClickDoes_data()
+    {
+        // 0 Pick List, 1 Delete, 2 another page and back, 3 Maintain Accounts again
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer"); // to the row's question; -1: the row refuses
+        QTest::addColumn<QStringList>("asked");
+        const int pick = 0;
+        const int del = 1;
+        const int away = 2;
+        const int again = 3;
+        const int ok = int(MsgAnswer::Ok);
+        const int cancel = int(MsgAnswer::Cancel);
+        const QString saveAccount = u"Account modified.  Save change?"_s;
+        const QString departments = u"The department number cannot be larger than  2"_s;
+        const QString balance = u"Cannot delete an account with a balance."_s;
+        QTest::newRow("pick, title, OK") << pick << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s << ok
+                                         << QStringList { saveAccount };
+        QTest::newRow("pick, title, Cancel")
+            << pick << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s << cancel << QStringList { saveAccount };
+        QTest::newRow("pick, department, OK")
+            << pick << int(TabAccounts) << u"6150"_s << 3 << u"2"_s << ok << QStringList { saveAccount };
+        // A refused department is refused as the focus leaves the cell for
+        // the button (Pick List, Alt+D), and again as the command leaves it.
+        QTest::newRow("pick, department refused")
+            << pick << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1 << QStringList { departments, departments };
+        QTest::newRow("delete cancelled, title, OK")
+            << del << int(TabAccounts) << u"6170"_s << 2 << u"Office Supplies"_s << ok
+            << QStringList { u"Delete Supplies Expense?"_s, saveAccount };
+        QTest::newRow("delete refused, title, Cancel") << del << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s
+                                                       << cancel << QStringList { balance, saveAccount };
+        QTest::newRow("delete refused, department refused") << del << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1
+                                                            << QStringList { departments, balance, departments };
+        QTest::newRow("delete refused, vendor name, Cancel")
+            << del << int(TabVendors) << u"Northwind Supply"_s << 1 << u"Northwind Co."_s << cancel
+            << QStringList { u"Cannot delete a vendor account with a balance."_s,
+                   u"Vendor Name modified.  Save change?"_s };
+        QTest::newRow("delete cancelled, customer name, OK")
+            << del << int(TabCustomers) << u"Dunes Resort"_s << 1 << u"Dunes Inn"_s << ok
+            << QStringList { u"Delete Dunes Resort?"_s, u"Customer Name modified.  Save change?"_s };
+        QTest::newRow("delete cancelled, asset, Yes")
+            << del << int(TabFixedAssets) << u"1"_s << 4 << u"8"_s << int(MsgAnswer::Yes)
+            << QStringList { u"Delete Truck?"_s, u"Record changes?"_s };
+        QTest::newRow("delete refused, employee, No")
+            << del << int(TabEmployees) << u"7"_s << 2 << u"Ann Lee-Hart"_s << int(MsgAnswer::No)
+            << QStringList { u"Cannot delete an employee with yearly pay."_s, u"Record changes?"_s };
+        QTest::newRow("delete cancelled, stock item, Yes")
+            << del << int(TabInventory) << u"A10"_s << 2 << u"Gadget"_s << int(MsgAnswer::Yes)
+            << QStringList { u"Delete A10?"_s, u"Record changes?"_s };
+        // Coming back to a page puts the cursor on its new-entry row.
+        QTest::newRow("page entered again, title, OK")
+            << away << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s << ok << QStringList { saveAccount };
+        QTest::newRow("page entered again, department refused")
+            << away << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1 << QStringList { departments, departments };
+        QTest::newRow("page entered again, asset, No") << away << int(TabFixedAssets) << u"1"_s << 4 << u"8"_s
+                                                       << int(MsgAnswer::No) << QStringList { u"Record changes?"_s };
+        // The main window's command brings the open window forward, the
+        // cursor to the new-entry row.
+        QTest::newRow("Maintain Accounts again, title, Cancel")
+            << again << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s << cancel << QStringList { saveAccount };
+        QTest::newRow("Maintain Accounts again, asset, Yes")
+            << again << int(TabFixedAssets) << u"1"_s << 4 << u"8"_s << int(MsgAnswer::Yes)
+            << QStringList { u"Record changes?"_s };
+    }
+    void aCommandLeavesAChangedRowAsAClickDoes()
+    {
+        QFETCH(int, command);
+        QFETCH(int, tab);
+        QFETCH(QString, key);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QStringList, asked);
+        harborWithOneOfEach();
+        company().Setup.DepartmentCount = 2;
+        run().ProgramFolder = QStringLiteral(CORVANA_ASSETS_DIR);
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        MaintenancePage* page = w->page(tab);
+        SpreadGrid* g = grid(w, tab);
+        const int row = rowShowing(g, key);
+        QVERIFY(row > 0);
+        const int newEntryRow = maintenanceRecordCount(company(), tab) + 1;
+        const int record = row;
+        const QString before = rowOfRecord(company(), tab, record).cell(column);
+        // Where the cursor stands as each message is shown.
+        QStringList cursorAt;
+        messages().whenShown
+            = [&](const fakes::ShownMessage&) { cursorAt << u"%1,%2"_s.arg(g->activeColumn()).arg(g->activeRow()); };
+
+        // The cursor comes to the row by a key, as the student's would (the
+        // Delete buttons follow it), and the cell is typed over.
+        goTo(g, column, row + 1);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->activeRow(), row);
+        QTest::keyClicks(g, typed);
+        if (command == 0) {
+            QTest::mouseClick(page->ui().cmdPick, Qt::LeftButton);
+            QListWidget* list = page->ui().lstPickList;
+            const QList<QListWidgetItem*> found = list->findItems(u"1135 Interest Receivable"_s, Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            list->setCurrentItem(found.first());
+            if (answer >= 0)
+                messages().answers.enqueue(MsgAnswer(answer));
+            QTest::mouseClick(page->ui().cmdPickOk, Qt::LeftButton);
+        } else if (command == 1) {
+            if (asked.first().startsWith(u"Delete "_s))
+                messages().answers.enqueue(MsgAnswer::Cancel);
+            if (answer >= 0)
+                messages().answers.enqueue(MsgAnswer(answer));
+            QTest::keyClick(g, Qt::Key_D, Qt::AltModifier);
+        } else if (command == 3) {
+            if (answer >= 0)
+                messages().answers.enqueue(MsgAnswer(answer));
+            QTest::keyClick(g, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            // Clicks on another page's tab and back.
+            QTabBar* tabs = w->ui().tabAccounts->tabBar();
+            const int other = tab == TabAccounts ? int(TabVendors) : int(TabAccounts);
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(other).center());
+            QCOMPARE(w->ui().tabAccounts->activeTab(), other);
+            if (answer >= 0)
+                messages().answers.enqueue(MsgAnswer(answer));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            QCOMPARE(w->ui().tabAccounts->activeTab(), tab);
+        }
+
+        QCOMPARE(shown(), asked);
+        // The row's question or refusal comes with the cursor still in the row.
+        QCOMPARE(cursorAt.last(), u"%1,%2"_s.arg(column).arg(row));
+        QCOMPARE(maintenanceRecordCount(company(), tab), newEntryRow - 1);
+        const bool kept = answer == int(MsgAnswer::Ok) || answer == int(MsgAnswer::Yes);
+        QCOMPARE(rowOfRecord(company(), tab, record).cell(column), kept ? typed : before);
+        if (answer < 0) {
+            // Refused: the cursor stays in the cell with what was typed, and
+            // nothing comes into the new-entry row.
+            QCOMPARE(g->activeColumn(), column);
+            QCOMPARE(g->activeRow(), row);
+            QCOMPARE(g->cellText(column, row), typed);
+            QCOMPARE(g->cellText(1, newEntryRow), QString());
+        } else {
+            QCOMPARE(g->activeColumn(), 1);
+            QCOMPARE(g->activeRow(), newEntryRow);
+            QCOMPARE(g->cellText(column, row), kept ? typed : before);
+            if (command == 0) {
+                QCOMPARE(g->cellText(1, newEntryRow), u"1135"_s);
+                QCOMPARE(g->cellText(2, newEntryRow), u"Interest Receivable"_s);
+            }
+        }
+        QVERIFY(g->isEditing());
+        // The parties' grids take the focus only after a deletion; the chart
+        // page, entered, leaves it on its first button.
+        QWidget* focused = w->window()->focusWidget();
+        if (command == 2 && tab == TabAccounts && answer >= 0)
+            QCOMPARE(focused, page->ui().cmdOk);
+        else if (tab != TabVendors && tab != TabCustomers)
+            QVERIFY(focused == g || g->isAncestorOf(focused));
+    }
+
+    // The asset page's Chart of Accounts marks the row it writes into, as
+    // the employee page's does, chosen or not: leaving the row or the window
+    // offers the row for recording.
+    void anAccountPickedIntoAnAssetIsOffered_data()
+    {
+        QTest::addColumn<int>("line"); // the chart's line chosen; -1: Cancel
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("row left, Yes") << 0 << false << true;
+        QTest::newRow("row left, No") << 0 << false << false;
+        QTest::newRow("Close, Yes") << 0 << true << true;
+        QTest::newRow("Close, No") << 0 << true << false;
+        QTest::newRow("nothing chosen, row left") << -1 << false << true;
+    }
+    void anAccountPickedIntoAnAssetIsOffered()
+    {
+        QFETCH(int, line);
+        QFETCH(bool, closing);
+        QFETCH(bool, yes);
+        oneOfEach();
+        frmAcctMaint* w = open(TabFixedAssets);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabFixedAssets);
+        goTo(g, 6, 1);
+        QTest::keyClick(g, Qt::Key_Right);
+        QPushButton* chart = w->page(TabFixedAssets)->ui().cmdList;
+        QVERIFY(chart->isEnabled());
+        pickAccountLater(line);
+        QTest::mouseClick(chart, Qt::LeftButton);
+        const QString account = line < 0 ? u"1590"_s : u"1100"_s;
+        QCOMPARE(g->cellText(7, 1), account);
+        QCOMPARE(g->activeColumn(), 7);
+        QCOMPARE(shown(), QStringList());
+
+        messages().answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        run().DataChanged = 0;
+        if (closing)
+            QTest::mouseClick(w->page(TabFixedAssets)->ui().cmdCancel, Qt::LeftButton);
+        else
+            QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(shown(), QStringList { u"Record changes?"_s });
+        QCOMPARE(company().FixedAssets[1].AccumDeprAccount.trimmed(), yes ? account : u"1590"_s);
+        QCOMPARE(run().DataChanged, yes ? Yes : No);
+        QCOMPARE(m_form->registry().isLoaded(u"frmAcctMaint"_s), !closing);
+        if (!closing)
+            QCOMPARE(g->cellText(7, 1), yes ? account : u"1590"_s);
     }
 };
 

@@ -48,6 +48,19 @@ private:
         QTest::keyClick(QApplication::focusWidget(), k, modifiers);
     }
 
+    // Two salary checks to Bob Baker, 1001 and 1002.
+    void twoChecksToBob()
+    {
+        for (const QString& check : { u"1001"_s, u"1002"_s }) {
+            PayrollTransaction& t = *company().PayrollTransactions.append();
+            t.EmployeeNumber = u"2"_s;
+            t.CheckNumber = check;
+            t.Date = u"03/15/08"_s;
+            t.GrossPay = Money::fromCents(100000);
+            t.Salary = Money::fromCents(100000);
+        }
+    }
+
 private slots:
     void init()
     {
@@ -434,14 +447,7 @@ private slots:
     void deleteAndRecordChanges()
     {
         CompanyData& c = company();
-        for (const QString& check : { u"1001"_s, u"1002"_s }) {
-            PayrollTransaction& t = *c.PayrollTransactions.append();
-            t.EmployeeNumber = u"2"_s;
-            t.CheckNumber = check;
-            t.Date = u"03/15/08"_s;
-            t.GrossPay = Money::fromCents(100000);
-            t.Salary = Money::fromCents(100000);
-        }
+        twoChecksToBob();
         frmOTrans* w = open();
         SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
         QCOMPARE(grid->maxRows(), 4);
@@ -506,6 +512,79 @@ private slots:
         QCOMPARE(messages().first(), u"Record changes?"_s);
         QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1009"_s);
         QTRY_VERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
+    }
+
+    // A command that sends the cursor to the new-entry row (coming back to
+    // the page, Delete answered No, the payroll check printed) leaves a
+    // changed row as a click there would: "Record changes?" first, with the
+    // cursor still in the row.
+    void aChangedRowIsOfferedBeforeTheCursorGoesToTheNewEntryRow_data()
+    {
+        QTest::addColumn<int>("command"); // 0 another page and back, 1 Delete, 2 the check's Print
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("page entered again, No") << 0 << false;
+        QTest::newRow("page entered again, Yes") << 0 << true;
+        QTest::newRow("Delete answered No, Yes") << 1 << true;
+        QTest::newRow("Delete answered No, No") << 1 << false;
+        QTest::newRow("check printed, No") << 2 << false;
+    }
+    void aChangedRowIsOfferedBeforeTheCursorGoesToTheNewEntryRow()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, yes);
+        const bool byDelete = command == 1;
+        CompanyData& c = company();
+        twoChecksToBob();
+        frmOTrans* w = open();
+        QVERIFY(w);
+        const PayrollPage::Controls& ui = w->page<PayrollPage>(PayrollPageIndex)->ui();
+        SpreadGrid* grid = ui.grdPayTrans;
+        QCOMPARE(grid->activeRow(), 3);
+        // The check form of the last transaction recorded, still open.
+        QPointer<frmCheck> check = qobject_cast<frmCheck*>(m_form->registry().load(u"frmCheck"_s));
+        QVERIFY(check);
+        m_state->run.CheckOrigin = CheckFromPayroll;
+        m_form->registry().show(u"frmCheck"_s);
+        focusGridCell(grid, 3, 2, true);
+        key(Qt::Key_Up);
+        keys(u"1005"_s);
+        QStringList cursorAt;
+        m_services->messages.whenShown = [&](const fakes::ShownMessage& shown) {
+            if (shown.text == u"Record changes?"_s)
+                cursorAt << u"%1,%2"_s.arg(grid->activeColumn()).arg(grid->activeRow());
+        };
+        QStringList asked;
+        if (byDelete) {
+            m_services->messages.answers.enqueue(MsgAnswer::No);
+            asked << u"Delete payroll transaction?"_s;
+        }
+        m_services->messages.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        asked << u"Record changes?"_s;
+        if (yes) {
+            m_services->messages.answers.enqueue(MsgAnswer::Yes);
+            asked << u"Taxes were not calculated.  Continue anyway?"_s;
+        }
+        if (byDelete) {
+            QTest::mouseClick(ui.cmdPayDelete, Qt::LeftButton);
+        } else if (command == 2) {
+            RecordingWindowPrinting printing;
+            printing.cancel = true;
+            QTest::mouseClick(check->ui().cmdPrint, Qt::LeftButton);
+            QTRY_VERIFY(!m_form->registry().find(u"frmCheck"_s));
+        } else {
+            QTabBar* tabs = w->ui().tabReconcile->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(BankPageIndex).center());
+            QCOMPARE(w->ui().tabReconcile->activeTab(), int(BankPageIndex));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PayrollPageIndex).center());
+            QCOMPARE(w->ui().tabReconcile->activeTab(), int(PayrollPageIndex));
+        }
+        QCOMPARE(messages(), asked);
+        QCOMPARE(cursorAt, QStringList { u"3,1"_s });
+        QCOMPARE(c.PayrollTransactionCount(), 2);
+        QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), yes ? u"1005"_s : u"1001"_s);
+        QCOMPARE(grid->cellText(3, 1), yes ? u"1005"_s : u"1001"_s);
+        QCOMPARE(grid->activeRow(), 3);
+        m_services->messages.whenShown = nullptr;
     }
 };
 

@@ -109,23 +109,10 @@ private:
     // Presses the Chart of Accounts button and picks the line given (-1: Cancel).
     void pick(QPushButton* button, int line)
     {
-        pickLater(line);
+        pickAccountLater(line);
         QTest::mouseClick(button, Qt::LeftButton);
         // The workspace is active again once the dialog has gone.
         QApplication::setActiveWindow(m_form.get());
-    }
-    void pickLater(int line)
-    {
-        QTimer::singleShot(0, this, [this, line] {
-            auto* pick = qobject_cast<CoaList*>(m_form->registry().find(u"CoaList"_s));
-            QVERIFY(pick);
-            if (line < 0) {
-                pick->ui().cmdCancelCoa->click();
-                return;
-            }
-            pick->ui().lstCoa->setCurrentRow(line);
-            pick->ui().cmdOkCoa->click();
-        });
     }
 
     // A service sole proprietorship without payroll; a merchandising

@@ -2,11 +2,15 @@
 #include "tests/support/MainWindowHarness.h"
 
 #include "core/Names.h"
+#include "journal/CoaList.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace corvana::testing
 {
@@ -110,6 +114,20 @@ void MainWindowHarness::shoot(QWidget* widget, const QString& name)
     const QString file = QStringLiteral("%1/%2-%3.png").arg(folder).arg(++m_shots, 2, 10, QChar(u'0')).arg(name);
     if (!widget->grab().save(file))
         qWarning("could not save the picture %s", qPrintable(file));
+}
+
+void MainWindowHarness::pickAccountLater(int line)
+{
+    QTimer::singleShot(0, m_form.get(), [this, line] {
+        auto* pick = qobject_cast<CoaList*>(m_form->registry().find(windows::CoaList));
+        QVERIFY(pick);
+        if (line < 0) {
+            pick->ui().cmdCancelCoa->click();
+            return;
+        }
+        pick->ui().lstCoa->setCurrentRow(line);
+        pick->ui().cmdOkCoa->click();
+    });
 }
 
 ReportOptionStub* MainWindowHarness::adoptReportOptions(

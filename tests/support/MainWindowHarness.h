@@ -70,6 +70,10 @@ protected:
     void shoot(const QString& name);
     void shoot(QWidget* widget, const QString& name);
 
+    // Once the account pick dialog is up (the command that shows it waits in
+    // its loop), the line given is chosen with OK, or Cancel for -1.
+    void pickAccountLater(int line);
+
     // Loads a stand-in for the named dialog whose boxes feed the report options.
     ReportOptionStub* adoptReportOptions(const QString& window, std::function<void(ReportOptions&)> write);
 
