@@ -25,6 +25,14 @@ void focusGridCell(QWidget* grid, int column, int row, bool editMode)
         view->edit(view->currentIndex());
 }
 
+void focusRefusedCell(SpreadGrid* grid, int column, int row)
+{
+    if (!grid)
+        return;
+    focusGridCell(grid, column, row, true);
+    grid->refuseCommittedText(column, row);
+}
+
 bool focusOnlyLent(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;

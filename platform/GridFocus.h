@@ -12,7 +12,15 @@ class QWidget;
 namespace corvana
 {
 
+class SpreadGrid;
+
 void focusGridCell(QWidget* grid, int column, int row, bool editMode = false);
+
+// A command refused the value it read in a cell of the grid and has said
+// why: the cursor goes back into the cell in edit mode, and Escape there
+// puts back what the cell held before the student's last edit of it
+// (SpreadGrid::refuseCommittedText).
+void focusRefusedCell(SpreadGrid* grid, int column, int row);
 
 // A focus change that only lends the focus for a while, to a pop-up (a
 // list's, a calendar's) or to another window (a message box), and gives it
