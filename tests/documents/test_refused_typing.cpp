@@ -489,7 +489,7 @@ class TestRefusedTyping : public JournalWindowFixture
     {
         const QString backspace(QChar(u'\b'));
         CommandRefusal r;
-        if (page.startsWith(u"journal"_s)) {
+        if (page.startsWith(u"journal,"_s)) {
             const bool posted = page.startsWith(u"journal, a posted entry's account"_s);
             if (posted)
                 store(JournalGeneral, u"06/05/08"_s, u"J1"_s, { dr(u"6100"_s, 50), cr(u"1100"_s, 50) });
@@ -520,6 +520,11 @@ class TestRefusedTyping : public JournalWindowFixture
             r.keys = u"9999"_s;
             r.refusal = postingtext::AccountRequired;
             r.window = w;
+        } else if (page.startsWith(u"journal report"_s)) {
+            r.at = reportDialog(1, 0).at;
+            r.window = m_form->registry().find(windows::frmJReport);
+            r.keys = backspace;
+            r.refusal = u"The date must be valid and must be in the format mm/dd/yy"_s;
         } else if (page.startsWith(u"payroll"_s)) {
             PayrollTransaction& stored = *company().PayrollTransactions.append();
             stored.EmployeeNumber = u"1"_s;
@@ -1089,6 +1094,7 @@ private slots:
         QTest::newRow("journal, a new entry's account")
             << u"journal, a new entry's account"_s << QString(journaltext::CloseUnposted);
         QTest::newRow("journal, a posted entry's account") << u"journal, a posted entry's account"_s << QString();
+        QTest::newRow("journal report, the end date emptied") << u"journal report, the end date emptied"_s << QString();
         QTest::newRow("journal, a posted entry's account, another line changed too")
             << u"journal, a posted entry's account, another line changed too"_s << QString(journaltext::PostChanges);
     }
@@ -1123,7 +1129,7 @@ private slots:
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         key(Qt::Key_Escape);
         QCOMPARE(m_services->messages.texts(), closing.isEmpty() ? QStringList() : QStringList { closing });
-        QTRY_VERIFY(!m_form->registry().isLoaded(window));
+        QTRY_VERIFY(!m_form->registry().isShown(window));
     }
 
     // A number the chart refuses as a command leaves its cell keeps the
