@@ -126,10 +126,10 @@ void PurchaseDocumentPage::showRefusal(const PurchasePageCheck& check)
         m_d.party->setFocus();
         break;
     case PageFocus::DateCell:
-        m_d.date->setFocus();
+        focusRefusedCell(m_d.date, 1, 1);
         break;
     case PageFocus::GridCell:
-        focusGridCell(grid, check.FocusColumn, check.FocusRow, true);
+        focusRefusedCell(grid, check.FocusColumn, check.FocusRow);
         break;
     case PageFocus::Grid:
         if (m_kind == DocPurchaseOrder)

@@ -313,10 +313,10 @@ private:
                 m_d.party->setFocus();
                 break;
             case InvoiceFocus::Date:
-                m_d.date->setFocus();
+                focusRefusedCell(m_d.date, 1, 1);
                 break;
             case InvoiceFocus::AccountCell:
-                focusGridCell(m_grid, 5, check.Row, true);
+                focusRefusedCell(m_grid, 5, check.Row);
                 break;
             case InvoiceFocus::Grid:
                 m_grid->setFocus();

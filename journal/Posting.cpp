@@ -75,6 +75,14 @@ private:
     {
         out.warnings.append(message);
         place(column);
+        out.valueRefused = false;
+    }
+    // A refusal of the value the cell holds (a date, an account, an amount,
+    // a party, a check number), not of the entry as a whole.
+    void refuseValue(const QString& message, int column)
+    {
+        refuse(message, column);
+        out.valueRefused = true;
     }
 
     void newEntry()
@@ -99,7 +107,7 @@ private:
         }
         if (!isPostableDate(entryDate)) {
             cursorRow = first;
-            refuse(postingtext::DateRequired, 1);
+            refuseValue(postingtext::DateRequired, 1);
             return;
         }
         const bool whole = checkWholeEntry(true);
@@ -111,7 +119,7 @@ private:
                 named = !trimBlanks(lines[i].account).isEmpty() && !trimBlanks(lines[i].name).isEmpty();
             if (!named) {
                 cursorRow = in.currentRow;
-                refuse(postingtext::PartyRequired, L.partyColumn());
+                refuseValue(postingtext::PartyRequired, L.partyColumn());
                 return;
             }
         }
@@ -138,7 +146,7 @@ private:
         if (!lines.isEmpty()) {
             if (!isPostableDate(entryDate)) {
                 cursorRow = first;
-                refuse(postingtext::DateRequired, 1);
+                refuseValue(postingtext::DateRequired, 1);
                 return;
             }
             if (!EntryFitsJournal(c, lines.size(), number)) {
@@ -203,18 +211,18 @@ private:
             offered = true;
             if (!inChart(account)) {
                 out.enableChart = true;
-                refuse(postingtext::AccountRequired, 3);
+                refuseValue(postingtext::AccountRequired, 3);
                 return false;
             }
             if (debit.isZero() && credit.isZero()) {
-                refuse(postingtext::AmountRequired, 4);
+                refuseValue(postingtext::AmountRequired, 4);
                 return false;
             }
             if (((isReceivable(account) && c.CustomerCount() > 0) || (isPayable(account) && c.VendorCount() > 0))
                 && trimBlanks(party).isEmpty()) {
                 if (in.partyRow > 0)
                     cursorRow = in.partyRow;
-                refuse(postingtext::PartyRequired, L.partyColumn());
+                refuseValue(postingtext::PartyRequired, L.partyColumn());
                 rowOk = false;
             }
             if (addEntryLine(account, debit, credit, party))
@@ -263,7 +271,7 @@ private:
             const QString name = trimBlanks(s.text(L.partyColumn(), r));
             if (name.isEmpty()
                 && ((isReceivable(acct) && c.CustomerCount() > 0) || (isPayable(acct) && c.VendorCount() > 0))) {
-                refuse(postingtext::PartyRequired, L.partyColumn());
+                refuseValue(postingtext::PartyRequired, L.partyColumn());
                 rowOk = false;
                 continue;
             }
@@ -312,7 +320,7 @@ private:
                     if (line.Journal == JournalCashPayments
                         && line.Reference.trimmed().compare(reference, Qt::CaseInsensitive) == 0) {
                         cursorRow = r0;
-                        refuse(postingtext::DuplicateCheck, 2);
+                        refuseValue(postingtext::DuplicateCheck, 2);
                         return false;
                     }
                 }
@@ -380,7 +388,7 @@ private:
             }
         }
         if (named == 0 && controlLine) {
-            refuse(vendors ? postingtext::VendorRequired : postingtext::CustomerRequired, L.partyColumn());
+            refuseValue(vendors ? postingtext::VendorRequired : postingtext::CustomerRequired, L.partyColumn());
             return false;
         }
         if (named >= 2) {

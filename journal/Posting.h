@@ -82,6 +82,9 @@ struct PostingOutcome {
     // Where the last refusal put the cursor (edit mode, grid focus); nothing
     // when the grid only takes the focus with its active cell unchanged.
     std::optional<GridCell> cursor;
+    // That refusal is of the value the cell holds (a date, an account, an
+    // amount, a party, a check number): Escape there puts back the one before.
+    bool valueRefused = false;
     bool refused = false;
     bool journalPosted = false; // JournalPosted := -1 (general and cash payments journals)
     bool enableChart = false; // the page's Chart of Accounts button is enabled

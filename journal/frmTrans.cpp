@@ -149,6 +149,7 @@ void frmTrans::buildControls()
 
     SpreadGrid* grid = m_ui.grdSpecial;
     connect(grid, &SpreadGrid::change, this, &frmTrans::grdSpecial_Change);
+    connect(grid, &SpreadGrid::committedTextWithdrawn, this, &frmTrans::refusedValueWithdrawn);
     connect(grid, &SpreadGrid::editMode, this,
         [this](int column, int row, int mode, bool) { grdSpecial_EditMode(column, row, mode); });
     connect(grid, &SpreadGrid::leaveCell, this, &frmTrans::grdSpecial_LeaveCell);

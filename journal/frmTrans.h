@@ -177,6 +177,9 @@ private:
 
     // The grid's events while the user keys.
     void grdSpecial_Change(int column, int row);
+    // Escape put back the value before one Post refused: the entry is a
+    // change only while another value the student typed stands in it.
+    void refusedValueWithdrawn(int column, int row);
     void grdSpecial_EditMode(int column, int row, int mode);
     void grdSpecial_LeaveCell(int column, int row, int newColumn, int newRow, bool& cancel);
     void grdSpecial_KeyPress(int& keyAscii);

@@ -69,6 +69,18 @@ void frmTrans::grdSpecial_Change(int column, int row)
         UpdateProof();
 }
 
+void frmTrans::refusedValueWithdrawn(int, int row)
+{
+    const int entry = entryOfRow(row);
+    if (entry == 0 || m_vars.EditedEntryNumber != entry)
+        return;
+    for (int r = 1; r < m_vars.RowEntryNumbers.size(); ++r) {
+        if (m_vars.RowEntryNumbers[r] == entry && m_ui.grdSpecial->rowHoldsEdits(r))
+            return;
+    }
+    m_vars.EditedEntryNumber = 0;
+}
+
 void frmTrans::grdSpecial_EditMode(int column, int row, int mode)
 {
     m_vars.CurrentRow = row;

@@ -66,6 +66,8 @@ void frmTrans::cmdPost_Click()
         if (out.cursor) {
             m_vars.CursorRow = out.cursor->row;
             PlaceGridCursor(out.cursor->column);
+            if (out.valueRefused)
+                m_ui.grdSpecial->refuseCommittedText(out.cursor->column, out.cursor->row);
         } else {
             m_ui.grdSpecial->setFocus();
         }

@@ -96,6 +96,7 @@ public:
         connect(m_grid, &SpreadGrid::change, this, &Work::gridChange);
         connect(m_grid, &SpreadGrid::keyPress, this, &Work::gridKeyPress);
         connect(m_grid, &SpreadGrid::leaveCell, this, &Work::gridLeaveCell);
+        connect(m_grid, &SpreadGrid::committedTextWithdrawn, this, &Work::refusedValueWithdrawn);
         connect(m_ui.cmdPayOk, &QPushButton::clicked, this, [this] { ok(m_currentRow); });
         connect(m_ui.cmdPayDelete, &QPushButton::clicked, this, &Work::deleteRow);
         connect(m_ui.cmdTaxes, &QPushButton::clicked, this, &Work::calculateTaxes);
@@ -146,6 +147,7 @@ private:
         const WaitCursor wait;
         m_filling = true;
         m_changedRow = 0;
+        m_taxedRow = 0;
         const int n = count();
         m_grid->setRedraw(false);
         m_grid->setMaxRows(n + 2);
@@ -257,6 +259,15 @@ private:
         if (trimBlanks(active).isEmpty() && row >= count() + 1 && col == PayEmployeeColumn)
             return;
         m_changedRow = row;
+    }
+
+    // Escape put back the value before one that OK refused: the row is a
+    // change only while another value the student typed stands in it, or
+    // the taxes worked out for it.
+    void refusedValueWithdrawn(int, int row)
+    {
+        if (row == m_changedRow && row != m_taxedRow && !m_grid->rowHoldsEdits(row))
+            m_changedRow = 0;
     }
 
     void gridKeyPress(int& key)
@@ -392,6 +403,7 @@ private:
             for (const auto& [col, amount] : cells)
                 m_grid->setCellText(col, row, amount.toPlainString());
             m_changedRow = row;
+            m_taxedRow = row;
         }
         focusGridCell(m_grid, std::max(m_grid->activeColumn(), 1), row, true);
         CalcGrossPay(row);
@@ -437,7 +449,9 @@ private:
                 FillEmployeeList(row);
                 m_grid->setListIndex(PayEmployeeColumn, row, 0);
             }
-            if (checked.FocusColumn > 0)
+            if (checked.FocusColumn > 0 && checked.ValueRefused)
+                focusRefusedCell(m_grid, checked.FocusColumn, row);
+            else if (checked.FocusColumn > 0)
                 focusGridCell(m_grid, checked.FocusColumn, row, true);
             finishOk();
             return false;
@@ -498,6 +512,7 @@ private:
     SpreadGrid* m_grid;
     bool m_filling = false;
     int m_changedRow = 0;
+    int m_taxedRow = 0; // the row Calculate Taxes last filled
     int m_currentRow = 0;
     int m_currentCol = 0;
     int m_lastChosen = 0; // -1: a text that matches no employee

@@ -74,9 +74,10 @@ PayrollOkResult checkPayrollRow(const CompanyData& company, const PayrollRowSnap
     PayrollOkResult result;
     const int count = company.PayrollTransactionCount();
     const bool stored = row.Row >= 1 && row.Row <= count;
-    const auto refuse = [&](const QString& message, int column) {
+    const auto refuse = [&](const QString& message, int column, bool valueRefused = true) {
         result.Message = message;
         result.FocusColumn = column;
+        result.ValueRefused = valueRefused;
         return result;
     };
     result.Employee = payrollEmployeeByName(company, row.EmployeeText);
@@ -106,9 +107,9 @@ PayrollOkResult checkPayrollRow(const CompanyData& company, const PayrollRowSnap
     if (blankName)
         return refuse(QStringLiteral("Employee name is required."), 2);
     if (!stored && count >= MaxPayrollTransactions)
-        return refuse(QStringLiteral("Maximum payroll transactions exceeded."), 1);
+        return refuse(QStringLiteral("Maximum payroll transactions exceeded."), 1, false);
     if (company.Setup.PayrollOnly == 0 && row.Gross.times(employee.PayPeriods) > Money::fromUnits(899999))
-        return refuse(QStringLiteral("Pay is excessive."), 0);
+        return refuse(QStringLiteral("Pay is excessive."), 0, false);
 
     result.Outcome = PayrollOkOutcome::Store;
     result.Slot = stored ? row.Row : count + 1;

@@ -53,6 +53,9 @@ struct PayrollOkResult {
     PayrollOkOutcome Outcome = PayrollOkOutcome::Refused;
     QString Message;
     int FocusColumn = 0; // 0: the cursor is not moved
+    // The refusal is of the value the row holds in FocusColumn, not of the
+    // row's place (a full table): Escape there puts back the value before.
+    bool ValueRefused = false;
     int Employee = 0; // the employee of the row
     int Slot = 0; // where the transaction goes (a new one: count + 1)
     PayrollTransaction Transaction;

@@ -1,6 +1,7 @@
 // Access keys and option groups for every window, as one application-wide filter.
 #include "platform/AccessKeys.h"
 
+#include "core/Services.h"
 #include "platform/AccessKeyLabel.h"
 #include "platform/CommandStart.h"
 #include "platform/SpreadGrid.h"
@@ -157,18 +158,43 @@ private:
             event->ignore();
             return true;
         }
-        if (event->modifiers() != Qt::AltModifier)
+        if (event->modifiers() != Qt::AltModifier && !altLetter(event))
             return false;
         QWidget* scope = accessKeyScope(widget);
-        if (!scope)
-            return false;
         const AccessKeyClaim claim = accessKeyClaim(scope, event);
-        if (!claim.control)
+        if (claim.control) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                if (claim.usable)
+                    useAccessKey(claim);
+                else
+                    beeper().beep();
+            }
+            return true;
+        }
+        // A letter no control claims goes on to the menu titles, which hold
+        // it as a shortcut; one that reaches the keys here has found none,
+        // and it is no typing: it does nothing but beep, as a letter no menu
+        // holds does. An open menu or list keeps its own letters.
+        if (event->type() != QEvent::KeyPress || !altLetter(event) || widget->window()->windowType() == Qt::Popup)
             return false;
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            useAccessKey(claim);
+        beeper().beep();
         return true;
+    }
+
+    // A letter or digit with Alt (Shift allowed): an access key, never
+    // typing. Ctrl+Alt is the AltGr of some keyboards, which types.
+    static bool altLetter(const QKeyEvent* event)
+    {
+        const Qt::KeyboardModifiers mods = event->modifiers();
+        if (!(mods & Qt::AltModifier)
+            || (mods & (Qt::ControlModifier | Qt::MetaModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)))
+            return false;
+        const int key = event->key();
+        if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+            return true;
+        const QString text = event->text();
+        return text.size() == 1 && text.at(0).isLetterOrNumber();
     }
 
     // A Ctrl key that a menu of the window offers (Ctrl+A, Maintain Accounts)

@@ -3,12 +3,14 @@
 //   focus whose caption underlines that letter (a button, a tab of a strip, a
 //   box through its label, a group frame's title) ahead of any menu of the
 //   main window. A letter that the window claims only through a disabled or
-//   hidden control of what it shows does nothing, so that a key never means
-//   one thing at one size or state of the window and another at another. A
-//   control on a page that is not shown, or inside a frame hidden as a whole,
-//   claims no letter: its letter goes on to the menus. An area the window
-//   puts in front (giveLettersFirst) has its letters ahead of the rest of the
-//   window while it shows.
+//   hidden control of what it shows does nothing but beep, so that a key
+//   never means one thing at one size or state of the window and another at
+//   another. A control on a page that is not shown, or inside a frame hidden
+//   as a whole, claims no letter: its letter goes on to the menus. An area
+//   the window puts in front (giveLettersFirst) has its letters ahead of the
+//   rest of the window while it shows. An Alt letter (or digit) that neither
+//   a control nor a menu title takes is never typing: it beeps, in every
+//   window; Ctrl+Alt, the AltGr of some keyboards, types as it does.
 // - the menu bar: Alt alone and F10 give a main window's menu bar the keys
 //   (not under a modal dialog); Escape gives them back. A work window's frame
 //   leaves to the menus the keys they hold (Ctrl+W is File > Close).

@@ -40,6 +40,14 @@ bool moveCursorAsUser(SpreadGrid* grid, int column, int row, bool focus, bool ed
     return true;
 }
 
+void focusRefusedCell(SpreadGrid* grid, int column, int row)
+{
+    if (!grid)
+        return;
+    focusGridCell(grid, column, row, true);
+    grid->refuseCommittedText(column, row);
+}
+
 bool focusOnlyLent(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;

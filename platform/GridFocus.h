@@ -12,9 +12,10 @@ class QWidget;
 namespace corvana
 {
 
+class SpreadGrid;
+
 void focusGridCell(QWidget* grid, int column, int row, bool editMode = false);
 
-class SpreadGrid;
 // The cursor moved for the student by a command (to the new-entry row, say)
 // as a click on the cell would move it (SpreadGrid::moveAsUser), the grid
 // taking the focus first when asked and the cell then, when asked, its edit
@@ -22,6 +23,12 @@ class SpreadGrid;
 // about before it goes. False when they kept the cursor (a refusal: it stays
 // in that cell, the grid taking the keys back) or placed it themselves.
 bool moveCursorAsUser(SpreadGrid* grid, int column, int row, bool focus = true, bool editMode = true);
+
+// A command refused the value it read in a cell of the grid and has said
+// why: the cursor goes back into the cell in edit mode, and Escape there
+// puts back what the cell held before the student's last edit of it
+// (SpreadGrid::refuseCommittedText).
+void focusRefusedCell(SpreadGrid* grid, int column, int row);
 
 // A focus change that only lends the focus for a while, to a pop-up (a
 // list's, a calendar's) or to another window (a message box), and gives it

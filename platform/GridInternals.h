@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QHeaderView>
+#include <QPoint>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -55,6 +56,32 @@ private:
     int* m_depth;
 };
 
+// The cell whose commit or whose leaving by the student a grid is reporting,
+// for as long as the report lasts.
+class ReportedCell
+{
+public:
+    ReportedCell(QObject* owner, QPoint& reported, int column, int row)
+        : m_owner(owner)
+        , m_reported(&reported)
+        , m_saved(reported)
+    {
+        reported = QPoint(column, row);
+    }
+    ~ReportedCell()
+    {
+        if (m_owner)
+            *m_reported = m_saved;
+    }
+    ReportedCell(const ReportedCell&) = delete;
+    ReportedCell& operator=(const ReportedCell&) = delete;
+
+private:
+    QPointer<QObject> m_owner;
+    QPoint* m_reported;
+    QPoint m_saved;
+};
+
 // The text box of a cell editor: the editor itself, or a list's own text box;
 // nullptr for a list that takes no typing.
 QLineEdit* lineEditOf(QWidget* editor);
@@ -63,11 +90,44 @@ bool checkedText(const QString& text);
 
 struct GridCell {
     QString text;
+    // What the student's edits of the cell stood over, until the program
+    // writes another value: the value the program gave it (edited), and the
+    // value before the last edit, which Escape puts back over a refused text
+    // (refused: the text now in the cell was refused, and a text typed over
+    // it stands over the same value).
+    QString programValue;
+    QString beforeLastEdit;
     quint16 format = 0;
     bool locked = false;
+    bool edited = false;
+    bool refused = false;
     qint16 listIndex = -1;
+    qint16 beforeLastEditListIndex = -1;
     QRgb back = 0; // alpha 0: the grid's default
     QRgb fore = 0;
+
+    // The student's edit committed a new text over the one the cell holds.
+    void studentCommits()
+    {
+        if (!refused) {
+            beforeLastEdit = text;
+            beforeLastEditListIndex = listIndex;
+        }
+        if (!edited)
+            programValue = text;
+        edited = true;
+        refused = false;
+    }
+    // The program wrote another value: the student's edits are over.
+    void programWrites()
+    {
+        programValue.clear();
+        beforeLastEdit.clear();
+        beforeLastEditListIndex = -1;
+        edited = false;
+        refused = false;
+    }
+    bool holdsEdit() const { return edited && text != programValue; }
 };
 
 // The cells, 1-based as the grid counts them, and the formats they share.

@@ -232,6 +232,7 @@ void SpreadGrid::setCellText(int column, int row, const QString& text)
     GridCell& c = m_model->cell(column, row);
     const EarlierValue written = writtenValue(column, row, text);
     const QString& value = written.text;
+    programWriting(column, row, value);
     c.text = value;
     c.listIndex = static_cast<qint16>(written.listIndex);
     if (m_session.open && m_session.editor && m_session.col == column && m_session.row == row) {
@@ -240,6 +241,13 @@ void SpreadGrid::setCellText(int column, int row, const QString& text)
         m_session.userChanged = false;
     }
     repaintCells();
+}
+
+void SpreadGrid::programWriting(int column, int row, const QString& value)
+{
+    GridCell& c = m_model->cell(column, row);
+    if (c.text != value && m_reportedCell != QPoint(column, row))
+        c.programWrites();
 }
 
 SpreadGrid::EarlierValue SpreadGrid::writtenValue(int column, int row, const QString& text) const
@@ -443,8 +451,11 @@ void SpreadGrid::clearRange(const GridRange& range, ClearParts parts)
         for (int c = c1; c <= c2; ++c) {
             GridCell& cell = m_model->cell(c, r);
             if (parts & ClearText) {
+                programWriting(c, r, QString());
                 cell.text.clear();
                 cell.listIndex = -1;
+                if (m_refusedCommit.at(c, r))
+                    m_refusedCommit = {};
             }
             if (parts & ClearFormat)
                 cell.format = 0;

@@ -229,6 +229,16 @@ public:
     // back `earlier`, the value the cell held before the student's edits,
     // as the program writes it (setCellText).
     void refuseCommittedText(int column, int row, const QString& earlier);
+    // The same, the earlier value being the one the cell held before the
+    // student's last edit of it (before the first of the texts refused
+    // there one after another); over a value the program wrote, Escape has
+    // nothing to put back.
+    void refuseCommittedText(int column, int row);
+    // Whether a cell of the row holds a value the student typed over the
+    // one the program gave it (a write of another value by the program
+    // ends that; the rewrite of a cell by the handlers of the student's own
+    // commit or move from it, such as a number shown with its title, does not).
+    bool rowHoldsEdits(int row) const;
     // Edit mode: on starts editing the active cell (editMode 1) and keeps
     // editing on as the cursor moves; off ends it (editMode 0).
     void setEditMode(bool on);
@@ -477,6 +487,11 @@ private:
     };
     EarlierValue m_lastCommit;
     EarlierValue m_refusedCommit;
+    // The cell whose commit or whose leaving by the student is being reported.
+    QPoint m_reportedCell;
+    // A program's write of text into a cell: another value than it holds
+    // ends the student's edits there (but not from the handlers reporting it).
+    void programWriting(int column, int row, const QString& value);
     // What a program's write of text puts in a cell: a number in the cell's
     // places, the entry of a list.
     EarlierValue writtenValue(int column, int row, const QString& text) const;

@@ -286,17 +286,16 @@ bool SpreadGrid::endSession(EndReason reason)
     }
     if (changed) {
         GridCell& cell = m_model->cell(c, r);
-        // The value before: before a refused text still held here, the one the cell kept.
-        if (m_refusedCommit.at(c, r))
-            m_lastCommit = m_refusedCommit;
-        else
-            m_lastCommit = { true, c, r, cell.text, cell.listIndex };
+        // The value before: before a refused text still in the cell, the one the cell kept.
+        cell.studentCommits();
+        m_lastCommit = { true, c, r, cell.beforeLastEdit, cell.beforeLastEditListIndex };
         m_refusedCommit = {};
         cell.text = newText;
         cell.listIndex = static_cast<qint16>(newListIndex);
         repaintCells();
     }
     DepthGuard depth(this, m_eventDepth);
+    const gridinternal::ReportedCell reported(this, m_reportedCell, c, r);
     QPointer<SpreadGrid> self(this);
     if (changed) {
         emit change(c, r);
@@ -354,14 +353,42 @@ bool SpreadGrid::editRefused() const
 void SpreadGrid::refuseCommittedText()
 {
     m_committedRefused = true;
-    if (m_lastCommit.held)
-        m_refusedCommit = m_lastCommit;
+    if (!m_lastCommit.held)
+        return;
+    m_refusedCommit = m_lastCommit;
+    if (validCell(m_lastCommit.col, m_lastCommit.row))
+        m_model->cell(m_lastCommit.col, m_lastCommit.row).refused = true;
 }
 
 void SpreadGrid::refuseCommittedText(int column, int row, const QString& earlier)
 {
-    if (validCell(column, row))
-        m_refusedCommit = writtenValue(column, row, earlier);
+    if (!validCell(column, row))
+        return;
+    m_refusedCommit = writtenValue(column, row, earlier);
+    GridCell& cell = m_model->cell(column, row);
+    cell.beforeLastEdit = m_refusedCommit.text;
+    cell.beforeLastEditListIndex = static_cast<qint16>(m_refusedCommit.listIndex);
+    cell.refused = true;
+}
+
+void SpreadGrid::refuseCommittedText(int column, int row)
+{
+    if (!validCell(column, row))
+        return;
+    GridCell& cell = m_model->cell(column, row);
+    if (!cell.edited)
+        return;
+    m_refusedCommit = { true, column, row, cell.beforeLastEdit, cell.beforeLastEditListIndex };
+    cell.refused = true;
+}
+
+bool SpreadGrid::rowHoldsEdits(int row) const
+{
+    for (int column = 1; column <= maxColumns() && row >= 1 && row <= maxRows(); ++column) {
+        if (m_model->cell(column, row).holdsEdit())
+            return true;
+    }
+    return false;
 }
 
 void SpreadGrid::withdrawRefusedCommit(int column, int row)
@@ -371,9 +398,14 @@ void SpreadGrid::withdrawRefusedCommit(int column, int row)
     if (!validCell(column, row))
         return;
     GridCell& cell = m_model->cell(column, row);
-    if (cell.text != earlier.text) {
-        cell.text = earlier.text;
-        cell.listIndex = static_cast<qint16>(earlier.listIndex);
+    cell.refused = false;
+    const bool differs = cell.text != earlier.text;
+    cell.text = earlier.text;
+    cell.listIndex = static_cast<qint16>(earlier.listIndex);
+    if (cell.text == cell.programValue)
+        cell.programWrites();
+    const gridinternal::ReportedCell reported(this, m_reportedCell, column, row);
+    if (differs) {
         repaintCells();
         QPointer<SpreadGrid> self(this);
         emit change(column, row);
@@ -462,7 +494,10 @@ bool SpreadGrid::userMove(int column, int row)
         return true;
     }
     bool cancel = false;
-    emit leaveCell(c, r, column, row, cancel);
+    {
+        const gridinternal::ReportedCell reported(this, m_reportedCell, c, r);
+        emit leaveCell(c, r, column, row, cancel);
+    }
     if (handlerTookOver())
         return false;
     if (cancel || !validCell(column, row))

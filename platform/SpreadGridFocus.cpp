@@ -385,7 +385,10 @@ void SpreadGrid::leftGrid()
     if (m_hasFocus)
         return; // a handler gave the focus back
     bool cancel = false;
-    emit leaveCell(m_activeCol, m_activeRow, -1, -1, cancel);
+    {
+        const gridinternal::ReportedCell reported(this, m_reportedCell, m_activeCol, m_activeRow);
+        emit leaveCell(m_activeCol, m_activeRow, -1, -1, cancel);
+    }
     if (!self || m_hasFocus)
         return;
     emit lostFocus();

@@ -2,6 +2,7 @@
 #include "reports/DateCells.h"
 
 #include "platform/GridCellFormat.h"
+#include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
@@ -74,7 +75,7 @@ bool dateRangeIsValid(Shell& shell, SpreadGrid* start, SpreadGrid* end)
         if (!dateOfDisplay(box->cellText(1, 1), separator).isValid()) {
             shell.message(
                 QStringLiteral("The date must be valid and must be in the format mm/dd/yy"), MsgIcon::Warning);
-            box->setFocus();
+            focusRefusedCell(box, 1, 1);
             return false;
         }
     }

@@ -9,8 +9,10 @@
 #include "core/Names.h"
 #include "documents/DocumentPage.h"
 #include "documents/OtherActivities.h"
+#include "documents/PurchaseDocumentRules.h"
 #include "documents/frmOTrans.h"
 #include "journal/JournalEditing.h"
+#include "journal/Posting.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
 #include "payroll/BudgetPage.h"
@@ -472,6 +474,92 @@ class TestRefusedTyping : public JournalWindowFixture
         if (name == u"find"_s || name == u"find next"_s)
             return journalFind(name == u"find next"_s);
         return toolsCommand();
+    }
+
+    // Where a page's command (OK, Post) refuses a value the student typed:
+    // the cell, the text typed there (the keys), the refusal, and the window.
+    struct CommandRefusal {
+        Scene at;
+        QString keys;
+        QString refusal;
+        QPointer<QWidget> window;
+    };
+
+    CommandRefusal commandRefusal(const QString& page)
+    {
+        const QString backspace(QChar(u'\b'));
+        CommandRefusal r;
+        if (page.startsWith(u"journal,"_s)) {
+            const bool posted = page.startsWith(u"journal, a posted entry's account"_s);
+            if (posted)
+                store(JournalGeneral, u"06/05/08"_s, u"J1"_s, { dr(u"6100"_s, 50), cr(u"1100"_s, 50) });
+            frmTrans* w = openJournal();
+            if (!w)
+                return {};
+            const auto rowOf = [&](const QString& account) {
+                int row = 1;
+                while (row < run().FindGridRows && !grid(w)->cellText(3, row).startsWith(account))
+                    ++row;
+                return row;
+            };
+            int row = 1;
+            if (posted) {
+                if (page.endsWith(u"another line changed too"_s)) {
+                    keyCell(w, 3, rowOf(u"1100"_s), u"1400"_s);
+                    key(Qt::Key_Tab);
+                }
+                row = rowOf(u"6100"_s);
+            } else {
+                row = run().FindGridRows + 1;
+                keyCell(w, 1, row, QString());
+                typeAcross({ u"06/05/08"_s, u"J20"_s, u"6100"_s, u"50"_s });
+                keyCell(w, 3, row + 1, QString());
+                typeAcross({ u"1100"_s, QString(), u"50"_s });
+            }
+            r.at = { grid(w), 3, row, w->ui().pages[GeneralIndex].cmdPost };
+            r.keys = u"9999"_s;
+            r.refusal = postingtext::AccountRequired;
+            r.window = w;
+        } else if (page.startsWith(u"journal report"_s)) {
+            r.at = reportDialog(1, 0).at;
+            r.window = m_form->registry().find(windows::frmJReport);
+            r.keys = backspace;
+            r.refusal = u"The date must be valid and must be in the format mm/dd/yy"_s;
+        } else if (page.startsWith(u"payroll"_s)) {
+            PayrollTransaction& stored = *company().PayrollTransactions.append();
+            stored.EmployeeNumber = u"1"_s;
+            stored.CheckNumber = u"1001"_s;
+            stored.Date = u"06/01/08"_s;
+            stored.RegularHours = Money::fromUnits(40);
+            stored.GrossPay = Money::fromUnits(600);
+            stored.FederalTax = Money::fromUnits(50);
+            frmOTrans* w = otherActivities(PayrollPageIndex);
+            if (!w)
+                return {};
+            const PayrollPage::Controls& p = w->page<PayrollPage>(PayrollPageIndex)->ui();
+            const bool hours = page == u"payroll, a stored row's hours"_s;
+            r.at = { p.grdPayTrans, hours ? 5 : 3, 1, p.cmdPayOk };
+            r.keys = hours ? u"0"_s : backspace;
+            r.refusal = hours ? u"Net pay is zero or negative!"_s : u"A check number is required."_s;
+            r.window = w;
+        } else {
+            const int index = page.startsWith(u"sales"_s) ? SalesInvoicePageIndex
+                : page.startsWith(u"purchase order"_s)    ? PurchaseOrderPageIndex
+                                                          : PurchaseInvoicePageIndex;
+            const bool date = page.endsWith(u"date emptied"_s);
+            r.at = documentScene(index, date);
+            r.window = m_form->registry().find(windows::frmOTrans);
+            if (date) {
+                r.keys = backspace;
+                r.refusal = u"The date must be valid and must be in the format mm/dd/yy"_s;
+            } else {
+                r.at.column = 5;
+                r.keys = u"9999"_s;
+                r.refusal = index == SalesInvoicePageIndex ? u"9999 is not in the chart of accounts."_s
+                                                           : unknownDocumentAccountText(u"9999"_s);
+            }
+        }
+        return r;
     }
 
 private slots:
@@ -985,6 +1073,63 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(m_services->messages.texts(), QStringList());
         QVERIFY(!window || !m_form->registry().isShown(window->objectName()));
+    }
+
+    // A value that a page's command refuses (the sales invoice's account
+    // not in the chart, a document's date emptied, a payroll row's check
+    // number or hours, a journal entry's account) stays in its cell with the
+    // cursor; Escape there puts back what the cell held before the edit and
+    // the page's change mark with it, and the window stays; the next Escape
+    // is the page's Close, which asks only about what still differs.
+    void escapeWithdrawsAValueACommandRefused_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("closing"); // what Close then asks
+        const QString document = QString::fromUtf16(DocumentNotRecordedText);
+        for (const char* page : { "sales invoice, an account", "sales invoice, the date emptied",
+                 "purchase order, an account", "purchase invoice, an account", "purchase invoice, the date emptied" })
+            QTest::newRow(page) << QString::fromLatin1(page) << document;
+        QTest::newRow("payroll, a stored row's check number") << u"payroll, a stored row's check number"_s << QString();
+        QTest::newRow("payroll, a stored row's hours") << u"payroll, a stored row's hours"_s << QString();
+        QTest::newRow("journal, a new entry's account")
+            << u"journal, a new entry's account"_s << QString(journaltext::CloseUnposted);
+        QTest::newRow("journal, a posted entry's account") << u"journal, a posted entry's account"_s << QString();
+        QTest::newRow("journal report, the end date emptied") << u"journal report, the end date emptied"_s << QString();
+        QTest::newRow("journal, a posted entry's account, another line changed too")
+            << u"journal, a posted entry's account, another line changed too"_s << QString(journaltext::PostChanges);
+    }
+    void escapeWithdrawsAValueACommandRefused()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, closing);
+        const CommandRefusal r = commandRefusal(page);
+        SpreadGrid* g = r.at.grid;
+        QVERIFY(g && r.at.button && r.window);
+        const QString window = r.window->objectName();
+        const QString earlier = g->cellText(r.at.column, r.at.row);
+        QVERIFY(!earlier.isEmpty());
+        typeInto(g, r.at.column, r.at.row, r.keys);
+        const QString refused = g->cellText(r.at.column, r.at.row);
+        QVERIFY(refused != earlier);
+        m_services->messages.shown.clear();
+        QTest::mouseClick(r.at.button, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList { r.refusal });
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(g->isEditing());
+        QCOMPARE(g->activeColumn(), r.at.column);
+        QCOMPARE(g->activeRow(), r.at.row);
+        QCOMPARE(g->cellText(r.at.column, r.at.row), refused);
+
+        key(Qt::Key_Escape);
+        QCOMPARE(g->cellText(r.at.column, r.at.row), earlier);
+        QVERIFY(m_form->registry().isShown(window));
+        QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        key(Qt::Key_Escape);
+        QCOMPARE(m_services->messages.texts(), closing.isEmpty() ? QStringList() : QStringList { closing });
+        QTRY_VERIFY(!m_form->registry().isShown(window));
     }
 
     // A number the chart refuses as a command leaves its cell keeps the

@@ -3,10 +3,12 @@
 // controls, an area put in front), what goes on to the menus, F10 and
 // Escape at the menu bar, the menus' keys ahead of a work window's frame,
 // and Escape on a list box.
+#include "core/Services.h"
 #include "platform/AccessKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/MenuBarKeys.h"
 #include "platform/TabStrip.h"
+#include "tests/support/FakeServices.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -172,9 +175,15 @@ class TestAccessKeys : public QObject
 private slots:
     // A control on a page not shown or in a hidden frame claims no letter:
     // the letter goes on to the menus. A disabled or hidden control of what
-    // the window shows keeps its letter, which does nothing.
+    // the window shows keeps its letter, which does nothing but beep; so does
+    // a letter that nothing claims, whatever has the focus: it is no typing.
     void lettersOfWhatIsNotShownGoToTheMenus()
     {
+        fakes::CountingBeep beep;
+        Services services = installedServices();
+        services.beeper = &beep;
+        const Services previous = installServices(services);
+        const auto restore = qScopeGuard([&previous] { installServices(previous); });
         Main main;
         QVERIFY(activate(&main));
         WorkWindow* w = main.open();
@@ -191,7 +200,9 @@ private slots:
             w->text->setFocus();
         }
         QCOMPARE(w->reports, 0);
+        QCOMPARE(beep.count, 0);
 
+        w->text->selectAll();
         for (QPushButton* kept : { w->disabled, w->hiddenButton }) {
             const AccessKeyClaim claim = claimOf(w, Qt::Key(QKeySequence::mnemonic(kept->text())[0].key()));
             QCOMPARE(claim.control, kept);
@@ -202,6 +213,20 @@ private slots:
             QVERIFY(!QApplication::activePopupWidget());
             QVERIFY(!main.menuBar()->activeAction());
         }
+        QCOMPARE(beep.count, 2);
+        for (const Qt::KeyboardModifiers alt :
+            { Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier }) {
+            QVERIFY(!claimOf(w, Qt::Key_N).control);
+            QTest::keyClick(w->text, Qt::Key_N, alt);
+            QApplication::processEvents();
+            QVERIFY(!QApplication::activePopupWidget());
+        }
+        QCOMPARE(w->text->text(), u"Accounts"_s);
+        QCOMPARE(beep.count, 4);
+        // Ctrl+Alt, the AltGr of some keyboards, types.
+        QTest::sendKeyEvent(QTest::Click, w->text, Qt::Key_Q, u"@"_s, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(w->text->text(), u"@"_s);
+        QCOMPARE(beep.count, 4);
 
         // Shown, the page's letter is its own again.
         w->tabs->setActiveTab(1);

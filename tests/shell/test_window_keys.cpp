@@ -439,6 +439,75 @@ private slots:
         }
     }
 
+    // An Alt letter that no control of the window claims and no menu title
+    // holds types nothing, wherever the keys are (Required Accts.' account
+    // cell, the invoice number box, a journal cell): a beep, the text as it
+    // was. Ctrl+Alt (the AltGr of some keyboards) still types, and a menu
+    // title's letter still opens its menu.
+    void altLettersNoControlClaims_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("letter"); // one the window's captions do not underline
+        QTest::newRow("required accounts") << u"required accounts"_s << int(Qt::Key_N);
+        QTest::newRow("sales invoice") << u"sales invoice"_s << int(Qt::Key_N);
+        QTest::newRow("journal") << u"journal"_s << int(Qt::Key_J);
+    }
+    void altLettersNoControlClaims()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, letter);
+        QWidget* w = nullptr;
+        if (window == u"required accounts"_s) {
+            w = open(windows::frmSysSetup);
+            QVERIFY(w);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier); // Re&quired Accts.
+            auto* grid = w->findChild<SpreadGrid*>(controls::frmSysSetup::grdReqAcct);
+            QTRY_VERIFY(grid && grid->isVisible() && grid->isAncestorOf(QApplication::focusWidget()));
+        } else if (window == u"sales invoice"_s) {
+            w = open(windows::frmOTrans);
+            QVERIFY(w);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier); // Sales In&voice
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString(controls::frmOTrans::txtInvNo));
+        } else {
+            w = open(windows::frmTrans);
+            SpreadGrid* grid = w ? w->findChild<SpreadGrid*>() : nullptr;
+            QVERIFY(grid);
+            grid->setActiveCell(3, m_state->run.FindGridRows + 1); // the new entry's account
+            grid->setFocus();
+            grid->setEditMode(true);
+            QApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), u"11"_s);
+        }
+        auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(typing);
+        const QString before = typing->text();
+        const QKeyEvent alt(QEvent::KeyPress, letter, Qt::AltModifier);
+        QVERIFY(!accessKeyClaim(w, &alt).control);
+        m_services->beep.count = 0;
+
+        QTest::keyClick(typing, Qt::Key(letter), Qt::AltModifier);
+        QApplication::processEvents();
+        QCOMPARE(typing->text(), before);
+        QCOMPARE(m_services->beep.count, 1);
+        QCOMPARE(QApplication::focusWidget(), typing);
+        QVERIFY(!QApplication::activePopupWidget());
+
+        typing->selectAll();
+        QTest::sendKeyEvent(QTest::Click, typing, Qt::Key_Q, u"@"_s, Qt::ControlModifier | Qt::AltModifier);
+        QApplication::processEvents();
+        QCOMPARE(typing->text(), u"@"_s);
+        QCOMPARE(m_services->beep.count, 1);
+
+        QTest::keyClick(typing, Qt::Key_F, Qt::AltModifier);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY(menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QCOMPARE(menu->title(), u"&File"_s);
+        QCOMPARE(typing->text(), u"@"_s);
+        QCOMPARE(m_services->beep.count, 1);
+        menu->close();
+        QApplication::processEvents();
+    }
+
     // Ctrl+Tab and Ctrl+Shift+Tab leave the journal's and account
     // maintenance's grids for the next and previous control; Tab stays in them.
     void ctrlTabLeavesTheGrids()
