@@ -401,9 +401,9 @@ bool MaintenancePage::commitEdit()
     return m_ui.grid->commitEdit();
 }
 
-void MaintenancePage::refuseCommittedText()
+void MaintenancePage::refuseCommittedText(int column, int row, std::function<void()> sayWhy)
 {
-    m_ui.grid->refuseCommittedText();
+    m_ui.grid->refuseText(column, row, std::move(sayWhy));
 }
 
 void MaintenancePage::refuseCommittedText(int column, int row, const QString& earlier)
@@ -495,7 +495,9 @@ void MaintenancePage::leaveInPlaceCell(int column, int row, int newRow, bool& ca
     if (edit.refusal) {
         const QString refusal = edit.refusal(company, column, text);
         if (!refusal.isEmpty()) {
-            m_shell.message(refusal, MsgIcon::Warning);
+            // Said once the press that took the focus is over, or by the
+            // command it starts; the cursor stays in the cell.
+            grid->refuseText(column, row, [this, refusal] { m_shell.message(refusal, MsgIcon::Warning); });
             cancel = true;
             return;
         }

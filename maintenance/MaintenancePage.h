@@ -13,6 +13,7 @@
 #include "platform/WindowPage.h"
 
 #include <QColor>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -123,9 +124,11 @@ public:
     // For OK: ends the edit as leaving its cell would; false when the cell
     // refuses what was typed (it says so and keeps it): nothing is recorded.
     bool commitEdit();
-    // The key just committed is one the window refuses (it said so): the
-    // command that ended the edit goes no further.
-    void refuseCommittedText();
+    // The text just committed in a cell is one the window refuses (a key on
+    // file): sayWhy says so, now or once the press that took the focus is
+    // over (SpreadGrid::refuseText), and the command that ended the edit
+    // goes no further.
+    void refuseCommittedText(int column, int row, std::function<void()> sayWhy);
     // The OK command refused the value in a cell (it said so): Escape there
     // puts back `earlier`.
     void refuseCommittedText(int column, int row, const QString& earlier);

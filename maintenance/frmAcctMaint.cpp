@@ -354,8 +354,7 @@ bool frmAcctMaint::refuseDuplicateKey(int tab, int row)
     const QString message = duplicateKeyMessage(m_shell.company(), tab, row, p->cellText(1, row));
     if (message.isEmpty())
         return false;
-    m_shell.message(message, MsgIcon::Warning);
-    p->refuseCommittedText();
+    p->refuseCommittedText(1, row, [this, message] { m_shell.message(message, MsgIcon::Warning); });
     m_markBeforeRefusal = m_markBeforeChange;
     if (!p->kind().keyCheckedFirst) {
         // A repeated key is keyed afresh.
@@ -417,13 +416,20 @@ void frmAcctMaint::gridLeaveCell(int tab, int column, int row, int newColumn, in
             cancel = true;
             return;
         }
-        p->leaveInPlaceCell(column, row, newRow, cancel);
+        leaveInPlaceCell(p, column, row, newRow, cancel);
         return;
     }
     p->leaveRecordCell(column, row, newColumn, newRow);
     if (newRow != -1)
         p->showRowState(newRow <= count);
     askToRecordRow(tab, row, newRow);
+}
+
+void frmAcctMaint::leaveInPlaceCell(MaintenancePage* p, int column, int row, int newRow, bool& cancel)
+{
+    p->leaveInPlaceCell(column, row, newRow, cancel);
+    if (cancel)
+        m_markBeforeRefusal = { m_state.ChangedRow, m_changedTab };
 }
 
 void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
@@ -461,14 +467,14 @@ bool frmAcctMaint::queryUnload()
         const int row = p->activeRow();
         int column = p->activeColumn();
         // Row 0 stands for "another row": the question is asked as on leaving the cell.
-        p->leaveInPlaceCell(column, row, 0, cancel);
+        leaveInPlaceCell(p, column, row, 0, cancel);
         // A cell offered only as its row is left (the chart's department) is
         // offered too: the row is being left with the window.
         const InPlaceEditing& edit = *p->kind().inPlace;
         if (!cancel && edit.rowColumn > 0 && edit.rowColumn != column
             && edit.changed(m_shell.company(), edit.rowColumn, row, p->cellText(edit.rowColumn, row))) {
             column = edit.rowColumn;
-            p->leaveInPlaceCell(column, row, 0, cancel);
+            leaveInPlaceCell(p, column, row, 0, cancel);
         }
         if (cancel) {
             showRefusedCell(p->tab(), column, row);

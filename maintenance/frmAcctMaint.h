@@ -69,6 +69,9 @@ private:
     void redirectSpareRow(int tab);
     bool refuseDuplicateKey(int tab, int row);
     void askToRecordRow(int tab, int row, int newRow);
+    // A cell stored in place left (MaintenancePage::leaveInPlaceCell); a cell
+    // it refuses keeps the change mark as it is when Escape puts it back.
+    void leaveInPlaceCell(MaintenancePage* p, int column, int row, int newRow, bool& cancel);
     // The OK command on one row of a page, as the page's OK button records it.
     RecordOutcome recordRow(int tab, int row);
     // The value the OK command refused in a cell (the cursor there): Escape
@@ -95,7 +98,7 @@ private:
     int m_changedTab = -1;
     // The change mark as it stood before the last change, and as it goes
     // back when Escape withdraws a value refused in a cell (a key on file,
-    // a value the OK command refused).
+    // a department above the company's, a value the OK command refused).
     struct ChangeMark {
         int row = -1;
         int tab = -1;

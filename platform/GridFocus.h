@@ -39,8 +39,9 @@ bool focusOnlyLent(Qt::FocusReason reason);
 // page) as leaving its cell would, before anything decides about the typed
 // work: a text the cell takes is committed, its change event running, so the
 // window's own question sees it; a text the cell refuses, or that a handler
-// of its change refuses (refuseCommittedText), is refused once and stays,
-// the keys in it. False then: what was about to be left stays.
+// of its change or of the leaving refuses (SpreadGrid::refuseText), is
+// refused once and stays, the keys in it. False then: what was about to be
+// left stays.
 bool endEditsIn(QWidget* scope);
 
 } // namespace corvana

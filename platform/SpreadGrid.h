@@ -17,7 +17,8 @@
 //                                          before the cursor moves to another cell; setting cancel
 //                                          keeps it where it is (and in edit mode). newCol and newRow
 //                                          are -1 when the focus leaves the grid (cancel is then
-//                                          ignored: the focus has already gone).
+//                                          ignored: the focus has already gone; a handler that
+//                                          refuses the cell then calls refuseText).
 //   enterRow(row, isLastRow)               after the cursor moved to another row.
 //   keyPress(keyAscii)                     a character key (printable, Backspace 8, Tab 9 while the
 //                                          grid processes Tab, Enter 13, Esc 27); set it to 0 to
@@ -49,6 +50,8 @@
 // that press lasts: a command it starts ends the edit itself (commitEdit),
 // and otherwise, once the press is over, the cell gives its refusal (a year
 // says why, any other text beeps) and takes the keys back, the text kept.
+// A handler of change, editMode 0 or leaveCell that refuses what the cell
+// holds as the focus leaves (refuseText) waits the same way.
 // Leaving never puts the earlier value back over a refused text; Escape in
 // the cell and the program's own moves and rebuilds do. The focus going to
 // another window leaves the edit waiting in the cell until it comes back.
@@ -216,18 +219,28 @@ public:
     // the cell with the keys in it: the answer is then false, and the command
     // reads nothing and records nothing.
     bool commitEdit();
-    // For a handler of change or editMode 0 whose own check refuses the text
-    // just committed (it has said why and put the cursor back in the cell):
-    // the command that ended the edit with commitEdit then answers false too.
-    // Until a text the cell keeps is committed there, or the cursor or the
-    // program's writing moves on, Escape in the cell puts back the value it
-    // held before (change, then committedTextWithdrawn).
-    void refuseCommittedText();
-    // The same for a command that reads the grid once its edits are
-    // committed (a record button) and refuses the value it finds in a cell
-    // (it has said why and put the cursor there): Escape in that cell puts
-    // back `earlier`, the value the cell held before the student's edits,
-    // as the program writes it (setCellText).
+    // For a handler of the student's commit of a cell (change, editMode 0)
+    // or of his move from it (leaveCell) whose own check refuses what the
+    // cell holds: sayWhy gives the warning, then the cursor goes back to the
+    // cell in edit mode with its text selected, the grid taking the keys
+    // (when shown), and a commitEdit under way answers false, so that the
+    // command that ended the edit goes no further. Until a text the cell
+    // keeps is committed there, or the cursor or the program's writing moves
+    // on, Escape in the cell puts back the value it held before the
+    // student's edit (change, then committedTextWithdrawn). While the focus
+    // is leaving the grid for a control of its window (a click on a button,
+    // its access key, a tab), nothing is said as long as the press lasts:
+    // the command the press or key starts gives the one refusal as it ends
+    // the edits (commitEdit answers false, and the command stops there);
+    // when it starts none, the grid gives it once the press is over. The
+    // grid is not left meanwhile (no leaveCell to nowhere after a refused
+    // commit, no lostFocus).
+    void refuseText(int column, int row, std::function<void()> sayWhy);
+    // For a command that reads the grid once its edits are committed (a
+    // record button) and refuses the value it finds in a cell (it has said
+    // why and put the cursor there): Escape in that cell puts back
+    // `earlier`, the value the cell held before the student's edits, as the
+    // program writes it (setCellText), as after refuseText.
     void refuseCommittedText(int column, int row, const QString& earlier);
     // The same, the earlier value being the one the cell held before the
     // student's last edit of it (before the first of the texts refused
@@ -323,8 +336,9 @@ signals:
     void buttonClicked(int column, int row, bool buttonDown);
     void gotFocus();
     void lostFocus();
-    // Escape put back the value a cell held before a text a handler refused
-    // (refuseCommittedText): the window puts back what it marked with that change.
+    // Escape put back the value a cell held before a text a handler or a
+    // command refused (refuseText, refuseCommittedText): the window puts
+    // back what it marked with that change.
     void committedTextWithdrawn(int column, int row);
 
 protected:
@@ -381,8 +395,15 @@ private:
     bool editRefused() const;
     // The refusal of a text kept as the focus left, once the press is over.
     void refusalAfterFocusLeft();
-    // Forgets a handler's refusal as the focus left, once the press is over.
-    void pressOver();
+    // A handler's refusal held as the focus left, given once the press is
+    // over (when no command has given it).
+    void refusalHeldAfterPress();
+    // Gives a refusal held as the focus left and puts the cursor back in its
+    // cell; false when none was held.
+    bool sayHeldRefusal();
+    // The cursor back in a cell whose text was refused, in edit mode, the
+    // text selected, the grid taking the keys when shown.
+    void backInRefusedCell(int column, int row);
     // True when waiting still holds and the press that took the focus (or a
     // question it brought up) is over; otherwise again runs a little later
     // while waiting holds.
@@ -471,9 +492,16 @@ private:
     bool m_sayingRefusal = false; // the year's message is up: the edit stays
     bool m_refusalPending = false; // a refused text kept as the focus left waits for the press to end
     bool m_committedRefused = false; // a handler refused the text commitEdit committed
-    // A handler refused the text committed as the focus left: the command the
-    // same press or key starts goes no further (its refusal is said).
-    bool m_refusedThisPress = false;
+    bool m_leavingByFocus = false; // the edit ends and the cell is left as the focus leaves
+    // A handler refused the cell as the focus left: the refusal waits for the
+    // command the same press or key starts, or for the press to be over.
+    struct HeldRefusal {
+        bool held = false;
+        int col = 0;
+        int row = 0;
+        std::function<void()> sayWhy;
+    };
+    HeldRefusal m_heldRefusal;
     // A cell's value before the text the edit ending now committed, and
     // before a text a handler refused there (held until Escape, a commit the
     // cell keeps, or the cursor or the program's writing moving on).

@@ -350,14 +350,44 @@ bool SpreadGrid::editRefused() const
         && !committedText(editorText());
 }
 
-void SpreadGrid::refuseCommittedText()
+void SpreadGrid::refuseText(int column, int row, std::function<void()> sayWhy)
 {
     m_committedRefused = true;
-    if (!m_lastCommit.held)
+    refuseCommittedText(column, row);
+    if (m_leavingByFocus) {
+        // The press that took the focus may start a command; a message now
+        // would take that press's release from its button.
+        m_heldRefusal = { true, column, row, std::move(sayWhy) };
+        QTimer::singleShot(0, this, &SpreadGrid::refusalHeldAfterPress);
         return;
-    m_refusedCommit = m_lastCommit;
-    if (validCell(m_lastCommit.col, m_lastCommit.row))
-        m_model->cell(m_lastCommit.col, m_lastCommit.row).refused = true;
+    }
+    QPointer<SpreadGrid> self(this);
+    if (sayWhy)
+        sayWhy();
+    if (self)
+        backInRefusedCell(column, row);
+}
+
+void SpreadGrid::backInRefusedCell(int column, int row)
+{
+    if (!validCell(column, row))
+        return;
+    QPointer<SpreadGrid> self(this);
+    m_editModeOn = true;
+    setActiveCell(column, row);
+    if (!self || m_activeCol != column || m_activeRow != row)
+        return;
+    if (isVisible())
+        setFocus(Qt::OtherFocusReason);
+    if (!self)
+        return;
+    if (!m_session.open)
+        startSession(false);
+    if (!self || !m_session.open || !m_session.editor)
+        return;
+    if (m_hasFocus && !m_session.editor->hasFocus())
+        focusEditor(Qt::OtherFocusReason);
+    selectKeptText();
 }
 
 void SpreadGrid::refuseCommittedText(int column, int row, const QString& earlier)
@@ -417,10 +447,9 @@ void SpreadGrid::withdrawRefusedCommit(int column, int row)
 
 bool SpreadGrid::commitEdit()
 {
-    if (m_refusedThisPress) {
-        m_refusedThisPress = false;
+    // A refusal held as the focus left for this command is the command's to give.
+    if (sayHeldRefusal())
         return false;
-    }
     if (!m_session.open)
         return true;
     // The refusal is the command's to give, now, not once the press is over.

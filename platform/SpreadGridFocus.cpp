@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace corvana
 {
@@ -316,18 +317,17 @@ void SpreadGrid::onFocusLeft()
     }
     DepthGuard depth(this, m_eventDepth);
     QPointer<SpreadGrid> self(this);
-    m_committedRefused = false;
-    if (m_session.open && !endSession(EndReason::FocusLeft))
-        return;
+    // A handler that refuses the commit or the leaving says so once the press
+    // is over, or through the command it starts (refuseText).
+    const bool wasLeaving = std::exchange(m_leavingByFocus, true);
+    const bool ended = !m_session.open || endSession(EndReason::FocusLeft);
     if (!self)
         return;
-    // The window's own check refused what was committed and said why: a
-    // command the same press or key starts stops there.
-    if (m_committedRefused) {
-        m_refusedThisPress = true;
-        QTimer::singleShot(0, this, &SpreadGrid::pressOver);
-    }
-    leftGrid();
+    // A refused commit keeps the cell: the grid is not left.
+    if (ended && !m_heldRefusal.held)
+        leftGrid();
+    if (self)
+        m_leavingByFocus = wasLeaving;
 }
 
 bool SpreadGrid::pressOverWith(const bool& waiting, void (SpreadGrid::*again)())
@@ -344,10 +344,27 @@ bool SpreadGrid::pressOverWith(const bool& waiting, void (SpreadGrid::*again)())
     return true;
 }
 
-void SpreadGrid::pressOver()
+void SpreadGrid::refusalHeldAfterPress()
 {
-    if (pressOverWith(m_refusedThisPress, &SpreadGrid::pressOver))
-        m_refusedThisPress = false;
+    if (pressOverWith(m_heldRefusal.held, &SpreadGrid::refusalHeldAfterPress))
+        sayHeldRefusal();
+}
+
+bool SpreadGrid::sayHeldRefusal()
+{
+    if (!m_heldRefusal.held)
+        return false;
+    const HeldRefusal held = std::exchange(m_heldRefusal, {});
+    // A grid the program has hidden meanwhile (its page or window put away)
+    // has nobody to say it to.
+    if (!isVisible())
+        return true;
+    QPointer<SpreadGrid> self(this);
+    if (held.sayWhy)
+        held.sayWhy();
+    if (self)
+        backInRefusedCell(held.col, held.row);
+    return true;
 }
 
 void SpreadGrid::refusalAfterFocusLeft()
@@ -389,7 +406,8 @@ void SpreadGrid::leftGrid()
         const gridinternal::ReportedCell reported(this, m_reportedCell, m_activeCol, m_activeRow);
         emit leaveCell(m_activeCol, m_activeRow, -1, -1, cancel);
     }
-    if (!self || m_hasFocus)
+    // A handler that refused the leaving keeps the cell (refuseText).
+    if (!self || m_hasFocus || m_heldRefusal.held)
         return;
     emit lostFocus();
 }

@@ -159,11 +159,11 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     }
     if (number == trimBlanks(shown.account))
         return;
-    shell().message(QString(AccountNotInChart), MsgIcon::Warning);
-    focusGridCell(grid, 1, row, true);
-    // Whatever ended the edit (OK, Close, a command) stops at the number;
-    // Escape puts back the number before it, and the page's mark with it.
-    grid->refuseCommittedText();
+    // Whatever ended the edit (OK, Close, a command) stops at the number,
+    // the cursor back in its cell (the message waits for the press that took
+    // the focus to be over); Escape puts back the number before it, and the
+    // page's mark with it.
+    grid->refuseText(1, row, [this] { shell().message(QString(AccountNotInChart), MsgIcon::Warning); });
     if (!refusedBefore)
         m_markBeforeRefusal = markBefore;
     m_refusedRow = row;

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -873,17 +874,17 @@ private slots:
             << pick << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s << cancel << QStringList { saveAccount };
         QTest::newRow("pick, department, OK")
             << pick << int(TabAccounts) << u"6150"_s << 3 << u"2"_s << ok << QStringList { saveAccount };
-        // A refused department is refused as the focus leaves the cell for
-        // the button (Pick List, Alt+D), and again as the command leaves it.
+        // A refused department stops the command as it starts (the Pick
+        // List's OK, Alt+D, a click on a tab), said once.
         QTest::newRow("pick, department refused")
-            << pick << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1 << QStringList { departments, departments };
+            << pick << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1 << QStringList { departments };
         QTest::newRow("delete cancelled, title, OK")
             << del << int(TabAccounts) << u"6170"_s << 2 << u"Office Supplies"_s << ok
             << QStringList { u"Delete Supplies Expense?"_s, saveAccount };
         QTest::newRow("delete refused, title, Cancel") << del << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s
                                                        << cancel << QStringList { balance, saveAccount };
-        QTest::newRow("delete refused, department refused") << del << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1
-                                                            << QStringList { departments, balance, departments };
+        QTest::newRow("delete refused, department refused")
+            << del << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1 << QStringList { departments };
         QTest::newRow("delete refused, vendor name, Cancel")
             << del << int(TabVendors) << u"Northwind Supply"_s << 1 << u"Northwind Co."_s << cancel
             << QStringList { u"Cannot delete a vendor account with a balance."_s,
@@ -904,7 +905,7 @@ private slots:
         QTest::newRow("page entered again, title, OK")
             << away << int(TabAccounts) << u"6150"_s << 2 << u"Petty Cash"_s << ok << QStringList { saveAccount };
         QTest::newRow("page entered again, department refused")
-            << away << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1 << QStringList { departments, departments };
+            << away << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << -1 << QStringList { departments };
         QTest::newRow("page entered again, asset, No") << away << int(TabFixedAssets) << u"1"_s << 4 << u"8"_s
                                                        << int(MsgAnswer::No) << QStringList { u"Record changes?"_s };
         // The main window's command brings the open window forward, the
@@ -941,6 +942,14 @@ private slots:
         messages().whenShown
             = [&](const fakes::ShownMessage&) { cursorAt << u"%1,%2"_s.arg(g->activeColumn()).arg(g->activeRow()); };
 
+        // The Pick List opened and a line chosen first.
+        if (command == 0) {
+            QTest::mouseClick(page->ui().cmdPick, Qt::LeftButton);
+            QListWidget* list = page->ui().lstPickList;
+            const QList<QListWidgetItem*> found = list->findItems(u"1135 Interest Receivable"_s, Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            list->setCurrentItem(found.first());
+        }
         // The cursor comes to the row by a key, as the student's would (the
         // Delete buttons follow it), and the cell is typed over.
         goTo(g, column, row + 1);
@@ -948,11 +957,6 @@ private slots:
         QCOMPARE(g->activeRow(), row);
         QTest::keyClicks(g, typed);
         if (command == 0) {
-            QTest::mouseClick(page->ui().cmdPick, Qt::LeftButton);
-            QListWidget* list = page->ui().lstPickList;
-            const QList<QListWidgetItem*> found = list->findItems(u"1135 Interest Receivable"_s, Qt::MatchExactly);
-            QCOMPARE(found.size(), 1);
-            list->setCurrentItem(found.first());
             if (answer >= 0)
                 messages().answers.enqueue(MsgAnswer(answer));
             QTest::mouseClick(page->ui().cmdPickOk, Qt::LeftButton);
@@ -971,10 +975,12 @@ private slots:
             QTabBar* tabs = w->ui().tabAccounts->tabBar();
             const int other = tab == TabAccounts ? int(TabVendors) : int(TabAccounts);
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(other).center());
-            QCOMPARE(w->ui().tabAccounts->activeTab(), other);
-            if (answer >= 0)
+            // A cell the page refuses keeps the page.
+            QCOMPARE(w->ui().tabAccounts->activeTab(), answer >= 0 ? other : tab);
+            if (answer >= 0) {
                 messages().answers.enqueue(MsgAnswer(answer));
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            }
             QCOMPARE(w->ui().tabAccounts->activeTab(), tab);
         }
 
@@ -1008,6 +1014,117 @@ private slots:
             QCOMPARE(focused, page->ui().cmdOk);
         else if (tab != TabVendors && tab != TabCustomers)
             QVERIFY(focused == g || g->isAncestorOf(focused));
+    }
+
+    // A cell the page refuses as the focus leaves it for a click on a
+    // button (or its access key) says so once, not while the press lasts:
+    // the command the press starts stops there with nothing written,
+    // deleted or moved, and a press that starts none (a line of the pick
+    // list) gets the refusal once it is over. Either way the cursor is back
+    // in the cell, its text selected and the keys in it, and Escape puts
+    // back what the cell held before.
+    void aCellRefusedAsTheFocusLeavesStopsThePress_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("key"); // the stored record's; empty: the new-entry row
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("kept"); // what the cell shows after the refusal
+        QTest::addColumn<QString>("how"); // a button clicked, or an access key
+        const QString departments = u"The department number cannot be larger than  2"_s;
+        for (const char* how : { "Pick List's OK", "Delete", "Alt+D", "Change", "Alt+G", "Close", "a pick list line" })
+            QTest::addRow("department 3, %s", how)
+                << int(TabAccounts) << u"6150"_s << 3 << u"3"_s << departments << u"3"_s << QString::fromLatin1(how);
+        QTest::newRow("asset number on file, Add Asset")
+            << int(TabFixedAssets) << QString() << 1 << u"1"_s << u"Asset Number 1 is already on file."_s << u"1"_s
+            << u"OK"_s;
+        QTest::newRow("employee number on file, Add Employee")
+            << int(TabEmployees) << QString() << 1 << u"007"_s << u"Employee 007 is already on file."_s << QString()
+            << u"OK"_s;
+        QTest::newRow("stock number on file, Alt+M")
+            << int(TabInventory) << QString() << 1 << u"a10"_s << u"Inventory item a10 is already on file."_s
+            << QString() << u"Alt+M"_s;
+    }
+    void aCellRefusedAsTheFocusLeavesStopsThePress()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, key);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, kept);
+        QFETCH(QString, how);
+        harborWithOneOfEach();
+        company().Setup.DepartmentCount = 2;
+        company().Accounts[FindAccount(company(), u"6150"_s)].Department = u"1"_s;
+        run().ProgramFolder = QStringLiteral(CORVANA_ASSETS_DIR);
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        MaintenancePage* page = w->page(tab);
+        SpreadGrid* g = grid(w, tab);
+        const int count = maintenanceRecordCount(company(), tab);
+        const int row = key.isEmpty() ? count + 1 : rowShowing(g, key);
+        QVERIFY(row > 0);
+        const QString before = g->cellText(column, row);
+        QListWidget* list = page->ui().lstPickList;
+        if (tab == TabAccounts) {
+            QTest::mouseClick(page->ui().cmdPick, Qt::LeftButton);
+            const QList<QListWidgetItem*> found = list->findItems(u"1135 Interest Receivable"_s, Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            list->setCurrentItem(found.first());
+        }
+        goTo(g, column, row);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QVERIFY(messages().shown.isEmpty());
+
+        if (how.startsWith(u"Alt+"_s)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(how.back().unicode()), Qt::AltModifier);
+        } else {
+            const bool line = how == u"a pick list line"_s;
+            QWidget* target = how == u"Pick List's OK"_s ? page->ui().cmdPickOk
+                : how == u"Delete"_s                     ? page->ui().cmdDelete
+                : how == u"Close"_s                      ? page->ui().cmdCancel
+                : line                                   ? list->viewport()
+                                                         : page->ui().cmdOk;
+            const QPoint at = line ? list->visualItemRect(list->item(2)).center() : target->rect().center();
+            QTest::mouseMove(target, at);
+            QTest::mousePress(target, Qt::LeftButton, {}, at);
+            QTest::qWait(80);
+            // Nothing is said while the button is held down.
+            QVERIFY(messages().shown.isEmpty());
+            if (auto* button = qobject_cast<QAbstractButton*>(target))
+                QVERIFY(button->isDown());
+            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+            if (auto* button = qobject_cast<QAbstractButton*>(target))
+                QVERIFY(!button->isDown());
+        }
+        QTRY_COMPARE(shown(), QStringList { refusal });
+        QTest::qWait(60);
+        QCOMPARE(shown(), QStringList { refusal });
+
+        // Nothing written, deleted or moved.
+        QVERIFY(m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(w->ui().tabAccounts->activeTab(), tab);
+        QCOMPARE(maintenanceRecordCount(company(), tab), count);
+        if (!key.isEmpty())
+            QCOMPARE(rowOfRecord(company(), tab, row).cell(column), before);
+        if (tab == TabAccounts)
+            QCOMPARE(g->cellText(1, count + 1), QString());
+        // The cursor back in the cell, its text selected, the keys in it.
+        QCOMPARE(g->activeColumn(), column);
+        QCOMPARE(g->activeRow(), row);
+        QVERIFY(g->isEditing());
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->text(), kept);
+        QCOMPARE(editor->selectedText(), kept);
+
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(g->cellText(column, row), before);
+        QVERIFY(m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(shown().size(), 1);
     }
 
     // The asset page's Chart of Accounts marks the row it writes into, as

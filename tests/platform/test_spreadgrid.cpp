@@ -37,6 +37,8 @@ private slots:
     void aCommandEndsTheEditFirst();
     void aRefusalWaitsForThePressToEnd_data();
     void aRefusalWaitsForThePressToEnd();
+    void aHandlersRefusalWaitsForThePressToEnd_data();
+    void aHandlersRefusalWaitsForThePressToEnd();
     void columnWidthHoldsOnEveryRow();
     void listCellTakesItsEntries();
     void checkBoxAndButtonCells();
@@ -638,6 +640,88 @@ void TestSpreadGrid::aRefusalWaitsForThePressToEnd()
     key(Qt::Key_Escape);
     QVERIFY(!w.grid->isEditing() || qobject_cast<QLineEdit*>(w.grid->editorWidget())->displayText() != typed);
     QCOMPARE(w.grid->cellText(column, row), kept);
+}
+
+void TestSpreadGrid::aHandlersRefusalWaitsForThePressToEnd_data()
+{
+    QTest::addColumn<bool>("onCommit"); // the change handler refuses; otherwise the leaving to nowhere
+    QTest::addColumn<QString>("how");
+    for (const bool onCommit : { false, true }) {
+        for (const char* how : { "a click on a command", "its access key", "a click on no command", "Tab out" })
+            QTest::addRow("%s, %s", onCommit ? "committed" : "left", how) << onCommit << QString::fromLatin1(how);
+    }
+}
+
+void TestSpreadGrid::aHandlersRefusalWaitsForThePressToEnd()
+{
+    // A handler's own refusal as the focus leaves the grid for a control
+    // of its window (refuseText from change or from leaveCell to nowhere):
+    // nothing is said while the press that took the focus lasts; the
+    // command it starts gives the one refusal and stops, or, when it starts
+    // none, the grid gives it once the press is over. The cell keeps the
+    // cursor, its text selected and the keys in it, the grid not left, and
+    // Escape puts back what the cell held before.
+    QFETCH(bool, onCommit);
+    QFETCH(QString, how);
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    w.grid->setCellText(1, 1, u"a"_s);
+    const auto refuse = [&w] {
+        if (w.grid->cellText(1, 1) == u"x"_s)
+            w.grid->refuseText(1, 1, [] { showMessage(u"Corvana"_s, u"No x."_s, MsgIcon::Warning, MsgButtons::Ok); });
+    };
+    if (onCommit)
+        connect(w.grid, &SpreadGrid::change, w.grid, refuse);
+    else
+        rec.onLeave = [&](int, int, int, int newRow, bool&) {
+            if (newRow == -1)
+                refuse();
+        };
+    const bool command = how == u"a click on a command"_s || how == u"its access key"_s;
+    int ran = 0;
+    if (command)
+        connect(w.after, &QPushButton::clicked, w.grid, [&] {
+            if (w.grid->commitEdit())
+                ++ran;
+        });
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    w.grid->setActiveCell(1, 1);
+    type(u"x"_s);
+    rec.take();
+    m_services.messages.shown.clear();
+    if (how == u"Tab out"_s) {
+        w.grid->setProcessTab(false);
+        key(Qt::Key_Tab);
+    } else if (how == u"its access key"_s) {
+        w.after->setFocus(Qt::ShortcutFocusReason);
+        w.after->click();
+    } else {
+        const QPoint at = w.after->rect().center();
+        QTest::mouseMove(w.after, at);
+        QTest::mousePress(w.after, Qt::LeftButton, {}, at);
+        QTest::qWait(80);
+        QVERIFY(m_services.messages.shown.isEmpty());
+        QVERIFY(w.after->isDown());
+        QTest::mouseRelease(w.after, Qt::LeftButton, {}, at);
+    }
+    QTRY_COMPARE(m_services.messages.texts(), QStringList { u"No x."_s });
+    QTest::qWait(60);
+    QCOMPARE(m_services.messages.texts(), QStringList { u"No x."_s });
+    QCOMPARE(ran, 0);
+    QTRY_VERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(w.grid->activeColumn(), 1);
+    QCOMPARE(w.grid->activeRow(), 1);
+    QVERIFY(w.grid->isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(w.grid->editorWidget());
+    QVERIFY(editor);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(editor->selectedText(), u"x"_s);
+    QVERIFY(!rec.take().contains(u"LostFocus"_s));
+    // Escape in the cell puts back what it held.
+    key(Qt::Key_Escape);
+    QCOMPARE(w.grid->cellText(1, 1), u"a"_s);
+    QCOMPARE(m_services.messages.shown.size(), 1);
 }
 
 void TestSpreadGrid::listCellTakesItsEntries()

@@ -1142,6 +1142,72 @@ private slots:
         QVERIFY(movedOn());
     }
 
+    // A number the chart refuses as the focus leaves its cell for a click
+    // on a button says so once the press is over, not while the button is
+    // held down: the command stops there (nothing recorded, closed or
+    // rewritten), the cursor is back in the cell with the number selected,
+    // and Escape puts back the number before it.
+    void aNumberRefusedAsTheFocusLeavesWaitsForThePress_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* button : { "OK", "Close", "Auto Setup" })
+            QTest::newRow(button) << QString::fromLatin1(button);
+    }
+    void aNumberRefusedAsTheFocusLeavesWaitsForThePress()
+    {
+        QFETCH(QString, button);
+        serviceProprietorship();
+        // The splash would take the mouse.
+        QVERIFY(dismissSplash());
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Q, Qt::AltModifier);
+        const auto& page = w->requiredPage().ui();
+        SpreadGrid* grid = page.grdReqAcct;
+        QCOMPARE(grid->activeRow(), 1);
+        QCOMPARE(grid->cellText(1, 1), u"1100"_s);
+        const auto required = company().Setup.RequiredAccounts;
+        const auto numbers = [grid] {
+            QStringList shown;
+            for (int row = 2; row < grid->maxRows(); ++row)
+                shown << grid->cellText(1, row);
+            return shown;
+        };
+        const QStringList others = numbers();
+        keys(u"9999"_s);
+        QPushButton* target = button == u"OK"_s ? page.cmdReqOk
+            : button == u"Close"_s              ? page.cmdReqClose
+                                                : page.cmdReqAuto;
+        const QPoint at = target->rect().center();
+        QTest::mouseMove(target, at);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTest::qWait(80);
+        QVERIFY(messages().isEmpty());
+        QVERIFY(target->isDown());
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        QVERIFY(!target->isDown());
+        QTRY_COMPARE(messages(), QStringList { QString(AccountNotInChart) });
+        QTest::qWait(60);
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+        QCOMPARE(w->ui().tabSetup->activeTab(), int(PageRequired));
+        QVERIFY(company().Setup.RequiredAccounts == required);
+        QCOMPARE(numbers(), others);
+        QCOMPARE(grid->activeRow(), 1);
+        QCOMPARE(grid->activeColumn(), 1);
+        QVERIFY(grid->isEditing());
+        auto* editor = qobject_cast<QLineEdit*>(grid->editorWidget());
+        QVERIFY(editor);
+        QVERIFY(focusIn(editor));
+        QCOMPARE(editor->text(), u"9999"_s);
+        QCOMPARE(editor->selectedText(), u"9999"_s);
+
+        key(Qt::Key_Escape);
+        QCOMPARE(grid->cellText(1, 1), u"1100"_s);
+        QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
+        QCOMPARE(messages().size(), 1);
+    }
+
     // Tab and Shift+Tab reach every button of the required accounts and the
     // tax tables pages, in the order they stand: out of the last cell to the
     // first button (the required accounts' OK, the tax tables' Defaults),
