@@ -69,9 +69,9 @@ bool stepAcquisitionDate(QString& date, int keyAscii, const QString& separator)
     return true;
 }
 
-bool asksToRecordRow(const MaintenanceWindowState& state, int row, int newRow)
+bool asksToRecordRow(const MaintenanceWindowState& state, int tab, int row, int newRow)
 {
-    return row >= 1 && row == state.ChangedRow && newRow != row && newRow != -1;
+    return tab == state.ChangedTab && row >= 1 && row == state.ChangedRow && newRow != row && newRow != -1;
 }
 
 bool newEntryRowKeyed(const MaintenanceRow& row)

@@ -43,10 +43,12 @@ QString proposedAcquisitionDate(const CompanyData& company, const QString& separ
 // "-" one day back. False (the date unchanged) for any other key.
 bool stepAcquisitionDate(QString& date, int keyAscii, const QString& separator);
 
-// Whether leaving `row` for newRow asks "Record changes?" (the asset,
-// employee and inventory grids): the row left holds the unrecorded change
-// and the cursor goes to another row of the grid.
-bool asksToRecordRow(const MaintenanceWindowState& state, int row, int newRow);
+// Whether leaving `row` of the grid of page `tab` for newRow asks "Record
+// changes?" (the asset, employee and inventory grids): the row left holds
+// the unrecorded change and the cursor goes to another row of the grid. A
+// row of another page's grid with the same number is no change: its
+// question would record or drop the wrong record.
+bool asksToRecordRow(const MaintenanceWindowState& state, int tab, int row, int newRow);
 
 // Whether a new-entry row holds anything keyed (a cell not blank): the
 // chart, vendor and customer grids track no changed row there, and closing

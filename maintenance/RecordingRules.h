@@ -19,6 +19,8 @@ struct MaintenanceWindowState {
     int CurrentTab = 0;
     // Row with an unrecorded change; -1 (or 0) for none.
     int ChangedRow = -1;
+    // The page whose grid holds ChangedRow.
+    int ChangedTab = -1;
     // Cell of the last edit of the asset and inventory grids; the inventory
     // command records EditRow.
     int EditRow = 0;

@@ -82,7 +82,7 @@ void frmAcctMaint::buildPages()
         connect(added, &MaintenancePage::keyPressed, this, [this, tab](int& key) { gridKeyPress(tab, key); });
         connect(added, &MaintenancePage::changeWithdrawn, this, [this] {
             m_state.ChangedRow = m_markBeforeRefusal.row;
-            m_changedTab = m_markBeforeRefusal.tab;
+            m_state.ChangedTab = m_markBeforeRefusal.tab;
         });
     }
     useButtonsOf(page(0));
@@ -129,7 +129,8 @@ void frmAcctMaint::fillGrid(int tab)
 {
     if (!isMaintenanceTab(tab))
         return;
-    if (page(tab)->kind().fillDropsChange)
+    // The fill drops a change of its own grid, not one waiting on another page.
+    if (page(tab)->kind().fillDropsChange && m_state.ChangedTab == tab)
         m_state.ChangedRow = -1;
     page(tab)->fill(m_shell.company());
 }
@@ -223,7 +224,7 @@ void frmAcctMaint::refuseRecordedCell(int tab, int column, int row)
     // Once the value is back, the row is a change only while another cell
     // holds one; a grid that records in place keeps no changed row.
     if (p->kind().inPlace)
-        m_markBeforeRefusal = { m_state.ChangedRow, m_changedTab };
+        m_markBeforeRefusal = { m_state.ChangedRow, m_state.ChangedTab };
     else if (rowHoldsOnlyWhatIsOnFile(company, tab, p->readRow(row), column))
         m_markBeforeRefusal = { -1, tab };
     else
@@ -264,7 +265,7 @@ void frmAcctMaint::cmdDelete_Click(int tab)
     const int newEntryRow = recordCount(tab) + 1;
     // A changed row asks "Record changes?" as it is left, and the grid takes
     // the focus back with the answer, as after a click into another row.
-    if (!shown->kind().inPlace && asksToRecordRow(m_state, row, newEntryRow))
+    if (!shown->kind().inPlace && asksToRecordRow(m_state, tab, row, newEntryRow))
         focus = true;
     // The grids edited in place stay in edit mode. Unless the grid was filled
     // again, the cursor leaves its row as the student would leave it, so that
@@ -304,12 +305,12 @@ void frmAcctMaint::restoreDefaultButtons()
 void frmAcctMaint::markChanged(int tab, int row)
 {
     m_state.ChangedRow = row;
-    m_changedTab = tab;
+    m_state.ChangedTab = tab;
 }
 
 void frmAcctMaint::gridChange(int tab, int, int row)
 {
-    m_markBeforeChange = { m_state.ChangedRow, m_changedTab };
+    m_markBeforeChange = { m_state.ChangedRow, m_state.ChangedTab };
     if (page(tab)->kind().marksChangedRows)
         markChanged(tab, row);
 }
@@ -429,12 +430,12 @@ void frmAcctMaint::leaveInPlaceCell(MaintenancePage* p, int column, int row, int
 {
     p->leaveInPlaceCell(column, row, newRow, cancel);
     if (cancel)
-        m_markBeforeRefusal = { m_state.ChangedRow, m_changedTab };
+        m_markBeforeRefusal = { m_state.ChangedRow, m_state.ChangedTab };
 }
 
 void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
 {
-    if (!asksToRecordRow(m_state, row, newRow))
+    if (!asksToRecordRow(m_state, tab, row, newRow))
         return;
     if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
         == MsgAnswer::Yes)
@@ -483,7 +484,7 @@ bool frmAcctMaint::queryUnload()
     }
 
     // A changed row of a grid whose rows are recorded by OK.
-    const int tab = m_changedTab;
+    const int tab = m_state.ChangedTab;
     const int row = m_state.ChangedRow;
     if (isMaintenanceTab(tab) && !page(tab)->kind().inPlace && row >= 1 && row <= recordCount(tab) + 1
         && !offerToRecord(tab, row))

@@ -94,8 +94,6 @@ private:
     int m_pageChosen = -1;
     // The Maintain Accounts command has placed the cursor once.
     bool m_cursorPlaced = false;
-    // The page whose grid holds ChangedRow.
-    int m_changedTab = -1;
     // The change mark as it stood before the last change, and as it goes
     // back when Escape withdraws a value refused in a cell (a key on file,
     // a department above the company's, a value the OK command refused).

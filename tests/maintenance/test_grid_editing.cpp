@@ -131,22 +131,24 @@ TEST(GridRecordQuestion, AskedWhenTheChangedRowIsLeftForAnother)
 {
     const struct {
         const char* name;
-        int changedRow, row, newRow;
+        int changedRow, tab, row, newRow;
         bool asks;
     } cases[] = {
-        { "changed row left for another", 2, 2, 3, true },
-        { "changed row left upwards", 2, 2, 1, true },
-        { "a move within the row", 2, 2, 2, false },
-        { "the focus leaves the grid", 2, 2, -1, false },
-        { "another row left", 2, 1, 2, false },
-        { "nothing changed", -1, 2, 3, false },
-        { "just recorded asset", 0, 0, 1, false },
+        { "changed row left for another", 2, 3, 2, 3, true },
+        { "changed row left upwards", 2, 3, 2, 1, true },
+        { "a move within the row", 2, 3, 2, 2, false },
+        { "the focus leaves the grid", 2, 3, 2, -1, false },
+        { "another row left", 2, 3, 1, 2, false },
+        { "the same row of another page's grid", 2, 5, 2, 3, false },
+        { "nothing changed", -1, 3, 2, 3, false },
+        { "just recorded asset", 0, 3, 0, 1, false },
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         MaintenanceWindowState state;
         state.ChangedRow = k.changedRow;
-        EXPECT_EQ(asksToRecordRow(state, k.row, k.newRow), k.asks);
+        state.ChangedTab = 3;
+        EXPECT_EQ(asksToRecordRow(state, k.tab, k.row, k.newRow), k.asks);
     }
 }
 

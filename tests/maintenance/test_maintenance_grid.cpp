@@ -1016,6 +1016,55 @@ private slots:
             QVERIFY(focused == g || g->isAncestorOf(focused));
     }
 
+    // A change waits on its own page: entering another page's grid, whose
+    // cursor leaves a row of the same number, asks nothing, records nothing
+    // and drops nothing; back on the page, leaving the row asks about it
+    // there, and the answer is carried out on its record.
+    void aChangeIsAskedAboutOnItsOwnPage_data()
+    {
+        QTest::addColumn<int>("other");
+        QTest::addColumn<int>("answer");
+        for (const int other : { int(TabInventory), int(TabEmployees) }) {
+            for (const MsgAnswer answer : { MsgAnswer::Yes, MsgAnswer::No })
+                QTest::addRow("%s, %s", other == TabInventory ? "stock items" : "employees",
+                    answer == MsgAnswer::Yes ? "Yes" : "No")
+                    << other << int(answer);
+        }
+    }
+    void aChangeIsAskedAboutOnItsOwnPage()
+    {
+        QFETCH(int, other);
+        QFETCH(int, answer);
+        harborWithOneOfEach();
+        frmAcctMaint* w = open(TabFixedAssets);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, TabFixedAssets);
+        const int row = rowShowing(g, u"1"_s);
+        QCOMPARE(row, 1);
+        const QString before = rowOfRecord(company(), TabFixedAssets, row).cell(4);
+        const MaintenanceRow otherBefore = rowOfRecord(company(), other, 1);
+        goTo(g, 4, row + 1);
+        QTest::keyClick(g, Qt::Key_Up);
+        QTest::keyClicks(g, u"8"_s);
+        QTest::keyClick(g, Qt::Key_Tab);
+
+        QTabBar* tabs = w->ui().tabAccounts->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(other).center());
+        QCOMPARE(w->ui().tabAccounts->activeTab(), other);
+        QCOMPARE(shown(), QStringList());
+        QVERIFY(rowOfRecord(company(), other, 1).cells == otherBefore.cells);
+        QCOMPARE(g->cellText(4, row), u"8"_s);
+
+        QList<int> cursorRows;
+        messages().whenShown = [&](const fakes::ShownMessage&) { cursorRows << g->activeRow(); };
+        messages().answers.enqueue(MsgAnswer(answer));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TabFixedAssets).center());
+        QCOMPARE(shown(), QStringList { u"Record changes?"_s });
+        QCOMPARE(cursorRows, QList<int> { row });
+        QCOMPARE(rowOfRecord(company(), TabFixedAssets, row).cell(4), answer == int(MsgAnswer::Yes) ? u"8"_s : before);
+        QVERIFY(rowOfRecord(company(), other, 1).cells == otherBefore.cells);
+    }
+
     // A cell the page refuses as the focus leaves it for a click on a
     // button (or its access key) says so once, not while the press lasts:
     // the command the press starts stops there with nothing written,
