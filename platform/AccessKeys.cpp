@@ -161,6 +161,10 @@ private:
         if (event->modifiers() != Qt::AltModifier && !altLetter(event))
             return false;
         QWidget* scope = accessKeyScope(widget);
+        // A minimised window shows no control to claim a letter.
+        if (auto* frame = scope ? qobject_cast<QMdiSubWindow*>(scope->parentWidget()) : nullptr;
+            frame && frame->isMinimized())
+            scope = nullptr;
         const AccessKeyClaim claim = accessKeyClaim(scope, event);
         if (claim.control) {
             event->accept();

@@ -5,8 +5,9 @@
 //   main window. A letter that the window claims only through a disabled or
 //   hidden control of what it shows does nothing but beep, so that a key
 //   never means one thing at one size or state of the window and another at
-//   another. A control on a page that is not shown, or inside a frame hidden
-//   as a whole, claims no letter: its letter goes on to the menus. An area
+//   another. A control on a page that is not shown, inside a frame hidden
+//   as a whole, or in a minimised window, claims no letter: its letter goes
+//   on to the menus. An area
 //   the window puts in front (giveLettersFirst) has its letters ahead of the
 //   rest of the window while it shows. An Alt letter (or digit) that neither
 //   a control nor a menu title takes is never typing: it beeps, in every

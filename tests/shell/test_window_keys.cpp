@@ -508,6 +508,34 @@ private slots:
         QApplication::processEvents();
     }
 
+    // A minimised window shows no control: the letters of its controls go
+    // on to the menus (its Employees tab's E opens the Edit menu), and one
+    // that no menu holds (its Close's C) beeps, the window left as it was.
+    void lettersOfAMinimisedWindowGoToTheMenus()
+    {
+        QWidget* w = open(windows::frmAcctMaint);
+        QVERIFY(w);
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(frame);
+        frame->showMinimized();
+        QApplication::processEvents();
+        const auto keys = [this] { return QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get(); };
+
+        QTest::keyClick(keys(), Qt::Key_E, Qt::AltModifier);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY(menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QCOMPARE(menu->title(), u"&Edit"_s);
+        menu->close();
+        QApplication::processEvents();
+
+        m_services->beep.count = 0;
+        QTest::keyClick(keys(), Qt::Key_C, Qt::AltModifier);
+        QApplication::processEvents();
+        QCOMPARE(m_services->beep.count, 1);
+        QVERIFY(m_form->registry().isLoaded(windows::frmAcctMaint));
+        QVERIFY(frame->isMinimized());
+    }
+
     // Ctrl+Tab and Ctrl+Shift+Tab leave the journal's and account
     // maintenance's grids for the next and previous control; Tab stays in them.
     void ctrlTabLeavesTheGrids()
