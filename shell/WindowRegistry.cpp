@@ -412,6 +412,24 @@ bool WindowRegistry::closeLoaded(const QString& name, bool byCommand)
     return !m_loaded.contains(name);
 }
 
+void WindowRegistry::closeAnswered(const QString& name)
+{
+    // A closing the window refused (its question answered No) leaves it
+    // loaded: a later hide of its frame (minimising it) is no closing. An
+    // accepted one has hidden and forgotten it by then.
+    const int questionUpMs = 50;
+    QTimer::singleShot(QApplication::activeModalWidget() ? questionUpMs : 0, this, [this, name] {
+        const auto it = m_loaded.find(name);
+        if (it == m_loaded.end() || !it->closeRequested)
+            return;
+        if (QApplication::activeModalWidget()) {
+            closeAnswered(name); // the question is still up
+            return;
+        }
+        it->closeRequested = false;
+    });
+}
+
 void WindowRegistry::closeInOrder(const QStringList& names)
 {
     for (const QString& name : names)
@@ -540,8 +558,10 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
     // window that is on its way out.
     if (event->type() == QEvent::Close) {
         const QString name = nameOfWatched(watched);
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             m_loaded[name].closeRequested = true;
+            closeAnswered(name);
+        }
     } else if (event->type() == QEvent::Hide) {
         const QString name = nameOfWatched(watched);
         if (!name.isEmpty() && m_loaded[name].closeRequested) {

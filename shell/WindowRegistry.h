@@ -269,6 +269,9 @@ private:
     };
 
     bool closeLoaded(const QString& name, bool byCommand);
+    // Once the closing the student asked for is over, a window still loaded
+    // refused it: its close request is dropped.
+    void closeAnswered(const QString& name);
     void setFrameButtons(const QString& name, Loaded& entry);
     void noteFocus(QWidget* now);
     void keepFocusThroughStateChange(QWidget* frame);

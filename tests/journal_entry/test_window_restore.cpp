@@ -92,6 +92,38 @@ private slots:
     // the journal minimised from normal or from maximised, Account
     // Maintenance opened beside it or not; then brought back by its restore
     // button, the Window menu, Find, Find Next or the Journal command.
+    // A window whose closing the student refused ("Close anyway?" No) is
+    // still the one window of its kind: minimised and brought back by each
+    // road, then opened by its command, it comes back with what was typed.
+    void aWindowKeptOpenStaysTheOnlyOne()
+    {
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        QMdiSubWindow* f = frame(windows::frmTrans);
+        keyCell(w, 4, 5, u"40"_s);
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        f->close();
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(),
+            QStringList { u"The entry being keyed has not been posted.  Close anyway?"_s });
+        for (const QString& road : { u"window menu"_s, u"restore"_s, u"journal command"_s }) {
+            f->showMinimized();
+            QApplication::processEvents();
+            QVERIFY2(m_form->registry().isLoaded(windows::frmTrans), qPrintable(road));
+            if (road == u"window menu"_s)
+                chooseFromWindowMenu(u"Journal Entries"_s);
+            else if (road == u"restore"_s)
+                f->showNormal();
+            else
+                key(Qt::Key_J, Qt::ControlModifier);
+            QApplication::processEvents();
+            QVERIFY2(!f->isMinimized(), qPrintable(road));
+        }
+        QCOMPARE(workArea()->subWindowList(), QList<QMdiSubWindow*> { f });
+        QCOMPARE(frame(windows::frmTrans), f);
+        QCOMPARE(grid(w)->cellText(4, 5), u"40.00"_s);
+    }
+
     void aMinimisedJournalComesBackAsItWasLeft_data()
     {
         QTest::addColumn<QString>("leftIn");
