@@ -5,6 +5,7 @@
 #include "core/Names.h"
 #include "data/PrintFontHelp.h"
 #include "platform/AccessKeys.h"
+#include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
@@ -366,7 +367,10 @@ bool frmSysSetup::eventFilter(QObject* watched, QEvent* event)
             m_lastRangeBox = box;
         if (const int box = m_subtotals->rangeBox(watched); box >= 0)
             m_lastRangeBox = box;
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
+        // The keys only coming back (from a message box, from the window
+        // minimised) find the box as it was left, its caret where it was.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && !focusOnlyLent(static_cast<QFocusEvent*>(event)->reason()))
             box->selectAll();
         return false;
     }

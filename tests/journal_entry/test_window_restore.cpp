@@ -124,6 +124,57 @@ private slots:
         QCOMPARE(grid(w)->cellText(4, 5), u"40.00"_s);
     }
 
+    // A box being typed in (a planner's amount, Customize's company name)
+    // comes back from the window minimised with its text and caret as the
+    // student left them: nothing formats it or selects it on the way.
+    void aMinimisedWindowsBoxKeepsItsCaret_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("road");
+        for (const char* road : { "window menu", "restore" }) {
+            QTest::addRow("planner, %s", road)
+                << QString(windows::frmTools) << u"Planning Tools"_s << QString::fromLatin1(road);
+            QTest::addRow("company name, %s", road)
+                << QString(windows::frmSysSetup) << u"Customize Accounting System"_s << QString::fromLatin1(road);
+        }
+    }
+    void aMinimisedWindowsBoxKeepsItsCaret()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QString, road);
+        makeCompany(company(), run(), CompanyKind::Service);
+        m_form->openByCommand(name);
+        QApplication::processEvents();
+        QMdiSubWindow* f = frame(name);
+        QVERIFY(f);
+        // The window's first box, its text typed over.
+        QLineEdit* box = nullptr;
+        for (QLineEdit* e : f->widget()->findChildren<QLineEdit*>()) {
+            if (!box && e->isVisible() && e->isEnabled())
+                box = e;
+        }
+        QVERIFY(box);
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        type(u"40"_s);
+        QCOMPARE(box->text(), u"40"_s);
+
+        f->showMinimized();
+        QApplication::processEvents();
+        if (road == u"restore"_s)
+            f->showNormal();
+        else
+            chooseFromWindowMenu(title);
+        QApplication::processEvents();
+        QTest::qWait(150);
+        QCOMPARE(QApplication::focusWidget(), box);
+        type(u"5"_s);
+        QCOMPARE(box->text(), u"405"_s);
+    }
+
     void aMinimisedJournalComesBackAsItWasLeft_data()
     {
         QTest::addColumn<QString>("leftIn");
