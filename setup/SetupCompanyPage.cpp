@@ -200,6 +200,11 @@ SetupCompanyPage::SetupCompanyPage(SetupHost& host, QWidget* parent)
 
 void SetupCompanyPage::activated()
 {
+    showRecorded();
+}
+
+void SetupCompanyPage::showRecorded()
+{
     m_ui.frmInvCost->setVisible(shell().company().Setup.BusinessTypeCode == 3);
     fillCompany();
 }
@@ -346,10 +351,9 @@ bool SetupCompanyPage::cmdOk_Click()
         state().CompanyChanged = -1;
         return false;
     }
-    // A method recorded here has re-costed the books: the company question's
-    // No, which brings back the values of the activation, must not set the
-    // code back without the books following.
-    state().snapshot.CostingMethodCode = company.Setup.CostingMethodCode;
+    // What is recorded is what the company question's No comes back to (a
+    // method recorded here has re-costed the books, too).
+    state().snapshot = SetupSnapshot::take(company);
     state().CompanyChanged = 0;
     if (state().StoringFromPrompt)
         return true;

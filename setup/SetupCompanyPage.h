@@ -53,8 +53,10 @@ public:
     explicit SetupCompanyPage(SetupHost& host, QWidget* parent = nullptr);
     const Controls& ui() const { return m_ui; }
 
-    // Every activation of the window fills the page from the set-up.
+    // Every activation of the window fills the page from the set-up; so
+    // does the company question's No (showRecorded).
     void activated() override;
+    void showRecorded();
     void entering() override;
     void shown() override;
     // Another page hides the company frame as it is shown.

@@ -70,7 +70,10 @@ bool confirmPage(int page, SetupState& state, CompanyData& company, const QStrin
             recorded = run(hooks.companyOk);
             state.StoringFromPrompt = false;
         } else {
+            // Back to what was last recorded, and the page shows it.
             state.snapshot.restore(company);
+            if (hooks.companyDropped)
+                hooks.companyDropped();
         }
         state.CompanyChanged = 0;
         return recorded;

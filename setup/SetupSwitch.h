@@ -26,8 +26,9 @@ inline constexpr int SetupPageCount = 6;
 // The help topic of each page.
 int setupPageHelp(int page);
 
-// The fourteen values the window takes at each activation; the company
-// question's No writes them back.
+// The fourteen values the window takes at each activation and after each
+// store of the company page; the company question's No writes them back, so
+// that it drops only what was not yet recorded.
 struct SetupSnapshot {
     QString RunDate;
     QString CompanyName;
@@ -75,11 +76,13 @@ inline constexpr QLatin1String RequiredAccountsQuestion {
 inline constexpr QLatin1String TaxQuestion { "Data on the Tax Tables dialog has changed.  Record changes?" };
 
 // What the window does for the switch: each page's OK (the company OK sees
-// StoringFromPrompt set), true when it recorded the page, and the
+// StoringFromPrompt set), true when it recorded the page, the company page
+// filled again from the set-up after its question's No, and the
 // preparation of the page being entered. The tax tables are recorded
 // without the closing their OK does.
 struct SetupHooks {
     std::function<bool()> companyOk;
+    std::function<void()> companyDropped;
     std::function<bool()> classifyOk;
     std::function<bool()> subtotalsOk;
     std::function<bool()> requiredAccountsOk;

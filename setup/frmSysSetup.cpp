@@ -95,6 +95,7 @@ SetupHooks frmSysSetup::hooks()
 {
     SetupHooks h;
     h.companyOk = [this] { return m_company->cmdOk_Click(); };
+    h.companyDropped = [this] { m_company->showRecorded(); };
     h.classifyOk = [this] { return m_classify->cmdclsOK_Click(); };
     h.subtotalsOk = [this] { return m_subtotals->cmdSubOk_Click(); };
     h.requiredAccountsOk = [this] { return m_required->cmdReqOk_Click(); };

@@ -248,7 +248,13 @@ TEST(SetupSwitch, CompanyNoRestoresTheFourteenSnapshotValues)
     s.FeatureBudgets = 1;
     s.FeatureDrills = 1; // not one of the fourteen
 
-    r.run(1, { -1, 0, 0, 0 }, { MsgAnswer::No });
+    // The page is filled again once the values are back.
+    QString refilledWith;
+    SetupHooks hooks = r.hooks();
+    hooks.companyDropped = [&] { refilledWith = c.CompanyName; };
+    r.mark({ -1, 0, 0, 0 }, { MsgAnswer::No });
+    switchSetupPage(1, r.state, c, u"Corvana"_s, hooks);
+    EXPECT_EQ(refilledWith, u"Acme"_s);
     EXPECT_EQ(SetupSnapshot::take(c), r.state.snapshot);
     EXPECT_EQ(c.RunDate, u"01/15/25"_s);
     EXPECT_EQ(s.BusinessTypeCode, 2);

@@ -373,8 +373,9 @@ private slots:
         QVERIFY(w->companyPage().ui().optFiscalPeriod->isChecked());
         QVERIFY(w->companyPage().ui().optActSys[1]->isChecked());
 
-        // A new business type is written at once; No brings the snapshot back
-        // while the options keep showing the choice.
+        // A new business type is written at once; No, with nothing recorded
+        // since the window was activated, brings the activation's values back,
+        // and the page shows them again.
         m_state->run.DataChanged = 0;
         clickOption(w->companyPage().ui().optServiceBusiness);
         QCOMPARE(company().Setup.BusinessTypeCode, 1);
@@ -386,8 +387,8 @@ private slots:
         QCOMPARE(w->ui().tabSetup->activeTab(), 1);
         QCOMPARE(company().Setup.BusinessTypeCode, 2);
         QCOMPARE(company().CompanyName, u"Harbor Goods"_s);
-        QVERIFY(w->companyPage().ui().optServiceBusiness->isChecked());
-        QCOMPARE(w->companyPage().ui().txtCompanyName->text(), u"New Name"_s);
+        QVERIFY(w->companyPage().ui().optMerchandiseBusiness->isChecked());
+        QCOMPARE(w->companyPage().ui().txtCompanyName->text(), u"Harbor Goods"_s);
         QCOMPARE(w->setupState().CompanyChanged, 0);
 
         // Back with the access key; an edit answered Yes is stored and the
@@ -395,6 +396,7 @@ private slots:
         key(Qt::Key_Y, Qt::AltModifier);
         QCOMPARE(w->ui().tabSetup->activeTab(), 0);
         QVERIFY(focusIn(w->companyPage().ui().txtCompanyName));
+        typeInto(w->companyPage().ui().txtCompanyName, u"New Name"_s);
         typeInto(w->companyPage().ui().txtProblemName, u"P-9 "_s);
         answer({ MsgAnswer::Yes });
         key(Qt::Key_U, Qt::AltModifier);
@@ -479,6 +481,135 @@ private slots:
         QCOMPARE(company().CompanyName, u"Ridge Supply"_s);
         QCOMPARE(company().Setup.CostingMethodCode, 2);
         QCOMPARE(costOfSales(), *Money::parse(u"57.00"_s));
+    }
+
+    // A new company's page recorded by OK, then a choice answered No by
+    // every way out: No drops only the choice, what the OK recorded stays,
+    // the page shows what is recorded (Close then asks nothing), and the
+    // saved file keeps it.
+    void noKeepsWhatAnEarlierOkRecorded_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("fiscal period, tab") << u"fiscal period"_s << u"tab"_s;
+        QTest::newRow("voucher, tab") << u"voucher"_s << u"tab"_s;
+        QTest::newRow("LIFO, tab") << u"LIFO"_s << u"tab"_s;
+        QTest::newRow("fiscal period, Escape") << u"fiscal period"_s << u"Escape"_s;
+        QTest::newRow("LIFO, command") << u"LIFO"_s << u"command"_s;
+    }
+    void noKeepsWhatAnEarlierOkRecorded()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, way);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QTimer userDialog;
+        userDialog.setInterval(10);
+        connect(&userDialog, &QTimer::timeout, this, [this] {
+            if (frmUser* dialog = m_form->userDialog(); dialog && dialog->isVisible()) {
+                dialog->ui().txtUser->setText(u"Student"_s);
+                dialog->ui().cmdOk->click();
+            }
+        });
+        userDialog.start();
+        m_form->action(u"itmNew"_s)->trigger();
+        userDialog.stop();
+        QCOMPARE(company().UserName, u"Student"_s);
+
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        const SetupCompanyPage::Controls& info = w->companyPage().ui();
+        typeInto(info.txtCompanyName, u"Bay Traders"_s);
+        typeInto(info.txtProblemName, u"Problem 5-1"_s);
+        clickOption(info.optCorporation);
+        clickOption(info.optCGS);
+        clickOption(info.chkFeatures[1]);
+        clickOption(info.chkFeatures[2]);
+        QVERIFY(info.frmInvCost->isVisible());
+        QTest::mouseClick(info.cmdOk, Qt::LeftButton);
+        QCOMPARE(w->ui().tabSetup->activeTab(), int(PageClassify));
+        const auto recorded = [this] {
+            const CompanyData& c = company();
+            QCOMPARE(c.CompanyName, u"Bay Traders"_s);
+            QCOMPARE(c.ProblemName, u"Problem 5-1"_s);
+            QCOMPARE(c.Setup.OrganizationCode, 3);
+            QCOMPARE(c.Setup.BusinessTypeCode, 3);
+            QCOMPARE(c.Setup.FeaturePayroll, 1);
+            QCOMPARE(c.Setup.FeatureInventory, 1);
+            QCOMPARE(c.Setup.AccountingSystemCode, 1);
+            QCOMPARE(c.Setup.CostingMethodCode, 3);
+        };
+        recorded();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(w->classifyPage().ui().lblTitle[2]->text(), u" Equity"_s);
+
+        // Back on the company page, a choice, then the way out answered No.
+        clickTab(w, PageCompany);
+        QCOMPARE(w->ui().tabSetup->activeTab(), int(PageCompany));
+        if (change == u"fiscal period"_s)
+            clickOption(info.optFiscalPeriod);
+        else if (change == u"voucher"_s)
+            clickOption(info.optActSys[1]);
+        else
+            clickOption(info.invCostLifo);
+        QCOMPARE(w->setupState().CompanyChanged, -1);
+        const qsizetype asked = messages().size();
+        answer({ MsgAnswer::No });
+        if (way == u"tab"_s) {
+            clickTab(w, PageClassify);
+        } else if (way == u"Escape"_s) {
+            key(Qt::Key_Escape);
+        } else {
+            m_form->setControlEnabled(u"itmCloseAllWindows"_s, true);
+            m_form->action(u"itmCloseAllWindows"_s)->trigger();
+        }
+        QCOMPARE(messages().mid(asked), QStringList { QString(CompanyQuestion) });
+        recorded();
+        if (QTest::currentTestFailed())
+            return;
+
+        if (way == u"tab"_s) {
+            QCOMPARE(w->ui().tabSetup->activeTab(), int(PageClassify));
+            QCOMPARE(w->classifyPage().ui().lblTitle[2]->text(), u" Equity"_s);
+            clickTab(w, PageCompany);
+            QCOMPARE(w->ui().tabSetup->activeTab(), int(PageCompany));
+        } else {
+            QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+            w = openSetup();
+            QVERIFY(w);
+        }
+        // The page shows what is recorded; Close asks nothing.
+        const SetupCompanyPage::Controls& shown = w->companyPage().ui();
+        QCOMPARE(shown.txtCompanyName->text(), u"Bay Traders"_s);
+        QCOMPARE(shown.txtProblemName->text(), u"Problem 5-1"_s);
+        QVERIFY(shown.optCorporation->isChecked());
+        QVERIFY(shown.optCGS->isChecked());
+        QVERIFY(shown.chkFeatures[1]->isChecked());
+        QVERIFY(shown.chkFeatures[2]->isChecked());
+        QVERIFY(shown.optMonthYear->isChecked());
+        QVERIFY(shown.optActSys[0]->isChecked());
+        QVERIFY(shown.invCostAverage->isChecked());
+        QCOMPARE(w->setupState().CompanyChanged, 0);
+        const qsizetype beforeClose = messages().size();
+        QTest::mouseClick(shown.cmdInfoCancel, Qt::LeftButton);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        QCOMPARE(messages().size(), beforeClose);
+        recorded();
+        if (QTest::currentTestFailed())
+            return;
+
+        // Saved, the file keeps the names the OK recorded.
+        const QString path = folder.filePath(u"bay.qz4"_s);
+        m_services->files.answers.enqueue(path);
+        m_form->setControlEnabled(u"itmSaveAs"_s, true);
+        m_form->action(u"itmSaveAs"_s)->trigger();
+        auto check = makeAppState();
+        QString opened = path;
+        QCOMPARE(OpenDataFile(check->company, check->run, opened), DataFileOpenResult::Opened);
+        QCOMPARE(check->company.ProblemName, u"Problem 5-1"_s);
+        QCOMPARE(check->company.CompanyName, u"Bay Traders"_s);
+        QCOMPARE(check->company.Setup.OrganizationCode, 3);
     }
 
     // Whatever a page would record counts as a change: the accounting system,
