@@ -163,6 +163,11 @@ MsgAnswer defaultAnswer(MsgButtons buttons)
     }
 }
 
+bool mustBeAnswered(MsgButtons buttons)
+{
+    return buttons == MsgButtons::YesNoMustAnswer || buttons == MsgButtons::OkCancelMustAnswer;
+}
+
 MsgAnswer showMessage(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {
     return messages().show(caption, text, icon, buttons);

@@ -18,9 +18,12 @@ enum class MsgIcon { None, Critical, Question, Warning, Information };
 // button (Enter answers No). YesNoMustAnswer: a question whose No throws work
 // away; Escape and the close button leave it standing until Yes or No is
 // chosen, so that a student backing out with Escape loses nothing.
+// OkCancelMustAnswer: the same for an OK/Cancel question whose Cancel throws
+// work away (OkCancel takes Escape as Cancel, where Cancel keeps everything).
 enum class MsgButtons {
     Ok,
     OkCancel,
+    OkCancelMustAnswer,
     AbortRetryIgnore,
     YesNoCancel,
     YesNo,
@@ -161,8 +164,12 @@ const Services& installedServices();
 
 // The answer of a box closed without a choice: Ok, No, Abort or Cancel by its
 // buttons. The quiet defaults and the test fakes answer so, YesNoMustAnswer
-// with No.
+// with No and OkCancelMustAnswer with Cancel.
 MsgAnswer defaultAnswer(MsgButtons buttons);
+
+// Whether the box's question must be answered by one of its buttons: Escape
+// and the close button leave it standing.
+bool mustBeAnswered(MsgButtons buttons);
 
 // Shorthand for a message box.
 MsgAnswer showMessage(

@@ -48,7 +48,7 @@ struct InPlaceEditing {
     int rowColumn = 0;
     bool (*changed)(const CompanyData& company, int column, int row, const QString& text) = nullptr;
     QString (*stored)(const CompanyData& company, int column, int row) = nullptr;
-    // Asked (OK or Cancel) before a changed cell is stored.
+    // Asked (OK or Cancel, which Escape does not answer) before a changed cell is stored.
     QString question {};
     // Stores the cell: the warning of a refusal, empty when it is stored.
     QString (*save)(CompanyData& company, RunState& run, int column, int row, const QString& text) = nullptr;

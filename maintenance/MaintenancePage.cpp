@@ -506,13 +506,17 @@ void MaintenancePage::leaveInPlaceCell(int column, int row, int newRow, bool& ca
         return;
     if (newRow == -1 || !edit.changed(company, column, row, text))
         return;
-    if (m_shell.message(edit.question, MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok) {
+    // Cancel drops what was typed: Escape does not answer it.
+    if (m_shell.message(edit.question, MsgIcon::Question, MsgButtons::OkCancelMustAnswer) != MsgAnswer::Ok) {
         grid->setCellText(column, row, edit.stored(company, column, row));
         return;
     }
     const QString refusal = edit.save(company, m_shell.run(), column, row, text);
     if (!refusal.isEmpty()) {
-        m_shell.message(refusal, MsgIcon::Warning);
+        // Refused as the cell's own check refuses (a name already on file, a
+        // blank name): the cursor stays, and Escape there puts back what is stored.
+        grid->refuseCommittedText(column, row, edit.stored(company, column, row));
+        grid->refuseText(column, row, [this, refusal] { m_shell.message(refusal, MsgIcon::Warning); });
         cancel = true;
         return;
     }

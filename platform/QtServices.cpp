@@ -97,7 +97,7 @@ void keepCaptionWhole(QMessageBox& box)
 }
 
 // A box whose question must be answered: Escape and the close button leave
-// it standing with a beep. QMessageBox would take No as its Escape answer
+// it standing with a beep. QMessageBox would take No or Cancel as its Escape answer
 // even with no escape button set, so the box takes both itself.
 class MessageBox : public QMessageBox
 {
@@ -165,6 +165,7 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
         escape = QMessageBox::Ok;
         break;
     case MsgButtons::OkCancel:
+    case MsgButtons::OkCancelMustAnswer:
         set = QMessageBox::Ok | QMessageBox::Cancel;
         break;
     case MsgButtons::AbortRetryIgnore:
@@ -190,9 +191,11 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
         break;
     case MsgButtons::YesNoMustAnswer:
         set = QMessageBox::Yes | QMessageBox::No;
+        break;
+    }
+    if (mustBeAnswered(buttons)) {
         escape = QMessageBox::NoButton;
         box.mustAnswer = true;
-        break;
     }
     box.setStandardButtons(set);
     box.setEscapeButton(escape);

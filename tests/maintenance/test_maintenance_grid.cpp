@@ -606,7 +606,7 @@ private slots:
         messages().answers.enqueue(MsgAnswer::Cancel);
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(shown(), QStringList { question });
-        QCOMPARE(messages().shown.last().buttons, MsgButtons::OkCancel);
+        QCOMPARE(messages().shown.last().buttons, MsgButtons::OkCancelMustAnswer);
         QCOMPARE(g->cellText(1, 1), u"acme"_s);
 
         // A blank name is refused as the Change button refuses it; the cursor stays.
@@ -640,6 +640,54 @@ private slots:
         QCOMPARE(balance(), owed(5000));
         const int account = FindAccount(company(), control);
         QCOMPARE(company().Accounts[account].Balance, owed(5000));
+    }
+
+    // A party's name that its "Save change?" OK cannot store (one already on
+    // file, a blank one) keeps the cursor in the cell with the text; Escape
+    // there puts back the stored name, as after any other refusal, and
+    // leaving the row then asks nothing.
+    void escapeAfterARefusedNamePutsBackTheStoredOne_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("vendor on file") << int(TabVendors) << u"Pacific Goods"_s << u"Vendor is already on file."_s;
+        QTest::newRow("vendor blank") << int(TabVendors) << u" "_s << u"You must key the name of the vendor."_s;
+        QTest::newRow("customer on file")
+            << int(TabCustomers) << u"Cole's Market"_s << u"Customer is already on file."_s;
+    }
+    void escapeAfterARefusedNamePutsBackTheStoredOne()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        const bool vendors = tab == TabVendors;
+        harborWithOneOfEach();
+        const QString name = vendors ? u"Northwind Supply"_s : u"Bayview Cafe"_s;
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, tab);
+        const int row = rowShowing(g, name);
+        QVERIFY(row >= 1);
+        const QString question
+            = vendors ? u"Vendor Name modified.  Save change?"_s : u"Customer Name modified.  Save change?"_s;
+
+        type(g, 1, row, typed);
+        messages().answers.enqueue(MsgAnswer::Ok);
+        QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(1, row + 1).center());
+        QCOMPARE(shown(), (QStringList { question, refusal }));
+        QCOMPARE(messages().shown.first().buttons, MsgButtons::OkCancelMustAnswer);
+        QCOMPARE(g->activeRow(), row);
+        QVERIFY(g->isEditing());
+        QCOMPARE(g->cellText(1, row), typed);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(g->cellText(1, row), name);
+        QVERIFY(m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(vendors ? company().Vendors[1].Name.trimmed() : company().Customers[1].Name.trimmed(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(g->activeRow(), row + 1);
+        QCOMPARE(shown().size(), 2);
     }
 
     void chartTitleChangedInTheGridSetsTheCompanyChanged()

@@ -1,8 +1,8 @@
 // Escape on a question: the real message box, offscreen. A question whose No
-// throws typed or chosen work away stands through Escape and the close button
-// until Yes or No is clicked, and the answer clicked is carried out; a
-// question whose No keeps the work still takes Escape as No, and one with a
-// Cancel button as Cancel.
+// (or Cancel) throws typed or chosen work away stands through Escape and the
+// close button until one of its buttons is clicked, and the answer clicked is
+// carried out; a question whose No keeps the work still takes Escape as No,
+// and one whose Cancel keeps everything as Cancel.
 #include "documents/frmOTrans.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/MaintenanceRows.h"
@@ -308,6 +308,39 @@ class TestStandingQuestions : public JournalWindowFixture
         QCOMPARE(FindAccount(company(), u"1999"_s) > 0, answer == MsgAnswer::Yes);
     }
 
+    // A stored vendor's or customer's name or an account's title typed over,
+    // then Down: OK stores it, Cancel puts the stored text back.
+    void savedInPlace(MsgAnswer answer, int tab, int column, const QString& typed, const QString& question,
+        const std::function<QString()>& stored)
+    {
+        books();
+        frmAcctMaint* w = openMaintenance(tab);
+        QVERIFY(w);
+        SpreadGrid* g = w->page(tab)->ui().grid;
+        const QString before = g->cellText(column, 1).trimmed();
+        QCOMPARE(stored(), before);
+        typeInCell(g, column, 1, typed);
+        standsUntilAnswered(question, answer, [g] { QTest::keyClick(g, Qt::Key_Down); });
+        const QString kept = answer == MsgAnswer::Ok ? typed : before;
+        QCOMPARE(stored(), kept);
+        QCOMPARE(g->cellText(column, 1).trimmed(), kept);
+    }
+    void vendorNameChanged(MsgAnswer answer)
+    {
+        savedInPlace(answer, TabVendors, 1, u"Ace Supplies"_s, u"Vendor Name modified.  Save change?"_s,
+            [this] { return company().Vendors[1].Name.trimmed(); });
+    }
+    void customerNameChanged(MsgAnswer answer)
+    {
+        savedInPlace(answer, TabCustomers, 1, u"Carla Diaz-Ruiz"_s, u"Customer Name modified.  Save change?"_s,
+            [this] { return company().Customers[1].Name.trimmed(); });
+    }
+    void accountTitleChanged(MsgAnswer answer)
+    {
+        savedInPlace(answer, TabAccounts, 2, u"Petty Cash"_s, u"Account modified.  Save change?"_s,
+            [this] { return company().Accounts[1].Title.trimmed(); });
+    }
+
     // ------------------------------------------------------------ Other Activities
 
     frmOTrans* openOtherActivities(int page)
@@ -467,6 +500,7 @@ class TestStandingQuestions : public JournalWindowFixture
     struct Question {
         const char* name;
         void (TestStandingQuestions::*run)(MsgAnswer);
+        bool okCancel = false; // OK and Cancel in place of Yes and No
     };
     static const QList<Question>& questions()
     {
@@ -475,6 +509,9 @@ class TestStandingQuestions : public JournalWindowFixture
             { "journal, a changed entry closed", &TestStandingQuestions::changedJournalEntryClosed },
             { "maintenance, a changed asset row left", &TestStandingQuestions::changedAssetRowLeft },
             { "maintenance, a new account closed", &TestStandingQuestions::newAccountClosed },
+            { "maintenance, a vendor's name", &TestStandingQuestions::vendorNameChanged, true },
+            { "maintenance, a customer's name", &TestStandingQuestions::customerNameChanged, true },
+            { "maintenance, an account's title", &TestStandingQuestions::accountTitleChanged, true },
             { "payroll, a changed row left", &TestStandingQuestions::changedPayrollRowLeft },
             { "payroll, a changed row closed", &TestStandingQuestions::changedPayrollRowClosed },
             { "budgets closed", &TestStandingQuestions::budgetClosed },
@@ -516,6 +553,10 @@ private slots:
             << MsgButtons::YesNoDefaultNo << MsgAnswer::Yes << false << MsgAnswer::No;
         QTest::newRow("Yes, No and Cancel") << MsgButtons::YesNoCancel << MsgAnswer::Yes << false << MsgAnswer::Cancel;
         QTest::newRow("OK and Cancel") << MsgButtons::OkCancel << MsgAnswer::Ok << false << MsgAnswer::Cancel;
+        QTest::newRow("Cancel throws work away, then OK")
+            << MsgButtons::OkCancelMustAnswer << MsgAnswer::Ok << true << MsgAnswer::Ok;
+        QTest::newRow("Cancel throws work away, then Cancel")
+            << MsgButtons::OkCancelMustAnswer << MsgAnswer::Cancel << true << MsgAnswer::Cancel;
     }
     void theBoxTakesEscapeByItsKind()
     {
@@ -534,15 +575,19 @@ private slots:
         QCOMPARE(m_services->beep.count - beeps, stands ? 2 : 0);
     }
 
-    // Each question whose No throws work away, at the real box: Escape and
-    // the close button leave it standing; Yes and No, clicked, do their work.
+    // Each question whose No or Cancel throws work away, at the real box:
+    // Escape and the close button leave it standing; Yes and No, or OK and
+    // Cancel, clicked, do their work.
     void questionsThatDropWorkStandUntilAnswered_data()
     {
         QTest::addColumn<int>("question");
         QTest::addColumn<MsgAnswer>("answer");
         for (int i = 0; i < questions().size(); ++i) {
-            QTest::addRow("%s, Yes", questions()[i].name) << i << MsgAnswer::Yes;
-            QTest::addRow("%s, No", questions()[i].name) << i << MsgAnswer::No;
+            const bool okCancel = questions()[i].okCancel;
+            QTest::addRow("%s, %s", questions()[i].name, okCancel ? "OK" : "Yes")
+                << i << (okCancel ? MsgAnswer::Ok : MsgAnswer::Yes);
+            QTest::addRow("%s, %s", questions()[i].name, okCancel ? "Cancel" : "No")
+                << i << (okCancel ? MsgAnswer::Cancel : MsgAnswer::No);
         }
     }
     void questionsThatDropWorkStandUntilAnswered()
@@ -567,19 +612,34 @@ private slots:
         QCOMPARE(company().JournalLineCount(), lines);
     }
 
-    // A question with a Cancel button still takes Escape as Cancel.
-    void escapeStillAnswersCancelWhereThereIsCancel()
+    // A question whose Cancel keeps everything still takes Escape as Cancel:
+    // the Delete questions of Account Maintenance.
+    void escapeStillAnswersCancelWhereCancelKeepsEverything_data()
     {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("account") << int(TabAccounts) << u"Advertising Expense"_s;
+        QTest::newRow("vendor") << int(TabVendors) << u"Ace Supply"_s;
+    }
+    void escapeStillAnswersCancelWhereCancelKeepsEverything()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, name);
         books();
         useRealBoxes();
-        frmAcctMaint* w = openMaintenance(TabAccounts);
+        frmAcctMaint* w = openMaintenance(tab);
         QVERIFY(w);
-        SpreadGrid* g = w->page(TabAccounts)->ui().grid;
-        typeInCell(g, 2, 1, u"Petty Cash"_s);
-        escapeAnswers(
-            u"Account modified.  Save change?"_s, MsgAnswer::Cancel, [g] { QTest::keyClick(g, Qt::Key_Down); });
-        QCOMPARE(company().Accounts[1].Title.trimmed(), u"Cash"_s);
-        QCOMPARE(g->cellText(2, 1).trimmed(), u"Cash"_s);
+        SpreadGrid* g = w->page(tab)->ui().grid;
+        const int count = maintenanceRecordCount(company(), tab);
+        int row = 1;
+        while (row <= count && g->cellText(tab == TabAccounts ? 2 : 1, row).trimmed() != name)
+            ++row;
+        QVERIFY(row <= count);
+        g->setFocus();
+        g->setActiveCell(1, row);
+        escapeAnswers(u"Delete %1?"_s.arg(name), MsgAnswer::Cancel,
+            [w, tab] { QTest::mouseClick(w->page(tab)->ui().cmdDelete, Qt::LeftButton); });
+        QCOMPARE(maintenanceRecordCount(company(), tab), count);
     }
 };
 
