@@ -26,6 +26,11 @@ TEST(Services, FakesAnswerFromTheScriptAndRecord)
         EXPECT_EQ(showMessage(u"Corvana"_s, u"Record changes?"_s, MsgIcon::Question, MsgButtons::YesNoMustAnswer),
             MsgAnswer::No);
         EXPECT_EQ(services.messages.shown.last().buttons, MsgButtons::YesNoMustAnswer);
+        // One whose Cancel throws work away: Cancel, and its kind recorded.
+        EXPECT_EQ(showMessage(u"Corvana"_s, u"Account modified.  Save change?"_s, MsgIcon::Question,
+                      MsgButtons::OkCancelMustAnswer),
+            MsgAnswer::Cancel);
+        EXPECT_EQ(services.messages.shown.last().buttons, MsgButtons::OkCancelMustAnswer);
         EXPECT_EQ(corvana::clock().today(), QDate(2008, 3, 15));
         beeper().beep();
         EXPECT_EQ(services.beep.count, 1);
