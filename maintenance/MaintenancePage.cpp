@@ -506,6 +506,7 @@ void MaintenancePage::leaveInPlaceCell(int column, int row, int newRow, bool& ca
         return;
     if (newRow == -1 || !edit.changed(company, column, row, text))
         return;
+    emit askingAbout(row);
     if (m_shell.message(edit.question, MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok) {
         grid->setCellText(column, row, edit.stored(company, column, row));
         return;
