@@ -415,6 +415,7 @@ bool DocumentPage::mayLeave()
 {
     if (!documentBeingKeyed())
         return true;
+    m_window.showForQuestion(m_index);
     return m_shell.message(QString::fromUtf16(DocumentNotRecordedText), MsgIcon::Question, MsgButtons::YesNoDefaultNo)
         == MsgAnswer::Yes;
 }

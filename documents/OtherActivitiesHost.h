@@ -45,6 +45,11 @@ public:
     virtual void setCancelButton(QAbstractButton* button) = 0;
     // Closes the window as its Close button does (the pages' questions asked).
     virtual bool unload() = 0;
+    // Right before a page asks about its own work as the window closes: the
+    // window back from minimised and the page shown (the program's turn,
+    // with none of the pages' steps: nothing refilled, dropped or asked).
+    // The page then puts the cursor where its question points.
+    virtual void showForQuestion(int page) = 0;
     virtual OtherActivitiesShared& shared() = 0;
     // The window itself, as the parent of a frame a page lays over the tabs.
     virtual QWidget* widget() = 0;

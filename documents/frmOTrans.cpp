@@ -241,6 +241,20 @@ bool frmOTrans::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Closing
 
+void frmOTrans::showForQuestion(int page)
+{
+    m_shell.registry().bringBackToAsk(this);
+    if (m_ui.tabReconcile->activeTab() == page)
+        return;
+    m_host->showForQuestion(page);
+    // What the page's own steps would have given: its help and buttons.
+    setPageHelp(page);
+    if (const WindowPage* shown = m_host->page(page); shown && shown->defaultButton()) {
+        setDefaultButton(shown->defaultButton());
+        setCancelButton(shown->cancelButton());
+    }
+}
+
 bool frmOTrans::queryUnload()
 {
     // A document being keyed first: No to its question keeps the window,

@@ -64,6 +64,7 @@ public:
     void setDefaultButton(QAbstractButton* button) override { ChildWindow::setDefaultButton(button); }
     void setCancelButton(QAbstractButton* button) override { ChildWindow::setCancelButton(button); }
     bool unload() override { return ChildWindow::unload(); }
+    void showForQuestion(int page) override;
     OtherActivitiesShared& shared() override { return m_shared; }
     QWidget* widget() override { return this; }
 

@@ -199,7 +199,11 @@ bool frmTrans::queryUnload()
     // The student closing the window (Close, Escape, the close box, or a
     // window that closes it as the student would) does not lose a new entry
     // without a word; the program's own commands drop it.
-    if (newEntryKeyed() && !m_shell.registry().isClosingByCommand(windows::frmTrans)
+    const bool asks = newEntryKeyed() && !m_shell.registry().isClosingByCommand(windows::frmTrans);
+    // A minimised journal comes back to ask, its cell as the student left it.
+    if (asks)
+        m_shell.registry().bringBackToAsk(this);
+    if (asks
         && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
             != MsgAnswer::Yes) {
         // Asked from another window (a document page), the student stays there.
@@ -216,6 +220,7 @@ bool frmTrans::postChangesMayGo()
     const int edited = m_vars.EditedEntryNumber;
     if (edited == 0 || edited == m_vars.NewEntryNumber)
         return true;
+    m_shell.registry().bringBackToAsk(this);
     if (m_shell.message(journaltext::PostChanges, MsgIcon::Question, MsgButtons::YesNoMustAnswer) != MsgAnswer::Yes)
         return true;
     return postEditedEntry();

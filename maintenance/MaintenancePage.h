@@ -173,6 +173,8 @@ signals:
     void keyPressed(int& keyAscii);
     // Escape put back the value the cell held before a key the window refused.
     void changeWithdrawn(int column, int row);
+    // The page is about to ask about the cell it stores in place on row.
+    void askingAbout(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -80,6 +80,7 @@ void frmAcctMaint::buildPages()
                 gridLeaveCell(tab, col, row, newCol, newRow, cancel);
             });
         connect(added, &MaintenancePage::keyPressed, this, [this, tab](int& key) { gridKeyPress(tab, key); });
+        connect(added, &MaintenancePage::askingAbout, this, [this, tab](int row) { showToAsk(tab, row); });
         connect(added, &MaintenancePage::changeWithdrawn, this, [this] {
             m_state.ChangedRow = m_markBeforeRefusal.row;
             m_state.ChangedTab = m_markBeforeRefusal.tab;
@@ -504,6 +505,7 @@ bool frmAcctMaint::queryUnload()
 
 bool frmAcctMaint::offerToRecord(int tab, int row)
 {
+    showToAsk(tab, row);
     if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
         != MsgAnswer::Yes)
         return true;
@@ -516,6 +518,19 @@ bool frmAcctMaint::offerToRecord(int tab, int row)
     if (!outcome.keepEditMode)
         refuseRecordedCell(tab, outcome.column, outcome.row);
     return false;
+}
+
+void frmAcctMaint::showToAsk(int tab, int row)
+{
+    m_shell.registry().bringBackToAsk(this);
+    MaintenancePage* p = page(tab);
+    // The cell the student left on that row, or the row's first.
+    const int column = p->activeRow() == row ? p->activeColumn() : 1;
+    const bool turned = m_state.CurrentTab != tab;
+    if (turned)
+        m_ui.tabAccounts->setActiveTab(tab);
+    if (turned || p->activeRow() != row)
+        p->moveTo(column, row, true, false);
 }
 
 void frmAcctMaint::showRefusedCell(int tab, int column, int row)

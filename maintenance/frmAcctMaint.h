@@ -81,6 +81,9 @@ private:
     // "Record changes?" for a row: No drops it, Yes records it; false when
     // the recording was refused (the cursor is then on the refused cell).
     bool offerToRecord(int tab, int row);
+    // Before a question about a row: the window back from minimised, the
+    // row's page turned to as the program turns pages, the cursor in the row.
+    void showToAsk(int tab, int row);
 
     int recordCount(int tab) const;
 

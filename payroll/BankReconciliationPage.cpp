@@ -221,12 +221,23 @@ bool BankReconciliationPage::closing()
     BankRecPage& page = run.BankPage;
     if (page.BankDataChanged == 0)
         return true;
+    m_window.showForQuestion(BankPageIndex);
     if (m_shell.message(QString::fromUtf16(BankRecordChangesText), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
         == MsgAnswer::Yes)
         recordBankPage(m_shell.company(), run, page);
     else
         dropBankChanges(m_shell.company().BankRec, page);
     return true;
+}
+
+QAbstractButton* BankReconciliationPage::defaultButton() const
+{
+    return m_ui.cmdOk;
+}
+
+QAbstractButton* BankReconciliationPage::cancelButton() const
+{
+    return m_ui.cmdCancel;
 }
 
 void BankReconciliationPage::shown()

@@ -48,6 +48,8 @@ public:
     void shown() override;
     // Changed data asks "Record changes?" and records or drops them; the window always closes.
     bool closing() override;
+    QAbstractButton* defaultButton() const override;
+    QAbstractButton* cancelButton() const override;
 
 public slots:
     void cmdSelect_Click();

@@ -182,6 +182,7 @@ void BudgetPage::askToRecord()
     if (m_window.currentPage() != BudgetPageIndex || m_ui.grdBudget->isHidden()
         || !budgetsDiffer(m_budget, shownAmounts()))
         return;
+    m_window.showForQuestion(BudgetPageIndex);
     // No leaves them to go with the page: showing it again builds it afresh.
     if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
         == MsgAnswer::Yes)

@@ -116,6 +116,12 @@ public:
     {
         if (m_changedRow == 0)
             return true;
+        // The question stands over its row: the page shown, the cursor in
+        // the cell left on that row (or its first).
+        m_window.showForQuestion(PayrollPageIndex);
+        if (m_grid->activeRow() != m_changedRow)
+            m_grid->setActiveCell(1, m_changedRow);
+        m_grid->setFocus();
         if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
             != MsgAnswer::Yes)
             return true;
@@ -705,6 +711,16 @@ void PayrollPage::shown()
 bool PayrollPage::closing()
 {
     return m_work->closing();
+}
+
+QAbstractButton* PayrollPage::defaultButton() const
+{
+    return m_ui.cmdPayOk;
+}
+
+QAbstractButton* PayrollPage::cancelButton() const
+{
+    return m_ui.cmdPayClose;
 }
 
 void PayrollPage::placeCursor()

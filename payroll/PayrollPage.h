@@ -52,6 +52,8 @@ public:
     void entering() override;
     void shown() override;
     bool closing() override;
+    QAbstractButton* defaultButton() const override;
+    QAbstractButton* cancelButton() const override;
     void pageChanged() override;
     void checkPrinted() override { placeCursor(); }
 

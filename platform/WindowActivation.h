@@ -20,6 +20,27 @@
 namespace corvana
 {
 
+// While the program brings a window forward only to show what its question
+// is about (a minimised window closing over its work): the activations and
+// deactivations on the way are none of the student's, so no window's
+// handler runs for them (a refill, a window closed, a question asked).
+class QuietActivation
+{
+public:
+    QuietActivation() { ++depth(); }
+    ~QuietActivation() { --depth(); }
+    QuietActivation(const QuietActivation&) = delete;
+    QuietActivation& operator=(const QuietActivation&) = delete;
+    static bool active() { return depth() > 0; }
+
+private:
+    static int& depth()
+    {
+        static int quiet = 0;
+        return quiet;
+    }
+};
+
 class WindowActivation : public QObject
 {
 public:
@@ -43,7 +64,7 @@ protected:
             if (frame) {
                 connect(frame, &QMdiSubWindow::windowStateChanged, this,
                     [this](Qt::WindowStates before, Qt::WindowStates now) {
-                        if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                        if ((now & Qt::WindowActive) && !(before & Qt::WindowActive) && !QuietActivation::active())
                             m_onActivate();
                     });
                 // The work area may have made the frame active before the window showed.

@@ -72,11 +72,21 @@ public:
         if (steps == PageSteps::ByWindow)
             return;
         m_activate = QObject::connect(strip, &TabStrip::tabActivate, strip, [this](int index) {
+            if (m_forQuestion) {
+                if (m_entering)
+                    m_entering(index);
+                return;
+            }
             if (WindowPage* now = working(m_strip->activeTab()); now && m_strip->activeTab() != index)
                 now->left();
             enter(index);
         });
-        m_show = QObject::connect(strip, &TabStrip::tabShown, strip, [this](int index) { show(index); });
+        m_show = QObject::connect(strip, &TabStrip::tabShown, strip, [this](int index) {
+            if (!m_forQuestion)
+                show(index);
+            else if (m_shown)
+                m_shown(index);
+        });
     }
     // The strip may outlive the host while its window is taken apart.
     ~PageHost()
@@ -102,6 +112,18 @@ public:
             m_shown(index);
         if (WindowPage* next = working(index))
             next->shown();
+    }
+
+    // The program's turn to the page a question is about (the window
+    // closing asks about a row on a page behind a tab): the strip shows it
+    // and the window's own steps run, but none of the pages', so that
+    // nothing is left, refilled, dropped or asked on the way. The page puts
+    // the cursor where its question points.
+    void showForQuestion(int index)
+    {
+        m_forQuestion = true;
+        m_strip->setActiveTab(index);
+        m_forQuestion = false;
     }
 
     // A page whose feature is off keeps its tab and its controls but takes
@@ -169,6 +191,7 @@ private:
     QMetaObject::Connection m_show;
     std::vector<WindowPage*> m_pages;
     std::vector<bool> m_working;
+    bool m_forQuestion = false;
 };
 
 } // namespace corvana

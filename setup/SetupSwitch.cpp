@@ -115,6 +115,24 @@ bool confirmPage(int page, SetupState& state, CompanyData& company, const QStrin
     }
 }
 
+bool pageAsks(int page, const SetupState& state)
+{
+    switch (page) {
+    case PageCompany:
+        return state.CompanyChanged != 0;
+    case PageClassify:
+        return state.ClassifyChanged != 0;
+    case PageRequired:
+        return state.RequiredAccountsChanged != 0;
+    case PageSubtotals:
+        return state.SubtotalsChanged != 0;
+    case PageTax:
+        return state.TaxChanged != 0;
+    default:
+        return false;
+    }
+}
+
 void keepUnrecorded(int page, SetupState& state)
 {
     // The question's Yes cleared these marks before the page refused.

@@ -96,6 +96,9 @@ struct SetupHooks {
 // (it said why).
 bool confirmPage(int page, SetupState& state, CompanyData& company, const QString& appTitle, const SetupHooks& hooks);
 
+// The page's mark is set: confirmPage would ask its question.
+bool pageAsks(int page, const SetupState& state);
+
 // A page whose question's Yes it refused to record keeps its mark set, so
 // that its question comes again.
 void keepUnrecorded(int page, SetupState& state);

@@ -10,6 +10,7 @@
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowActivation.h"
 #include "shell/Shell.h"
 #include "shell/Subsystems.h"
 
@@ -209,6 +210,13 @@ void frmSysSetup::subWindowActivated(QMdiSubWindow* window)
     if (!window)
         return;
     const bool mine = window == parentWidget();
+    // A window brought forward only to show what its question is about
+    // leaves this one as it stands; this one, so brought, is active without
+    // its activation's steps (they would fill the company page again).
+    if (QuietActivation::active()) {
+        m_active = m_active || mine;
+        return;
+    }
     if (mine && !m_active) {
         m_active = true;
         activated();
@@ -295,6 +303,9 @@ void frmSysSetup::clearPageMarks()
 
 bool frmSysSetup::closeQuestion(int page)
 {
+    // A minimised window comes back to ask, as the student left it.
+    if (pageAsks(page, m_state))
+        m_shell.registry().bringBackToAsk(this);
     if (!confirmPage(page)) {
         keepUnrecorded(page, m_state);
         return false;

@@ -2,6 +2,7 @@
 #include "shell/WindowRegistry.h"
 
 #include "platform/ChildWindow.h"
+#include "platform/WindowActivation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -304,6 +305,20 @@ void WindowRegistry::bringForward(QMdiSubWindow* frame)
         frame->showMaximized();
     else
         frame->showNormal();
+}
+
+void WindowRegistry::bringBackToAsk(const QWidget* window)
+{
+    for (const Loaded& entry : std::as_const(m_loaded)) {
+        if (!window || entry.widget.data() != window)
+            continue;
+        auto* frame = qobject_cast<QMdiSubWindow*>(entry.frame.data());
+        if (!frame || !frame->isMinimized() || frame->isHidden())
+            return;
+        const QuietActivation quiet;
+        bringForward(frame);
+        return;
+    }
 }
 
 void WindowRegistry::frameMinimising(QWidget* frame, Qt::WindowStates before)

@@ -214,6 +214,13 @@ public:
     // with its edit and caret). The open commands use show(), which restores
     // a window to normal.
     void bringForward(QMdiSubWindow* frame);
+    // Right before a window asks about its own work (its closing's "Record
+    // changes?"), whoever closes it: a minimised window comes back as
+    // bringForward brings it, so that the question stands over what it is
+    // about. Only the window's frame moves: no window's activation runs on
+    // the way (QuietActivation), so nothing is refilled, closed or asked.
+    // A window that asks nothing is never brought back.
+    void bringBackToAsk(const QWidget* window);
     // Unloads the window (its own closing runs and may ask questions).
     // Closing a window that is not loaded does nothing. Answers true when the
     // window is gone afterwards.
