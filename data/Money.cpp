@@ -201,6 +201,14 @@ std::optional<Money> Money::checkedMul(Money a, int64_t n)
     return fromRaw(r);
 }
 
+std::optional<Money> Money::checkedTimes(Money a, Money b)
+{
+    const __int128 product = (__int128)a.m_raw * b.m_raw;
+    if (product > (__int128)INT64_MAX * Scale || product < (__int128)INT64_MIN * Scale)
+        return std::nullopt;
+    return fromRaw(divRoundEven(product, Scale));
+}
+
 Money Money::times(int64_t n) const
 {
     return fromRaw(clamp128((__int128)m_raw * n));

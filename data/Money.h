@@ -70,6 +70,8 @@ public:
     // Exact sums that report overflow instead of saturating.
     static std::optional<Money> checkedAdd(Money a, Money b);
     static std::optional<Money> checkedMul(Money a, int64_t n);
+    // The product of two amounts as times() keeps it; nothing beyond the range.
+    static std::optional<Money> checkedTimes(Money a, Money b);
 
     // Product by a whole number (saturating).
     Money times(int64_t n) const;

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -45,7 +46,17 @@ struct ReportParameters {
     std::array<std::optional<Money>, ReportSlots + 1> values {};
     std::array<std::optional<QString>, ReportSlots + 1> texts {};
     void storeInto(RunState& run) const;
+    // The values as a report reads them once stored over zeros.
+    std::array<Money, ReportSlots + 1> valuesOverZeros() const;
+    // The given elements emptied (0), every other left as it is.
+    static ReportParameters emptied(std::initializer_list<int> elements);
 };
+
+// A calculation whose figures cannot be made: a result, or a figure of the
+// plan's schedule, lies beyond the range of money (or, for a retirement
+// income, the fund beyond its limit). It writes nothing; the page empties the
+// box it computes and the report values it stores, and says this message.
+PlannerMessage plannerCalculationFailedMessage();
 
 // A box that holds two decimals reads back what it shows: the value rounded
 // to cents, halves away from zero.
@@ -77,7 +88,8 @@ struct CollegeKept {
 struct CollegeResult {
     std::optional<Money> contribution; // written into txtColContrib
     std::optional<Money> costs; // written into txtColCosts
-    std::optional<ReportParameters> report;
+    std::optional<ReportParameters> report; // emptied when failed
+    bool failed = false; // the figures cannot be made; the fund is 0, and so are the costs it computes
 };
 
 CollegeResult CalcCollegePlan(const CollegeInputs& in, CollegeKept& kept);
@@ -108,7 +120,8 @@ struct SavingsResult {
     bool contributionEmptied = false; // txtSavContrib emptied
     std::optional<Money> ending; // written into txtSavEndBal
     std::optional<int> months; // written into txtSavMonths
-    std::optional<ReportParameters> report;
+    std::optional<ReportParameters> report; // emptied when failed
+    bool failed = false; // the figures cannot be made
 };
 
 SavingsResult CalcSavingsPlan(const SavingsInputs& in);
@@ -161,7 +174,8 @@ struct RetirementResult {
     std::optional<Money> contribution; // written into txtRetContrib
     std::optional<Money> income; // written into txtRetIncome
     Money fund; // negative: what must be on hand at retirement
-    std::optional<ReportParameters> report;
+    std::optional<ReportParameters> report; // emptied when failed
+    bool failed = false; // the figures cannot be made; the fund is 0
 };
 
 RetirementResult CalcRetirementPlan(const RetirementInputs& in);

@@ -33,6 +33,27 @@ void ReportParameters::storeInto(RunState& run) const
     }
 }
 
+std::array<Money, ReportSlots + 1> ReportParameters::valuesOverZeros() const
+{
+    std::array<Money, ReportSlots + 1> over {};
+    for (int i = 1; i <= ReportSlots; ++i)
+        over[i] = values[i].value_or(Money());
+    return over;
+}
+
+ReportParameters ReportParameters::emptied(std::initializer_list<int> elements)
+{
+    ReportParameters report;
+    for (int i : elements)
+        report.values[i] = Money();
+    return report;
+}
+
+PlannerMessage plannerCalculationFailedMessage()
+{
+    return { QStringLiteral("Unable to make calculation.  Check input values."), MsgIcon::Warning, MsgButtons::Ok };
+}
+
 std::optional<PlannerLimitRefusal> plannerLimitRefusal(
     const QString& caption, Money value, Money minimum, Money maximum)
 {

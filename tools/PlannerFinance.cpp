@@ -81,4 +81,12 @@ std::optional<Money> toMoney(std::optional<double> value)
     return value ? Money::fromDouble(*value) : std::nullopt;
 }
 
+std::optional<Money> toMoney(std::optional<double> value, bool& beyondMoney)
+{
+    const std::optional<Money> money = toMoney(value);
+    if (value && !money)
+        beyondMoney = true;
+    return money;
+}
+
 } // namespace corvana

@@ -28,5 +28,10 @@ std::optional<double> Nper(double rate, double payment, double presentValue, dou
 // A result converted to money (four decimals, halves to even): nothing when
 // it cannot be computed or is too large for money, and the caller keeps what it had.
 std::optional<Money> toMoney(std::optional<double> value);
+// The same, telling the two apart: a result too large for money sets
+// beyondMoney, and the calculation that wanted it cannot be made. (Within the
+// planners' limits the functions' results are finite: their nothing is a
+// result they do not have, such as a payment over no periods.)
+std::optional<Money> toMoney(std::optional<double> value, bool& beyondMoney);
 
 } // namespace corvana

@@ -1,5 +1,6 @@
 // Savings: monthly saving towards a goal at a yield compounded monthly. The
 // page computes the contribution, the ending balance or the number of months.
+#include "reports/lists/PlanningSchedules.h"
 #include "tools/PlannerCalc.h"
 #include "tools/PlannerFinance.h"
 
@@ -18,6 +19,15 @@ std::optional<Money> savingsReachedAfter(double rate, int months, Money contribu
     return RoundMoney(-*value);
 }
 
+// Figures that cannot be made leave no report values of an earlier calculation.
+SavingsResult savingsFailed()
+{
+    SavingsResult result;
+    result.failed = true;
+    result.report = ReportParameters::emptied({ 1, 3, 4, 5, 7 });
+    return result;
+}
+
 } // namespace
 
 SavingsResult CalcSavingsPlan(const SavingsInputs& in)
@@ -28,6 +38,7 @@ SavingsResult CalcSavingsPlan(const SavingsInputs& in)
     Money contribution = in.contribution;
     Money ending = in.ending;
     int months = in.months;
+    bool beyondMoney = false;
 
     switch (in.choice) {
     case SavingsChoice::Contribution: {
@@ -42,15 +53,19 @@ SavingsResult CalcSavingsPlan(const SavingsInputs& in)
             result.contributionEmptied = true;
             return result;
         }
-        if (auto paid = toMoney(Pmt(rate, months, -in.beginning.toDouble(), ending.toDouble(), 0)))
+        if (auto paid = toMoney(Pmt(rate, months, -in.beginning.toDouble(), ending.toDouble(), 0), beyondMoney))
             contribution = -*paid;
+        if (beyondMoney)
+            return savingsFailed();
         contribution = RoundMoney(contribution);
         result.contribution = contribution;
         break;
     }
     case SavingsChoice::EndingBalance:
-        if (auto grown = toMoney(Fv(rate, months, contribution.toDouble(), in.beginning.toDouble(), 0)))
+        if (auto grown = toMoney(Fv(rate, months, contribution.toDouble(), in.beginning.toDouble(), 0), beyondMoney))
             ending = -*grown;
+        if (beyondMoney)
+            return savingsFailed();
         result.ending = ending;
         break;
     case SavingsChoice::Months:
@@ -76,6 +91,9 @@ SavingsResult CalcSavingsPlan(const SavingsInputs& in)
     report.values[4] = in.yield;
     report.values[5] = in.beginning;
     report.values[7] = ending;
+    // A plan whose schedule cannot be figured cannot be made either.
+    if (!savingsSchedule(report.valuesOverZeros()))
+        return savingsFailed();
     return result;
 }
 

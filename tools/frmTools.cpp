@@ -369,6 +369,23 @@ MsgAnswer frmTools::showPlannerMessage(const PlannerMessage& message)
     return showMessage(m_shell.run().AppTitle, message.text, message.icon, message.buttons);
 }
 
+void frmTools::calculationFailed(PlannerPage failedPage, const ReportParameters& emptied)
+{
+    const PlannerToolsPage* p = page(static_cast<int>(failedPage));
+    const std::vector<QLatin1String>& computes = p->spec().computes;
+    const std::size_t chosen = static_cast<std::size_t>(qMax(0, p->choice()));
+    if (NumericEdit* computed = chosen < computes.size() ? p->box(computes[chosen]) : nullptr) {
+        const QScopedValueRollback<bool> guard(m_writing, true);
+        computed->setValueText(QString());
+    }
+    emptied.storeInto(m_shell.run());
+    bool& failed = m_failed[static_cast<std::size_t>(failedPage)];
+    if (failed)
+        return;
+    failed = true;
+    showPlannerMessage(plannerCalculationFailedMessage());
+}
+
 // ---- College savings ----------------------------------------------------------
 
 void frmTools::calcCollegePlan()
@@ -384,6 +401,11 @@ void frmTools::calcCollegePlan()
     in.costs = box(College, ui::txtColCosts)->value();
     in.choice = page(0)->choice() == 1 ? CollegeChoice::Costs : CollegeChoice::Contribution;
     const CollegeResult result = CalcCollegePlan(in, m_college);
+    if (result.failed) {
+        calculationFailed(College, *result.report);
+        return;
+    }
+    calculationWorked(College);
     if (result.contribution)
         writeBox(box(College, ui::txtColContrib), *result.contribution);
     if (result.costs)
@@ -416,6 +438,11 @@ void frmTools::calcSavingsPlan()
     in.ending = box(Savings, ui::txtSavEndBal)->value();
     in.choice = static_cast<SavingsChoice>(qMax(0, page(1)->choice()));
     const SavingsResult result = CalcSavingsPlan(in);
+    if (result.failed) {
+        calculationFailed(Savings, *result.report);
+        return;
+    }
+    calculationWorked(Savings);
     if (result.contributionEmptied) {
         const QScopedValueRollback<bool> guard(m_writing, true);
         box(Savings, ui::txtSavContrib)->setValueText(QString());
@@ -472,6 +499,11 @@ void frmTools::calcRetirementPlan()
     const RetirementResult result = CalcRetirementPlan(in);
     for (const PlannerMessage& message : result.messages)
         showPlannerMessage(message);
+    if (result.failed) {
+        calculationFailed(Retirement, *result.report);
+        return;
+    }
+    calculationWorked(Retirement);
     if (result.contribution)
         writeBox(box(Retirement, ui::txtRetContrib), *result.contribution);
     if (result.income)
@@ -547,6 +579,10 @@ void frmTools::requestReport(int index)
         showPlannerMessage(*refusal);
         return;
     }
+    // A calculation that cannot be made requests nothing: a page whose figures
+    // were already emptied says there is nothing to report, one that fails
+    // only now has said why.
+    const bool failedBefore = lastCalculationFailed(p);
     switch (p) {
     case PlannerPage::College:
         calcCollegePlan();
@@ -573,6 +609,12 @@ void frmTools::requestReport(int index)
         noteReportParameters(shown).storeInto(run);
         break;
     }
+    }
+    if (lastCalculationFailed(p)) {
+        wait.reset();
+        if (failedBefore)
+            showPlannerMessage(*plannerReportRefusal(p, Money()));
+        return;
     }
     m_shell.requestReport(plannerPageInfo(index).reportCode);
 }

@@ -107,11 +107,20 @@ private:
     void writeBox(NumericEdit* box, Money value);
     void writeBox(NumericEdit* box, int value);
     MsgAnswer showPlannerMessage(const PlannerMessage& message);
+    // A calculation whose figures cannot be made: the box it computes is
+    // emptied and its report values with it; the message is said when the
+    // page's last calculation worked, not again while each key typed into
+    // the same boxes fails as well.
+    void calculationFailed(PlannerPage page, const ReportParameters& emptied);
+    // Whether the page's last calculation is one that could not be made.
+    bool lastCalculationFailed(PlannerPage page) const { return m_failed[static_cast<std::size_t>(page)]; }
+    void calculationWorked(PlannerPage page) { m_failed[static_cast<std::size_t>(page)] = false; }
 
     Shell& m_shell;
     Controls m_ui;
     std::array<PlannerToolsPage*, PlannerPageCount> m_pages {};
     CollegeKept m_college;
+    std::array<bool, PlannerPageCount> m_failed {};
     Money m_noteMaturityValue;
     bool m_writing = false; // a computed value is being written into its box
     bool m_closing = false;

@@ -130,63 +130,166 @@ void planSecondHeading(ReportContext& r, CompanyNameStandIn& name, const QString
     r.setFixedRows(0);
 }
 
-void planOpeningRow(ReportContext& r, const QString& label, Money amount, int width = PlanAmountWidth)
+// A yield from its product in fixed point: the quotient in floating point,
+// back to four decimals, then to cents.
+Money yieldOfProduct(Money product, int divisor)
+{
+    return planCents(Money::fromDouble(product.toDouble() / divisor).value_or(Money()));
+}
+
+// The sums and products of a schedule's rows, kept exact; the first one
+// beyond the range of money marks the whole schedule as one that cannot be made.
+class PlanFigures
+{
+public:
+    Money add(Money a, Money b) { return kept(Money::checkedAdd(a, b)); }
+    Money subtract(Money a, Money b) { return kept(Money::checkedAdd(a, negated(b))); }
+    Money abs(Money a) { return a.isNegative() ? negated(a) : a; }
+    // A period's yield, as scheduleYield figures it.
+    Money yield(Money balance, Money ratePercent, int divisor)
+    {
+        return yieldOfProduct(kept(Money::checkedTimes(balance, ratePercent)), divisor);
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    Money negated(Money a)
+    {
+        if (a.raw() == Money::MinRaw)
+            return kept(std::nullopt);
+        return -a;
+    }
+    Money kept(std::optional<Money> value)
+    {
+        if (!value)
+            m_failed = true;
+        return value.value_or(Money());
+    }
+    bool m_failed = false;
+};
+
+void addOpeningRow(std::vector<PlanRow>& rows, const QString& label, Money amount, int width = PlanAmountWidth)
 {
     if (!amount.isZero())
-        planRow(r, label, {}, {}, planMoney(amount, width));
+        rows.push_back({ label, {}, {}, planMoney(amount, width) });
+}
+
+std::optional<PlanSchedule> madeUnless(PlanSchedule schedule, const PlanFigures& figures)
+{
+    if (figures.failed())
+        return std::nullopt;
+    return schedule;
+}
+
+void writePlanRows(ReportContext& r, const std::vector<PlanRow>& rows)
+{
+    for (const PlanRow& row : rows)
+        planRow(r, row[0], row[1], row[2], row[3]);
+}
+
+// A plan whose rows cannot be figured has nothing to show: its planner says
+// so before it asks, so only values left by something else come here.
+ReportResult planBeyondMoney()
+{
+    ReportResult result = ReportResult::close(u"Insufficient data."_s);
+    result.icon = MsgIcon::None;
+    return result;
 }
 
 } // namespace
 
 Money scheduleYield(Money balance, Money ratePercent, int divisor)
 {
-    const Money product = balance.times(ratePercent);
-    const double quotient = product.toDouble() / divisor;
-    return planCents(Money::fromDouble(quotient).value_or(Money()));
+    return yieldOfProduct(balance.times(ratePercent), divisor);
 }
 
-ReportResult BuildCollegeSavingsPlan(ReportContext& r)
+std::optional<PlanSchedule> collegeSavingsSchedule(const PlanValues& v)
 {
-    const auto& v = r.run.ReportValues;
-    CompanyNameStandIn name(r.company);
-    planGrid(r, { 19, 15, 15, 15 });
-    setPlanHeads(r, { u"Year"_s, u"Annual\nContribution"_s, u"Annual\nYield"_s, u"College\nSavings"_s });
-    planHeading(r, name, u"College Savings Plan"_s, u"Schedule of College Savings"_s);
-
+    PlanSchedule s;
+    PlanFigures f;
     const Money yieldRate = v[4];
-    planOpeningRow(r, u"(Beginning Balance)"_s, v[5], 11);
+    addOpeningRow(s.first, u"(Beginning Balance)"_s, v[5], 11);
     Money balance = v[5];
     const Money contribution = planCents(v[3]);
     const int years = periodCount(1, planWhole(v[1]));
     for (int year = 1; year <= years; ++year) {
-        const Money yield = scheduleYield(balance, yieldRate, 100);
-        planRow(r, QString::number(year), planMoney(v[6]), planMoney(yield), planMoney(balance + yield + contribution));
-        balance = balance + contribution + yield;
+        const Money yield = f.yield(balance, yieldRate, 100);
+        balance = f.add(f.add(balance, yield), contribution);
+        s.first.push_back({ QString::number(year), planMoney(v[6]), planMoney(yield), planMoney(balance) });
     }
+
+    const Money savings = f.abs(balance);
+    QString previous = planMoney(savings);
+    addOpeningRow(s.second, u"(College Savings)"_s, savings);
+    const Money payment = v[8];
+    const int collegeYears = periodCount(1, planWhole(v[2]));
+    for (int year = 1; year <= collegeYears; ++year) {
+        const Money paidOut = f.subtract(balance, payment);
+        const Money yield = f.yield(paidOut, yieldRate, 100);
+        balance = f.add(paidOut, yield);
+        const QString balanceText = planMoney(balance);
+        const bool last = year == collegeYears;
+        s.second.push_back({ QString::number(year), last ? previous : planMoney(payment), planMoney(yield),
+            last ? u".00"_s : balanceText });
+        previous = balanceText;
+    }
+    return madeUnless(std::move(s), f);
+}
+
+ReportResult BuildCollegeSavingsPlan(ReportContext& r)
+{
+    const std::optional<PlanSchedule> schedule = collegeSavingsSchedule(r.run.ReportValues);
+    if (!schedule)
+        return planBeyondMoney();
+    CompanyNameStandIn name(r.company);
+    planGrid(r, { 19, 15, 15, 15 });
+    setPlanHeads(r, { u"Year"_s, u"Annual\nContribution"_s, u"Annual\nYield"_s, u"College\nSavings"_s });
+    planHeading(r, name, u"College Savings Plan"_s, u"Schedule of College Savings"_s);
+    writePlanRows(r, schedule->first);
 
     r.RowCounter += 2;
     setPlanHeads(r, { u"College\nYear"_s, u"Annual \nPayments"_s, u"Annual\nYield"_s, u"Savings\nBalance"_s });
     planSecondHeading(r, name, u"Schedule of College Payments"_s);
-    QString previous = planMoney(balance.abs());
-    planOpeningRow(r, u"(College Savings)"_s, balance.abs());
-    const Money payment = v[8];
-    const int collegeYears = periodCount(1, planWhole(v[2]));
-    for (int year = 1; year <= collegeYears; ++year) {
-        const Money yield = scheduleYield(balance - payment, yieldRate, 100);
-        const QString balanceText = planMoney(balance + yield - payment);
-        const bool last = year == collegeYears;
-        planRow(r, QString::number(year), last ? previous : planMoney(payment), planMoney(yield),
-            last ? u".00"_s : balanceText);
-        previous = balanceText;
-        balance = balance - payment + yield;
-    }
+    writePlanRows(r, schedule->second);
     r.FinishReportDisplay();
     return ReportResult::shown();
 }
 
+std::optional<PlanSchedule> savingsSchedule(const PlanValues& v)
+{
+    PlanSchedule s;
+    PlanFigures f;
+    addOpeningRow(s.first, u"(Beginning Balance)"_s, v[5]);
+    Money balance = v[5];
+    Money contribution = v[3];
+    const Money wanted = v[7];
+    QString previous = planMoney(balance);
+    const int months = periodCount(1, planWhole(v[1]));
+    for (int month = 1; month <= months; ++month) {
+        Money yield = f.yield(balance, v[4], 1200);
+        Money total = f.add(f.add(balance, yield), contribution);
+        if (month == months) {
+            // The last month reaches the ending balance wanted exactly.
+            total = f.abs(wanted);
+            const Money previousTotal = MoneyFromText(previous);
+            yield = f.subtract(f.subtract(wanted, previousTotal), contribution);
+            if (yield <= Money()) {
+                yield = Money();
+                contribution = f.subtract(wanted, previousTotal);
+            }
+        }
+        s.first.push_back({ QString::number(month), planMoney(contribution), planMoney(yield), planMoney(total) });
+        previous = planMoney(total);
+        balance = f.add(f.add(balance, contribution), yield);
+    }
+    return madeUnless(std::move(s), f);
+}
+
 ReportResult BuildSavingsPlan(ReportContext& r)
 {
-    const auto& v = r.run.ReportValues;
+    const std::optional<PlanSchedule> schedule = savingsSchedule(r.run.ReportValues);
+    if (!schedule)
+        return planBeyondMoney();
     CompanyNameStandIn name(r.company);
     planGrid(r, { 19, 15, 15, 15 });
     setPlanHeads(r, { u"Month\nNumber"_s, u"Monthly\nContribution"_s, u"Monthly\nYield"_s, u"Cumulative\nTotal"_s });
@@ -195,30 +298,7 @@ ReportResult BuildSavingsPlan(ReportContext& r)
         r.setFixedRows(8);
     else if (r.rowCount() > 1)
         r.setFixedRows(r.rowCount() - 1);
-
-    planOpeningRow(r, u"(Beginning Balance)"_s, v[5]);
-    Money balance = v[5];
-    Money contribution = v[3];
-    const Money wanted = v[7];
-    QString previous = planMoney(balance);
-    const int months = periodCount(1, planWhole(v[1]));
-    for (int month = 1; month <= months; ++month) {
-        Money yield = scheduleYield(balance, v[4], 1200);
-        Money total = balance + yield + contribution;
-        if (month == months) {
-            // The last month reaches the ending balance wanted exactly.
-            total = wanted.abs();
-            const Money previousTotal = MoneyFromText(previous);
-            yield = wanted - previousTotal - contribution;
-            if (yield <= Money()) {
-                yield = Money();
-                contribution = wanted - previousTotal;
-            }
-        }
-        planRow(r, QString::number(month), planMoney(contribution), planMoney(yield), planMoney(total));
-        previous = planMoney(total);
-        balance = balance + contribution + yield;
-    }
+    writePlanRows(r, schedule->first);
     r.redraw = true;
     r.FinishReportDisplay();
     return ReportResult::shown();
@@ -266,16 +346,12 @@ ReportResult BuildLoanAmortizationSchedule(ReportContext& r)
     return ReportResult::shown();
 }
 
-ReportResult BuildRetirementSavingsPlan(ReportContext& r)
+std::optional<PlanSchedule> retirementSavingsSchedule(const PlanValues& v)
 {
-    const auto& v = r.run.ReportValues;
-    CompanyNameStandIn name(r.company);
-    planGrid(r, { 19, 15, 15, 15 });
-    setPlanHeads(r, { u"Age"_s, u"Annual   \nContribution"_s, u"Annual\nYield"_s, u"Retirement\nSavings  "_s });
-    planHeading(r, name, u"Retirement Savings Plan"_s, u"Schedule of Contributions"_s);
-
+    PlanSchedule s;
+    PlanFigures f;
     const Money yieldRate = v[1];
-    planOpeningRow(r, u"(Beginning Balance)"_s, v[2]);
+    addOpeningRow(s.first, u"(Beginning Balance)"_s, v[2]);
     Money balance = v[2];
     const Money contribution = planCents(v[6]);
     const int currentAge = planWhole(v[3]);
@@ -283,32 +359,48 @@ ReportResult BuildRetirementSavingsPlan(ReportContext& r)
     const int untilAge = planWhole(v[5]);
     const int savingYears = periodCount(currentAge, retirementAge - 1);
     for (int k = 0; k < savingYears; ++k) {
-        const Money yield = scheduleYield(balance, yieldRate, 100);
-        balance = planCents(balance);
-        planRow(r, QString::number(currentAge + k), planMoney(contribution), planMoney(yield),
-            planMoney(balance + yield + contribution));
-        balance = balance + yield + contribution;
+        const Money yield = f.yield(balance, yieldRate, 100);
+        balance = f.add(f.add(planCents(balance), yield), contribution);
+        s.first.push_back(
+            { QString::number(currentAge + k), planMoney(contribution), planMoney(yield), planMoney(balance) });
     }
+
+    balance = planCents(balance);
+    const Money savings = f.abs(balance);
+    addOpeningRow(s.second, u"(Retirement Savings)"_s, savings);
+    QString previous = planMoney(savings);
+    const Money income = planCents(v[7]);
+    const int incomeYears = periodCount(retirementAge, untilAge - 1);
+    for (int k = 0; k < incomeYears; ++k) {
+        const Money paidOut = f.subtract(balance, income);
+        const Money yield = f.yield(paidOut, yieldRate, 100);
+        balance = f.add(paidOut, yield);
+        const QString balanceText = planMoney(balance);
+        const QString age = QString::number(retirementAge + k);
+        if (k == incomeYears - 1)
+            s.second.push_back({ age, previous, u".00"_s, u".00"_s });
+        else
+            s.second.push_back({ age, planMoney(income), planMoney(yield), balanceText });
+        previous = balanceText;
+    }
+    return madeUnless(std::move(s), f);
+}
+
+ReportResult BuildRetirementSavingsPlan(ReportContext& r)
+{
+    const std::optional<PlanSchedule> schedule = retirementSavingsSchedule(r.run.ReportValues);
+    if (!schedule)
+        return planBeyondMoney();
+    CompanyNameStandIn name(r.company);
+    planGrid(r, { 19, 15, 15, 15 });
+    setPlanHeads(r, { u"Age"_s, u"Annual   \nContribution"_s, u"Annual\nYield"_s, u"Retirement\nSavings  "_s });
+    planHeading(r, name, u"Retirement Savings Plan"_s, u"Schedule of Contributions"_s);
+    writePlanRows(r, schedule->first);
 
     r.RowCounter += 1;
     setPlanHeads(r, { u"Age"_s, u"Annual \nIncome"_s, u"Annual\nYield"_s, u"Savings\nBalance"_s });
     planSecondHeading(r, name, u"Schedule of Retirement Income"_s);
-    balance = planCents(balance);
-    planOpeningRow(r, u"(Retirement Savings)"_s, balance.abs());
-    QString previous = planMoney(balance.abs());
-    const Money income = planCents(v[7]);
-    const int incomeYears = periodCount(retirementAge, untilAge - 1);
-    for (int k = 0; k < incomeYears; ++k) {
-        const Money yield = scheduleYield(balance - income, yieldRate, 100);
-        const QString balanceText = planMoney(balance + yield - income);
-        const QString age = QString::number(retirementAge + k);
-        if (k == incomeYears - 1)
-            planRow(r, age, previous, u".00"_s, u".00"_s);
-        else
-            planRow(r, age, planMoney(income), planMoney(yield), balanceText);
-        previous = balanceText;
-        balance = balance - income + yield;
-    }
+    writePlanRows(r, schedule->second);
     r.redraw = true;
     r.FinishReportDisplay();
     return ReportResult::shown();

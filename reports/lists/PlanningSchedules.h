@@ -5,8 +5,13 @@
 // ReportValues and ReportText; none reads the planner's window.
 #pragma once
 
+#include "data/RunState.h"
 #include "reports/ReportBuilders.h"
 #include "reports/ReportContext.h"
+
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace corvana
 {
@@ -25,6 +30,22 @@ inline constexpr int MaxSchedulePeriods = 9999;
 // (four decimals), divided by 100 (yearly) or 1200 (monthly) in floating
 // point, back to four decimals, then to cents with halves away from zero.
 Money scheduleYield(Money balance, Money ratePercent, int divisor);
+
+// The rows of a college savings, savings or retirement schedule as its
+// builder writes them (each row's four cells, the opening rows included),
+// figured from the report values its planner stores. A planner asks for them
+// before it stores its figures: nothing comes back when a figure of some row
+// (a balance, a yield, the product behind a yield) lies beyond the range of
+// money, and such a plan can be neither shown nor reported.
+using PlanValues = std::array<Money, ReportSlots + 1>;
+using PlanRow = std::array<QString, 4>;
+struct PlanSchedule {
+    std::vector<PlanRow> first; // under the first heading
+    std::vector<PlanRow> second; // under the second (none for the savings plan)
+};
+std::optional<PlanSchedule> collegeSavingsSchedule(const PlanValues& v);
+std::optional<PlanSchedule> savingsSchedule(const PlanValues& v);
+std::optional<PlanSchedule> retirementSavingsSchedule(const PlanValues& v);
 
 ReportResult BuildCollegeSavingsPlan(ReportContext& r);
 ReportResult BuildSavingsPlan(ReportContext& r);

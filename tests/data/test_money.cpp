@@ -65,6 +65,13 @@ TEST(Money, OverflowSaturatesOrIsReported)
     EXPECT_FALSE(Money::checkedAdd(big, m("1")).has_value());
     EXPECT_TRUE(Money::checkedAdd(big, Money::fromRaw(5)).has_value());
     EXPECT_FALSE(Money::checkedMul(big, 2).has_value());
+    // An amount times a percentage: the largest product that fits, and one past it either way.
+    const Money rate = m("99");
+    const Money largest = Money::fromRaw(INT64_MAX / 99);
+    EXPECT_EQ(Money::checkedTimes(largest, rate), largest.times(rate));
+    EXPECT_FALSE(Money::checkedTimes(largest + m("0.0001"), rate).has_value());
+    EXPECT_FALSE(Money::checkedTimes(-(largest + m("0.0001")), rate).has_value());
+    EXPECT_EQ(Money::checkedTimes(m("2.5"), m("-1.5")), m("-3.75"));
 }
 
 TEST(Money, ProductsAndQuotientsKeepFourDecimalsHalfEven)

@@ -274,6 +274,46 @@ TEST_F(PlanningSchedules, NoPeriodsStillWriteTheSecondHeadingAndItsOpeningRow)
     EXPECT_EQ(rowIndex(u"65"_s), -1);
 }
 
+// A plan whose rows would pass the range of money (a balance, or the product
+// behind a yield) builds nothing, rather than repeating a saturated yield on
+// every later row; the same plan a step shorter builds.
+TEST_F(PlanningSchedules, FiguresBeyondMoneyBuildNothing)
+{
+    const struct {
+        int code;
+        std::vector<std::pair<int, const char*>> values;
+        int periods; // the slot of the count that decides the length
+        const char* fits; // a count that keeps every figure within money
+        const char* lastRow; // the first cell of the last row it builds
+    } cases[] = {
+        // 99 million a year at 25 % for 99 years: 1.5e18.
+        { ReportCollegeSavingsPlan,
+            { { 1, "99" }, { 2, "4" }, { 3, "99000000" }, { 4, "25" }, { 6, "99000000" }, { 8, "1" } }, 1, "40", "40" },
+        // 999 months at 99 % with the ending balance figured for 99.
+        { ReportSavingsPlan, { { 1, "999" }, { 3, "100" }, { 4, "99" }, { 5, "1000" }, { 7, "5663417.48" } }, 1, "99",
+            "99" },
+        // 99 million grown at 25 % from 0 to 99 without contributions.
+        { ReportRetirementSavingsPlan, { { 1, "25" }, { 2, "99000000" }, { 3, "0" }, { 4, "99" }, { 5, "0" } }, 4, "50",
+            "49" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        for (auto& v : state->run.ReportValues)
+            v = Money();
+        for (const auto& [slot, text] : c.values)
+            state->run.ReportValues[static_cast<std::size_t>(slot)] = m(text);
+        const auto refused = h.request(c.code);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->end, ReportEnd::Close);
+        EXPECT_EQ(refused->message, u"Insufficient data."_s);
+        EXPECT_EQ(refused->icon, MsgIcon::None);
+
+        state->run.ReportValues[static_cast<std::size_t>(c.periods)] = m(c.fits);
+        build(c.code);
+        EXPECT_GT(rowIndex(QString::fromLatin1(c.lastRow)), 0);
+    }
+}
+
 TEST_F(PlanningSchedules, NoteTimeInDaysOrMonths)
 {
     notePlan();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace corvana;
 
 namespace
@@ -295,16 +297,157 @@ TEST(RetirementPlanner, Examples)
     }
 }
 
-TEST(RetirementPlanner, AFundOutOfReachIsRefused)
+// ---- Figures beyond money --------------------------------------------------
+
+namespace
 {
-    const RetirementResult r
-        = CalcRetirementPlan({ m("0"), m("25"), 25, 65, 85, m("100000"), m("0"), RetirementChoice::Income });
-    ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0],
+
+// What a calculation that cannot be made gives: nothing written, its report
+// values emptied (the elements it stores, all 0), the page's fund gone.
+struct FailedCase {
+    const char* what;
+    std::function<bool(std::vector<QString>&, std::vector<PlannerMessage>&)> run;
+    std::vector<QString> report;
+};
+
+} // namespace
+
+TEST(PlannerCalculations, FiguresBeyondMoneyMakeNothing)
+{
+    const auto zeros = list({ "0", "0", "0", "0", "0", "0", "0", "0" });
+    const auto savingsZeros = list({ "0", "-", "0", "0", "0", "-", "0", "-" });
+    const auto college = [](CollegeInputs in) {
+        return [in](std::vector<QString>& report, std::vector<PlannerMessage>&) {
+            CollegeKept kept { m("-123"), m("456") };
+            const CollegeResult r = CalcCollegePlan(in, kept);
+            EXPECT_FALSE(r.contribution);
+            EXPECT_FALSE(r.costs);
+            EXPECT_TRUE(kept.fund.isZero());
+            // The costs the failed calculation would have computed are gone; typed costs stay.
+            EXPECT_EQ(kept.costs, in.choice == CollegeChoice::Costs ? Money() : in.costs);
+            if (r.report)
+                report = storedValues(*r.report);
+            return r.failed;
+        };
+    };
+    const auto savings = [](SavingsInputs in) {
+        return [in](std::vector<QString>& report, std::vector<PlannerMessage>&) {
+            const SavingsResult r = CalcSavingsPlan(in);
+            EXPECT_FALSE(r.contribution || r.ending || r.months || r.contributionEmptied);
+            if (r.report)
+                report = storedValues(*r.report);
+            return r.failed;
+        };
+    };
+    const auto retirement = [](RetirementInputs in) {
+        return [in](std::vector<QString>& report, std::vector<PlannerMessage>& messages) {
+            const RetirementResult r = CalcRetirementPlan(in);
+            EXPECT_FALSE(r.contribution || r.income);
+            EXPECT_TRUE(r.fund.isZero());
+            messages = r.messages;
+            if (r.report)
+                report = storedValues(*r.report);
+            return r.failed;
+        };
+    };
+    const FailedCase cases[] = {
+        // qalc '9900000*(1.08^44-1)/0.08' = 3.5e9: the fund beyond its limit (990000 gives 354 million).
+        { "retirement income, fund beyond its limit",
+            retirement({ m("0"), m("8"), 21, 65, 85, m("9900000"), m("0"), RetirementChoice::Income }), zeros },
+        { "retirement income, the textbook's fund beyond its limit",
+            retirement({ m("0"), m("25"), 25, 65, 85, m("100000"), m("0"), RetirementChoice::Income }), zeros },
+        // No income years keep the contribution out of the schedule: 99 million
+        // grown at 25 % for 99 years (3.8e17) does not fit in money.
+        { "retirement contribution, schedule beyond money",
+            retirement({ m("99000000"), m("25"), 0, 99, 99, m("0"), m("1"), RetirementChoice::Contribution }), zeros },
+        // qalc '1000*(1+0.99/12)^999' = 2.6e37.
+        { "savings ending balance beyond money",
+            savings({ m("1000"), m("99"), 999, m("100"), m("0"), SavingsChoice::EndingBalance }), savingsZeros },
+        // After 300 months the balance (4.7e13) fits, but the yields of its last
+        // months (the balance times 99) do not.
+        { "savings ending balance, schedule beyond money",
+            savings({ m("1000"), m("99"), 300, m("100"), m("0"), SavingsChoice::EndingBalance }), savingsZeros },
+        // qalc '99000000*(1.25^99-1)/0.25' = 1.5e18.
+        { "college costs, fund beyond money",
+            college({ m("0"), m("25"), 99, 4, m("99000000"), m("0"), CollegeChoice::Costs }), zeros },
+        // qalc '99000000*(1.25^60-1)/0.25' = 2.6e14 fits; the yield of its last year (times 25) does not.
+        { "college costs, schedule beyond money",
+            college({ m("0"), m("25"), 60, 4, m("99000000"), m("0"), CollegeChoice::Costs }), zeros },
+    };
+    for (const FailedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<QString> report;
+        std::vector<PlannerMessage> messages;
+        EXPECT_TRUE(c.run(report, messages));
+        EXPECT_EQ(report, c.report);
+    }
+}
+
+TEST(PlannerCalculations, TheFailureMessage)
+{
+    EXPECT_EQ(plannerCalculationFailedMessage(),
         (PlannerMessage {
             QStringLiteral("Unable to make calculation.  Check input values."), MsgIcon::Warning, MsgButtons::Ok }));
-    EXPECT_FALSE(r.income);
-    EXPECT_FALSE(r.report);
+    // The warnings raised on the way still stand: no income years, and a plan beyond money.
+    const RetirementResult r
+        = CalcRetirementPlan({ m("99000000"), m("25"), 0, 99, 99, m("0"), m("1"), RetirementChoice::Contribution });
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.messages, std::vector<PlannerMessage> { retirementAgeMessage() });
+}
+
+// Just inside: the same plans a step smaller are made, figures and all.
+TEST(PlannerCalculations, FiguresJustInsideMoneyAreMade)
+{
+    const RetirementResult retirement
+        = CalcRetirementPlan({ m("0"), m("8"), 21, 65, 85, m("990000"), m("0"), RetirementChoice::Income });
+    EXPECT_FALSE(retirement.failed);
+    ASSERT_TRUE(retirement.income);
+    EXPECT_EQ(shownInTwoPlaces(*retirement.income), m("33326434.03"));
+    const SavingsResult savings
+        = CalcSavingsPlan({ m("1000"), m("99"), 99, m("100"), m("0"), SavingsChoice::EndingBalance });
+    EXPECT_FALSE(savings.failed);
+    ASSERT_TRUE(savings.ending);
+    EXPECT_EQ(shownInTwoPlaces(*savings.ending), m("5663417.48"));
+    CollegeKept kept;
+    const CollegeResult college
+        = CalcCollegePlan({ m("0"), m("25"), 40, 4, m("99000000"), m("0"), CollegeChoice::Costs }, kept);
+    EXPECT_FALSE(college.failed);
+    EXPECT_TRUE(college.costs);
+}
+
+// The results the planners define as nothing or 0 are no failure: they keep
+// their values and store their report as before.
+TEST(PlannerCalculations, DefinedZeroResultsAreNoFailure)
+{
+    CollegeKept kept;
+    // No years until college: the contribution read stays; no years of college: nothing at all.
+    EXPECT_FALSE(CalcCollegePlan(college("8", 0, 4, "0", "123.45", "10000", CollegeChoice::Contribution), kept).failed);
+    EXPECT_FALSE(CalcCollegePlan(college("8", 18, 0, "0", "12", "10000", CollegeChoice::Contribution), kept).failed);
+    EXPECT_FALSE(CalcCollegePlan(college("8", 18, 0, "0", "1000", "0", CollegeChoice::Costs), kept).failed);
+    // Months 0 when the yield, contribution or ending balance is 0 or less, or the goal is never reached.
+    for (const SavingsInputs& in : { SavingsInputs { m("1000"), m("0"), 7, m("100"), m("5000"), SavingsChoice::Months },
+             SavingsInputs { m("1000"), m("6"), 7, m("0"), m("5000"), SavingsChoice::Months },
+             SavingsInputs { m("1000"), m("6"), 7, m("100"), m("-1"), SavingsChoice::Months },
+             SavingsInputs { m("-100000"), m("99"), 12, m("1"), m("5000"), SavingsChoice::Months } }) {
+        const SavingsResult r = CalcSavingsPlan(in);
+        EXPECT_FALSE(r.failed);
+        EXPECT_EQ(r.months, 0);
+        ASSERT_TRUE(r.report);
+    }
+    // A yield of 0, or no saving years: 0.
+    for (const RetirementInputs& in :
+        { RetirementInputs { m("0"), m("0"), 21, 65, 85, m("1000"), m("0"), RetirementChoice::Income },
+            RetirementInputs { m("0"), m("8"), 65, 65, 85, m("1000"), m("0"), RetirementChoice::Income },
+            RetirementInputs { m("0"), m("0"), 21, 65, 85, m("0"), m("30000"), RetirementChoice::Contribution },
+            RetirementInputs { m("0"), m("8"), 65, 65, 85, m("0"), m("30000"), RetirementChoice::Contribution } }) {
+        const RetirementResult r = CalcRetirementPlan(in);
+        EXPECT_FALSE(r.failed);
+        const auto& written = in.choice == RetirementChoice::Income ? r.income : r.contribution;
+        EXPECT_EQ(written, Money());
+        ASSERT_TRUE(r.report);
+    }
+    // A loan never repaid: a count of 0.
+    EXPECT_EQ(CalcLoanPlan({ m("10000"), m("8"), 1, m("66"), LoanChoice::Payments }).payments, 0);
 }
 
 TEST(RetirementPlanner, WithdrawUntilAgeWarnings)

@@ -685,6 +685,98 @@ private slots:
         }
     }
 
+    // A calculation whose figures pass the range of money (the retirement
+    // fund beyond its limit, a savings balance, a college fund) empties its
+    // result box and the report values it stores, says so once however many
+    // keys typed go on failing, and its Report builds nothing; the next
+    // calculation that works shows its figures again.
+    void aCalculationBeyondMoneyMakesNothing_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("option"); // -1: as the page starts
+        QTest::addColumn<QStringList>("setUp"); // box, text, box, text ...
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("works");
+        QTest::addColumn<QString>("fails"); // typed key by key: each key from some point on fails
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("worked");
+        QTest::addColumn<QList<int>>("stored");
+        QTest::newRow("retirement income")
+            << 3 << 1 << QStringList {} << u"txtRetContrib"_s << u"990000"_s << u"99000000"_s << u"txtRetIncome"_s
+            << u"33326434.03"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        QTest::newRow("savings months") << 1 << -1
+                                        << QStringList { u"txtSavBeg"_s, u"1000"_s, u"txtSavRate"_s, u"99"_s,
+                                               u"txtSavContrib"_s, u"100"_s }
+                                        << u"txtSavMonths"_s << u"99"_s << u"999"_s << u"txtSavEndBal"_s
+                                        << u"5663417.48"_s << QList<int> { 1, 3, 4, 5, 7 };
+        QTest::newRow("college costs") << 0 << 1 << QStringList { u"txtColYield"_s, u"25"_s, u"txtColYears"_s, u"99"_s }
+                                       << u"txtColContrib"_s << u"900"_s << u"99000000"_s
+                                       << u"txtColCosts"_s // qalc: 900 a year at 25 % for 99 years, paid out over 4
+                                       << u"4789359477119.73"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+    }
+    void aCalculationBeyondMoneyMakesNothing()
+    {
+        QFETCH(int, page);
+        QFETCH(int, option);
+        QFETCH(QStringList, setUp);
+        QFETCH(QString, box);
+        QFETCH(QString, works);
+        QFETCH(QString, fails);
+        QFETCH(QString, result);
+        QFETCH(QString, worked);
+        QFETCH(QList<int>, stored);
+        frmTools* w = open();
+        QVERIFY(w->ui().TabTools->setActiveTab(page));
+        PlannerToolsPage* p = w->page(page);
+        if (option >= 0)
+            p->ui().options[option]->click();
+        const auto named = [p](const QString& name) { return p->findChild<NumericEdit*>(name); };
+        for (qsizetype i = 0; i + 1 < setUp.size(); i += 2)
+            type(named(setUp[i]), setUp[i + 1]);
+        NumericEdit* typed = named(box);
+        NumericEdit* computed = named(result);
+        QVERIFY(typed && computed);
+        const auto storedValues = [&] {
+            QStringList values;
+            for (int element : stored)
+                values.append(run().ReportValues[static_cast<std::size_t>(element)].toPlainString());
+            return values;
+        };
+        const QStringList zeros(stored.size(), u"0"_s);
+
+        type(typed, works);
+        QCOMPARE(shown(computed), worked);
+        QVERIFY(storedValues() != zeros);
+        QVERIFY(m_services->messages.shown.isEmpty());
+
+        type(typed, fails);
+        QCOMPARE(typed->value(), *Money::parse(fails));
+        QCOMPARE(m_services->messages.texts(), QStringList { u"Unable to make calculation.  Check input values."_s });
+        QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
+        QCOMPARE(m_services->messages.shown[0].caption, run().AppTitle);
+        QCOMPARE(shown(computed), QString());
+        QCOMPARE(storedValues(), zeros);
+
+        // The Report builds nothing, however often it is pressed.
+        run().ReportBuilt = -1;
+        QTest::keyClick(typed, Qt::Key_R, Qt::AltModifier);
+        QTest::keyClick(typed, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(m_services->messages.texts().mid(1), QStringList(2, u"Insufficient data."_s));
+        QCOMPARE(run().ReportBuilt, -1);
+        QVERIFY(!form().registry().isShown(u"frmPrint"_s));
+        QCOMPARE(storedValues(), zeros);
+
+        // Back within money: the figures, and a Report of them.
+        m_services->messages.shown.clear();
+        type(typed, works);
+        QCOMPARE(shown(computed), worked);
+        QTest::keyClick(typed, Qt::Key_R, Qt::AltModifier);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QCOMPARE(run().ReportCode, plannerPageInfo(page).reportCode);
+        QCOMPARE(run().ReportBuilt, 0);
+        QVERIFY(storedValues() != zeros);
+    }
+
     // A count the page computed (0 payments that never repay the loan) stands
     // under its minimum once the choice computes something else: the Report
     // checks it as a typed one.
