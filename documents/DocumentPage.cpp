@@ -411,12 +411,17 @@ bool DocumentPage::documentBeingKeyed() const
     return corvana::documentBeingKeyed(m_shownTexts, pageTexts());
 }
 
-bool DocumentPage::mayLeave()
+bool DocumentPage::keyedDocumentMayGo()
 {
     if (!documentBeingKeyed())
         return true;
     return m_shell.message(QString::fromUtf16(DocumentNotRecordedText), MsgIcon::Question, MsgButtons::YesNoDefaultNo)
         == MsgAnswer::Yes;
+}
+
+bool DocumentPage::mayLeave()
+{
+    return keyedDocumentMayGo();
 }
 
 bool DocumentPage::mayEnter()
