@@ -26,6 +26,12 @@ template <typename CheckList> QStringList linesInUse(const CheckList& list)
     return out;
 }
 
+// The reference a check line starts with, as the lists match it.
+QString checkReference(const QString& line)
+{
+    return trimBlanks(line.left(6)).toUpper();
+}
+
 QString fitted(const QString& text, int width)
 {
     return text.size() >= width ? text.left(width) : text + QString(width - text.size(), u' ');
@@ -75,6 +81,13 @@ QString makeCheckLine(const QString& reference, const QString& payee, Money amou
     return fitted(reference.left(6).toUpper(), 6) + fitted(payee, 25) + FormatMoney(amount, width);
 }
 
+qsizetype sortedCheckPlace(const QStringList& lines, const QString& line)
+{
+    const auto at = std::upper_bound(lines.begin(), lines.end(), line,
+        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    return at - lines.begin();
+}
+
 Money checkLineAmount(const QString& line)
 {
     return MoneyFromText(QStringView(line).mid(std::min<qsizetype>(CheckLineAmountStart, line.size())));
@@ -120,7 +133,7 @@ BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)
             const QString& existing = bank.JournalChecks[k];
             if (trimBlanks(existing).isEmpty())
                 break;
-            known = trimBlanks(existing.left(6)).toUpper() == key;
+            known = checkReference(existing) == key;
         }
         if (known || outstandingRefs.contains(key))
             continue;
@@ -147,6 +160,55 @@ BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)
     std::stable_sort(lists.Payments.begin(), lists.Payments.end(),
         [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     return lists;
+}
+
+BankRecListsMerge mergeBankRecLists(const BankRecLists& shown, const BankRecLists& stored)
+{
+    BankRecListsMerge merge;
+    // What the tables hold that the page has not met yet; each line of the
+    // page takes its own copy off.
+    QStringList unmet = stored.Outstanding + stored.Payments;
+    // Where each line that left stood among the lines kept, in the order they left.
+    struct Place {
+        QString reference;
+        QStringList* list;
+        qsizetype at;
+    };
+    QList<Place> places;
+    const auto keep = [&](const QStringList& from, QStringList& into) {
+        for (const QString& line : from) {
+            if (unmet.removeOne(line)) {
+                into.append(line);
+            } else {
+                merge.Gone.append(line);
+                places.append({ checkReference(line), &into, into.size() });
+            }
+        }
+    };
+    keep(shown.Outstanding, merge.Lists.Outstanding);
+    keep(shown.Payments, merge.Lists.Payments);
+    merge.Added = unmet;
+
+    QStringList newChecks;
+    for (const QString& line : unmet) {
+        const QString reference = checkReference(line);
+        const auto place = std::find_if(places.begin(), places.end(),
+            [&reference](const Place& p) { return !p.reference.isEmpty() && p.reference == reference; });
+        if (place == places.end()) {
+            newChecks.append(line);
+            continue;
+        }
+        place->list->insert(place->at, line);
+        place->reference.clear();
+        // The places after it on the same list move down by the line put in.
+        for (auto other = places.begin(); other != places.end(); ++other) {
+            if (other->list == place->list && (other->at > place->at || (other->at == place->at && other > place)))
+                ++other->at;
+        }
+    }
+    for (const QString& line : newChecks)
+        merge.Lists.Payments.insert(sortedCheckPlace(merge.Lists.Payments, line), line);
+    return merge;
 }
 
 } // namespace corvana

@@ -33,6 +33,9 @@ inline constexpr int CheckLineAmountStart = 31;
 // 25 characters and the amount formatted in 8. An amount too wide for 8
 // characters (100000.00 and more) keeps every digit: the line grows.
 QString makeCheckLine(const QString& reference, const QString& payee, Money amount);
+// Where a line takes its place in the sorted journal-check list: after the
+// lines equal to it without regard to case.
+qsizetype sortedCheckPlace(const QStringList& lines, const QString& line);
 // The amount of a check line: the number from its 32nd character on (the last
 // eight characters of a 39-character line); 0 when there is none.
 Money checkLineAmount(const QString& line);
@@ -40,5 +43,20 @@ Money checkLineAmount(const QString& line);
 // Finds the checks written in the general and cash-payments journals and
 // carries them into JournalChecks; clears JournalPosted.
 BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode);
+
+// The lists a page shows with moves not yet recorded, brought up to date with
+// the lists the stored tables give after the journals changed (a refresh of
+// FillBankRecLists). Every check stays on the list the page put it on; a
+// check the tables list and the page does not is new and joins the journal
+// checks in its sorted place; a check the tables no longer hold (its journal
+// entry deleted) leaves the page. A new check with the reference of one that
+// left (its entry changed) takes that one's place on its list. Lines compare
+// whole.
+struct BankRecListsMerge {
+    BankRecLists Lists;
+    QStringList Added; // the lines new to the page
+    QStringList Gone; // the page's lines the tables no longer hold
+};
+BankRecListsMerge mergeBankRecLists(const BankRecLists& shown, const BankRecLists& stored);
 
 } // namespace corvana

@@ -411,13 +411,18 @@ bool DocumentPage::documentBeingKeyed() const
     return corvana::documentBeingKeyed(m_shownTexts, pageTexts());
 }
 
-bool DocumentPage::mayLeave()
+bool DocumentPage::keyedDocumentMayGo()
 {
     if (!documentBeingKeyed())
         return true;
     m_window.showForQuestion(m_index);
     return m_shell.message(QString::fromUtf16(DocumentNotRecordedText), MsgIcon::Question, MsgButtons::YesNoDefaultNo)
         == MsgAnswer::Yes;
+}
+
+bool DocumentPage::mayLeave()
+{
+    return keyedDocumentMayGo();
 }
 
 bool DocumentPage::mayEnter()

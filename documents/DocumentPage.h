@@ -85,6 +85,10 @@ public:
     // A document is being keyed on the page: it shows something else than
     // after its last reset or List load.
     bool documentBeingKeyed() const;
+    // A document being keyed asks "… has not been recorded.  Close anyway?"
+    // before anything drops it (another tab, the window's closing, List):
+    // false (No) keeps it.
+    bool keyedDocumentMayGo();
     // The journal closed as the student would close it, its question asked
     // about an entry keyed and not posted: false when it stays open.
     bool closeJournalFirst();

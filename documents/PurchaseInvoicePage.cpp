@@ -224,6 +224,9 @@ private:
 
     void list()
     {
+        // A document being keyed is asked about before the invoices are listed.
+        if (!keyedDocumentMayGo())
+            return;
         const int picked = PickDocument(m_shell, DocPurchaseInvoice);
         if (picked < 0 || picked >= company().PurchaseInvoiceCount()) {
             focusNumber();

@@ -402,6 +402,10 @@ private:
 
     void list()
     {
+        // A document being keyed is asked about before the invoices are
+        // listed; one with a customer chosen is refused after the pick instead.
+        if (m_d.party->currentIndex() < 0 && !keyedDocumentMayGo())
+            return;
         const int picked = PickDocument(m_shell, DocSalesInvoice);
         const CompanyData& c = company();
         if (picked < 0 || picked >= c.SalesInvoiceCount()) {

@@ -32,12 +32,36 @@ void proposeCheckbookBalance(const CompanyData& company, BankRecPage& page)
         page.Amounts[BrCheckbookBalance] = company.Accounts[account].Balance.toString(2);
 }
 
-// Where a line takes its place in the sorted journal-check list (after equal lines).
-qsizetype sortedPlace(const QStringList& lines, const QString& line)
+// The stored lists Close's No puts back, as the journals now stand: the
+// checks that left the page leave them, the new checks join the journal
+// checks (the tables hold both changes already).
+void followJournals(BankRecPage& page, const BankRecListsMerge& merge)
 {
-    const auto at = std::upper_bound(lines.begin(), lines.end(), line,
-        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    return at - lines.begin();
+    QStringList gone = merge.Gone;
+    auto& outstanding = page.SavedOutstandingChecks;
+    int kept = 0;
+    for (int i = 1; i <= MaxCheckLines && !trimBlanks(outstanding[static_cast<std::size_t>(i)]).isEmpty(); ++i) {
+        QString line = outstanding[static_cast<std::size_t>(i)];
+        outstanding[static_cast<std::size_t>(i)].clear();
+        if (!gone.removeOne(line))
+            outstanding[static_cast<std::size_t>(++kept)] = line;
+    }
+    auto& journal = page.SavedJournalChecks;
+    int counted = journal.count();
+    kept = 0;
+    for (int i = 1; i <= MaxCheckLines && !trimBlanks(journal[i]).isEmpty(); ++i) {
+        QString line = journal[i];
+        journal[i].clear();
+        if (gone.removeOne(line))
+            counted -= i <= journal.count() ? 1 : 0;
+        else
+            journal[++kept] = line;
+    }
+    for (const QString& line : merge.Added) {
+        if (kept < MaxCheckLines)
+            journal[++kept] = line;
+    }
+    journal.setCount(counted);
 }
 
 } // namespace
@@ -71,7 +95,18 @@ void showBankPage(CompanyData& company, RunState& run, BankRecPage& page)
 
 void refreshBankLists(CompanyData& company, RunState& run, BankRecPage& page)
 {
-    setBankLists(page, FillBankRecLists(company, run, BankRecRefresh));
+    const auto highlighted
+        = [](const QStringList& lines, int at) { return at >= 0 && at < lines.size() ? lines[at] : QString(); };
+    const QString payment = highlighted(page.Payments, page.PaymentsIndex);
+    const QString outstanding = highlighted(page.Outstanding, page.OutstandingIndex);
+    const BankRecListsMerge merge
+        = mergeBankRecLists({ page.Payments, page.Outstanding }, FillBankRecLists(company, run, BankRecRefresh));
+    page.Payments = merge.Lists.Payments;
+    page.Outstanding = merge.Lists.Outstanding;
+    // A highlighted line still listed stays highlighted.
+    page.PaymentsIndex = payment.isEmpty() ? -1 : static_cast<int>(page.Payments.indexOf(payment));
+    page.OutstandingIndex = outstanding.isEmpty() ? -1 : static_cast<int>(page.Outstanding.indexOf(outstanding));
+    followJournals(page, merge);
     CalcReconciliation(page, company.BankRec);
 }
 
@@ -106,7 +141,7 @@ bool removeBankCheck(BankRecPage& page, BankRecData& bank)
     const bool moved = at >= 0 && at < page.Outstanding.size();
     if (moved) {
         const QString line = page.Outstanding.takeAt(at);
-        page.Payments.insert(sortedPlace(page.Payments, line), line);
+        page.Payments.insert(sortedCheckPlace(page.Payments, line), line);
     }
     // Either way the first journal check is highlighted, no outstanding one.
     page.PaymentsIndex = page.Payments.isEmpty() ? -1 : 0;

@@ -30,8 +30,10 @@ void CalcReconciliation(BankRecPage& page, BankRecData& bank);
 // balance from the cash account when the chart holds it, nothing changed.
 void showBankPage(CompanyData& company, RunState& run, BankRecPage& page);
 
-// After a journal posting: both lists refilled from the stored tables (with
-// the new checks) and the balances recomputed.
+// After a journal posting: the journals' new checks join the lists, the
+// checks whose entries were deleted leave them, and every other check stays
+// where the page has it, moved or not (mergeBankRecLists); what Close's No
+// puts back follows the journals too, and the balances are recomputed.
 void refreshBankLists(CompanyData& company, RunState& run, BankRecPage& page);
 
 // A change of an amount box by the user.

@@ -88,6 +88,9 @@ void BankReconciliationPage::activated()
 {
     RunState& run = m_shell.run();
     if (m_window.currentPage() == BankPageIndex && run.JournalPosted == -1) {
+        // The lines the student highlighted stay highlighted where still listed.
+        run.BankPage.PaymentsIndex = m_ui.lstPayments->currentRow();
+        run.BankPage.OutstandingIndex = m_ui.lstOutstanding->currentRow();
         refreshBankLists(m_shell.company(), run, run.BankPage);
         showBankState();
     }
@@ -215,18 +218,34 @@ void BankReconciliationPage::build()
     connect(m_ui.cmdHelp, &QPushButton::clicked, this, [] { ShowHelp(otherActivitiesHelpContext(BankPageIndex)); });
 }
 
-bool BankReconciliationPage::closing()
+bool BankReconciliationPage::askToRecord()
 {
     RunState& run = m_shell.run();
     BankRecPage& page = run.BankPage;
     if (page.BankDataChanged == 0)
-        return true;
+        return false;
     m_window.showForQuestion(BankPageIndex);
     if (m_shell.message(QString::fromUtf16(BankRecordChangesText), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
-        == MsgAnswer::Yes)
+        == MsgAnswer::Yes) {
         recordBankPage(m_shell.company(), run, page);
-    else
-        dropBankChanges(m_shell.company().BankRec, page);
+        return false;
+    }
+    dropBankChanges(m_shell.company().BankRec, page);
+    return true;
+}
+
+bool BankReconciliationPage::closing()
+{
+    askToRecord();
+    return true;
+}
+
+bool BankReconciliationPage::mayLeave()
+{
+    // Showing the page again fills it afresh, so what it holds is asked about
+    // now. Dropped, it shows what is recorded, should the page coming refuse.
+    if (askToRecord())
+        fillFromCompany();
     return true;
 }
 
@@ -242,9 +261,17 @@ QAbstractButton* BankReconciliationPage::cancelButton() const
 
 void BankReconciliationPage::shown()
 {
+    m_window.setPageHelp(BankPageIndex);
+    fillFromCompany();
+    m_window.setDefaultButton(m_ui.cmdOk);
+    m_window.setCancelButton(m_ui.cmdCancel);
+    m_ui.txtAmount[BrCheckbookBalance]->setFocus();
+}
+
+void BankReconciliationPage::fillFromCompany()
+{
     CompanyData& c = m_shell.company();
     RunState& run = m_shell.run();
-    m_window.setPageHelp(BankPageIndex);
     corvana::showBankPage(c, run, run.BankPage);
     showBankState();
     // The boxes may show a recorded number in their own places: the page holds what they give.
@@ -253,9 +280,6 @@ void BankReconciliationPage::shown()
     CalcReconciliation(run.BankPage, c.BankRec);
     showBankState();
     showAmountColours();
-    m_window.setDefaultButton(m_ui.cmdOk);
-    m_window.setCancelButton(m_ui.cmdCancel);
-    m_ui.txtAmount[BrCheckbookBalance]->setFocus();
 }
 
 void BankReconciliationPage::showBankState()

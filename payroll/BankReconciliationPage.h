@@ -41,7 +41,8 @@ public:
 
     const Controls& ui() const { return m_ui; }
 
-    // After a journal posting, the lists are brought up to date while the page is current.
+    // After a journal posting, the journals' new checks join the lists while
+    // the page is current; the amounts and moves not recorded stay.
     void activated() override;
     // The Report button as the document pages left it (off once a document is recorded).
     void entering() override;
@@ -50,6 +51,8 @@ public:
     bool closing() override;
     QAbstractButton* defaultButton() const override;
     QAbstractButton* cancelButton() const override;
+    // The same question as the page is left by a tab; the change of page always goes on.
+    bool mayLeave() override;
 
 public slots:
     void cmdSelect_Click();
@@ -61,6 +64,11 @@ public slots:
 
 private:
     void build();
+    // Close's question about changes not recorded: Yes records the page, No
+    // drops what was not recorded (true); nothing asked while nothing changed.
+    bool askToRecord();
+    // The page as the company holds it: the recorded amounts, the stored lists.
+    void fillFromCompany();
     void showBankState();
     void showAmountColours();
     void amountChanged(int index);

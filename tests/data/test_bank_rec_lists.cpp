@@ -149,4 +149,50 @@ TEST(BankRecFigures, EachSideAdjustedAsMoney)
     EXPECT_EQ(f.Amounts[BrBankBalance], Money::fromUnits(1200));
 }
 
+// The lists a page shows with moves not recorded, after the journals
+// changed: each case gives the page's lists, the stored tables' lists after
+// the refresh, and what the page shows then. Checks are named by reference;
+// a quote marks a check whose amount changed in the journal.
+TEST(BankRecListsMerge, KeepsThePagesMovesAndFollowsTheJournals)
+{
+    const auto check = [](const QString& name) {
+        const bool changed = name.endsWith(u'\'');
+        return makeCheckLine(name.chopped(changed ? 1 : 0), u"Payee"_s, Money::fromUnits(changed ? 99 : 10));
+    };
+    const auto lines = [&](const QString& names) {
+        QStringList out;
+        for (const QString& name : names.split(u' ', Qt::SkipEmptyParts))
+            out.append(check(name));
+        return out;
+    };
+    struct Case {
+        const char* name;
+        QString shownPayments, shownOutstanding, storedPayments, storedOutstanding;
+        QString payments, outstanding, added, gone;
+    };
+    const Case cases[] = {
+        { "nothing moved: the stored lists", u"C101 C103"_s, u"C102"_s, u"C100 C101 C103"_s, u"C102"_s,
+            u"C100 C101 C103"_s, u"C102"_s, u"C100"_s, u""_s },
+        { "a moved check stays moved, a new one joins in its sorted place", u"C101 C103"_s, u"C102"_s,
+            u"C101 C102 C103 C100"_s, u""_s, u"C100 C101 C103"_s, u"C102"_s, u"C100"_s, u""_s },
+        { "a check taken off the outstanding list stays off", u"C101 C102"_s, u""_s, u"C101 C104"_s, u"C102"_s,
+            u"C101 C102 C104"_s, u""_s, u"C104"_s, u""_s },
+        { "a deleted check leaves either list", u"C101 C104"_s, u"C103 C102"_s, u"C101"_s, u"C102"_s, u"C101"_s,
+            u"C102"_s, u""_s, u"C103 C104"_s },
+        { "a changed check keeps its place", u"C104"_s, u"C101 C102 C103"_s, u"C101 C103 C104 C102'"_s, u""_s,
+            u"C104"_s, u"C101 C102' C103"_s, u"C102'"_s, u"C102"_s },
+        { "two changed checks side by side keep their order", u""_s, u"C101 C102 C103"_s, u"C103 C102' C101'"_s, u""_s,
+            u""_s, u"C101' C102' C103"_s, u"C102' C101'"_s, u"C101 C102"_s },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const BankRecListsMerge merge = mergeBankRecLists({ lines(k.shownPayments), lines(k.shownOutstanding) },
+            { lines(k.storedPayments), lines(k.storedOutstanding) });
+        EXPECT_EQ(merge.Lists.Payments, lines(k.payments));
+        EXPECT_EQ(merge.Lists.Outstanding, lines(k.outstanding));
+        EXPECT_EQ(merge.Added, lines(k.added));
+        EXPECT_EQ(merge.Gone, lines(k.gone));
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // type and their recording.
 #include "OtherActivitiesFixture.h"
 #include "data/BankRecLists.h"
+#include "data/JournalStore.h"
 #include "payroll/BankReconciliation.h"
 #include "payroll/BudgetEntry.h"
 #include "tests/support/CaseTrace.h"
@@ -233,6 +234,45 @@ TEST_F(BankPageTest, ClearThenCloseWithNoPutsEveryCheckBackOnOneList)
     show();
     EXPECT_EQ(page.Payments, (QStringList { C102 }));
     EXPECT_EQ(page.Outstanding, (QStringList { C103, C101 }));
+}
+
+// A journal posting while the page is shown: the new check joins the journal
+// checks, the check whose entry was deleted leaves, and the amounts typed and
+// the checks moved stay, still not recorded. No then puts back the tables as
+// the journals left them, not as they stood when the page was shown.
+TEST_F(BankPageTest, AJournalPostingKeepsWhatThePageHolds)
+{
+    c.BankRec.OutstandingChecks[1] = C103;
+    show();
+    ASSERT_EQ(page.Payments, (QStringList { C101, C102 }));
+    setAmounts({ { BrBankBalance, u"350"_s }, { BrBankCharge1, u"15"_s } });
+    page.PaymentsIndex = 1;
+    selectBankCheck(page, c.BankRec); // C102 outstanding
+    page.OutstandingIndex = 0;
+    removeBankCheck(page, c.BankRec); // C103 no longer
+    page.PaymentsIndex = 1; // C103 highlighted
+
+    addCheck(c, 6, u"C104"_s, u"620"_s, 1000);
+    DeleteJournalEntry(c, run, 2); // check c101
+    run.JournalPosted = -1;
+    refreshBankLists(c, run, page);
+    const QString C104 = line(u"C104"_s, u"Utilities Expense"_s, u"10.00"_s);
+    EXPECT_EQ(page.Payments, (QStringList { C103, C104 }));
+    EXPECT_EQ(page.PaymentsIndex, 0);
+    EXPECT_EQ(page.Outstanding, (QStringList { C102 }));
+    EXPECT_EQ(page.Amounts[BrBankBalance], u"350"_s);
+    EXPECT_EQ(page.Amounts[BrBankCharge1], u"15"_s);
+    EXPECT_EQ(page.AdjustedBankBalance, u"    275.00"_s);
+    EXPECT_EQ(page.BankDataChanged, -1);
+    EXPECT_EQ(run.JournalPosted, 0);
+    EXPECT_EQ(storedOutstanding(c), (QStringList { C103 }));
+
+    dropBankChanges(c.BankRec, page);
+    EXPECT_EQ(storedOutstanding(c), (QStringList { C103 }));
+    EXPECT_EQ(storedJournalChecks(c), (QStringList { C102, C104 }));
+    show();
+    EXPECT_EQ(page.Payments, (QStringList { C102, C104 }));
+    EXPECT_EQ(page.Outstanding, (QStringList { C103 }));
 }
 
 TEST_F(BankPageTest, CloseWithNoPutsBackMoreThan201OutstandingLines)

@@ -1,8 +1,8 @@
 // Nothing keyed is dropped without a question: the journal's own change of
 // page, the invoice pages that close the journal (their tab, OK and Delete),
 // a document being keyed in Other Activities left by another tab, Close,
-// Escape, the close box and the main window's commands, and the journal
-// purge. Each path with Yes, with No and with nothing keyed.
+// Escape, the close box, the main window's commands and the page's List, and
+// the journal purge. Each path with Yes, with No and with nothing keyed.
 #include "core/Names.h"
 #include "documents/DocumentPage.h"
 #include "documents/DocumentRecording.h"
@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace corvana;
@@ -94,6 +95,20 @@ class TestKeyedWorkQuestions : public JournalWindowFixture
         order.Vendor = decltype(Vendor::Name)(u"Ace Supply"_s).str();
         order.Terms = u"n/30"_s;
         DocumentLine& line = *order.Lines.append();
+        line.Quantity = 4;
+        line.Item = u"A100"_s;
+        line.Price = Money::fromCents(600);
+        line.AccountNumber = u"5100"_s;
+    }
+
+    void storePurchaseInvoice(const QString& number)
+    {
+        Document& invoice = *company().PurchaseInvoices.append();
+        invoice.Number = number;
+        invoice.Date = u"05/12/08"_s;
+        invoice.Vendor = decltype(Vendor::Name)(u"Ace Supply"_s).str();
+        invoice.Terms = u"n/30"_s;
+        DocumentLine& line = *invoice.Lines.append();
         line.Quantity = 4;
         line.Item = u"A100"_s;
         line.Price = Money::fromCents(600);
@@ -397,6 +412,88 @@ private slots:
             QCOMPARE(documentPage(PurchaseOrderPageIndex)->ui().lines->cellText(1, 1), orderQuantity);
             QCOMPARE(orderQuantity.trimmed(), u"3"_s);
             QVERIFY(documentPage(PurchaseOrderPageIndex)->documentBeingKeyed());
+        }
+    }
+
+    // List over a document being keyed (terms and a quantity typed) asks
+    // first, before the list opens: No keeps the document and lists nothing,
+    // Yes lists and loads the document picked. An untouched page lists at once.
+    void listAsksAboutAKeyedDocumentFirst_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("keyed");
+        QTest::addColumn<QString>("answers");
+        const std::pair<const char*, int> pages[] { { "Purch. Order", PurchaseOrderPageIndex },
+            { "Purch. Invoice", PurchaseInvoicePageIndex }, { "Sales Invoice", SalesInvoicePageIndex } };
+        const QStringList stored { u"PO7"_s, u"PI9"_s, u"S5"_s };
+        for (const auto& [name, page] : pages) {
+            const QString number = stored[page - PurchaseOrderPageIndex];
+            QTest::addRow("%s, keyed, Yes", name) << page << number << true << u"Y"_s;
+            QTest::addRow("%s, keyed, No", name) << page << number << true << u"N"_s;
+            QTest::addRow("%s, untouched", name) << page << number << false << QString();
+        }
+    }
+    void listAsksAboutAKeyedDocumentFirst()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, stored);
+        QFETCH(bool, keyed);
+        QFETCH(QString, answers);
+        recordInvoice(u"S5"_s);
+        storeOrder(u"PO7"_s);
+        storePurchaseInvoice(u"PI9"_s);
+        company().OtherActivitiesTab = page;
+        openOtherActivities();
+        DocumentPage* p = documentPage(page);
+        QVERIFY(p);
+        if (keyed) {
+            p->ui().terms->setFocus();
+            p->ui().terms->selectAll();
+            type(u"Net 15"_s);
+            SpreadGrid* lines = p->ui().lines;
+            lines->setActiveCell(1, 1);
+            lines->setFocus();
+            lines->setEditMode(true);
+            QApplication::processEvents();
+            type(u"2"_s);
+            key(Qt::Key_Tab);
+            QVERIFY(p->documentBeingKeyed());
+        }
+        const QString number = p->ui().number->text();
+
+        m_services->messages.shown.clear();
+        for (MsgAnswer a : answersOf(answers))
+            m_services->messages.answers.enqueue(a);
+        // The list, should it open: the first document picked.
+        bool listed = false;
+        QTimer picker;
+        connect(&picker, &QTimer::timeout, this, [&listed] {
+            if (auto* dialog = qobject_cast<frmPOlist*>(QApplication::activeModalWidget())) {
+                listed = true;
+                dialog->ui().lstPO->setCurrentRow(0);
+                QTest::mouseClick(dialog->ui().cmdPOlstOK, Qt::LeftButton);
+            }
+        });
+        picker.start(20);
+        QTest::mouseClick(p->ui().list, Qt::LeftButton);
+        QApplication::processEvents();
+        picker.stop();
+
+        QCOMPARE(m_services->messages.texts(), keyed ? QStringList { DocumentQuestion } : QStringList());
+        if (keyed)
+            QCOMPARE(m_services->messages.shown.first().buttons, MsgButtons::YesNoDefaultNo);
+        const bool loads = !keyed || answers == u"Y"_s;
+        QCOMPARE(listed, loads);
+        if (loads) {
+            QCOMPARE(p->ui().number->text().trimmed(), stored);
+            QCOMPARE(p->ui().terms->text().trimmed(), u"n/30"_s);
+            QVERIFY(!p->documentBeingKeyed());
+        } else {
+            QCOMPARE(p->ui().number->text(), number);
+            QCOMPARE(p->ui().terms->text(), u"Net 15"_s);
+            QCOMPARE(p->ui().lines->cellText(1, 1).trimmed(), u"2"_s);
+            QVERIFY(p->documentBeingKeyed());
         }
     }
 };

@@ -2,7 +2,8 @@
 // pages each feature set enables, the opening and remembered page, the
 // captions under the voucher system, the party lists kept by an activation,
 // the bank page worked with keys and double-clicks with its Close question
-// from every way of closing, and budgets keyed with Tab and recorded.
+// from every way of closing and from a change of page, its work kept through a
+// journal posting, and budgets keyed with Tab and recorded.
 #include "OtherActivitiesFixture.h"
 #include "documents/DocumentPage.h"
 #include "documents/frmOTrans.h"
@@ -424,6 +425,116 @@ private slots:
         m_form->action(u"itmExit"_s)->trigger();
         QCOMPARE(messages(), (QStringList { RecordChanges, u"Save current file first?"_s }));
         QCOMPARE(outstandingStored(company()), QStringList { u"C101"_s });
+    }
+
+    // The bank page left by a tab (a click or its letter) with changes not
+    // recorded asks Close's question: Yes records the amounts and the moved
+    // checks, No puts the recorded page back; either way the page changes,
+    // and coming back asks nothing more. Nothing changed asks nothing.
+    void bankPageLeftByATabAsksFirst_data()
+    {
+        QTest::addColumn<bool>("byLetter");
+        QTest::addColumn<QString>("change"); // amounts, move, none
+        QTest::addColumn<bool>("yes");
+        for (const bool letter : { false, true }) {
+            const char* way = letter ? "letter" : "click";
+            QTest::addRow("%s, amounts, Yes", way) << letter << u"amounts"_s << true;
+            QTest::addRow("%s, amounts, No", way) << letter << u"amounts"_s << false;
+            QTest::addRow("%s, a check moved, Yes", way) << letter << u"move"_s << true;
+            QTest::addRow("%s, a check moved, No", way) << letter << u"move"_s << false;
+            QTest::addRow("%s, nothing changed", way) << letter << u"none"_s << true;
+        }
+    }
+    void bankPageLeftByATabAsksFirst()
+    {
+        QFETCH(bool, byLetter);
+        QFETCH(QString, change);
+        QFETCH(bool, yes);
+        company().Setup.FeaturePayroll = 1;
+        company().BankRec.BankRecAmounts[BrBankBalance] = u"100.00"_s;
+        frmOTrans* w = open();
+        const BankReconciliationPage::Controls& ui = w->page<BankReconciliationPage>(BankPageIndex)->ui();
+        const QStringList payments = listLines(ui.lstPayments);
+        QCOMPARE(payments.size(), 3);
+        if (change == u"amounts"_s) {
+            ui.txtAmount[BrBankBalance]->setFocus();
+            ui.txtAmount[BrBankBalance]->selectAll();
+            keys(u"350"_s);
+            ui.txtAmount[BrBankCharge1]->setFocus();
+            keys(u"15"_s);
+            key(Qt::Key_Tab);
+        } else if (change == u"move"_s) {
+            ui.lstPayments->setCurrentRow(0);
+            QTest::mouseClick(ui.cmdSelect, Qt::LeftButton);
+        }
+        m_services->messages.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        if (byLetter) {
+            key(Qt::Key_Y, Qt::AltModifier);
+        } else {
+            QTabBar* bar = w->ui().tabReconcile->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(PayrollPageIndex).center());
+        }
+        QApplication::processEvents();
+        const bool asked = change != u"none"_s;
+        QCOMPARE(messages(), asked ? QStringList { RecordChanges } : QStringList());
+        if (asked)
+            QCOMPARE(m_services->messages.shown.last().buttons, MsgButtons::YesNoMustAnswer);
+        QCOMPARE(w->ui().tabReconcile->activeTab(), int(PayrollPageIndex));
+        QCOMPARE(run().BankPage.BankDataChanged, 0);
+
+        const bool recorded = asked && yes;
+        const BankRecData& bank = company().BankRec;
+        QCOMPARE(bank.BankRecAmounts[BrBankBalance], recorded && change == u"amounts"_s ? u"350.00"_s : u"100.00"_s);
+        QCOMPARE(bank.BankRecAmounts[BrBankCharge1], recorded && change == u"amounts"_s ? u"15.00"_s : QString());
+        const QStringList moved
+            = recorded && change == u"move"_s ? QStringList { payments[0].left(6).trimmed() } : QStringList();
+        QCOMPARE(outstandingStored(company()), moved);
+        QCOMPARE(run().DataChanged, recorded ? -1 : 0);
+
+        // Back on the bank page: what is recorded, and nothing more to ask.
+        w->ui().tabReconcile->setActiveTab(BankPageIndex);
+        QCOMPARE(ui.txtAmount[BrBankBalance]->valueText(), bank.BankRecAmounts[BrBankBalance]);
+        QCOMPARE(listLines(ui.lstOutstanding).size(), moved.size());
+        m_services->messages.shown.clear();
+        QTest::mouseClick(ui.cmdCancel, Qt::LeftButton);
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!loaded());
+    }
+
+    // A journal posting while the bank page is shown: on the window's next
+    // activation the new check joins the journal checks, and the amounts
+    // typed and the check moved stay, still to be recorded.
+    void aJournalPostingKeepsTheBankPagesWork()
+    {
+        frmOTrans* w = open();
+        const BankReconciliationPage::Controls& ui = w->page<BankReconciliationPage>(BankPageIndex)->ui();
+        ui.txtAmount[BrBankBalance]->setFocus();
+        keys(u"350"_s);
+        key(Qt::Key_Tab);
+        ui.lstPayments->setCurrentRow(0);
+        QTest::mouseClick(ui.cmdSelect, Qt::LeftButton);
+        const QStringList outstanding = listLines(ui.lstOutstanding);
+        QCOMPARE(outstanding.size(), 1);
+        QStringList payments = listLines(ui.lstPayments);
+        const QString highlighted = ui.lstPayments->currentItem()->text();
+
+        addCheck(company(), 6, u"C100"_s, u"620"_s, 1000, u"Water Works"_s);
+        run().JournalPosted = -1;
+        w->activated();
+        QCOMPARE(listLines(ui.lstOutstanding), outstanding);
+        payments.prepend(u"C100  "_s + u"Water Works"_s.leftJustified(25, u' ') + u"   10.00"_s);
+        QCOMPARE(listLines(ui.lstPayments), payments);
+        QCOMPARE(ui.lstPayments->currentItem()->text(), highlighted);
+        QCOMPARE(ui.txtAmount[BrBankBalance]->valueText(), u"350.00"_s);
+        QCOMPARE(ui.lblBank[10]->text(), u"    300.00"_s);
+        QCOMPARE(run().BankPage.BankDataChanged, -1);
+        QVERIFY(messages().isEmpty());
+
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        QTest::mouseClick(ui.cmdCancel, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList { RecordChanges });
+        QCOMPARE(outstandingStored(company()), QStringList { outstanding[0].left(6).trimmed() });
+        QCOMPARE(company().BankRec.BankRecAmounts[BrBankBalance], u"350.00"_s);
     }
 
     void budgetsKeyedWithTabAndRecorded()

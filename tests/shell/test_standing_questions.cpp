@@ -435,6 +435,24 @@ class TestStandingQuestions : public JournalWindowFixture
         QCOMPARE(company().BankRec.BankRecAmounts[BrBankBalance], yesNo(answer, u"500.00"_s, QString()));
     }
 
+    // The bank statement's balance typed, then the Budgets tab clicked.
+    void bankReconciliationLeftByATab(MsgAnswer answer)
+    {
+        books();
+        company().Setup.FeatureBudgets = 1;
+        frmOTrans* w = openOtherActivities(BankPageIndex);
+        QVERIFY(w);
+        const BankReconciliationPage::Controls& ui = w->page<BankReconciliationPage>(BankPageIndex)->ui();
+        ui.txtAmount[15]->setFocus();
+        type(u"500"_s);
+        key(Qt::Key_Tab);
+        QTabBar* bar = w->ui().tabReconcile->tabBar();
+        standsUntilAnswered(u"Bank reconciliation data has been changed.  Record changes?"_s, answer,
+            [bar] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(BudgetPageIndex).center()); });
+        QCOMPARE(w->ui().tabReconcile->activeTab(), int(BudgetPageIndex));
+        QCOMPARE(company().BankRec.BankRecAmounts[BrBankBalance], yesNo(answer, u"500.00"_s, QString()));
+    }
+
     // ------------------------------------------------------------------- Customize
 
     frmSysSetup* openSetup()
@@ -516,6 +534,7 @@ class TestStandingQuestions : public JournalWindowFixture
             { "payroll, a changed row closed", &TestStandingQuestions::changedPayrollRowClosed },
             { "budgets closed", &TestStandingQuestions::budgetClosed },
             { "bank reconciliation closed", &TestStandingQuestions::bankReconciliationClosed },
+            { "bank reconciliation left by a tab", &TestStandingQuestions::bankReconciliationLeftByATab },
             { "customize, the company page left by a tab", &TestStandingQuestions::companyPageLeftByATab },
             { "customize, tax tables closed", &TestStandingQuestions::taxTablesClosed },
             { "journal purge, retain checks", &TestStandingQuestions::journalPurged },
