@@ -36,36 +36,46 @@ bool isControl(const QWidget* widget)
     return type != Qt::Popup && type != Qt::ToolTip;
 }
 
-// One control, or one inside the other (a combo box and its text box, a grid
-// and its cell's editor).
-bool related(const QWidget* a, const QWidget* b)
+// One control, or a part of the other (a combo box's own text box).
+bool holds(const QWidget* outer, const QWidget* inner)
 {
-    return a && b && (a == b || a->isAncestorOf(b) || b->isAncestorOf(a));
+    return inner->parentWidget() == outer && !outer->isWindow()
+        && !qobject_cast<const QMdiSubWindow*>(outer->parentWidget());
 }
 
-// The control of each window that last held the focus, kept from the
-// application's focus changes (signalled after the FocusIn that a handler
-// asks about, so that the control still shows the change before).
+bool related(const QWidget* a, const QWidget* b)
+{
+    return a && b && (a == b || holds(a, b) || holds(b, a));
+}
+
+// The control of each window that last held the focus, noted as it loses
+// it: ahead of the FocusIn that a handler asks about, however the filters
+// stand and whatever focus change the handlers of an arrival make in turn.
 class FocusTrail : public QObject
 {
 public:
     FocusTrail()
         : QObject(qApp)
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { entered(now); });
+        qApp->installEventFilter(this);
     }
 
-    const QWidget* lastControlOf(const QWidget* home) const { return m_last.value(home).data(); }
+    bool cameBack(const QWidget* control) const { return related(m_last.value(homeOf(control)).data(), control); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusOut || !watched->isWidgetType())
+            return false;
+        auto* left = static_cast<QWidget*>(watched);
+        if (!isControl(left))
+            return false;
+        m_last.removeIf([](const auto& it) { return it.value().isNull(); });
+        m_last.insert(homeOf(left), left);
+        return false;
+    }
 
 private:
-    void entered(QWidget* now)
-    {
-        if (!isControl(now))
-            return;
-        m_last.removeIf([](const auto& it) { return it.value().isNull(); });
-        m_last.insert(homeOf(now), now);
-    }
-
     QHash<const QWidget*, QPointer<QWidget>> m_last;
 };
 
@@ -100,7 +110,7 @@ bool focusLentAway(const QWidget* control)
 
 bool focusComingBack(const QWidget* control)
 {
-    return control && related(trail().lastControlOf(homeOf(control)), control);
+    return control && trail().cameBack(control);
 }
 
 bool focusOnlyLent(const QObject* watched, const QEvent* event)
