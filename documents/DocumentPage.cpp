@@ -4,7 +4,7 @@
 #include "core/Names.h"
 #include "data/FixedText.h"
 #include "data/PrintFontHelp.h"
-#include "platform/GridFocus.h"
+#include "platform/FocusLoan.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
@@ -86,7 +86,8 @@ DocumentPage::DocumentPage(OtherActivitiesHost& window, Shell& shell, int index)
     , m_index(index)
 {
     build();
-    // The number, terms and tax boxes select their whole text on arrival; a
+    // The number, terms and tax boxes select their whole text as the student
+    // enters them (not as the keys only come back: platform/FocusLoan.h); a
     // number box leaves in upper case.
     for (QLineEdit* box : { m_d.number, m_d.terms, m_d.txtTaxPer }) {
         if (box)
@@ -97,20 +98,13 @@ DocumentPage::DocumentPage(OtherActivitiesHost& window, Shell& shell, int index)
 bool DocumentPage::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && (box == m_d.number || box == m_d.terms || box == m_d.txtTaxPer)) {
+    if (box && (box == m_d.number || box == m_d.terms || box == m_d.txtTaxPer) && !focusOnlyLent(watched, event)) {
         if (event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         else if (event->type() == QEvent::FocusOut && box == m_d.number && box->text() != box->text().toUpper())
             box->setText(box->text().toUpper());
     }
     return OtherActivitiesPage::eventFilter(watched, event);
-}
-
-bool DocumentPage::focusOnlyLent(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
-        return false;
-    return corvana::focusOnlyLent(static_cast<const QFocusEvent*>(event)->reason());
 }
 
 void DocumentPage::dropHelpClick()

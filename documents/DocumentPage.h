@@ -99,11 +99,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A focus event of a pop-up (an opened list, a calendar) or another
-    // window (a message box) taking the focus for a while or giving it back:
-    // the student has not moved in the page.
-    static bool focusOnlyLent(const QEvent* event);
-
     // The page's own part of the window's steps, after the window's part.
     virtual void activation() { }
     virtual void pageActivate() { }

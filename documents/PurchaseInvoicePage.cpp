@@ -9,6 +9,7 @@
 #include "documents/DocumentRecording.h"
 #include "documents/PurchaseDocumentPage.h"
 #include "journal/frmPOlist.h"
+#include "platform/FocusLoan.h"
 #include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
 
@@ -58,7 +59,7 @@ protected:
         // The order list's own drop-down, or a message box, taking the focus
         // and giving it back is no arrival: a choice from the opened list
         // stays chosen rather than the list being filled again.
-        if ((!in && event->type() != QEvent::FocusOut) || focusOnlyLent(event))
+        if ((!in && event->type() != QEvent::FocusOut) || focusOnlyLent(watched, event))
             return false;
         if (watched == m_orders) {
             if (in)

@@ -11,6 +11,7 @@
 #include "documents/DocumentRecords.h"
 #include "documents/PurchaseDocumentPage.h"
 #include "journal/frmPOlist.h"
+#include "platform/FocusLoan.h"
 #include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
 
@@ -74,7 +75,7 @@ protected:
             return false;
         m_d.chart->setEnabled(false);
         // Coming back to a button after a message box or another window is no new arrival.
-        if (focusOnlyLent(event))
+        if (focusOnlyLent(watched, event))
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Tab passes by; the click that follows an arrival by the mouse or the

@@ -9,7 +9,7 @@
 #include "data/SpecialJournals.h"
 #include "journal/ChartList.h"
 #include "journal/CoaList.h"
-#include "platform/GridFocus.h"
+#include "platform/FocusLoan.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
@@ -322,9 +322,9 @@ bool frmTrans::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (watched == m_ui.txtFind) {
-            // The keys only coming back (from a message box, from the
+            // The keys only coming back (from a message box, a menu, the
             // window minimised) find the box as it was left.
-            if (!focusOnlyLent(static_cast<QFocusEvent*>(event)->reason()))
+            if (!focusComingBack(m_ui.txtFind))
                 m_ui.txtFind->selectAll();
             setDefaultButton(m_ui.cmdOk);
             setCancelButton(m_ui.cmdCancel);

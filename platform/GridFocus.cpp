@@ -48,11 +48,6 @@ void focusRefusedCell(SpreadGrid* grid, int column, int row)
     grid->refuseCommittedText(column, row);
 }
 
-bool focusOnlyLent(Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
 bool endEditsIn(QWidget* scope)
 {
     if (!scope)

@@ -5,8 +5,6 @@
 // ended before the window or its page is left.
 #pragma once
 
-#include <Qt>
-
 class QWidget;
 
 namespace corvana
@@ -29,11 +27,6 @@ bool moveCursorAsUser(SpreadGrid* grid, int column, int row, bool focus = true, 
 // puts back what the cell held before the student's last edit of it
 // (SpreadGrid::refuseCommittedText).
 void focusRefusedCell(SpreadGrid* grid, int column, int row);
-
-// A focus change that only lends the focus for a while, to a pop-up (a
-// list's, a calendar's) or to another window (a message box), and gives it
-// back: not the student leaving or entering the control.
-bool focusOnlyLent(Qt::FocusReason reason);
 
 // Ends the edit being typed in each grid shown inside scope (a window or a
 // page) as leaving its cell would, before anything decides about the typed

@@ -2,8 +2,8 @@
 #include "platform/NumericEdit.h"
 
 #include "core/Services.h"
+#include "platform/FocusLoan.h"
 #include "platform/GridCellFormat.h"
-#include "platform/GridFocus.h"
 
 #include <QKeyEvent>
 
@@ -39,6 +39,7 @@ NumericEdit::NumericEdit(Kind kind, QWidget* parent)
     setValidator(new NumberValidator(this));
     applyRule();
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::changed);
+    followFocus();
 }
 
 void NumericEdit::applyRule()
@@ -122,9 +123,11 @@ void NumericEdit::focusInEvent(QFocusEvent* event)
 void NumericEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A message box taking the focus for a while is not the user leaving the box.
-    if (!focusOnlyLent(event->reason()))
-        finishEditing();
+    // A message box, a menu or the window minimised taking the focus for a
+    // while is not the user leaving the box: what is typed stays as typed.
+    if (focusLentAway(this))
+        return;
+    finishEditing();
     emit lostFocus();
 }
 

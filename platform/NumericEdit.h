@@ -3,9 +3,12 @@
 // the planners' inputs.
 //
 // Typing is checked key by key (a key no number of the box can take beeps and
-// is dropped); when the box loses the focus its text is shown in its places
-// and a value outside the range is brought to the nearer bound with a beep,
-// unless the window checks the range itself (setRangeKeptOnLeave(false)).
+// is dropped); when the user leaves the box for another control of its window
+// its text is shown in its places and a value outside the range is brought to
+// the nearer bound with a beep, unless the window checks the range itself
+// (setRangeKeptOnLeave(false)), and lostFocus() follows. The focus only lent
+// (a message box, a menu, the window minimised: platform/FocusLoan.h) leaves
+// the text as typed.
 // A blank box stays blank when blanks are allowed (the default) and reads as 0.
 // changed() follows every change of the text, the user's and the program's.
 #pragma once

@@ -323,6 +323,69 @@ run_at_scale() {
   app=""
 }
 
+# ---- The keys lent and given back ------------------------------------------
+# A box being typed in, its keys lent (its window minimised and restored by
+# the frame's buttons, or the menu bar opened by Alt+W and left by Escape),
+# comes back as it was left: the next key adds to what was typed.
+#   command keys | the box's access key | the box in the trace | typed | lent by | typed next
+# (Customize, opened last, claims Alt+A for a control of its own.)
+lent_keys_cases=(
+  "alt+a p|alt+g|frmTools/txtColCosts|40|menu bar|5"
+  "alt+a p|alt+g|frmTools/txtColCosts|40|frame buttons|5"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|frame buttons|Z"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|menu bar|Z"
+)
+
+# Clicks the button of the front work window's title bar that stands third
+# from its right (minimise; restore on a minimised one): the buttons are 21
+# of the program's pixels apart, the last 15 from the frame's right edge.
+click_third_frame_button() {
+  read -r fx fy fw _ <<<"$(place frame)"
+  read -r _ cy _ _ <<<"$(place client)"
+  local x y
+  x=$(awk -v v="$((fx + fw - 57))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  y=$(awk -v v="$(((fy + cy) / 2))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.5
+}
+
+lent_keys_at_scale() {
+  trace=$work/trace-lent-$scale.txt
+  : >"$trace"
+  local data=$work/harbor-lent-$scale.qz4
+  cp "$fixture" "$data"
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale CORVANA_DESKTOP_TRACE=$trace \
+    ASAN_OPTIONS=detect_leaks=0 "$bin/corvana" "$data" >"$work/corvana-lent-$scale.log" 2>&1 &
+  app=$!
+  timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' windowactivate --sync >/dev/null 2>&1
+  expect "started again" 'front=' || return
+  local row open access box text way next window what
+  for row in "${lent_keys_cases[@]}"; do
+    IFS='|' read -r open access box text way next <<<"$row"
+    window=${box%%/*}
+    what=${box#*/}
+    # shellcheck disable=SC2086 # the command's keys, one by one
+    keys $open
+    keys "$access" Home shift+End
+    typed "$text"
+    expect "$what: $text typed" "front=$window state=normal" "focus=$box edit=$text " || continue
+    if [ "$way" = "frame buttons" ]; then
+      click_third_frame_button
+      expect "$what: minimised" "front=$window state=minimized" || continue
+      click_third_frame_button
+      expect "$what: restored" "front=$window state=normal" || continue
+    else
+      keys alt+w
+      keys Escape
+    fi
+    typed "$next"
+    expect "$what: $text, $way, $next" "focus=$box edit=$text$next " || continue
+  done
+  kill "$app" 2>/dev/null
+  wait "$app" 2>/dev/null
+  app=""
+}
+
 for s in $scales; do
   run_at_scale "$s"
   if [ -n "$app" ]; then
@@ -330,6 +393,7 @@ for s in $scales; do
     wait "$app" 2>/dev/null
     app=""
   fi
+  lent_keys_at_scale
 done
 
 if [ "$failures" -gt 0 ]; then

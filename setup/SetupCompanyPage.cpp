@@ -3,7 +3,7 @@
 
 #include "core/Names.h"
 #include "data/PrintFontHelp.h"
-#include "platform/GridFocus.h"
+#include "platform/FocusLoan.h"
 #include "platform/NamedControl.h"
 #include "shell/Shell.h"
 
@@ -226,9 +226,9 @@ void SetupCompanyPage::hideFrame()
     m_ui.fraCompany->hide();
 }
 
-void SetupCompanyPage::focusLeaving(const QObject* watched, Qt::FocusReason reason)
+void SetupCompanyPage::focusLeaving(const QObject* watched)
 {
-    if (watched == m_ui.cmboDepartments && !focusOnlyLent(reason))
+    if (watched == m_ui.cmboDepartments)
         departmentsLeft();
 }
 

@@ -61,8 +61,9 @@ public:
     void shown() override;
     // Another page hides the company frame as it is shown.
     void hideFrame();
-    // The focus leaves watched (the window sees every control's focus).
-    void focusLeaving(const QObject* watched, Qt::FocusReason reason);
+    // The focus leaves watched (the window sees every control's focus) for
+    // another control of the window.
+    void focusLeaving(const QObject* watched);
 
     // False when the page could not be stored (a costing method the books
     // cannot take): it said why, and nothing of the page is stored.

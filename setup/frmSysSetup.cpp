@@ -5,7 +5,7 @@
 #include "core/Names.h"
 #include "data/PrintFontHelp.h"
 #include "platform/AccessKeys.h"
-#include "platform/GridFocus.h"
+#include "platform/FocusLoan.h"
 #include "platform/NamedControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
@@ -379,15 +379,15 @@ bool frmSysSetup::eventFilter(QObject* watched, QEvent* event)
             m_lastRangeBox = box;
         if (const int box = m_subtotals->rangeBox(watched); box >= 0)
             m_lastRangeBox = box;
-        // The keys only coming back (from a message box, from the window
+        // The keys only coming back (from a message box, a menu, the window
         // minimised) find the box as it was left, its caret where it was.
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && !focusOnlyLent(static_cast<QFocusEvent*>(event)->reason()))
+        if (box && !focusComingBack(box))
             box->selectAll();
         return false;
     }
-    if (type == QEvent::FocusOut)
-        m_company->focusLeaving(watched, static_cast<QFocusEvent*>(event)->reason());
+    if (type == QEvent::FocusOut && !focusLentAway(static_cast<QWidget*>(watched)))
+        m_company->focusLeaving(watched);
     return false;
 }
 

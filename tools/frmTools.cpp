@@ -2,7 +2,7 @@
 #include "tools/frmTools.h"
 
 #include "core/Names.h"
-#include "platform/GridFocus.h"
+#include "platform/FocusLoan.h"
 #include "platform/NumericEdit.h"
 #include "platform/TabStrip.h"
 #include "platform/WaitCursor.h"
@@ -257,11 +257,11 @@ bool frmTools::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    // Leaving a box for another control of the window (not for a message box
-    // or a pop-up) runs its checks once the focus has moved, or before, when
-    // what the focus went to starts a command that reads the page.
-    if (type == QEvent::FocusOut && !m_closing && !focusOnlyLent(static_cast<QFocusEvent*>(event)->reason())
-        && plannerBox(watched)) {
+    // Leaving a box for another control of the window (not for a message
+    // box, a pop-up, the menu bar or the window minimised) runs its checks
+    // once the focus has moved, or before, when what the focus went to
+    // starts a command that reads the page.
+    if (type == QEvent::FocusOut && !m_closing && plannerBox(watched) && !focusOnlyLent(watched, event)) {
         m_boxLeft = static_cast<QWidget*>(watched);
         QMetaObject::invokeMethod(this, &frmTools::checkBoxLeftBehind, Qt::QueuedConnection);
     }

@@ -8,15 +8,50 @@
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 
 using namespace corvana;
 using namespace corvana::testing;
 using namespace Qt::StringLiterals;
+
+// A control's focus events as a desktop gives them: the same changes of the
+// focus, each with the reason given (none: as the platform gives them).
+class DesktopReasons : public QObject
+{
+public:
+    DesktopReasons(QWidget* control, int reason)
+        : m_control(control)
+        , m_reason(static_cast<Qt::FocusReason>(reason))
+    {
+        if (reason >= 0)
+            qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_control || m_resending
+            || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+            || static_cast<QFocusEvent*>(event)->reason() == m_reason)
+            return false;
+        QFocusEvent again(event->type(), m_reason);
+        m_resending = true;
+        QApplication::sendEvent(watched, &again);
+        m_resending = false;
+        return true;
+    }
+
+private:
+    QWidget* m_control;
+    Qt::FocusReason m_reason;
+    bool m_resending = false;
+};
 
 class TestWindowRestore : public JournalWindowFixture
 {
@@ -173,6 +208,112 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box);
         type(u"5"_s);
         QCOMPARE(box->text(), u"405"_s);
+    }
+
+    // The keys lent (the window minimised by its frame's buttons, its title
+    // bar clicked on the way, and brought back by its restore button or the
+    // Window menu; a message box; the menu bar opened by Alt+W and left by
+    // Escape; the frame's own menu opened and closed) and given back find a
+    // box as it was left: Customize's company name with "AB" typed at its
+    // end, a planner's amount with "40" typed, their caret at the end and
+    // nothing selected or formatted, so that the next key adds to the text.
+    // Each road as the offscreen platform runs it, and with every focus
+    // event of the box given a reason a desktop gives (desktops differ:
+    // under one the frame's hand-back after the click on its title bar and
+    // the registry's after a restore give Qt::OtherFocusReason). Leaving
+    // the box for another control and coming back by Tab does enter it.
+    void lentKeysComeBackToTheBoxAsLeft_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("reason");
+        const std::pair<const char*, int> reasons[] = { { "offscreen", -1 }, { "other", Qt::OtherFocusReason },
+            { "active window", Qt::ActiveWindowFocusReason }, { "mouse", Qt::MouseFocusReason },
+            { "menu bar", Qt::MenuBarFocusReason }, { "pop-up", Qt::PopupFocusReason } };
+        for (const QLatin1String name : { windows::frmSysSetup, windows::frmTools }) {
+            for (const char* road : { "frame buttons", "window menu", "message box", "menu bar", "frame menu" }) {
+                for (const auto& [caption, reason] : reasons)
+                    QTest::addRow("%s, %s, %s", name.data(), road, caption)
+                        << QString(name) << QString::fromLatin1(road) << reason;
+            }
+            QTest::addRow("%s, another control", name.data()) << QString(name) << u"another control"_s << -1;
+        }
+    }
+    void lentKeysComeBackToTheBoxAsLeft()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, road);
+        QFETCH(int, reason);
+        makeCompany(company(), run(), CompanyKind::Service);
+        m_form->openByCommand(name);
+        QApplication::processEvents();
+        QMdiSubWindow* f = frame(name);
+        QVERIFY(f);
+        const bool planner = name == QLatin1String(windows::frmTools);
+        auto* box = f->widget()->findChild<QLineEdit*>(planner ? u"txtColCosts"_s : u"txtCompanyName"_s);
+        QVERIFY(box);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), box);
+        const QString before = planner ? QString() : box->text();
+        if (planner)
+            box->selectAll();
+        else
+            box->end(false);
+        type(planner ? u"40"_s : u"AB"_s);
+        const QString typed = box->text();
+        QCOMPARE(typed, before + (planner ? u"40"_s : u"AB"_s));
+
+        DesktopReasons desktop(box, reason);
+        const QString title = planner ? u"Planning Tools"_s : u"Customize Accounting System"_s;
+        if (road == u"frame buttons"_s || road == u"window menu"_s) {
+            // The press on the minimise button is first a click on the frame.
+            f->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            f->showMinimized();
+            QApplication::processEvents();
+            if (road == u"frame buttons"_s)
+                f->showNormal();
+            else
+                chooseFromWindowMenu(title);
+        } else if (road == u"message box"_s) {
+            whenModal([](QWidget* modal) { modal->close(); });
+            QMessageBox message(QMessageBox::Information, u"Corvana"_s, u"A message."_s, QMessageBox::Ok, m_form.get());
+            message.exec();
+        } else if (road == u"menu bar"_s) {
+            key(Qt::Key_W, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        } else if (road == u"frame menu"_s) {
+            f->systemMenu()->popup(f->mapToGlobal(QPoint(0, 0)));
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        } else {
+            key(Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != box);
+            key(Qt::Key_Backtab);
+        }
+        QApplication::processEvents();
+        // The window system gives the main window its activation back (the
+        // offscreen platform leaves it with the closed menu).
+        if (QApplication::activeWindow() != m_form.get()) {
+            QApplication::setActiveWindow(m_form.get());
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        }
+        QTest::qWait(150);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), box);
+        if (road == u"another control"_s) {
+            // Entered again: the value finished, the whole text selected.
+            QCOMPARE(box->text(), planner ? u"40.00"_s : typed);
+            QCOMPARE(box->selectedText(), box->text());
+            return;
+        }
+        QCOMPARE(box->text(), typed);
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(box->cursorPosition(), typed.size());
+        type(planner ? u"5"_s : u"Z"_s);
+        QCOMPARE(box->text(), typed + (planner ? u"5"_s : u"Z"_s));
     }
 
     void aMinimisedJournalComesBackAsItWasLeft_data()

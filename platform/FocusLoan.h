@@ -1,0 +1,37 @@
+// Whether a focus change is the student entering or leaving a control, or
+// the focus only lent for a while and given back: to a message box or any
+// other window, to a pop-up (a list's, a calendar's, a menu), to the menu
+// bar, to a work window's frame (its title bar clicked, its menu), or away
+// with the window minimised or the program no longer active. A box's text
+// is selected when the student enters it, and its value finished when the
+// student leaves it, never for a loan: the keys coming back find the box as
+// it was left. Judged by where the focus went, not by the event's reason,
+// which differs between desktops (a window brought back gives one reason
+// here, another there).
+#pragma once
+
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace corvana
+{
+
+// Starts following the focus, as the first question below does otherwise: a
+// control that calls it when it is made is known from its first entry.
+void followFocus();
+
+// Called while the control receives its FocusOut: true when the focus went
+// on loan rather than to another control of the control's own window.
+bool focusLentAway(const QWidget* control);
+
+// Called while the control receives its FocusIn: true when the focus comes
+// back to it from a loan, no other control of its window having held the
+// focus since it did.
+bool focusComingBack(const QWidget* control);
+
+// Either of the above, as the event is (a FocusOut or a FocusIn of watched);
+// false for any other event.
+bool focusOnlyLent(const QObject* watched, const QEvent* event);
+
+} // namespace corvana
