@@ -135,9 +135,11 @@ bool SpreadGrid::reopenEndedEdit()
     m_editModeOn = true;
     if (!startSession(false) || !self || !m_session.editor)
         return false;
-    // A minimised window hands the keys back to this edit as it comes back;
-    // a shown one's editor takes them now, or as its window is active again.
-    if (!m_frameChange.held && !m_session.editor->hasFocus())
+    // The editor takes the keys the grid holds in its window (now, or as the
+    // window is active again); a minimised window hands them back as it comes
+    // back, and another window the student went to keeps them.
+    const QWidget* keys = window()->focusWidget();
+    if (keys && (keys == this || isAncestorOf(keys)) && !m_session.editor->hasFocus())
         focusEditor(Qt::OtherFocusReason);
     resumeTypedEdit(edit);
     if (m_frameChange.held) {

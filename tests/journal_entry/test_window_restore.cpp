@@ -245,8 +245,11 @@ private slots:
         QVERIFY(editor(g));
         QCOMPARE(editor(g)->text(), u"40"_s);
         QCOMPARE(editor(g)->cursorPosition(), 2);
-        if (fromOtherWindow)
-            return; // the student stays on the page he went to
+        if (fromOtherWindow) {
+            // The student stays on the page he went to.
+            QVERIFY2(!w->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+            return;
+        }
         if (minimised) {
             f->showNormal();
             QTest::qWait(150);
