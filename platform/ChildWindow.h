@@ -18,8 +18,10 @@
 //   Before it asks, whoever closes it, the edits being typed in its grids end
 //   as leaving their cells would (endEditsIn): a text a cell takes counts as
 //   a change, and one it refuses keeps the window open with the text and the
-//   keys in the cell. Only a command that closes the window whatever it
-//   holds (CommandClosing) skips that.
+//   keys in the cell, shown or minimised. Only a command that closes the
+//   window whatever it holds (CommandClosing) skips that. A question answered
+//   so that the window stays gives the cell its edit back, text and caret as
+//   they were (reopenEndedEditsIn).
 //
 // A window keeps its controls in one struct (m_ui, reached by tests through
 // ui()), names them from core/Names.h and lays them out with Qt layouts sized
@@ -183,7 +185,13 @@ protected:
 
     void closeEvent(QCloseEvent* event) override
     {
-        if ((!CommandClosing::closes(this) && !endEditsIn(this)) || !queryUnload()) {
+        if (!CommandClosing::closes(this) && !endEditsIn(this)) {
+            event->ignore();
+            return;
+        }
+        if (!queryUnload()) {
+            // The window stays: typing goes on in the cell it was in.
+            reopenEndedEditsIn(this);
             event->ignore();
             return;
         }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -83,8 +84,12 @@ QString desktopTraceLine(const QWidget* mainWindow)
     }
     if (grid || qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QComboBox*>(focus))
         line += u" edit="_s + shown.replace(u' ', u'_');
-    if (const QWidget* modal = QApplication::activeModalWidget())
+    if (const QWidget* modal = QApplication::activeModalWidget()) {
         line += u" modal="_s + nameOf(modal);
+        // What a message box asks (blanks shown as "_").
+        if (const auto* box = qobject_cast<const QMessageBox*>(modal))
+            line += u" ask="_s + QString(box->text()).replace(u' ', u'_');
+    }
     const QMdiArea* area = mainWindow ? mainWindow->findChild<QMdiArea*>() : nullptr;
     if (!area)
         return line;

@@ -5,6 +5,7 @@
 #include "platform/SpreadGrid.h"
 
 #include <QAbstractItemView>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace corvana
@@ -48,19 +49,42 @@ void focusRefusedCell(SpreadGrid* grid, int column, int row)
     grid->refuseCommittedText(column, row);
 }
 
+bool shownInItsWindow(const QWidget* widget)
+{
+    if (!widget || widget->isVisible())
+        return widget;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const auto* frame = qobject_cast<const QMdiSubWindow*>(w->parentWidget());
+        if (frame && frame->widget() == w)
+            return frame->isMinimized() && frame->isVisible() && (w == widget || widget->isVisibleTo(w));
+    }
+    return false;
+}
+
 bool endEditsIn(QWidget* scope)
 {
     if (!scope)
         return true;
-    // Grids on pages not shown hold nothing the student is typing. A grid
-    // not editing may still answer for a text a handler of its change has
-    // just refused, as the focus left it for this command.
+    // Grids on pages not shown hold nothing the student is typing; those of
+    // a minimised window hold what he left there. A grid not editing may still answer for a text a handler of its
+    // change has just refused, as the focus left it for this command.
     const QList<SpreadGrid*> grids = scope->findChildren<SpreadGrid*>();
     for (const QPointer<SpreadGrid>& grid : QList<QPointer<SpreadGrid>>(grids.begin(), grids.end())) {
-        if (grid && grid->isVisible() && !grid->commitEdit())
+        if (grid && shownInItsWindow(grid) && !grid->commitEdit())
             return false;
     }
     return true;
+}
+
+void reopenEndedEditsIn(QWidget* scope)
+{
+    if (!scope)
+        return;
+    const QList<SpreadGrid*> grids = scope->findChildren<SpreadGrid*>();
+    for (const QPointer<SpreadGrid>& grid : QList<QPointer<SpreadGrid>>(grids.begin(), grids.end())) {
+        if (grid && shownInItsWindow(grid))
+            grid->reopenEndedEdit();
+    }
 }
 
 } // namespace corvana

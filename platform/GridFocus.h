@@ -28,7 +28,13 @@ bool moveCursorAsUser(SpreadGrid* grid, int column, int row, bool focus = true, 
 // (SpreadGrid::refuseCommittedText).
 void focusRefusedCell(SpreadGrid* grid, int column, int row);
 
-// Ends the edit being typed in each grid shown inside scope (a window or a
+// Whether the widget is shown in its window as the student left it: visible,
+// or hidden only because its work window is minimised (the frame then hides
+// the window's widget, not the controls of the page it shows). A control on
+// a page not shown, or of a window the program has put away, is not.
+bool shownInItsWindow(const QWidget* widget);
+
+// Ends the edit being typed in each grid shown inside scope (shownInItsWindow) (a window or a
 // page) as leaving its cell would, before anything decides about the typed
 // work: a text the cell takes is committed, its change event running, so the
 // window's own question sees it; a text the cell refuses, or that a handler
@@ -36,5 +42,11 @@ void focusRefusedCell(SpreadGrid* grid, int column, int row);
 // refused once and stays, the keys in it. False then: what was about to be
 // left stays.
 bool endEditsIn(QWidget* scope);
+
+// What the edits were ended for did not happen (a closing's question was
+// answered so that the window stays): each cell inside scope whose edit a
+// command ended opens it again, its text and caret as the student left them
+// (SpreadGrid::reopenEndedEdit).
+void reopenEndedEditsIn(QWidget* scope);
 
 } // namespace corvana

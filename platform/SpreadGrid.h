@@ -274,6 +274,13 @@ public:
     // the cursor there in edit mode): its text, as the user's typing, and its
     // caret and selection. False when no cell is being edited.
     bool resumeTypedEdit(const TypedEdit& edit);
+    // The window did not go on with what ended the edit (commitEdit) for it:
+    // the student answered a closing's question so that the window stays.
+    // The cell opens its edit again with the text and caret the student
+    // left, so that typing goes on there, as long as the grid still has the
+    // keys, its cursor in that cell, and nothing has been written there
+    // since. False when there is no such edit to open.
+    bool reopenEndedEdit();
     // With a permanent edit mode (the default) every cell the cursor enters
     // while the grid has the focus is in edit mode.
     void setEditModePermanent(bool on) { m_editModePermanent = on; }
@@ -514,6 +521,12 @@ private:
         bool at(int column, int row_) const { return held && col == column && row == row_; }
     };
     EarlierValue m_lastCommit;
+    // The edit commitEdit ended last, as typed, and what its cell then held.
+    struct EndedEdit {
+        TypedEdit edit;
+        QString committed;
+    };
+    EndedEdit m_endedEdit;
     EarlierValue m_refusedCommit;
     // The cell whose commit or whose leaving by the student is being reported.
     QPoint m_reportedCell;

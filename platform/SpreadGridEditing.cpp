@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
+#include <utility>
 
 namespace corvana
 {
@@ -123,6 +124,32 @@ bool SpreadGrid::resumeTypedEdit(const TypedEdit& edit)
     return true;
 }
 
+bool SpreadGrid::reopenEndedEdit()
+{
+    const EndedEdit ended = std::exchange(m_endedEdit, {});
+    const TypedEdit& edit = ended.edit;
+    if (!edit.open || m_session.open || !m_hasFocus || edit.column != m_activeCol || edit.row != m_activeRow
+        || m_model->cell(edit.column, edit.row).text != ended.committed)
+        return false;
+    QPointer<SpreadGrid> self(this);
+    m_editModeOn = true;
+    if (!startSession(false) || !self || !m_session.editor)
+        return false;
+    // The editor takes the keys the grid holds in its window (now, or as the
+    // window is active again); a minimised window hands them back as it comes
+    // back, and another window the student went to keeps them.
+    const QWidget* keys = window()->focusWidget();
+    if (keys && (keys == this || isAncestorOf(keys)) && !m_session.editor->hasFocus())
+        focusEditor(Qt::OtherFocusReason);
+    resumeTypedEdit(edit);
+    if (m_frameChange.held) {
+        m_frameChange.editing = true;
+        m_frameChange.editor = m_session.editor;
+        m_frameChange.place = m_session.left;
+    }
+    return true;
+}
+
 void SpreadGrid::scheduleResume()
 {
     if (m_session.open || !wantsEditing())
@@ -149,6 +176,7 @@ bool SpreadGrid::startSession(bool replace)
         return false;
     QPointer<SpreadGrid> self(this);
     m_session = Session {};
+    m_endedEdit = {};
     m_session.open = true;
     m_session.col = c;
     m_session.row = r;
@@ -456,8 +484,14 @@ bool SpreadGrid::commitEdit()
     m_refusalPending = false;
     m_committedRefused = false;
     QPointer<SpreadGrid> self(this);
-    if (endSession(EndReason::UserMove))
-        return !self || !m_committedRefused;
+    const TypedEdit typed = typedEdit();
+    if (endSession(EndReason::UserMove)) {
+        if (!self || m_committedRefused)
+            return !self;
+        if (!m_session.open && validCell(typed.column, typed.row))
+            m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text };
+        return true;
+    }
     if (self && m_session.open && m_session.editor) {
         if (!m_session.editor->hasFocus())
             focusEditor(Qt::OtherFocusReason);

@@ -4,6 +4,7 @@
 #include "platform/SpreadGrid.h"
 
 #include "core/Services.h"
+#include "platform/GridFocus.h"
 #include "platform/GridInternals.h"
 
 #include <QApplication>
@@ -356,8 +357,8 @@ bool SpreadGrid::sayHeldRefusal()
         return false;
     const HeldRefusal held = std::exchange(m_heldRefusal, {});
     // A grid the program has hidden meanwhile (its page or window put away)
-    // has nobody to say it to.
-    if (!isVisible())
+    // has nobody to say it to; a minimised window's still holds the text.
+    if (!shownInItsWindow(this))
         return true;
     QPointer<SpreadGrid> self(this);
     if (held.sayWhy)
@@ -377,8 +378,9 @@ void SpreadGrid::refusalAfterFocusLeft()
     if (!m_session.open || m_hasFocus || !editRefused())
         return;
     // A grid the program has hidden meanwhile (its page or window put
-    // away after a question the student answered) lets the text go.
-    if (!isVisible()) {
+    // away after a question the student answered) lets the text go; a
+    // minimised window's keeps it, as a shown one's does.
+    if (!shownInItsWindow(this)) {
         DepthGuard depth(this, m_eventDepth);
         if (endSession(EndReason::FocusLeft))
             leftGrid();

@@ -3,7 +3,8 @@
 # clicks, as a student works: open the journal, maximise it, open a report,
 # bring the journal back, open another report, copy it to the clipboard, close
 # it, click the journal's title bar, key and post an entry (clicking and
-# double-clicking the title bar while keying). After each step it
+# double-clicking the title bar while keying), key an amount and close the
+# journal minimised (its question is asked). After each step it
 # checks the work window in front, its state and place, and the control with
 # the focus (read from the program's desktop trace, CORVANA_DESKTOP_TRACE), and
 # the desktop's active window (xdotool).
@@ -168,6 +169,35 @@ click_place() {
   sleep 0.5
 }
 
+# Clicks a button of the front work window's title bar (or of its minimised
+# bar), the given number of title heights left of the frame's right edge:
+# the close button at 0.67, the minimise button at 2.33.
+click_frame_button() {
+  read -r fx fy fw _ <<<"$(place frame)"
+  read -r _ cy _ _ <<<"$(place client)"
+  local x y
+  x=$(awk -v r="$((fx + fw))" -v t="$((cy - fy))" -v k="$1" -v s="$scale" 'BEGIN { printf "%d", (r - t * k) * s }')
+  y=$(awk -v y="$fy" -v t="$((cy - fy))" -v s="$scale" 'BEGIN { printf "%d", (y + t / 2) * s }')
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.5
+}
+
+# 40 typed in the new entry's Debit cell (no Tab), the journal minimised by
+# its button and closed from its minimised bar: "Close anyway?" is asked,
+# and Yes lets the journal go.
+minimised_journal_asks() {
+  keys Tab Tab Tab
+  typed "40"
+  expect "40 typed in the new entry's Debit cell" 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=40 ' || return
+  click_frame_button 2.33
+  expect "journal minimised while keying" 'front=frmTrans state=minimized' || return
+  click_frame_button 0.67
+  expect "closed from its bar, the minimised journal asks" \
+    'modal=QMessageBox ask=The_entry_being_keyed_has_not_been_posted.__Close_anyway\?' || return
+  keys y
+  expect "journal closed on Yes" 'front=- ' || return
+}
+
 run_at_scale() {
   scale=$1
   step=0
@@ -266,6 +296,7 @@ run_at_scale() {
     return
   }
   check "main window in front after posting" main_in_front
+  minimised_journal_asks || return
 
   # A purchase order for the first vendor (5 at 10.00 of a line that names
   # no stock item: the company keeps none), then a purchase invoice that

@@ -1,12 +1,17 @@
 // A minimised work window brought back by Find, Find Next, the Window menu or
 // its own restore: back in the state it was minimised from, the focus where
 // the student left it (a cell with its edit and caret, the find box), and the
-// keys typed next going there. And Find in the journal: Insert mode ended
-// before the cursor moves, the cursor back in its cell after a search that
-// finds nothing.
+// keys typed next going there. A minimised journal closed by any road: what
+// is typed in it is asked about and posted as in a shown one, and a question
+// answered so that it stays gives the cell its edit back. And Find in the
+// journal: Insert mode ended before the cursor moves, the cursor back in its
+// cell after a search that finds nothing.
 #include "JournalWindowTesting.h"
+#include "documents/OtherActivities.h"
+#include "documents/frmOTrans.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
+#include "tests/support/ReportTesting.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -114,6 +119,80 @@ class TestWindowRestore : public JournalWindowFixture
         QVERIFY(!QApplication::activePopupWidget());
     }
 
+    // Harbor Light Outfitters' month of March in the main window, the
+    // journal open on its general journal (DM7 among its posted entries),
+    // Other Activities open behind it on its purchase-order page when asked.
+    frmTrans* openHarborJournal(bool otherActivitiesBehind)
+    {
+        closeMainForm();
+        installFakes();
+        m_state = companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
+        m_state->run.AppTitle = u"Corvana"_s;
+        makeMainForm();
+        m_form->resize(1100, 800);
+        if (!showMainForm() || !dismissSplash())
+            return nullptr;
+        if (otherActivitiesBehind) {
+            company().OtherActivitiesTab = PurchaseOrderPageIndex;
+            m_form->openByCommand(windows::frmOTrans);
+            QApplication::processEvents();
+        }
+        frmTrans* w = openJournal();
+        if (w)
+            showPage(w, GeneralIndex);
+        run().DataChanged = 0;
+        return w;
+    }
+    // The grid row of the posted entry's first line.
+    static int rowOf(SpreadGrid* g, const QString& reference)
+    {
+        for (int r = 1; r <= g->maxRows(); ++r) {
+            if (g->cellText(2, r).trimmed() == reference)
+                return r;
+        }
+        return 0;
+    }
+    Money storedAmount(const QString& reference, const QString& account)
+    {
+        for (int i = 1; i <= company().JournalLineCount(); ++i) {
+            const JournalLine& line = company().JournalLines[i];
+            if (line.Reference.trimmed() == reference && line.AccountNumber.trimmed() == account)
+                return line.Amount;
+        }
+        return Money::fromUnits(-1);
+    }
+
+    // The roads that close the journal, the student's and the commands'.
+    static void closingRoadRows(const std::function<void(const char* road, bool minimised)>& row)
+    {
+        for (const char* road : { "bar's close", "Close All Windows", "File Close", "New", "Open", "Exit", "Customize",
+                 "a document page" }) {
+            row(road, false);
+            row(road, true);
+        }
+    }
+    void closeJournalBy(const QString& road)
+    {
+        namespace ctl = controls::MainForm;
+        const QHash<QString, QString> items { { u"Close All Windows"_s, ctl::itmCloseAllWindows },
+            { u"File Close"_s, ctl::itmClose }, { u"New"_s, ctl::itmNew }, { u"Open"_s, ctl::itmOpen },
+            { u"Exit"_s, ctl::itmExit }, { u"Customize"_s, ctl::itmSystemSetup } };
+        if (road == u"bar's close"_s) {
+            frame(windows::frmTrans)->close();
+        } else if (road == u"a document page"_s) {
+            auto* other = qobject_cast<frmOTrans*>(m_form->registry().find(windows::frmOTrans));
+            QVERIFY(other);
+            QTabBar* bar = other->ui().tabReconcile->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(SalesInvoicePageIndex).center());
+        } else {
+            QAction* command = m_form->action(items.value(road));
+            QVERIFY(command);
+            command->setEnabled(true);
+            command->trigger();
+        }
+        QApplication::processEvents();
+    }
+
 private slots:
     void init()
     {
@@ -157,6 +236,169 @@ private slots:
         QCOMPARE(workArea()->subWindowList(), QList<QMdiSubWindow*> { f });
         QCOMPARE(frame(windows::frmTrans), f);
         QCOMPARE(grid(w)->cellText(4, 5), u"40.00"_s);
+    }
+
+    // 40 typed in the new entry's Debit cell, no Tab, the journal shown or
+    // minimised: every road that closes it asks "Close anyway?" (none asks
+    // first: the file holds no unsaved change); No keeps the journal and the
+    // cell's edit, text and caret as left, so that typing goes on there.
+    void aNewEntryTypedIsAskedAboutShownOrMinimised_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("minimised");
+        closingRoadRows([](const char* road, bool minimised) {
+            QTest::addRow("%s, %s", road, minimised ? "minimised" : "shown") << QString::fromLatin1(road) << minimised;
+        });
+    }
+    void aNewEntryTypedIsAskedAboutShownOrMinimised()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, minimised);
+        const bool fromOtherWindow = road == u"a document page"_s;
+        frmTrans* w = openHarborJournal(fromOtherWindow);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        QMdiSubWindow* f = frame(windows::frmTrans);
+        const int newRow = w->vars().PostedRowCount + 1;
+        keyCell(w, 4, newRow, u"40"_s);
+        if (minimised) {
+            f->showMinimized();
+            QApplication::processEvents();
+            QVERIFY(g->isEditing());
+        }
+        m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        closeJournalBy(road);
+
+        QCOMPARE(m_services->messages.texts(),
+            QStringList { u"The entry being keyed has not been posted.  Close anyway?"_s });
+        QCOMPARE(m_form->registry().find(windows::frmTrans), w);
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(4, newRow));
+        QVERIFY(g->isEditing());
+        QVERIFY(editor(g));
+        QCOMPARE(editor(g)->text(), u"40"_s);
+        QCOMPARE(editor(g)->cursorPosition(), 2);
+        if (fromOtherWindow) {
+            // The student stays on the page he went to.
+            QVERIFY2(!w->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+            return;
+        }
+        if (minimised) {
+            f->showNormal();
+            QTest::qWait(150);
+        }
+        QVERIFY2(QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+        type(u"5"_s);
+        QCOMPARE(editor(g)->text(), u"405"_s);
+    }
+
+    // DM7's 300.00 typed over with 350 on both its lines, the credit with no
+    // Tab, shown or minimised: every road asks "Post changes?", and Yes posts
+    // the 350 before the journal goes.
+    void aChangedEntryIsPostedOnYesShownOrMinimised_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("minimised");
+        closingRoadRows([](const char* road, bool minimised) {
+            QTest::addRow("%s, %s", road, minimised ? "minimised" : "shown") << QString::fromLatin1(road) << minimised;
+        });
+    }
+    void aChangedEntryIsPostedOnYesShownOrMinimised()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, minimised);
+        frmTrans* w = openHarborJournal(road == u"a document page"_s);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int row = rowOf(g, u"DM7"_s);
+        QVERIFY(row > 0);
+        QCOMPARE(g->cellText(4, row), u"300.00"_s);
+        QCOMPARE(storedAmount(u"DM7"_s, u"2110"_s), Money::fromUnits(300));
+        QCOMPARE(storedAmount(u"DM7"_s, u"5120"_s), Money::fromUnits(-300));
+        keyCell(w, 4, row, u"350"_s);
+        key(Qt::Key_Tab);
+        keyCell(w, 5, row + 1, u"350"_s);
+        if (minimised) {
+            frame(windows::frmTrans)->showMinimized();
+            QApplication::processEvents();
+        }
+        m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        closeJournalBy(road);
+
+        // The file commands then ask about the file the post changed.
+        QStringList asked = m_services->messages.texts();
+        asked.removeAll(u"Save current file first?"_s);
+        QCOMPARE(asked, QStringList { u"Journal entry has been modified.  Post changes?"_s });
+        QCOMPARE(storedAmount(u"DM7"_s, u"2110"_s), Money::fromUnits(350));
+        QCOMPARE(storedAmount(u"DM7"_s, u"5120"_s), Money::fromUnits(-350));
+    }
+
+    // A date the cell refuses, typed in a minimised journal: its bar's close
+    // and Close All Windows refuse it as a shown journal's would, and the
+    // journal stays with the text in the cell; nothing is asked about an
+    // entry the cell never took.
+    void aRefusedTextKeepsAMinimisedJournal_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("bar's close") << u"bar's close"_s;
+        QTest::newRow("Close All Windows") << u"Close All Windows"_s;
+    }
+    void aRefusedTextKeepsAMinimisedJournal()
+    {
+        QFETCH(QString, road);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        QMdiSubWindow* f = frame(windows::frmTrans);
+        const int newRow = run().FindGridRows + 1;
+        keyCell(w, 1, newRow, u"13/45/13"_s);
+        f->showMinimized();
+        QApplication::processEvents();
+        m_services->beep.count = 0;
+        m_services->messages.shown.clear();
+        closeJournalBy(road);
+        QCOMPARE(m_form->registry().find(windows::frmTrans), w);
+        QCOMPARE(m_services->beep.count + m_services->messages.shown.size(), 1);
+        QVERIFY(!m_services->messages.texts().contains(u"The entry being keyed has not been posted.  Close anyway?"_s));
+        QVERIFY(g->isEditing());
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(1, newRow));
+        QCOMPARE(editor(g)->text(), u"13/45/13"_s);
+    }
+
+    // "55" typed in a cell, no Tab, then the journal's close box or Close All Windows:
+    // "Close anyway?" answered No gives the cell its edit back as it was
+    // left, and "00" typed next goes on from the caret.
+    void typingGoesOnAfterAQuestionKeepsTheWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close box") << u"close box"_s;
+        QTest::newRow("Close All Windows") << u"Close All Windows"_s;
+        QTest::newRow("close box, caret inside the text") << u"close box, caret inside"_s;
+    }
+    void typingGoesOnAfterAQuestionKeepsTheWindow()
+    {
+        QFETCH(QString, how);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int newRow = run().FindGridRows + 1;
+        keyCell(w, 4, newRow, u"55"_s);
+        if (how.endsWith(u"caret inside"_s))
+            editor(g)->setCursorPosition(1); // as a click between the digits places it
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        closeJournalBy(how == u"Close All Windows"_s ? how : u"bar's close"_s);
+        QCOMPARE(m_services->messages.texts(),
+            QStringList { u"The entry being keyed has not been posted.  Close anyway?"_s });
+        QCOMPARE(g->cellText(4, newRow), u"55.00"_s);
+        QVERIFY2(editor(g) && QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+        type(u"00"_s);
+        QCOMPARE(editor(g)->text(), how.endsWith(u"caret inside"_s) ? u"5005"_s : u"5500"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(g->cellText(4, newRow), how.endsWith(u"caret inside"_s) ? u"5005.00"_s : u"5500.00"_s);
     }
 
     // A box being typed in (a planner's amount, Customize's company name)

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -108,6 +109,50 @@ private slots:
     }
 
     void cleanup() { closeMainForm(); }
+
+    // A check number typed over a stored paycheck's, no Tab, the window
+    // shown or minimised: its close box and Close All Windows ask "Record
+    // changes?", and Yes records the number typed.
+    void aRowTypedIsAskedAboutShownOrMinimised_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("minimised");
+        for (const char* road : { "close box", "Close All Windows" }) {
+            for (const bool minimised : { false, true })
+                QTest::addRow("%s, %s", road, minimised ? "minimised" : "shown")
+                    << QString::fromLatin1(road) << minimised;
+        }
+    }
+    void aRowTypedIsAskedAboutShownOrMinimised()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, minimised);
+        twoChecksToBob();
+        frmOTrans* w = open();
+        QVERIFY(w);
+        SpreadGrid* grid = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
+        focusGridCell(grid, 3, 1, true);
+        keys(u"1009"_s);
+        QVERIFY(grid->isEditing());
+        QMdiSubWindow* frame = m_form->registry().frameOf(u"frmOTrans"_s);
+        if (minimised) {
+            frame->showMinimized();
+            QApplication::processEvents();
+            QVERIFY(grid->isEditing());
+        }
+        m_state->run.DataChanged = 0;
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        m_services->messages.answers.enqueue(MsgAnswer::Yes); // taxes were not calculated: go on
+        if (road == u"close box"_s)
+            frame->close();
+        else
+            m_form->action(u"itmCloseAllWindows"_s)->trigger();
+        QApplication::processEvents();
+
+        QCOMPARE(messages().value(0), u"Record changes?"_s);
+        QCOMPARE(company().PayrollTransactions[1].CheckNumber.trimmed(), u"1009"_s);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
+    }
 
     void aNewRowKeyedTaxedAndStored()
     {

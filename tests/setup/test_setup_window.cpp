@@ -899,6 +899,88 @@ private slots:
         QCOMPARE(messages(), QStringList { u"Data on the Subtotals dialog has changed.  Record changes?"_s });
     }
 
+    // A number typed in the Required Accts. or the Tax Tables grid, no Tab,
+    // the window shown or minimised: its close box and Close All Windows ask
+    // the page's question, and Yes records the number as typed.
+    void aNumberTypedInAGridIsAskedAboutShownOrMinimised_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("minimised");
+        for (const char* page : { "required accounts", "tax tables" }) {
+            for (const char* road : { "close box", "Close All Windows" }) {
+                for (const bool minimised : { false, true })
+                    QTest::addRow("%s, %s, %s", page, road, minimised ? "minimised" : "shown")
+                        << QString::fromLatin1(page) << QString::fromLatin1(road) << minimised;
+            }
+        }
+    }
+    void aNumberTypedInAGridIsAskedAboutShownOrMinimised()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, road);
+        QFETCH(bool, minimised);
+        const bool required = page == u"required accounts"_s;
+        if (required) {
+            serviceProprietorship();
+            addAccount(company(), u"1200"_s, u"Accounts Receivable"_s);
+            addAccount(company(), u"2100"_s, u"Accounts Payable"_s);
+            addAccount(company(), u"2200"_s, u"Notes Payable"_s);
+            addAccount(company(), u"3200"_s, u"J. Lake, Drawing"_s);
+            addAccount(company(), u"3300"_s, u"Income Summary"_s);
+        } else {
+            merchandisingCorporation();
+        }
+        QVERIFY(dismissSplash());
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        SpreadGrid* grid = nullptr;
+        if (required) {
+            // Every row recorded first, by Auto Setup and OK.
+            clickTab(w, 2);
+            QTest::mouseClick(w->requiredPage().ui().cmdReqAuto, Qt::LeftButton);
+            QTest::mouseClick(w->requiredPage().ui().cmdReqOk, Qt::LeftButton);
+            QCOMPARE(company().Setup.RequiredAccounts[6], u"2100"_s);
+            clickTab(w, 2);
+            QVERIFY(messages().isEmpty());
+            grid = w->requiredPage().ui().grdReqAcct;
+            QCOMPARE(grid->cellText(1, 3), u"2100"_s);
+            QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(1, 3).center());
+            grid->editorWidget()->setFocus();
+            qobject_cast<QLineEdit*>(grid->editorWidget())->selectAll();
+            keys(u"2200"_s);
+        } else {
+            key(Qt::Key_X, Qt::AltModifier);
+            grid = w->taxPage().ui().grdTaxRates;
+            grid->setFocus();
+            grid->setActiveCell(2, 12);
+            keys(u"0.6"_s);
+        }
+        QVERIFY(grid->isEditing());
+        QMdiSubWindow* frame = m_form->registry().frameOf(u"frmSysSetup"_s);
+        if (minimised) {
+            frame->showMinimized();
+            QApplication::processEvents();
+            QVERIFY(grid->isEditing());
+        }
+        m_state->run.DataChanged = 0;
+        answer({ MsgAnswer::Yes });
+        if (road == u"close box"_s)
+            frame->close();
+        else
+            m_form->action(u"itmCloseAllWindows"_s)->trigger();
+        QApplication::processEvents();
+
+        QCOMPARE(messages().value(0),
+            required ? u"Data on the Required Accounts dialog has changed.  Record changes?"_s
+                     : u"Data on the Tax Tables dialog has changed.  Record changes?"_s);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmSysSetup"_s));
+        if (required)
+            QCOMPARE(company().Setup.RequiredAccounts[6], u"2200"_s);
+        else
+            QCOMPARE(company().Setup.PayrollRates[12], 0.6);
+    }
+
     void taxTables()
     {
         merchandisingCorporation();
