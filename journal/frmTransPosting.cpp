@@ -10,6 +10,7 @@
 #include "journal/frmTrSum.h"
 #include "platform/SpreadGrid.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowActivation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -200,16 +201,25 @@ bool frmTrans::queryUnload()
     // window that closes it as the student would) does not lose a new entry
     // without a word; the program's own commands drop it.
     const bool asks = newEntryKeyed() && !m_shell.registry().isClosingByCommand(windows::frmTrans);
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    // Asked from another window (a document page), the student stays there.
+    const QPointer<QMdiSubWindow> askedFrom
+        = area && area->activeSubWindow() != frame ? area->activeSubWindow() : nullptr;
     // A minimised journal comes back to ask, its cell as the student left it.
     if (asks)
         m_shell.registry().bringBackToAsk(this);
     if (asks
         && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
             != MsgAnswer::Yes) {
-        // Asked from another window (a document page), the student stays there.
-        const auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        if (!frame || !frame->mdiArea() || frame->mdiArea()->activeSubWindow() == frame)
+        if (!askedFrom) {
             m_ui.grdSpecial->setFocus();
+        } else if (area->activeSubWindow() != askedFrom) {
+            // The journal brought back to ask stays shown; the keys go back
+            // to the window asking, its activation none of the student's.
+            const QuietActivation quiet;
+            area->setActiveSubWindow(askedFrom);
+        }
         return false;
     }
     return postChangesMayGo();
