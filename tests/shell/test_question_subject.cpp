@@ -15,6 +15,7 @@
 #include "platform/NumericEdit.h"
 #include "setup/frmSysSetup.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
+#include "tests/shell/StoredPaycheck.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -254,22 +255,7 @@ private slots:
     {
         makeCompany(company(), run(), CompanyKind::Service);
         CompanyData& c = company();
-        c.Setup.FeaturePayroll = 1;
-        SetDefaultTaxTables(c);
-        addAccount(c, u"5100"_s, u"Salaries Expense"_s);
-        Employee& e = *c.Employees.append();
-        e.Number = u"1"_s;
-        e.Name = u"Ann Archer"_s;
-        e.HourlyRate = Money::fromCents(1500);
-        e.PayPeriods = 26;
-        e.Allowances = 1;
-        e.MaritalStatus = Single;
-        PayrollTransaction& t = *c.PayrollTransactions.append();
-        t.EmployeeNumber = u"1"_s;
-        t.CheckNumber = u"1002"_s;
-        t.Date = u"06/01/08"_s;
-        t.RegularHours = Money::fromUnits(40);
-        t.GrossPay = Money::fromUnits(600);
+        addStoredPaycheck(c);
         run().DataChanged = 0;
         c.OtherActivitiesTab = PayrollPageIndex;
         auto* w = openByCommand<frmOTrans>(controls::MainForm::itmOTrans, windows::frmOTrans);

@@ -19,6 +19,7 @@
 #include "setup/frmSysSetup.h"
 #include "shell/periodend/Purges.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
+#include "tests/shell/StoredPaycheck.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -354,22 +355,7 @@ class TestStandingQuestions : public JournalWindowFixture
     {
         books();
         CompanyData& c = company();
-        c.Setup.FeaturePayroll = 1;
-        SetDefaultTaxTables(c);
-        addAccount(c, u"5100"_s, u"Salaries Expense"_s);
-        Employee& e = *c.Employees.append();
-        e.Number = u"1"_s;
-        e.Name = u"Ann Archer"_s;
-        e.HourlyRate = Money::fromCents(1500);
-        e.PayPeriods = 26;
-        e.Allowances = 1;
-        e.MaritalStatus = Single;
-        PayrollTransaction& t = *c.PayrollTransactions.append();
-        t.EmployeeNumber = u"1"_s;
-        t.CheckNumber = u"1002"_s;
-        t.Date = u"06/01/08"_s;
-        t.RegularHours = Money::fromUnits(40);
-        t.GrossPay = Money::fromUnits(600);
+        addStoredPaycheck(c);
         frmOTrans* w = openOtherActivities(PayrollPageIndex);
         if (!w)
             return nullptr;
