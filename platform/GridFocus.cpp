@@ -61,30 +61,40 @@ bool shownInItsWindow(const QWidget* widget)
     return false;
 }
 
-bool endEditsIn(QWidget* scope)
+namespace
+{
+
+// Each grid inside scope that is shown in its window, while fn answers true;
+// false when fn stopped. A grid destroyed on the way is passed over.
+template <typename Fn> bool eachShownGrid(QWidget* scope, Fn fn)
 {
     if (!scope)
         return true;
-    // Grids on pages not shown hold nothing the student is typing; those of
-    // a minimised window hold what he left there. A grid not editing may still answer for a text a handler of its
-    // change has just refused, as the focus left it for this command.
     const QList<SpreadGrid*> grids = scope->findChildren<SpreadGrid*>();
     for (const QPointer<SpreadGrid>& grid : QList<QPointer<SpreadGrid>>(grids.begin(), grids.end())) {
-        if (grid && shownInItsWindow(grid) && !grid->commitEdit())
+        if (grid && shownInItsWindow(grid) && !fn(grid.data()))
             return false;
     }
     return true;
 }
 
+} // namespace
+
+bool endEditsIn(QWidget* scope)
+{
+    // Grids on pages not shown hold nothing the student is typing; those of
+    // a minimised window hold what he left there. A grid not editing may
+    // still answer for a text a handler of its change has just refused, as
+    // the focus left it for this command.
+    return eachShownGrid(scope, [](SpreadGrid* grid) { return grid->commitEdit(); });
+}
+
 void reopenEndedEditsIn(QWidget* scope)
 {
-    if (!scope)
-        return;
-    const QList<SpreadGrid*> grids = scope->findChildren<SpreadGrid*>();
-    for (const QPointer<SpreadGrid>& grid : QList<QPointer<SpreadGrid>>(grids.begin(), grids.end())) {
-        if (grid && shownInItsWindow(grid))
-            grid->reopenEndedEdit();
-    }
+    eachShownGrid(scope, [](SpreadGrid* grid) {
+        grid->reopenEndedEdit();
+        return true;
+    });
 }
 
 } // namespace corvana

@@ -34,8 +34,8 @@ void focusRefusedCell(SpreadGrid* grid, int column, int row);
 // a page not shown, or of a window the program has put away, is not.
 bool shownInItsWindow(const QWidget* widget);
 
-// Ends the edit being typed in each grid shown inside scope (shownInItsWindow) (a window or a
-// page) as leaving its cell would, before anything decides about the typed
+// Ends the edit being typed in each grid shown inside scope (a window or a
+// page; shownInItsWindow) as leaving its cell would, before anything decides about the typed
 // work: a text the cell takes is committed, its change event running, so the
 // window's own question sees it; a text the cell refuses, or that a handler
 // of its change or of the leaving refuses (SpreadGrid::refuseText), is

@@ -95,12 +95,22 @@ void planGrid(ReportContext& r, std::initializer_list<int> widths)
     planAligns(r);
 }
 
-void setPlanHeads(ReportContext& r, std::initializer_list<QString> heads)
+template <typename Heads> void setPlanHeadsFrom(ReportContext& r, const Heads& heads)
 {
     int c = 0;
     for (const QString& head : heads)
         r.ColumnHeads[++c] = head;
     planAligns(r);
+}
+
+void setPlanHeads(ReportContext& r, std::initializer_list<QString> heads)
+{
+    setPlanHeadsFrom(r, heads);
+}
+
+void setPlanHeads(ReportContext& r, const PlanRow& heads)
+{
+    setPlanHeadsFrom(r, heads);
 }
 
 // The schedules dated by the run date show today's date without one.
@@ -196,6 +206,38 @@ ReportResult planBeyondMoney()
     return result;
 }
 
+// How a plan of two schedules shows: its title, each part's section row and
+// column heads, and the rows left empty between the parts.
+struct TwoPartPlan {
+    QString title;
+    QString firstSection;
+    PlanRow firstHeads;
+    int rowsBetween = 0;
+    QString secondSection;
+    PlanRow secondHeads;
+    bool redrawAtEnd = false;
+};
+
+ReportResult showTwoPartPlan(ReportContext& r, const std::optional<PlanSchedule>& schedule, const TwoPartPlan& plan)
+{
+    if (!schedule)
+        return planBeyondMoney();
+    CompanyNameStandIn name(r.company);
+    planGrid(r, { 19, 15, 15, 15 });
+    setPlanHeads(r, plan.firstHeads);
+    planHeading(r, name, plan.title, plan.firstSection);
+    writePlanRows(r, schedule->first);
+
+    r.RowCounter += plan.rowsBetween;
+    setPlanHeads(r, plan.secondHeads);
+    planSecondHeading(r, name, plan.secondSection);
+    writePlanRows(r, schedule->second);
+    if (plan.redrawAtEnd)
+        r.redraw = true;
+    r.FinishReportDisplay();
+    return ReportResult::shown();
+}
+
 } // namespace
 
 Money scheduleYield(Money balance, Money ratePercent, int divisor)
@@ -238,21 +280,16 @@ std::optional<PlanSchedule> collegeSavingsSchedule(const PlanValues& v)
 
 ReportResult BuildCollegeSavingsPlan(ReportContext& r)
 {
-    const std::optional<PlanSchedule> schedule = collegeSavingsSchedule(r.run.ReportValues);
-    if (!schedule)
-        return planBeyondMoney();
-    CompanyNameStandIn name(r.company);
-    planGrid(r, { 19, 15, 15, 15 });
-    setPlanHeads(r, { u"Year"_s, u"Annual\nContribution"_s, u"Annual\nYield"_s, u"College\nSavings"_s });
-    planHeading(r, name, u"College Savings Plan"_s, u"Schedule of College Savings"_s);
-    writePlanRows(r, schedule->first);
-
-    r.RowCounter += 2;
-    setPlanHeads(r, { u"College\nYear"_s, u"Annual \nPayments"_s, u"Annual\nYield"_s, u"Savings\nBalance"_s });
-    planSecondHeading(r, name, u"Schedule of College Payments"_s);
-    writePlanRows(r, schedule->second);
-    r.FinishReportDisplay();
-    return ReportResult::shown();
+    const TwoPartPlan plan {
+        .title = u"College Savings Plan"_s,
+        .firstSection = u"Schedule of College Savings"_s,
+        .firstHeads = { u"Year"_s, u"Annual\nContribution"_s, u"Annual\nYield"_s, u"College\nSavings"_s },
+        .rowsBetween = 2,
+        .secondSection = u"Schedule of College Payments"_s,
+        .secondHeads = { u"College\nYear"_s, u"Annual \nPayments"_s, u"Annual\nYield"_s, u"Savings\nBalance"_s },
+        .redrawAtEnd = false,
+    };
+    return showTwoPartPlan(r, collegeSavingsSchedule(r.run.ReportValues), plan);
 }
 
 std::optional<PlanSchedule> savingsSchedule(const PlanValues& v)
@@ -388,22 +425,16 @@ std::optional<PlanSchedule> retirementSavingsSchedule(const PlanValues& v)
 
 ReportResult BuildRetirementSavingsPlan(ReportContext& r)
 {
-    const std::optional<PlanSchedule> schedule = retirementSavingsSchedule(r.run.ReportValues);
-    if (!schedule)
-        return planBeyondMoney();
-    CompanyNameStandIn name(r.company);
-    planGrid(r, { 19, 15, 15, 15 });
-    setPlanHeads(r, { u"Age"_s, u"Annual   \nContribution"_s, u"Annual\nYield"_s, u"Retirement\nSavings  "_s });
-    planHeading(r, name, u"Retirement Savings Plan"_s, u"Schedule of Contributions"_s);
-    writePlanRows(r, schedule->first);
-
-    r.RowCounter += 1;
-    setPlanHeads(r, { u"Age"_s, u"Annual \nIncome"_s, u"Annual\nYield"_s, u"Savings\nBalance"_s });
-    planSecondHeading(r, name, u"Schedule of Retirement Income"_s);
-    writePlanRows(r, schedule->second);
-    r.redraw = true;
-    r.FinishReportDisplay();
-    return ReportResult::shown();
+    const TwoPartPlan plan {
+        .title = u"Retirement Savings Plan"_s,
+        .firstSection = u"Schedule of Contributions"_s,
+        .firstHeads = { u"Age"_s, u"Annual   \nContribution"_s, u"Annual\nYield"_s, u"Retirement\nSavings  "_s },
+        .rowsBetween = 1,
+        .secondSection = u"Schedule of Retirement Income"_s,
+        .secondHeads = { u"Age"_s, u"Annual \nIncome"_s, u"Annual\nYield"_s, u"Savings\nBalance"_s },
+        .redrawAtEnd = true,
+    };
+    return showTwoPartPlan(r, retirementSavingsSchedule(r.run.ReportValues), plan);
 }
 
 ReportResult BuildNoteAnalysis(ReportContext& r)

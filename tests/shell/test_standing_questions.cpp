@@ -19,7 +19,7 @@
 #include "setup/frmSysSetup.h"
 #include "shell/periodend/Purges.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
-#include "tests/shell/StoredPaycheck.h"
+#include "tests/shell/StoredRecords.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -272,17 +272,7 @@ class TestStandingQuestions : public JournalWindowFixture
     void changedAssetRowLeft(MsgAnswer answer)
     {
         books();
-        company().Setup.FeatureFixedAssets = 1;
-        addAccount(company(), u"1590"_s, u"Accum. Depr.--Equipment"_s);
-        addAccount(company(), u"6500"_s, u"Depr. Expense--Equipment"_s);
-        FixedAsset& a = *company().FixedAssets.append();
-        a.Number = u"1"_s;
-        a.Name = u"Truck"_s;
-        a.DateAcquired = u"12/30/03"_s;
-        a.UsefulLife = 5;
-        a.OriginalCost = Money::fromUnits(20000);
-        a.AccumDeprAccount = u"1590"_s;
-        a.DeprExpenseAccount = u"6500"_s;
+        addStoredTruck(company());
         frmAcctMaint* w = openMaintenance(TabFixedAssets);
         QVERIFY(w);
         SpreadGrid* g = w->page(TabFixedAssets)->ui().grid;
