@@ -213,7 +213,9 @@ bool frmTrans::queryUnload()
         && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
             != MsgAnswer::Yes) {
         if (!askedFrom) {
-            m_ui.grdSpecial->setFocus();
+            // Typing goes on in the cell the student was in, as left.
+            if (!m_ui.grdSpecial->reopenEndedEdit())
+                m_ui.grdSpecial->setFocus();
         } else if (area->activeSubWindow() != askedFrom) {
             // The journal brought back to ask stays shown; the keys go back
             // to the window asking, its activation none of the student's.
@@ -241,8 +243,10 @@ bool frmTrans::keyedWorkMayGo()
     if (newEntryKeyed()
         && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
             != MsgAnswer::Yes) {
-        const SpreadGrid* grid = m_ui.grdSpecial;
-        activateCell(grid->activeColumn(), grid->activeRow());
+        // Typing goes on in the cell the student was in, as left.
+        SpreadGrid* grid = m_ui.grdSpecial;
+        if (!grid->reopenEndedEdit())
+            activateCell(grid->activeColumn(), grid->activeRow());
         return false;
     }
     return postChangesMayGo();

@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
+#include <QTimer>
 
 namespace corvana
 {
@@ -62,21 +64,68 @@ public:
 
     bool cameBack(const QWidget* control) const { return related(m_last.value(homeOf(control)).data(), control); }
 
+    // Whether the control's work window is being maximised or restored: the
+    // frame lays its window out again and moves the focus through its first
+    // control before the one the student was in takes it back.
+    bool frameChanging(const QWidget* control) const
+    {
+        const QWidget* home = homeOf(control);
+        return home && m_changing.contains(home);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusOut || !watched->isWidgetType())
+        if (event->type() == QEvent::WindowStateChange) {
+            frameStateChanging(watched, static_cast<const QWindowStateChangeEvent*>(event)->oldState());
             return false;
-        auto* left = static_cast<QWidget*>(watched);
-        if (!isControl(left))
+        }
+        if ((event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn) || !watched->isWidgetType())
             return false;
+        auto* control = static_cast<QWidget*>(watched);
+        if (!isControl(control))
+            return false;
+        const QWidget* home = homeOf(control);
+        if (event->type() == QEvent::FocusIn) {
+            // A control the frame moves the focus through is none the student
+            // entered, nor left.
+            if (m_changing.contains(home) && !related(m_last.value(home).data(), control))
+                m_passing.insert(home, control);
+            else
+                m_passing.remove(home);
+            return false;
+        }
+        if (m_passing.value(home) == control) {
+            m_passing.remove(home);
+            return false;
+        }
         m_last.removeIf([](const auto& it) { return it.value().isNull(); });
-        m_last.insert(homeOf(left), left);
+        m_last.insert(home, control);
         return false;
     }
 
 private:
+    void frameStateChanging(QObject* watched, Qt::WindowStates before)
+    {
+        // Only maximising and restoring: minimising and coming back keep the
+        // keys their own way, and an activation moves nothing.
+        auto* frame = qobject_cast<QMdiSubWindow*>(watched);
+        if (!frame)
+            return;
+        const Qt::WindowStates now = frame->windowState();
+        if (((before | now) & Qt::WindowMinimized) || !((before ^ now) & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        m_changing.insert(frame);
+        // The frame moves the focus at once; the control it left takes it
+        // back later (the registry), which is no entry either.
+        QTimer::singleShot(
+            FrameChangeMs, this, [this, key = static_cast<const QWidget*>(frame)] { m_changing.remove(key); });
+    }
+
+    static constexpr int FrameChangeMs = 50;
     QHash<const QWidget*, QPointer<QWidget>> m_last;
+    QHash<const QWidget*, QPointer<QWidget>> m_passing;
+    QSet<const QWidget*> m_changing;
 };
 
 FocusTrail& trail()
@@ -105,7 +154,7 @@ bool focusLentAway(const QWidget* control)
     if (!control || !now || related(now, control) || !isControl(now))
         return true;
     const QWidget* home = homeOf(control);
-    return homeOf(now) != home || (home && home->isMinimized());
+    return homeOf(now) != home || (home && home->isMinimized()) || trail().frameChanging(control);
 }
 
 bool focusComingBack(const QWidget* control)

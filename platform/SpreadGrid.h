@@ -527,6 +527,11 @@ private:
         QString committed;
     };
     EndedEdit m_endedEdit;
+    // Keeps an edit just ended (by a command, or the focus leaving for one)
+    // for reopenEndedEdit.
+    void keepEndedEdit(const TypedEdit& typed);
+    // Whether the keys are on a button or tab of the grid's own window.
+    bool keysOnACommandOfItsWindow() const;
     EarlierValue m_refusedCommit;
     // The cell whose commit or whose leaving by the student is being reported.
     QPoint m_reportedCell;

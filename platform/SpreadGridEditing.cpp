@@ -6,9 +6,12 @@
 #include "core/Services.h"
 #include "platform/GridInternals.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTimer>
 #include <utility>
 
@@ -124,11 +127,37 @@ bool SpreadGrid::resumeTypedEdit(const TypedEdit& edit)
     return true;
 }
 
+void SpreadGrid::keepEndedEdit(const TypedEdit& typed)
+{
+    if (typed.open && !m_session.open && validCell(typed.column, typed.row))
+        m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text };
+}
+
+bool SpreadGrid::keysOnACommandOfItsWindow() const
+{
+    // The window's own focus: a question just answered may not have given
+    // the window its activation back yet.
+    const QWidget* keys = window()->focusWidget();
+    if (!keys || (!qobject_cast<const QAbstractButton*>(keys) && !qobject_cast<const QTabBar*>(keys)))
+        return false;
+    for (const QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(w) || w->isWindow())
+            return w->isAncestorOf(keys);
+    }
+    return false;
+}
+
 bool SpreadGrid::reopenEndedEdit()
 {
     const EndedEdit ended = std::exchange(m_endedEdit, {});
     const TypedEdit& edit = ended.edit;
-    if (!edit.open || m_session.open || !m_hasFocus || edit.column != m_activeCol || edit.row != m_activeRow
+    // The grid holds the keys in its window (the window's activation may
+    // not be back yet, the question just answered), or the press of a button
+    // or tab of its own window that asked has them.
+    const QWidget* keys = window()->focusWidget();
+    const bool keysHere = m_hasFocus || (keys && (keys == this || isAncestorOf(keys)));
+    const bool pressed = !keysHere && keysOnACommandOfItsWindow();
+    if (!edit.open || m_session.open || !(keysHere || pressed) || edit.column != m_activeCol || edit.row != m_activeRow
         || m_model->cell(edit.column, edit.row).text != ended.committed)
         return false;
     QPointer<SpreadGrid> self(this);
@@ -138,8 +167,7 @@ bool SpreadGrid::reopenEndedEdit()
     // The editor takes the keys the grid holds in its window (now, or as the
     // window is active again); a minimised window hands them back as it comes
     // back, and another window the student went to keeps them.
-    const QWidget* keys = window()->focusWidget();
-    if (keys && (keys == this || isAncestorOf(keys)) && !m_session.editor->hasFocus())
+    if ((pressed || (keys && (keys == this || isAncestorOf(keys)))) && !m_session.editor->hasFocus())
         focusEditor(Qt::OtherFocusReason);
     resumeTypedEdit(edit);
     if (m_frameChange.held) {
@@ -488,8 +516,7 @@ bool SpreadGrid::commitEdit()
     if (endSession(EndReason::UserMove)) {
         if (!self || m_committedRefused)
             return !self;
-        if (!m_session.open && validCell(typed.column, typed.row))
-            m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text };
+        keepEndedEdit(typed);
         return true;
     }
     if (self && m_session.open && m_session.editor) {

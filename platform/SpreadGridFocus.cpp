@@ -321,9 +321,14 @@ void SpreadGrid::onFocusLeft()
     // A handler that refuses the commit or the leaving says so once the press
     // is over, or through the command it starts (refuseText).
     const bool wasLeaving = std::exchange(m_leavingByFocus, true);
+    const TypedEdit typed = typedEdit();
     const bool ended = !m_session.open || endSession(EndReason::FocusLeft);
     if (!self)
         return;
+    // The press that took the focus (Close, a tab) may ask a question the
+    // student answers by staying: the edit can then open again.
+    if (ended)
+        keepEndedEdit(typed);
     // A refused commit keeps the cell: the grid is not left.
     if (ended && !m_heldRefusal.held)
         leftGrid();

@@ -225,6 +225,8 @@ bool TabStrip::guardAllows(int index)
         else if (m_focusAround && m_focusAround->isVisible())
             m_focusAround->setFocus(Qt::OtherFocusReason);
     }
+    // The page stays: typing goes on in the cell it was in.
+    reopenEndedEditsIn(workWindowOf(this));
     return false;
 }
 

@@ -378,6 +378,9 @@ private slots:
         QTest::newRow("close box") << u"close box"_s;
         QTest::newRow("Close All Windows") << u"Close All Windows"_s;
         QTest::newRow("close box, caret inside the text") << u"close box, caret inside"_s;
+        // A press that takes the focus from the grid before it asks.
+        QTest::newRow("Close button") << u"Close button"_s;
+        QTest::newRow("another journal's tab") << u"tab"_s;
     }
     void typingGoesOnAfterAQuestionKeepsTheWindow()
     {
@@ -390,7 +393,21 @@ private slots:
         if (how.endsWith(u"caret inside"_s))
             editor(g)->setCursorPosition(1); // as a click between the digits places it
         m_services->messages.answers.enqueue(MsgAnswer::No);
-        closeJournalBy(how == u"Close All Windows"_s ? how : u"bar's close"_s);
+        if (how == u"Close button"_s) {
+            QPushButton* close = nullptr;
+            for (QPushButton* each : w->findChildren<QPushButton*>(QString(controls::frmTrans::cmdClose))) {
+                if (each->isVisible())
+                    close = each;
+            }
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else if (how == u"tab"_s) {
+            QTabBar* bar = w->ui().tabTrans->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        } else {
+            closeJournalBy(how == u"Close All Windows"_s ? how : u"bar's close"_s);
+        }
+        QApplication::processEvents();
         QCOMPARE(m_services->messages.texts(),
             QStringList { u"The entry being keyed has not been posted.  Close anyway?"_s });
         QCOMPARE(g->cellText(4, newRow), u"55.00"_s);
@@ -473,7 +490,8 @@ private slots:
             { "active window", Qt::ActiveWindowFocusReason }, { "mouse", Qt::MouseFocusReason },
             { "menu bar", Qt::MenuBarFocusReason }, { "pop-up", Qt::PopupFocusReason } };
         for (const QLatin1String name : { windows::frmSysSetup, windows::frmTools }) {
-            for (const char* road : { "frame buttons", "window menu", "message box", "menu bar", "frame menu" }) {
+            for (const char* road :
+                { "frame buttons", "window menu", "message box", "menu bar", "frame menu", "maximise and restore" }) {
                 for (const auto& [caption, reason] : reasons)
                     QTest::addRow("%s, %s, %s", name.data(), road, caption)
                         << QString(name) << QString::fromLatin1(road) << reason;
@@ -518,6 +536,14 @@ private slots:
                 f->showNormal();
             else
                 chooseFromWindowMenu(title);
+        } else if (road == u"maximise and restore"_s) {
+            // The frame lays its window out again each time, the focus
+            // passing through its first control.
+            f->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            f->showMaximized();
+            QTest::qWait(150);
+            f->showNormal();
         } else if (road == u"message box"_s) {
             whenModal([](QWidget* modal) { modal->close(); });
             QMessageBox message(QMessageBox::Information, u"Corvana"_s, u"A message."_s, QMessageBox::Ok, m_form.get());
