@@ -203,9 +203,10 @@ bool frmTrans::queryUnload()
     const bool asks = newEntryKeyed() && !m_shell.registry().isClosingByCommand(windows::frmTrans);
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
-    // Asked from another window (a document page), the student stays there.
+    // Asked from another window (a document page), the student stays there;
+    // a command of the main window that stops at the journal leaves it in front.
     const QPointer<QMdiSubWindow> askedFrom
-        = area && area->activeSubWindow() != frame ? area->activeSubWindow() : nullptr;
+        = area && !ClosingRoad::open() && area->activeSubWindow() != frame ? area->activeSubWindow() : nullptr;
     // A minimised journal comes back to ask, its cell as the student left it.
     if (asks)
         m_shell.registry().bringBackToAsk(this);

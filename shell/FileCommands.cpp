@@ -140,6 +140,8 @@ bool FileCommands::saveFirstBeforeDropping()
 
 void FileCommands::New()
 {
+    // The windows are asked and closed as the student left them.
+    const std::shared_ptr<void> road = m_host.closingRoad();
     RunState& run = m_state.run;
     CompanyData& company = m_state.company;
     if (!saveFirstBeforeDropping())
@@ -171,6 +173,8 @@ void FileCommands::New()
 
 void FileCommands::Open()
 {
+    // The windows are asked and closed as the student left them.
+    std::shared_ptr<void> road = m_host.closingRoad();
     RunState& run = m_state.run;
     run.TempFolder = m_host.tempFolder();
     if (trimBlanks(m_dialog.InitDir).toUpper() != trimBlanks(run.ProgramFolder).toUpper())
@@ -181,6 +185,7 @@ void FileCommands::Open()
     }
     m_host.setWaitCursor(true);
     m_host.closeAllWindows();
+    road.reset();
     for (;;) {
         run.ReportCode = 0;
         m_host.setWaitCursor(false);
@@ -210,6 +215,8 @@ void FileCommands::Open()
 
 void FileCommands::Close()
 {
+    // The windows are asked and closed as the student left them.
+    const std::shared_ptr<void> road = m_host.closingRoad();
     RunState& run = m_state.run;
     CompanyData& company = m_state.company;
     if (!saveFirstBeforeDropping())
@@ -258,6 +265,8 @@ void FileCommands::SaveAs()
 
 void FileCommands::Exit()
 {
+    // The windows are asked and closed as the student left them.
+    const std::shared_ptr<void> road = m_host.closingRoad();
     if (!saveFirstBeforeDropping())
         return;
     m_host.closeAllWindows();

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace corvana
 {
 
@@ -39,6 +41,10 @@ public:
     // the command (the journal's unposted entry) are closed as the user would
     // close them; false when one stays open, and the command ends untouched.
     virtual bool askBeforeClosing() { return true; }
+    // While the token lives, the command is closing the work windows: the
+    // windows that become active on the way run none of their activation
+    // steps until it ends (the one then in front runs them once).
+    virtual std::shared_ptr<void> closingRoad() { return nullptr; }
     // The user-name dialog, modal; it leaves ReportCode 0 on OK and as it was otherwise.
     virtual void userNamePrompt() = 0;
     virtual void showWindow(const QString& name) = 0;

@@ -11,6 +11,7 @@
 #include "data/FixedText.h"
 #include "platform/AccessKeys.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowActivation.h"
 #include "platform/WindowFit.h"
 #include "shell/DataFileCommands.h"
 #include "shell/EditCommands.h"
@@ -54,8 +55,10 @@ public:
     }
     void closeAllWindows() override { m_form.closeAllWindows(); }
     bool askBeforeClosing() override { return m_form.closeAskingFirst(m_form.m_registry->loadedNames()); }
+    std::shared_ptr<void> closingRoad() override { return std::make_shared<ClosingRoad>(); }
     bool closeAskingWindows() override
     {
+        const ClosingRoad road;
         for (const QString& name : m_form.m_registry->loadedAskingNames()) {
             if (!m_form.m_registry->close(name))
                 return false;
@@ -218,6 +221,7 @@ void MainForm::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    const ClosingRoad road;
     if (!m_fileCommands->ShutDown()) {
         event->ignore();
         return;
@@ -253,6 +257,7 @@ bool MainForm::askBeforeClosingAll()
 
 bool MainForm::closeAllWindows()
 {
+    const ClosingRoad road;
     const QStringList order
         = m_registry->namesInListOrder(&WindowCommands::closeAllAfter, { CloseAllFirst, CloseAllPrintOff });
     const qsizetype printOff = order.indexOf(CloseAllPrintOff);
@@ -392,6 +397,7 @@ void MainForm::closeInOrder(const QStringList& names, bool disablePrint)
 
 bool MainForm::closeAskingFirst(const QStringList& names)
 {
+    const ClosingRoad road;
     for (const QString& name : names) {
         const WindowSpec* spec = m_registry->spec(name);
         if (spec && spec->commandsAskFirst && !m_registry->unload(name))
@@ -443,14 +449,18 @@ void MainForm::openByCommand(const QString& name)
     if (steps.wait == Steps::Wait::BeforeClosing)
         wait.emplace();
     const QStringList closing = windowsClosedBy(steps);
-    // A window the command closes only once its own window is shown is
-    // asked first too: No, or a Yes it cannot record, ends the command
-    // before anything is shown.
-    if (!closeAskingFirst(closing + steps.closeWhenShown))
-        return;
-    closeInOrder(closing, steps.disablesPrint);
-    if (steps.userName == Steps::UserName::AfterClosing && !askUserNameIfBlank())
-        return;
+    {
+        ClosingRoad road;
+        // A window the command closes only once its own window is shown is
+        // asked first too: No, or a Yes it cannot record, ends the command
+        // before anything is shown.
+        if (!closeAskingFirst(closing + steps.closeWhenShown))
+            return;
+        closeInOrder(closing, steps.disablesPrint);
+        if (steps.userName == Steps::UserName::AfterClosing && !askUserNameIfBlank())
+            return;
+        road.opensNext();
+    }
     if (steps.wait == Steps::Wait::AfterClosing)
         wait.emplace();
     if (!steps.closeWhenShown.isEmpty()) {

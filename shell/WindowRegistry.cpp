@@ -313,7 +313,10 @@ void WindowRegistry::bringBackToAsk(const QWidget* window)
         if (!window || entry.widget.data() != window)
             continue;
         auto* frame = qobject_cast<QMdiSubWindow*>(entry.frame.data());
-        if (!frame || !frame->isMinimized() || frame->isHidden())
+        if (!frame || frame->isHidden() || !m_mdi)
+            return;
+        // Minimised, or behind the window the student's move came from.
+        if (!frame->isMinimized() && m_mdi->activeSubWindow() == frame)
             return;
         const QuietActivation quiet;
         bringForward(frame);

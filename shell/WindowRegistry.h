@@ -215,9 +215,9 @@ public:
     // a window to normal.
     void bringForward(QMdiSubWindow* frame);
     // Right before a window asks about its own work (its closing's "Record
-    // changes?"), whoever closes it: a minimised window comes back as
-    // bringForward brings it, so that the question stands over what it is
-    // about. Only the window's frame moves: no window's activation runs on
+    // changes?"), whoever closes it: a minimised window, or one behind
+    // another, comes back in front as bringForward brings it, so that the
+    // question stands over what it is about. Only the window's frame moves: no window's activation runs on
     // the way (QuietActivation), so nothing is refilled, closed or asked.
     // A window that asks nothing is never brought back.
     void bringBackToAsk(const QWidget* window);
