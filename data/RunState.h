@@ -4,6 +4,7 @@
 
 #include "data/BankRecPage.h"
 #include "data/Money.h"
+#include "data/PartyRenames.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,9 @@ struct RunState {
     int JournalReload = 0;
     int EmployeesChanged = 0;
     int InventoryChanged = 0;
+    // Every vendor's or customer's name Account Maintenance changed this run,
+    // in order; a window notes how many it has followed.
+    QList<PartyRename> PartyRenames;
     // The bank reconciliation page of the Other Activities window.
     BankRecPage BankPage;
     // The payroll page: the employee of the row worked on (below 1 none), and

@@ -84,6 +84,7 @@ DocumentPage::DocumentPage(OtherActivitiesHost& window, Shell& shell, int index)
     : m_window(window)
     , m_shell(shell)
     , m_index(index)
+    , m_renamesSeen(shell.run().PartyRenames.size())
 {
     build();
     // The number, terms and tax boxes select their whole text as the student
@@ -319,7 +320,13 @@ void DocumentPage::focusNumberBox()
 void DocumentPage::refillParties()
 {
     const CompanyData& c = m_shell.company();
-    const QString remembered = trimBlanks(m_d.party->currentText());
+    const QList<PartyRename>& renames = m_shell.run().PartyRenames;
+    const PartyKind kind = m_index == SalesInvoicePageIndex ? PartyKind::Customer : PartyKind::Vendor;
+    const QString remembered
+        = trimBlanks(followPartyRenames(renames, m_renamesSeen, kind, trimBlanks(m_d.party->currentText())));
+    // A listed document's party renamed is no keying of the student's.
+    m_shownTexts.Party = followPartyRenames(renames, m_renamesSeen, kind, m_shownTexts.Party);
+    m_renamesSeen = renames.size();
     QStringList names;
     if (m_index == SalesInvoicePageIndex) {
         for (const Customer& x : c.Customers)

@@ -64,7 +64,8 @@ public:
     void focusNumberBox();
     // The number box's caption under the accounting system (the purchase-invoice page's).
     void showNumberCaption();
-    // The customer or vendor list refilled from the company, keeping the name chosen.
+    // The customer or vendor list refilled from the company, keeping the
+    // party chosen, under its new name when Account Maintenance renamed it.
     void refillParties();
 
     void load() override;
@@ -121,6 +122,8 @@ private:
 
     const int m_index;
     QMetaObject::Connection m_helpClick;
+    // How many of the run's party renames the list has followed.
+    qsizetype m_renamesSeen = 0;
 };
 
 } // namespace corvana

@@ -68,6 +68,19 @@ private:
     bool isReceivable(const QString& account) const { return !receivable.isEmpty() && account == receivable; }
     bool isPayable(const QString& account) const { return !payable.isEmpty() && account == payable; }
     bool inChart(const QString& account) const { return !account.isEmpty() && FindAccount(c, account) > 0; }
+    // A name on a line of the customers' or vendors' account is one on file
+    // (a party deleted while the row was keyed is none): else no subsidiary
+    // ledger would carry the amount.
+    bool partyNotOnFile(const QString& account, const QString& name) const
+    {
+        if (trimBlanks(name).isEmpty())
+            return false;
+        if (isReceivable(account) && c.CustomerCount() > 0)
+            return FindCustomer(c, name) <= 0;
+        if (isPayable(account) && c.VendorCount() > 0)
+            return FindVendor(c, name) <= 0;
+        return false;
+    }
 
     // PlaceGridCursor: the cursor goes to (column, CursorRow).
     void place(int column) { out.cursor = GridCell { column, cursorRow }; }
@@ -218,8 +231,9 @@ private:
                 refuseValue(postingtext::AmountRequired, 4);
                 return false;
             }
-            if (((isReceivable(account) && c.CustomerCount() > 0) || (isPayable(account) && c.VendorCount() > 0))
-                && trimBlanks(party).isEmpty()) {
+            if ((((isReceivable(account) && c.CustomerCount() > 0) || (isPayable(account) && c.VendorCount() > 0))
+                    && trimBlanks(party).isEmpty())
+                || partyNotOnFile(account, party)) {
                 if (in.partyRow > 0)
                     cursorRow = in.partyRow;
                 refuseValue(postingtext::PartyRequired, L.partyColumn());
@@ -246,6 +260,10 @@ private:
                     refuse(postingtext::AccountRequired, total);
                     return false;
                 }
+                if (partyNotOnFile(offset, party)) {
+                    refuseValue(postingtext::PartyRequired, L.partyColumn());
+                    return false;
+                }
                 if (isReceivable(offset) || isPayable(offset))
                     ++partyTotalRows;
                 if (!trimBlanks(party).isEmpty())
@@ -269,8 +287,9 @@ private:
                 return false;
             }
             const QString name = trimBlanks(s.text(L.partyColumn(), r));
-            if (name.isEmpty()
-                && ((isReceivable(acct) && c.CustomerCount() > 0) || (isPayable(acct) && c.VendorCount() > 0))) {
+            if ((name.isEmpty()
+                    && ((isReceivable(acct) && c.CustomerCount() > 0) || (isPayable(acct) && c.VendorCount() > 0)))
+                || partyNotOnFile(acct, name)) {
                 refuseValue(postingtext::PartyRequired, L.partyColumn());
                 rowOk = false;
                 continue;

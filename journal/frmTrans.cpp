@@ -67,6 +67,7 @@ frmTrans::frmTrans(Shell& shell, QWidget* parent)
     CompanyData& c = m_shell.company();
     RunState& run = m_shell.run();
     run.JournalReload = 0;
+    m_renamesSeen = run.PartyRenames.size();
     if (needsDefaultJournals(c))
         BuildDefaultSpecialJournals(c, run);
     for (int k = PurchasesIndex; k < JournalPageCount; ++k)

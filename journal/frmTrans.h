@@ -159,6 +159,9 @@ private:
     struct TypedWork;
     void rebuildAskedFor(int journal);
     TypedWork typedWork() const;
+    // The party cells of the typed work name a vendor or customer renamed
+    // since as it is named now, so that the entry posts to its ledger.
+    void followPartyRenames(TypedWork& work) const;
     void putBack(const TypedWork& work);
     // The grid rows of an entry, in order.
     QList<int> rowsOfEntry(int entry) const;
@@ -224,6 +227,8 @@ private:
     JournalLayout m_layout;
     int m_shownColumns = 0; // grid columns before a build
     bool m_opening = true;
+    // How many of the run's party renames the journal's rows have followed.
+    qsizetype m_renamesSeen = 0;
     bool m_building = false; // the grid is being laid out: its events are the program's
     PartyList m_partyList = PartyList::None; // the list the party cell offers on the row edited
     GridCell m_partyListCell; // the party cell turned into a list, or (0, 0)

@@ -4,6 +4,7 @@
 #include "journal/frmTrans.h"
 
 #include "core/Names.h"
+#include "journal/JournalEditing.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "platform/WaitCursor.h"
@@ -334,9 +335,47 @@ frmTrans::TypedWork frmTrans::typedWork() const
     return work;
 }
 
+void frmTrans::followPartyRenames(TypedWork& work) const
+{
+    const QList<PartyRename>& renames = m_shell.run().PartyRenames;
+    const int party = m_layout.partyColumn();
+    if (m_renamesSeen >= renames.size() || party < 1)
+        return;
+    // Whose name the row's party cell holds follows from its account and
+    // amounts, as its list does when the student opens it.
+    const auto follow = [&](const QStringList& texts, QString& name) {
+        const auto cell = [&texts](int column) { return texts.value(column - 1); };
+        const PartyList list = partyCellOf(m_shell.company(), m_layout, cell(3), true, cell).list;
+        if (list != PartyList::None)
+            name = corvana::followPartyRenames(
+                renames, m_renamesSeen, list == PartyList::Vendors ? PartyKind::Vendor : PartyKind::Customer, name);
+    };
+    for (QList<TypedWork::Row>* rows : { &work.newRows, &work.editedRows }) {
+        for (TypedWork::Row& row : *rows) {
+            if (party <= row.texts.size())
+                follow(row.texts, row.texts[party - 1]);
+        }
+    }
+    if (work.edit.open && work.edit.column == party) {
+        const SpreadGrid* grid = m_ui.grdSpecial;
+        QStringList texts;
+        for (int col = 1; col <= work.columns; ++col)
+            texts.append(grid->cellText(col, work.edit.row));
+        const QString typed = work.edit.text;
+        follow(texts, work.edit.text);
+        if (work.edit.text != typed) {
+            work.edit.caret = static_cast<int>(work.edit.text.size());
+            work.edit.selectionStart = -1;
+            work.edit.selectionLength = 0;
+        }
+    }
+}
+
 void frmTrans::rebuildAskedFor(int journal)
 {
-    const TypedWork work = typedWork();
+    TypedWork work = typedWork();
+    followPartyRenames(work);
+    m_renamesSeen = m_shell.run().PartyRenames.size();
     if (!work.any()) {
         showJournal(journal);
         return;

@@ -60,6 +60,9 @@ RecordOutcome recordParty(CompanyData& company, RunState& run, Table& parties, c
         if (nameTaken(parties, name, row))
             return atNewEntryRow(refusal(texts.onFile, 1, 0));
         run.JournalReload = Yes;
+        // The windows holding work typed with the old name follow it.
+        notePartyRename(run.PartyRenames, controlling == RaAccountsPayable ? PartyKind::Vendor : PartyKind::Customer,
+            parties[row].Name.str(), name);
         renameJournalLines(company, company.Setup.RequiredAccounts[controlling], parties[row].Name.str(), name);
         parties[row].Name = name;
         sortParties(company);
