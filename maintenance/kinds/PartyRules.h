@@ -48,17 +48,21 @@ RecordOutcome recordParty(CompanyData& company, RunState& run, Table& parties, c
     const int count = parties.count();
     const int row = in.row;
     const QString name = trimBlanks(in.cell(1));
-    auto atNewEntryRow = [&](RecordOutcome o) {
+    // A refusal keeps the cursor in the row keyed (a stored party's, or the
+    // new-entry row), so that the screen shows what was refused and Escape
+    // there puts back the name on file.
+    const bool storedRow = row >= 1 && row <= count;
+    auto inItsRow = [&](RecordOutcome o) {
         o.column = 1;
-        o.row = parties.count() + 1;
+        o.row = storedRow ? row : count + 1;
         return o;
     };
 
     if (name.isEmpty())
-        return atNewEntryRow(refusal(texts.blankName, 1, 0));
-    if (row >= 1 && row <= count) {
+        return inItsRow(refusal(texts.blankName, 1, 0));
+    if (storedRow) {
         if (nameTaken(parties, name, row))
-            return atNewEntryRow(refusal(texts.onFile, 1, 0));
+            return inItsRow(refusal(texts.onFile, 1, 0));
         run.JournalReload = Yes;
         // The windows holding work typed with the old name follow it.
         notePartyRename(run.PartyRenames, controlling == RaAccountsPayable ? PartyKind::Vendor : PartyKind::Customer,
@@ -70,9 +74,9 @@ RecordOutcome recordParty(CompanyData& company, RunState& run, Table& parties, c
         return stored(false, parties.count() + 1);
     }
     if (nameTaken(parties, name, 0))
-        return atNewEntryRow(refusal(texts.onFile, 1, 0));
+        return inItsRow(refusal(texts.onFile, 1, 0));
     if (parties.isFull()) {
-        RecordOutcome o = atNewEntryRow(refusal(texts.full, 1, 0));
+        RecordOutcome o = inItsRow(refusal(texts.full, 1, 0));
         o.resetPointer = true;
         return o;
     }

@@ -216,6 +216,20 @@ private:
         return 0;
     }
 
+    // The cursor back in a refused cell: in edit mode with the text it
+    // kept, selected, and the keys in it.
+    static void expectBackInRefusedCell(SpreadGrid* g, int column, int row, const QString& kept)
+    {
+        QCOMPARE(g->activeColumn(), column);
+        QCOMPARE(g->activeRow(), row);
+        QVERIFY(g->isEditing());
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->text(), kept);
+        QCOMPARE(editor->selectedText(), kept);
+    }
+
 private slots:
     void init()
     {
@@ -688,6 +702,108 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(g->activeRow(), row + 1);
         QCOMPARE(shown().size(), 2);
+    }
+
+    // The record button refuses a party's name (one already on file, a
+    // blank one) in the row keyed, a stored party's as the new-entry row:
+    // said once, the cursor stays in the row with the text selected, Close
+    // asks about it while it stands, and Escape puts back the name on file.
+    void theRecordButtonRefusesANameInItsRow_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("name"); // the party typed over; none: the new-entry row
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("how");
+        const QString northwind = u"Northwind Supply"_s;
+        const QString bayview = u"Bayview Cafe"_s;
+        const QString vendorOnFile = u"Vendor is already on file."_s;
+        const QString customerOnFile = u"Customer is already on file."_s;
+        const QString noVendor = u"You must key the name of the vendor."_s;
+        const QString noCustomer = u"You must key the name of the Customer you wish to add."_s;
+        QTest::newRow("vendor on file, Enter")
+            << int(TabVendors) << northwind << u"Pacific Goods"_s << vendorOnFile << u"Enter"_s;
+        QTest::newRow("vendor blank, Enter") << int(TabVendors) << northwind << u" "_s << noVendor << u"Enter"_s;
+        QTest::newRow("customer on file, Enter")
+            << int(TabCustomers) << bayview << u"Cole's Market"_s << customerOnFile << u"Enter"_s;
+        QTest::newRow("customer blank, Enter") << int(TabCustomers) << bayview << u" "_s << noCustomer << u"Enter"_s;
+        QTest::newRow("vendor on file, click")
+            << int(TabVendors) << northwind << u"pacific goods"_s << vendorOnFile << u"click"_s;
+        QTest::newRow("customer blank, Alt+R") << int(TabCustomers) << bayview << u" "_s << noCustomer << u"Alt+R"_s;
+        QTest::newRow("new vendor on file, Enter")
+            << int(TabVendors) << QString() << u"Pacific Goods"_s << vendorOnFile << u"Enter"_s;
+        QTest::newRow("new customer on file, Record changes?")
+            << int(TabCustomers) << QString() << u"Cole's Market"_s << customerOnFile << u"Close"_s;
+    }
+    void theRecordButtonRefusesANameInItsRow()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, how);
+        const bool vendors = tab == TabVendors;
+        harborWithOneOfEach();
+        const int count = maintenanceRecordCount(company(), tab);
+        run().DataChanged = 0;
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        MaintenancePage* page = w->page(tab);
+        SpreadGrid* g = grid(w, tab);
+        const bool added = name.isEmpty();
+        const int row = added ? count + 1 : rowShowing(g, name);
+        QVERIFY(row >= 1);
+        QCOMPARE(rowOfRecord(company(), tab, row).cell(1), name);
+        // Closing asks about the text: a new-entry row to record, a name to store.
+        const QString question = added ? u"Record changes?"_s
+            : vendors                  ? u"Vendor Name modified.  Save change?"_s
+                                       : u"Customer Name modified.  Save change?"_s;
+        const MsgAnswer store = added ? MsgAnswer::Yes : MsgAnswer::Ok;
+
+        type(g, 1, row, typed);
+        QStringList asked { refusal };
+        if (how == u"Enter"_s)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (how == u"click"_s)
+            QTest::mouseClick(page->ui().cmdOk, Qt::LeftButton);
+        else if (how == u"Alt+R"_s)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        else {
+            messages().answers.enqueue(store);
+            QTest::mouseClick(page->ui().cmdCancel, Qt::LeftButton);
+            asked.prepend(question);
+        }
+        QTRY_COMPARE(shown(), asked);
+        QTest::qWait(60);
+        QCOMPARE(shown(), asked);
+
+        // The cursor stays in the row.
+        QVERIFY(m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        expectBackInRefusedCell(g, 1, row, typed);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(maintenanceRecordCount(company(), tab), count);
+        QCOMPARE(rowOfRecord(company(), tab, row).cell(1), name);
+        QCOMPARE(run().DataChanged, No);
+
+        // Close asks about the text while it stands, and meets the same refusal.
+        messages().answers.enqueue(store);
+        QTest::mouseClick(page->ui().cmdCancel, Qt::LeftButton);
+        asked << question << refusal;
+        QCOMPARE(shown(), asked);
+        QVERIFY(m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(g->activeRow(), row);
+        QVERIFY(g->isEditing());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(g->cellText(1, row), name);
+        QVERIFY(m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QTest::mouseClick(page->ui().cmdCancel, Qt::LeftButton);
+        QCOMPARE(shown(), asked);
+        QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        QCOMPARE(maintenanceRecordCount(company(), tab), count);
+        QCOMPARE(rowOfRecord(company(), tab, row).cell(1), name);
+        QCOMPARE(run().DataChanged, No);
     }
 
     void chartTitleChangedInTheGridSetsTheCompanyChanged()
@@ -1208,17 +1324,11 @@ private slots:
             QCOMPARE(rowOfRecord(company(), tab, row).cell(column), before);
         if (tab == TabAccounts)
             QCOMPARE(g->cellText(1, count + 1), QString());
-        // The cursor back in the cell, its text selected, the keys in it.
-        QCOMPARE(g->activeColumn(), column);
-        QCOMPARE(g->activeRow(), row);
-        QVERIFY(g->isEditing());
-        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
-        QVERIFY(editor);
-        QCOMPARE(QApplication::focusWidget(), editor);
-        QCOMPARE(editor->text(), kept);
-        QCOMPARE(editor->selectedText(), kept);
+        expectBackInRefusedCell(g, column, row, kept);
+        if (QTest::currentTestFailed())
+            return;
 
-        QTest::keyClick(editor, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(g->cellText(column, row), before);
         QVERIFY(m_form->registry().isLoaded(u"frmAcctMaint"_s));
         QCOMPARE(shown().size(), 1);

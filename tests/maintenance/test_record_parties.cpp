@@ -23,7 +23,7 @@ struct PartiesFixture : MaintenanceFixture {
     RecordOutcome vendor(int row, const QString& name) { return record(TabVendors, gridRow(row, { name })); }
 };
 
-TEST_F(PartiesFixture, RefusalsLeaveTheCursorOnTheNewEntryRow)
+TEST_F(PartiesFixture, RefusalsLeaveTheCursorInTheRowKeyed)
 {
     const struct {
         const char* name;
@@ -47,7 +47,8 @@ TEST_F(PartiesFixture, RefusalsLeaveTheCursorOnTheNewEntryRow)
         EXPECT_EQ(o.message, QString::fromLatin1(k.message));
         EXPECT_FALSE(o.recorded);
         EXPECT_EQ(o.column, 1);
-        EXPECT_EQ(o.row, (k.tab == TabVendors ? c.VendorCount() : c.CustomerCount()) + 1);
+        // A stored party's row as the new-entry row: Escape there puts back what is on file.
+        EXPECT_EQ(o.row, k.row);
         EXPECT_EQ(run.DataChanged, 0);
         EXPECT_EQ(run.JournalReload, 0);
     }
