@@ -396,8 +396,11 @@ private:
     void followItemChanges()
     {
         const CompanyData& c = company();
+        // An item chosen in the list still open is the line's item too.
+        const SpreadGrid::TypedEdit typing = m_grid->typedEdit();
         for (int r = 1; r <= InvoiceGridRows && r <= m_grid->maxRows(); ++r) {
-            const QString text = m_grid->cellText(2, r);
+            const bool listOpen = typing.open && typing.column == 2 && typing.row == r;
+            const QString text = listOpen ? typing.text : m_grid->cellText(2, r);
             int& chosen = m_lineItemIndex[static_cast<std::size_t>(r - 1)];
             const LineItem now = lineItemNow(c, m_listed, text, chosen);
             if (now.Item <= 0)

@@ -208,3 +208,34 @@ TEST(CaseCompare, AnswersAsUpperCasedCopies)
         }
     }
 }
+
+// A name held since before some renames follows each later one in order,
+// trimmed and in any case; renames of the other kind, and those followed
+// already, are passed by; a rename that changes nothing is not noted.
+TEST(PartyRenames, ANameHeldFollowsTheRenamesSinceItWasSeen)
+{
+    QList<PartyRename> renames;
+    notePartyRename(renames, PartyKind::Customer, u"Bayview Cafe"_s, u"Bayview Cafe Two"_s);
+    notePartyRename(renames, PartyKind::Vendor, u"Bayview Cafe Two"_s, u"Harbor Vendor"_s);
+    notePartyRename(renames, PartyKind::Customer, u"BAYVIEW cafe two  "_s, u"Zephyr Cafe"_s);
+    notePartyRename(renames, PartyKind::Customer, u"Zephyr Cafe"_s, u" Zephyr Cafe "_s);
+    notePartyRename(renames, PartyKind::Customer, QString(), u"Nobody"_s);
+    ASSERT_EQ(renames.size(), 3);
+    struct Case {
+        qsizetype seen;
+        PartyKind kind;
+        QString held;
+        QString now;
+    };
+    const QList<Case> cases {
+        { 0, PartyKind::Customer, u" bayview cafe "_s, u"Zephyr Cafe"_s },
+        { 1, PartyKind::Customer, u"Bayview Cafe Two"_s, u"Zephyr Cafe"_s },
+        { 1, PartyKind::Customer, u"Bayview Cafe"_s, u"Bayview Cafe"_s },
+        { 0, PartyKind::Vendor, u"Bayview Cafe"_s, u"Bayview Cafe"_s },
+        { 0, PartyKind::Vendor, u"Bayview Cafe Two"_s, u"Harbor Vendor"_s },
+        { 3, PartyKind::Customer, u"Bayview Cafe"_s, u"Bayview Cafe"_s },
+        { 0, PartyKind::Customer, QString(), QString() },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(followPartyRenames(renames, c.seen, c.kind, c.held), c.now) << c.held.toStdString() << " " << c.seen;
+}

@@ -155,6 +155,41 @@ TEST_F(SalesPage, DisplayNamesNameSharedDescriptionsByStockNumber)
     EXPECT_EQ(invoiceItemList(c), QStringList({ QString(), u"Widget"_s, u"Gadget"_s, u"Widget"_s }));
 }
 
+// A line's item found again after Account Maintenance changed the items:
+// by the entry the line chose (which tells two of one description apart) or
+// else the last of its description, then by its stock number.
+TEST_F(SalesPage, ALineFindsItsItemAgainByItsStockNumber)
+{
+    const ListedItems listed = listedItemsOf(c); // A100 Widget, B200 Gadget, C300 Widget
+    c.InventoryItems[3].Description = u"Sprocket"_s;
+    c.InventoryItems[2].Description = u"Gizmo"_s;
+    struct Case {
+        QString text;
+        int chosen;
+        QString now;
+        int item;
+    };
+    const QList<Case> renamed {
+        { u"Gadget"_s, 2, u"Gizmo"_s, 2 },
+        { u"Widget"_s, 3, u"Sprocket"_s, 3 },
+        { u"Widget"_s, 1, u"Widget"_s, 1 },
+        { u"Widget"_s, -1, u"Sprocket"_s, 3 },
+        { u"Gadget"_s, 1, u"Gizmo"_s, 2 }, // a choice of another description counts for nothing
+        { u"Thing"_s, -1, u"Thing"_s, 0 },
+        { QString(), -1, QString(), 0 },
+    };
+    for (const Case& k : renamed) {
+        const LineItem now = lineItemNow(c, listed, k.text, k.chosen);
+        EXPECT_EQ(now.Text, k.now) << k.text.toStdString() << " " << k.chosen;
+        EXPECT_EQ(now.Item, k.item) << k.text.toStdString() << " " << k.chosen;
+    }
+    // Moved up by a deletion, or deleted: the line keeps its text.
+    c.InventoryItems.remove(1);
+    EXPECT_EQ(lineItemNow(c, listed, u"Widget"_s, 3).Item, 2);
+    EXPECT_EQ(lineItemNow(c, listed, u"Widget"_s, 1).Item, 0);
+    EXPECT_EQ(lineItemNow(c, listed, u"Widget"_s, 1).Text, u"Widget"_s);
+}
+
 TEST_F(SalesPage, ReorderNoticeShowsAtOrBelowTheReorderPoint)
 {
     EXPECT_TRUE(itemAtReorderPoint(c, 1, u"5"_s)); // 10 - 5 is not above 5

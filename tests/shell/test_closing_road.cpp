@@ -1,0 +1,503 @@
+// What one window records never drops what another holds. A vendor or
+// customer renamed in Account Maintenance stays chosen on the document pages
+// and in the journal's rows being keyed, under its new name, and posts to its
+// ledger; one deleted meanwhile is refused at Post. While a command closes
+// the windows no window's activation runs, so each is asked about its work as
+// the student left it, and the window a question keeps runs its activation
+// once as the command stops. A window behind another comes in front before
+// it asks.
+#include "documents/DocumentPage.h"
+#include "documents/frmOTrans.h"
+#include "maintenance/MaintenancePage.h"
+#include "maintenance/MaintenanceRows.h"
+#include "maintenance/frmAcctMaint.h"
+#include "tests/journal_entry/JournalWindowTesting.h"
+#include "tests/support/ReportTesting.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+
+using namespace corvana;
+using namespace corvana::testing;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString VendorQuestion = u"Vendor Name modified.  Save change?"_s;
+const QString DocumentQuestion = u"The document being keyed has not been recorded.  Close anyway?"_s;
+const QString CloseUnposted = u"The entry being keyed has not been posted.  Close anyway?"_s;
+const QString PostChanges = u"Journal entry has been modified.  Post changes?"_s;
+const QString PartyRequired = u"This transaction requires a vendor/customer."_s;
+
+} // namespace
+
+class TestClosingRoad : public JournalWindowFixture
+{
+    Q_OBJECT
+
+    QMdiArea* workArea() const { return m_form->findChild<QMdiArea*>(); }
+    QMdiSubWindow* frame(const QString& name) const { return m_form->registry().frameOf(name); }
+    QString activeWindow() const
+    {
+        QMdiSubWindow* f = workArea()->activeSubWindow();
+        return f && f->widget() ? f->widget()->objectName() : u"none"_s;
+    }
+
+    // Harbor Light Outfitters' month of March: vendors Northwind Supply,
+    // Pacific Goods and Summit Office Co.; customers Bayview Cafe, Cole's
+    // Market and Dunes Resort.
+    bool openHarbor()
+    {
+        closeMainForm();
+        installFakes();
+        m_state = companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
+        m_state->run.AppTitle = u"Corvana"_s;
+        makeMainForm();
+        m_form->resize(1200, 860);
+        return showMainForm() && dismissSplash();
+    }
+
+    // A click on the window's frame: it becomes the active window.
+    void clickFrame(const QString& name)
+    {
+        workArea()->setActiveSubWindow(frame(name));
+        QApplication::processEvents();
+    }
+
+    frmOTrans* openOtherActivities(int page)
+    {
+        company().OtherActivitiesTab = page;
+        m_form->openByCommand(windows::frmOTrans);
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(windows::frmOTrans));
+        return w && w->ui().tabReconcile->activeTab() == page ? w : nullptr;
+    }
+
+    // The party chosen by its first word, as the student types it in the
+    // list (a blank would drop the list down).
+    static void chooseParty(DocumentPage* page, const QString& name)
+    {
+        QComboBox* list = page->ui().party;
+        list->setFocus();
+        QTest::keyClicks(list, name.section(u' ', 0, 0));
+        QApplication::processEvents();
+    }
+    static QString chosenParty(DocumentPage* page)
+    {
+        const QComboBox* list = page->ui().party;
+        return list->currentIndex() >= 0 ? list->currentText().trimmed() : QString();
+    }
+    // A party chosen and terms typed: a document being keyed.
+    DocumentPage* documentKeyed(frmOTrans* w, int page, const QString& party)
+    {
+        DocumentPage* d = w->documentPage(page);
+        if (!d)
+            return nullptr;
+        chooseParty(d, party);
+        d->ui().terms->setFocus();
+        type(u"Net 30"_s);
+        return chosenParty(d) == party && d->documentBeingKeyed() ? d : nullptr;
+    }
+
+    frmAcctMaint* openMaintenance(int tab)
+    {
+        company().MaintenanceTab = tab;
+        m_form->setControlEnabled(controls::MainForm::itmAccounts, true);
+        m_form->action(controls::MainForm::itmAccounts)->trigger();
+        QApplication::processEvents();
+        auto* w = qobject_cast<frmAcctMaint*>(m_form->registry().find(windows::frmAcctMaint));
+        return w && w->ui().tabAccounts->activeTab() == tab ? w : nullptr;
+    }
+    static int rowNamed(SpreadGrid* g, const QString& name)
+    {
+        for (int r = 1; r <= g->maxRows(); ++r) {
+            if (g->cellText(1, r).trimmed() == name)
+                return r;
+        }
+        return 0;
+    }
+    // The party's name typed over in Account Maintenance (no Enter).
+    frmAcctMaint* nameTypedOver(int tab, const QString& name, const QString& typed)
+    {
+        frmAcctMaint* w = openMaintenance(tab);
+        if (!w)
+            return nullptr;
+        SpreadGrid* g = w->page(tab)->ui().grid;
+        const int row = rowNamed(g, name);
+        if (row == 0)
+            return nullptr;
+        g->setFocus();
+        g->setActiveCell(1, row);
+        g->setEditMode(true);
+        QApplication::processEvents();
+        if (auto* editor = qobject_cast<QLineEdit*>(g->editorWidget()))
+            editor->selectAll();
+        type(typed);
+        return w;
+    }
+    // Renamed and recorded by the record button, by OK on the name's
+    // question as the cursor leaves the row, or the party deleted.
+    void renameOrDelete(int tab, const QString& name, const QString& road, const QString& renamed)
+    {
+        if (road == u"delete"_s) {
+            frmAcctMaint* w = openMaintenance(tab);
+            QVERIFY(w);
+            SpreadGrid* g = w->page(tab)->ui().grid;
+            const int row = rowNamed(g, name);
+            QVERIFY(row > 0);
+            g->setFocus();
+            g->setActiveCell(1, row);
+            m_services->messages.answers.enqueue(MsgAnswer::Ok); // Delete ...?
+            QTest::mouseClick(w->page(tab)->ui().cmdDelete, Qt::LeftButton);
+        } else {
+            frmAcctMaint* w = nameTypedOver(tab, name, renamed);
+            QVERIFY(w);
+            if (road == u"change"_s) {
+                QTest::mouseClick(w->page(tab)->ui().cmdOk, Qt::LeftButton);
+            } else {
+                m_services->messages.answers.enqueue(MsgAnswer::Ok); // ... Save change?
+                key(Qt::Key_Down);
+            }
+        }
+        QApplication::processEvents();
+        const bool vendors = tab == TabVendors;
+        const int found = vendors ? FindVendor(company(), renamed) : FindCustomer(company(), renamed);
+        QCOMPARE(found > 0, road != u"delete"_s);
+        QCOMPARE(vendors ? FindVendor(company(), name) : FindCustomer(company(), name), -1);
+    }
+
+private slots:
+    void init() { QVERIFY(openHarbor()); }
+    void cleanup()
+    {
+        m_services->messages.whenShown = nullptr;
+        closeMainForm();
+    }
+
+    // A document being keyed on each page, its party renamed (to a name
+    // that sorts elsewhere) by either road, or deleted; a click back on
+    // Other Activities: the party stays chosen under its new name, and the
+    // document is still the one being keyed; a party deleted leaves none.
+    void aRenamedPartyStaysChosen_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("renamed");
+        for (const char* road : { "change", "save change", "delete" }) {
+            QTest::addRow("purchase order, %s", road) << int(PurchaseOrderPageIndex) << QString::fromLatin1(road)
+                                                      << u"Summit Office Co."_s << u"Acme Summit"_s;
+            QTest::addRow("purchase invoice, %s", road) << int(PurchaseInvoicePageIndex) << QString::fromLatin1(road)
+                                                        << u"Summit Office Co."_s << u"Acme Summit"_s;
+            QTest::addRow("sales invoice, %s", road)
+                << int(SalesInvoicePageIndex) << QString::fromLatin1(road) << u"Dunes Resort"_s << u"Zephyr Resort"_s;
+        }
+    }
+    void aRenamedPartyStaysChosen()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, road);
+        QFETCH(QString, party);
+        QFETCH(QString, renamed);
+        frmOTrans* w = openOtherActivities(page);
+        QVERIFY(w);
+        DocumentPage* d = documentKeyed(w, page, party);
+        QVERIFY(d);
+        renameOrDelete(page == SalesInvoicePageIndex ? TabCustomers : TabVendors, party, road, renamed);
+        clickFrame(windows::frmOTrans);
+
+        QCOMPARE(activeWindow(), QString(windows::frmOTrans));
+        if (road == u"delete"_s) {
+            QCOMPARE(d->ui().party->currentIndex(), -1);
+            return;
+        }
+        QCOMPARE(chosenParty(d), renamed);
+        QVERIFY(d->documentBeingKeyed());
+        QCOMPARE(d->ui().terms->text(), u"Net 30"_s);
+    }
+
+    // A sales invoice line keyed with an item chosen from its list (the
+    // cell's list still open, or left by Tab), the item renamed in Account
+    // Maintenance and a click back on Other Activities: the line names the
+    // item as it is now, and OK records it with the item's stock number.
+    void anInvoiceLineFollowsItsItemsNewName_data()
+    {
+        QTest::addColumn<bool>("tab");
+        QTest::newRow("list open") << false;
+        QTest::newRow("tab") << true;
+    }
+    void anInvoiceLineFollowsItsItemsNewName()
+    {
+        QFETCH(bool, tab);
+        CompanyData& c = company();
+        for (const auto& [stock, description] : { std::pair { u"A100"_s, u"Lantern"_s }, { u"B200"_s, u"Tent"_s } }) {
+            InventoryItem& item = *c.InventoryItems.append();
+            item.StockNumber = stock;
+            item.Description = description;
+            item.Unit = u"EA"_s;
+            item.ReorderPoint = 5;
+            item.RetailPrice = Money::fromUnits(20);
+            item.OnHand = 50;
+        }
+        frmOTrans* w = openOtherActivities(SalesInvoicePageIndex);
+        QVERIFY(w);
+        DocumentPage* d = documentKeyed(w, SalesInvoicePageIndex, u"Bayview Cafe"_s);
+        QVERIFY(d);
+        SpreadGrid* lines = d->ui().lines;
+        focusGridCell(lines, 1, 1, true);
+        type(u"2"_s);
+        key(Qt::Key_Tab);
+        if (!qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
+            key(Qt::Key_F4);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        if (tab) {
+            key(Qt::Key_Tab);
+            QCOMPARE(lines->cellText(2, 1).trimmed(), u"Tent"_s);
+        } else {
+            QCOMPARE(lines->typedEdit().text.trimmed(), u"Tent"_s);
+        }
+
+        frmAcctMaint* m = openMaintenance(TabInventory);
+        QVERIFY(m);
+        SpreadGrid* items = m->page(TabInventory)->ui().grid;
+        items->setFocus();
+        items->setActiveCell(2, 2);
+        items->setEditMode(true);
+        QApplication::processEvents();
+        if (auto* editor = qobject_cast<QLineEdit*>(items->editorWidget()))
+            editor->selectAll();
+        type(u"Dome Tent"_s);
+        QTest::mouseClick(m->page(TabInventory)->ui().cmdOk, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY2(c.InventoryItems[2].Description.trimmed() == u"Dome Tent"_s,
+            qPrintable(m_services->messages.texts().join(u'\n')));
+        clickFrame(windows::frmOTrans);
+
+        QCOMPARE(lines->cellText(2, 1).trimmed(), u"Dome Tent"_s);
+        m_services->messages.shown.clear();
+        QTest::mouseClick(d->ui().ok, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY2(c.SalesInvoiceCount() > 0, qPrintable(m_services->messages.texts().join(u'\n')));
+        const Document& recorded = c.SalesInvoices[c.SalesInvoiceCount()];
+        QCOMPARE(recorded.Lines.count(), 1);
+        QCOMPARE(recorded.Lines[1].Item.trimmed(), u"B200"_s);
+    }
+
+    // A row keyed on a special journal with its party (the cell's edit still
+    // open, or left by Tab), the party renamed by its record button, a click
+    // back on the journal: the row names the party as it is now, and Post
+    // (nothing asked) carries the amount to that party's ledger.
+    void aKeyedRowFollowsARename_data()
+    {
+        QTest::addColumn<int>("journal");
+        QTest::addColumn<bool>("tab");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("sales, edit open") << int(SalesIndex) << false << u"Bayview Cafe"_s << u"Zephyr Cafe"_s;
+        QTest::newRow("purchases, tab") << int(PurchasesIndex) << true << u"Pacific Goods"_s
+                                        << u"Pacific Goods Three"_s;
+    }
+    void aKeyedRowFollowsARename()
+    {
+        QFETCH(int, journal);
+        QFETCH(bool, tab);
+        QFETCH(QString, party);
+        QFETCH(QString, renamed);
+        const bool sales = journal == SalesIndex;
+        CompanyData& c = company();
+        const Money before
+            = sales ? c.Customers[FindCustomer(c, party)].Balance : c.Vendors[FindVendor(c, party)].Balance;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        showPage(w, journal);
+        const JournalLayout& L = w->layout();
+        const int row = run().FindGridRows + 1;
+        keyCell(w, 1, row, u"03/31/24"_s);
+        key(Qt::Key_Tab);
+        type(u"K9"_s);
+        keyCell(w, L.specialColumn(1), row, u"100"_s);
+        keyCell(w, L.partyColumn(), row, party);
+        if (tab)
+            key(Qt::Key_Tab);
+        renameOrDelete(sales ? TabCustomers : TabVendors, party, u"change"_s, renamed);
+        clickFrame(windows::frmTrans);
+
+        SpreadGrid* g = grid(w);
+        QCOMPARE(g->cellText(L.partyColumn(), row).trimmed(), renamed);
+        m_services->messages.shown.clear();
+        QTest::mouseClick(w->ui().pages[journal].cmdPost, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY2(m_services->messages.shown.isEmpty(), qPrintable(m_services->messages.texts().join(u'\n')));
+        const int entry = GetNextEntryNumber(c) - 1;
+        QStringList names;
+        for (const JournalLine& line : c.JournalLines) {
+            if (line.EntryNumber == entry && !line.Name.isBlank())
+                names << line.Name.trimmed();
+        }
+        QCOMPARE(names, QStringList { renamed });
+        const Money after
+            = sales ? c.Customers[FindCustomer(c, renamed)].Balance : c.Vendors[FindVendor(c, renamed)].Balance;
+        QCOMPARE(after - before, Money::fromUnits(sales ? 100 : -100));
+    }
+
+    // A customer deleted while a row naming it is keyed: Post refuses the
+    // name as it refuses a missing one, and the row stays as typed.
+    void aPartyDeletedMeanwhileIsRefusedAtPost()
+    {
+        CompanyData& c = company();
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        showPage(w, SalesIndex);
+        const JournalLayout& L = w->layout();
+        const int row = run().FindGridRows + 1;
+        keyCell(w, 1, row, u"03/31/24"_s);
+        key(Qt::Key_Tab);
+        type(u"K9"_s);
+        keyCell(w, L.specialColumn(1), row, u"100"_s);
+        keyCell(w, L.partyColumn(), row, u"Dunes Resort"_s);
+        key(Qt::Key_Tab);
+        renameOrDelete(TabCustomers, u"Dunes Resort"_s, u"delete"_s, QString());
+        clickFrame(windows::frmTrans);
+        const int lines = c.JournalLineCount();
+        m_services->messages.shown.clear();
+        QTest::mouseClick(w->ui().pages[SalesIndex].cmdPost, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList { PartyRequired });
+        QCOMPARE(c.JournalLineCount(), lines);
+        SpreadGrid* g = grid(w);
+        QCOMPARE(g->cellText(L.partyColumn(), row).trimmed(), u"Dunes Resort"_s);
+        QCOMPARE(g->cellText(L.specialColumn(1), row), u"100.00"_s);
+        QCOMPARE(g->activeColumn(), L.partyColumn());
+    }
+
+    // A purchase order keyed (Summit Office Co., Net 30), the vendor's name
+    // typed over in Account Maintenance (no Enter); the command: OK to the
+    // vendor's question records the rename, and Other Activities is asked
+    // with the vendor as the student chose it (its activation, which follows
+    // the rename, has not run as Account Maintenance closed). No keeps it,
+    // the command stops, and the window's activation then runs once: the
+    // order names the vendor under its new name.
+    void aCommandStopsWithWhatEachWindowHeld_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("close all") << u"close all"_s;
+        QTest::newRow("exit") << u"exit"_s;
+        QTest::newRow("main window's close") << u"main close"_s;
+    }
+    void aCommandStopsWithWhatEachWindowHeld()
+    {
+        QFETCH(QString, road);
+        frmOTrans* w = openOtherActivities(PurchaseOrderPageIndex);
+        QVERIFY(w);
+        DocumentPage* d = documentKeyed(w, PurchaseOrderPageIndex, u"Summit Office Co."_s);
+        QVERIFY(d);
+        QVERIFY(nameTypedOver(TabVendors, u"Summit Office Co."_s, u"Summit Supply"_s));
+
+        QStringList seen;
+        m_services->messages.whenShown = [&](const fakes::ShownMessage& shown) {
+            seen << shown.text + u" | "_s + activeWindow() + u" | "_s + chosenParty(d);
+        };
+        m_services->messages.answers.enqueue(MsgAnswer::Ok); // the vendor's name
+        m_services->messages.answers.enqueue(MsgAnswer::No); // close anyway
+        if (road == u"close all"_s)
+            m_form->action(controls::MainForm::itmCloseAllWindows)->trigger();
+        else if (road == u"exit"_s)
+            m_form->fileExit();
+        else
+            m_form->close();
+        QApplication::processEvents();
+
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen[0].startsWith(VendorQuestion + u" | "_s + windows::frmAcctMaint), qPrintable(seen[0]));
+        QCOMPARE(seen[1], DocumentQuestion + u" | "_s + windows::frmOTrans + u" | Summit Office Co."_s);
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(m_form->registry().find(windows::frmOTrans), w);
+        QCOMPARE(activeWindow(), QString(windows::frmOTrans));
+        QVERIFY(FindVendor(company(), u"Summit Supply"_s) > 0);
+        // The activation the road held, once the command has stopped.
+        QCOMPARE(chosenParty(d), u"Summit Supply"_s);
+        QVERIFY(d->documentBeingKeyed());
+    }
+
+    // The journal with work typed in it and Other Activities opened over it
+    // (its Other button) on the bank page: a click on the Sales Invoice tab,
+    // or the Customize button, which close the journal first, bring the
+    // journal in front before it asks. Asked from Other Activities' tab, No
+    // gives the keys back there; Customize stops in the journal.
+    void aWindowBehindAnotherComesInFrontToAsk_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("road");
+        for (const char* work : { "new entry", "changed entry" }) {
+            for (const char* road : { "tab", "customize" })
+                QTest::addRow("%s, %s", work, road) << QString::fromLatin1(work) << QString::fromLatin1(road);
+        }
+    }
+    void aWindowBehindAnotherComesInFrontToAsk()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, road);
+        const bool newEntry = work == u"new entry"_s;
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        showPage(w, GeneralIndex);
+        SpreadGrid* g = grid(w);
+        int row = 0;
+        if (newEntry) {
+            row = w->vars().PostedRowCount + 1;
+            keyCell(w, 4, row, u"40"_s);
+        } else {
+            for (int r = 1; r <= g->maxRows() && row == 0; ++r)
+                row = g->cellText(2, r).trimmed() == u"DM7"_s ? r : 0;
+            QVERIFY(row > 0);
+            keyCell(w, 4, row, u"350"_s);
+            key(Qt::Key_Tab);
+            keyCell(w, 5, row + 1, u"350"_s);
+        }
+        frmOTrans* other = openOtherActivities(BankPageIndex);
+        QVERIFY(other);
+        QCOMPARE(activeWindow(), QString(windows::frmOTrans));
+
+        QStringList seen;
+        m_services->messages.whenShown
+            = [&](const fakes::ShownMessage& shown) { seen << shown.text + u" | "_s + activeWindow(); };
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        if (road == u"tab"_s) {
+            QTabBar* bar = other->ui().tabReconcile->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(SalesInvoicePageIndex).center());
+        } else {
+            QAction* customize = m_form->action(controls::MainForm::itmSystemSetup);
+            customize->setEnabled(true);
+            customize->trigger();
+        }
+        QApplication::processEvents();
+
+        QCOMPARE(seen, QStringList { (newEntry ? CloseUnposted : PostChanges) + u" | "_s + windows::frmTrans });
+        if (!newEntry) {
+            // No drops the change: the journal goes and the command goes on.
+            QVERIFY(!m_form->registry().isLoaded(windows::frmTrans));
+            return;
+        }
+        QCOMPARE(m_form->registry().find(windows::frmTrans), w);
+        QVERIFY(!m_form->registry().isLoaded(windows::frmSysSetup));
+        if (road == u"tab"_s) {
+            QCOMPARE(activeWindow(), QString(windows::frmOTrans));
+            QCOMPARE(other->ui().tabReconcile->activeTab(), int(BankPageIndex));
+        } else {
+            QCOMPARE(activeWindow(), QString(windows::frmTrans));
+            QVERIFY(g->isEditing());
+        }
+    }
+};
+
+QTEST_MAIN(TestClosingRoad)
+#include "test_closing_road.moc"
