@@ -169,6 +169,16 @@ public:
     // False when Yes met a row that could not be recorded (it said why).
     bool closing() { return askToRecord() != Asked::Refused; }
 
+    // Leaving the page by a tab: the row is recorded or dropped now, and
+    // the page then shows what is recorded.
+    bool mayLeave()
+    {
+        const Asked answer = askToRecord();
+        if (answer == Asked::Dropped)
+            FillPayrollGrid();
+        return answer != Asked::Refused;
+    }
+
 private:
     enum class Asked { Nothing, Recorded, Refused, Dropped };
 
@@ -821,6 +831,11 @@ void PayrollPage::shown()
 bool PayrollPage::closing()
 {
     return m_work->closing();
+}
+
+bool PayrollPage::mayLeave()
+{
+    return m_work->mayLeave();
 }
 
 QAbstractButton* PayrollPage::defaultButton() const

@@ -3,9 +3,9 @@
 // next check number proposed and the check form filled, its Print handing
 // the cursor back; an employee picked by typing, with the salary and
 // deduction defaults; a journal check closing the payroll check; Delete
-// with both answers; "Record changes?" with both answers; the rows being
-// keyed kept when the employees change in another window; the boxes below
-// the grid after every fill.
+// with both answers; "Record changes?" with both answers, also as the page
+// is left by a tab; the rows being keyed kept when the employees change in
+// another window; the boxes below the grid after every fill.
 #include "documents/frmOTrans.h"
 #include "graphs/frmCheck.h"
 #include "journal/frmTrans.h"
@@ -752,6 +752,93 @@ private slots:
         QVERIFY(!ui.cmdTaxes->isEnabled());
         QVERIFY(ui.chkVol[0]->isChecked());
         QCOMPARE(ui.chkVol[1]->isChecked(), fill == u"activation"_s);
+    }
+
+    // Leaving the page by a tab (a click or its letter) with a stored row
+    // typed over or a new row keyed asks its Close's "Record changes?",
+    // which stands until answered: Yes records the row (a row it cannot
+    // record keeps the page, the cursor in the cell refused), No drops it;
+    // the page then shows what is recorded, and coming back asks nothing.
+    void leavingThePageByATabAsksAboutTheRow_data()
+    {
+        QTest::addColumn<bool>("byLetter");
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<bool>("yes");
+        for (const bool letter : { false, true }) {
+            const char* way = letter ? "letter" : "click";
+            for (const char* work : { "stored row", "new row" }) {
+                QTest::addRow("%s, %s, Yes", way, work) << letter << QString::fromLatin1(work) << true;
+                QTest::addRow("%s, %s, No", way, work) << letter << QString::fromLatin1(work) << false;
+            }
+        }
+        QTest::newRow("click, a row Yes cannot record") << false << u"no pay"_s << true;
+        QTest::newRow("click, nothing changed") << false << u"none"_s << true;
+    }
+    void leavingThePageByATabAsksAboutTheRow()
+    {
+        QFETCH(bool, byLetter);
+        QFETCH(QString, work);
+        QFETCH(bool, yes);
+        CompanyData& c = company();
+        twoChecksToBob();
+        frmOTrans* w = open();
+        QVERIFY(w);
+        const PayrollPage::Controls& ui = w->page<PayrollPage>(PayrollPageIndex)->ui();
+        SpreadGrid* grid = ui.grdPayTrans;
+        if (work == u"stored row"_s) {
+            focusGridCell(grid, 4, 1, true);
+            keys(u"2200"_s);
+            key(Qt::Key_Tab);
+        } else if (work != u"none"_s) {
+            // Cal with his salary, or Ann, paid by the hour, with no hours.
+            key(Qt::Key_Tab);
+            keys(work == u"new row"_s ? u"c"_s : u"a"_s);
+            key(Qt::Key_Tab);
+        }
+        const bool asked = work != u"none"_s;
+        const bool refused = work == u"no pay"_s;
+        m_services->messages.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        if (yes && !refused)
+            m_services->messages.answers.enqueue(MsgAnswer::Yes); // taxes were not calculated: go on
+        m_form->setControlEnabled(u"itmCurrentPay"_s, false);
+        if (byLetter) {
+            key(Qt::Key_T, Qt::AltModifier);
+        } else {
+            QTabBar* bar = w->ui().tabReconcile->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(BankPageIndex).center());
+        }
+        QApplication::processEvents();
+
+        QCOMPARE(messages().value(0), asked ? u"Record changes?"_s : QString());
+        if (asked)
+            QCOMPARE(m_services->messages.shown.first().buttons, MsgButtons::YesNoMustAnswer);
+        if (refused) {
+            QCOMPARE(messages().value(1), u"Net pay is zero or negative!"_s);
+            QCOMPARE(w->ui().tabReconcile->activeTab(), int(PayrollPageIndex));
+            QCOMPARE(grid->cellText(2, 3), u"Ann Archer"_s);
+            QCOMPARE(grid->activeRow(), 3);
+            QCOMPARE(grid->activeColumn(), 5);
+            QCOMPARE(c.PayrollTransactionCount(), 2);
+            return;
+        }
+        QCOMPARE(w->ui().tabReconcile->activeTab(), int(BankPageIndex));
+        const bool recorded = asked && yes;
+        QCOMPARE(c.PayrollTransactions[1].Salary, Money::fromUnits(recorded && work == u"stored row"_s ? 2200 : 1000));
+        QCOMPARE(c.PayrollTransactionCount(), recorded && work == u"new row"_s ? 3 : 2);
+        QCOMPARE(m_state->run.DataChanged, recorded ? -1 : 0);
+        // The page as recorded: the boxes below the grid show the entry row.
+        const int entry = c.PayrollTransactionCount() + 1;
+        QCOMPARE(grid->cellText(4, 1), recorded && work == u"stored row"_s ? u"2200.00"_s : u"1000.00"_s);
+        QCOMPARE(grid->cellText(2, entry), QString());
+        QCOMPARE(ui.lblGross->text().trimmed(), QString());
+        QVERIFY(!ui.cmdTaxes->isEnabled());
+
+        m_services->messages.shown.clear();
+        w->ui().tabReconcile->setActiveTab(PayrollPageIndex);
+        QCOMPARE(grid->activeRow(), entry);
+        QTest::mouseClick(ui.cmdPayClose, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
     }
 
     // A command that sends the cursor to the new-entry row (another page
