@@ -61,6 +61,14 @@ private:
         QApplication::processEvents();
     }
 
+    // The window opened on the payroll page over Bob's two checks.
+    frmOTrans* openOverBobsChecks()
+    {
+        twoChecksToBob();
+        return open();
+    }
+    static const PayrollPage::Controls& payroll(frmOTrans* w) { return w->page<PayrollPage>(PayrollPageIndex)->ui(); }
+
     // Two salary checks to Bob Baker, 1001 and 1002, Bob paid 1000.00 a
     // period; Cal Cole paid 2000.00, with no pay on file.
     void twoChecksToBob()
@@ -603,10 +611,9 @@ private slots:
         QFETCH(QString, work);
         QFETCH(QString, change);
         CompanyData& c = company();
-        twoChecksToBob();
-        frmOTrans* w = open();
+        frmOTrans* w = openOverBobsChecks();
         QVERIFY(w);
-        const PayrollPage::Controls& ui = w->page<PayrollPage>(PayrollPageIndex)->ui();
+        const PayrollPage::Controls& ui = payroll(w);
         SpreadGrid* grid = ui.grdPayTrans;
         const bool newRow = work == u"new row"_s;
         const int row = newRow ? 3 : 1;
@@ -712,11 +719,10 @@ private slots:
     void theBoxesShowTheRowAfterEveryFill()
     {
         QFETCH(QString, fill);
-        twoChecksToBob();
         m_state->run.WithheldDeductions = { 1, 0, 0 };
-        frmOTrans* w = open();
+        frmOTrans* w = openOverBobsChecks();
         QVERIFY(w);
-        const PayrollPage::Controls& ui = w->page<PayrollPage>(PayrollPageIndex)->ui();
+        const PayrollPage::Controls& ui = payroll(w);
         SpreadGrid* grid = ui.grdPayTrans;
         focusGridCell(grid, 4, 1, true);
         // Only looked at on activation: the row is not being keyed.
@@ -780,10 +786,9 @@ private slots:
         QFETCH(QString, work);
         QFETCH(bool, yes);
         CompanyData& c = company();
-        twoChecksToBob();
-        frmOTrans* w = open();
+        frmOTrans* w = openOverBobsChecks();
         QVERIFY(w);
-        const PayrollPage::Controls& ui = w->page<PayrollPage>(PayrollPageIndex)->ui();
+        const PayrollPage::Controls& ui = payroll(w);
         SpreadGrid* grid = ui.grdPayTrans;
         if (work == u"stored row"_s) {
             focusGridCell(grid, 4, 1, true);
