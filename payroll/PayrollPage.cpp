@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace corvana
@@ -111,11 +112,81 @@ public:
 
     void refill() { FillPayrollGrid(); }
 
+    // The employees changed in another window: the grid follows the table,
+    // while the rows the student is keying stay as they stand, with the
+    // cursor and the edit being typed, a renamed employee shown by the new
+    // name.
+    void refillKeepingWork()
+    {
+        const SpreadGrid::TypedEdit edit = m_grid->typedEdit();
+        QList<KeyedPayrollRow> keyed;
+        const auto keep = [&](int row) {
+            const bool kept = std::any_of(keyed.begin(), keyed.end(), [row](const auto& k) { return k.Row == row; });
+            // The spare row below the entry row holds nothing of the student's.
+            if (row < 1 || row >= m_grid->maxRows() || kept)
+                return;
+            KeyedPayrollRow k { row, {} };
+            for (int col = 1; col <= PayrollGridColumns; ++col)
+                k.Texts[static_cast<std::size_t>(col)] = m_grid->cellText(col, row);
+            keyed.append(k);
+        };
+        keep(m_changedRow);
+        if (edit.open && edit.changed)
+            keep(edit.row);
+        // Ticks in the Voluntary Deductions frame not yet confirmed are the
+        // student's choice too.
+        const bool showChosen = !m_ui.frameded->isVisible();
+        if (keyed.isEmpty()) {
+            fillGrid(payrollGridRows(company()), showChosen);
+            return;
+        }
+        const int column = m_grid->activeColumn();
+        const int row = m_grid->activeRow();
+        const int changed = m_changedRow;
+        const Choice chosen = m_lastChosen;
+        const FilledSalary filled = m_filledSalary;
+        const QList<PayrollEmployeeName> named = m_named;
+        fillGrid(mergeKeyedPayrollRows(payrollGridRows(company()), keyed, named, company()), showChosen);
+        m_changedRow = changed;
+        m_workWrittenRow = changed;
+        m_lastChosen = chosen;
+        m_filledSalary = filled;
+        if (m_grid->isVisible())
+            focusGridCell(m_grid, column, row, true);
+        else
+            m_grid->setActiveCell(column, row);
+        if (edit.open && m_grid->isEditing() && m_grid->activeColumn() == edit.column
+            && m_grid->activeRow() == edit.row) {
+            SpreadGrid::TypedEdit typed = edit;
+            if (edit.column == PayEmployeeColumn)
+                typed.text = followedEmployeeName(edit.text, named, company());
+            m_grid->resumeTypedEdit(typed);
+        }
+        showRowFigures(m_grid->activeRow());
+        m_ui.cmdPayDelete->setEnabled(m_grid->activeRow() >= 1 && m_grid->activeRow() <= count());
+    }
+
     // False when Yes met a row that could not be recorded (it said why).
-    bool closing()
+    bool closing() { return askToRecord() != Asked::Refused; }
+
+    // Leaving the page by a tab: the row is recorded or dropped now, and
+    // the page then shows what is recorded.
+    bool mayLeave()
+    {
+        const Asked answer = askToRecord();
+        if (answer == Asked::Dropped)
+            FillPayrollGrid();
+        return answer != Asked::Refused;
+    }
+
+private:
+    enum class Asked { Nothing, Recorded, Refused, Dropped };
+
+    // "Record changes?" about a changed row, and Yes's OK.
+    Asked askToRecord()
     {
         if (m_changedRow == 0)
-            return true;
+            return Asked::Nothing;
         // The question stands over its row: the page shown, the cursor in
         // the cell left on that row (or its first).
         m_window.showForQuestion(PayrollPageIndex);
@@ -124,11 +195,10 @@ public:
         m_grid->setFocus();
         if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
             != MsgAnswer::Yes)
-            return true;
-        return ok(m_changedRow);
+            return Asked::Dropped;
+        return ok(m_changedRow) ? Asked::Recorded : Asked::Refused;
     }
 
-private:
     CompanyData& company() { return m_shell.company(); }
     int count() { return company().PayrollTransactionCount(); }
 
@@ -148,18 +218,25 @@ private:
         m_grid->setForeColor(GridRange::block(PayNetPayColumn, first, PayNetPayColumn, last), PayrollNetGrey);
     }
 
-    void FillPayrollGrid()
+    void FillPayrollGrid() { fillGrid(payrollGridRows(company()), true); }
+
+    // The grid filled with rows (the stored transactions and the entry row),
+    // the cursor on the entry row; the boxes below it show that row, and the
+    // deductions frame's boxes what is chosen unless showChosen is false.
+    void fillGrid(const PayrollGridRows& rows, bool showChosen)
     {
         const WaitCursor wait;
         m_filling = true;
         m_changedRow = 0;
-        m_taxedRow = 0;
+        m_workWrittenRow = 0;
+        m_lastChosen = {};
+        m_filledSalary = {};
+        m_named = payrollEmployeeNames(company());
         const int n = count();
         m_grid->setRedraw(false);
         m_grid->setMaxRows(n + 2);
         m_grid->clearRange(GridRange::block(1, 1, PayrollGridColumns, n + 2));
         SetPayrollCellTypes(1, n + 1);
-        const PayrollGridRows rows = payrollGridRows(company());
         for (int r = 1; r <= rows.Rows.size(); ++r) {
             for (int col = 1; col <= PayrollGridColumns; ++col) {
                 const QString& text = rows.Rows[r - 1][static_cast<std::size_t>(col)];
@@ -176,6 +253,24 @@ private:
             m_grid->setActiveCell(1, n + 1);
         m_ui.cmdPayDelete->setEnabled(false);
         m_filling = false;
+        showRowFigures(m_grid->activeRow());
+        if (showChosen) {
+            const auto& withheld = m_shell.run().WithheldDeductions;
+            for (std::size_t k = 0; k < m_ui.chkVol.size(); ++k)
+                m_ui.chkVol[k]->setChecked(withheld[k] == 1);
+        }
+    }
+
+    // The gross pay box and Calculate Taxes for the row the cursor entered.
+    void showRowFigures(int row)
+    {
+        if (row < 1 || row > m_grid->maxRows())
+            return;
+        m_shell.run().PayrollEmployee = employeeOfText(m_grid->cellText(PayEmployeeColumn, row));
+        if (m_shell.run().PayrollEmployee == 0)
+            m_shell.run().PayrollEmployee = -1;
+        CalcGrossPay(row);
+        m_ui.cmdTaxes->setEnabled(!MoneyFromText(m_grid->cellText(PayNetPayColumn, row)).isZero());
     }
 
     int employeeOfText(const QString& text)
@@ -250,13 +345,8 @@ private:
             focusGridCell(m_grid, 1, row - 1, true);
             return;
         }
-        if (mode == 1) {
-            m_shell.run().PayrollEmployee = employeeOfText(m_grid->cellText(PayEmployeeColumn, row));
-            if (m_shell.run().PayrollEmployee == 0)
-                m_shell.run().PayrollEmployee = -1;
-            CalcGrossPay(row);
-            m_ui.cmdTaxes->setEnabled(!MoneyFromText(m_grid->cellText(PayNetPayColumn, row)).isZero());
-        }
+        if (mode == 1)
+            showRowFigures(row);
     }
 
     void gridChange(int col, int row)
@@ -269,10 +359,10 @@ private:
 
     // Escape put back the value before one that OK refused: the row is a
     // change only while another value the student typed stands in it, or
-    // the taxes worked out for it.
+    // the program wrote work in for the student there.
     void refusedValueWithdrawn(int, int row)
     {
-        if (row == m_changedRow && row != m_taxedRow && !m_grid->rowHoldsEdits(row))
+        if (row == m_changedRow && row != m_workWrittenRow && !m_grid->rowHoldsEdits(row))
             m_changedRow = 0;
     }
 
@@ -302,7 +392,7 @@ private:
         if (newRow != -1 && !ranOk)
             m_ui.cmdPayDelete->setEnabled(newRow <= count());
         if (newRow != row)
-            m_lastChosen = 0;
+            m_lastChosen = {};
         if (col == 1 && newCol != 1) {
             const QString date = trimBlanks(m_grid->cellText(1, row));
             if (row == 1 || date != trimBlanks(m_grid->cellText(1, row - 1)))
@@ -317,18 +407,28 @@ private:
         restoreEmployeeCell(row);
         const QString text = trimBlanks(m_grid->cellText(PayEmployeeColumn, row));
         const int match = employeeOfText(text);
-        if (match > 0 && m_lastChosen != 0 && m_lastChosen != match) {
-            for (int c = PayFirstAmountColumn; c <= PayLastAmountColumn; ++c)
-                m_grid->setCellText(c, row, QString());
+        const CompanyData& c = company();
+        const QString number = match > 0 ? c.Employees[match].Number.trimmed() : QString();
+        if (match > 0 && m_lastChosen.made && m_lastChosen.number != number) {
+            for (int col = PayFirstAmountColumn; col <= PayLastAmountColumn; ++col)
+                m_grid->setCellText(col, row, QString());
         }
         if (newRow == row)
-            m_lastChosen = match > 0 ? match : (text.isEmpty() ? 0 : -1);
+            m_lastChosen = match > 0 || !text.isEmpty() ? Choice { true, number } : Choice {};
         if (match <= 0)
             return;
-        const CompanyData& c = company();
         const Employee& employee = c.Employees[match];
-        if (MoneyFromText(m_grid->cellText(4, row)).isZero() && employee.Salary > Money())
-            m_grid->setCellText(4, row, employee.Salary.toPlainString());
+        // A salary as it was filled for this employee follows the record:
+        // the employee chosen again after a change of salary brings the new one.
+        const QString salary = m_grid->cellText(4, row);
+        const bool asFilled
+            = m_filledSalary.row == row && m_filledSalary.number == number && m_filledSalary.text == salary;
+        if ((MoneyFromText(salary).isZero() && employee.Salary > Money()) || asFilled) {
+            const QString now = employee.Salary > Money() ? employee.Salary.toPlainString() : QString();
+            if (now != salary)
+                m_grid->setCellText(4, row, now);
+            m_filledSalary = now.isEmpty() ? FilledSalary {} : FilledSalary { row, number, m_grid->cellText(4, row) };
+        }
         auto& withheld = m_shell.run().WithheldDeductions;
         for (int k = 1; k <= 3; ++k) {
             for (int t = c.PayrollTransactionCount(); t >= 1; --t) {
@@ -409,7 +509,7 @@ private:
             for (const auto& [col, amount] : cells)
                 m_grid->setCellText(col, row, amount.toPlainString());
             m_changedRow = row;
-            m_taxedRow = row;
+            m_workWrittenRow = row;
         }
         focusGridCell(m_grid, std::max(m_grid->activeColumn(), 1), row, true);
         CalcGrossPay(row);
@@ -516,12 +616,32 @@ private:
     Shell& m_shell;
     const PayrollPage::Controls& m_ui;
     SpreadGrid* m_grid;
+    // The employee last chosen on the current row, by number, since a
+    // refill may move the employees: made with no number for a text that
+    // matches nobody.
+    struct Choice {
+        bool made = false;
+        QString number;
+    };
+    // The salary the choice of an employee filled in, while the cell holds it.
+    struct FilledSalary {
+        int row = 0;
+        QString number;
+        QString text;
+    };
+
     bool m_filling = false;
     int m_changedRow = 0;
-    int m_taxedRow = 0; // the row Calculate Taxes last filled
+    // The row whose work the program wrote in for the student (the taxes
+    // worked out, or its texts kept over a refill): a change whatever
+    // Escape puts back.
+    int m_workWrittenRow = 0;
     int m_currentRow = 0;
     int m_currentCol = 0;
-    int m_lastChosen = 0; // -1: a text that matches no employee
+    Choice m_lastChosen;
+    FilledSalary m_filledSalary;
+    // What the employees' names in the grid stood for when it was filled.
+    QList<PayrollEmployeeName> m_named;
     QColor m_savedBack;
     Money m_gross;
 };
@@ -676,7 +796,7 @@ void PayrollPage::activated()
     m_ui.grdPayTrans->setMinimumWidth(twipsToPixels(8895));
     pageChanged();
     if (m_shell.run().EmployeesChanged == -1)
-        m_work->refill();
+        m_work->refillKeepingWork();
 }
 
 void PayrollPage::pageChanged()
@@ -711,6 +831,11 @@ void PayrollPage::shown()
 bool PayrollPage::closing()
 {
     return m_work->closing();
+}
+
+bool PayrollPage::mayLeave()
+{
+    return m_work->mayLeave();
 }
 
 QAbstractButton* PayrollPage::defaultButton() const

@@ -52,6 +52,7 @@ public:
     void entering() override;
     void shown() override;
     bool closing() override;
+    bool mayLeave() override;
     QAbstractButton* defaultButton() const override;
     QAbstractButton* cancelButton() const override;
     void pageChanged() override;

@@ -69,6 +69,44 @@ PayrollGridRows payrollGridRows(const CompanyData& company)
     return grid;
 }
 
+QList<PayrollEmployeeName> payrollEmployeeNames(const CompanyData& company)
+{
+    QList<PayrollEmployeeName> names;
+    for (const Employee& e : company.Employees)
+        names.append({ e.Number.trimmed(), e.Name.trimmed() });
+    return names;
+}
+
+QString followedEmployeeName(const QString& text, const QList<PayrollEmployeeName>& named, const CompanyData& company)
+{
+    // The grid's names are the table's trimmed names, the first of equal
+    // names standing for them all, as the page reads them.
+    const QString name = trimBlanks(text);
+    if (name.isEmpty())
+        return text;
+    for (const PayrollEmployeeName& before : named) {
+        if (before.Name != name)
+            continue;
+        const int now = FindEmployee(company, before.Number);
+        return now > 0 ? company.Employees[now].Name.trimmed() : text;
+    }
+    return text;
+}
+
+PayrollGridRows mergeKeyedPayrollRows(const PayrollGridRows& stored, const QList<KeyedPayrollRow>& keyed,
+    const QList<PayrollEmployeeName>& named, const CompanyData& company)
+{
+    PayrollGridRows grid = stored;
+    for (const KeyedPayrollRow& row : keyed) {
+        if (row.Row < 1 || row.Row > grid.Rows.size())
+            continue;
+        auto& texts = grid.Rows[row.Row - 1];
+        texts = row.Texts;
+        texts[2] = followedEmployeeName(row.Texts[2], named, company);
+    }
+    return grid;
+}
+
 PayrollOkResult checkPayrollRow(const CompanyData& company, const PayrollRowSnapshot& row, bool taxesConfirmed)
 {
     PayrollOkResult result;

@@ -36,6 +36,33 @@ QString proposedCheckNumber(const CompanyData& company);
 // The net pay of a stored transaction: its gross pay less every amount withheld.
 Money storedNetPay(const PayrollTransaction& t);
 
+// Each employee's number and trimmed name, in table order: what the names
+// in the grid stood for when it was filled.
+struct PayrollEmployeeName {
+    QString Number;
+    QString Name;
+};
+QList<PayrollEmployeeName> payrollEmployeeNames(const CompanyData& company);
+
+// A name shown as it stood for an employee of `named`, shown again for the
+// employee of that number as the table holds it now: the new name after a
+// rename; as it stands when that employee is gone, or when it named nobody.
+QString followedEmployeeName(const QString& text, const QList<PayrollEmployeeName>& named, const CompanyData& company);
+
+// A row the student is keying (a new row, or a stored one typed over): its
+// texts as the grid holds them, by column from 1.
+struct KeyedPayrollRow {
+    int Row = 0;
+    std::array<QString, PayrollGridColumns + 1> Texts;
+};
+
+// The grid filled again after the employees changed: the stored rows and
+// the entry row as the tables give them now, and each row being keyed as it
+// stands, its employee's name followed to the record it named
+// (followedEmployeeName). A keyed row the grid no longer has is dropped.
+PayrollGridRows mergeKeyedPayrollRows(const PayrollGridRows& stored, const QList<KeyedPayrollRow>& keyed,
+    const QList<PayrollEmployeeName>& named, const CompanyData& company);
+
 // A payroll row as OK reads it.
 struct PayrollRowSnapshot {
     int Row = 0; // grid row

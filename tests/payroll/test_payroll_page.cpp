@@ -3,7 +3,9 @@
 // next check number proposed and the check form filled, its Print handing
 // the cursor back; an employee picked by typing, with the salary and
 // deduction defaults; a journal check closing the payroll check; Delete
-// with both answers; "Record changes?" with both answers.
+// with both answers; "Record changes?" with both answers, also as the page
+// is left by a tab; the rows being keyed kept when the employees change in
+// another window; the boxes below the grid after every fill.
 #include "documents/frmOTrans.h"
 #include "graphs/frmCheck.h"
 #include "journal/frmTrans.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -49,9 +52,37 @@ private:
         QTest::keyClick(QApplication::focusWidget(), k, modifiers);
     }
 
-    // Two salary checks to Bob Baker, 1001 and 1002.
+    // The student comes back to the window from another work window.
+    void activateAgain()
+    {
+        QMdiSubWindow* frame = m_form->registry().frameOf(u"frmOTrans"_s);
+        frame->mdiArea()->setActiveSubWindow(nullptr);
+        frame->mdiArea()->setActiveSubWindow(frame);
+        QApplication::processEvents();
+    }
+
+    // The window opened on the payroll page over Bob's two checks.
+    frmOTrans* openOverBobsChecks()
+    {
+        twoChecksToBob();
+        return open();
+    }
+    static const PayrollPage::Controls& payroll(frmOTrans* w) { return w->page<PayrollPage>(PayrollPageIndex)->ui(); }
+
+    // Two salary checks to Bob Baker, 1001 and 1002, Bob paid 1000.00 a
+    // period; Cal Cole paid 2000.00, with no pay on file.
     void twoChecksToBob()
     {
+        CompanyData& c = company();
+        c.Employees[2].Salary = Money::fromUnits(1000);
+        c.Employees[2].HourlyRate = Money();
+        Employee& cal = *c.Employees.append();
+        cal.Number = u"3"_s;
+        cal.Name = u"Cal Cole"_s;
+        cal.Salary = Money::fromUnits(2000);
+        cal.PayPeriods = 12;
+        cal.Allowances = 1;
+        cal.MaritalStatus = Single;
         for (const QString& check : { u"1001"_s, u"1002"_s }) {
             PayrollTransaction& t = *company().PayrollTransactions.append();
             t.EmployeeNumber = u"2"_s;
@@ -559,16 +590,272 @@ private slots:
         QTRY_VERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
     }
 
-    // A command that sends the cursor to the new-entry row (coming back to
-    // the page, Delete answered No, the payroll check printed) leaves a
+    // Employees changed in Account Maintenance (renamed, a new salary, a
+    // change it refused, which marks them changed all the same, one deleted),
+    // then the window active again: the row being keyed stays as it stands
+    // (the salary filled as filled, the name followed to its record), the
+    // cursor and an edit still being typed with it, the Gross box showing
+    // it; the other rows follow the table. OK then judges the row as shown.
+    void anEmployeeChangeKeepsTheRowBeingKeyed_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("change");
+        for (const char* change : { "rename", "salary", "refused", "deleted" })
+            QTest::addRow("a new row, %s", change) << u"new row"_s << QString::fromLatin1(change);
+        for (const char* change : { "rename", "salary", "refused" })
+            QTest::addRow("a stored row typed over, %s", change) << u"stored row"_s << QString::fromLatin1(change);
+        QTest::newRow("a salary still being typed, rename") << u"still typed"_s << u"rename"_s;
+    }
+    void anEmployeeChangeKeepsTheRowBeingKeyed()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, change);
+        CompanyData& c = company();
+        frmOTrans* w = openOverBobsChecks();
+        QVERIFY(w);
+        const PayrollPage::Controls& ui = payroll(w);
+        SpreadGrid* grid = ui.grdPayTrans;
+        const bool newRow = work == u"new row"_s;
+        const int row = newRow ? 3 : 1;
+        // The new row: Cal chosen (his salary filled in), check 201.
+        if (newRow) {
+            key(Qt::Key_Tab);
+            keys(u"c"_s);
+            key(Qt::Key_Tab);
+            keys(u"201"_s);
+            key(Qt::Key_Tab);
+        } else {
+            focusGridCell(grid, 4, 1, true);
+            keys(work == u"still typed"_s ? u"22"_s : u"2200"_s);
+            if (work != u"still typed"_s)
+                key(Qt::Key_Tab);
+        }
+        const int column = grid->activeColumn();
+        const QString salary = newRow ? u"2000.00"_s : u"2200.00"_s;
+        const int employee = newRow ? 3 : 2;
+        if (change == u"rename"_s)
+            c.Employees[employee].Name = newRow ? u"Calvin Cole"_s : u"Robert Baker"_s;
+        else if (change == u"salary"_s)
+            c.Employees[employee].Salary = Money::fromUnits(2500);
+        else if (change == u"deleted"_s)
+            c.Employees.remove(employee);
+        m_state->run.EmployeesChanged = -1;
+        activateAgain();
+
+        QCOMPARE(m_state->run.EmployeesChanged, 0);
+        QCOMPARE(messages(), QStringList());
+        const QString name = change != u"rename"_s ? (newRow ? u"Cal Cole"_s : u"Bob Baker"_s)
+            : newRow                               ? u"Calvin Cole"_s
+                                                   : u"Robert Baker"_s;
+        QCOMPARE(grid->cellText(2, row), name);
+        QCOMPARE(grid->cellText(3, row), newRow ? u"201"_s : u"1001"_s);
+        // The rows not being keyed as the table has them.
+        QCOMPARE(grid->cellText(2, 2), change == u"rename"_s && !newRow ? u"Robert Baker"_s : u"Bob Baker"_s);
+        QCOMPARE(grid->cellText(3, 2), u"1002"_s);
+        QCOMPARE(grid->activeRow(), row);
+        QCOMPARE(grid->activeColumn(), column);
+        QVERIFY(grid->isEditing());
+        if (work == u"still typed"_s) {
+            keys(u"00"_s);
+            key(Qt::Key_Tab);
+        }
+        QCOMPARE(grid->cellText(4, row), salary);
+        // A deleted employee's row shows no gross pay, as any name matching nobody.
+        QCOMPARE(ui.lblGross->text().trimmed(), change == u"deleted"_s ? QString() : salary);
+        if (change != u"deleted"_s)
+            QVERIFY(ui.cmdTaxes->isEnabled());
+        // The names to choose from follow the table.
+        focusGridCell(grid, 2, row, true);
+        QStringList names;
+        for (const Employee& e : c.Employees)
+            names << e.Name.trimmed();
+        QCOMPARE(grid->cellFormat(2, row).items.mid(1), names);
+        // Bob chosen instead: the amounts filled for Cal go first, as before the refill.
+        if (change == u"refused"_s && newRow) {
+            keys(u"b"_s);
+            key(Qt::Key_Tab);
+            QCOMPARE(grid->cellText(4, row), u"1000.00"_s);
+            focusGridCell(grid, 2, row, true);
+            keys(u"c"_s);
+            key(Qt::Key_Tab);
+            QCOMPARE(grid->cellText(4, row), u"2000.00"_s);
+        }
+        // Cal chosen again brings his new salary; a salary typed stays.
+        int recorded = newRow ? 2000 : 2200;
+        if (change == u"salary"_s) {
+            recorded = newRow ? 2500 : 2200;
+            keys(newRow ? u"c"_s : u"b"_s);
+            key(Qt::Key_Tab);
+            QCOMPARE(grid->cellText(4, row), newRow ? u"2500.00"_s : u"2200.00"_s);
+        }
+
+        const int stored = c.PayrollTransactionCount();
+        m_services->messages.answers.enqueue(MsgAnswer::Yes); // taxes were not calculated: go on
+        QTest::mouseClick(ui.cmdPayOk, Qt::LeftButton);
+        if (change == u"deleted"_s) {
+            QCOMPARE(messages(), QStringList { u"An employee must be selected."_s });
+            QCOMPARE(c.PayrollTransactionCount(), stored);
+            return;
+        }
+        QCOMPARE(messages().value(0), u"Taxes were not calculated.  Continue anyway?"_s);
+        QCOMPARE(c.PayrollTransactionCount(), stored + (newRow ? 1 : 0));
+        const PayrollTransaction& t = c.PayrollTransactions[row];
+        QCOMPARE(t.EmployeeNumber.trimmed(), QString::number(employee));
+        QCOMPARE(t.Salary, Money::fromUnits(recorded));
+        QCOMPARE(t.CheckNumber.trimmed(), newRow ? u"201"_s : u"1001"_s);
+    }
+
+    // Every fill of the grid (the window active again after the employees
+    // changed, No to "Record changes?", Delete either way) leaves the Gross
+    // box and Calculate Taxes showing the row the cursor is in, and the
+    // Voluntary Deductions boxes what is chosen; ticks not yet confirmed in
+    // the frame the student has open stay over a refill on activation.
+    void theBoxesShowTheRowAfterEveryFill_data()
+    {
+        QTest::addColumn<QString>("fill");
+        for (const char* fill : { "activation", "No", "Delete, Yes", "Delete, No" })
+            QTest::newRow(fill) << QString::fromLatin1(fill);
+    }
+    void theBoxesShowTheRowAfterEveryFill()
+    {
+        QFETCH(QString, fill);
+        m_state->run.WithheldDeductions = { 1, 0, 0 };
+        frmOTrans* w = openOverBobsChecks();
+        QVERIFY(w);
+        const PayrollPage::Controls& ui = payroll(w);
+        SpreadGrid* grid = ui.grdPayTrans;
+        focusGridCell(grid, 4, 1, true);
+        // Only looked at on activation: the row is not being keyed.
+        if (fill != u"activation"_s) {
+            keys(u"1500"_s);
+            key(Qt::Key_Tab);
+        }
+        QTRY_VERIFY(!ui.lblGross->text().trimmed().isEmpty());
+        QVERIFY(ui.cmdTaxes->isEnabled());
+        QTest::mouseClick(ui.cmdDoDeduct, Qt::LeftButton);
+        QVERIFY(ui.frameded->isVisible());
+        // On its box: the box is wider than its caption.
+        QTest::mouseClick(ui.chkVol[1], Qt::LeftButton, {}, QPoint(8, ui.chkVol[1]->height() / 2));
+        QVERIFY(ui.chkVol[1]->isChecked());
+
+        if (fill == u"activation"_s) {
+            m_state->run.EmployeesChanged = -1;
+            activateAgain();
+        } else if (fill == u"No"_s) {
+            m_services->messages.answers.enqueue(MsgAnswer::No);
+            QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(1, 3).center());
+        } else {
+            const bool yes = fill == u"Delete, Yes"_s;
+            m_services->messages.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+            if (!yes)
+                m_services->messages.answers.enqueue(MsgAnswer::No); // the change is dropped as the cursor goes
+            QTest::mouseClick(ui.cmdPayDelete, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        QCOMPARE(company().PayrollTransactions[1].Salary, Money::fromUnits(1000));
+        QCOMPARE(grid->activeRow(), company().PayrollTransactionCount() + 1);
+        QCOMPARE(ui.lblGross->text().trimmed(), QString());
+        QVERIFY(!ui.cmdTaxes->isEnabled());
+        QVERIFY(ui.chkVol[0]->isChecked());
+        QCOMPARE(ui.chkVol[1]->isChecked(), fill == u"activation"_s);
+    }
+
+    // Leaving the page by a tab (a click or its letter) with a stored row
+    // typed over or a new row keyed asks its Close's "Record changes?",
+    // which stands until answered: Yes records the row (a row it cannot
+    // record keeps the page, the cursor in the cell refused), No drops it;
+    // the page then shows what is recorded, and coming back asks nothing.
+    void leavingThePageByATabAsksAboutTheRow_data()
+    {
+        QTest::addColumn<bool>("byLetter");
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<bool>("yes");
+        for (const bool letter : { false, true }) {
+            const char* way = letter ? "letter" : "click";
+            for (const char* work : { "stored row", "new row" }) {
+                QTest::addRow("%s, %s, Yes", way, work) << letter << QString::fromLatin1(work) << true;
+                QTest::addRow("%s, %s, No", way, work) << letter << QString::fromLatin1(work) << false;
+            }
+        }
+        QTest::newRow("click, a row Yes cannot record") << false << u"no pay"_s << true;
+        QTest::newRow("click, nothing changed") << false << u"none"_s << true;
+    }
+    void leavingThePageByATabAsksAboutTheRow()
+    {
+        QFETCH(bool, byLetter);
+        QFETCH(QString, work);
+        QFETCH(bool, yes);
+        CompanyData& c = company();
+        frmOTrans* w = openOverBobsChecks();
+        QVERIFY(w);
+        const PayrollPage::Controls& ui = payroll(w);
+        SpreadGrid* grid = ui.grdPayTrans;
+        if (work == u"stored row"_s) {
+            focusGridCell(grid, 4, 1, true);
+            keys(u"2200"_s);
+            key(Qt::Key_Tab);
+        } else if (work != u"none"_s) {
+            // Cal with his salary, or Ann, paid by the hour, with no hours.
+            key(Qt::Key_Tab);
+            keys(work == u"new row"_s ? u"c"_s : u"a"_s);
+            key(Qt::Key_Tab);
+        }
+        const bool asked = work != u"none"_s;
+        const bool refused = work == u"no pay"_s;
+        m_services->messages.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        if (yes && !refused)
+            m_services->messages.answers.enqueue(MsgAnswer::Yes); // taxes were not calculated: go on
+        m_form->setControlEnabled(u"itmCurrentPay"_s, false);
+        if (byLetter) {
+            key(Qt::Key_T, Qt::AltModifier);
+        } else {
+            QTabBar* bar = w->ui().tabReconcile->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(BankPageIndex).center());
+        }
+        QApplication::processEvents();
+
+        QCOMPARE(messages().value(0), asked ? u"Record changes?"_s : QString());
+        if (asked)
+            QCOMPARE(m_services->messages.shown.first().buttons, MsgButtons::YesNoMustAnswer);
+        if (refused) {
+            QCOMPARE(messages().value(1), u"Net pay is zero or negative!"_s);
+            QCOMPARE(w->ui().tabReconcile->activeTab(), int(PayrollPageIndex));
+            QCOMPARE(grid->cellText(2, 3), u"Ann Archer"_s);
+            QCOMPARE(grid->activeRow(), 3);
+            QCOMPARE(grid->activeColumn(), 5);
+            QCOMPARE(c.PayrollTransactionCount(), 2);
+            return;
+        }
+        QCOMPARE(w->ui().tabReconcile->activeTab(), int(BankPageIndex));
+        const bool recorded = asked && yes;
+        QCOMPARE(c.PayrollTransactions[1].Salary, Money::fromUnits(recorded && work == u"stored row"_s ? 2200 : 1000));
+        QCOMPARE(c.PayrollTransactionCount(), recorded && work == u"new row"_s ? 3 : 2);
+        QCOMPARE(m_state->run.DataChanged, recorded ? -1 : 0);
+        // The page as recorded: the boxes below the grid show the entry row.
+        const int entry = c.PayrollTransactionCount() + 1;
+        QCOMPARE(grid->cellText(4, 1), recorded && work == u"stored row"_s ? u"2200.00"_s : u"1000.00"_s);
+        QCOMPARE(grid->cellText(2, entry), QString());
+        QCOMPARE(ui.lblGross->text().trimmed(), QString());
+        QVERIFY(!ui.cmdTaxes->isEnabled());
+
+        m_services->messages.shown.clear();
+        w->ui().tabReconcile->setActiveTab(PayrollPageIndex);
+        QCOMPARE(grid->activeRow(), entry);
+        QTest::mouseClick(ui.cmdPayClose, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
+    }
+
+    // A command that sends the cursor to the new-entry row (another page
+    // chosen, Delete answered No, the payroll check printed) leaves a
     // changed row as a click there would: "Record changes?" first, with the
     // cursor still in the row.
     void aChangedRowIsOfferedBeforeTheCursorGoesToTheNewEntryRow_data()
     {
         QTest::addColumn<int>("command"); // 0 another page and back, 1 Delete, 2 the check's Print
         QTest::addColumn<bool>("yes");
-        QTest::newRow("page entered again, No") << 0 << false;
-        QTest::newRow("page entered again, Yes") << 0 << true;
+        QTest::newRow("another page and back, No") << 0 << false;
+        QTest::newRow("another page and back, Yes") << 0 << true;
         QTest::newRow("Delete answered No, Yes") << 1 << true;
         QTest::newRow("Delete answered No, No") << 1 << false;
         QTest::newRow("check printed, No") << 2 << false;

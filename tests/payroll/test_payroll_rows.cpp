@@ -1,12 +1,15 @@
 // The payroll page's rows: the stored transactions with their blanks and net
-// pay, the yellow rows, the entry row's proposals; OK's refusals in order and
-// the transaction it stores.
+// pay, the yellow rows, the entry row's proposals; the rows being keyed kept
+// over a refill after the employees changed; OK's refusals in order and the
+// transaction it stores.
 #include "data/AppState.h"
 #include "payroll/PayrollRows.h"
 #include "tests/support/CaseTrace.h"
 #include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace corvana;
 using namespace Qt::StringLiterals;
@@ -120,6 +123,77 @@ TEST_F(PayrollRowsTest, CheckNumberProposals)
         addPay(u"1"_s, tc.last, 1000, 0);
         EXPECT_EQ(proposedCheckNumber(c), tc.proposed) << tc.last.toStdString();
     }
+}
+
+// The grid filled again after the employees changed, with rows being keyed:
+// each case changes the employees after the grid was filled and keys a row
+// (its employee's name, salary and check number); the keyed row stands as
+// keyed with its name followed to its record, every other row as the tables
+// give it now.
+TEST_F(PayrollRowsTest, KeyedRowsStayAsTheyStandWhenTheEmployeesChange)
+{
+    c.Employees[2].Salary = cents(200000);
+    addPay(u"2"_s, u"1001"_s, 200000, 0).Salary = cents(200000);
+    addPay(u"2"_s, u"1002"_s, 200000, 0).Salary = cents(200000);
+    struct Case {
+        const char* name;
+        std::function<void(CompanyData&)> change;
+        int row; // 1 and 2 stored, 3 the entry row
+        QString employee, salary;
+        QString shown; // the keyed row's name after the refill
+    };
+    const Case cases[] = {
+        { "a new row's employee renamed", [](CompanyData& k) { k.Employees[2].Name = u"Robert Baker"_s; }, 3,
+            u"Bob Baker"_s, u"2000.00"_s, u"Robert Baker"_s },
+        { "a stored row typed over, its employee renamed",
+            [](CompanyData& k) { k.Employees[2].Name = u"Robert Baker"_s; }, 1, u"Bob Baker"_s, u"2200.00"_s,
+            u"Robert Baker"_s },
+        { "the salary filled stays over a new salary", [](CompanyData& k) { k.Employees[2].Salary = cents(250000); }, 3,
+            u"Bob Baker"_s, u"2000.00"_s, u"Bob Baker"_s },
+        { "a change refused: nothing stored", [](CompanyData&) {}, 1, u"Bob Baker"_s, u"2200.00"_s, u"Bob Baker"_s },
+        { "the employee deleted: the name stays for OK to judge", [](CompanyData& k) { k.Employees.remove(1); }, 3,
+            u"Ann Archer"_s, QString(), u"Ann Archer"_s },
+        { "an employee added before: the name by its number",
+            [](CompanyData& k) {
+                Employee first;
+                first.Number = u"0"_s;
+                first.Name = u"Bob Baker"_s;
+                k.Employees.insert(1, first);
+                k.Employees[3].Name = u"Bob B. Baker"_s;
+            },
+            3, u"Bob Baker"_s, u"2000.00"_s, u"Bob B. Baker"_s },
+        { "a name that named nobody stays as typed", [](CompanyData&) {}, 3, u"Zed"_s, QString(), u"Zed"_s },
+    };
+    const QList<PayrollEmployeeName> named = payrollEmployeeNames(c);
+    const PayrollGridRows before = payrollGridRows(c);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto changed = makeAppState();
+        CompanyData& now = changed->company;
+        now = c;
+        k.change(now);
+        KeyedPayrollRow keyed { k.row, before.Rows[k.row - 1] };
+        keyed.Texts[2] = k.employee;
+        keyed.Texts[3] = u"201"_s;
+        keyed.Texts[4] = k.salary;
+        const PayrollGridRows stored = payrollGridRows(now);
+        const PayrollGridRows merged = mergeKeyedPayrollRows(stored, { keyed }, named, now);
+        ASSERT_EQ(merged.Rows.size(), stored.Rows.size());
+        EXPECT_EQ(merged.YellowRows, stored.YellowRows);
+        for (int r = 1; r <= merged.Rows.size(); ++r) {
+            SCOPED_TRACE(r);
+            if (r != k.row) {
+                EXPECT_EQ(merged.Rows[r - 1], stored.Rows[r - 1]);
+                continue;
+            }
+            auto expected = keyed.Texts;
+            expected[2] = k.shown;
+            EXPECT_EQ(merged.Rows[r - 1], expected);
+        }
+    }
+    // A keyed row the grid no longer has goes.
+    const KeyedPayrollRow gone { 5, {} };
+    EXPECT_EQ(mergeKeyedPayrollRows(before, { gone }, named, c).Rows, before.Rows);
 }
 
 TEST_F(PayrollRowsTest, OkRefusesInOrder)

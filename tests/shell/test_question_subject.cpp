@@ -241,6 +241,8 @@ private slots:
     // back on the payroll page, the cursor in the row, then asks the bank
     // page's question on the bank page with the balance still typed there;
     // Report Selection, opened since, stays until its own turn to close.
+    // (A tab chosen asks about the payroll row as the page is left: only the
+    // program's own turn to the bank page leaves the row keyed behind it.)
     void otherActivitiesShowsEachPageItAsksAbout()
     {
         makeCompany(company(), run(), CompanyKind::Service);
@@ -254,8 +256,7 @@ private slots:
         focusGridCell(payroll, 3, 1, true);
         QTest::keyClicks(QApplication::focusWidget(), u"1009"_s);
         key(Qt::Key_Tab);
-        QTabBar* bar = w->ui().tabReconcile->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(BankPageIndex).center());
+        w->ui().tabReconcile->setActiveTab(BankPageIndex);
         QApplication::processEvents();
         QCOMPARE(w->ui().tabReconcile->activeTab(), int(BankPageIndex));
         NumericEdit* balance = w->page<BankReconciliationPage>(BankPageIndex)->ui().txtAmount[15];
