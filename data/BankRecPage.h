@@ -33,6 +33,10 @@ struct BankRecPage {
     QString AdjustedBankBalance;
     // -1 while the page holds changes that were not recorded.
     int BankDataChanged = 0;
+    // The student typed into the checkbook balance since the page was shown
+    // or cleared: a journal change then leaves the figure as typed instead of
+    // taking the ledger's balance again.
+    bool CheckbookBalanceTyped = false;
     // The stored check lists as they stood when the page was shown: Close
     // answered No puts both back whole.
     std::array<QString, MaxCheckLines + 1> SavedOutstandingChecks {};

@@ -179,6 +179,9 @@ int PlaceJournalEntry(CompanyData& company, RunState& run, const QList<JournalLi
     for (int k = 0; k < n; ++k)
         postLine(company, run, lines[p + k], +1);
     run.DataChanged = -1;
+    // Whatever wrote the entry, the bank page brings its checks and its
+    // checkbook balance up to date on its window's next activation.
+    run.JournalPosted = -1;
     return p;
 }
 
@@ -216,6 +219,8 @@ int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo)
     const int position = static_cast<int>(first - lines.begin()) + 1;
 
     PostJournalEntry(company, run, -1, entryNo);
+    // A deletion changes the bank page's checks and cash balance as a posting does.
+    run.JournalPosted = -1;
 
     // Checks written by the entry leave both bank-reconciliation lists.
     const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);

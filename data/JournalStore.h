@@ -56,15 +56,17 @@ StoreResult StoreJournalEntry(
 // that number are not posted again. The other fields of the lines are stored
 // as given. A block that would pass the 616 lines is refused whole: nothing
 // changes and the answer is 0. Otherwise answers the position of its first
-// line; sets DataChanged when it stored a line. Every writer of journal lines
-// goes through here (StoreJournalEntry, the business documents' plans), so
-// date order, numbering, the limit and the postings hold for all of them.
+// line; sets DataChanged and JournalPosted when it stored a line. Every
+// writer of journal lines goes through here (StoreJournalEntry, the business
+// documents' plans), so date order, numbering, the limit and the postings
+// hold for all of them.
 int PlaceJournalEntry(
     CompanyData& company, RunState& run, const QList<JournalLine>& lines, int entryNo, int replacedAt);
 // Reverses and removes every line of an entry, and takes its checks off the
 // outstanding and journal check lists (matched on the reference's first six
-// characters, as check lines carry them); answers the index its first line
-// had, or 0 when no line carries entryNo (nothing changes then).
+// characters, as check lines carry them); sets JournalPosted, so that the
+// bank page lets the checks go; answers the index its first line had, or 0
+// when no line carries entryNo (nothing changes then).
 int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo);
 // Adds sign x amount of each of the entry's lines to the account balances,
 // and to the customer or vendor named on a receivable or payable line (the

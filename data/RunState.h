@@ -55,6 +55,9 @@ struct RunState {
     std::array<PayrollPeriodTotals, PayKinds> PayrollTotals {};
     std::array<int, 5> JournalUnavailable {}; // 0 to 4
     QString PurchasesJournalCode;
+    // -1 once a journal entry was posted, changed or deleted (the journal
+    // store sets it; a refused general or cash payments posting too) until
+    // the bank page's lists are next filled.
     int JournalPosted = 0;
     int JournalReload = 0;
     int EmployeesChanged = 0;

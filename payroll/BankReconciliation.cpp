@@ -89,6 +89,7 @@ void showBankPage(CompanyData& company, RunState& run, BankRecPage& page)
     page.SavedOutstandingChecks = bank.OutstandingChecks;
     page.SavedJournalChecks = bank.JournalChecks;
     proposeCheckbookBalance(company, page);
+    page.CheckbookBalanceTyped = false;
     page.BankDataChanged = 0;
     CalcReconciliation(page, bank);
 }
@@ -107,6 +108,8 @@ void refreshBankLists(CompanyData& company, RunState& run, BankRecPage& page)
     page.PaymentsIndex = payment.isEmpty() ? -1 : static_cast<int>(page.Payments.indexOf(payment));
     page.OutstandingIndex = outstanding.isEmpty() ? -1 : static_cast<int>(page.Outstanding.indexOf(outstanding));
     followJournals(page, merge);
+    if (!page.CheckbookBalanceTyped)
+        proposeCheckbookBalance(company, page);
     CalcReconciliation(page, company.BankRec);
 }
 
@@ -119,6 +122,8 @@ void setBankAmount(BankRecPage& page, BankRecData& bank, int index, const QStrin
         return;
     amount = text;
     page.BankDataChanged = -1;
+    if (index == BrCheckbookBalance)
+        page.CheckbookBalanceTyped = true;
     CalcReconciliation(page, bank);
 }
 
@@ -163,6 +168,7 @@ void clearBankPage(CompanyData& company, RunState& run, BankRecPage& page)
         bank.OutstandingChecks[static_cast<std::size_t>(i)].clear();
     setBankLists(page, FillBankRecLists(company, run, BankRecRefresh));
     proposeCheckbookBalance(company, page);
+    page.CheckbookBalanceTyped = false;
     CalcReconciliation(page, bank);
 }
 

@@ -30,13 +30,16 @@ void CalcReconciliation(BankRecPage& page, BankRecData& bank);
 // balance from the cash account when the chart holds it, nothing changed.
 void showBankPage(CompanyData& company, RunState& run, BankRecPage& page);
 
-// After a journal posting: the journals' new checks join the lists, the
-// checks whose entries were deleted leave them, and every other check stays
-// where the page has it, moved or not (mergeBankRecLists); what Close's No
-// puts back follows the journals too, and the balances are recomputed.
+// After a journal entry was posted, changed or deleted: the journals' new
+// checks join the lists, the checks whose entries were deleted leave them,
+// and every other check stays where the page has it, moved or not
+// (mergeBankRecLists); what Close's No puts back follows the journals too.
+// The checkbook balance takes the ledger's again unless the student typed
+// into it since the page was shown or cleared; the other amounts stay as
+// they are, and the balances are recomputed.
 void refreshBankLists(CompanyData& company, RunState& run, BankRecPage& page);
 
-// A change of an amount box by the user.
+// A change of an amount box by the user (of the checkbook balance: marked as typed).
 void setBankAmount(BankRecPage& page, BankRecData& bank, int index, const QString& text);
 
 // Select: the highlighted journal check moves to the end of the outstanding

@@ -93,6 +93,7 @@ void BankReconciliationPage::activated()
         run.BankPage.OutstandingIndex = m_ui.lstOutstanding->currentRow();
         refreshBankLists(m_shell.company(), run, run.BankPage);
         showBankState();
+        showAmountColours();
     }
 }
 

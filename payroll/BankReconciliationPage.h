@@ -41,8 +41,9 @@ public:
 
     const Controls& ui() const { return m_ui; }
 
-    // After a journal posting, the journals' new checks join the lists while
-    // the page is current; the amounts and moves not recorded stay.
+    // After a journal entry was posted, changed or deleted, the lists follow
+    // the journals while the page is current and the checkbook balance the
+    // ledger, unless typed into; the moves and other amounts not recorded stay.
     void activated() override;
     // The Report button as the document pages left it (off once a document is recorded).
     void entering() override;

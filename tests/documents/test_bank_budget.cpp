@@ -275,6 +275,105 @@ TEST_F(BankPageTest, AJournalPostingKeepsWhatThePageHolds)
     EXPECT_EQ(page.Outstanding, (QStringList { C103 }));
 }
 
+// A journal entry posted, changed or deleted while the page is shown, with
+// a bank balance typed and C103 moved to the outstanding checks: the store
+// asks for the refresh, the lists follow the journals, the checkbook balance
+// takes the ledger's cash balance unless the student typed into it, and the
+// move and the typed amount stay.
+TEST(BankPageAfterAJournalChange, ListsAndCheckbookBalanceFollowTheJournals)
+{
+    // An entry stored (new, or in place of entry `replaces`), debiting one
+    // account and crediting another; or, with `deletes`, that entry deleted.
+    struct Case {
+        const char* name;
+        int journal;
+        QString reference, debit, credit;
+        int units;
+        int replaces, deletes;
+        QStringList payments;
+        int64_t ledgerCents;
+    };
+    const QString C102Changed = line(u"C102"_s, u"Rent Expense"_s, u"80.00"_s);
+    const QString C104 = line(u"C104"_s, u"Utilities Expense"_s, u"10.00"_s);
+    const Case cases[] = {
+        { "a check posted", JournalCashPayments, u"C104"_s, u"620"_s, u"110"_s, 10, 0, 0, { C101, C102, C104 },
+            122456 },
+        { "a receipt posted", JournalCashReceipts, u"R2"_s, u"110"_s, u"410"_s, 40, 0, 0, { C101, C102 }, 127456 },
+        { "a check changed", JournalCashPayments, u"C102"_s, u"610"_s, u"110"_s, 80, 1, 0, { C101, C102Changed },
+            122956 },
+        { "a check deleted", 0, {}, {}, {}, 0, 0, 2, { C102 }, 128456 },
+    };
+    for (const Case& k : cases) {
+        for (const bool typed : { false, true }) {
+            SCOPED_TRACE(std::string(k.name) + (typed ? ", checkbook balance typed" : ""));
+            auto state = makeOtherActivitiesState();
+            CompanyData& c = state->company;
+            RunState& run = state->run;
+            BankRecPage& page = run.BankPage;
+            showBankPage(c, run, page);
+            ASSERT_EQ(page.Payments, (QStringList { C101, C102, C103 }));
+            setBankAmount(page, c.BankRec, BrBankBalance, u"350"_s);
+            if (typed)
+                setBankAmount(page, c.BankRec, BrCheckbookBalance, u"1000.00"_s);
+            page.PaymentsIndex = 2;
+            ASSERT_TRUE(selectBankCheck(page, c.BankRec));
+
+            if (k.deletes > 0) {
+                ASSERT_GT(DeleteJournalEntry(c, run, k.deletes), 0);
+            } else {
+                const Money amount = Money::fromUnits(k.units);
+                const JournalEntryInput entry { k.journal, u"03/12/08"_s, k.reference,
+                    { { k.debit, {}, amount, {} }, { k.credit, {}, {}, amount } } };
+                ASSERT_EQ(StoreJournalEntry(
+                              c, run, entry, k.replaces > 0, k.replaces > 0 ? k.replaces : GetNextEntryNumber(c)),
+                    StoreResult::Stored);
+            }
+            EXPECT_EQ(run.JournalPosted, -1);
+
+            refreshBankLists(c, run, page);
+            const Money checkbook = typed ? Money::fromUnits(1000) : Money::fromCents(k.ledgerCents);
+            EXPECT_EQ(c.Accounts[1].Balance, Money::fromCents(k.ledgerCents));
+            EXPECT_EQ(page.Amounts[BrCheckbookBalance], typed ? u"1000.00"_s : checkbook.toString(2));
+            EXPECT_EQ(page.AdjustedCheckbookBalance, FormatMoney(checkbook, AdjustedBalanceWidth));
+            EXPECT_EQ(c.BankRec.AdjustedCheckbookBalance, page.AdjustedCheckbookBalance);
+            EXPECT_EQ(page.Payments, k.payments);
+            EXPECT_EQ(page.Outstanding, (QStringList { C103 }));
+            EXPECT_EQ(page.Amounts[BrBankBalance], u"350"_s);
+            EXPECT_EQ(page.AdjustedBankBalance, u"    325.00"_s);
+            EXPECT_EQ(page.BankDataChanged, -1);
+            EXPECT_EQ(run.JournalPosted, 0);
+        }
+    }
+}
+
+// The typed checkbook balance is kept only until the page is cleared or
+// shown again; then a journal change proposes the ledger's balance again.
+TEST_F(BankPageTest, ClearingOrShowingAgainEndsTheTypedCheckbookBalance)
+{
+    for (const bool clear : { true, false }) {
+        SCOPED_TRACE(clear ? "cleared" : "shown again");
+        show();
+        setAmounts({ { BrCheckbookBalance, u"1000.00"_s } });
+        if (clear)
+            clearBankPage(c, run, page);
+        else
+            show();
+        ASSERT_EQ(page.Amounts[BrCheckbookBalance], c.Accounts[1].Balance.toString(2));
+        setAmounts({ { BrBankCharge1, u"5"_s } });
+        const int entry = GetNextEntryNumber(c);
+        ASSERT_EQ(StoreJournalEntry(c, run,
+                      { JournalCashPayments, u"03/12/08"_s, u"C110"_s,
+                          { { u"620"_s, {}, Money::fromUnits(1), {} }, { u"110"_s, {}, {}, Money::fromUnits(1) } } },
+                      false, entry),
+            StoreResult::Stored);
+        refreshBankLists(c, run, page);
+        EXPECT_EQ(page.Amounts[BrCheckbookBalance], c.Accounts[1].Balance.toString(2));
+        EXPECT_EQ(page.AdjustedCheckbookBalance,
+            FormatMoney(c.Accounts[1].Balance - Money::fromUnits(5), AdjustedBalanceWidth));
+        DeleteJournalEntry(c, run, entry);
+    }
+}
+
 TEST_F(BankPageTest, CloseWithNoPutsBackMoreThan201OutstandingLines)
 {
     c.JournalLines.clear();

@@ -85,6 +85,19 @@ protected:
         QVERIFY(dismissSplash());
     }
 
+    // The main window over that company instead, 1100 by 800, shown and
+    // active, the splash window gone; false when it could not be.
+    bool openMainFormOver(std::unique_ptr<AppState> state)
+    {
+        closeMainForm();
+        installFakes();
+        m_state = std::move(state);
+        m_state->run.AppTitle = QStringLiteral("Corvana");
+        makeMainForm();
+        m_form->resize(1100, 800);
+        return showMainForm() && dismissSplash();
+    }
+
     int store(int code, const QString& date, const QString& reference, QList<EntryLineInput> lines)
     {
         const int number = storeEntry(company(), run(), code, date, reference, std::move(lines));

@@ -124,13 +124,7 @@ class TestWindowRestore : public JournalWindowFixture
     // Other Activities open behind it on its purchase-order page when asked.
     frmTrans* openHarborJournal(bool otherActivitiesBehind)
     {
-        closeMainForm();
-        installFakes();
-        m_state = companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"));
-        m_state->run.AppTitle = u"Corvana"_s;
-        makeMainForm();
-        m_form->resize(1100, 800);
-        if (!showMainForm() || !dismissSplash())
+        if (!openMainFormOver(companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"))))
             return nullptr;
         if (otherActivitiesBehind) {
             company().OtherActivitiesTab = PurchaseOrderPageIndex;

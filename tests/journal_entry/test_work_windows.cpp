@@ -1,19 +1,27 @@
 // The work windows together in the main window's work area: a report opened
 // over a maximised journal, grids that follow their window, the front window
 // after a message box, the report window's size, and closing the journal
-// with an entry keyed and not posted.
+// with an entry keyed and not posted, and the bank page brought up to date
+// when a journal entry was posted, changed or deleted behind it.
 #include "JournalWindowTesting.h"
+#include "data/BankRecLists.h"
+#include "documents/OtherActivities.h"
+#include "documents/frmOTrans.h"
 #include "graphs/frmCheck.h"
+#include "payroll/BankReconciliationPage.h"
+#include "platform/NumericEdit.h"
 #include "platform/QtServices.h"
 #include "platform/ReportGrid.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "reports/frmPrint.h"
 #include "shell/periodend/frmMakeOb.h"
+#include "tests/support/ReportTesting.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -458,6 +466,129 @@ private slots:
             QCOMPARE(g->activeColumn(), 2);
         }
         QVERIFY(g->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == g);
+    }
+
+    // Harbor Light Outfitters' March: Other Activities on its bank page
+    // (Checkbook Balance 8731.20), a bank charge typed and C104 moved to the
+    // outstanding checks (and the checkbook balance typed over, on some rows);
+    // then in Cash Payments a check C108 of 55.00 posted, C107's 800.00
+    // changed to 850 and posted, or C107 deleted, and a click on Other
+    // Activities' frame. The lists follow the journal, the checkbook balance
+    // the ledger unless typed, and the page's own work stays, not recorded.
+    // With the purchase-order page shown instead, the bank page shows the
+    // change when it is next shown.
+    void theBankPageFollowsAJournalChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("bankShown");
+        QTest::addColumn<QString>("ledger");
+        for (const bool typed : { false, true }) {
+            const char* how = typed ? ", checkbook balance typed" : "";
+            QTest::addRow("C108 posted%s", how) << u"post"_s << typed << true << u"8676.20"_s;
+            QTest::addRow("C107 changed%s", how) << u"change"_s << typed << true << u"8681.20"_s;
+            QTest::addRow("C107 deleted%s", how) << u"delete"_s << typed << true << u"9531.20"_s;
+        }
+        QTest::addRow("C107 deleted, another page shown") << u"delete"_s << false << false << u"9531.20"_s;
+    }
+    void theBankPageFollowsAJournalChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, typed);
+        QFETCH(bool, bankShown);
+        QFETCH(QString, ledger);
+        constexpr int SecondCharge = BrBankCharge1 + 1;
+        QVERIFY(openMainFormOver(companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"))));
+        company().OtherActivitiesTab = BankPageIndex;
+        m_form->openByCommand(windows::frmOTrans);
+        QApplication::processEvents();
+        auto* other = qobject_cast<frmOTrans*>(m_form->registry().find(windows::frmOTrans));
+        QVERIFY(other);
+        const BankReconciliationPage::Controls& ui = other->page<BankReconciliationPage>(BankPageIndex)->ui();
+        QCOMPARE(ui.txtAmount[BrCheckbookBalance]->valueText(), u"8731.20"_s);
+        const auto lines = [](const QListWidget* list) {
+            QStringList out;
+            for (int i = 0; i < list->count(); ++i)
+                out.append(list->item(i)->text());
+            return out;
+        };
+        QStringList payments = lines(ui.lstPayments);
+        QStringList outstanding = lines(ui.lstOutstanding);
+        const QString C107 = makeCheckLine(u"C107"_s, u"Maria Lopez, Drawing"_s, Money::fromUnits(800));
+        QVERIFY(payments.contains(C107));
+        if (bankShown) {
+            if (typed) {
+                ui.txtAmount[BrCheckbookBalance]->setFocus();
+                ui.txtAmount[BrCheckbookBalance]->selectAll();
+                type(u"9000"_s);
+            }
+            ui.txtAmount[SecondCharge]->setFocus();
+            type(u"5"_s);
+            key(Qt::Key_Tab);
+            ui.lstPayments->setCurrentRow(0);
+            QTest::mouseClick(ui.cmdSelect, Qt::LeftButton);
+            outstanding.append(payments.takeFirst());
+        } else {
+            other->ui().tabReconcile->setActiveTab(PurchaseOrderPageIndex);
+        }
+        QCOMPARE(lines(ui.lstOutstanding), outstanding);
+
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        showPage(journal, CashPaymentsIndex);
+        SpreadGrid* g = grid(journal);
+        int row = 0;
+        for (int r = 1; r <= run().FindGridRows && row == 0; ++r)
+            row = g->cellText(2, r).trimmed() == u"C107"_s ? r : 0;
+        QVERIFY(row > 0);
+        const frmTrans::Page& page = journal->ui().pages[CashPaymentsIndex];
+        m_services->messages.shown.clear();
+        if (change == u"post"_s) {
+            const int newRow = run().FindGridRows + 1;
+            QCOMPARE(g->cellText(2, newRow).trimmed(), u"C108"_s);
+            keyCell(journal, 3, newRow, u"6110"_s);
+            key(Qt::Key_Tab);
+            type(u"55"_s);
+            key(Qt::Key_Tab);
+            QTest::mouseClick(page.cmdPost, Qt::LeftButton);
+            const qsizetype at = sortedCheckPlace(payments, u"C108"_s);
+            payments.insert(at,
+                makeCheckLine(u"C108"_s, company().Accounts[FindAccount(company(), u"6110"_s)].Title.str(),
+                    Money::fromUnits(55)));
+        } else if (change == u"change"_s) {
+            keyCell(journal, 4, row, u"850"_s);
+            QTest::mouseClick(page.cmdPost, Qt::LeftButton);
+            payments.replace(
+                payments.indexOf(C107), makeCheckLine(u"C107"_s, u"Maria Lopez, Drawing"_s, Money::fromUnits(850)));
+        } else {
+            clickCell(journal, 3, row);
+            m_services->messages.answers.enqueue(MsgAnswer::Yes);
+            QTest::mouseClick(page.cmdDelete, Qt::LeftButton);
+            QCOMPARE(m_services->messages.texts(), QStringList { u"Delete journal entry?"_s });
+            m_services->messages.shown.clear();
+            payments.removeAll(C107);
+        }
+        QVERIFY2(m_services->messages.shown.isEmpty(), qPrintable(m_services->messages.texts().join(u'\n')));
+        QCOMPARE(balance(u"1110"_s).toString(2), ledger);
+
+        QMdiSubWindow* frame = frameOf(windows::frmOTrans);
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 4));
+        QTRY_COMPARE(workArea()->activeSubWindow(), frame);
+        // Another page current: the bank page is brought up to date when shown.
+        QCOMPARE(run().JournalPosted, bankShown ? 0 : -1);
+        if (!bankShown)
+            other->ui().tabReconcile->setActiveTab(BankPageIndex);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QCOMPARE(lines(ui.lstPayments), payments);
+        QCOMPARE(lines(ui.lstOutstanding), outstanding);
+        const QString checkbook = typed ? u"9000.00"_s : ledger;
+        QCOMPARE(ui.txtAmount[BrCheckbookBalance]->valueText(), checkbook);
+        QCOMPARE(ui.txtAmount[SecondCharge]->valueText(), bankShown ? u"5.00"_s : QString());
+        const Money charges = Money::fromUnits(bankShown ? 5 : 0);
+        QCOMPARE(ui.lblBank[9]->text(), FormatMoney(MoneyFromText(checkbook) - charges, AdjustedBalanceWidth));
+        QCOMPARE(company().BankRec.AdjustedCheckbookBalance, ui.lblBank[9]->text());
+        QCOMPARE(run().BankPage.BankDataChanged, bankShown ? -1 : 0);
+        QCOMPARE(run().JournalPosted, 0);
     }
 
     void commandsDropAnUnpostedEntryWithoutAsking()
