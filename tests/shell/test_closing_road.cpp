@@ -173,6 +173,26 @@ class TestClosingRoad : public JournalWindowFixture
         QCOMPARE(vendors ? FindVendor(company(), name) : FindCustomer(company(), name), -1);
     }
 
+    // The new entry's row on a special journal: 100 in its first column and
+    // the party, left by Tab or with the cell's edit still open.
+    frmTrans* journalRowKeyed(int journal, const QString& party, bool tab)
+    {
+        frmTrans* w = openJournal();
+        if (!w)
+            return nullptr;
+        showPage(w, journal);
+        const JournalLayout& L = w->layout();
+        const int row = run().FindGridRows + 1;
+        keyCell(w, 1, row, u"03/31/24"_s);
+        key(Qt::Key_Tab);
+        type(u"K9"_s);
+        keyCell(w, L.specialColumn(1), row, u"100"_s);
+        keyCell(w, L.partyColumn(), row, party);
+        if (tab)
+            key(Qt::Key_Tab);
+        return w;
+    }
+
 private slots:
     void init() { QVERIFY(openHarbor()); }
     void cleanup()
@@ -316,18 +336,10 @@ private slots:
         CompanyData& c = company();
         const Money before
             = sales ? c.Customers[FindCustomer(c, party)].Balance : c.Vendors[FindVendor(c, party)].Balance;
-        frmTrans* w = openJournal();
+        frmTrans* w = journalRowKeyed(journal, party, tab);
         QVERIFY(w);
-        showPage(w, journal);
         const JournalLayout& L = w->layout();
         const int row = run().FindGridRows + 1;
-        keyCell(w, 1, row, u"03/31/24"_s);
-        key(Qt::Key_Tab);
-        type(u"K9"_s);
-        keyCell(w, L.specialColumn(1), row, u"100"_s);
-        keyCell(w, L.partyColumn(), row, party);
-        if (tab)
-            key(Qt::Key_Tab);
         renameOrDelete(sales ? TabCustomers : TabVendors, party, u"change"_s, renamed);
         clickFrame(windows::frmTrans);
 
@@ -354,17 +366,10 @@ private slots:
     void aPartyDeletedMeanwhileIsRefusedAtPost()
     {
         CompanyData& c = company();
-        frmTrans* w = openJournal();
+        frmTrans* w = journalRowKeyed(SalesIndex, u"Dunes Resort"_s, true);
         QVERIFY(w);
-        showPage(w, SalesIndex);
         const JournalLayout& L = w->layout();
         const int row = run().FindGridRows + 1;
-        keyCell(w, 1, row, u"03/31/24"_s);
-        key(Qt::Key_Tab);
-        type(u"K9"_s);
-        keyCell(w, L.specialColumn(1), row, u"100"_s);
-        keyCell(w, L.partyColumn(), row, u"Dunes Resort"_s);
-        key(Qt::Key_Tab);
         renameOrDelete(TabCustomers, u"Dunes Resort"_s, u"delete"_s, QString());
         clickFrame(windows::frmTrans);
         const int lines = c.JournalLineCount();
