@@ -312,10 +312,7 @@ bool SpreadGrid::endSession(EndReason reason)
         if (!committed) {
             if (reason == EndReason::UserMove) {
                 // The edit stays open with its text; the cell says why once.
-                if (refusesYear())
-                    sayYearRefused();
-                else
-                    beeper().beep();
+                sayRefused();
                 return false;
             }
             if (reason == EndReason::FocusLeft)

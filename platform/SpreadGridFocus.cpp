@@ -3,7 +3,6 @@
 // maximised, minimised or restored.
 #include "platform/SpreadGrid.h"
 
-#include "core/Services.h"
 #include "platform/GridFocus.h"
 #include "platform/GridInternals.h"
 
@@ -393,11 +392,10 @@ void SpreadGrid::refusalAfterFocusLeft()
     }
     // The cell keeps what was typed and takes the keys back with its refusal:
     // the earlier value never comes back unasked over a text the student sees.
-    if (refusesYear()) {
-        sayYearRefused();
+    QPointer<SpreadGrid> self(this);
+    sayRefused();
+    if (!self || !m_session.open || !m_session.editor)
         return;
-    }
-    beeper().beep();
     focusEditor(Qt::OtherFocusReason);
     selectKeptText();
 }
