@@ -284,6 +284,11 @@ public:
     // keys, its cursor in that cell, and nothing has been written there
     // since. False when there is no such edit to open.
     bool reopenEndedEdit();
+    // The grid takes the keys back from a box of its own window that a
+    // command ending its edit opened and the student cancelled (the
+    // journal's find box): the edit the command ended opens again as
+    // reopenEndedEdit opens it, and otherwise the grid is entered as ever.
+    void takeKeysBack();
     // With a permanent edit mode (the default) every cell the cursor enters
     // while the grid has the focus is in edit mode.
     void setEditModePermanent(bool on) { m_editModePermanent = on; }
@@ -553,6 +558,7 @@ private:
     bool m_focusByMouse = false;
     bool m_forwarding = false; // a key being handed to an editor by the grid itself
     bool m_passingFocus = false; // Tab is taking the focus out on purpose
+    bool m_reopenOnEntry = false; // the focus coming in opens the edit a command ended
     // The work-window frame the grid lives in. Maximising or restoring it hides
     // and shows the frame, which would pass the keys to the next control; the
     // grid holds the keys off meanwhile and gives them back to the same cell,

@@ -178,6 +178,8 @@ void SpreadGrid::onFocusEntered()
     }
     // A click places the cursor itself; the edit starts on the clicked cell.
     if (m_editModePermanent && !byMouse) {
+        if (std::exchange(m_reopenOnEntry, false) && reopenEndedEdit())
+            return;
         m_editModeOn = true;
         startSession(false);
     }

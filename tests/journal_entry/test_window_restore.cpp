@@ -418,6 +418,61 @@ private slots:
         QCOMPARE(g->cellText(4, newRow), how.endsWith(u"caret inside"_s) ? u"5005.00"_s : u"5500.00"_s);
     }
 
+    // "55" typed in a cell, no Tab, then Find (Ctrl+F, which ends the edit)
+    // and the find box cancelled by Escape or its Cancel button, the journal
+    // shown, minimised or behind another window when Find was chosen: the
+    // cell has its edit back as it was left, and "00" goes on from the caret.
+    void typingGoesOnAfterACancelledFind_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<bool>("caretInside");
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("shown, Escape") << u"shown"_s << false << false;
+        QTest::newRow("shown, Cancel") << u"shown"_s << false << true;
+        QTest::newRow("shown, caret inside the text, Escape") << u"shown"_s << true << false;
+        QTest::newRow("minimised, Escape") << u"minimised"_s << false << false;
+        QTest::newRow("minimised, Cancel") << u"minimised"_s << false << true;
+        QTest::newRow("behind Account Maintenance, Escape") << u"behind"_s << false << false;
+    }
+    void typingGoesOnAfterACancelledFind()
+    {
+        QFETCH(QString, journal);
+        QFETCH(bool, caretInside);
+        QFETCH(bool, byButton);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        QMdiSubWindow* f = frame(windows::frmTrans);
+        const int newRow = run().FindGridRows + 1;
+        keyCell(w, 4, newRow, u"55"_s);
+        if (caretInside)
+            editor(g)->setCursorPosition(1); // as a click between the digits places it
+        if (journal == u"minimised"_s) {
+            f->showMinimized();
+            QApplication::processEvents();
+        } else if (journal == u"behind"_s) {
+            m_form->openByCommand(windows::frmAcctMaint);
+            QApplication::processEvents();
+            QCOMPARE(workArea()->activeSubWindow(), frame(windows::frmAcctMaint));
+        }
+        key(Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w->ui().txtFind, 300);
+        QVERIFY(!g->isEditing());
+        if (byButton)
+            QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
+        else
+            key(Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!w->ui().frFind->isVisible());
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(4, newRow));
+        QVERIFY2(editor(g) && QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+        type(u"00"_s);
+        QCOMPARE(editor(g)->text(), caretInside ? u"5005"_s : u"5500"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(g->cellText(4, newRow), caretInside ? u"5005.00"_s : u"5500.00"_s);
+    }
+
     // A box being typed in (a planner's amount, Customize's company name)
     // comes back from the window minimised with its text and caret as the
     // student left them: nothing formats it or selects it on the way.
