@@ -371,15 +371,20 @@ run_at_scale() {
 
 # ---- The keys lent and given back ------------------------------------------
 # A box being typed in, its keys lent (its window minimised and restored by
-# the frame's buttons, or the menu bar opened by Alt+W and left by Escape),
-# comes back as it was left: the next key adds to what was typed.
-#   command keys | the box's access key | the box in the trace | typed | lent by | typed next
+# the frame's buttons, its title bar clicked, or the menu bar opened by Alt+W
+# and left by Escape), comes back as it was left: the next key adds to what
+# was typed, or replaces the last character when Shift+Left selected it.
+#   command keys | the box's access key | the box in the trace | typed |
+#   selected by (- for none) | lent by | typed next | the box then
 # (Customize, opened last, claims Alt+A for a control of its own.)
 lent_keys_cases=(
-  "alt+a p|alt+g|frmTools/txtColCosts|40|menu bar|5"
-  "alt+a p|alt+g|frmTools/txtColCosts|40|frame buttons|5"
-  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|frame buttons|Z"
-  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|menu bar|Z"
+  "alt+a p|alt+g|frmTools/txtColCosts|40|-|menu bar|5|405"
+  "alt+a p|alt+g|frmTools/txtColCosts|40|-|frame buttons|5|405"
+  "alt+a p|alt+g|frmTools/txtColCosts|40|shift+Left|frame buttons|5|45"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|-|frame buttons|Z|ABZ"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|-|menu bar|Z|ABZ"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|shift+Left|frame buttons|5|A5"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|shift+Left|title bar|5|A5"
 )
 
 # Clicks the button of the front work window's title bar that stands third
@@ -405,27 +410,30 @@ lent_keys_at_scale() {
   app=$!
   timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' windowactivate --sync >/dev/null 2>&1
   expect "started again" 'front=' || return
-  local row open access box text way next window what
+  local row open access box text select way next result window what
   for row in "${lent_keys_cases[@]}"; do
-    IFS='|' read -r open access box text way next <<<"$row"
+    IFS='|' read -r open access box text select way next result <<<"$row"
     window=${box%%/*}
     what=${box#*/}
     # shellcheck disable=SC2086 # the command's keys, one by one
     keys $open
     keys "$access" Home shift+End
     typed "$text"
+    [ "$select" = - ] || keys "$select"
     expect "$what: $text typed" "front=$window state=normal" "focus=$box edit=$text " || continue
     if [ "$way" = "frame buttons" ]; then
       click_third_frame_button
       expect "$what: minimised" "front=$window state=minimized" || continue
       click_third_frame_button
       expect "$what: restored" "front=$window state=normal" || continue
+    elif [ "$way" = "title bar" ]; then
+      click_title
     else
       keys alt+w
       keys Escape
     fi
     typed "$next"
-    expect "$what: $text, $way, $next" "focus=$box edit=$text$next " || continue
+    expect "$what: $text, $select, $way, $next" "focus=$box edit=$result " || continue
   done
   kill "$app" 2>/dev/null
   wait "$app" 2>/dev/null

@@ -526,11 +526,13 @@ private slots:
 
     // The keys lent (the window minimised by its frame's buttons, its title
     // bar clicked on the way, and brought back by its restore button or the
-    // Window menu; a message box; the menu bar opened by Alt+W and left by
-    // Escape; the frame's own menu opened and closed) and given back find a
-    // box as it was left: Customize's company name with "AB" typed at its
-    // end, a planner's amount with "40" typed, their caret at the end and
-    // nothing selected or formatted, so that the next key adds to the text.
+    // Window menu; its title bar clicked alone; a message box; the menu bar
+    // opened by Alt+W and left by Escape; the frame's own menu opened and
+    // closed) and given back find a box as it was left: Customize's company
+    // name with "AB" typed at its end, a planner's amount with "40" typed,
+    // their caret at the end and nothing selected or formatted, so that the
+    // next key adds to the text; or the last character selected (Shift+Left)
+    // and still selected, so that the next key replaces it.
     // Each road as the offscreen platform runs it, and with every focus
     // event of the box given a reason a desktop gives (desktops differ:
     // under one the frame's hand-back after the click on its title bar and
@@ -541,17 +543,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("road");
         QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("selected");
         const std::pair<const char*, int> reasons[] = { { "offscreen", -1 }, { "other", Qt::OtherFocusReason },
             { "active window", Qt::ActiveWindowFocusReason }, { "mouse", Qt::MouseFocusReason },
             { "menu bar", Qt::MenuBarFocusReason }, { "pop-up", Qt::PopupFocusReason } };
         for (const QLatin1String name : { windows::frmSysSetup, windows::frmTools }) {
-            for (const char* road :
-                { "frame buttons", "window menu", "message box", "menu bar", "frame menu", "maximise and restore" }) {
-                for (const auto& [caption, reason] : reasons)
+            for (const char* road : { "frame buttons", "window menu", "title bar", "message box", "menu bar",
+                     "frame menu", "maximise and restore" }) {
+                for (const auto& [caption, reason] : reasons) {
                     QTest::addRow("%s, %s, %s", name.data(), road, caption)
-                        << QString(name) << QString::fromLatin1(road) << reason;
+                        << QString(name) << QString::fromLatin1(road) << reason << false;
+                    // A box drops its selection as its focus goes with these.
+                    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                        QTest::addRow("%s, %s, %s, last character selected", name.data(), road, caption)
+                            << QString(name) << QString::fromLatin1(road) << reason << true;
+                }
             }
-            QTest::addRow("%s, another control", name.data()) << QString(name) << u"another control"_s << -1;
+            QTest::addRow("%s, another control", name.data()) << QString(name) << u"another control"_s << -1 << false;
         }
     }
     void lentKeysComeBackToTheBoxAsLeft()
@@ -559,6 +567,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, road);
         QFETCH(int, reason);
+        QFETCH(bool, selected);
         makeCompany(company(), run(), CompanyKind::Service);
         m_form->openByCommand(name);
         QApplication::processEvents();
@@ -578,6 +587,9 @@ private slots:
         type(planner ? u"40"_s : u"AB"_s);
         const QString typed = box->text();
         QCOMPARE(typed, before + (planner ? u"40"_s : u"AB"_s));
+        if (selected)
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        const int caret = box->cursorPosition();
 
         DesktopReasons desktop(box, reason);
         const QString title = planner ? u"Planning Tools"_s : u"Customize Accounting System"_s;
@@ -591,6 +603,11 @@ private slots:
                 f->showNormal();
             else
                 chooseFromWindowMenu(title);
+        } else if (road == u"title bar"_s) {
+            // The frame takes the keys as its title bar is pressed and gives
+            // them back to the control it holds.
+            const int titleHeight = f->widget()->geometry().top();
+            QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() / 2, titleHeight / 2));
         } else if (road == u"maximise and restore"_s) {
             // The frame lays its window out again each time, the focus
             // passing through its first control.
@@ -633,10 +650,10 @@ private slots:
             return;
         }
         QCOMPARE(box->text(), typed);
-        QVERIFY(!box->hasSelectedText());
-        QCOMPARE(box->cursorPosition(), typed.size());
+        QCOMPARE(box->selectedText(), selected ? typed.right(1) : QString());
+        QCOMPARE(box->cursorPosition(), caret);
         type(planner ? u"5"_s : u"Z"_s);
-        QCOMPARE(box->text(), typed + (planner ? u"5"_s : u"Z"_s));
+        QCOMPARE(box->text(), (selected ? typed.chopped(1) : typed) + (planner ? u"5"_s : u"Z"_s));
     }
 
     void aMinimisedJournalComesBackAsItWasLeft_data()
