@@ -421,6 +421,15 @@ bool DocumentPage::keyedDocumentMayGo()
         == MsgAnswer::Yes;
 }
 
+bool DocumentPage::listMayOpen()
+{
+    if (keyedDocumentMayGo())
+        return true;
+    if (!m_d.lines->reopenEndedEdit())
+        m_d.date->reopenEndedEdit();
+    return false;
+}
+
 bool DocumentPage::mayLeave()
 {
     return keyedDocumentMayGo();

@@ -90,6 +90,10 @@ public:
     // before anything drops it (another tab, the window's closing, List):
     // false (No) keeps it.
     bool keyedDocumentMayGo();
+    // List over a document being keyed: its question first; No keeps the
+    // document, and the cell whose edit the press ended takes the keys back
+    // as it was left.
+    bool listMayOpen();
     // The journal closed as the student would close it, its question asked
     // about an entry keyed and not posted: false when it stays open.
     bool closeJournalFirst();

@@ -226,7 +226,7 @@ private:
     void list()
     {
         // A document being keyed is asked about before the invoices are listed.
-        if (!keyedDocumentMayGo())
+        if (!listMayOpen())
             return;
         const int picked = PickDocument(m_shell, DocPurchaseInvoice);
         if (picked < 0 || picked >= company().PurchaseInvoiceCount()) {

@@ -149,7 +149,7 @@ private:
     void list()
     {
         // A document being keyed is asked about before the orders are listed.
-        if (!keyedDocumentMayGo())
+        if (!listMayOpen())
             return;
         const int picked = PickDocument(m_shell, DocPurchaseOrder);
         if (picked < 0 || picked >= company().PurchaseOrderCount()) {

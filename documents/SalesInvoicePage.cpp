@@ -442,7 +442,7 @@ private:
     {
         // A document being keyed is asked about before the invoices are
         // listed; one with a customer chosen is refused after the pick instead.
-        if (m_d.party->currentIndex() < 0 && !keyedDocumentMayGo())
+        if (m_d.party->currentIndex() < 0 && !listMayOpen())
             return;
         const int picked = PickDocument(m_shell, DocSalesInvoice);
         const CompanyData& c = company();

@@ -405,10 +405,12 @@ void frmTrans::findFrom(int startRow)
 void frmTrans::cmdCancel_Click()
 {
     const Page& page = m_ui.pages[m_shell.company().JournalTab];
+    // The cell the find ended takes the keys back as it was left, before
+    // the box hides (the keys would go on to a fresh edit of the cell).
+    m_ui.grdSpecial->takeKeysBack();
     m_ui.frFind->hide();
     setCancelButton(page.cmdClose);
     setDefaultButton(page.cmdPost);
-    m_ui.grdSpecial->setFocus();
     m_vars.InsertMode = 0;
 }
 } // namespace corvana

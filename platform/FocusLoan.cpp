@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -93,6 +94,7 @@ protected:
                 m_passing.insert(home, control);
             else
                 m_passing.remove(home);
+            selectionBack(control);
             return false;
         }
         if (m_passing.value(home) == control) {
@@ -101,10 +103,57 @@ protected:
         }
         m_last.removeIf([](const auto& it) { return it.value().isNull(); });
         m_last.insert(home, control);
+        selectionLent(control);
         return false;
     }
 
 private:
+    // A box drops its selection as its focus goes to another control of its
+    // window (the frame minimised or its title bar clicked), though only
+    // lent: what it held then is put back as the keys come back, unless
+    // the program has written or selected in the box meanwhile.
+    struct LentSelection {
+        QPointer<QLineEdit> box;
+        QString text;
+        int caret = 0;
+        int start = -1;
+        int length = 0;
+    };
+
+    void selectionLent(QWidget* control)
+    {
+        auto* box = qobject_cast<QLineEdit*>(control);
+        if (!box)
+            return;
+        m_lentSelections.removeIf([](const auto& it) { return it.value().box.isNull(); });
+        if (!focusLentAway(box)) {
+            m_lentSelections.remove(box);
+            return;
+        }
+        // Lent again before it came back (a menu opened, then the menu bar
+        // taking the keys): what it held the first time stands.
+        if (!box->hasSelectedText())
+            return;
+        m_lentSelections.insert(box,
+            { box, box->text(), box->cursorPosition(), box->selectionStart(),
+                static_cast<int>(box->selectedText().size()) });
+    }
+
+    void selectionBack(QWidget* control)
+    {
+        auto* box = qobject_cast<QLineEdit*>(control);
+        if (!box || !m_lentSelections.contains(box))
+            return;
+        const LentSelection lent = m_lentSelections.take(box);
+        if (lent.box != box || !cameBack(box) || box->hasSelectedText() || box->text() != lent.text
+            || box->cursorPosition() != lent.caret)
+            return;
+        if (lent.caret == lent.start)
+            box->setSelection(lent.start + lent.length, -lent.length);
+        else
+            box->setSelection(lent.start, lent.length);
+    }
+
     void frameStateChanging(QObject* watched, Qt::WindowStates before)
     {
         // Only maximising and restoring: minimising and coming back keep the
@@ -126,6 +175,7 @@ private:
     QHash<const QWidget*, QPointer<QWidget>> m_last;
     QHash<const QWidget*, QPointer<QWidget>> m_passing;
     QSet<const QWidget*> m_changing;
+    QHash<const QLineEdit*, LentSelection> m_lentSelections;
 };
 
 FocusTrail& trail()

@@ -155,10 +155,13 @@ std::optional<QString> normalizeNumber(QStringView text, const NumberRule& rule)
         return QString();
     if (checkNumberTyping(t, rule) == QValidator::Invalid)
         return std::nullopt;
+    // A sign or a point with no digit is no value at all: read as the
+    // program reads a cell's number (no digits give 0), it stands for
+    // nothing, as a blank cell does.
+    if (t == u"-" || t == u"." || t == u"-.")
+        return QString();
     const auto value = partialValue(t);
-    if (!value || t == u"-" || t == u"." || t == u"-.")
-        return std::nullopt;
-    if (*value < rule.minimum || *value > rule.maximum)
+    if (!value || *value < rule.minimum || *value > rule.maximum)
         return std::nullopt;
     return value->toString(qBound(0, rule.decimals, 4));
 }
@@ -281,6 +284,14 @@ bool dateYearOutOfRange(QStringView text, const QString& separator)
 QString yearRefusedMessage()
 {
     return QStringLiteral("Dates must fall in the years %1 to %2.").arg(FirstTwoDigitYear).arg(LastTwoDigitYear);
+}
+
+QString numberRefusedMessage(const NumberRule& rule)
+{
+    const int places = qBound(0, rule.decimals, 4);
+    return (places == 0 ? QStringLiteral("Whole numbers must fall between %1 and %2.")
+                        : QStringLiteral("Numbers must fall between %1 and %2."))
+        .arg(rule.minimum.toString(places), rule.maximum.toString(places));
 }
 
 QDate dateOfDisplay(QStringView text, const QString& separator)

@@ -71,8 +71,10 @@ struct NumberRule {
 // for a character that no number takes, a sign the range forbids, too many
 // places, or a value already past the bound on its side.
 QValidator::State checkNumberTyping(QStringView text, const NumberRule& rule);
-// The committed text of a typed number: blank stays blank, a number in range
-// becomes its text in the rule's places ("392.50"); nothing when refused.
+// The committed text of a typed number: blank stays blank, and so does a
+// sign or point with no digit ("-", ".", "-."); a number in range becomes its
+// text in the rule's places ("392.50"); nothing when refused (a value out of
+// the rule's range, a text that is no number).
 std::optional<QString> normalizeNumber(QStringView text, const NumberRule& rule);
 // A program's write into a number cell: a text that reads as a number is shown
 // in the cell's places; any other text is kept as given (a program's data is
@@ -91,6 +93,8 @@ std::optional<QString> normalizeDate(QStringView text, const QString& separator)
 bool dateYearOutOfRange(QStringView text, const QString& separator);
 // What a date cell says when it refuses a year.
 QString yearRefusedMessage();
+// What a number cell says when it refuses what was typed or pasted there.
+QString numberRefusedMessage(const NumberRule& rule);
 // The calendar date a display date stands for (a two-digit year below 50 is
 // 20yy, else 19yy); an invalid QDate when it is none.
 QDate dateOfDisplay(QStringView text, const QString& separator);

@@ -44,20 +44,39 @@ void SpreadGrid::setMessageCaption(const QString& caption)
     messageCaption() = caption;
 }
 
-bool SpreadGrid::refusesYear() const
+QString SpreadGrid::refusalMessage() const
 {
-    return m_session.open && m_session.editor && validCell(m_session.col, m_session.row)
-        && m_model->formatOf(m_session.col, m_session.row).type == CellType::Date
-        && dateYearOutOfRange(editorText(), m_dateSeparator);
+    if (!m_session.open || !m_session.editor || !validCell(m_session.col, m_session.row))
+        return {};
+    const CellFormat& f = m_model->formatOf(m_session.col, m_session.row);
+    switch (f.type) {
+    case CellType::Date:
+        return dateYearOutOfRange(editorText(), m_dateSeparator) ? yearRefusedMessage() : QString();
+    case CellType::Decimal:
+    case CellType::Integer:
+        // Whatever a number cell refuses (a value under its minimum, a text
+        // pasted there) it says so: a beep alone leaves the student typing
+        // on in a cell that will not let him go.
+        return committedText(editorText())
+            ? QString()
+            : numberRefusedMessage(NumberRule { f.type == CellType::Integer ? 0 : f.decimals, f.minimum, f.maximum });
+    default:
+        return {};
+    }
 }
 
-void SpreadGrid::sayYearRefused()
+void SpreadGrid::sayRefused()
 {
+    const QString message = refusalMessage();
+    if (message.isEmpty()) {
+        beeper().beep();
+        return;
+    }
     if (m_sayingRefusal)
         return;
     QPointer<SpreadGrid> self(this);
     m_sayingRefusal = true;
-    showMessage(messageCaption(), yearRefusedMessage(), MsgIcon::Warning, MsgButtons::Ok);
+    showMessage(messageCaption(), message, MsgIcon::Warning, MsgButtons::Ok);
     if (!self)
         return;
     m_sayingRefusal = false;

@@ -148,8 +148,13 @@ void MenuBarKeys::leaveMenu(QWidget* menu)
 
 void MenuBarKeys::remember(QWidget* widget)
 {
-    m_kept = {};
     QLineEdit* line = textBoxOf(widget);
+    // Taken twice before it had the keys back (a menu's pop-up, then the
+    // bar), the box has dropped its selection the first time: what it
+    // showed then stands.
+    if (line && m_kept.widget == widget && line->text() == m_kept.text && !line->hasSelectedText())
+        return;
+    m_kept = {};
     if (!line)
         return;
     m_kept.widget = widget;
@@ -168,7 +173,10 @@ void MenuBarKeys::focusChanged(QWidget* old, QWidget* now)
     if (now == kept.widget && old == m_bar) {
         QLineEdit* line = textBoxOf(now);
         if (line && line->text() == kept.text) {
-            if (kept.selectionStart >= 0)
+            // The caret at the end of the selection it stood at.
+            if (kept.selectionStart >= 0 && kept.cursor == kept.selectionStart)
+                line->setSelection(kept.selectionStart + kept.selectionLength, -kept.selectionLength);
+            else if (kept.selectionStart >= 0)
                 line->setSelection(kept.selectionStart, kept.selectionLength);
             else
                 line->setCursorPosition(kept.cursor);

@@ -38,9 +38,11 @@
 // a click):
 //   1. when A is being edited: its text is checked by its type; a refused text
 //      beeps and the cursor stays (nothing is raised; a date cell refusing a
-//      year says why in a message box instead of the beep, and keeps what was
-//      typed, shown from its first character); otherwise change(A) when
-//      the text changed, then editMode(A, 0, changed);
+//      year, and a number cell refusing anything, say why in a message box
+//      instead of the beep, and keep what was typed, shown from its first
+//      character; a number cell takes a sign or point with no digit as
+//      blank); otherwise change(A) when the text changed, then
+//      editMode(A, 0, changed);
 //   2. leaveCell(A, B, cancel); cancel keeps A (edit mode resumes on A);
 //   3. the cursor moves to B; enterRow(B.row) when the row differs;
 //   4. editMode(B, 1) when the grid is in edit mode and B is editable (not
@@ -49,7 +51,8 @@
 // button, its access key, Ctrl+Tab) keeps a refused text in the cell while
 // that press lasts: a command it starts ends the edit itself (commitEdit),
 // and otherwise, once the press is over, the cell gives its refusal (a year
-// says why, any other text beeps) and takes the keys back, the text kept.
+// or a number says why, any other text beeps) and takes the keys back, the
+// text kept.
 // A handler of change, editMode 0 or leaveCell that refuses what the cell
 // holds as the focus leaves (refuseText) waits the same way.
 // Leaving never puts the earlier value back over a refused text; Escape in
@@ -215,7 +218,7 @@ public:
     // For a command about to read the grid (Post, OK, Record): ends the edit in
     // progress as leaving the cell would. A text the cell takes is committed
     // (change, editMode 0); a text it refuses is refused as a move refuses it,
-    // once (a year out of range says why, any other text beeps), and stays in
+    // once (a year out of range or a number says why, any other text beeps), and stays in
     // the cell with the keys in it: the answer is then false, and the command
     // reads nothing and records nothing.
     bool commitEdit();
@@ -281,6 +284,11 @@ public:
     // keys, its cursor in that cell, and nothing has been written there
     // since. False when there is no such edit to open.
     bool reopenEndedEdit();
+    // The grid takes the keys back from a box of its own window that a
+    // command ending its edit opened and the student cancelled (the
+    // journal's find box): the edit the command ended opens again as
+    // reopenEndedEdit opens it, and otherwise the grid is entered as ever.
+    void takeKeysBack();
     // With a permanent edit mode (the default) every cell the cursor enters
     // while the grid has the focus is in edit mode.
     void setEditModePermanent(bool on) { m_editModePermanent = on; }
@@ -302,8 +310,8 @@ public:
     // Cells those moves pass over as well, though not locked: cells a window
     // keeps from typing by its own keys (the key of a stored record).
     void setPassedCells(std::function<bool(int column, int row)> passed) { m_passedCells = std::move(passed); }
-    // The caption of the message a date cell gives when it refuses a year
-    // (the program's title), for every grid.
+    // The caption of the message a date or number cell gives when it
+    // refuses a text (the program's title), for every grid.
     static void setMessageCaption(const QString& caption);
     // The separator of date cells; a new grid takes the locale's (the same
     // one start-up reads into DateSeparator).
@@ -469,9 +477,13 @@ private:
     // cells when the grid moves past them; may lie outside the grid.
     QPoint tabTarget(int column, int row, bool forward) const;
     bool passedByMoves(int column, int row) const;
-    // A date cell refusing a year says why, once, and keeps the typed text.
-    bool refusesYear() const;
-    void sayYearRefused();
+    // What the cell being edited says when it refuses its text: a date
+    // cell's year out of range, anything a number cell refuses; empty when
+    // a beep says it.
+    QString refusalMessage() const;
+    // The refusal of the text being edited: its message, once, the typed
+    // text kept, or the beep.
+    void sayRefused();
     // A refused text kept in its cell stands selected, so that what is typed next replaces it.
     void selectKeptText();
     // Escape in a cell whose committed text a handler refused: the value before it comes back.
@@ -496,7 +508,7 @@ private:
     bool m_autoAdvance = true;
     bool m_movesPastLocked = false;
     std::function<bool(int, int)> m_passedCells;
-    bool m_sayingRefusal = false; // the year's message is up: the edit stays
+    bool m_sayingRefusal = false; // a refusal's message is up: the edit stays
     bool m_refusalPending = false; // a refused text kept as the focus left waits for the press to end
     bool m_committedRefused = false; // a handler refused the text commitEdit committed
     bool m_leavingByFocus = false; // the edit ends and the cell is left as the focus leaves
@@ -546,6 +558,7 @@ private:
     bool m_focusByMouse = false;
     bool m_forwarding = false; // a key being handed to an editor by the grid itself
     bool m_passingFocus = false; // Tab is taking the focus out on purpose
+    bool m_reopenOnEntry = false; // the focus coming in opens the edit a command ended
     // The work-window frame the grid lives in. Maximising or restoring it hides
     // and shows the frame, which would pass the keys to the next control; the
     // grid holds the keys off meanwhile and gives them back to the same cell,

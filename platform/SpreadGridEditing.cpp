@@ -178,6 +178,20 @@ bool SpreadGrid::reopenEndedEdit()
     return true;
 }
 
+void SpreadGrid::takeKeysBack()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus))) {
+        if (!m_session.open)
+            reopenEndedEdit();
+        return;
+    }
+    // The entry would start a fresh edit of the cell, replacing its text.
+    m_reopenOnEntry = true;
+    setFocus(Qt::OtherFocusReason);
+    m_reopenOnEntry = false;
+}
+
 void SpreadGrid::scheduleResume()
 {
     if (m_session.open || !wantsEditing())
@@ -312,10 +326,7 @@ bool SpreadGrid::endSession(EndReason reason)
         if (!committed) {
             if (reason == EndReason::UserMove) {
                 // The edit stays open with its text; the cell says why once.
-                if (refusesYear())
-                    sayYearRefused();
-                else
-                    beeper().beep();
+                sayRefused();
                 return false;
             }
             if (reason == EndReason::FocusLeft)

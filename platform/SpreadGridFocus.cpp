@@ -3,7 +3,6 @@
 // maximised, minimised or restored.
 #include "platform/SpreadGrid.h"
 
-#include "core/Services.h"
 #include "platform/GridFocus.h"
 #include "platform/GridInternals.h"
 
@@ -179,6 +178,8 @@ void SpreadGrid::onFocusEntered()
     }
     // A click places the cursor itself; the edit starts on the clicked cell.
     if (m_editModePermanent && !byMouse) {
+        if (std::exchange(m_reopenOnEntry, false) && reopenEndedEdit())
+            return;
         m_editModeOn = true;
         startSession(false);
     }
@@ -393,11 +394,10 @@ void SpreadGrid::refusalAfterFocusLeft()
     }
     // The cell keeps what was typed and takes the keys back with its refusal:
     // the earlier value never comes back unasked over a text the student sees.
-    if (refusesYear()) {
-        sayYearRefused();
+    QPointer<SpreadGrid> self(this);
+    sayRefused();
+    if (!self || !m_session.open || !m_session.editor)
         return;
-    }
-    beeper().beep();
     focusEditor(Qt::OtherFocusReason);
     selectKeptText();
 }

@@ -3,8 +3,10 @@
 # clicks, as a student works: open the journal, maximise it, open a report,
 # bring the journal back, open another report, copy it to the clipboard, close
 # it, click the journal's title bar, key and post an entry (clicking and
-# double-clicking the title bar while keying), key an amount and close the
-# journal minimised (its question is asked). After each step it
+# double-clicking the title bar while keying), key an amount, cancel Find
+# (typing goes on in the cell) and close the journal minimised (its
+# question is asked), key a purchase order (List answered No: typing goes on
+# in the cell). After each step it
 # checks the work window in front, its state and place, and the control with
 # the focus (read from the program's desktop trace, CORVANA_DESKTOP_TRACE), and
 # the desktop's active window (xdotool).
@@ -182,13 +184,19 @@ click_frame_button() {
   sleep 0.5
 }
 
-# 40 typed in the new entry's Debit cell (no Tab), the journal minimised by
-# its button and closed from its minimised bar: "Close anyway?" is asked,
-# and Yes lets the journal go.
+# 40 typed in the new entry's Debit cell (no Tab), Find (which ends the
+# edit) cancelled by Escape: 5 typed next goes on after the 40. The journal
+# then minimised by its button and closed from its minimised bar: "Close
+# anyway?" is asked, and Yes lets the journal go.
 minimised_journal_asks() {
   keys Tab Tab Tab
   typed "40"
   expect "40 typed in the new entry's Debit cell" 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=40 ' || return
+  keys ctrl+f
+  expect "find box" 'focus=frmTrans/txtFind ' || return
+  keys Escape
+  typed "5"
+  expect "find cancelled, typing goes on in the cell" 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=405 ' || return
   click_frame_button 2.33
   expect "journal minimised while keying" 'front=frmTrans state=minimized' || return
   click_frame_button 0.67
@@ -310,6 +318,13 @@ run_at_scale() {
   typed "n/30"
   keys Tab
   typed "5"
+  # List over the keyed order, answered No: typing goes on in the cell.
+  keys alt+l
+  expect "list asks first" \
+    'modal=QMessageBox ask=The_document_being_keyed_has_not_been_recorded.__Close_anyway\?' || return
+  keys n
+  typed "5"
+  expect "no to list, typing goes on in the cell" 'focus=frmOTrans/grdPO cell=1,1 edit=55 ' || return
   keys Tab
   typed "Lanterns"
   keys Tab
@@ -345,7 +360,7 @@ run_at_scale() {
   keys Tab
   expect "the choice kept" 'focus=frmOTrans/cmbPOPI edit=1 ' || return
   keys Tab
-  expect "its line loaded" 'focus=frmOTrans/grdPI cell=1,1 edit=5 ' || return
+  expect "its line loaded" 'focus=frmOTrans/grdPI cell=1,1 edit=55 ' || return
   keys Tab
   expect "its item loaded" 'focus=frmOTrans/grdPI cell=2,1 edit=Lanterns' || return
 
@@ -356,15 +371,20 @@ run_at_scale() {
 
 # ---- The keys lent and given back ------------------------------------------
 # A box being typed in, its keys lent (its window minimised and restored by
-# the frame's buttons, or the menu bar opened by Alt+W and left by Escape),
-# comes back as it was left: the next key adds to what was typed.
-#   command keys | the box's access key | the box in the trace | typed | lent by | typed next
+# the frame's buttons, its title bar clicked, or the menu bar opened by Alt+W
+# and left by Escape), comes back as it was left: the next key adds to what
+# was typed, or replaces the last character when Shift+Left selected it.
+#   command keys | the box's access key | the box in the trace | typed |
+#   selected by (- for none) | lent by | typed next | the box then
 # (Customize, opened last, claims Alt+A for a control of its own.)
 lent_keys_cases=(
-  "alt+a p|alt+g|frmTools/txtColCosts|40|menu bar|5"
-  "alt+a p|alt+g|frmTools/txtColCosts|40|frame buttons|5"
-  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|frame buttons|Z"
-  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|menu bar|Z"
+  "alt+a p|alt+g|frmTools/txtColCosts|40|-|menu bar|5|405"
+  "alt+a p|alt+g|frmTools/txtColCosts|40|-|frame buttons|5|405"
+  "alt+a p|alt+g|frmTools/txtColCosts|40|shift+Left|frame buttons|5|45"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|-|frame buttons|Z|ABZ"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|-|menu bar|Z|ABZ"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|shift+Left|frame buttons|5|A5"
+  "alt+a y|alt+n|frmSysSetup/txtCompanyName|AB|shift+Left|title bar|5|A5"
 )
 
 # Clicks the button of the front work window's title bar that stands third
@@ -390,27 +410,30 @@ lent_keys_at_scale() {
   app=$!
   timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' windowactivate --sync >/dev/null 2>&1
   expect "started again" 'front=' || return
-  local row open access box text way next window what
+  local row open access box text select way next result window what
   for row in "${lent_keys_cases[@]}"; do
-    IFS='|' read -r open access box text way next <<<"$row"
+    IFS='|' read -r open access box text select way next result <<<"$row"
     window=${box%%/*}
     what=${box#*/}
     # shellcheck disable=SC2086 # the command's keys, one by one
     keys $open
     keys "$access" Home shift+End
     typed "$text"
+    [ "$select" = - ] || keys "$select"
     expect "$what: $text typed" "front=$window state=normal" "focus=$box edit=$text " || continue
     if [ "$way" = "frame buttons" ]; then
       click_third_frame_button
       expect "$what: minimised" "front=$window state=minimized" || continue
       click_third_frame_button
       expect "$what: restored" "front=$window state=normal" || continue
+    elif [ "$way" = "title bar" ]; then
+      click_title
     else
       keys alt+w
       keys Escape
     fi
     typed "$next"
-    expect "$what: $text, $way, $next" "focus=$box edit=$text$next " || continue
+    expect "$what: $text, $select, $way, $next" "focus=$box edit=$result " || continue
   done
   kill "$app" 2>/dev/null
   wait "$app" 2>/dev/null

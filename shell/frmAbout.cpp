@@ -5,12 +5,14 @@
 #include "platform/BackgroundReads.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace corvana
 {
@@ -92,8 +94,21 @@ bool frmAbout::event(QEvent* event)
     // over the splash does its work, and then the splash closes as for any
     // other key.
     if (event->type() == QEvent::ShortcutOverride && !isModifierAlone(static_cast<QKeyEvent*>(event)))
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &frmAbout::closeOnceMenuIsDone, Qt::QueuedConnection);
     return ChildWindow::event(event);
+}
+
+void frmAbout::closeOnceMenuIsDone()
+{
+    // A menu opened over the splash holds the keys until it closes; the
+    // activation the window system hands on as the splash goes meanwhile
+    // would be lost, and no window would have the keys (the window the
+    // menu's command opens included).
+    if (QApplication::activePopupWidget()) {
+        QTimer::singleShot(MenuWatchMs, this, &frmAbout::closeOnceMenuIsDone);
+        return;
+    }
+    close();
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

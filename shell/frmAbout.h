@@ -39,6 +39,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Closes the splash once no menu is open any more.
+    void closeOnceMenuIsDone();
+
+    // How often a key's closing looks again for the menu to be closed.
+    static constexpr int MenuWatchMs = 20;
     // The design size in twips: the picture's.
     static constexpr int DesignWidth = 9200;
     static constexpr int DesignHeight = 5490;

@@ -496,6 +496,53 @@ private slots:
             QVERIFY(p->documentBeingKeyed());
         }
     }
+
+    // "55" typed in a line's quantity, no Tab, then List (a click or its
+    // access key, which end the edit) answered No: the document stays and
+    // the cell has its edit back as it was left, so "00" gives 5500.
+    void typingGoesOnAfterListAnsweredNo_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("byKey");
+        const std::pair<const char*, int> pages[] { { "Purch. Order", PurchaseOrderPageIndex },
+            { "Purch. Invoice", PurchaseInvoicePageIndex }, { "Sales Invoice", SalesInvoicePageIndex } };
+        for (const auto& [name, page] : pages) {
+            QTest::addRow("%s, click", name) << page << false;
+            QTest::addRow("%s, access key", name) << page << true;
+        }
+    }
+    void typingGoesOnAfterListAnsweredNo()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, byKey);
+        company().OtherActivitiesTab = page;
+        openOtherActivities();
+        DocumentPage* p = documentPage(page);
+        QVERIFY(p);
+        SpreadGrid* lines = p->ui().lines;
+        lines->setActiveCell(1, 1);
+        lines->setFocus();
+        lines->setEditMode(true);
+        QApplication::processEvents();
+        type(u"55"_s);
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        if (byKey)
+            key(Qt::Key_L, Qt::AltModifier);
+        else
+            QTest::mouseClick(p->ui().list, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList { DocumentQuestion });
+        QVERIFY(!QApplication::activeModalWidget());
+        auto* editor = qobject_cast<QLineEdit*>(lines->editorWidget());
+        QVERIFY2(editor && QApplication::focusWidget() == editor,
+            qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"nothing"_s));
+        QCOMPARE(GridCell(lines->activeColumn(), lines->activeRow()), GridCell(1, 1));
+        type(u"00"_s);
+        QCOMPARE(editor->text(), u"5500"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(lines->cellText(1, 1).trimmed(), u"5500"_s);
+    }
 };
 
 QTEST_MAIN(TestKeyedWorkQuestions)

@@ -2,7 +2,7 @@
 // the sales invoice, purchase order, purchase invoice, payroll, budget,
 // plant-asset and tax-table pages, started by a click, by their access key or by Enter,
 // end the edit first. A year out of range, a date that cannot be or an amount
-// the cell refuses is refused there once (the year's message or a beep), the
+// the cell refuses is refused there once (the cell's message or a beep), the
 // cell keeps the typed text with the keys in it, and nothing is recorded;
 // once the text is put back (Escape), the same command records. A refusal
 // keeps the cursor in its cell, and Escape there puts back the value before.
@@ -54,6 +54,10 @@ namespace
 {
 
 const QString YearRefused = u"Dates must fall in the years 1980 to 2049."_s;
+// The start of what an amount cell says when it refuses a text.
+const QString AmountRefused = u"Numbers must fall between "_s;
+// A text no amount cell takes, as the Edit menu's Paste puts it there.
+const QString NoAmount = u"7a"_s;
 
 // Where the refused text is typed and the command that records.
 struct Scene {
@@ -118,6 +122,32 @@ void retype(QLineEdit* box, const QString& text)
 class TestRefusedTyping : public JournalWindowFixture
 {
     Q_OBJECT
+
+    // The text put into the cell: typed, or pasted by the Edit menu when no
+    // key would type it (a text no amount cell takes).
+    void enterInto(SpreadGrid* grid, int column, int row, const QString& text)
+    {
+        if (text != NoAmount) {
+            typeInto(grid, column, row, text);
+            return;
+        }
+        typeInto(grid, column, row, QString());
+        m_services->clipboard.value = text;
+        m_form->action(controls::MainForm::itmPaste)->trigger();
+    }
+
+    // What the cell said as it refused the text: its message, or the beep.
+    void refusedOnce(const QString& typed)
+    {
+        const QStringList said = m_services->messages.texts();
+        if (typed == NoAmount) {
+            QVERIFY2(said.size() == 1 && said.first().startsWith(AmountRefused), qPrintable(said.join(u'|')));
+            QCOMPARE(m_services->beep.count, 0);
+        } else {
+            QCOMPARE(said, typed == u"03/20/1919"_s ? QStringList { YearRefused } : QStringList());
+            QCOMPARE(m_services->beep.count, typed == u"03/20/1919"_s ? 0 : 1);
+        }
+    }
 
     // What the commands record, as one text: a change to it is a record.
     QString recorded()
@@ -603,7 +633,7 @@ private slots:
         const Value values[] = {
             { "a year out of range", u"03/20/1919"_s, true },
             { "a date that cannot be", u"02/30/24"_s, true },
-            { "an amount", u"."_s, false },
+            { "an amount", NoAmount, false },
         };
         for (const char* window : { "journal", "sales invoice", "purchase order", "purchase invoice", "payroll",
                  "budget", "plant asset", "tax tables" }) {
@@ -625,7 +655,7 @@ private slots:
         QFETCH(QString, how);
         const Scene s = scene(window, date);
         QVERIFY(s.grid && s.button);
-        typeInto(s.grid, s.column, s.row, typed);
+        enterInto(s.grid, s.column, s.row, typed);
         const QString kept = s.grid->cellText(s.column, s.row);
         run().DataChanged = 0;
         const QString before = recorded();
@@ -634,9 +664,7 @@ private slots:
 
         start(s, how);
         // The command itself refused the text, before anything else ran.
-        const bool year = typed == u"03/20/1919"_s;
-        QCOMPARE(m_services->messages.texts(), year ? QStringList { YearRefused } : QStringList());
-        QCOMPARE(m_services->beep.count, year ? 0 : 1);
+        refusedOnce(typed);
         QTest::qWait(60); // and nothing more comes once the press is over
         QCOMPARE(m_services->messages.shown.size() + m_services->beep.count, 1);
         QCOMPARE(recorded(), before);
@@ -683,13 +711,13 @@ private slots:
         const Leaving l = leaving(window, refused);
         QVERIFY(l.window && l.at.grid && l.at.button && l.otherTab >= 0);
         const bool date = l.at.column == 1 && window != u"budget"_s;
-        const QString typed = refused ? (date ? u"02/30/24"_s : u"."_s)
+        const QString typed = refused ? (date ? u"02/30/24"_s : NoAmount)
                                       : (window == u"journal"_s               ? u"6100"_s
                                               : window == u"purchase order"_s ? u"2"_s
                                               : window == u"budget"_s         ? u"900"_s
                                                                               : u"8000"_s);
         const QString kept = l.at.grid->cellText(l.at.column, l.at.row);
-        typeInto(l.at.grid, l.at.column, l.at.row, typed);
+        enterInto(l.at.grid, l.at.column, l.at.row, typed);
         const int tab = l.tabs->activeTab();
         run().DataChanged = 0;
         const QString before = recorded();
@@ -724,8 +752,7 @@ private slots:
             return;
         }
         if (refused) {
-            QCOMPARE(m_services->messages.texts(), QStringList());
-            QCOMPARE(m_services->beep.count, 1);
+            refusedOnce(typed);
             QVERIFY(m_form->registry().isShown(name));
             QCOMPARE(l.tabs->activeTab(), tab);
             QCOMPARE(recorded(), before);
@@ -894,7 +921,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("purged");
-        QTest::newRow("a cost the cell refuses") << u"."_s << false;
+        QTest::newRow("a cost the cell refuses") << NoAmount << false;
         QTest::newRow("a row the window refuses") << QString() << false;
         QTest::newRow("a cost taken") << u"8000"_s << true;
     }
@@ -909,7 +936,7 @@ private slots:
             key(Qt::Key_Delete);
             key(Qt::Key_Tab);
         } else {
-            typeInto(asset.grid, asset.column, asset.row, typed);
+            enterInto(asset.grid, asset.column, asset.row, typed);
         }
         m_services->messages.shown.clear();
         m_services->beep.count = 0;
@@ -921,8 +948,8 @@ private slots:
         const QStringList said = m_services->messages.texts();
         QCOMPARE(said.contains(PurgeInvoicesDone), purged);
         QCOMPARE(m_form->registry().isShown(windows::frmAcctMaint), !purged);
-        if (typed == u"."_s) {
-            QCOMPARE(m_services->beep.count, 1);
+        if (typed == NoAmount) {
+            QVERIFY2(said.size() == 1 && said.first().startsWith(AmountRefused), qPrintable(said.join(u'|')));
             QCOMPARE(qobject_cast<QLineEdit*>(asset.grid->editorWidget())->text(), typed);
         } else if (purged) {
             QCOMPARE(company().FixedAssets[company().FixedAssetCount()].OriginalCost, Money::fromUnits(8000));
@@ -975,6 +1002,49 @@ private slots:
         }
     }
 
+    // An amount cell typed over with a sign or a point and no digit (a
+    // journal's debit, payroll hours, a budget amount, a document's price,
+    // a tax rate, an asset's cost), then a click on another cell: the cell
+    // is blank and the cursor goes where the student clicked, nothing said,
+    // so that what he types next lands there and not behind the point.
+    void aSignOrPointAloneIsTakenAsBlank_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        for (const char* window : { "journal", "sales invoice", "purchase order", "purchase invoice", "payroll",
+                 "budget", "plant asset", "tax tables" })
+            QTest::addRow("%s, a point", window) << QString::fromLatin1(window) << u"."_s;
+        QTest::newRow("journal, a minus") << u"journal"_s << u"-"_s;
+        QTest::newRow("journal, minus and point") << u"journal"_s << u"-."_s;
+    }
+    void aSignOrPointAloneIsTakenAsBlank()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        const Scene s = scene(window, false);
+        QVERIFY(s.grid);
+        // The cell clicked: the line's credit, a document line's quantity,
+        // the overtime hours, the next budget or rate, the salvage value.
+        const QPoint to = window == u"journal"_s                             ? QPoint(5, s.row)
+            : window.contains(u"invoice"_s) || window == u"purchase order"_s ? QPoint(1, s.row)
+            : window == u"budget"_s                                          ? QPoint(s.column, s.row + 1)
+            : window == u"tax tables"_s                                      ? QPoint(s.column, s.row - 1)
+                                                                             : QPoint(s.column + 1, s.row);
+        typeInto(s.grid, s.column, s.row, typed);
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+        QTest::mouseClick(s.grid->cellArea(), Qt::LeftButton, {}, s.grid->cellRect(to.x(), to.y()).center());
+        QTest::qWait(40);
+        QVERIFY2(m_services->messages.shown.isEmpty(), qPrintable(m_services->messages.texts().join(u'|')));
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(GridCell(s.grid->activeColumn(), s.grid->activeRow()), GridCell(to.x(), to.y()));
+        QCOMPARE(s.grid->cellText(s.column, s.row).trimmed(), QString());
+        type(u"50"_s);
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(qobject_cast<QLineEdit*>(s.grid->editorWidget())->text(), u"50"_s);
+        QCOMPARE(s.grid->cellText(s.column, s.row).trimmed(), QString());
+    }
+
     // Ctrl+Tab from a journal cell over a text it refuses: the cell keeps the
     // text and takes the keys back with its refusal; Enter then posts nothing.
     void ctrlTabKeepsARefusedText_data()
@@ -988,13 +1058,15 @@ private slots:
         QFETCH(bool, date);
         const Scene s = journalScene(date);
         QVERIFY(s.grid && s.button);
-        const QString typed = date ? u"02/30/19"_s : u"."_s;
-        typeInto(s.grid, s.column, s.row, typed);
+        const QString typed = date ? u"02/30/19"_s : NoAmount;
+        enterInto(s.grid, s.column, s.row, typed);
         const QString kept = s.grid->cellText(s.column, s.row);
         const QString before = recorded();
         m_services->beep.count = 0;
+        m_services->messages.shown.clear();
         key(Qt::Key_Tab, Qt::ControlModifier);
-        QTRY_COMPARE(m_services->beep.count, 1);
+        QTRY_COMPARE(m_services->beep.count + m_services->messages.shown.size(), 1);
+        refusedOnce(typed);
         QTRY_VERIFY(s.grid->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(qobject_cast<QLineEdit*>(s.grid->editorWidget())->text(), typed);
         // The kept text stands selected: what is typed next replaces it.

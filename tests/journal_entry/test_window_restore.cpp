@@ -412,6 +412,61 @@ private slots:
         QCOMPARE(g->cellText(4, newRow), how.endsWith(u"caret inside"_s) ? u"5005.00"_s : u"5500.00"_s);
     }
 
+    // "55" typed in a cell, no Tab, then Find (Ctrl+F, which ends the edit)
+    // and the find box cancelled by Escape or its Cancel button, the journal
+    // shown, minimised or behind another window when Find was chosen: the
+    // cell has its edit back as it was left, and "00" goes on from the caret.
+    void typingGoesOnAfterACancelledFind_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<bool>("caretInside");
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("shown, Escape") << u"shown"_s << false << false;
+        QTest::newRow("shown, Cancel") << u"shown"_s << false << true;
+        QTest::newRow("shown, caret inside the text, Escape") << u"shown"_s << true << false;
+        QTest::newRow("minimised, Escape") << u"minimised"_s << false << false;
+        QTest::newRow("minimised, Cancel") << u"minimised"_s << false << true;
+        QTest::newRow("behind Account Maintenance, Escape") << u"behind"_s << false << false;
+    }
+    void typingGoesOnAfterACancelledFind()
+    {
+        QFETCH(QString, journal);
+        QFETCH(bool, caretInside);
+        QFETCH(bool, byButton);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        QMdiSubWindow* f = frame(windows::frmTrans);
+        const int newRow = run().FindGridRows + 1;
+        keyCell(w, 4, newRow, u"55"_s);
+        if (caretInside)
+            editor(g)->setCursorPosition(1); // as a click between the digits places it
+        if (journal == u"minimised"_s) {
+            f->showMinimized();
+            QApplication::processEvents();
+        } else if (journal == u"behind"_s) {
+            m_form->openByCommand(windows::frmAcctMaint);
+            QApplication::processEvents();
+            QCOMPARE(workArea()->activeSubWindow(), frame(windows::frmAcctMaint));
+        }
+        key(Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w->ui().txtFind, 300);
+        QVERIFY(!g->isEditing());
+        if (byButton)
+            QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
+        else
+            key(Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!w->ui().frFind->isVisible());
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(4, newRow));
+        QVERIFY2(editor(g) && QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+        type(u"00"_s);
+        QCOMPARE(editor(g)->text(), caretInside ? u"5005"_s : u"5500"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(g->cellText(4, newRow), caretInside ? u"5005.00"_s : u"5500.00"_s);
+    }
+
     // A box being typed in (a planner's amount, Customize's company name)
     // comes back from the window minimised with its text and caret as the
     // student left them: nothing formats it or selects it on the way.
@@ -465,11 +520,13 @@ private slots:
 
     // The keys lent (the window minimised by its frame's buttons, its title
     // bar clicked on the way, and brought back by its restore button or the
-    // Window menu; a message box; the menu bar opened by Alt+W and left by
-    // Escape; the frame's own menu opened and closed) and given back find a
-    // box as it was left: Customize's company name with "AB" typed at its
-    // end, a planner's amount with "40" typed, their caret at the end and
-    // nothing selected or formatted, so that the next key adds to the text.
+    // Window menu; its title bar clicked alone; a message box; the menu bar
+    // opened by Alt+W and left by Escape; the frame's own menu opened and
+    // closed) and given back find a box as it was left: Customize's company
+    // name with "AB" typed at its end, a planner's amount with "40" typed,
+    // their caret at the end and nothing selected or formatted, so that the
+    // next key adds to the text; or the last character selected (Shift+Left)
+    // and still selected, so that the next key replaces it.
     // Each road as the offscreen platform runs it, and with every focus
     // event of the box given a reason a desktop gives (desktops differ:
     // under one the frame's hand-back after the click on its title bar and
@@ -480,17 +537,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("road");
         QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("selected");
         const std::pair<const char*, int> reasons[] = { { "offscreen", -1 }, { "other", Qt::OtherFocusReason },
             { "active window", Qt::ActiveWindowFocusReason }, { "mouse", Qt::MouseFocusReason },
             { "menu bar", Qt::MenuBarFocusReason }, { "pop-up", Qt::PopupFocusReason } };
         for (const QLatin1String name : { windows::frmSysSetup, windows::frmTools }) {
-            for (const char* road :
-                { "frame buttons", "window menu", "message box", "menu bar", "frame menu", "maximise and restore" }) {
-                for (const auto& [caption, reason] : reasons)
+            for (const char* road : { "frame buttons", "window menu", "title bar", "message box", "menu bar",
+                     "frame menu", "maximise and restore" }) {
+                for (const auto& [caption, reason] : reasons) {
                     QTest::addRow("%s, %s, %s", name.data(), road, caption)
-                        << QString(name) << QString::fromLatin1(road) << reason;
+                        << QString(name) << QString::fromLatin1(road) << reason << false;
+                    // A box drops its selection as its focus goes with these.
+                    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                        QTest::addRow("%s, %s, %s, last character selected", name.data(), road, caption)
+                            << QString(name) << QString::fromLatin1(road) << reason << true;
+                }
             }
-            QTest::addRow("%s, another control", name.data()) << QString(name) << u"another control"_s << -1;
+            QTest::addRow("%s, another control", name.data()) << QString(name) << u"another control"_s << -1 << false;
         }
     }
     void lentKeysComeBackToTheBoxAsLeft()
@@ -498,6 +561,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, road);
         QFETCH(int, reason);
+        QFETCH(bool, selected);
         makeCompany(company(), run(), CompanyKind::Service);
         m_form->openByCommand(name);
         QApplication::processEvents();
@@ -517,6 +581,9 @@ private slots:
         type(planner ? u"40"_s : u"AB"_s);
         const QString typed = box->text();
         QCOMPARE(typed, before + (planner ? u"40"_s : u"AB"_s));
+        if (selected)
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        const int caret = box->cursorPosition();
 
         DesktopReasons desktop(box, reason);
         const QString title = planner ? u"Planning Tools"_s : u"Customize Accounting System"_s;
@@ -530,6 +597,11 @@ private slots:
                 f->showNormal();
             else
                 chooseFromWindowMenu(title);
+        } else if (road == u"title bar"_s) {
+            // The frame takes the keys as its title bar is pressed and gives
+            // them back to the control it holds.
+            const int titleHeight = f->widget()->geometry().top();
+            QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() / 2, titleHeight / 2));
         } else if (road == u"maximise and restore"_s) {
             // The frame lays its window out again each time, the focus
             // passing through its first control.
@@ -572,10 +644,10 @@ private slots:
             return;
         }
         QCOMPARE(box->text(), typed);
-        QVERIFY(!box->hasSelectedText());
-        QCOMPARE(box->cursorPosition(), typed.size());
+        QCOMPARE(box->selectedText(), selected ? typed.right(1) : QString());
+        QCOMPARE(box->cursorPosition(), caret);
         type(planner ? u"5"_s : u"Z"_s);
-        QCOMPARE(box->text(), typed + (planner ? u"5"_s : u"Z"_s));
+        QCOMPARE(box->text(), (selected ? typed.chopped(1) : typed) + (planner ? u"5"_s : u"Z"_s));
     }
 
     void aMinimisedJournalComesBackAsItWasLeft_data()

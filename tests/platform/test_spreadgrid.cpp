@@ -30,6 +30,8 @@ private slots:
     void typedCellsAcceptAndRefuse_data();
     void typedCellsAcceptAndRefuse();
     void refusedTextKeepsTheCursor();
+    void aSignOrPointAloneIsBlank_data();
+    void aSignOrPointAloneIsBlank();
     void dateCellTakesTheDateMeantOrRefusesIt_data();
     void dateCellTakesTheDateMeantOrRefusesIt();
     void aRefusedYearKeepsTheCellWhenTheFocusLeaves();
@@ -295,8 +297,9 @@ void TestSpreadGrid::columnWidthHoldsOnEveryRow()
 
 void TestSpreadGrid::refusedTextKeepsTheCursor()
 {
-    // A text that is not a value of its cell beeps on the move and keeps the
-    // cursor and the typing; Esc puts the old value back.
+    // A text that is not a value of its cell beeps on the move (a number
+    // cell says why instead) and keeps the cursor and the typing; Esc puts
+    // the old value back.
     GridWindow w(3, 3);
     EventRecorder rec(w.grid);
     w.grid->setCellFormat(GridRange::cell(1, 1), CellFormat::decimal(2, Money::fromUnits(10), Money::fromUnits(100)));
@@ -311,20 +314,23 @@ void TestSpreadGrid::refusedTextKeepsTheCursor()
         int column, row;
         QString typed;
         QString kept;
+        QString said; // empty: a beep
     };
     const Case cases[] = {
-        { 1, 1, u"5"_s, u"50.00"_s }, // below the minimum of 10
-        { 1, 2, u"02/30/08"_s, u""_s }, // no such day
-        { 2, 2, u"123"_s, u""_s }, // a mask half filled
+        { 1, 1, u"5"_s, u"50.00"_s, u"Numbers must fall between 10.00 and 100.00."_s }, // below the minimum of 10
+        { 1, 2, u"02/30/08"_s, u""_s, QString() }, // no such day
+        { 2, 2, u"123"_s, u""_s, QString() }, // a mask half filled
     };
     for (const Case& c : cases) {
         const corvana::testing::CaseTrace traced(c.typed);
         w.grid->setActiveCell(c.column, c.row);
         rec.take();
         m_services.beep.count = 0;
+        m_services.messages.shown.clear();
         type(c.typed);
         key(Qt::Key_Down);
-        QVERIFY2(m_services.beep.count == 1, qPrintable(c.typed));
+        QCOMPARE(m_services.messages.texts(), c.said.isEmpty() ? QStringList() : QStringList { c.said });
+        QVERIFY2(m_services.beep.count == (c.said.isEmpty() ? 1 : 0), qPrintable(c.typed));
         QCOMPARE(w.grid->activeColumn(), c.column);
         QCOMPARE(w.grid->activeRow(), c.row);
         QVERIFY(w.grid->isEditing());
@@ -332,6 +338,77 @@ void TestSpreadGrid::refusedTextKeepsTheCursor()
         key(Qt::Key_Escape);
         QCOMPARE(w.grid->cellText(c.column, c.row), c.kept);
     }
+}
+
+void TestSpreadGrid::aSignOrPointAloneIsBlank_data()
+{
+    // A number cell holding a value, typed over with a sign or a point and
+    // no digit, then left by a click on another cell, by Tab or by a
+    // command: the cell is blank and the move or command goes on, with no
+    // beep and no message, so the student's next keys land where he went.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    enum { Signed = 0, Unsigned, Whole };
+    const struct {
+        const char* name;
+        int kind;
+        const char* typed;
+    } texts[] = {
+        { "amount, a point", Signed, "." },
+        { "amount, a minus", Signed, "-" },
+        { "amount, minus and point", Signed, "-." },
+        { "amount from 0, a point", Unsigned, "." },
+        { "whole number, a minus", Whole, "-" },
+    };
+    for (const auto& t : texts) {
+        for (const char* how : { "click", "Tab", "command" })
+            QTest::addRow("%s, %s", t.name, how) << t.kind << QString::fromLatin1(t.typed) << QString::fromLatin1(how);
+    }
+}
+
+void TestSpreadGrid::aSignOrPointAloneIsBlank()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    const CellFormat formats[] = {
+        CellFormat::decimal(2, Money::fromUnits(-100), Money::fromUnits(100)),
+        CellFormat::decimal(2, Money {}, Money::fromUnits(100)),
+        CellFormat::integer(-99, 99),
+    };
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    w.grid->setCellFormat(GridRange::all(), formats[kind]);
+    w.grid->setCellText(1, 1, u"40"_s);
+    bool ran = false;
+    connect(w.after, &QPushButton::clicked, w.grid, [&] { ran = w.grid->commitEdit(); });
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    m_services.beep.count = 0;
+    m_services.messages.shown.clear();
+    type(typed);
+    rec.take();
+    if (how == u"click"_s) {
+        QTest::mouseClick(w.grid->cellArea(), Qt::LeftButton, {}, w.grid->cellRect(2, 1).center());
+    } else if (how == u"Tab"_s) {
+        key(Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(w.after, Qt::LeftButton);
+        QVERIFY(ran);
+    }
+    QTest::qWait(40);
+    QCOMPARE(m_services.beep.count, 0);
+    QVERIFY(m_services.messages.shown.isEmpty());
+    QCOMPARE(w.grid->cellText(1, 1), QString());
+    QVERIFY(rec.take().contains(u"Change 1,1"_s));
+    if (how == u"command"_s)
+        return;
+    QCOMPARE(w.grid->activeColumn(), 2);
+    type(u"50"_s);
+    key(Qt::Key_Tab);
+    QCOMPARE(w.grid->cellText(2, 1), kind == 2 ? u"50"_s : u"50.00"_s); // the whole number cell
+    QCOMPARE(w.grid->cellText(1, 1), QString());
 }
 
 void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt_data()
@@ -471,8 +548,12 @@ void addRefusedTexts()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::addColumn<bool>("yearSaid");
+    QTest::addColumn<QString>("said"); // the cell's message; empty for a beep
 }
+
+const QString YearSaid = u"Dates must fall in the years 1980 to 2049."_s;
+const QString AmountSaid = u"Numbers must fall between 10.00 and 100.00."_s;
+const QString WholeSaid = u"Whole numbers must fall between 10 and 99."_s;
 
 } // namespace
 
@@ -488,22 +569,22 @@ void TestSpreadGrid::aCommandEndsTheEditFirst_data()
     struct Text {
         const char* name;
         int column, row;
-        QString typed, kept;
-        bool yearSaid, refused;
+        QString typed, kept, said;
+        bool refused;
     };
     const Text texts[] = {
-        { "a year out of range", 1, 1, u"03/20/1919"_s, u"01/31/19"_s, true, true },
-        { "a date that cannot be", 1, 1, u"02/30/24"_s, u"01/31/19"_s, false, true },
-        { "an amount below the minimum", 2, 1, u"5"_s, u"50.00"_s, false, true },
-        { "a whole number below the minimum", 1, 2, u"5"_s, u"70"_s, false, true },
-        { "a mask half filled", 2, 2, u"987"_s, u"123-45-6789"_s, false, true },
-        { "a date taken", 1, 1, u"03/20/24"_s, u"03/20/24"_s, false, false },
-        { "an amount taken", 2, 1, u"75"_s, u"75.00"_s, false, false },
+        { "a year out of range", 1, 1, u"03/20/1919"_s, u"01/31/19"_s, YearSaid, true },
+        { "a date that cannot be", 1, 1, u"02/30/24"_s, u"01/31/19"_s, QString(), true },
+        { "an amount below the minimum", 2, 1, u"5"_s, u"50.00"_s, AmountSaid, true },
+        { "a whole number below the minimum", 1, 2, u"5"_s, u"70"_s, WholeSaid, true },
+        { "a mask half filled", 2, 2, u"987"_s, u"123-45-6789"_s, QString(), true },
+        { "a date taken", 1, 1, u"03/20/24"_s, u"03/20/24"_s, QString(), false },
+        { "an amount taken", 2, 1, u"75"_s, u"75.00"_s, QString(), false },
     };
     for (const Text& t : texts) {
         for (const char* how : { "click", "access key", "in the grid" })
             QTest::addRow("%s, %s", t.name, how)
-                << t.column << t.row << t.typed << t.kept << t.yearSaid << t.refused << QString::fromLatin1(how);
+                << t.column << t.row << t.typed << t.kept << t.said << t.refused << QString::fromLatin1(how);
     }
 }
 
@@ -513,7 +594,7 @@ void TestSpreadGrid::aCommandEndsTheEditFirst()
     QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    QFETCH(bool, yearSaid);
+    QFETCH(QString, said);
     QFETCH(bool, refused);
     QFETCH(QString, how);
     GridWindow w(2, 2);
@@ -552,8 +633,8 @@ void TestSpreadGrid::aCommandEndsTheEditFirst()
         return;
     }
     QCOMPARE(ran, 0);
-    if (yearSaid) {
-        QCOMPARE(m_services.messages.texts(), QStringList { u"Dates must fall in the years 1980 to 2049."_s });
+    if (!said.isEmpty()) {
+        QCOMPARE(m_services.messages.texts(), QStringList { said });
         QCOMPARE(m_services.beep.count, 0);
     } else {
         QVERIFY(m_services.messages.shown.isEmpty());
@@ -581,9 +662,11 @@ void TestSpreadGrid::aRefusalWaitsForThePressToEnd_data()
     QTest::addColumn<bool>("byKey");
     for (const bool byKey : { false, true }) {
         const char* how = byKey ? "Tab out" : "a press";
-        QTest::addRow("a year out of range, %s", how) << 1 << 1 << u"03/20/1919"_s << u"01/31/19"_s << true << byKey;
-        QTest::addRow("a date that cannot be, %s", how) << 1 << 1 << u"02/30/24"_s << u"01/31/19"_s << false << byKey;
-        QTest::addRow("an amount below the minimum, %s", how) << 2 << 1 << u"5"_s << u"50.00"_s << false << byKey;
+        QTest::addRow("a year out of range, %s", how)
+            << 1 << 1 << u"03/20/1919"_s << u"01/31/19"_s << YearSaid << byKey;
+        QTest::addRow("a date that cannot be, %s", how)
+            << 1 << 1 << u"02/30/24"_s << u"01/31/19"_s << QString() << byKey;
+        QTest::addRow("an amount below the minimum, %s", how) << 2 << 1 << u"5"_s << u"50.00"_s << AmountSaid << byKey;
     }
 }
 
@@ -591,14 +674,14 @@ void TestSpreadGrid::aRefusalWaitsForThePressToEnd()
 {
     // Leaving the grid over a text its cell refuses, by a press on a button
     // that starts no command or by a key: nothing is said while the press is
-    // held; then the cell says why once (the year's message, or the beep),
+    // held; then the cell says why once (its message, or the beep),
     // keeps the typed text and takes the keys back. The earlier value is
     // never written back over what the student sees.
     QFETCH(int, column);
     QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    QFETCH(bool, yearSaid);
+    QFETCH(QString, said);
     QFETCH(bool, byKey);
     GridWindow w(2, 2);
     EventRecorder rec(w.grid);
@@ -621,8 +704,8 @@ void TestSpreadGrid::aRefusalWaitsForThePressToEnd()
         QVERIFY(w.after->isDown());
         QTest::mouseRelease(w.after, Qt::LeftButton);
     }
-    if (yearSaid) {
-        QTRY_COMPARE(m_services.messages.texts(), QStringList { u"Dates must fall in the years 1980 to 2049."_s });
+    if (!said.isEmpty()) {
+        QTRY_COMPARE(m_services.messages.texts(), QStringList { said });
     } else {
         QTRY_COMPARE(m_services.beep.count, 1);
         QVERIFY(m_services.messages.shown.isEmpty());

@@ -47,6 +47,11 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+// What a tax rate's cell says when it refuses a text: in four places, and
+// in the two a rate of a whole percent or more is shown in.
+const QString RateRefused = u"Numbers must fall between 0.0000 and 9999999.0000."_s;
+const QString PercentRefused = u"Numbers must fall between 0.00 and 9999999.00."_s;
+
 void addAccount(CompanyData& c, const QString& number, const QString& title)
 {
     Account& a = *c.Accounts.append();
@@ -78,6 +83,12 @@ private:
         return window;
     }
     static void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // A text no key would type into a number cell, put there by the Edit menu's Paste.
+    void paste(const QString& text)
+    {
+        m_services->clipboard.value = text;
+        m_form->action(controls::MainForm::itmPaste)->trigger();
+    }
     static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), k, modifiers);
@@ -1707,7 +1718,8 @@ private slots:
                 << way << u"required"_s << u"9999"_s << QStringList { QString(AccountNotInChart) } << true;
             QTest::addRow("%s, tax, taken", name)
                 << way << u"tax"_s << u"0.02"_s << QStringList { QString(TaxQuestion) } << false;
-            QTest::addRow("%s, tax, refused", name) << way << u"tax"_s << u"."_s << QStringList() << true;
+            QTest::addRow("%s, tax, refused", name)
+                << way << u"tax"_s << u"7a"_s << QStringList { RateRefused } << true;
         }
         QTest::addRow("Escape, required") << u"Escape"_s << u"required"_s << u"1200"_s << QStringList() << false;
     }
@@ -1739,7 +1751,10 @@ private slots:
         const QString before = grid->cellText(grid->activeColumn(), grid->activeRow());
         const int row = grid->activeRow();
         const int column = grid->activeColumn();
-        keys(typed);
+        if (typed == u"7a"_s)
+            paste(typed);
+        else
+            keys(typed);
         QVERIFY(grid->isEditing());
         QVERIFY(messages().isEmpty());
         answer({ MsgAnswer::Yes });
@@ -1759,8 +1774,8 @@ private slots:
             m_form->action(way)->trigger();
         }
         QCOMPARE(messages(), said);
-        const bool refusedByCell = stays && said.isEmpty();
-        QCOMPARE(m_services->beep.count, refusedByCell ? 1 : 0);
+        const bool refusedByCell = said == QStringList { RateRefused };
+        QCOMPARE(m_services->beep.count, 0);
         if (stays) {
             QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
             QVERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
@@ -1783,7 +1798,7 @@ private slots:
     }
 
     // The close box does what the tax page's Close does: a text its cell
-    // refuses is refused first (the beep), nothing is asked or stored and the
+    // refuses is refused first (its message), nothing is asked or stored and the
     // window stays, the text in the cell; a change the student agreed to
     // record is never dropped behind it.
     void theCloseBoxKeepsARefusedTaxYes()
@@ -1794,20 +1809,21 @@ private slots:
         changePage(w, u"tax tables"_s);
         SpreadGrid* rates = w->taxPage().ui().grdTaxRates;
         QCOMPARE(rates->activeRow(), 4);
-        keys(u"."_s);
-        answer({ MsgAnswer::Yes });
+        paste(u"7a"_s);
         m_services->beep.count = 0;
         auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         QVERIFY(frame);
         frame->close();
-        QVERIFY(messages().isEmpty());
-        QCOMPARE(m_services->beep.count, 1);
+        QCOMPARE(messages(), QStringList { PercentRefused });
+        QCOMPARE(m_services->beep.count, 0);
         QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
         QCOMPARE(company().Setup.PayrollRates[3], 0.0145);
         QVERIFY(rates->isEditing());
-        QCOMPARE(qobject_cast<QLineEdit*>(rates->editorWidget())->text(), u"."_s);
+        QCOMPARE(qobject_cast<QLineEdit*>(rates->editorWidget())->text(), u"7a"_s);
         // Once the cell holds what it takes, Yes records the change made before.
         key(Qt::Key_Escape);
+        m_services->messages.shown.clear();
+        answer({ MsgAnswer::Yes });
         frame->close();
         QCOMPARE(messages(), QStringList { QString(TaxQuestion) });
         QCOMPARE(company().Setup.PayrollRates[3], 0.02);

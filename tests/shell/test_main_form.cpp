@@ -6,6 +6,7 @@
 #include "data/Defaults.h"
 #include "documents/frmOTrans.h"
 #include "platform/BackgroundReads.h"
+#include "platform/SpreadGrid.h"
 #include "reports/InstalledBuilders.h"
 #include "shell/DataFileCommands.h"
 #include "shell/EditCommands.h"
@@ -117,6 +118,18 @@ private:
     }
 
     QStringList shownTexts() const { return m_services->messages.texts(); }
+
+    // The main window shown: its first activation brings up the splash,
+    // which then has the keys. Null when it does not come up.
+    static QWidget* splashUp(MainForm& form)
+    {
+        form.show();
+        if (!QTest::qWaitFor([&form] { return form.registry().isShown(u"frmAbout"_s); }))
+            return nullptr;
+        QWidget* splash = form.registry().find(u"frmAbout"_s);
+        splash->activateWindow();
+        return QTest::qWaitForWindowActive(splash) ? splash : nullptr;
+    }
 
 private slots:
     void init()
@@ -301,13 +314,8 @@ private slots:
     void keysAtTheSplashReachTheMenus()
     {
         MainForm& form = start();
-        form.show();
-        // The first activation brings up the splash.
-        QTRY_VERIFY(form.registry().isShown(u"frmAbout"_s));
-        QWidget* splash = form.registry().find(u"frmAbout"_s);
+        QWidget* splash = splashUp(form);
         QVERIFY(splash);
-        splash->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(splash));
         QTest::keyPress(splash, Qt::Key_Alt, Qt::AltModifier);
         QVERIFY(form.registry().isShown(u"frmAbout"_s));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : splash, Qt::Key_L, Qt::AltModifier);
@@ -323,6 +331,42 @@ private slots:
         QVERIFY(form.registry().isShown(u"frmAbout"_s));
         QTest::keyClick(form.registry().find(u"frmAbout"_s), Qt::Key_Space);
         QVERIFY(!form.registry().isShown(u"frmAbout"_s));
+    }
+
+    // A window opened by a menu over the splash (Data > Planning Tools by
+    // Alt+A, P) takes the keys as any other: the activation the window
+    // system hands back to the main window as the splash goes must not come
+    // while the menu is still open, where it is lost, leaving no control
+    // with the keys. The journal opened next takes them in its cell.
+    void aWindowOpenedOverTheSplashTakesTheKeys()
+    {
+        MainForm& form = start(writeCompanyFile(u"p3.qz4"_s));
+        QWidget* splash = splashUp(form);
+        QVERIFY(splash);
+        // As a window manager does: the splash gone, the window beneath it
+        // is made active at once, whatever else is open.
+        auto* manager = new testing::EventLog(splash, [&form](QObject*, QEvent* event) {
+            if (event->type() != QEvent::Hide)
+                return;
+            form.activateWindow();
+            QApplication::processEvents();
+        });
+        splash->installEventFilter(manager);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : splash, Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::qWait(50); // the student reading the menu
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_P);
+        QTRY_VERIFY(form.registry().isShown(u"frmTools"_s));
+        QTRY_VERIFY(!form.registry().isShown(u"frmAbout"_s));
+        QTRY_COMPARE(QApplication::activeWindow(), &form);
+        QWidget* tools = form.registry().find(u"frmTools"_s);
+        QTRY_VERIFY(QApplication::focusWidget() && tools->isAncestorOf(QApplication::focusWidget()));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+        QTRY_VERIFY(form.registry().isShown(u"frmTrans"_s));
+        auto* grid = form.registry().find(u"frmTrans"_s)->findChild<SpreadGrid*>();
+        QVERIFY(grid);
+        QTRY_VERIFY(grid->editorWidget() && QApplication::focusWidget() == grid->editorWidget());
     }
 
     // Quitting before the first activation has been handled (the activation
