@@ -11,7 +11,10 @@
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/MaintenanceRows.h"
 #include "maintenance/frmAcctMaint.h"
+#include "payroll/PayrollPage.h"
+#include "platform/GridFocus.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
+#include "tests/shell/StoredRecords.h"
 #include "tests/support/ReportTesting.h"
 
 #include <QAbstractItemView>
@@ -431,6 +434,52 @@ private slots:
         // The activation the road held, once the command has stopped.
         QCOMPARE(chosenParty(d), u"Summit Supply"_s);
         QVERIFY(d->documentBeingKeyed());
+    }
+
+    // A stored paycheck's number typed over in Other Activities, then its
+    // employee's salary typed over in Account Maintenance; Close All
+    // Windows: Yes records the salary, and Other Activities is still asked
+    // about the paycheck as keyed (nothing refilled it on the way), and Yes
+    // records that too (its untaxed row asked about as OK asks).
+    void aRecordedEmployeeChangeLeavesThePaycheckToBeAsked()
+    {
+        CompanyData& c = company();
+        makeCompany(c, run(), CompanyKind::Service);
+        addStoredPaycheck(c);
+        c.Employees[1].SocialSecurityNumber = u"123-45-6789"_s;
+        c.Employees[1].AccountNumber = u"5100"_s;
+        run().DataChanged = 0;
+        frmOTrans* w = openOtherActivities(PayrollPageIndex);
+        QVERIFY(w);
+        SpreadGrid* payroll = w->page<PayrollPage>(PayrollPageIndex)->ui().grdPayTrans;
+        focusGridCell(payroll, 3, 1, true);
+        type(u"1009"_s);
+        key(Qt::Key_Tab);
+        frmAcctMaint* m = openMaintenance(TabEmployees);
+        QVERIFY(m);
+        SpreadGrid* employees = m->page(TabEmployees)->ui().grid;
+        employees->setFocus();
+        employees->setActiveCell(9, 1);
+        employees->setEditMode(true);
+        QApplication::processEvents();
+        type(u"2500"_s);
+
+        QStringList seen;
+        m_services->messages.whenShown = [&](const fakes::ShownMessage& shown) {
+            seen << shown.text + u" | "_s + activeWindow() + u" | "_s + payroll->cellText(3, 1);
+        };
+        for (int answer = 0; answer < 3; ++answer)
+            m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        m_form->action(controls::MainForm::itmCloseAllWindows)->trigger();
+        QApplication::processEvents();
+
+        const QString asked = u"Record changes? | "_s;
+        QCOMPARE(seen,
+            (QStringList { asked + windows::frmAcctMaint + u" | 1009"_s, asked + windows::frmOTrans + u" | 1009"_s,
+                u"Taxes were not calculated.  Continue anyway? | "_s + windows::frmOTrans + u" | 1009"_s }));
+        QCOMPARE(c.Employees[1].Salary, Money::fromUnits(2500));
+        QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1009"_s);
+        QVERIFY(!m_form->registry().isLoaded(windows::frmOTrans));
     }
 
     // The journal with work typed in it and Other Activities opened over it
