@@ -307,6 +307,28 @@ private slots:
         QCOMPARE(m_exits, before + 2);
     }
 
+    // "Just Summary Report": the summary comes with the check, and no button
+    // offers to build it again.
+    void summaryOnlyCheckOffersNoSummaryButton()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        frmMDI frame(run);
+        frame.Form_Load(m_dir.path());
+        frame.show();
+        run.key = LoadAnswerKey(QStringLiteral("p5-1.ky4"), run.ProgramFolder, QDate(2008, 3, 15));
+        run.request.singleFileMode = false;
+        run.request.detailWanted = false;
+        run.request.files = { CheckFile { m_dir.path() + QStringLiteral("/ann.qz4"), true },
+            CheckFile { m_dir.path() + QStringLiteral("/ben.qz4"), true } };
+        frmPrint* report = frame.showReportWindow(false);
+        QCOMPARE(report->windowTitle(), QStringLiteral("Summary Report"));
+        QCOMPARE(rowTexts(report->report()).at(6), QStringLiteral("Ann Perfect (ann.qz4) | 71 | 0"));
+        QVERIFY(report->ui().cmdSummary->isHidden());
+        for (const QPushButton* kept : { report->ui().cmdPrint, report->ui().cmdCopy, report->ui().cmdClose })
+            QVERIFY(kept->isVisible());
+    }
+
     // The printed summary of a class whose names and files do not fit the
     // name column: each row prints its name cell whole, carried on over
     // further lines of the row within the column, and its figures on its
