@@ -689,9 +689,12 @@ private slots:
     // fund beyond its limit, a savings balance, a college fund) empties its
     // result box and the report values it stores, says so once however many
     // keys typed go on failing, and its Report builds nothing; the next
-    // calculation that works shows its figures again.
-    void aCalculationBeyondMoneyMakesNothing_data()
+    // calculation that works shows its figures again. So does a calculation
+    // that stops for want of its inputs, without a message: no box or
+    // report keeps the figures of inputs the page no longer shows.
+    void aCalculationThatFailsOrStopsMakesNothing_data()
     {
+        QTest::addColumn<bool>("says"); // the failure's message: the figures pass the range of money
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("option"); // -1: as the page starts
         QTest::addColumn<QStringList>("setUp"); // box, text, box, text ...
@@ -702,20 +705,41 @@ private slots:
         QTest::addColumn<QString>("worked");
         QTest::addColumn<QList<int>>("stored");
         QTest::newRow("retirement income")
-            << 3 << 1 << QStringList {} << u"txtRetContrib"_s << u"990000"_s << u"99000000"_s << u"txtRetIncome"_s
-            << u"33326434.03"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
-        QTest::newRow("savings months") << 1 << -1
+            << true << 3 << 1 << QStringList {} << u"txtRetContrib"_s << u"990000"_s << u"99000000"_s
+            << u"txtRetIncome"_s << u"33326434.03"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        QTest::newRow("savings months") << true << 1 << -1
                                         << QStringList { u"txtSavBeg"_s, u"1000"_s, u"txtSavRate"_s, u"99"_s,
                                                u"txtSavContrib"_s, u"100"_s }
                                         << u"txtSavMonths"_s << u"99"_s << u"999"_s << u"txtSavEndBal"_s
                                         << u"5663417.48"_s << QList<int> { 1, 3, 4, 5, 7 };
-        QTest::newRow("college costs") << 0 << 1 << QStringList { u"txtColYield"_s, u"25"_s, u"txtColYears"_s, u"99"_s }
+        QTest::newRow("college costs") << true << 0 << 1
+                                       << QStringList { u"txtColYield"_s, u"25"_s, u"txtColYears"_s, u"99"_s }
                                        << u"txtColContrib"_s << u"900"_s << u"99000000"_s
                                        << u"txtColCosts"_s // qalc: 900 a year at 25 % for 99 years, paid out over 4
                                        << u"4789359477119.73"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        // Stops. The contribution emptied and 0 typed: nothing is saved to pay costs from.
+        QTest::newRow("college costs, nothing saved")
+            << false << 0 << 1 << QStringList {} << u"txtColContrib"_s << u"1000"_s << u"0"_s << u"txtColCosts"_s
+            << u"10469.45"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        QTest::newRow("college contribution, no costs")
+            << false << 0 << -1 << QStringList {} << u"txtColCosts"_s << u"10000"_s << u"0"_s << u"txtColContrib"_s
+            << u"955.16"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        // 1000 at no yield for 12 months is 1000: no contribution is needed
+        // once the goal typed key by key reaches it.
+        QTest::newRow("savings contribution, not needed")
+            << false << 1 << 0
+            << QStringList { u"txtSavBeg"_s, u"1000"_s, u"txtSavRate"_s, u"0"_s, u"txtSavMonths"_s, u"12"_s }
+            << u"txtSavEndBal"_s << u"100"_s << u"1000"_s << u"txtSavContrib"_s << u"-75.00"_s
+            << QList<int> { 1, 3, 4, 5, 7 };
+        QTest::newRow("savings contribution, goal below 0")
+            << false << 1 << 0
+            << QStringList { u"txtSavBeg"_s, u"1000"_s, u"txtSavRate"_s, u"6"_s, u"txtSavMonths"_s, u"12"_s }
+            << u"txtSavEndBal"_s << u"5000"_s << u"-1"_s << u"txtSavContrib"_s << u"319.27"_s
+            << QList<int> { 1, 3, 4, 5, 7 };
     }
-    void aCalculationBeyondMoneyMakesNothing()
+    void aCalculationThatFailsOrStopsMakesNothing()
     {
+        QFETCH(bool, says);
         QFETCH(int, page);
         QFETCH(int, option);
         QFETCH(QStringList, setUp);
@@ -751,17 +775,24 @@ private slots:
 
         type(typed, fails);
         QCOMPARE(typed->value(), *Money::parse(fails));
-        QCOMPARE(m_services->messages.texts(), QStringList { u"Unable to make calculation.  Check input values."_s });
-        QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
-        QCOMPARE(m_services->messages.shown[0].caption, run().AppTitle);
+        if (says) {
+            QCOMPARE(
+                m_services->messages.texts(), QStringList { u"Unable to make calculation.  Check input values."_s });
+            QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
+            QCOMPARE(m_services->messages.shown[0].caption, run().AppTitle);
+        } else {
+            QVERIFY(m_services->messages.shown.isEmpty());
+        }
         QCOMPARE(shown(computed), QString());
         QCOMPARE(storedValues(), zeros);
 
-        // The Report builds nothing, however often it is pressed.
+        // The Report builds nothing, however often it is pressed (by its
+        // access key, Enter or a click).
         run().ReportBuilt = -1;
         QTest::keyClick(typed, Qt::Key_R, Qt::AltModifier);
-        QTest::keyClick(typed, Qt::Key_R, Qt::AltModifier);
-        QCOMPARE(m_services->messages.texts().mid(1), QStringList(2, u"Insufficient data."_s));
+        QTest::keyClick(typed, Qt::Key_Return);
+        p->ui().report->click();
+        QCOMPARE(m_services->messages.texts().mid(says ? 1 : 0), QStringList(3, u"Insufficient data."_s));
         QCOMPARE(run().ReportBuilt, -1);
         QVERIFY(!form().registry().isShown(u"frmPrint"_s));
         QCOMPARE(storedValues(), zeros);
@@ -775,6 +806,31 @@ private slots:
         QCOMPARE(run().ReportCode, plannerPageInfo(page).reportCode);
         QCOMPARE(run().ReportBuilt, 0);
         QVERIFY(storedValues() != zeros);
+    }
+
+    // A time of 0 gives no maturity date: the one of the earlier time is
+    // neither shown nor reported, while the interest (none) and the maturity
+    // value (the principal) are.
+    void aNoteWithoutATimeShowsNoMaturityDate()
+    {
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        ui.grdDate->setCellText(1, 1, u"03/31/24"_s);
+        type(ui.txtAmount, u"5000"_s);
+        type(ui.txtRate, u"9"_s);
+        type(ui.txtNumPer, u"90"_s);
+        QCOMPARE(ui.lblMatDate->text(), u"06/29/24"_s);
+        type(ui.txtNumPer, u"0"_s);
+        QCOMPARE(ui.lblMatDate->text(), QString());
+        QCOMPARE(ui.lblInterest->text(), QString());
+        QCOMPARE(ui.lblMatValue->text(), u"5000.00"_s);
+        QTest::keyClick(ui.txtNumPer, Qt::Key_Return);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QCOMPARE(run().ReportCode, 605);
+        QCOMPARE(run().ReportText[1], u"03/31/24"_s);
+        QCOMPARE(run().ReportText[2], QString());
+        QCOMPARE(run().ReportText[3], u"5000.00"_s);
     }
 
     // A count the page computed (0 payments that never repay the loan) stands
