@@ -259,9 +259,46 @@ void ReportTable::AddReportRow()
     for (int i = 1; i <= n; ++i) {
         setCellText(RowCounter, i - 1, CellTexts[i]);
         setCellAlign(RowCounter, i - 1, ColumnAligns[i]);
+        if (ColumnAligns[i] == AlignRight)
+            widenForFigure(i, CellTexts[i]);
         CellTexts[i].clear();
     }
     DrillAccount = 0;
+}
+
+namespace
+{
+
+// A number as the reports write one: a sign, digits and a decimal point.
+bool isFigure(QStringView text)
+{
+    if (text.startsWith(u'-'))
+        text = text.mid(1);
+    bool digit = false;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == u'.' && !point)
+            point = true;
+        else if (c >= u'0' && c <= u'9')
+            digit = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+} // namespace
+
+void ReportTable::widenForFigure(int column, QStringView text)
+{
+    const QStringView shown = blanksTrimmed(text);
+    const int characters = static_cast<int>(shown.size());
+    if (characters <= ColumnWidths[column] || !isFigure(shown))
+        return;
+    // A blank before the figure keeps it apart from the column to its left
+    // in the fixed-width copy.
+    ColumnWidths[column] = characters + 1;
+    setColumnWidthTwips(column - 1, std::max(columnWidthTwips(column - 1), ColumnWidths[column] * 100));
 }
 
 void ReportTable::addTitleLine(int& row, const QString& text)

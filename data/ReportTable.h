@@ -177,6 +177,11 @@ public:
     // Appends CellTexts(1..GridColumnCount) as row RowCounter + 1, aligned by
     // ColumnAligns; tags the row and the column of DrillColumn with
     // DrillAccount + 100 when DrillAccount > 0; clears CellTexts and DrillAccount.
+    // A figure (a number) in a right-aligned column that is wider than the
+    // column widens the column (its width in characters and on the grid) to
+    // hold it whole and a blank before it, so that the grid, the print and
+    // the copy show every digit and the sign; a column its figures fit keeps
+    // its width.
     void AddReportRow();
     // A title line of a heading block at row (advanced): the text in every
     // one of the first GridColumnCount cells, merged, bold, 12 points,
@@ -203,6 +208,7 @@ public:
     QString toText() const;
 
 private:
+    void widenForFigure(int column, QStringView text);
     ReportCell* cell(int row, int column);
     const ReportCell* cell(int row, int column) const;
 

@@ -22,7 +22,7 @@ bool noteAllDigits(QStringView text)
 
 QString noteAmountText(Money value)
 {
-    return FormatMoney(value, 11).trimmed();
+    return formatMoneyWhole(value, 11).trimmed();
 }
 
 } // namespace
