@@ -19,10 +19,12 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -831,6 +833,78 @@ private slots:
         QCOMPARE(run().ReportText[1], u"03/31/24"_s);
         QCOMPARE(run().ReportText[2], QString());
         QCOMPARE(run().ReportText[3], u"5000.00"_s);
+    }
+
+    // The largest figures the pages accept or compute show whole, sign
+    // included, in their boxes and results: a box or result the figure does
+    // not fit widens to show it (also run at 150 %).
+    void theLargestFiguresShowWhole()
+    {
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        const auto shows = [w](QWidget* field, const QString& figure) {
+            QApplication::processEvents();
+            const auto* box = qobject_cast<QLineEdit*>(field);
+            const auto* label = qobject_cast<QLabel*>(field);
+            const QString text = box ? box->text() : label->text();
+            if (text != figure)
+                return u"%1 shows %2, not %3"_s.arg(field->objectName(), text, figure);
+            const int frame = box ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+            // A line edit keeps 2 pixels on either side of its text.
+            const int room = box ? field->width() - 2 * frame - 4 : label->contentsRect().width();
+            const int needed = field->fontMetrics().horizontalAdvance(text);
+            if (needed > room || !field->isVisibleTo(w))
+                return u"%1 holds %2 pixels of the %3 that %4 needs"_s.arg(field->objectName())
+                    .arg(room)
+                    .arg(needed)
+                    .arg(text);
+            return QString();
+        };
+
+        QVERIFY(ui.TabTools->setActiveTab(1));
+        type(ui.txtSavBeg, u"1000"_s);
+        type(ui.txtSavRate, u"99"_s);
+        type(ui.txtSavMonths, u"272"_s);
+        type(ui.txtSavContrib, u"100"_s);
+        QCOMPARE(shows(ui.txtSavEndBal, u"5119164518751.94"_s), QString());
+
+        QVERIFY(ui.TabTools->setActiveTab(0));
+        w->page(0)->ui().options[1]->click();
+        type(w->page(0)->box(controls::frmTools::txtColYield), u"25"_s);
+        type(w->page(0)->box(controls::frmTools::txtColYears), u"99"_s);
+        type(ui.txtColContrib, u"2900"_s);
+        QCOMPARE(shows(ui.txtColCosts, u"15432380537385.81"_s), QString());
+
+        QVERIFY(ui.TabTools->setActiveTab(2));
+        type(ui.txtLoanAmt, u"99000000"_s);
+        type(w->page(2)->box(controls::frmTools::txtLoanRate), u"25"_s);
+        type(ui.txtLoanNoPay, u"1"_s);
+        QCOMPARE(shows(ui.txtLoanPayment, u"101062500.00"_s), QString());
+        QCOMPARE(shows(ui.lblTotInt, u"2062500.00"_s), QString());
+        // 999 payments of 2,062,500.00 or so: more than 12 characters for their sum.
+        type(ui.txtLoanNoPay, u"999"_s);
+        QVERIFY(ui.lblTotPay->text().size() > 12);
+        QCOMPARE(MoneyFromText(ui.lblTotPay->text()), MoneyFromText(ui.txtLoanPayment->text()).times(999));
+        QCOMPARE(shows(ui.lblTotPay, ui.lblTotPay->text()), QString());
+
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        ui.optTime[1]->click();
+        type(ui.txtAmount, u"99000000"_s);
+        type(ui.txtRate, u"2"_s);
+        type(ui.txtNumPer, u"365"_s);
+        QCOMPARE(shows(ui.lblInterest, u"1980000.00"_s), QString());
+        QCOMPARE(shows(ui.lblMatValue, u"100980000.00"_s), QString());
+        type(ui.txtAmount, u"-9000000"_s);
+        type(ui.txtRate, u"99"_s);
+        QCOMPARE(shows(ui.lblMatValue, u"-17910000.00"_s), QString());
+        ui.optTime[2]->click();
+        type(ui.txtAmount, u"99000000"_s);
+        QCOMPARE(shows(ui.lblInterest, u"2981137500.00"_s), QString());
+        QCOMPARE(shows(ui.lblMatValue, u"3080137500.00"_s), QString());
+        QTest::keyClick(ui.txtAmount, Qt::Key_Return);
+        QCOMPARE(run().ReportValues[4], *Money::parse(u"2981137500"_s));
+        QCOMPARE(run().ReportText[3], u"3080137500.00"_s);
+        shoot(w, u"planner_wide_figures"_s);
     }
 
     // A count the page computed (0 payments that never repay the loan) stands
