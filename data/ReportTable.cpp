@@ -266,11 +266,7 @@ void ReportTable::AddReportRow()
     DrillAccount = 0;
 }
 
-namespace
-{
-
-// A number as the reports write one: a sign, digits and a decimal point.
-bool isFigure(QStringView text)
+bool isFigureText(QStringView text)
 {
     if (text.startsWith(u'-'))
         text = text.mid(1);
@@ -287,13 +283,11 @@ bool isFigure(QStringView text)
     return digit;
 }
 
-} // namespace
-
 void ReportTable::widenForFigure(int column, QStringView text)
 {
     const QStringView shown = blanksTrimmed(text);
     const int characters = static_cast<int>(shown.size());
-    if (characters <= ColumnWidths[column] || !isFigure(shown))
+    if (characters <= ColumnWidths[column] || !isFigureText(shown))
         return;
     // A blank before the figure keeps it apart from the column to its left
     // in the fixed-width copy.

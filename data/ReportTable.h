@@ -221,6 +221,9 @@ private:
     int m_topRow = -1;
 };
 
+// A number as the reports write one: a sign, digits and a decimal point.
+bool isFigureText(QStringView text);
+
 // The grid's cell number of a cell: 10 x row + column.
 int CellIndex(int row, int column);
 // Right-justifies a number text in width characters; blanks when its value

@@ -172,16 +172,16 @@ TEST_F(WholeFigures, WideFiguresAreReportedWhole)
         const ReportTable& t = h.context;
         const QString copy = CopyReportAsText(t).text;
         const PrintDocument printed = composePrintDocument(
-            t, PrintFont { u"Times New Roman"_s }, [](const QString& s) { return 120.0 * s.size(); });
+            t, PrintFont { u"DejaVu Serif"_s }, [](const QString& s) { return 160.0 * s.size(); });
         for (const QString& figure : k.figures) {
             SCOPED_TRACE(qPrintable(figure));
             const std::vector<Money> shown = column(k.column);
             EXPECT_NE(std::find(shown.begin(), shown.end(), *Money::parse(figure)), shown.end());
-            // The column takes the figure's characters: the copy pads it whole
-            // and the print gives it their room.
+            // The column takes the figure's characters, so that the copy pads it
+            // whole, and the print the room its font draws them and a blank in.
             EXPECT_GE(t.ColumnWidths[k.column], figure.size());
             EXPECT_TRUE(copy.contains(u' ' + figure)) << qPrintable(copy);
-            EXPECT_GE(printed.columns[static_cast<std::size_t>(k.column - 1)].twips, 120 * figure.size());
+            EXPECT_GE(printed.columns[static_cast<std::size_t>(k.column - 1)].twips, 160 * (figure.size() + 1));
             bool inPrint = false;
             for (const PrintBlock& block : printed.blocks)
                 for (const QStringList& row : block.rows)

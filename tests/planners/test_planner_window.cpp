@@ -11,6 +11,7 @@
 #include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
+#include "reports/PrintReport.h"
 #include "reports/frmPrint.h"
 #include "tests/support/MainWindowHarness.h"
 #include "tools/PlannerToolsPage.h"
@@ -21,9 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -905,6 +909,37 @@ private slots:
         QCOMPARE(run().ReportValues[4], *Money::parse(u"2981137500"_s));
         QCOMPARE(run().ReportText[3], u"3080137500.00"_s);
         shoot(w, u"planner_wide_figures"_s);
+    }
+
+    // A schedule whose figures are wider than their fields prints them whole,
+    // each column as wide as the print font draws its figures.
+    void aWideScheduleIsPrintedWhole()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        form().registerWindow(m_reportWindow);
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(ui.TabTools->setActiveTab(1));
+        type(ui.txtSavBeg, u"1000"_s);
+        type(ui.txtSavRate, u"99"_s);
+        type(ui.txtSavMonths, u"272"_s);
+        type(ui.txtSavContrib, u"100"_s);
+        QTest::keyClick(ui.txtSavContrib, Qt::Key_R, Qt::AltModifier);
+        auto* report = qobject_cast<frmPrint*>(form().registry().find(u"frmPrint"_s));
+        QVERIFY(report && report->isVisible());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_folder->filePath(u"savings.pdf"_s));
+        QVERIFY(
+            printReportTable(report->report(), form().printFont(), { QDate(2024, 3, 31), u"Ann"_s, {} }, printer) > 1);
+        QProcess text;
+        text.start(u"pdftotext"_s, { u"-layout"_s, printer.outputFileName(), u"-"_s });
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& figure : { u"968758488903.43"_s, u"1048681064337.96"_s, u"79922575334.53"_s,
+                 u"101380209616.63"_s, u"5119164518751.94"_s })
+            QVERIFY2(printed.contains(u' ' + figure), qPrintable(figure));
     }
 
     // A count the page computed (0 payments that never repay the loan) stands
