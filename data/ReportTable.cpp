@@ -238,6 +238,7 @@ void ReportTable::InitReportGrid()
 {
     clearGrid();
     RowCounter = 0;
+    m_widenedForFigures = {};
     const int n = usedColumns(GridColumnCount);
     for (int i = 1; i <= n; ++i)
         setColumnWidthTwips(i - 1, ColumnWidths[i] * 100);
@@ -286,12 +287,14 @@ bool isFigureText(QStringView text)
 void ReportTable::widenForFigure(int column, QStringView text)
 {
     const QStringView shown = blanksTrimmed(text);
-    const int characters = static_cast<int>(shown.size());
+    // A column widened keeps a blank before its figures, to keep them apart
+    // from the column to their left in the fixed-width copy.
+    bool& widened = m_widenedForFigures[static_cast<std::size_t>(column)];
+    const int characters = static_cast<int>(shown.size()) + (widened ? 1 : 0);
     if (characters <= ColumnWidths[column] || !isFigureText(shown))
         return;
-    // A blank before the figure keeps it apart from the column to its left
-    // in the fixed-width copy.
-    ColumnWidths[column] = characters + 1;
+    widened = true;
+    ColumnWidths[column] = static_cast<int>(shown.size()) + 1;
     setColumnWidthTwips(column - 1, std::max(columnWidthTwips(column - 1), ColumnWidths[column] * 100));
 }
 

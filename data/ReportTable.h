@@ -215,6 +215,8 @@ private:
     std::vector<ReportRow> m_rows;
     std::array<int, ReportGridColumns> m_columnTags {};
     std::array<int, ReportGridColumns> m_columnWidths {};
+    // The report columns a figure has widened since the grid was laid out.
+    std::array<bool, MaxReportColumns + 1> m_widenedForFigures {};
     int m_fixedRows = 0;
     int m_cursorRow = 0;
     int m_cursorColumn = 0;

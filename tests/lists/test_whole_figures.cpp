@@ -130,7 +130,8 @@ TEST_F(WholeFigures, WideFiguresAreReportedWhole)
                 const int third = rowIndex(u"3"_s, second);
                 ASSERT_GT(third, 0);
                 EXPECT_EQ(h.context.cellText(third + 1, 1), h.context.cellText(third, 3));
-                EXPECT_GE(h.context.cellText(third, 3).size(), 13);
+                // A column widened by one figure holds a wider one later, a blank before it.
+                EXPECT_TRUE(CopyReportAsText(h.context).text.contains(u" 7531003386231.09 37655016931155.46"_s));
             } },
         // 99 million at 99 % for 365 months, and a negative principal.
         { "note, 365 months at 99 %", ReportNoteAnalysis,
