@@ -126,8 +126,9 @@ PrintDocument composePrintDocument(const ReportTable& report, const PrintFont& f
         previousAlign = column.align;
     }
     // A figure the print font draws wider than its right-aligned column
-    // widens the column to hold it and a blank before it: the print cuts a
-    // text at its column's edges.
+    // widens the column to hold it and a character's room before it (more
+    // than the gap the print keeps there): the print cuts a text at its
+    // column's edges.
     for (int row = 3; row < report.rowCount(); ++row) {
         if (report.rowTag(row) == RowTagSection || report.rowTag(row) == RowTagTitle)
             continue;
@@ -136,7 +137,7 @@ PrintDocument composePrintDocument(const ReportTable& report, const PrintFont& f
             const QString cell = trimPrintBlanks(report.cellText(row, k));
             if (column.align != AlignRight || !isFigureText(cell))
                 continue;
-            column.twips = std::max(column.twips, static_cast<int>(std::ceil(measure(u' ' + cell))));
+            column.twips = std::max(column.twips, static_cast<int>(std::ceil(measure(cell))) + PrintTwipsPerCharacter);
         }
     }
     for (std::size_t i = 0; i < doc.columns.size(); ++i) {

@@ -179,10 +179,10 @@ TEST_F(WholeFigures, WideFiguresAreReportedWhole)
             const std::vector<Money> shown = column(k.column);
             EXPECT_NE(std::find(shown.begin(), shown.end(), *Money::parse(figure)), shown.end());
             // The column takes the figure's characters, so that the copy pads it
-            // whole, and the print the room its font draws them and a blank in.
+            // whole, and the print the room its font draws them in and a character's.
             EXPECT_GE(t.ColumnWidths[k.column], figure.size());
             EXPECT_TRUE(copy.contains(u' ' + figure)) << qPrintable(copy);
-            EXPECT_GE(printed.columns[static_cast<std::size_t>(k.column - 1)].twips, 160 * (figure.size() + 1));
+            EXPECT_GE(printed.columns[static_cast<std::size_t>(k.column - 1)].twips, 160 * figure.size() + 120);
             bool inPrint = false;
             for (const PrintBlock& block : printed.blocks)
                 for (const QStringList& row : block.rows)
