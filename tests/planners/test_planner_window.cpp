@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -154,6 +155,14 @@ private:
     }
 
     static QString shown(const NumericEdit* box) { return box->text().trimmed(); }
+
+    // The savings page's beginning balance, yield, months and contribution, typed.
+    static void typeSavings(const PlannerUi& ui, const std::array<QString, 4>& texts)
+    {
+        const std::array<NumericEdit*, 4> boxes { ui.txtSavBeg, ui.txtSavRate, ui.txtSavMonths, ui.txtSavContrib };
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            type(boxes[i], texts[i]);
+    }
 
     // A click whose press lasts a while, as a hand's does, the pointer over
     // the button: what the focus leaving a box queued runs before the button
@@ -357,10 +366,7 @@ private slots:
 
         // Savings: 1000 and then 100 a month for 12 months at 6 %.
         QVERIFY(ui.TabTools->setActiveTab(1));
-        type(ui.txtSavBeg, u"1000"_s);
-        type(ui.txtSavRate, u"6"_s);
-        type(ui.txtSavMonths, u"12"_s);
-        type(ui.txtSavContrib, u"100"_s);
+        typeSavings(ui, { u"1000"_s, u"6"_s, u"12"_s, u"100"_s });
         QCOMPARE(shown(ui.txtSavEndBal), u"2295.23"_s);
         QTest::keyClick(ui.txtSavContrib, Qt::Key_Return);
         QCOMPARE(run().ReportCode, 602);
@@ -866,10 +872,7 @@ private slots:
         };
 
         QVERIFY(ui.TabTools->setActiveTab(1));
-        type(ui.txtSavBeg, u"1000"_s);
-        type(ui.txtSavRate, u"99"_s);
-        type(ui.txtSavMonths, u"272"_s);
-        type(ui.txtSavContrib, u"100"_s);
+        typeSavings(ui, { u"1000"_s, u"99"_s, u"272"_s, u"100"_s });
         QCOMPARE(shows(ui.txtSavEndBal, u"5119164518751.94"_s), QString());
 
         QVERIFY(ui.TabTools->setActiveTab(0));
@@ -921,10 +924,7 @@ private slots:
         frmTools* w = open();
         const PlannerUi ui(w);
         QVERIFY(ui.TabTools->setActiveTab(1));
-        type(ui.txtSavBeg, u"1000"_s);
-        type(ui.txtSavRate, u"99"_s);
-        type(ui.txtSavMonths, u"272"_s);
-        type(ui.txtSavContrib, u"100"_s);
+        typeSavings(ui, { u"1000"_s, u"99"_s, u"272"_s, u"100"_s });
         QTest::keyClick(ui.txtSavContrib, Qt::Key_R, Qt::AltModifier);
         auto* report = qobject_cast<frmPrint*>(form().registry().find(u"frmPrint"_s));
         QVERIFY(report && report->isVisible());
