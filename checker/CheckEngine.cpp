@@ -266,15 +266,14 @@ private:
 
     QString amountCell(Money amount) const
     {
-        QString text = numberText(amount.abs());
-        if (moneyFormat) {
-            FormatAmountField(text, 10);
-            if (drCrSuffix) {
-                if (amount.sign() > 0)
-                    text += QStringLiteral(" Dr");
-                else if (amount.sign() < 0)
-                    text += QStringLiteral(" Cr");
-            }
+        if (!moneyFormat)
+            return numberText(amount.abs());
+        QString text = wholeAmountField(amount.abs(), 10);
+        if (drCrSuffix) {
+            if (amount.sign() > 0)
+                text += QStringLiteral(" Dr");
+            else if (amount.sign() < 0)
+                text += QStringLiteral(" Cr");
         }
         return text;
     }

@@ -384,6 +384,14 @@ void FormatAmountField(QString& text, int width)
         text = QString(width, u' ');
 }
 
+QString wholeAmountField(Money amount, int width)
+{
+    // An amount that shows as 0.00 is blank, as FormatAmountField leaves it.
+    if (RoundMoney(amount).isZero())
+        return QString(std::max(0, width), u' ');
+    return formatMoneyWhole(amount, width);
+}
+
 QString formatAmountField(const QString& text, int width)
 {
     QString out = text;

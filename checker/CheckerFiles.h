@@ -152,5 +152,8 @@ QString numberText(qint64 value);
 // ("########0.00" cut to width); blanks when the result reads zero.
 void FormatAmountField(QString& text, int width);
 QString formatAmountField(const QString& text, int width);
+// An amount of a report's column the same way, shown whole: an amount that
+// needs more than width characters keeps all of them.
+QString wholeAmountField(Money amount, int width);
 
 } // namespace corvana::dorvel

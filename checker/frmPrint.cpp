@@ -167,7 +167,8 @@ void frmPrint::Form_Activate()
         return;
     m_runState.CheckerReportBuilt = true;
     CheckRequest& request = m_runState.request;
-    m_ui.cmdSummary->setVisible(!request.singleFileMode);
+    // A summary-only check builds its summary with the report: the button would only build it again.
+    m_ui.cmdSummary->setVisible(!request.singleFileMode && request.detailWanted);
     setWindowTitle(request.detailWanted ? QStringLiteral("Detail Report") : QStringLiteral("Summary Report"));
     m_today = clock().today();
     request.today = m_today;

@@ -28,7 +28,8 @@ struct BankRecPage {
     // The highlighted line of each list (0-based), -1 for none.
     int PaymentsIndex = -1;
     int OutstandingIndex = -1;
-    // The results as shown: 10 characters, blanks for zero.
+    // The results as shown: 10 characters, blanks for zero, or as many as a
+    // figure wider than that needs.
     QString AdjustedCheckbookBalance;
     QString AdjustedBankBalance;
     // -1 while the page holds changes that were not recorded.

@@ -298,8 +298,16 @@ Money MoneyFromText(QStringView text)
 
 namespace
 {
-QString fitRight(const QString& formatted, int width)
+// A field of a width the figure may need more than.
+enum class FieldFit {
+    Cut, // the figure loses its leftmost characters, as the column pictures cut it
+    Whole, // the field takes the characters the figure needs
+};
+
+QString fitRight(const QString& formatted, int width, FieldFit fit = FieldFit::Cut)
 {
+    if (fit == FieldFit::Whole && formatted.size() >= width)
+        return formatted;
     return (QString(width, u' ') + formatted).right(width);
 }
 
@@ -309,7 +317,9 @@ bool isAsciiDigit(QStringView text, qsizetype i)
 }
 } // namespace
 
-QString FormatMoney(Money amount, int width)
+namespace
+{
+QString moneyField(Money amount, int width, FieldFit fit)
 {
     if (width <= 0)
         return QString();
@@ -320,7 +330,18 @@ QString FormatMoney(Money amount, int width)
     // column picture shows it.
     if (amount.isNegative() && !formatted.startsWith(u'-'))
         formatted.prepend(u'-');
-    return fitRight(formatted, width);
+    return fitRight(formatted, width, fit);
+}
+} // namespace
+
+QString FormatMoney(Money amount, int width)
+{
+    return moneyField(amount, width, FieldFit::Cut);
+}
+
+QString formatMoneyWhole(Money amount, int width)
+{
+    return moneyField(amount, width, FieldFit::Whole);
 }
 
 QString FormatMoney(const QString& amountText, int width)

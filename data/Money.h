@@ -104,5 +104,10 @@ Money MoneyFromText(QStringView text);
 // otherwise the picture "##############0.00" cut to width, right-justified.
 QString FormatMoney(const QString& amountText, int width);
 QString FormatMoney(Money amount, int width);
+// The same field for a figure the program shows whole: laid out exactly as
+// FormatMoney lays it out while it fits the width; a figure that needs more
+// characters keeps every one of them, its leading digits and its sign, and
+// the field is as wide as the figure.
+QString formatMoneyWhole(Money amount, int width);
 
 } // namespace corvana

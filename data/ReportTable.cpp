@@ -238,6 +238,7 @@ void ReportTable::InitReportGrid()
 {
     clearGrid();
     RowCounter = 0;
+    m_widenedForFigures = {};
     const int n = usedColumns(GridColumnCount);
     for (int i = 1; i <= n; ++i)
         setColumnWidthTwips(i - 1, ColumnWidths[i] * 100);
@@ -259,9 +260,42 @@ void ReportTable::AddReportRow()
     for (int i = 1; i <= n; ++i) {
         setCellText(RowCounter, i - 1, CellTexts[i]);
         setCellAlign(RowCounter, i - 1, ColumnAligns[i]);
+        if (ColumnAligns[i] == AlignRight)
+            widenForFigure(i, CellTexts[i]);
         CellTexts[i].clear();
     }
     DrillAccount = 0;
+}
+
+bool isFigureText(QStringView text)
+{
+    if (text.startsWith(u'-'))
+        text = text.mid(1);
+    bool digit = false;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == u'.' && !point)
+            point = true;
+        else if (c >= u'0' && c <= u'9')
+            digit = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+void ReportTable::widenForFigure(int column, QStringView text)
+{
+    const QStringView shown = blanksTrimmed(text);
+    // A column widened keeps a blank before its figures, to keep them apart
+    // from the column to their left in the fixed-width copy.
+    bool& widened = m_widenedForFigures[static_cast<std::size_t>(column)];
+    const int characters = static_cast<int>(shown.size()) + (widened ? 1 : 0);
+    if (characters <= ColumnWidths[column] || !isFigureText(shown))
+        return;
+    widened = true;
+    ColumnWidths[column] = static_cast<int>(shown.size()) + 1;
+    setColumnWidthTwips(column - 1, std::max(columnWidthTwips(column - 1), ColumnWidths[column] * 100));
 }
 
 void ReportTable::addTitleLine(int& row, const QString& text)

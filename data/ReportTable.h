@@ -177,6 +177,11 @@ public:
     // Appends CellTexts(1..GridColumnCount) as row RowCounter + 1, aligned by
     // ColumnAligns; tags the row and the column of DrillColumn with
     // DrillAccount + 100 when DrillAccount > 0; clears CellTexts and DrillAccount.
+    // A figure (a number) in a right-aligned column that is wider than the
+    // column widens the column (its width in characters and on the grid) to
+    // hold it whole and a blank before it, so that the grid, the print and
+    // the copy show every digit and the sign; a column its figures fit keeps
+    // its width.
     void AddReportRow();
     // A title line of a heading block at row (advanced): the text in every
     // one of the first GridColumnCount cells, merged, bold, 12 points,
@@ -203,17 +208,23 @@ public:
     QString toText() const;
 
 private:
+    void widenForFigure(int column, QStringView text);
     ReportCell* cell(int row, int column);
     const ReportCell* cell(int row, int column) const;
 
     std::vector<ReportRow> m_rows;
     std::array<int, ReportGridColumns> m_columnTags {};
     std::array<int, ReportGridColumns> m_columnWidths {};
+    // The report columns a figure has widened since the grid was laid out.
+    std::array<bool, MaxReportColumns + 1> m_widenedForFigures {};
     int m_fixedRows = 0;
     int m_cursorRow = 0;
     int m_cursorColumn = 0;
     int m_topRow = -1;
 };
+
+// A number as the reports write one: a sign, digits and a decimal point.
+bool isFigureText(QStringView text);
 
 // The grid's cell number of a cell: 10 x row + column.
 int CellIndex(int row, int column);

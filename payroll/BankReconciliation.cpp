@@ -74,8 +74,8 @@ Money bankAmount(const QString& text)
 void CalcReconciliation(BankRecPage& page, BankRecData& bank)
 {
     const BankRecFigures figures = ReconcileBank(page);
-    page.AdjustedCheckbookBalance = FormatMoney(figures.AdjustedCheckbookBalance, AdjustedBalanceWidth);
-    page.AdjustedBankBalance = FormatMoney(figures.AdjustedBankBalance, AdjustedBalanceWidth);
+    page.AdjustedCheckbookBalance = formatMoneyWhole(figures.AdjustedCheckbookBalance, AdjustedBalanceWidth);
+    page.AdjustedBankBalance = formatMoneyWhole(figures.AdjustedBankBalance, AdjustedBalanceWidth);
     bank.AdjustedCheckbookBalance = page.AdjustedCheckbookBalance;
     bank.AdjustedBankBalance = page.AdjustedBankBalance;
 }

@@ -70,6 +70,22 @@ protected:
     }
 };
 
+// An adjusted balance: as wide as the figures of its width, wider when a
+// figure needs more, so that it shows whole with its sign.
+class BalanceLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return QLabel::minimumSizeHint().expandedTo(designed()); }
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(designed()); }
+
+private:
+    QSize designed() const
+    {
+        return { fontMetrics().horizontalAdvance(QString(AdjustedBalanceWidth + 1, u'0')) + 6, 0 };
+    }
+};
+
 } // namespace
 
 BankReconciliationPage::BankReconciliationPage(OtherActivitiesHost& window, Shell& shell)
@@ -107,12 +123,11 @@ void BankReconciliationPage::build()
         return l;
     };
     const auto result = [&](int index) {
-        auto* l = label(index, QString());
-        l->setWordWrap(false);
+        auto* l = bankNamedAt<BalanceLabel>(page, otui::lblBank, index);
+        m_ui.lblBank[static_cast<std::size_t>(index)] = l;
         l->setFrameShape(QFrame::Box);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFont(fixedPitchFont());
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(AdjustedBalanceWidth + 1, u'0')) + 6);
         return l;
     };
     for (int i = 0; i < BankRecAmountsUsed; ++i) {

@@ -6,6 +6,8 @@
 #include "platform/GridCellFormat.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace corvana
 {
@@ -39,7 +41,37 @@ NumericEdit::NumericEdit(Kind kind, QWidget* parent)
     setValidator(new NumberValidator(this));
     applyRule();
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::changed);
+    connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
     followFocus();
+}
+
+int NumericEdit::wholeTextWidth() const
+{
+    // As the line edit measures its own width: the text, 2 pixels either
+    // side, the margins and the frame.
+    const QFontMetrics metrics(font());
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int width = metrics.horizontalAdvance(this->text()) + 1 + 2 * 2 + text.left() + text.right() + contents.left()
+        + contents.right();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int whole = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height()), this).width();
+    return whole > QLineEdit::sizeHint().width() ? whole : 0;
+}
+
+QSize NumericEdit::sizeHint() const
+{
+    QSize hint = QLineEdit::sizeHint();
+    hint.setWidth(qMax(hint.width(), wholeTextWidth()));
+    return hint;
+}
+
+QSize NumericEdit::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    hint.setWidth(qMax(hint.width(), wholeTextWidth()));
+    return hint;
 }
 
 void NumericEdit::applyRule()

@@ -11,6 +11,9 @@
 // the text as typed.
 // A blank box stays blank when blanks are allowed (the default) and reads as 0.
 // changed() follows every change of the text, the user's and the program's.
+// A text wider than the box's own width (a figure the program wrote) widens
+// the box so that it shows whole, never without its leading digits or its
+// sign; a text that fits leaves the box as wide as it is made.
 #pragma once
 
 #include "data/Money.h"
@@ -58,6 +61,9 @@ public:
     void setValueText(const QString& text);
     void setTextColor(const QColor& color);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void changed();
     void gotFocus();
@@ -71,6 +77,8 @@ protected:
 private:
     void applyRule();
     void finishEditing();
+    // The width that shows the whole text, or 0 when the box's own width does.
+    int wholeTextWidth() const;
 
     Kind m_kind = Kind::Decimal;
     int m_decimals = 2;

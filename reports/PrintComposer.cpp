@@ -4,6 +4,7 @@
 #include "reports/ReportCopy.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvana
 {
@@ -109,6 +110,7 @@ PrintDocument composePrintDocument(const ReportTable& report, const PrintFont& f
 
     QChar previous;
     int previousAlign = 0;
+    std::vector<QChar> marks;
     for (int i = 1; i <= n; ++i) {
         PrintColumn column;
         QChar mark = alignCharacter(report.ColumnAligns[i]);
@@ -118,12 +120,30 @@ PrintDocument composePrintDocument(const ReportTable& report, const PrintFont& f
             column.align = previousAlign;
         }
         column.twips = report.ColumnWidths[i] * PrintTwipsPerCharacter;
-        if (!mark.isNull())
-            doc.format += mark;
-        doc.format += QString::number(column.twips) + u'|';
         doc.columns.push_back(column);
+        marks.push_back(mark);
         previous = mark;
         previousAlign = column.align;
+    }
+    // A figure the print font draws wider than its right-aligned column
+    // widens the column to hold it and a character's room before it (more
+    // than the gap the print keeps there): the print cuts a text at its
+    // column's edges.
+    for (int row = 3; row < report.rowCount(); ++row) {
+        if (report.rowTag(row) == RowTagSection || report.rowTag(row) == RowTagTitle)
+            continue;
+        for (int k = 0; k < n; ++k) {
+            PrintColumn& column = doc.columns[static_cast<std::size_t>(k)];
+            const QString cell = trimPrintBlanks(report.cellText(row, k));
+            if (column.align != AlignRight || !isFigureText(cell))
+                continue;
+            column.twips = std::max(column.twips, static_cast<int>(std::ceil(measure(cell))) + PrintTwipsPerCharacter);
+        }
+    }
+    for (std::size_t i = 0; i < doc.columns.size(); ++i) {
+        if (!marks[i].isNull())
+            doc.format += marks[i];
+        doc.format += QString::number(doc.columns[i].twips) + u'|';
     }
 
     // Block 0 collects nothing; the first block takes the report's three title lines.

@@ -76,7 +76,9 @@ using PrintMeasure = std::function<double(const QString& text)>;
 
 // The printed form of the report. The measure fits underline cells to their
 // printed column (a printer font whose name holds "CPI" or "PITCH" is fixed
-// pitch and is fitted by characters).
+// pitch and is fitted by characters), and widens a right-aligned column whose
+// figure it draws wider than the column to hold the figure and a character's
+// room before it.
 PrintDocument composePrintDocument(const ReportTable& report, const PrintFont& font, const PrintMeasure& measure);
 
 // The three lines at the top of every page: the date as mm-dd-yyyy, the

@@ -56,6 +56,10 @@ struct ReportParameters {
 // plan's schedule, lies beyond the range of money (or, for a retirement
 // income, the fund beyond its limit). It writes nothing; the page empties the
 // box it computes and the report values it stores, and says this message.
+// A calculation that stops for want of its inputs (no costs, no goal that a
+// contribution must reach) makes nothing either, without a message: no box
+// or report keeps the figures of an earlier calculation the page no longer
+// shows the inputs of.
 PlannerMessage plannerCalculationFailedMessage();
 
 // A box that holds two decimals reads back what it shows: the value rounded
@@ -88,8 +92,9 @@ struct CollegeKept {
 struct CollegeResult {
     std::optional<Money> contribution; // written into txtColContrib
     std::optional<Money> costs; // written into txtColCosts
-    std::optional<ReportParameters> report; // emptied when failed
+    std::optional<ReportParameters> report; // emptied when failed or stopped
     bool failed = false; // the figures cannot be made; the fund is 0, and so are the costs it computes
+    bool stopped = false; // no costs, no years of college, or nothing saved: as failed, without a message
 };
 
 CollegeResult CalcCollegePlan(const CollegeInputs& in, CollegeKept& kept);
@@ -117,11 +122,13 @@ inline constexpr int SavingsMaxMonths = 999;
 
 struct SavingsResult {
     std::optional<Money> contribution; // written into txtSavContrib
-    bool contributionEmptied = false; // txtSavContrib emptied
     std::optional<Money> ending; // written into txtSavEndBal
     std::optional<int> months; // written into txtSavMonths
-    std::optional<ReportParameters> report; // emptied when failed
+    std::optional<ReportParameters> report; // emptied when failed or stopped
     bool failed = false; // the figures cannot be made
+    // A goal below 0, or one the beginning balance reaches with no
+    // contribution: as failed, without a message.
+    bool stopped = false;
 };
 
 SavingsResult CalcSavingsPlan(const SavingsInputs& in);
@@ -194,12 +201,11 @@ struct NoteInputs {
     Money principal; // txtAmount
     Money rate; // txtRate, percent per year
     int time = 0; // txtNumPer
-    QString maturityDateShown; // lblMatDate as it stands
     QString separator = QStringLiteral("/");
 };
 
 struct NoteResult {
-    QString maturityDate; // lblMatDate (kept when no date can be given)
+    QString maturityDate; // lblMatDate, blank when no date can be given
     double interest = 0; // rounded to four decimals
     QString interestText; // lblInterest
     Money maturityValue; // kept by the page; the report checks it

@@ -11,17 +11,28 @@ namespace corvana
 namespace
 {
 
-// Figures that cannot be made leave nothing of an earlier calculation: no
-// fund, no computed costs, no report values.
-CollegeResult collegeFailed(const CollegeInputs& in, CollegeKept& kept)
+// Figures that cannot be made, or a calculation that stops, leave nothing of
+// an earlier calculation: no fund, no computed costs, no report values.
+CollegeResult collegeMadeNothing(const CollegeInputs& in, CollegeKept& kept, bool failed)
 {
     kept.fund = Money();
     if (in.choice == CollegeChoice::Costs)
         kept.costs = Money();
     CollegeResult result;
-    result.failed = true;
+    result.failed = failed;
+    result.stopped = !failed;
     result.report = ReportParameters::emptied({ 1, 2, 3, 4, 5, 6, 7, 8 });
     return result;
+}
+
+CollegeResult collegeFailed(const CollegeInputs& in, CollegeKept& kept)
+{
+    return collegeMadeNothing(in, kept, true);
+}
+
+CollegeResult collegeStopped(const CollegeInputs& in, CollegeKept& kept)
+{
+    return collegeMadeNothing(in, kept, false);
 }
 
 } // namespace
@@ -44,13 +55,13 @@ CollegeResult CalcCollegePlan(const CollegeInputs& in, CollegeKept& kept)
     if (in.choice == CollegeChoice::Contribution) {
         kept.costs = in.costs;
         if (kept.costs.isZero())
-            return result;
+            return collegeStopped(in, kept);
         if (auto fund = toMoney(Pv(rate, in.yearsOfCollege, kept.costs.toDouble(), 0, 1), beyondMoney))
             kept.fund = *fund;
         if (beyondMoney)
             return collegeFailed(in, kept);
         if (kept.fund.isZero())
-            return result;
+            return collegeStopped(in, kept);
         if (auto paid
             = toMoney(Pmt(rate, in.yearsUntil, in.beginning.toDouble(), kept.fund.toDouble(), 0), beyondMoney))
             contribution = *paid;
@@ -60,7 +71,7 @@ CollegeResult CalcCollegePlan(const CollegeInputs& in, CollegeKept& kept)
         contributionBox = shownInTwoPlaces(contribution);
     } else {
         if (in.contribution.isZero() && in.beginning.isZero())
-            return result;
+            return collegeStopped(in, kept);
         const auto fund
             = toMoney(Fv(rate, in.yearsUntil, in.contribution.toDouble(), in.beginning.toDouble(), 0), beyondMoney);
         if (beyondMoney)

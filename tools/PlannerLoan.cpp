@@ -27,7 +27,7 @@ Money loanRoundToUnits(Money value)
 
 QString loanTotalText(Money value)
 {
-    return FormatMoney(value, 12).trimmed();
+    return formatMoneyWhole(value, 12).trimmed();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ bool noteAllDigits(QStringView text)
 
 QString noteAmountText(Money value)
 {
-    return FormatMoney(value, 11).trimmed();
+    return formatMoneyWhole(value, 11).trimmed();
 }
 
 } // namespace
@@ -58,7 +58,8 @@ NoteResult CalcNoteInterest(const NoteInputs& in)
     const Money principal = in.principal;
     const double rate = in.rate.toDouble() / 100.0;
 
-    result.maturityDate = in.maturityDateShown;
+    // No date can be given without a date and a time: the one an earlier
+    // calculation gave would belong to figures the page no longer shows.
     if (const auto date = readNoteDate(in.noteDate, in.separator); date && time > 0) {
         // Adding months keeps the day, or takes the month's last day where it does not exist.
         const QDate due = basis == TimeBasis::Months ? date->addMonths(time) : date->addDays(time);

@@ -19,13 +19,25 @@ std::optional<Money> savingsReachedAfter(double rate, int months, Money contribu
     return RoundMoney(-*value);
 }
 
-// Figures that cannot be made leave no report values of an earlier calculation.
-SavingsResult savingsFailed()
+// Figures that cannot be made, or a calculation that stops, leave no report
+// values of an earlier calculation.
+SavingsResult savingsMadeNothing(bool failed)
 {
     SavingsResult result;
-    result.failed = true;
+    result.failed = failed;
+    result.stopped = !failed;
     result.report = ReportParameters::emptied({ 1, 3, 4, 5, 7 });
     return result;
+}
+
+SavingsResult savingsFailed()
+{
+    return savingsMadeNothing(true);
+}
+
+SavingsResult savingsStopped()
+{
+    return savingsMadeNothing(false);
 }
 
 } // namespace
@@ -43,16 +55,15 @@ SavingsResult CalcSavingsPlan(const SavingsInputs& in)
     switch (in.choice) {
     case SavingsChoice::Contribution: {
         if (ending < Money())
-            return result;
+            return savingsStopped();
         Money balance = in.beginning;
         for (int month = 1; month <= months; ++month) {
             if (auto interest = Money::fromDouble(balance.toDouble() * yield / 1200.0))
                 balance += *interest;
         }
-        if (balance == ending) {
-            result.contributionEmptied = true;
-            return result;
-        }
+        // No contribution is needed.
+        if (balance == ending)
+            return savingsStopped();
         if (auto paid = toMoney(Pmt(rate, months, -in.beginning.toDouble(), ending.toDouble(), 0), beyondMoney))
             contribution = -*paid;
         if (beyondMoney)

@@ -369,9 +369,9 @@ MsgAnswer frmTools::showPlannerMessage(const PlannerMessage& message)
     return showMessage(m_shell.run().AppTitle, message.text, message.icon, message.buttons);
 }
 
-void frmTools::calculationFailed(PlannerPage failedPage, const ReportParameters& emptied)
+void frmTools::madeNothing(PlannerPage plannerPage, const ReportParameters& emptied, Outcome outcome)
 {
-    const PlannerToolsPage* p = page(static_cast<int>(failedPage));
+    const PlannerToolsPage* p = page(static_cast<int>(plannerPage));
     const std::vector<QLatin1String>& computes = p->spec().computes;
     const std::size_t chosen = static_cast<std::size_t>(qMax(0, p->choice()));
     if (NumericEdit* computed = chosen < computes.size() ? p->box(computes[chosen]) : nullptr) {
@@ -379,11 +379,19 @@ void frmTools::calculationFailed(PlannerPage failedPage, const ReportParameters&
         computed->setValueText(QString());
     }
     emptied.storeInto(m_shell.run());
-    bool& failed = m_failed[static_cast<std::size_t>(failedPage)];
-    if (failed)
+    const auto index = static_cast<std::size_t>(plannerPage);
+    m_outcome[index] = outcome;
+    if (outcome != Outcome::Failed || m_failureSaid[index])
         return;
-    failed = true;
+    m_failureSaid[index] = true;
     showPlannerMessage(plannerCalculationFailedMessage());
+}
+
+void frmTools::calculationMade(PlannerPage plannerPage)
+{
+    const auto index = static_cast<std::size_t>(plannerPage);
+    m_outcome[index] = Outcome::Made;
+    m_failureSaid[index] = false;
 }
 
 // ---- College savings ----------------------------------------------------------
@@ -401,11 +409,11 @@ void frmTools::calcCollegePlan()
     in.costs = box(College, ui::txtColCosts)->value();
     in.choice = page(0)->choice() == 1 ? CollegeChoice::Costs : CollegeChoice::Contribution;
     const CollegeResult result = CalcCollegePlan(in, m_college);
-    if (result.failed) {
-        calculationFailed(College, *result.report);
+    if (result.failed || result.stopped) {
+        madeNothing(College, *result.report, result.failed ? Outcome::Failed : Outcome::Stopped);
         return;
     }
-    calculationWorked(College);
+    calculationMade(College);
     if (result.contribution)
         writeBox(box(College, ui::txtColContrib), *result.contribution);
     if (result.costs)
@@ -438,15 +446,11 @@ void frmTools::calcSavingsPlan()
     in.ending = box(Savings, ui::txtSavEndBal)->value();
     in.choice = static_cast<SavingsChoice>(qMax(0, page(1)->choice()));
     const SavingsResult result = CalcSavingsPlan(in);
-    if (result.failed) {
-        calculationFailed(Savings, *result.report);
+    if (result.failed || result.stopped) {
+        madeNothing(Savings, *result.report, result.failed ? Outcome::Failed : Outcome::Stopped);
         return;
     }
-    calculationWorked(Savings);
-    if (result.contributionEmptied) {
-        const QScopedValueRollback<bool> guard(m_writing, true);
-        box(Savings, ui::txtSavContrib)->setValueText(QString());
-    }
+    calculationMade(Savings);
     if (result.contribution)
         writeBox(box(Savings, ui::txtSavContrib), *result.contribution);
     if (result.ending)
@@ -500,10 +504,10 @@ void frmTools::calcRetirementPlan()
     for (const PlannerMessage& message : result.messages)
         showPlannerMessage(message);
     if (result.failed) {
-        calculationFailed(Retirement, *result.report);
+        madeNothing(Retirement, *result.report, Outcome::Failed);
         return;
     }
-    calculationWorked(Retirement);
+    calculationMade(Retirement);
     if (result.contribution)
         writeBox(box(Retirement, ui::txtRetContrib), *result.contribution);
     if (result.income)
@@ -545,7 +549,6 @@ void frmTools::calcNoteInterest()
     in.principal = box(Notes, ui::txtAmount)->value();
     in.rate = box(Notes, ui::txtRate)->value();
     in.noteDate = page(4)->commitDate();
-    in.maturityDateShown = resultLabel(ui::lblMatDate)->text();
     in.separator = m_shell.run().DateSeparator;
     const NoteResult result = CalcNoteInterest(in);
     resultLabel(ui::lblMatDate)->setText(result.maturityDate);
@@ -579,10 +582,10 @@ void frmTools::requestReport(int index)
         showPlannerMessage(*refusal);
         return;
     }
-    // A calculation that cannot be made requests nothing: a page whose figures
-    // were already emptied says there is nothing to report, one that fails
-    // only now has said why.
-    const bool failedBefore = lastCalculationFailed(p);
+    // A calculation that makes nothing requests nothing: a page whose figures
+    // were already emptied, or that stops, says there is nothing to report;
+    // one that fails only now has said why.
+    const bool failureSaidBefore = failureSaid(p);
     switch (p) {
     case PlannerPage::College:
         calcCollegePlan();
@@ -610,9 +613,9 @@ void frmTools::requestReport(int index)
         break;
     }
     }
-    if (lastCalculationFailed(p)) {
+    if (lastOutcome(p) != Outcome::Made) {
         wait.reset();
-        if (failedBefore)
+        if (lastOutcome(p) == Outcome::Stopped || failureSaidBefore)
             showPlannerMessage(*plannerReportRefusal(p, Money()));
         return;
     }

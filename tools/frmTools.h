@@ -107,20 +107,24 @@ private:
     void writeBox(NumericEdit* box, Money value);
     void writeBox(NumericEdit* box, int value);
     MsgAnswer showPlannerMessage(const PlannerMessage& message);
-    // A calculation whose figures cannot be made: the box it computes is
-    // emptied and its report values with it; the message is said when the
-    // page's last calculation worked, not again while each key typed into
-    // the same boxes fails as well.
-    void calculationFailed(PlannerPage page, const ReportParameters& emptied);
-    // Whether the page's last calculation is one that could not be made.
-    bool lastCalculationFailed(PlannerPage page) const { return m_failed[static_cast<std::size_t>(page)]; }
-    void calculationWorked(PlannerPage page) { m_failed[static_cast<std::size_t>(page)] = false; }
+    // What a page's last calculation came to.
+    enum class Outcome { Made, Stopped, Failed };
+    // A calculation that stops or whose figures cannot be made: the box it
+    // computes is emptied and its report values with it. A failure says its
+    // message when no failure has been said since the page's last
+    // calculation that was made, not again while each key typed into the
+    // same boxes fails as well.
+    void madeNothing(PlannerPage page, const ReportParameters& emptied, Outcome outcome);
+    void calculationMade(PlannerPage page);
+    Outcome lastOutcome(PlannerPage page) const { return m_outcome[static_cast<std::size_t>(page)]; }
+    bool failureSaid(PlannerPage page) const { return m_failureSaid[static_cast<std::size_t>(page)]; }
 
     Shell& m_shell;
     Controls m_ui;
     std::array<PlannerToolsPage*, PlannerPageCount> m_pages {};
     CollegeKept m_college;
-    std::array<bool, PlannerPageCount> m_failed {};
+    std::array<Outcome, PlannerPageCount> m_outcome {};
+    std::array<bool, PlannerPageCount> m_failureSaid {};
     Money m_noteMaturityValue;
     bool m_writing = false; // a computed value is being written into its box
     bool m_closing = false;

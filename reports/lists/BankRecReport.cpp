@@ -30,7 +30,7 @@ void bankRecRow(ReportContext& r, const QString& label, int column = 0, const QS
 void bankRecSectionTotal(ReportContext& r, Money total)
 {
     bankRecRow(r, {}, BankItemColumn, r.DashUnderline);
-    bankRecRow(r, {}, BankBalanceColumn, FormatMoney(total, BankSectionTotalWidth));
+    bankRecRow(r, {}, BankBalanceColumn, formatMoneyWhole(total, BankSectionTotalWidth));
 }
 
 // A section of amount boxes: its label, each box that is not zero as it was
@@ -70,7 +70,7 @@ ReportResult BuildBankReconciliationReport(ReportContext& r)
     // The figures of exactly what the report lists: the report changes
     // nothing of the page or the company.
     const BankRecFigures figures = ReconcileBank(page);
-    const auto balance = [](Money amount) { return FormatMoney(amount, AdjustedBalanceWidth); };
+    const auto balance = [](Money amount) { return formatMoneyWhole(amount, AdjustedBalanceWidth); };
 
     bankRecRow(r, QStringLiteral("Checkbook Balance"), BankBalanceColumn, page.Amounts[BrCheckbookBalance]);
     ++r.RowCounter;

@@ -40,9 +40,11 @@ private:
     QString m_saved;
 };
 
+// A figure of a plan in its field, whole: one the field cannot hold widens it
+// (and its column), so that a row figured from the one before reads it whole.
 QString planMoney(Money amount, int width = PlanAmountWidth)
 {
-    return FormatMoney(amount, width);
+    return formatMoneyWhole(amount, width);
 }
 
 Money planCents(Money amount)

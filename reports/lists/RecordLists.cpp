@@ -186,8 +186,8 @@ ReportResult BuildFixedAssetsList(ReportContext& r)
         r.CellTexts[3] = a.DateAcquired.str();
         r.CellTexts[4] = methodAbbreviation(a.Method);
         r.CellTexts[5] = wholeNumberText(a.UsefulLife);
-        r.CellTexts[6] = FormatMoney(a.OriginalCost, 9);
-        r.CellTexts[7] = a.SalvageValue.isZero() ? QStringLiteral("    0.00") : FormatMoney(a.SalvageValue, 8);
+        r.CellTexts[6] = formatMoneyWhole(a.OriginalCost, 9);
+        r.CellTexts[7] = a.SalvageValue.isZero() ? QStringLiteral("    0.00") : formatMoneyWhole(a.SalvageValue, 8);
         r.CellTexts[8] = a.AccumDeprAccount.str();
         r.AddReportRow();
         r.CellTexts[8] = a.DeprExpenseAccount.str();
@@ -196,7 +196,7 @@ ReportResult BuildFixedAssetsList(ReportContext& r)
     r.CellTexts[6] = r.DashUnderline;
     r.AddReportRow();
     r.CellTexts[2] = QStringLiteral("Total Fixed Assets");
-    r.CellTexts[6] = FormatMoney(total, 11);
+    r.CellTexts[6] = formatMoneyWhole(total, 11);
     r.AddReportRow();
     r.CellTexts[6] = r.EqualsUnderline;
     r.AddReportRow();

@@ -90,6 +90,23 @@ TEST(CheckerRules, CustomizationAndAmounts)
     EXPECT_EQ(r.itemsChecked, SampleItems);
 }
 
+// An amount wider than its 10 characters keeps its leading digits; its side
+// (Dr or Cr) says its sign. One that fits is laid out as before.
+TEST(CheckerRules, WideAmountsAreShownWhole)
+{
+    CompanyData key = sampleKey();
+    CompanyData student = key;
+    key.Accounts[1].Balance = money("12345678901.23");
+    student.Accounts[1].Balance = money("-1234567890.12");
+    student.Accounts[2].Balance = money("1250.51");
+    const StudentResult r = check(key, student);
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.rows[1].cells[0].trimmed(), u"Cash"_qs);
+    EXPECT_EQ(r.rows[1].cells[1], u"12345678901.23 Dr"_qs);
+    EXPECT_EQ(r.rows[1].cells[2], u"1234567890.12 Cr"_qs);
+    EXPECT_EQ(r.rows[2].cells[2], u"   1250.51 Dr"_qs);
+}
+
 TEST(CheckerRules, AccountPairingAndBudgets)
 {
     CompanyData key = sampleKey();

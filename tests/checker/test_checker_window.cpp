@@ -46,6 +46,18 @@ private:
     }
 
     // Rows of the table as "a | b | c" (title rows: their text once).
+    // A group check of the fixtures' files named, against problem 5-1's key,
+    // as the File Selection Wizard leaves it.
+    void requestGroupCheck(CheckerRunState& run, bool detailWanted, std::initializer_list<const char*> files)
+    {
+        run.key = LoadAnswerKey(QStringLiteral("p5-1.ky4"), run.ProgramFolder, QDate(2008, 3, 15));
+        run.request.singleFileMode = false;
+        run.request.detailWanted = detailWanted;
+        run.request.files.clear();
+        for (const char* file : files)
+            run.request.files.append(CheckFile { m_dir.path() + u'/' + QString::fromLatin1(file), true });
+    }
+
     static QStringList rowTexts(const ReportTable& t)
     {
         QStringList rows;
@@ -223,12 +235,7 @@ private slots:
         frmMDI frame(run);
         frame.Form_Load(m_dir.path());
         frame.show();
-        run.key = LoadAnswerKey(QStringLiteral("p5-1.ky4"), run.ProgramFolder, QDate(2008, 3, 15));
-        run.request.singleFileMode = false;
-        run.request.detailWanted = true;
-        run.request.files = { CheckFile { m_dir.path() + QStringLiteral("/ann.qz4"), true },
-            CheckFile { m_dir.path() + QStringLiteral("/gone.qz4"), true },
-            CheckFile { m_dir.path() + QStringLiteral("/ben.qz4"), true } };
+        requestGroupCheck(run, true, { "ann.qz4", "gone.qz4", "ben.qz4" });
         frmPrint* report = frame.showReportWindow(false);
         QVERIFY(report->ui().cmdSummary->isVisible());
         QVERIFY(report->ui().cmdClose->isVisible());
@@ -305,6 +312,24 @@ private slots:
         QCOMPARE(m_exits, before + 1);
         report->ui().cmdexit->click();
         QCOMPARE(m_exits, before + 2);
+    }
+
+    // "Just Summary Report": the summary comes with the check, and no button
+    // offers to build it again.
+    void summaryOnlyCheckOffersNoSummaryButton()
+    {
+        fakes::FakeServices services;
+        CheckerRunState run;
+        frmMDI frame(run);
+        frame.Form_Load(m_dir.path());
+        frame.show();
+        requestGroupCheck(run, false, { "ann.qz4", "ben.qz4" });
+        frmPrint* report = frame.showReportWindow(false);
+        QCOMPARE(report->windowTitle(), QStringLiteral("Summary Report"));
+        QCOMPARE(rowTexts(report->report()).at(6), QStringLiteral("Ann Perfect (ann.qz4) | 71 | 0"));
+        QVERIFY(report->ui().cmdSummary->isHidden());
+        for (const QPushButton* kept : { report->ui().cmdPrint, report->ui().cmdCopy, report->ui().cmdClose })
+            QVERIFY(kept->isVisible());
     }
 
     // The printed summary of a class whose names and files do not fit the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 
 using namespace corvana;
@@ -158,6 +159,30 @@ TEST(Money, FormatMoneyRightJustifiesAndCutsOnTheLeft)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FormatMoney(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected))
             << c.text << " in " << c.width;
+    }
+}
+
+// A figure shown whole: laid out as FormatMoney lays it out while it fits;
+// one that does not keeps its leading digits and its sign.
+TEST(Money, FormatMoneyWholeKeepsWhatDoesNotFit)
+{
+    const FormatCase cases[] = {
+        { "1234.5", 10, "   1234.50" },
+        { "0", 10, "          " },
+        { "-0.004", 6, " -0.00" },
+        { "9999999.99", 10, "9999999.99" }, // exactly the width
+        { "100980000", 11, "100980000.00" },
+        { "-17910000", 11, "-17910000.00" },
+        { "-1234.5", 7, "-1234.50" }, // only the sign beyond the width
+        { "5119164518751.94", 15, "5119164518751.94" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Money amount = *Money::parse(QString::fromLatin1(c.text));
+        EXPECT_EQ(formatMoneyWhole(amount, c.width), QString::fromLatin1(c.expected));
+        if (std::strlen(c.expected) == static_cast<std::size_t>(c.width)) {
+            EXPECT_EQ(FormatMoney(amount, c.width), QString::fromLatin1(c.expected));
+        }
     }
 }
 

@@ -372,6 +372,30 @@ private slots:
     // The row a check list draws as current is its highlighted row, however
     // it got there (the list entered by Tab, an arrow, Ctrl+Space), and
     // Select and Remove take it.
+    // Adjusted balances wider than their 10 characters show whole with their
+    // sign, their boxes widening: a checkbook balance and two credits of the
+    // journal's largest amount, and a bank balance as far below 0.
+    void theAdjustedBalancesShowWhole()
+    {
+        frmOTrans* w = open();
+        const BankReconciliationPage::Controls& ui = w->page<BankReconciliationPage>(BankPageIndex)->ui();
+        for (const auto& [box, amount] :
+            { std::pair { BrCheckbookBalance, u"999999999"_s }, std::pair { BrBankCredit1, u"999999999"_s },
+                std::pair { BrBankCredit2, u"999999999"_s }, std::pair { BrBankBalance, u"-999999999"_s } }) {
+            ui.txtAmount[static_cast<std::size_t>(box)]->setFocus();
+            ui.txtAmount[static_cast<std::size_t>(box)]->selectAll();
+            keys(amount);
+            key(Qt::Key_Tab);
+        }
+        QApplication::processEvents();
+        for (const auto& [label, figure] :
+            { std::pair { ui.lblBank[9], u"2999999997.00"_s }, std::pair { ui.lblBank[10], u"-999999999.00"_s } }) {
+            QCOMPARE(label->text(), figure);
+            QVERIFY2(
+                label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(figure), qPrintable(figure));
+        }
+    }
+
     void theCheckListsActOnTheRowTheyShow()
     {
         frmOTrans* w = open();

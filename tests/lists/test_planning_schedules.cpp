@@ -249,12 +249,14 @@ TEST_F(PlanningSchedules, APaymentBelowTheInterestMakesTheLoanGrow)
     EXPECT_EQ(rowOf(u"3"_s), (QStringList { u"3"_s, u"10201.51"_s, u"10100.50"_s, u"101.01"_s, u".00"_s }));
 }
 
-TEST_F(PlanningSchedules, WideOpeningAmountLosesItsLeftmostDigits)
+// The opening row's field is narrower (11) than the period rows' (15); a
+// beginning balance wider than it is shown whole all the same.
+TEST_F(PlanningSchedules, WideOpeningAmountIsShownWhole)
 {
-    values({ { 1, "1" }, { 2, "0" }, { 4, "0" }, { 5, "123456789" } });
+    values({ { 1, "1" }, { 2, "0" }, { 4, "0" }, { 5, "-123456789" } });
     build(ReportCollegeSavingsPlan);
-    EXPECT_EQ(rowOf(u"(Beginning Balance)"_s).value(3), u"23456789.00"_s);
-    EXPECT_EQ(rowOf(u"1"_s).value(3), u"123456789.00"_s);
+    EXPECT_EQ(rowOf(u"(Beginning Balance)"_s).value(3), u"-123456789.00"_s);
+    EXPECT_EQ(rowOf(u"1"_s).value(3), u"-123456789.00"_s);
 }
 
 TEST_F(PlanningSchedules, NoPeriodsStillWriteTheSecondHeadingAndItsOpeningRow)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace corvana;
 
@@ -100,30 +101,15 @@ TEST(CollegePlanner, CostsModeExample)
     EXPECT_EQ(storedValues(*r.report), list({ "18", "4", "1000", "8", "0", "1000", "37450.2437", "10469.45" }));
 }
 
-TEST(CollegePlanner, WhatStopsOrCannotBeComputedKeepsItsValue)
+TEST(CollegePlanner, APaymentThatCannotBeComputedKeepsItsValue)
 {
-    // Contribution mode without costs, or without years of college: nothing is written or stored.
-    CollegeKept kept { m("-5"), m("7") };
-    CollegeResult r = CalcCollegePlan(college("8", 18, 4, "0", "12", "0", CollegeChoice::Contribution), kept);
-    EXPECT_FALSE(r.contribution);
-    EXPECT_FALSE(r.report);
-    r = CalcCollegePlan(college("8", 18, 0, "0", "12", "10000", CollegeChoice::Contribution), kept);
-    EXPECT_FALSE(r.contribution);
-    EXPECT_FALSE(r.report);
-    EXPECT_TRUE(kept.fund.isZero());
-
     // No years until college: the payment cannot be computed and the contribution read stays.
-    kept = {};
-    r = CalcCollegePlan(college("8", 0, 4, "0", "123.45", "10000", CollegeChoice::Contribution), kept);
+    CollegeKept kept;
+    CollegeResult r = CalcCollegePlan(college("8", 0, 4, "0", "123.45", "10000", CollegeChoice::Contribution), kept);
     ASSERT_TRUE(r.contribution);
     EXPECT_EQ(*r.contribution, m("123.45"));
     ASSERT_TRUE(r.report);
     EXPECT_EQ(*r.report->values[7], m("-35770.9699"));
-
-    // Costs mode with neither contribution nor beginning savings: nothing.
-    r = CalcCollegePlan(college("8", 18, 4, "0", "0", "500", CollegeChoice::Costs), kept);
-    EXPECT_FALSE(r.costs);
-    EXPECT_FALSE(r.report);
 
     // Costs mode without years of college: the costs keep their previous value.
     kept = { Money(), m("10000") };
@@ -169,7 +155,7 @@ TEST(SavingsPlanner, Examples)
         EXPECT_EQ(r.contribution ? r.contribution->toPlainString() : QString(), QString::fromLatin1(c.contribution));
         EXPECT_EQ(r.ending ? r.ending->toPlainString() : QString(), QString::fromLatin1(c.ending));
         EXPECT_EQ(r.months.value_or(-1), c.months);
-        EXPECT_FALSE(r.contributionEmptied);
+        EXPECT_FALSE(r.stopped);
         ASSERT_TRUE(r.report);
         EXPECT_EQ(storedValues(*r.report), c.report);
     }
@@ -186,24 +172,6 @@ TEST(SavingsPlanner, MonthSearchEndsWhenTheGoalCannotBeReached)
     // months box's maximum of 999, and 1002.1574 after 998.
     EXPECT_EQ(CalcSavingsPlan({ m("0"), m("0.01"), 12, m("1"), m("1003"), SavingsChoice::Months }).months, 999);
     EXPECT_EQ(CalcSavingsPlan({ m("0"), m("0.01"), 12, m("1"), m("1004"), SavingsChoice::Months }).months, 0);
-}
-
-TEST(SavingsPlanner, NothingNeededOrANegativeGoalStoresNothing)
-{
-    // Beginning and ending both 0: the contribution box is emptied, nothing stored.
-    SavingsResult r = CalcSavingsPlan({ m("0"), m("6"), 12, m("50"), m("0"), SavingsChoice::Contribution });
-    EXPECT_TRUE(r.contributionEmptied);
-    EXPECT_FALSE(r.contribution);
-    EXPECT_FALSE(r.report);
-    // The beginning balance grown with interest (month by month, to currency) meets the goal exactly.
-    r = CalcSavingsPlan({ m("1000"), m("6"), 2, m("50"), m("1010.025"), SavingsChoice::Contribution });
-    EXPECT_TRUE(r.contributionEmptied);
-    EXPECT_FALSE(r.report);
-    // A negative goal: nothing at all.
-    r = CalcSavingsPlan({ m("1000"), m("6"), 12, m("50"), m("-1"), SavingsChoice::Contribution });
-    EXPECT_FALSE(r.contributionEmptied);
-    EXPECT_FALSE(r.contribution);
-    EXPECT_FALSE(r.report);
 }
 
 // ---- Loan -------------------------------------------------------------------
@@ -302,17 +270,33 @@ TEST(RetirementPlanner, Examples)
 namespace
 {
 
-// What a calculation that cannot be made gives: nothing written, its report
-// values emptied (the elements it stores, all 0), the page's fund gone.
-struct FailedCase {
+// What a calculation that cannot be made, or that stops, gives: nothing
+// written, its report values emptied (the elements it stores, all 0), the
+// page's fund gone. A failure says why; a stop says nothing.
+enum class MadeNothing { Failed, Stopped };
+struct MadeNothingCase {
     const char* what;
-    std::function<bool(std::vector<QString>&, std::vector<PlannerMessage>&)> run;
+    std::function<std::optional<MadeNothing>(std::vector<QString>&, std::vector<PlannerMessage>&)> run;
     std::vector<QString> report;
+    MadeNothing kind = MadeNothing::Failed;
 };
+
+// A retirement plan never stops: only its failures are made nothing of.
+template <typename Result> std::optional<MadeNothing> madeNothing(const Result& r)
+{
+    if constexpr (requires { r.stopped; }) {
+        EXPECT_FALSE(r.failed && r.stopped);
+        if (r.stopped)
+            return MadeNothing::Stopped;
+    }
+    if (r.failed)
+        return MadeNothing::Failed;
+    return std::nullopt;
+}
 
 } // namespace
 
-TEST(PlannerCalculations, FiguresBeyondMoneyMakeNothing)
+TEST(PlannerCalculations, CalculationsThatFailOrStopMakeNothing)
 {
     const auto zeros = list({ "0", "0", "0", "0", "0", "0", "0", "0" });
     const auto savingsZeros = list({ "0", "-", "0", "0", "0", "-", "0", "-" });
@@ -327,16 +311,16 @@ TEST(PlannerCalculations, FiguresBeyondMoneyMakeNothing)
             EXPECT_EQ(kept.costs, in.choice == CollegeChoice::Costs ? Money() : in.costs);
             if (r.report)
                 report = storedValues(*r.report);
-            return r.failed;
+            return madeNothing(r);
         };
     };
     const auto savings = [](SavingsInputs in) {
         return [in](std::vector<QString>& report, std::vector<PlannerMessage>&) {
             const SavingsResult r = CalcSavingsPlan(in);
-            EXPECT_FALSE(r.contribution || r.ending || r.months || r.contributionEmptied);
+            EXPECT_FALSE(r.contribution || r.ending || r.months);
             if (r.report)
                 report = storedValues(*r.report);
-            return r.failed;
+            return madeNothing(r);
         };
     };
     const auto retirement = [](RetirementInputs in) {
@@ -347,10 +331,10 @@ TEST(PlannerCalculations, FiguresBeyondMoneyMakeNothing)
             messages = r.messages;
             if (r.report)
                 report = storedValues(*r.report);
-            return r.failed;
+            return madeNothing(r);
         };
     };
-    const FailedCase cases[] = {
+    const MadeNothingCase cases[] = {
         // qalc '9900000*(1.08^44-1)/0.08' = 3.5e9: the fund beyond its limit (990000 gives 354 million).
         { "retirement income, fund beyond its limit",
             retirement({ m("0"), m("8"), 21, 65, 85, m("9900000"), m("0"), RetirementChoice::Income }), zeros },
@@ -373,12 +357,38 @@ TEST(PlannerCalculations, FiguresBeyondMoneyMakeNothing)
         // qalc '99000000*(1.25^60-1)/0.25' = 2.6e14 fits; the yield of its last year (times 25) does not.
         { "college costs, schedule beyond money",
             college({ m("0"), m("25"), 60, 4, m("99000000"), m("0"), CollegeChoice::Costs }), zeros },
+
+        // Stops: the figures of an earlier calculation stay neither in the box computed nor in the report.
+        { "college contribution without costs",
+            college({ m("0"), m("8"), 18, 4, m("955.16"), m("0"), CollegeChoice::Contribution }), zeros,
+            MadeNothing::Stopped },
+        { "college contribution without years of college",
+            college({ m("0"), m("8"), 18, 0, m("955.16"), m("10000"), CollegeChoice::Contribution }), zeros,
+            MadeNothing::Stopped },
+        // The steps: the contribution emptied and 0 typed.
+        { "college costs with nothing saved",
+            college({ m("0"), m("8"), 18, 4, m("0"), m("10469.45"), CollegeChoice::Costs }), zeros,
+            MadeNothing::Stopped },
+        { "savings contribution towards a goal below 0",
+            savings({ m("1000"), m("6"), 12, m("319.27"), m("-1"), SavingsChoice::Contribution }), savingsZeros,
+            MadeNothing::Stopped },
+        // 1000 at no yield for 12 months reaches 1000: no contribution is needed.
+        { "savings contribution not needed",
+            savings({ m("1000"), m("0"), 12, m("-75"), m("1000"), SavingsChoice::Contribution }), savingsZeros,
+            MadeNothing::Stopped },
+        // The beginning balance grown month by month (to currency) meets the goal exactly.
+        { "savings contribution not needed, grown by its yield",
+            savings({ m("1000"), m("6"), 2, m("50"), m("1010.025"), SavingsChoice::Contribution }), savingsZeros,
+            MadeNothing::Stopped },
+        { "savings contribution with no beginning and no goal",
+            savings({ m("0"), m("6"), 12, m("50"), m("0"), SavingsChoice::Contribution }), savingsZeros,
+            MadeNothing::Stopped },
     };
-    for (const FailedCase& c : cases) {
+    for (const MadeNothingCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<QString> report;
         std::vector<PlannerMessage> messages;
-        EXPECT_TRUE(c.run(report, messages));
+        EXPECT_EQ(c.run(report, messages), c.kind);
         EXPECT_EQ(report, c.report);
     }
 }
@@ -420,17 +430,21 @@ TEST(PlannerCalculations, FiguresJustInsideMoneyAreMade)
 TEST(PlannerCalculations, DefinedZeroResultsAreNoFailure)
 {
     CollegeKept kept;
-    // No years until college: the contribution read stays; no years of college: nothing at all.
-    EXPECT_FALSE(CalcCollegePlan(college("8", 0, 4, "0", "123.45", "10000", CollegeChoice::Contribution), kept).failed);
-    EXPECT_FALSE(CalcCollegePlan(college("8", 18, 0, "0", "12", "10000", CollegeChoice::Contribution), kept).failed);
-    EXPECT_FALSE(CalcCollegePlan(college("8", 18, 0, "0", "1000", "0", CollegeChoice::Costs), kept).failed);
+    // No years until college: the contribution read stays; no years of college: the costs kept.
+    for (const CollegeInputs& in : { college("8", 0, 4, "0", "123.45", "10000", CollegeChoice::Contribution),
+             college("8", 18, 0, "0", "1000", "0", CollegeChoice::Costs) }) {
+        const CollegeResult r = CalcCollegePlan(in, kept);
+        EXPECT_FALSE(r.failed || r.stopped);
+        EXPECT_TRUE(r.contribution || r.costs);
+        ASSERT_TRUE(r.report);
+    }
     // Months 0 when the yield, contribution or ending balance is 0 or less, or the goal is never reached.
     for (const SavingsInputs& in : { SavingsInputs { m("1000"), m("0"), 7, m("100"), m("5000"), SavingsChoice::Months },
              SavingsInputs { m("1000"), m("6"), 7, m("0"), m("5000"), SavingsChoice::Months },
              SavingsInputs { m("1000"), m("6"), 7, m("100"), m("-1"), SavingsChoice::Months },
              SavingsInputs { m("-100000"), m("99"), 12, m("1"), m("5000"), SavingsChoice::Months } }) {
         const SavingsResult r = CalcSavingsPlan(in);
-        EXPECT_FALSE(r.failed);
+        EXPECT_FALSE(r.failed || r.stopped);
         EXPECT_EQ(r.months, 0);
         ASSERT_TRUE(r.report);
     }
@@ -525,7 +539,6 @@ TEST(NotesPlanner, Examples)
         in.principal = m(c.principal);
         in.rate = m(c.rate);
         in.time = c.time;
-        in.maturityDateShown = QStringLiteral("old");
         const NoteResult r = CalcNoteInterest(in);
         EXPECT_EQ(r.maturityDate, QString::fromLatin1(c.maturityDate)) << c.date;
         EXPECT_EQ(*Money::fromDouble(r.interest), m(c.interest));
@@ -535,28 +548,30 @@ TEST(NotesPlanner, Examples)
     }
 }
 
-TEST(NotesPlanner, NoDateOrNoTimeKeepsTheMaturityDate)
+// Without a date or a time no maturity date can be given: none is shown,
+// while the interest and the maturity value are still computed.
+TEST(NotesPlanner, NoDateOrNoTimeGivesNoMaturityDate)
 {
     NoteInputs in;
     in.basis = TimeBasis::Days360;
     in.principal = m("5000");
     in.rate = m("9");
     in.time = 90;
-    in.maturityDateShown = QStringLiteral("04/14/08");
     for (const char* date : { "", "13/01/08", "02/30/08", "1/2", "ab/cd/ef", "01/15/2008x" }) {
         SCOPED_TRACE(date);
         in.noteDate = QString::fromLatin1(date);
         const NoteResult r = CalcNoteInterest(in);
-        EXPECT_EQ(r.maturityDate, QStringLiteral("04/14/08")) << date;
+        EXPECT_EQ(r.maturityDate, QString()) << date;
         EXPECT_EQ(r.interestText, QStringLiteral("112.50"));
         EXPECT_EQ(r.maturityValueText, QStringLiteral("5112.50"));
     }
     in.noteDate = QStringLiteral("01/15/08");
     in.time = 0;
     const NoteResult r = CalcNoteInterest(in);
-    EXPECT_EQ(r.maturityDate, QStringLiteral("04/14/08"));
+    EXPECT_EQ(r.maturityDate, QString());
     EXPECT_EQ(r.interestText, QString());
     EXPECT_EQ(r.maturityValue, m("5000"));
+    EXPECT_EQ(r.maturityValueText, QStringLiteral("5000.00"));
 }
 
 TEST(NotesPlanner, SeparatorCenturyAndUnreadableBasis)

@@ -11,6 +11,7 @@
 #include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
+#include "reports/PrintReport.h"
 #include "reports/frmPrint.h"
 #include "tests/support/MainWindowHarness.h"
 #include "tools/PlannerToolsPage.h"
@@ -19,14 +20,20 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -148,6 +155,14 @@ private:
     }
 
     static QString shown(const NumericEdit* box) { return box->text().trimmed(); }
+
+    // The savings page's beginning balance, yield, months and contribution, typed.
+    static void typeSavings(const PlannerUi& ui, const std::array<QString, 4>& texts)
+    {
+        const std::array<NumericEdit*, 4> boxes { ui.txtSavBeg, ui.txtSavRate, ui.txtSavMonths, ui.txtSavContrib };
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            type(boxes[i], texts[i]);
+    }
 
     // A click whose press lasts a while, as a hand's does, the pointer over
     // the button: what the focus leaving a box queued runs before the button
@@ -351,10 +366,7 @@ private slots:
 
         // Savings: 1000 and then 100 a month for 12 months at 6 %.
         QVERIFY(ui.TabTools->setActiveTab(1));
-        type(ui.txtSavBeg, u"1000"_s);
-        type(ui.txtSavRate, u"6"_s);
-        type(ui.txtSavMonths, u"12"_s);
-        type(ui.txtSavContrib, u"100"_s);
+        typeSavings(ui, { u"1000"_s, u"6"_s, u"12"_s, u"100"_s });
         QCOMPARE(shown(ui.txtSavEndBal), u"2295.23"_s);
         QTest::keyClick(ui.txtSavContrib, Qt::Key_Return);
         QCOMPARE(run().ReportCode, 602);
@@ -689,9 +701,12 @@ private slots:
     // fund beyond its limit, a savings balance, a college fund) empties its
     // result box and the report values it stores, says so once however many
     // keys typed go on failing, and its Report builds nothing; the next
-    // calculation that works shows its figures again.
-    void aCalculationBeyondMoneyMakesNothing_data()
+    // calculation that works shows its figures again. So does a calculation
+    // that stops for want of its inputs, without a message: no box or
+    // report keeps the figures of inputs the page no longer shows.
+    void aCalculationThatFailsOrStopsMakesNothing_data()
     {
+        QTest::addColumn<bool>("says"); // the failure's message: the figures pass the range of money
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("option"); // -1: as the page starts
         QTest::addColumn<QStringList>("setUp"); // box, text, box, text ...
@@ -702,20 +717,41 @@ private slots:
         QTest::addColumn<QString>("worked");
         QTest::addColumn<QList<int>>("stored");
         QTest::newRow("retirement income")
-            << 3 << 1 << QStringList {} << u"txtRetContrib"_s << u"990000"_s << u"99000000"_s << u"txtRetIncome"_s
-            << u"33326434.03"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
-        QTest::newRow("savings months") << 1 << -1
+            << true << 3 << 1 << QStringList {} << u"txtRetContrib"_s << u"990000"_s << u"99000000"_s
+            << u"txtRetIncome"_s << u"33326434.03"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        QTest::newRow("savings months") << true << 1 << -1
                                         << QStringList { u"txtSavBeg"_s, u"1000"_s, u"txtSavRate"_s, u"99"_s,
                                                u"txtSavContrib"_s, u"100"_s }
                                         << u"txtSavMonths"_s << u"99"_s << u"999"_s << u"txtSavEndBal"_s
                                         << u"5663417.48"_s << QList<int> { 1, 3, 4, 5, 7 };
-        QTest::newRow("college costs") << 0 << 1 << QStringList { u"txtColYield"_s, u"25"_s, u"txtColYears"_s, u"99"_s }
+        QTest::newRow("college costs") << true << 0 << 1
+                                       << QStringList { u"txtColYield"_s, u"25"_s, u"txtColYears"_s, u"99"_s }
                                        << u"txtColContrib"_s << u"900"_s << u"99000000"_s
                                        << u"txtColCosts"_s // qalc: 900 a year at 25 % for 99 years, paid out over 4
                                        << u"4789359477119.73"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        // Stops. The contribution emptied and 0 typed: nothing is saved to pay costs from.
+        QTest::newRow("college costs, nothing saved")
+            << false << 0 << 1 << QStringList {} << u"txtColContrib"_s << u"1000"_s << u"0"_s << u"txtColCosts"_s
+            << u"10469.45"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        QTest::newRow("college contribution, no costs")
+            << false << 0 << -1 << QStringList {} << u"txtColCosts"_s << u"10000"_s << u"0"_s << u"txtColContrib"_s
+            << u"955.16"_s << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        // 1000 at no yield for 12 months is 1000: no contribution is needed
+        // once the goal typed key by key reaches it.
+        QTest::newRow("savings contribution, not needed")
+            << false << 1 << 0
+            << QStringList { u"txtSavBeg"_s, u"1000"_s, u"txtSavRate"_s, u"0"_s, u"txtSavMonths"_s, u"12"_s }
+            << u"txtSavEndBal"_s << u"100"_s << u"1000"_s << u"txtSavContrib"_s << u"-75.00"_s
+            << QList<int> { 1, 3, 4, 5, 7 };
+        QTest::newRow("savings contribution, goal below 0")
+            << false << 1 << 0
+            << QStringList { u"txtSavBeg"_s, u"1000"_s, u"txtSavRate"_s, u"6"_s, u"txtSavMonths"_s, u"12"_s }
+            << u"txtSavEndBal"_s << u"5000"_s << u"-1"_s << u"txtSavContrib"_s << u"319.27"_s
+            << QList<int> { 1, 3, 4, 5, 7 };
     }
-    void aCalculationBeyondMoneyMakesNothing()
+    void aCalculationThatFailsOrStopsMakesNothing()
     {
+        QFETCH(bool, says);
         QFETCH(int, page);
         QFETCH(int, option);
         QFETCH(QStringList, setUp);
@@ -751,17 +787,24 @@ private slots:
 
         type(typed, fails);
         QCOMPARE(typed->value(), *Money::parse(fails));
-        QCOMPARE(m_services->messages.texts(), QStringList { u"Unable to make calculation.  Check input values."_s });
-        QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
-        QCOMPARE(m_services->messages.shown[0].caption, run().AppTitle);
+        if (says) {
+            QCOMPARE(
+                m_services->messages.texts(), QStringList { u"Unable to make calculation.  Check input values."_s });
+            QCOMPARE(m_services->messages.shown[0].icon, MsgIcon::Warning);
+            QCOMPARE(m_services->messages.shown[0].caption, run().AppTitle);
+        } else {
+            QVERIFY(m_services->messages.shown.isEmpty());
+        }
         QCOMPARE(shown(computed), QString());
         QCOMPARE(storedValues(), zeros);
 
-        // The Report builds nothing, however often it is pressed.
+        // The Report builds nothing, however often it is pressed (by its
+        // access key, Enter or a click).
         run().ReportBuilt = -1;
         QTest::keyClick(typed, Qt::Key_R, Qt::AltModifier);
-        QTest::keyClick(typed, Qt::Key_R, Qt::AltModifier);
-        QCOMPARE(m_services->messages.texts().mid(1), QStringList(2, u"Insufficient data."_s));
+        QTest::keyClick(typed, Qt::Key_Return);
+        p->ui().report->click();
+        QCOMPARE(m_services->messages.texts().mid(says ? 1 : 0), QStringList(3, u"Insufficient data."_s));
         QCOMPARE(run().ReportBuilt, -1);
         QVERIFY(!form().registry().isShown(u"frmPrint"_s));
         QCOMPARE(storedValues(), zeros);
@@ -775,6 +818,128 @@ private slots:
         QCOMPARE(run().ReportCode, plannerPageInfo(page).reportCode);
         QCOMPARE(run().ReportBuilt, 0);
         QVERIFY(storedValues() != zeros);
+    }
+
+    // A time of 0 gives no maturity date: the one of the earlier time is
+    // neither shown nor reported, while the interest (none) and the maturity
+    // value (the principal) are.
+    void aNoteWithoutATimeShowsNoMaturityDate()
+    {
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        ui.grdDate->setCellText(1, 1, u"03/31/24"_s);
+        type(ui.txtAmount, u"5000"_s);
+        type(ui.txtRate, u"9"_s);
+        type(ui.txtNumPer, u"90"_s);
+        QCOMPARE(ui.lblMatDate->text(), u"06/29/24"_s);
+        type(ui.txtNumPer, u"0"_s);
+        QCOMPARE(ui.lblMatDate->text(), QString());
+        QCOMPARE(ui.lblInterest->text(), QString());
+        QCOMPARE(ui.lblMatValue->text(), u"5000.00"_s);
+        QTest::keyClick(ui.txtNumPer, Qt::Key_Return);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QCOMPARE(run().ReportCode, 605);
+        QCOMPARE(run().ReportText[1], u"03/31/24"_s);
+        QCOMPARE(run().ReportText[2], QString());
+        QCOMPARE(run().ReportText[3], u"5000.00"_s);
+    }
+
+    // The largest figures the pages accept or compute show whole, sign
+    // included, in their boxes and results: a box or result the figure does
+    // not fit widens to show it (also run at 150 %).
+    void theLargestFiguresShowWhole()
+    {
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        const auto shows = [w](QWidget* field, const QString& figure) {
+            QApplication::processEvents();
+            const auto* box = qobject_cast<QLineEdit*>(field);
+            const auto* label = qobject_cast<QLabel*>(field);
+            const QString text = box ? box->text() : label->text();
+            if (text != figure)
+                return u"%1 shows %2, not %3"_s.arg(field->objectName(), text, figure);
+            const int frame = box ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+            // A line edit keeps 2 pixels on either side of its text.
+            const int room = box ? field->width() - 2 * frame - 4 : label->contentsRect().width();
+            const int needed = field->fontMetrics().horizontalAdvance(text);
+            if (needed > room || !field->isVisibleTo(w))
+                return u"%1 holds %2 pixels of the %3 that %4 needs"_s.arg(field->objectName())
+                    .arg(room)
+                    .arg(needed)
+                    .arg(text);
+            return QString();
+        };
+
+        QVERIFY(ui.TabTools->setActiveTab(1));
+        typeSavings(ui, { u"1000"_s, u"99"_s, u"272"_s, u"100"_s });
+        QCOMPARE(shows(ui.txtSavEndBal, u"5119164518751.94"_s), QString());
+
+        QVERIFY(ui.TabTools->setActiveTab(0));
+        w->page(0)->ui().options[1]->click();
+        type(w->page(0)->box(controls::frmTools::txtColYield), u"25"_s);
+        type(w->page(0)->box(controls::frmTools::txtColYears), u"99"_s);
+        type(ui.txtColContrib, u"2900"_s);
+        QCOMPARE(shows(ui.txtColCosts, u"15432380537385.81"_s), QString());
+
+        QVERIFY(ui.TabTools->setActiveTab(2));
+        type(ui.txtLoanAmt, u"99000000"_s);
+        type(w->page(2)->box(controls::frmTools::txtLoanRate), u"25"_s);
+        type(ui.txtLoanNoPay, u"1"_s);
+        QCOMPARE(shows(ui.txtLoanPayment, u"101062500.00"_s), QString());
+        QCOMPARE(shows(ui.lblTotInt, u"2062500.00"_s), QString());
+        // 999 payments of 2,062,500.00 or so: more than 12 characters for their sum.
+        type(ui.txtLoanNoPay, u"999"_s);
+        QVERIFY(ui.lblTotPay->text().size() > 12);
+        QCOMPARE(MoneyFromText(ui.lblTotPay->text()), MoneyFromText(ui.txtLoanPayment->text()).times(999));
+        QCOMPARE(shows(ui.lblTotPay, ui.lblTotPay->text()), QString());
+
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        ui.optTime[1]->click();
+        type(ui.txtAmount, u"99000000"_s);
+        type(ui.txtRate, u"2"_s);
+        type(ui.txtNumPer, u"365"_s);
+        QCOMPARE(shows(ui.lblInterest, u"1980000.00"_s), QString());
+        QCOMPARE(shows(ui.lblMatValue, u"100980000.00"_s), QString());
+        type(ui.txtAmount, u"-9000000"_s);
+        type(ui.txtRate, u"99"_s);
+        QCOMPARE(shows(ui.lblMatValue, u"-17910000.00"_s), QString());
+        ui.optTime[2]->click();
+        type(ui.txtAmount, u"99000000"_s);
+        QCOMPARE(shows(ui.lblInterest, u"2981137500.00"_s), QString());
+        QCOMPARE(shows(ui.lblMatValue, u"3080137500.00"_s), QString());
+        QTest::keyClick(ui.txtAmount, Qt::Key_Return);
+        QCOMPARE(run().ReportValues[4], *Money::parse(u"2981137500"_s));
+        QCOMPARE(run().ReportText[3], u"3080137500.00"_s);
+        shoot(w, u"planner_wide_figures"_s);
+    }
+
+    // A schedule whose figures are wider than their fields prints them whole,
+    // each column as wide as the print font draws its figures.
+    void aWideScheduleIsPrintedWhole()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        form().registerWindow(m_reportWindow);
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(ui.TabTools->setActiveTab(1));
+        typeSavings(ui, { u"1000"_s, u"99"_s, u"272"_s, u"100"_s });
+        QTest::keyClick(ui.txtSavContrib, Qt::Key_R, Qt::AltModifier);
+        auto* report = qobject_cast<frmPrint*>(form().registry().find(u"frmPrint"_s));
+        QVERIFY(report && report->isVisible());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_folder->filePath(u"savings.pdf"_s));
+        QVERIFY(
+            printReportTable(report->report(), form().printFont(), { QDate(2024, 3, 31), u"Ann"_s, {} }, printer) > 1);
+        QProcess text;
+        text.start(u"pdftotext"_s, { u"-layout"_s, printer.outputFileName(), u"-"_s });
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& figure : { u"968758488903.43"_s, u"1048681064337.96"_s, u"79922575334.53"_s,
+                 u"101380209616.63"_s, u"5119164518751.94"_s })
+            QVERIFY2(printed.contains(u' ' + figure), qPrintable(figure));
     }
 
     // A count the page computed (0 payments that never repay the loan) stands
