@@ -6,8 +6,8 @@ namespace corvana
 
 std::optional<MaintenanceCursor> maintenanceCursor(const CompanyData& company)
 {
-    const int rows[] = { company.AccountCount() + 1, 1, company.CustomerCount() + 1, company.FixedAssetCount() + 1,
-        company.EmployeeCount() + 1, 1 };
+    const int rows[] = { company.AccountCount() + 1, company.VendorCount() + 1, company.CustomerCount() + 1,
+        company.FixedAssetCount() + 1, company.EmployeeCount() + 1, company.InventoryItemCount() + 1 };
     const int page = company.MaintenanceTab;
     if (page < 0 || page > 5)
         return std::nullopt;

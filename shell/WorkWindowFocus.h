@@ -12,9 +12,10 @@ namespace corvana
 
 // Maintain Accounts: the page the Account Maintenance window shows
 // (MaintenanceTab, 0 accounts to 5 inventory items) and the row made active
-// in its grid, in column 1 and in edit mode: vendors and inventory items their
-// first record, the other pages the first empty row after the last record.
-// Nothing for any other value of MaintenanceTab.
+// in its grid, in column 1 and in edit mode: on every page the new-entry row,
+// the first empty row after the last record, so that what the student types
+// there adds a record and never renames the first one. Nothing for any other
+// value of MaintenanceTab.
 struct MaintenanceCursor {
     int page = 0;
     int row = 1;

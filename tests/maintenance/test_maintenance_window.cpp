@@ -3,6 +3,7 @@
 // a record on every page by typing into the grid and pressing its buttons.
 #include "data/AppState.h"
 #include "maintenance/MaintenancePage.h"
+#include "maintenance/MaintenanceRows.h"
 #include "maintenance/frmAcctMaint.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -527,6 +529,85 @@ private slots:
         w->cmdDelete_Click(TabInventory);
         QCOMPARE(lastMessage(), u"Delete A10?"_s);
         QCOMPARE(company().InventoryItemCount(), 0);
+    }
+
+    // Maintain Accounts, by its menu item or its key, opens every page on its
+    // new-entry row, nothing of a stored record selected, so that a name typed
+    // there adds a record and renames none.
+    void theCommandOpensEveryPageOnItsNewEntryRow_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("byKey");
+        for (int tab = TabAccounts; tab <= TabInventory; ++tab) {
+            QTest::addRow("page %d, menu", tab) << tab << false;
+            QTest::addRow("page %d, Ctrl+A", tab) << tab << true;
+        }
+    }
+    void theCommandOpensEveryPageOnItsNewEntryRow()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, byKey);
+        allFeatures();
+        company().Vendors.append()->Name = u"Northwind Supply"_s;
+        company().Customers.append()->Name = u"Baker"_s;
+        FixedAsset& a = *company().FixedAssets.append();
+        a.Number = u"1"_s;
+        a.Name = u"Truck"_s;
+        Employee& e = *company().Employees.append();
+        e.Number = u"7"_s;
+        e.Name = u"Ann Lee"_s;
+        e.PayPeriods = 26;
+        InventoryItem& i = *company().InventoryItems.append();
+        i.StockNumber = u"100"_s;
+        i.Description = u"Lantern"_s;
+        company().MaintenanceTab = tab;
+        const int row = maintenanceRecordCount(company(), tab) + 1;
+
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        // Closed and opened again, as a student comes back to add a record.
+        QTest::mouseClick(w->page(tab)->ui().cmdCancel, Qt::LeftButton);
+        QTRY_VERIFY(!m_form->registry().isLoaded(u"frmAcctMaint"_s));
+        if (byKey) {
+            m_form->setControlEnabled(u"itmAccounts"_s, true);
+            QTest::keySequence(m_form.get(), QKeySequence(u"Ctrl+A"_s));
+            w = qobject_cast<frmAcctMaint*>(m_form->registry().find(u"frmAcctMaint"_s));
+        } else {
+            w = open();
+        }
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, tab);
+        QCOMPARE(w->ui().tabAccounts->activeTab(), tab);
+        QCOMPARE(g->activeColumn(), 1);
+        QCOMPARE(g->activeRow(), row);
+        QTRY_VERIFY(g->isEditing());
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString());
+        QVERIFY(!editor->hasSelectedText());
+
+        if (tab != TabVendors && tab != TabInventory)
+            return;
+        // What is typed there is a new record; the first stays as it was.
+        QTest::keyClicks(editor, tab == TabVendors ? u"Zed Supply"_s : u"300"_s);
+        if (tab == TabInventory) {
+            QTest::keyClick(g->editorWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(g->editorWidget());
+            QTest::keyClicks(g->editorWidget(), u"Rope"_s);
+            typeRow(g, row, { QString(), QString(), u"ea"_s, u"5"_s, u"12.50"_s });
+        }
+        QTest::mouseClick(w->page(tab)->ui().cmdOk, Qt::LeftButton);
+        QCOMPARE(messages().texts(), QStringList());
+        if (tab == TabVendors) {
+            QCOMPARE(company().VendorCount(), 2);
+            QCOMPARE(company().Vendors[1].Name.trimmed(), u"Northwind Supply"_s);
+            QCOMPARE(company().Vendors[2].Name.trimmed(), u"Zed Supply"_s);
+        } else {
+            QCOMPARE(company().InventoryItemCount(), 2);
+            QCOMPARE(company().InventoryItems[1].Description.trimmed(), u"Lantern"_s);
+            QCOMPARE(company().InventoryItems[2].StockNumber.trimmed(), u"300"_s);
+            QCOMPARE(company().InventoryItems[2].Description.trimmed(), u"Rope"_s);
+        }
     }
 
     void sampleChartLineGoesToTheNewEntryRow()

@@ -300,11 +300,11 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<int>("row");
         QTest::newRow("accounts: after the last") << 0 << u"grdGLAccounts"_s << 13;
-        QTest::newRow("vendors: the first") << 1 << u"grdAPAccounts"_s << 1;
+        QTest::newRow("vendors: after the last") << 1 << u"grdAPAccounts"_s << 5;
         QTest::newRow("customers") << 2 << u"grdArAccounts"_s << 6;
         QTest::newRow("assets") << 3 << u"grdFixed"_s << 3;
         QTest::newRow("employees") << 4 << u"grdPayroll"_s << 4;
-        QTest::newRow("stock: the first") << 5 << u"grdInvent"_s << 1;
+        QTest::newRow("stock: after the last") << 5 << u"grdInvent"_s << 8;
     }
     void focusAfterOpening()
     {
@@ -312,10 +312,12 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(int, row);
         company().Accounts.setCount(12);
+        company().Vendors.setCount(4);
         company().Customers.setCount(5);
         company().FixedAssets.setCount(2);
         company().Employees.setCount(3);
         company().PayrollTransactions.setCount(9);
+        company().InventoryItems.setCount(7);
         company().MaintenanceTab = tab;
         registerLoggingWindow(
             form(), u"frmAcctMaint"_s, &m_closed,
