@@ -86,6 +86,8 @@ DocumentPage::DocumentPage(OtherActivitiesHost& window, Shell& shell, int index)
     , m_index(index)
     , m_renamesSeen(shell.run().PartyRenames.size())
 {
+    m_lineItemIndex.fill(-1);
+    m_listed = listedItemsOf(shell.company());
     build();
     // The number, terms and tax boxes select their whole text as the student
     // enters them (not as the keys only come back: platform/FocusLoan.h); a
@@ -339,6 +341,42 @@ void DocumentPage::refillParties()
     m_d.party->clear();
     m_d.party->addItems(names);
     m_d.party->setCurrentIndex(remembered.isEmpty() ? -1 : docLastMatching(m_d.party, remembered));
+}
+
+void DocumentPage::followItemChanges(const QStringList& itemList)
+{
+    const CompanyData& c = m_shell.company();
+    SpreadGrid* grid = m_d.lines;
+    const SpreadGrid::TypedEdit typing = grid->typedEdit();
+    for (int r = 1; r <= MaxDocumentLines && r <= grid->maxRows(); ++r) {
+        const bool list = grid->cellType(2, r) == CellType::List;
+        const bool listOpen = typing.open && typing.column == 2 && typing.row == r;
+        const QString text = listOpen ? typing.text : grid->cellText(2, r);
+        int& chosen = m_lineItemIndex[static_cast<std::size_t>(r - 1)];
+        // An item chosen in the list still open is the line's item.
+        const int entry = list ? grid->listIndex(2, r) : chosen;
+        const LineItem now = lineItemNow(c, m_listed, text, entry);
+        if (now.Item <= 0) {
+            // The item the line chose is gone: the line names its text only.
+            if (entry >= 1)
+                chosen = -1;
+            continue;
+        }
+        const bool renamed = now.Text != trimBlanks(text);
+        if (!renamed && (entry < 1 || now.Item == entry))
+            continue;
+        QString& shown = m_shownTexts.Lines[static_cast<std::size_t>(r - 1)].Item;
+        if (shown == text)
+            shown = now.Text;
+        chosen = now.Item;
+        if (list) {
+            grid->setListItems(2, r, itemList);
+            grid->setListIndex(2, r, now.Item);
+        } else if (renamed) {
+            grid->setCellText(2, r, now.Text);
+        }
+    }
+    m_listed = listedItemsOf(c);
 }
 
 void DocumentPage::activated()

@@ -114,8 +114,19 @@ protected:
     // List load: run at the end of every reset's proposal and List load.
     void documentShown();
     DocumentPageTexts pageTexts() const;
+    // The lines keyed with an item that Account Maintenance has renamed or
+    // moved since the items were listed name it as it is now and keep it
+    // chosen (an item list still open shows the items as they are); what the
+    // page showed of a listed document follows too, which is no keying of
+    // the student's. itemList: the entries of a line's item list.
+    void followItemChanges(const QStringList& itemList);
     // What the page showed after its last reset or List load.
     DocumentPageTexts m_shownTexts;
+    // LineItemIndex: the item each line chose from its list or was loaded
+    // with (its entry in the list); -1 none.
+    LineItemIndexes m_lineItemIndex {};
+    // The items as the lines' lists last showed them.
+    ListedItems m_listed;
 
     OtherActivitiesHost& m_window;
     Shell& m_shell;

@@ -49,6 +49,7 @@ RunState& PurchaseDocumentPage::run()
 void PurchaseDocumentPage::clearPage()
 {
     m_loadedFromList = false;
+    m_lineItemIndex.fill(-1);
     resetPage();
     proposeNext();
 }
@@ -80,6 +81,10 @@ PurchasePageSnapshot PurchaseDocumentPage::snapshot() const
         line.Price = m_d.lines->cellText(3, r);
         line.Total = m_d.lines->cellText(4, r);
         line.Account = m_d.lines->cellText(5, r);
+        // An item list not yet left holds the line's choice.
+        s.LineItems[static_cast<std::size_t>(r - 1)] = m_d.lines->cellType(PurchaseItemColumn, r) == CellType::List
+            ? m_d.lines->listIndex(PurchaseItemColumn, r)
+            : m_lineItemIndex[static_cast<std::size_t>(r - 1)];
     }
     s.CurrentLine = m_currentLine;
     s.LoadedFromList = m_loadedFromList;
@@ -186,7 +191,12 @@ void PurchaseDocumentPage::showStoredDocument(const Document& document)
     selectVendor(document.Vendor);
     m_d.terms->setText(document.Terms);
     m_d.date->setCellText(1, 1, document.Date.str());
-    showLines(documentGridLines(company(), document));
+    showLines(documentGridLines(company(), document, nullptr, &m_lineItemIndex));
+}
+
+void PurchaseDocumentPage::activation()
+{
+    followItemChanges(inventoryItemEntries(company()));
 }
 
 // ---- The line grid
@@ -206,12 +216,16 @@ void PurchaseDocumentPage::gridEditMode(int column, int row, int mode, bool)
         return;
     const QStringList entries = inventoryItemEntries(company());
     int& choice = run().ItemChoice;
-    if (const int match = inventoryItemOfDescription(company(), grid->cellText(PurchaseItemColumn, row)))
+    // The line's own item stays chosen, also one of two of a description.
+    const QString text = grid->cellText(PurchaseItemColumn, row);
+    const int lineItem = row >= 1 && row <= MaxDocumentLines ? m_lineItemIndex[static_cast<std::size_t>(row - 1)] : -1;
+    if (const int chosen = chosenItemOfLine(company(), text, lineItem))
+        choice = chosen;
+    else if (const int match = inventoryItemOfDescription(company(), text))
         choice = match;
     if (choice < 0)
         choice = 0;
     const bool freeText = company().InventoryItemCount() == 0;
-    const QString text = grid->cellText(PurchaseItemColumn, row);
     grid->setListItems(PurchaseItemColumn, row, entries, freeText);
     if (freeText)
         grid->setCellText(PurchaseItemColumn, row, text);
@@ -235,11 +249,13 @@ void PurchaseDocumentPage::gridLeaveCell(int column, int row, int newColumn, int
     if (newRow != row && newRow != -1 && trimBlanks(grid->cellText(4, row)).isEmpty())
         grid->setCellText(PurchaseAccountColumn, row, QString());
     if (column == PurchaseItemColumn) {
-        const int entry
-            = grid->cellType(PurchaseItemColumn, row) == CellType::List ? grid->listIndex(PurchaseItemColumn, row) : -1;
+        const bool list = grid->cellType(PurchaseItemColumn, row) == CellType::List;
+        const int entry = list ? grid->listIndex(PurchaseItemColumn, row) : -1;
         const QString text = grid->cellText(PurchaseItemColumn, row);
         grid->setCellFormat(GridRange::cell(PurchaseItemColumn, row), CellFormat::text(25));
         grid->setCellText(PurchaseItemColumn, row, text);
+        if (list && row >= 1 && row <= MaxDocumentLines)
+            m_lineItemIndex[static_cast<std::size_t>(row - 1)] = entry;
         if (entry > 0 && entry <= company().InventoryItemCount()) {
             run().ItemChoice = entry;
             leftItemCell(row, entry);

@@ -47,6 +47,7 @@ protected:
     void showStoredDocument(const Document& document);
 
     virtual void leftItemCell(int row, int entry);
+    void activation() override;
 
     const DocumentKind m_kind;
     int m_currentLine = 0;

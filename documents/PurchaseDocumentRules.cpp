@@ -20,6 +20,15 @@ int firstItemOfDescription(const CompanyData& company, const QString& text)
     return company.InventoryItems.find([&key](const InventoryItem& i) { return i.Description.trimmed() == key; });
 }
 
+// The stock item a line names: the one it chose while the text is still its
+// description, else the first of the text's description; 0 when none.
+int itemOfLine(const CompanyData& company, const QString& text, int chosen)
+{
+    if (const int item = chosenItemOfLine(company, text, chosen))
+        return item;
+    return firstItemOfDescription(company, text);
+}
+
 PurchasePageCheck refusedPage(
     PurchasePageCheck check, const QString& message, PageFocus focus, int column = 0, int row = 0)
 {
@@ -31,11 +40,11 @@ PurchasePageCheck refusedPage(
     return check;
 }
 
-DocumentLine storedLine(const CompanyData& company, const DocumentGridLine& row)
+DocumentLine storedLine(const CompanyData& company, const DocumentGridLine& row, int chosen)
 {
     DocumentLine line;
     line.Quantity = documentQuantity(row.Quantity);
-    const int item = firstItemOfDescription(company, row.Item);
+    const int item = itemOfLine(company, row.Item, chosen);
     line.Item = item ? company.InventoryItems[item].StockNumber.str() : trimBlanks(row.Item);
     line.Price = MoneyFromText(row.Price);
     line.AccountNumber = trimBlanks(row.Account);
@@ -51,9 +60,10 @@ PurchasePageCheck checkPurchasePage(const CompanyData& company, const PurchasePa
     // The current line's missing price comes from its item, then its total
     // is worked out again so that the price counts.
     if (page.CurrentLine >= 1 && page.CurrentLine <= MaxDocumentLines) {
-        DocumentGridLine& row = check.Lines[static_cast<std::size_t>(page.CurrentLine - 1)];
+        const auto at = static_cast<std::size_t>(page.CurrentLine - 1);
+        DocumentGridLine& row = check.Lines[at];
         if (MoneyFromText(row.Price).isZero() && !trimBlanks(row.Item).isEmpty()) {
-            if (const int item = firstItemOfDescription(company, row.Item))
+            if (const int item = itemOfLine(company, row.Item, page.LineItems[at]))
                 row.Price = company.InventoryItems[item].LastCost.toPlainString();
         }
         row.Total = documentLineTotal(row.Quantity, row.Price);
@@ -90,13 +100,14 @@ PurchasePageCheck checkPurchasePage(const CompanyData& company, const PurchasePa
     d.Date = page.Date;
     d.Vendor = page.Vendor;
     d.Terms = page.Terms;
-    for (const DocumentGridLine& row : check.Lines) {
+    for (std::size_t r = 0; r < check.Lines.size(); ++r) {
+        const DocumentGridLine& row = check.Lines[r];
         check.Total += MoneyFromText(row.Total);
         if (!order)
             check.EntryRows.append({ MoneyFromText(row.Total), trimBlanks(row.Account) });
         const bool stored = order ? documentQuantity(row.Quantity) != 0 : !trimBlanks(row.Item).isEmpty();
         if (stored)
-            d.Lines.append(storedLine(company, row));
+            d.Lines.append(storedLine(company, row, page.LineItems[r]));
     }
     if (!order) {
         d.PONumber = page.PONumber;
@@ -172,9 +183,12 @@ void DeletePurchaseOrder(CompanyData& company, RunState& run, const QString& num
     DeleteDocument(company, run, DocPurchaseOrder, number);
 }
 
-DocumentGridLines documentGridLines(const CompanyData& company, const Document& document, int* itemChoice)
+DocumentGridLines documentGridLines(
+    const CompanyData& company, const Document& document, int* itemChoice, LineItemIndexes* lineItems)
 {
     DocumentGridLines rows {};
+    if (lineItems)
+        lineItems->fill(0);
     int r = 0;
     for (const DocumentLine& line : document.Lines) {
         if (r >= MaxDocumentLines)
@@ -184,6 +198,8 @@ DocumentGridLines documentGridLines(const CompanyData& company, const Document& 
         const int item = FindInventoryItem(company, line.Item);
         if (itemChoice)
             *itemChoice = item;
+        if (lineItems)
+            (*lineItems)[static_cast<std::size_t>(r - 1)] = item;
         row.Item = item ? company.InventoryItems[item].Description.str() : line.Item;
         row.Price = line.Price.toPlainString();
         row.Total = line.Price.times(line.Quantity).toPlainString();

@@ -7,6 +7,7 @@
 
 #include "data/CompanyData.h"
 #include "data/RunState.h"
+#include "documents/LineItems.h"
 #include "documents/PurchaseInvoiceEntry.h"
 
 #include <QList>
@@ -35,6 +36,10 @@ struct PurchasePageSnapshot {
     QString Date;
     QString Terms;
     DocumentGridLines Lines {};
+    // The item each line chose from its list or was loaded with: a line whose
+    // text is still that item's description is recorded with it, else with
+    // the first item of its description.
+    LineItemIndexes LineItems {};
     // The grid row last put into edit mode (0 or less: none). OK fills its
     // missing price from the item's last cost and recomputes its total.
     int CurrentLine = 0;
@@ -106,8 +111,10 @@ void DeletePurchaseOrder(CompanyData& company, RunState& run, const QString& num
 // A stored document's lines as its page shows them again (List, or an order
 // copied into an invoice): quantity, the item's description (the line's item
 // text when it names no stock item), price, quantity times price, account.
-// itemChoice receives the last stock item found.
-DocumentGridLines documentGridLines(const CompanyData& company, const Document& document, int* itemChoice = nullptr);
+// itemChoice receives the last stock item found, lineItems each line's item
+// (0 none).
+DocumentGridLines documentGridLines(const CompanyData& company, const Document& document, int* itemChoice = nullptr,
+    LineItemIndexes* lineItems = nullptr);
 
 // The entries of an item list cell: a blank, then every item's trimmed
 // description in table order (entry k is item k).

@@ -142,7 +142,7 @@ private:
             if (trimBlanks(order.Number) != number)
                 continue;
             m_d.terms->setText(order.Terms);
-            showLines(documentGridLines(c, order, &run().ItemChoice));
+            showLines(documentGridLines(c, order, &run().ItemChoice, &m_lineItemIndex));
         }
     }
 

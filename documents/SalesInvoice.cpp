@@ -112,32 +112,6 @@ QStringList invoiceItemList(const CompanyData& company)
     return items;
 }
 
-ListedItems listedItemsOf(const CompanyData& company)
-{
-    ListedItems listed;
-    for (const InventoryItem& item : company.InventoryItems) {
-        listed.Descriptions.append(item.Description.trimmed());
-        listed.StockNumbers.append(item.StockNumber.trimmed());
-    }
-    return listed;
-}
-
-LineItem lineItemNow(const CompanyData& company, const ListedItems& listed, const QString& text, int chosen)
-{
-    const QString wanted = trimBlanks(text);
-    if (wanted.isEmpty())
-        return { text, 0 };
-    qsizetype at = chosen >= 1 && chosen <= listed.Descriptions.size() && listed.Descriptions[chosen - 1] == wanted
-        ? chosen - 1
-        : listed.Descriptions.lastIndexOf(wanted);
-    if (at < 0)
-        return { text, 0 };
-    const int item = FindInventoryItem(company, listed.StockNumbers[at]);
-    if (item <= 0)
-        return { text, 0 };
-    return { company.InventoryItems[item].Description.trimmed(), item };
-}
-
 bool itemAtReorderPoint(const CompanyData& company, int item, const QString& quantity)
 {
     if (item < 1 || item > company.InventoryItemCount())

@@ -9,6 +9,7 @@
 
 #include "data/CompanyData.h"
 #include "data/Money.h"
+#include "documents/LineItems.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,23 +68,6 @@ int firstItemByDescription(const CompanyData& company, const QString& text);
 int lastItemByDescription(const CompanyData& company, const QString& text);
 // The item list of column 2: a blank entry, then every item's trimmed description.
 QStringList invoiceItemList(const CompanyData& company);
-// The items as the page last listed them: each one's trimmed description and
-// stock number, in table order.
-struct ListedItems {
-    QStringList Descriptions;
-    QStringList StockNumbers;
-};
-ListedItems listedItemsOf(const CompanyData& company);
-// A line's item as it stands now, when Account Maintenance has changed the
-// items since they were listed: the item the line chose (its list entry
-// `chosen`, or else the last listed item of the line's description) found
-// again by its stock number, with its description now. An item gone, or a
-// text that named none, keeps the line's text and gives item 0.
-struct LineItem {
-    QString Text;
-    int Item = 0;
-};
-LineItem lineItemNow(const CompanyData& company, const ListedItems& listed, const QString& text, int chosen);
 // Whether the reorder notice shows for the row's item: on hand less the
 // row's quantity is not above the reorder point.
 bool itemAtReorderPoint(const CompanyData& company, int item, const QString& quantity);

@@ -45,12 +45,10 @@ public:
         , m_tax(m_d.txtTaxPer)
         , m_head(m_d.lblHead)
     {
-        m_lineItemIndex.fill(-1);
         // The number keeps to the journal reference's width.
         m_d.number->setMaxLength(InvoiceNumberWidth);
         m_d.chart->setEnabled(false);
         m_displayNames = BuildItemDisplayNames(company());
-        m_listed = listedItemsOf(company());
         connect(m_grid, &SpreadGrid::editMode, this, &SalesInvoicePage::gridEditMode);
         connect(m_grid, &SpreadGrid::leaveCell, this, &SalesInvoicePage::gridLeaveCell);
         connect(m_grid, &SpreadGrid::gotFocus, this, &SalesInvoicePage::gridGotFocus);
@@ -69,7 +67,7 @@ public:
 
     void activation() override
     {
-        followItemChanges();
+        followItemChanges(invoiceItemList(company()));
         m_displayNames = BuildItemDisplayNames(company());
     }
     void pageActivate() override
@@ -389,39 +387,6 @@ private:
             form->fill(DocumentPreview(input));
     }
 
-    // The lines keyed with an item that Account Maintenance has renamed or
-    // moved since the items were listed name it as it is now, so that the
-    // line still finds its item; what the page showed of a listed invoice
-    // follows too, which is no keying of the student's.
-    void followItemChanges()
-    {
-        const CompanyData& c = company();
-        // An item chosen in the list still open is the line's item too.
-        const SpreadGrid::TypedEdit typing = m_grid->typedEdit();
-        for (int r = 1; r <= InvoiceGridRows && r <= m_grid->maxRows(); ++r) {
-            const bool listOpen = typing.open && typing.column == 2 && typing.row == r;
-            const QString text = listOpen ? typing.text : m_grid->cellText(2, r);
-            int& chosen = m_lineItemIndex[static_cast<std::size_t>(r - 1)];
-            const LineItem now = lineItemNow(c, m_listed, text, chosen);
-            if (now.Item <= 0)
-                continue;
-            const bool renamed = now.Text != trimBlanks(text);
-            if (!renamed && (chosen < 1 || now.Item == chosen))
-                continue;
-            QString& shown = m_shownTexts.Lines[static_cast<std::size_t>(r - 1)].Item;
-            if (shown == text)
-                shown = now.Text;
-            chosen = now.Item;
-            if (m_grid->cellType(2, r) == CellType::List) {
-                m_grid->setListItems(2, r, invoiceItemList(c));
-                m_grid->setListIndex(2, r, now.Item);
-            } else if (renamed) {
-                m_grid->setCellText(2, r, now.Text);
-            }
-        }
-        m_listed = listedItemsOf(c);
-    }
-
     // ---- List, Delete, Cancel
 
     void afterList()
@@ -532,8 +497,6 @@ private:
     QLineEdit* m_tax;
     QLabel* m_head;
     QStringList m_displayNames; // ItemDisplayNames
-    ListedItems m_listed; // the items as the lines' lists last showed them
-    std::array<int, InvoiceGridRows> m_lineItemIndex {}; // LineItemIndex
     int m_currentLine = 0; // CurrentInvoiceLine
     // An invoice loaded with List is on the page (InvoiceFromList and the
     // page's LoadedFromList): OK replaces it without asking.

@@ -4,6 +4,7 @@
 // an invoice goes on to record with.
 #include "DocumentsFixture.h"
 
+#include "documents/CostOfSales.h"
 #include "documents/DocumentNumbers.h"
 #include "documents/PurchaseDocumentRules.h"
 #include "tests/support/CaseTrace.h"
@@ -227,6 +228,65 @@ TEST_F(PurchaseBooks, OkFillsTheCurrentLinesPriceAndCountsIt)
     // Another line's missing price stays missing: that line does not count.
     p.CurrentLine = 2;
     EXPECT_EQ(checkPurchaseOrder(c, p).Message, u"Insufficient data to process purchase order."_s);
+}
+
+// A line chosen from its item list keeps that item: two items of one
+// description are told apart at OK, and a line whose text is no longer its
+// item's description is recorded by its text.
+TEST_F(PurchaseBooks, ALineIsRecordedWithTheItemItChose)
+{
+    addItem(u"C300"_s, u"Widget"_s, 0, 900); // item 3, the second Widget
+    struct Case {
+        const char* name;
+        QString text;
+        int chosen;
+        QString stored;
+    };
+    const Case cases[] = {
+        { "the second of one description", u"Widget"_s, 3, u"C300 "_s },
+        { "the first of one description", u"Widget"_s, 1, u"A100 "_s },
+        { "none chosen: the first of the description", u"Widget"_s, -1, u"A100 "_s },
+        { "a choice no longer the line's text", u"Gadget"_s, 3, u"B200 "_s },
+        { "a text naming no item", u"Crate"_s, 3, u"Crate"_s },
+    };
+    for (const DocumentKind kind : { DocPurchaseOrder, DocPurchaseInvoice }) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (kind == DocPurchaseOrder ? " (order)" : " (invoice)"));
+            PurchasePageSnapshot p = page();
+            p.Lines[0] = { u"6"_s, k.text, u"20"_s, u"120"_s, u"130"_s };
+            p.LineItems[0] = k.chosen;
+            const PurchasePageCheck check
+                = kind == DocPurchaseOrder ? checkPurchaseOrder(c, p) : checkPurchaseInvoice(c, p);
+            ASSERT_FALSE(check.Refused) << check.Message.toStdString();
+            ASSERT_EQ(check.Record.LineCount(), 1);
+            EXPECT_EQ(check.Record.Lines[1].Item, k.stored);
+        }
+    }
+
+    // The chosen item gives the missing price and takes the units: on order,
+    // then on hand, its last cost and its cost layer.
+    PurchasePageSnapshot p = page();
+    p.Lines[0] = { u"6"_s, u"Widget"_s, QString(), QString(), u"130"_s };
+    p.LineItems[0] = 3;
+    PurchasePageCheck check = checkPurchaseOrder(c, p);
+    ASSERT_FALSE(check.Refused) << check.Message.toStdString();
+    EXPECT_EQ(check.Lines[0].Price, u"9"_s);
+    ASSERT_TRUE(storePurchaseOrder(c, run, check.Record));
+    EXPECT_EQ(c.InventoryItems[3].OnOrder, 6);
+    EXPECT_EQ(c.InventoryItems[1].OnOrder, 0);
+    p.Lines[0] = { u"6"_s, u"Widget"_s, u"20"_s, u"120"_s, u"130"_s };
+    check = checkPurchaseInvoice(c, p);
+    ASSERT_FALSE(check.Refused) << check.Message.toStdString();
+    recordPurchase(check.Record, check.EntryRows);
+    EXPECT_EQ(c.InventoryItems[3].OnHand, 6);
+    EXPECT_EQ(c.InventoryItems[3].OnOrder, 0);
+    EXPECT_EQ(c.InventoryItems[3].LastCost, Money::fromUnits(20));
+    EXPECT_EQ(c.InventoryItems[1].OnHand, 0);
+    c.SalesInvoices.append(sale(u"S1"_s, u"03/20/08"_s, u"Baker Co"_s, 0, {}));
+    const std::vector<ItemCostLayers> layers = buildCostLayers(c, run);
+    EXPECT_EQ(layers[3][1].Quantity, 6);
+    EXPECT_EQ(layers[3][1].UnitCost, Money::fromUnits(20));
+    EXPECT_EQ(layers[1][1].Quantity, OpeningLayerQuantity);
 }
 
 TEST_F(PurchaseBooks, AnOrderIsStoredReplacedAndDeleted)

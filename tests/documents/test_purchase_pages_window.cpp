@@ -562,6 +562,52 @@ private slots:
         QVERIFY(orders->isEnabled());
     }
 
+    // A stored line of the second of two items of one description, shown
+    // again by List or copied from its order: OK records that item, not the
+    // first of its description.
+    void aShownLineKeepsItsItem_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("order listed") << int(PurchaseOrderPageIndex);
+        QTest::newRow("invoice from the order") << int(PurchaseInvoicePageIndex);
+    }
+
+    void aShownLineKeepsItsItem()
+    {
+        QFETCH(int, page);
+        CompanyData& c = company();
+        InventoryItem& twin = *c.InventoryItems.append();
+        twin.StockNumber = u"C300"_s;
+        twin.Description = u"Widget"_s;
+        storeOrder(3, 450);
+        c.PurchaseOrders[1].Lines[1].Item = u"C300 "_s;
+        c.InventoryItems[1].OnOrder = 0;
+        c.InventoryItems[3].OnOrder = 3;
+        frmOTrans* w = open(page);
+        QVERIFY(w);
+        const DocumentPage::Controls& d = w->documentPage(page)->ui();
+        if (page == PurchaseOrderPageIndex) {
+            pickFromList(0);
+            QTest::mouseClick(d.list, Qt::LeftButton);
+        } else {
+            keys(u"v7"_s);
+            focus(d.party);
+            key(Qt::Key_Down);
+            focus(d.cmbPOPI);
+            key(Qt::Key_Down);
+        }
+        QCOMPARE(d.lines->cellText(2, 1).trimmed(), u"Widget"_s);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        const auto& documents = page == PurchaseOrderPageIndex ? c.PurchaseOrders : c.PurchaseInvoices;
+        QCOMPARE(documents.count(), 1);
+        QCOMPARE(documents[1].Lines[1].Item, u"C300 "_s);
+        QCOMPARE(c.InventoryItems[3].OnOrder, page == PurchaseOrderPageIndex ? 3 : 0);
+        QCOMPARE(c.InventoryItems[3].OnHand, page == PurchaseOrderPageIndex ? 0 : 3);
+        QCOMPARE(c.InventoryItems[1].OnOrder, 0);
+        QCOMPARE(c.InventoryItems[1].OnHand, 0);
+    }
+
     void rulesCommonToTheDocumentPages()
     {
         frmOTrans* w = open(PurchaseOrderPageIndex);

@@ -246,32 +246,57 @@ private slots:
         QCOMPARE(d->ui().terms->text(), u"Net 30"_s);
     }
 
-    // A sales invoice line keyed with an item chosen from its list (the
-    // cell's list still open, or left by Tab), the item renamed in Account
+    // A document line keyed with an item chosen from its list (the cell's
+    // list still open, or left by Tab), the item renamed in Account
     // Maintenance and a click back on Other Activities: the line names the
-    // item as it is now, and OK records it with the item's stock number.
-    void anInvoiceLineFollowsItsItemsNewName_data()
+    // item as it is now, and OK records it with the item's stock number,
+    // its units on hand or on order. Of two items of one description the
+    // line keeps the one it chose.
+    void aDocumentLineFollowsItsItem_data()
     {
-        QTest::addColumn<bool>("tab");
-        QTest::newRow("list open") << false;
-        QTest::newRow("tab") << true;
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("party");
+        const std::array<std::pair<int, QString>, 3> pages { { { SalesInvoicePageIndex, u"Bayview Cafe"_s },
+            { PurchaseOrderPageIndex, u"Summit Office Co."_s },
+            { PurchaseInvoicePageIndex, u"Summit Office Co."_s } } };
+        for (const auto& [page, party] : pages) {
+            const char* name = page == SalesInvoicePageIndex ? "sales invoice"
+                : page == PurchaseOrderPageIndex             ? "purchase order"
+                                                             : "purchase invoice";
+            for (const char* road : { "list open", "tab", "second twin", "first twin again" }) {
+                // The sales invoice records an item by its description.
+                if (page != SalesInvoicePageIndex || !QLatin1String(road).contains("twin"_L1))
+                    QTest::addRow("%s, %s", name, road) << page << QString::fromLatin1(road) << party;
+            }
+        }
     }
-    void anInvoiceLineFollowsItsItemsNewName()
+    void aDocumentLineFollowsItsItem()
     {
-        QFETCH(bool, tab);
+        QFETCH(int, page);
+        QFETCH(QString, road);
+        QFETCH(QString, party);
+        // Two tents: the second chosen, or the first chosen and its cell
+        // entered and left again.
+        const bool twins = road.contains(u"twin"_s);
+        const bool first = road == u"first twin again"_s;
         CompanyData& c = company();
-        for (const auto& [stock, description] : { std::pair { u"A100"_s, u"Lantern"_s }, { u"B200"_s, u"Tent"_s } }) {
+        const QList<std::pair<QString, QString>> stock { { u"A100"_s, u"Lantern"_s }, { u"B200"_s, u"Tent"_s },
+            { u"C300"_s, u"Tent"_s } };
+        for (const auto& [number, description] : stock.mid(0, twins ? 3 : 2)) {
             InventoryItem& item = *c.InventoryItems.append();
-            item.StockNumber = stock;
+            item.StockNumber = number;
             item.Description = description;
             item.Unit = u"EA"_s;
             item.ReorderPoint = 5;
             item.RetailPrice = Money::fromUnits(20);
+            item.LastCost = Money::fromUnits(20);
             item.OnHand = 50;
+            item.OnOrder = 5;
         }
-        frmOTrans* w = openOtherActivities(SalesInvoicePageIndex);
+        frmOTrans* w = openOtherActivities(page);
         QVERIFY(w);
-        DocumentPage* d = documentKeyed(w, SalesInvoicePageIndex, u"Bayview Cafe"_s);
+        DocumentPage* d = documentKeyed(w, page, party);
         QVERIFY(d);
         SpreadGrid* lines = d->ui().lines;
         focusGridCell(lines, 1, 1, true);
@@ -279,40 +304,58 @@ private slots:
         key(Qt::Key_Tab);
         if (!qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
             key(Qt::Key_F4);
-        key(Qt::Key_Down);
-        key(Qt::Key_Down);
+        const int chosen = twins && !first ? 3 : 2;
+        for (int down = 0; down < chosen; ++down)
+            key(Qt::Key_Down);
         key(Qt::Key_Return);
-        if (tab) {
-            key(Qt::Key_Tab);
-            QCOMPARE(lines->cellText(2, 1).trimmed(), u"Tent"_s);
-        } else {
+        if (road == u"list open"_s) {
             QCOMPARE(lines->typedEdit().text.trimmed(), u"Tent"_s);
+        } else {
+            key(Qt::Key_Tab);
+            if (first) {
+                key(Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(lines->activeColumn(), 2);
+                key(Qt::Key_Tab);
+            }
+            QCOMPARE(lines->cellText(2, 1).trimmed(), u"Tent"_s);
         }
 
-        frmAcctMaint* m = openMaintenance(TabInventory);
-        QVERIFY(m);
-        SpreadGrid* items = m->page(TabInventory)->ui().grid;
-        items->setFocus();
-        items->setActiveCell(2, 2);
-        items->setEditMode(true);
-        QApplication::processEvents();
-        if (auto* editor = qobject_cast<QLineEdit*>(items->editorWidget()))
-            editor->selectAll();
-        type(u"Dome Tent"_s);
-        QTest::mouseClick(m->page(TabInventory)->ui().cmdOk, Qt::LeftButton);
-        QApplication::processEvents();
-        QVERIFY2(c.InventoryItems[2].Description.trimmed() == u"Dome Tent"_s,
-            qPrintable(m_services->messages.texts().join(u'\n')));
-        clickFrame(windows::frmOTrans);
-
-        QCOMPARE(lines->cellText(2, 1).trimmed(), u"Dome Tent"_s);
+        if (!twins) {
+            frmAcctMaint* m = openMaintenance(TabInventory);
+            QVERIFY(m);
+            SpreadGrid* items = m->page(TabInventory)->ui().grid;
+            items->setFocus();
+            items->setActiveCell(2, 2);
+            items->setEditMode(true);
+            QApplication::processEvents();
+            if (auto* editor = qobject_cast<QLineEdit*>(items->editorWidget()))
+                editor->selectAll();
+            type(u"Dome Tent"_s);
+            QTest::mouseClick(m->page(TabInventory)->ui().cmdOk, Qt::LeftButton);
+            QApplication::processEvents();
+            QVERIFY2(c.InventoryItems[2].Description.trimmed() == u"Dome Tent"_s,
+                qPrintable(m_services->messages.texts().join(u'\n')));
+            clickFrame(windows::frmOTrans);
+            QCOMPARE(lines->cellText(2, 1).trimmed(), u"Dome Tent"_s);
+        }
         m_services->messages.shown.clear();
         QTest::mouseClick(d->ui().ok, Qt::LeftButton);
         QApplication::processEvents();
-        QVERIFY2(c.SalesInvoiceCount() > 0, qPrintable(m_services->messages.texts().join(u'\n')));
-        const Document& recorded = c.SalesInvoices[c.SalesInvoiceCount()];
+        const auto& documents = page == SalesInvoicePageIndex ? c.SalesInvoices
+            : page == PurchaseOrderPageIndex                  ? c.PurchaseOrders
+                                                              : c.PurchaseInvoices;
+        QVERIFY2(documents.count() > 0, qPrintable(m_services->messages.texts().join(u'\n')));
+        const Document& recorded = documents[documents.count()];
         QCOMPARE(recorded.Lines.count(), 1);
-        QCOMPARE(recorded.Lines[1].Item.trimmed(), u"B200"_s);
+        QCOMPARE(recorded.Lines[1].Item.trimmed(), stock[chosen - 1].first);
+        for (int item = 1; item <= c.InventoryItemCount(); ++item) {
+            const int moved = item == chosen ? 2 : 0;
+            const InventoryItem& i = c.InventoryItems[item];
+            // Bought: on hand and off order; ordered: on order; sold: off hand.
+            const int bought = page == PurchaseInvoicePageIndex ? moved : 0;
+            QCOMPARE(i.OnHand, 50 + bought - (page == SalesInvoicePageIndex ? moved : 0));
+            QCOMPARE(i.OnOrder, 5 - bought + (page == PurchaseOrderPageIndex ? moved : 0));
+        }
     }
 
     // A row keyed on a special journal with its party (the cell's edit still

@@ -1,0 +1,42 @@
+// A document line's stock item while the line is keyed: the items as the
+// page last listed them, the item a line chose found again by its stock
+// number after Account Maintenance renamed, moved or deleted items, and the
+// item a line names when it is recorded.
+#pragma once
+
+#include "data/CompanyData.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace corvana
+{
+
+// Per line of a document page: the item (its index in the item table, which
+// is its entry in the line's item list) the line chose or matched; 0 or less
+// none.
+using LineItemIndexes = std::array<int, MaxDocumentLines>;
+
+// The items as the page last listed them: each one's trimmed description and
+// stock number, in table order.
+struct ListedItems {
+    QStringList Descriptions;
+    QStringList StockNumbers;
+};
+ListedItems listedItemsOf(const CompanyData& company);
+// A line's item as it stands now, when Account Maintenance has changed the
+// items since they were listed: the item the line chose (its list entry
+// `chosen`, or else the last listed item of the line's description) found
+// again by its stock number, with its description now. An item gone, or a
+// text that named none, keeps the line's text and gives item 0.
+struct LineItem {
+    QString Text;
+    int Item = 0;
+};
+LineItem lineItemNow(const CompanyData& company, const ListedItems& listed, const QString& text, int chosen);
+// The item the line chose while its trimmed description is the line's
+// trimmed text (two items of one description told apart); 0 otherwise.
+int chosenItemOfLine(const CompanyData& company, const QString& text, int chosen);
+
+} // namespace corvana
