@@ -105,8 +105,9 @@ InvoiceAmounts invoiceAmounts(
     return a;
 }
 
-PlannedEntry salesInvoiceEntry(const CompanyData& company, const Document& invoice, const InvoiceAmounts& a,
-    const QString& salesTaxAccount, const QString& costAccount)
+// customer: the name the receivable line takes.
+PlannedEntry salesInvoiceEntry(const CompanyData& company, const Document& invoice, const QString& customer,
+    const InvoiceAmounts& a, const QString& salesTaxAccount, const QString& costAccount)
 {
     const CompanySetup& setup = company.Setup;
     PlannedEntry e;
@@ -114,7 +115,7 @@ PlannedEntry salesInvoiceEntry(const CompanyData& company, const Document& invoi
     e.Date = dateOf(invoice);
     e.Reference = trimBlanks(invoice.Number);
     const PlannedLine receivable
-        = plannedLine(setup.RequiredAccounts[RaAccountsReceivable], a.Total, invoice.Customer, RaAccountsReceivable);
+        = plannedLine(setup.RequiredAccounts[RaAccountsReceivable], a.Total, customer, RaAccountsReceivable);
     if (e.Journal == JournalSales)
         e.Lines.append(receivable);
     for (const auto& [account, amount] : a.Revenue) {
@@ -266,14 +267,15 @@ void planRepostCostOfSales(JournalPlanner& planner, const QString& number, const
     std::vector<ItemCostLayers> layers = buildCostLayers(books, planner.run());
 
     // Out with every own entry of every invoice, noting which invoices had
-    // one. An entry the student keyed with an invoice's number is not the
-    // invoice's (findOwnEntry): it stays, and does not make the invoice count
-    // as journalised.
+    // one and the customer it names. An entry the student keyed with an
+    // invoice's number is not the invoice's (findOwnEntry): it stays, and
+    // does not make the invoice count as journalised.
     const auto& invoices = books.SalesInvoices;
     const int n = invoices.count();
     std::array<bool, MaxDocuments + 1> hadEntry {};
+    std::array<QString, MaxDocuments + 1> customers;
     for (int i = 1; i <= n; ++i)
-        hadEntry[i] = planner.removeOwnEntries(DocSalesInvoice, invoices[i]) > 0;
+        hadEntry[i] = planner.removeOwnEntries(DocSalesInvoice, invoices[i], &customers[i]) > 0;
 
     // In again, in date order, each costed from what the earlier ones left.
     const ItemFinder items(books);
@@ -286,7 +288,11 @@ void planRepostCostOfSales(JournalPlanner& planner, const QString& number, const
         if (!hadEntry[order[p]] && !named)
             continue;
         const InvoiceAmounts amounts = invoiceAmounts(invoice, layers, items, costed);
-        PlannedEntry entry = salesInvoiceEntry(books, invoice, amounts, plan.SalesTaxAccount, plan.CostOfSalesAccount);
+        // Written again under the customer its entry named: after a rename
+        // that is the name on file, which the stored invoice does not carry.
+        const QString& customer = hadEntry[order[p]] ? customers[order[p]] : invoice.Customer;
+        PlannedEntry entry
+            = salesInvoiceEntry(books, invoice, customer, amounts, plan.SalesTaxAccount, plan.CostOfSalesAccount);
         if (!planner.write(entry))
             return;
         if (named) {

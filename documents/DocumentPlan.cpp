@@ -134,17 +134,27 @@ SalesInvoiceTotals salesInvoiceTotals(const Document& invoice)
     return t;
 }
 
-int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document)
+bool documentPartyOnFile(const CompanyData& company, DocumentKind kind, const Document& document)
+{
+    const auto onFile = [](const auto& parties, const QString& name) {
+        const QString key = trimBlanks(name);
+        return parties.find([&key](const auto& party) { return party.Name.trimmed() == key; }) > 0;
+    };
+    return kind == DocSalesInvoice ? onFile(company.Customers, document.Customer)
+                                   : onFile(company.Vendors, document.Vendor);
+}
+
+int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document, QString* party)
 {
     // What the document's recording writes: its journal, its date and the
     // receivable or payable line that names its party with its total.
     int journal = 0;
     Money partyAmount;
-    QString party;
+    QString documentParty;
     if (kind == DocSalesInvoice) {
         partyAmount = salesInvoiceTotals(document).Total;
         journal = partyAmount.isNegative() ? JournalGeneral : JournalSales;
-        party = document.Customer;
+        documentParty = document.Customer;
     } else if (kind == DocPurchaseInvoice) {
         Money items;
         for (const DocumentLine& line : document.Lines)
@@ -152,12 +162,15 @@ int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& 
         journal = items.isNegative() ? JournalGeneral : JournalPurchases;
         const Money freight = company.ProblemCode == FreightProblemCode ? document.Freight : Money();
         partyAmount = -(items + freight);
-        party = document.Vendor;
+        documentParty = document.Vendor;
     } else {
         return 0; // purchase orders make no entry
     }
     const QString date = JournalDateOf(document.Date.str());
-    const QString name = decltype(JournalLine::Name)(party).trimmed();
+    const QString name = decltype(JournalLine::Name)(documentParty).trimmed();
+    // A party renamed since the document was recorded: the journal lines
+    // carry the new name and the document the old one, which no party bears.
+    const bool renamed = !documentPartyOnFile(company, kind, document);
     const QString reference = decltype(JournalLine::Reference)(trimBlanks(document.Number)).trimmed();
     const Money amount = RoundMoney(partyAmount);
 
@@ -169,19 +182,37 @@ int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& 
         if (rejected.contains(entryNo))
             continue;
         bool own = true;
+        QString named; // the party of the entry's first line that matches
         bool partyLine = false;
         for (const JournalLine& line : lines) {
             if (line.EntryNumber != entryNo)
                 continue;
             own = own && line.Journal == journal && line.Date.view() == date
                 && blanksTrimmed(line.Reference.view()) == reference;
-            partyLine = partyLine || (line.Name.trimmed() == name && RoundMoney(line.Amount) == amount);
+            const QString lineName = line.Name.trimmed();
+            if (!partyLine && RoundMoney(line.Amount) == amount
+                && (lineName == name || (renamed && !lineName.isEmpty()))) {
+                partyLine = true;
+                named = lineName;
+            }
         }
-        if (own && partyLine)
+        if (own && partyLine) {
+            if (party)
+                *party = named;
             return lines.find([entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; });
+        }
         rejected.append(entryNo);
     }
     return 0;
+}
+
+QString listedParty(const CompanyData& company, DocumentKind kind, const Document& document)
+{
+    const QString stored = kind == DocSalesInvoice ? document.Customer : document.Vendor;
+    if (documentPartyOnFile(company, kind, document))
+        return stored;
+    QString named;
+    return findOwnEntry(company, kind, document, &named) > 0 ? named : stored;
 }
 
 JournalPlanner::JournalPlanner(const CompanyData& company, DocumentPlan& plan)
@@ -209,17 +240,21 @@ int JournalPlanner::removeEntryAt(int position)
     return m_removedAt;
 }
 
-int JournalPlanner::removeOwnEntries(DocumentKind kind, const Document& document)
+int JournalPlanner::removeOwnEntries(DocumentKind kind, const Document& document, QString* party)
 {
     int first = 0;
     while (!refused()) {
-        const int position = findOwnEntry(*m_books, kind, document);
+        QString named;
+        const int position = findOwnEntry(*m_books, kind, document, &named);
         if (position == 0)
             break;
         // The first one found stands before every other own entry, so the
         // later removals leave its place where it was.
-        if (first == 0)
+        if (first == 0) {
             first = position;
+            if (party)
+                *party = named;
+        }
         removeEntryAt(position);
     }
     if (first > 0)

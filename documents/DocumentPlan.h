@@ -153,8 +153,9 @@ public:
     // Plans taking out every own entry of the document (findOwnEntry), as the
     // journal stands now; answers the first position the first of them had
     // (0: it had none), which is also where a new entry written with
-    // backToRemovedPlace goes.
-    int removeOwnEntries(DocumentKind kind, const Document& document);
+    // backToRemovedPlace goes. party, when given, receives the party the
+    // first of them names.
+    int removeOwnEntries(DocumentKind kind, const Document& document, QString* party = nullptr);
     // Gives the entry the next entry number and plans writing it. Refuses the
     // plan (and answers false) when one of its accounts is not in the chart or
     // the journal has no room for its lines.
@@ -196,19 +197,37 @@ SalesInvoiceTotals salesInvoiceTotals(const Document& invoice);
 // reference; (b) its journal is the one I's recording writes: 6 when I's
 // total (subtotal + tax, computed from the stored invoice as the costing
 // does) is 0 or more, 2 when it is negative; (c) its date is I's date; (d) it
-// has a line whose name equals I's customer (trimmed) and whose amount equals
-// I's total to the cent. For purchase invoice P: (a); journal 4 when P's item
+// has a line whose amount equals I's total to the cent and whose name is I's
+// customer (trimmed). For purchase invoice P: (a); journal 4 when P's item
 // total before freight is 0 or more, 2 when negative; P's date; and a line
-// whose name is P's vendor cut to 30 characters and whose amount is minus
-// (P's item totals + freight). Cost-line amounts, account numbers and line
+// whose amount is minus (P's item totals + freight) and whose name is P's
+// vendor cut to 30 characters. Cost-line amounts, account numbers and line
 // order are not compared. Every own entry is removed where an invoice's entry
 // is removed; an entry that fails the test is the student's: it is never
 // removed or rewritten, and it does not count as the invoice having had an
 // entry. When an invoice is replaced, its own entries are found with the old
 // record before the old record is removed.
 //
+// A rename in Account Maintenance gives the party's journal lines the new
+// name and leaves the stored documents as they were recorded. So when no
+// customer (vendor) on file bears the document's party name any more, (d)
+// takes a line of any party's name (not blank): the document's entry is
+// still its own after a rename, also in a file saved before this rule. While
+// the party is on file, an entry naming another party is the student's.
+//
 // Answers the position of the first line of the first own entry of the
-// document (a sales or purchase invoice), 0 when it has none.
-int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document);
+// document (a sales or purchase invoice), 0 when it has none; party, when
+// given, receives the name on the entry's line of (d): the party as it is
+// named now.
+int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document, QString* party = nullptr);
+
+// Whether a customer (sales invoice) or vendor (purchase documents) on file
+// bears the document's party name, trimmed, case counting, as the pages'
+// party lists find it.
+bool documentPartyOnFile(const CompanyData& company, DocumentKind kind, const Document& document);
+
+// The party a stored document is shown with: its own, or, when that party is
+// no longer on file (renamed), the party its own entry names.
+QString listedParty(const CompanyData& company, DocumentKind kind, const Document& document);
 
 } // namespace corvana

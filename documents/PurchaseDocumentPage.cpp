@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "data/FixedText.h"
 #include "data/Lookups.h"
+#include "documents/DocumentPlan.h"
 #include "graphs/frmInvPrt.h"
 #include "journal/CoaList.h"
 #include "platform/GridFocus.h"
@@ -188,7 +189,8 @@ void PurchaseDocumentPage::showDocumentForm(
 void PurchaseDocumentPage::showStoredDocument(const Document& document)
 {
     m_d.number->setText(document.Number);
-    selectVendor(document.Vendor);
+    // A vendor renamed since: the name the invoice's entry carries now.
+    selectVendor(listedParty(company(), m_kind, document));
     m_d.terms->setText(document.Terms);
     m_d.date->setCellText(1, 1, document.Date.str());
     showLines(documentGridLines(company(), document, nullptr, &m_lineItemIndex));

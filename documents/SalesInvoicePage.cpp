@@ -425,7 +425,8 @@ private:
         m_fromList = true;
         const Document& invoice = c.SalesInvoices[picked + 1];
         m_d.number->setText(invoice.Number);
-        const QString customer = trimBlanks(invoice.Customer);
+        // A customer renamed since: the name its entry carries now.
+        const QString customer = trimBlanks(listedParty(c, DocSalesInvoice, invoice));
         int entry = -1;
         for (int i = m_d.party->count() - 1; i >= 0 && entry < 0; --i) {
             if (trimBlanks(m_d.party->itemText(i)) == customer)

@@ -1,13 +1,16 @@
 // What one window records never drops what another holds. A vendor or
 // customer renamed in Account Maintenance stays chosen on the document pages
 // and in the journal's rows being keyed, under its new name, and posts to its
-// ledger; one deleted meanwhile is refused at Post. While a command closes
+// ledger; one deleted meanwhile is refused at Post. An invoice on file is
+// listed under its party's new name and recorded again in its place. While a command closes
 // the windows no window's activation runs, so each is asked about its work as
 // the student left it, and the window a question keeps runs its activation
 // once as the command stops. A window behind another comes in front before
 // it asks.
 #include "documents/DocumentPage.h"
+#include "documents/DocumentRecording.h"
 #include "documents/frmOTrans.h"
+#include "journal/frmPOlist.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/MaintenanceRows.h"
 #include "maintenance/frmAcctMaint.h"
@@ -21,10 +24,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -244,6 +249,85 @@ private slots:
         QCOMPARE(chosenParty(d), renamed);
         QVERIFY(d->documentBeingKeyed());
         QCOMPARE(d->ui().terms->text(), u"Net 30"_s);
+    }
+
+    // An invoice on file, its party renamed by the record button (the
+    // stored invoice keeps the name it was recorded with): List shows it
+    // under the party's name on file, and OK records it again in its place:
+    // one entry, its receivable or payable line naming the party on file,
+    // every balance as before.
+    void aListedInvoiceShowsItsRenamedParty_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("sales invoice") << int(SalesInvoicePageIndex) << u"Dunes Resort"_s << u"Zephyr Resort"_s;
+        QTest::newRow("purchase invoice")
+            << int(PurchaseInvoicePageIndex) << u"Summit Office Co."_s << u"Acme Summit"_s;
+    }
+    void aListedInvoiceShowsItsRenamedParty()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, party);
+        QFETCH(QString, renamed);
+        CompanyData& c = company();
+        const bool sales = page == SalesInvoicePageIndex;
+        Document invoice;
+        invoice.Number = u"X9"_s;
+        invoice.Date = u"03/30/24"_s;
+        (sales ? invoice.Customer : invoice.Vendor) = party;
+        DocumentLine& line = *invoice.Lines.append();
+        line.Quantity = 2;
+        line.Item = u"Lantern"_s;
+        line.Price = Money::fromUnits(35);
+        line.AccountNumber = sales ? u"4110"_s : u"5110"_s;
+        const DocumentPlan plan = sales
+            ? planSalesInvoice(c, invoice, RecordingContext())
+            : planPurchaseInvoice(c, invoice, { { Money::fromUnits(70), u"5110"_s } }, RecordingContext());
+        QVERIFY(plan.ready());
+        applyDocumentPlan(c, run(), plan);
+        const auto balances = [&c] {
+            QStringList out;
+            for (const Account& a : c.Accounts)
+                out << a.Number.trimmed() + u' ' + a.Balance.toString(2);
+            for (const Customer& p : c.Customers)
+                out << p.Name.trimmed() + u' ' + p.Balance.toString(2);
+            for (const Vendor& p : c.Vendors)
+                out << p.Name.trimmed() + u' ' + p.Balance.toString(2);
+            out.sort();
+            return out;
+        };
+        QStringList before = balances().replaceInStrings(party + u' ', renamed + u' ');
+        before.sort();
+        const int lines = c.JournalLineCount();
+
+        renameOrDelete(sales ? TabCustomers : TabVendors, party, u"change"_s, renamed);
+        frmOTrans* w = openOtherActivities(page);
+        QVERIFY(w);
+        DocumentPage* d = w->documentPage(page);
+        whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPOlist*>(modal);
+            QVERIFY(dialog);
+            dialog->ui().lstPO->setCurrentRow(0);
+            QTest::mouseClick(dialog->ui().cmdPOlstOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->ui().list, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(d->ui().number->text(), u"X9"_s);
+        QCOMPARE(chosenParty(d), renamed);
+
+        m_services->messages.shown.clear();
+        QTest::mouseClick(d->ui().ok, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList());
+        QCOMPARE(c.JournalLineCount(), lines);
+        QStringList named;
+        for (const JournalLine& l : c.JournalLines) {
+            if (l.Reference.trimmed() == u"X9"_s && !l.Name.isBlank())
+                named << l.Name.trimmed();
+        }
+        QCOMPARE(named, QStringList { renamed });
+        QCOMPARE(balances(), before);
     }
 
     // A document line keyed with an item chosen from its list (the cell's
