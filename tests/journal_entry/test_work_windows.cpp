@@ -506,14 +506,8 @@ private slots:
         QVERIFY(other);
         const BankReconciliationPage::Controls& ui = other->page<BankReconciliationPage>(BankPageIndex)->ui();
         QCOMPARE(ui.txtAmount[BrCheckbookBalance]->valueText(), u"8731.20"_s);
-        const auto lines = [](const QListWidget* list) {
-            QStringList out;
-            for (int i = 0; i < list->count(); ++i)
-                out.append(list->item(i)->text());
-            return out;
-        };
-        QStringList payments = lines(ui.lstPayments);
-        QStringList outstanding = lines(ui.lstOutstanding);
+        QStringList payments = listLines(ui.lstPayments);
+        QStringList outstanding = listLines(ui.lstOutstanding);
         const QString C107 = makeCheckLine(u"C107"_s, u"Maria Lopez, Drawing"_s, Money::fromUnits(800));
         QVERIFY(payments.contains(C107));
         if (bankShown) {
@@ -531,7 +525,7 @@ private slots:
         } else {
             other->ui().tabReconcile->setActiveTab(PurchaseOrderPageIndex);
         }
-        QCOMPARE(lines(ui.lstOutstanding), outstanding);
+        QCOMPARE(listLines(ui.lstOutstanding), outstanding);
 
         frmTrans* journal = openJournal();
         QVERIFY(journal);
@@ -579,8 +573,8 @@ private slots:
         if (!bankShown)
             other->ui().tabReconcile->setActiveTab(BankPageIndex);
         QVERIFY(m_services->messages.shown.isEmpty());
-        QCOMPARE(lines(ui.lstPayments), payments);
-        QCOMPARE(lines(ui.lstOutstanding), outstanding);
+        QCOMPARE(listLines(ui.lstPayments), payments);
+        QCOMPARE(listLines(ui.lstOutstanding), outstanding);
         const QString checkbook = typed ? u"9000.00"_s : ledger;
         QCOMPARE(ui.txtAmount[BrCheckbookBalance]->valueText(), checkbook);
         QCOMPARE(ui.txtAmount[SecondCharge]->valueText(), bankShown ? u"5.00"_s : QString());
