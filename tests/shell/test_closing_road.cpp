@@ -445,12 +445,22 @@ private slots:
     }
 
     // A stored paycheck's number typed over in Other Activities, then its
-    // employee's salary typed over in Account Maintenance; Close All
-    // Windows: Yes records the salary, and Other Activities is still asked
+    // employee's salary or name typed over in Account Maintenance; Close All
+    // Windows: Yes records the employee, and Other Activities is still asked
     // about the paycheck as keyed (nothing refilled it on the way), and Yes
-    // records that too (its untaxed row asked about as OK asks).
+    // records that too (its untaxed row asked about as OK asks), for the
+    // employee under the name now on file.
+    void aRecordedEmployeeChangeLeavesThePaycheckToBeAsked_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("salary") << 9 << u"2500"_s;
+        QTest::newRow("name") << 2 << u"Ann Baker"_s;
+    }
     void aRecordedEmployeeChangeLeavesThePaycheckToBeAsked()
     {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
         CompanyData& c = company();
         makeCompany(c, run(), CompanyKind::Service);
         addStoredPaycheck(c);
@@ -467,10 +477,12 @@ private slots:
         QVERIFY(m);
         SpreadGrid* employees = m->page(TabEmployees)->ui().grid;
         employees->setFocus();
-        employees->setActiveCell(9, 1);
+        employees->setActiveCell(column, 1);
         employees->setEditMode(true);
         QApplication::processEvents();
-        type(u"2500"_s);
+        if (auto* editor = qobject_cast<QLineEdit*>(employees->editorWidget()))
+            editor->selectAll();
+        type(typed);
 
         QStringList seen;
         m_services->messages.whenShown = [&](const fakes::ShownMessage& shown) {
@@ -485,8 +497,13 @@ private slots:
         QCOMPARE(seen,
             (QStringList { asked + windows::frmAcctMaint + u" | 1009"_s, asked + windows::frmOTrans + u" | 1009"_s,
                 u"Taxes were not calculated.  Continue anyway? | "_s + windows::frmOTrans + u" | 1009"_s }));
-        QCOMPARE(c.Employees[1].Salary, Money::fromUnits(2500));
+        if (column == 9)
+            QCOMPARE(c.Employees[1].Salary, Money::fromUnits(2500));
+        else
+            QCOMPARE(c.Employees[1].Name.trimmed(), typed);
+        QCOMPARE(c.PayrollTransactionCount(), 1);
         QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1009"_s);
+        QCOMPARE(c.PayrollTransactions[1].EmployeeNumber.trimmed(), u"1"_s);
         QVERIFY(!m_form->registry().isLoaded(windows::frmOTrans));
     }
 
