@@ -531,9 +531,7 @@ private slots:
         QVERIFY(journal);
         showPage(journal, CashPaymentsIndex);
         SpreadGrid* g = grid(journal);
-        int row = 0;
-        for (int r = 1; r <= run().FindGridRows && row == 0; ++r)
-            row = g->cellText(2, r).trimmed() == u"C107"_s ? r : 0;
+        const int row = rowOfReference(g, u"C107"_s);
         QVERIFY(row > 0);
         const frmTrans::Page& page = journal->ui().pages[CashPaymentsIndex];
         m_services->messages.shown.clear();

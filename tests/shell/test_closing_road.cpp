@@ -538,10 +538,7 @@ private slots:
         frmTrans* journal = openJournal();
         QVERIFY(journal);
         showPage(journal, CashPaymentsIndex);
-        SpreadGrid* g = grid(journal);
-        int row = 0;
-        for (int r = 1; r <= run().FindGridRows && row == 0; ++r)
-            row = g->cellText(2, r).trimmed() == u"C107"_s ? r : 0;
+        const int row = rowOfReference(grid(journal), u"C107"_s);
         QVERIFY(row > 0);
         keyCell(journal, 4, row, u"850"_s);
         frmOTrans* other = openOtherActivities(BankPageIndex);
@@ -650,8 +647,7 @@ private slots:
             row = w->vars().PostedRowCount + 1;
             keyCell(w, 4, row, u"40"_s);
         } else {
-            for (int r = 1; r <= g->maxRows() && row == 0; ++r)
-                row = g->cellText(2, r).trimmed() == u"DM7"_s ? r : 0;
+            row = rowOfReference(g, u"DM7"_s);
             QVERIFY(row > 0);
             keyCell(w, 4, row, u"350"_s);
             key(Qt::Key_Tab);
