@@ -113,6 +113,14 @@ void refreshBankLists(CompanyData& company, RunState& run, BankRecPage& page)
     CalcReconciliation(page, company.BankRec);
 }
 
+bool followJournalWrites(CompanyData& company, RunState& run, BankRecPage& page)
+{
+    if (run.JournalPosted != -1)
+        return false;
+    refreshBankLists(company, run, page);
+    return true;
+}
+
 void setBankAmount(BankRecPage& page, BankRecData& bank, int index, const QString& text)
 {
     if (index < 0 || index >= BankRecAmountsUsed)
@@ -182,6 +190,7 @@ void recordBankAmounts(CompanyData& company, RunState& run, const BankRecPage& p
 
 void recordBankPage(CompanyData& company, RunState& run, BankRecPage& page)
 {
+    followJournalWrites(company, run, page);
     BankRecData& bank = company.BankRec;
     recordBankAmounts(company, run, page);
     const int journalCheckCount = bank.JournalCheckCount();
@@ -205,8 +214,10 @@ void recordBankPage(CompanyData& company, RunState& run, BankRecPage& page)
     page.BankDataChanged = 0;
 }
 
-void dropBankChanges(BankRecData& bank, BankRecPage& page)
+void dropBankChanges(CompanyData& company, RunState& run, BankRecPage& page)
 {
+    followJournalWrites(company, run, page);
+    BankRecData& bank = company.BankRec;
     bank.OutstandingChecks = page.SavedOutstandingChecks;
     bank.JournalChecks = page.SavedJournalChecks;
     page.BankDataChanged = 0;

@@ -39,6 +39,10 @@ void showBankPage(CompanyData& company, RunState& run, BankRecPage& page);
 // they are, and the balances are recomputed.
 void refreshBankLists(CompanyData& company, RunState& run, BankRecPage& page);
 
+// The refresh above when a journal entry was posted, changed or deleted
+// since the lists were last filled (JournalPosted); true when it ran.
+bool followJournalWrites(CompanyData& company, RunState& run, BankRecPage& page);
+
 // A change of an amount box by the user (of the checkbook balance: marked as typed).
 void setBankAmount(BankRecPage& page, BankRecData& bank, int index, const QString& text);
 
@@ -54,7 +58,10 @@ bool removeBankCheck(BankRecPage& page, BankRecData& bank);
 void clearBankPage(CompanyData& company, RunState& run, BankRecPage& page);
 
 // OK: the amounts and both lists recorded (JournalCheckCount unchanged). The
-// company counts as changed, so that the recording is saved with it.
+// company counts as changed, so that the recording is saved with it. A
+// journal write the page has not followed yet (its window's activation held
+// while a command closes the windows) is followed first, so that what is
+// recorded agrees with the journals.
 void recordBankPage(CompanyData& company, RunState& run, BankRecPage& page);
 
 // Report: the sixteen amounts recorded at once (the company counts as
@@ -62,7 +69,8 @@ void recordBankPage(CompanyData& company, RunState& run, BankRecPage& page);
 void recordBankAmounts(CompanyData& company, RunState& run, const BankRecPage& page);
 
 // Close answered No: both stored lists put back as they stood when the page
-// was shown.
-void dropBankChanges(BankRecData& bank, BankRecPage& page);
+// was shown, as the journals written since have left them (followed first,
+// as OK follows them).
+void dropBankChanges(CompanyData& company, RunState& run, BankRecPage& page);
 
 } // namespace corvana

@@ -102,15 +102,20 @@ void BankReconciliationPage::entering()
 
 void BankReconciliationPage::activated()
 {
+    if (m_window.currentPage() == BankPageIndex)
+        followJournals();
+}
+
+void BankReconciliationPage::followJournals()
+{
     RunState& run = m_shell.run();
-    if (m_window.currentPage() == BankPageIndex && run.JournalPosted == -1) {
-        // The lines the student highlighted stay highlighted where still listed.
-        run.BankPage.PaymentsIndex = m_ui.lstPayments->currentRow();
-        run.BankPage.OutstandingIndex = m_ui.lstOutstanding->currentRow();
-        refreshBankLists(m_shell.company(), run, run.BankPage);
-        showBankState();
-        showAmountColours();
-    }
+    // The lines the student highlighted stay highlighted where still listed.
+    run.BankPage.PaymentsIndex = m_ui.lstPayments->currentRow();
+    run.BankPage.OutstandingIndex = m_ui.lstOutstanding->currentRow();
+    if (!followJournalWrites(m_shell.company(), run, run.BankPage))
+        return;
+    showBankState();
+    showAmountColours();
 }
 
 void BankReconciliationPage::build()
@@ -241,12 +246,15 @@ bool BankReconciliationPage::askToRecord()
     if (page.BankDataChanged == 0)
         return false;
     m_window.showForQuestion(BankPageIndex);
+    // A journal written on a command's way here, the window's activation
+    // held: the question stands over the lists its answers record or put back.
+    followJournals();
     if (m_shell.message(QString::fromUtf16(BankRecordChangesText), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
         == MsgAnswer::Yes) {
         recordBankPage(m_shell.company(), run, page);
         return false;
     }
-    dropBankChanges(m_shell.company().BankRec, page);
+    dropBankChanges(m_shell.company(), run, page);
     return true;
 }
 

@@ -68,6 +68,8 @@ private:
     // Close's question about changes not recorded: Yes records the page, No
     // drops what was not recorded (true); nothing asked while nothing changed.
     bool askToRecord();
+    // The lists brought up to date after a journal write (followJournalWrites), shown.
+    void followJournals();
     // The page as the company holds it: the recorded amounts, the stored lists.
     void fillFromCompany();
     void showBankState();

@@ -112,12 +112,14 @@ public:
 
     void refill() { FillPayrollGrid(); }
 
-    // The employees changed in another window: the grid follows the table,
-    // while the rows the student is keying stay as they stand, with the
-    // cursor and the edit being typed, a renamed employee shown by the new
-    // name.
-    void refillKeepingWork()
+    // The employees changed in another window since the grid was filled
+    // (EmployeesChanged): the grid follows the table, while the rows the
+    // student is keying stay as they stand, with the cursor and the edit
+    // being typed, a renamed employee shown by the new name.
+    void followEmployeeChanges()
     {
+        if (m_shell.run().EmployeesChanged != -1)
+            return;
         const SpreadGrid::TypedEdit edit = m_grid->typedEdit();
         QList<KeyedPayrollRow> keyed;
         const auto keep = [&](int row) {
@@ -190,6 +192,10 @@ private:
         // The question stands over its row: the page shown, the cursor in
         // the cell left on that row (or its first).
         m_window.showForQuestion(PayrollPageIndex);
+        // An employee changed on a command's way here, the window's
+        // activation held: the row asked about names the employee as now on
+        // file, so that Yes records it.
+        followEmployeeChanges();
         if (m_grid->activeRow() != m_changedRow)
             m_grid->setActiveCell(1, m_changedRow);
         m_grid->setFocus();
@@ -795,8 +801,7 @@ void PayrollPage::activated()
     // The grid keeps its least width; the layouts give it and the strip the rest.
     m_ui.grdPayTrans->setMinimumWidth(twipsToPixels(8895));
     pageChanged();
-    if (m_shell.run().EmployeesChanged == -1)
-        m_work->refillKeepingWork();
+    m_work->followEmployeeChanges();
 }
 
 void PayrollPage::pageChanged()

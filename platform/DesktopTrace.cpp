@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -66,8 +67,9 @@ QString placeText(const QWidget* w)
 QString desktopTraceLine(const QWidget* mainWindow)
 {
     QString line = u"focus="_s + focusText(QApplication::focusWidget());
-    // The grid cell the focus is in and what it holds, or what a box holds
-    // (blanks shown as "_"), to see what the keys typed did.
+    // The grid cell the focus is in and what it holds, or what a box holds,
+    // or a list's current line (blanks shown as "_"), to see what the keys
+    // typed did.
     const QWidget* focus = QApplication::focusWidget();
     const SpreadGrid* grid = nullptr;
     for (const QWidget* w = focus; w && !grid; w = w->parentWidget())
@@ -81,8 +83,11 @@ QString desktopTraceLine(const QWidget* mainWindow)
         shown = box->text();
     } else if (const auto* list = qobject_cast<const QComboBox*>(focus)) {
         shown = list->currentText();
+    } else if (const auto* lines = qobject_cast<const QListWidget*>(focus)) {
+        shown = lines->currentItem() ? lines->currentItem()->text() : QString();
     }
-    if (grid || qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QComboBox*>(focus))
+    if (grid || qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QComboBox*>(focus)
+        || qobject_cast<const QListWidget*>(focus))
         line += u" edit="_s + shown.replace(u' ', u'_');
     if (const QWidget* modal = QApplication::activeModalWidget()) {
         line += u" modal="_s + nameOf(modal);

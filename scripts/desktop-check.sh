@@ -6,10 +6,11 @@
 # double-clicking the title bar while keying), key an amount, cancel Find
 # (typing goes on in the cell) and close the journal minimised (its
 # question is asked), key a purchase order (List answered No: typing goes on
-# in the cell). After each step it
-# checks the work window in front, its state and place, and the control with
-# the focus (read from the program's desktop trace, CORVANA_DESKTOP_TRACE), and
-# the desktop's active window (xdotool).
+# in the cell), and post a journal change on the way of Close All Windows
+# with the bank page asked after it (the page then lists the changed check).
+# After each step it checks the work window in front, its state and place,
+# and the control with the focus (read from the program's desktop trace,
+# CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
 #
 #   scripts/desktop-check.sh [BIN_FOLDER]   default build-sanitize/bin
 #
@@ -364,9 +365,7 @@ run_at_scale() {
   keys Tab
   expect "its item loaded" 'focus=frmOTrans/grdPI cell=2,1 edit=Lanterns' || return
 
-  kill "$app" 2>/dev/null
-  wait "$app" 2>/dev/null
-  app=""
+  stop_program
 }
 
 # ---- The keys lent and given back ------------------------------------------
@@ -400,15 +399,28 @@ click_third_frame_button() {
   sleep 0.5
 }
 
-lent_keys_at_scale() {
-  trace=$work/trace-lent-$scale.txt
+# The program started again on a fresh copy of the fixture, its trace and
+# log named by the given word, its main window active.
+start_again() {
+  trace=$work/trace-$1-$scale.txt
   : >"$trace"
-  local data=$work/harbor-lent-$scale.qz4
+  local data=$work/harbor-$1-$scale.qz4
   cp "$fixture" "$data"
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale CORVANA_DESKTOP_TRACE=$trace \
-    ASAN_OPTIONS=detect_leaks=0 "$bin/corvana" "$data" >"$work/corvana-lent-$scale.log" 2>&1 &
+    ASAN_OPTIONS=detect_leaks=0 "$bin/corvana" "$data" >"$work/corvana-$1-$scale.log" 2>&1 &
   app=$!
   timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' windowactivate --sync >/dev/null 2>&1
+}
+# The program, when running, ended.
+stop_program() {
+  [ -n "$app" ] || return 0
+  kill "$app" 2>/dev/null
+  wait "$app" 2>/dev/null
+  app=""
+}
+
+lent_keys_at_scale() {
+  start_again lent
   expect "started again" 'front=' || return
   local row open access box text select way next result window what
   for row in "${lent_keys_cases[@]}"; do
@@ -435,19 +447,55 @@ lent_keys_at_scale() {
     typed "$next"
     expect "$what: $text, $select, $way, $next" "focus=$box edit=$result " || continue
   done
-  kill "$app" 2>/dev/null
-  wait "$app" 2>/dev/null
-  app=""
+  stop_program
+}
+
+# ---- A journal change posted on the closing road ----------------------------
+# Cash Payments: C107's 800.00 typed over with 850 (no Tab); Other Activities
+# opened over the journal on Reconciliation, 500 typed in Bank Balance;
+# Window > Close All Windows: Yes posts the journal's change, Yes records the
+# bank page. Opened again, the page lists C107 at 850.00 and the checkbook
+# balance is the ledger's.
+bank_after_posting_on_road() {
+  start_again bank
+  expect "started for the bank road" 'front=' || return
+  keys ctrl+j
+  expect "journal opened again" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
+  keys alt+p
+  keys Up Tab Tab Tab
+  expect "C107's debit" 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=800.00 ' || return
+  typed "850"
+  expect "C107 typed over with 850" 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=850 ' || return
+  keys alt+a a
+  expect "reconciliation over the journal" 'front=frmOTrans state=normal' 'focus=frmOTrans/txtAmount_0 edit=8731.20 ' ||
+    return
+  keys Tab Tab Tab Tab Tab Tab Tab
+  typed "500"
+  expect "500 in Bank Balance" 'focus=frmOTrans/txtAmount_15 edit=500 ' || return
+  keys alt+w Return
+  expect "close all windows: the journal asks" 'modal=QMessageBox ask=Journal_entry_has_been_modified.__Post_changes\?' ||
+    return
+  keys y
+  expect "then the bank page asks" \
+    'modal=QMessageBox ask=Bank_reconciliation_data_has_been_changed.__Record_changes\?' || return
+  keys y
+  expect "every window closed" 'front=- ' || return
+  keys alt+a a
+  expect "reconciliation again: the ledger's checkbook balance" 'focus=frmOTrans/txtAmount_0 edit=8681.20 ' || return
+  # Past the amounts to the checks from the journals, C107 the last of them.
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+  keys End
+  expect "C107 listed at 850.00" 'focus=frmOTrans/lstPayments edit=C107_+Maria_Lopez,_Drawing_+850\.00 ' || return
+  stop_program
 }
 
 for s in $scales; do
   run_at_scale "$s"
-  if [ -n "$app" ]; then
-    kill "$app" 2>/dev/null
-    wait "$app" 2>/dev/null
-    app=""
-  fi
+  stop_program
   lent_keys_at_scale
+  stop_program
+  bank_after_posting_on_road
+  stop_program
 done
 
 if [ "$failures" -gt 0 ]; then

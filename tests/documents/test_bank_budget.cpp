@@ -203,7 +203,7 @@ TEST_F(BankPageTest, ReportRecordsTheAmountsEvenWhenCloseThenDrops)
     recordBankAmounts(c, run, page);
     EXPECT_EQ(run.DataChanged, -1);
     EXPECT_EQ(page.BankDataChanged, -1);
-    dropBankChanges(c.BankRec, page);
+    dropBankChanges(c, run, page);
     EXPECT_EQ(c.BankRec.BankRecAmounts[BrBankBalance], u"900.00"_s);
     EXPECT_EQ(storedOutstanding(c), (QStringList { C103 }));
     EXPECT_EQ(page.BankDataChanged, 0);
@@ -227,7 +227,7 @@ TEST_F(BankPageTest, ClearThenCloseWithNoPutsEveryCheckBackOnOneList)
     EXPECT_TRUE(page.Outstanding.isEmpty());
     EXPECT_EQ(page.Payments, (QStringList { C101, C102, C103 }));
 
-    dropBankChanges(c.BankRec, page);
+    dropBankChanges(c, run, page);
     EXPECT_EQ(storedOutstanding(c), (QStringList { C103, C101 }));
     EXPECT_EQ(storedJournalChecks(c), journalChecksShown);
     EXPECT_EQ(c.BankRec.BankRecAmounts[BrBankBalance], u"700.00"_s);
@@ -267,7 +267,7 @@ TEST_F(BankPageTest, AJournalPostingKeepsWhatThePageHolds)
     EXPECT_EQ(run.JournalPosted, 0);
     EXPECT_EQ(storedOutstanding(c), (QStringList { C103 }));
 
-    dropBankChanges(c.BankRec, page);
+    dropBankChanges(c, run, page);
     EXPECT_EQ(storedOutstanding(c), (QStringList { C103 }));
     EXPECT_EQ(storedJournalChecks(c), (QStringList { C102, C104 }));
     show();
@@ -383,7 +383,7 @@ TEST_F(BankPageTest, CloseWithNoPutsBackMoreThan201OutstandingLines)
     show();
     clearBankPage(c, run, page);
     ASSERT_TRUE(storedOutstanding(c).isEmpty());
-    dropBankChanges(c.BankRec, page);
+    dropBankChanges(c, run, page);
     const QStringList back = storedOutstanding(c);
     ASSERT_EQ(back.size(), 300);
     EXPECT_EQ(back.last(), line(u"K300"_s, u"Payee"_s, u"1.00"_s));

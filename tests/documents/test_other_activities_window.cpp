@@ -31,20 +31,13 @@
 
 using namespace corvana;
 using namespace corvana::otheract;
+using corvana::testing::listLines;
 using namespace Qt::StringLiterals;
 
 namespace
 {
 
 const QString RecordChanges = u"Bank reconciliation data has been changed.  Record changes?"_s;
-
-QStringList listLines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    return lines;
-}
 
 QStringList outstandingStored(const CompanyData& c)
 {

@@ -146,6 +146,15 @@ protected:
         return window;
     }
     SpreadGrid* grid(frmTrans* w) { return w->ui().grdSpecial; }
+    // The grid row of the first line of the entry with this reference; 0 for none.
+    static int rowOfReference(const SpreadGrid* g, const QString& reference)
+    {
+        for (int r = 1; r <= g->maxRows(); ++r) {
+            if (g->cellText(2, r).trimmed() == reference)
+                return r;
+        }
+        return 0;
+    }
 
     // Switches the page with a click on its tab (a click on the shown page's
     // tab is no page change).

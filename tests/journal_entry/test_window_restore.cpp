@@ -137,15 +137,6 @@ class TestWindowRestore : public JournalWindowFixture
         run().DataChanged = 0;
         return w;
     }
-    // The grid row of the posted entry's first line.
-    static int rowOf(SpreadGrid* g, const QString& reference)
-    {
-        for (int r = 1; r <= g->maxRows(); ++r) {
-            if (g->cellText(2, r).trimmed() == reference)
-                return r;
-        }
-        return 0;
-    }
     Money storedAmount(const QString& reference, const QString& account)
     {
         for (int i = 1; i <= company().JournalLineCount(); ++i) {
@@ -306,7 +297,7 @@ private slots:
         frmTrans* w = openHarborJournal(road == u"a document page"_s);
         QVERIFY(w);
         SpreadGrid* g = grid(w);
-        const int row = rowOf(g, u"DM7"_s);
+        const int row = rowOfReference(g, u"DM7"_s);
         QVERIFY(row > 0);
         QCOMPARE(g->cellText(4, row), u"300.00"_s);
         QCOMPARE(storedAmount(u"DM7"_s, u"2110"_s), Money::fromUnits(300));

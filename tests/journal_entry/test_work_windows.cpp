@@ -506,14 +506,8 @@ private slots:
         QVERIFY(other);
         const BankReconciliationPage::Controls& ui = other->page<BankReconciliationPage>(BankPageIndex)->ui();
         QCOMPARE(ui.txtAmount[BrCheckbookBalance]->valueText(), u"8731.20"_s);
-        const auto lines = [](const QListWidget* list) {
-            QStringList out;
-            for (int i = 0; i < list->count(); ++i)
-                out.append(list->item(i)->text());
-            return out;
-        };
-        QStringList payments = lines(ui.lstPayments);
-        QStringList outstanding = lines(ui.lstOutstanding);
+        QStringList payments = listLines(ui.lstPayments);
+        QStringList outstanding = listLines(ui.lstOutstanding);
         const QString C107 = makeCheckLine(u"C107"_s, u"Maria Lopez, Drawing"_s, Money::fromUnits(800));
         QVERIFY(payments.contains(C107));
         if (bankShown) {
@@ -531,15 +525,13 @@ private slots:
         } else {
             other->ui().tabReconcile->setActiveTab(PurchaseOrderPageIndex);
         }
-        QCOMPARE(lines(ui.lstOutstanding), outstanding);
+        QCOMPARE(listLines(ui.lstOutstanding), outstanding);
 
         frmTrans* journal = openJournal();
         QVERIFY(journal);
         showPage(journal, CashPaymentsIndex);
         SpreadGrid* g = grid(journal);
-        int row = 0;
-        for (int r = 1; r <= run().FindGridRows && row == 0; ++r)
-            row = g->cellText(2, r).trimmed() == u"C107"_s ? r : 0;
+        const int row = rowOfReference(g, u"C107"_s);
         QVERIFY(row > 0);
         const frmTrans::Page& page = journal->ui().pages[CashPaymentsIndex];
         m_services->messages.shown.clear();
@@ -579,8 +571,8 @@ private slots:
         if (!bankShown)
             other->ui().tabReconcile->setActiveTab(BankPageIndex);
         QVERIFY(m_services->messages.shown.isEmpty());
-        QCOMPARE(lines(ui.lstPayments), payments);
-        QCOMPARE(lines(ui.lstOutstanding), outstanding);
+        QCOMPARE(listLines(ui.lstPayments), payments);
+        QCOMPARE(listLines(ui.lstOutstanding), outstanding);
         const QString checkbook = typed ? u"9000.00"_s : ledger;
         QCOMPARE(ui.txtAmount[BrCheckbookBalance]->valueText(), checkbook);
         QCOMPARE(ui.txtAmount[SecondCharge]->valueText(), bankShown ? u"5.00"_s : QString());

@@ -5,8 +5,11 @@
 // listed under its party's new name and recorded again in its place. While a command closes
 // the windows no window's activation runs, so each is asked about its work as
 // the student left it, and the window a question keeps runs its activation
-// once as the command stops. A window behind another comes in front before
-// it asks.
+// once as the command stops; a page asked on the way records or puts back
+// what agrees with what was posted on it. A window behind another comes in
+// front before it asks.
+#include "data/BankRecLists.h"
+#include "data/DataFile.h"
 #include "documents/DocumentPage.h"
 #include "documents/DocumentRecording.h"
 #include "documents/frmOTrans.h"
@@ -14,8 +17,10 @@
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/MaintenanceRows.h"
 #include "maintenance/frmAcctMaint.h"
+#include "payroll/BankReconciliationPage.h"
 #include "payroll/PayrollPage.h"
 #include "platform/GridFocus.h"
+#include "platform/NumericEdit.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
 #include "tests/shell/StoredRecords.h"
 #include "tests/support/ReportTesting.h"
@@ -43,6 +48,8 @@ const QString DocumentQuestion = u"The document being keyed has not been recorde
 const QString CloseUnposted = u"The entry being keyed has not been posted.  Close anyway?"_s;
 const QString PostChanges = u"Journal entry has been modified.  Post changes?"_s;
 const QString PartyRequired = u"This transaction requires a vendor/customer."_s;
+const QString BankQuestion = u"Bank reconciliation data has been changed.  Record changes?"_s;
+const QString SaveFirst = u"Save current file first?"_s;
 
 } // namespace
 
@@ -564,12 +571,22 @@ private slots:
     }
 
     // A stored paycheck's number typed over in Other Activities, then its
-    // employee's salary typed over in Account Maintenance; Close All
-    // Windows: Yes records the salary, and Other Activities is still asked
+    // employee's salary or name typed over in Account Maintenance; Close All
+    // Windows: Yes records the employee, and Other Activities is still asked
     // about the paycheck as keyed (nothing refilled it on the way), and Yes
-    // records that too (its untaxed row asked about as OK asks).
+    // records that too (its untaxed row asked about as OK asks), for the
+    // employee under the name now on file.
+    void aRecordedEmployeeChangeLeavesThePaycheckToBeAsked_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("salary") << 9 << u"2500"_s;
+        QTest::newRow("name") << 2 << u"Ann Baker"_s;
+    }
     void aRecordedEmployeeChangeLeavesThePaycheckToBeAsked()
     {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
         CompanyData& c = company();
         makeCompany(c, run(), CompanyKind::Service);
         addStoredPaycheck(c);
@@ -586,10 +603,12 @@ private slots:
         QVERIFY(m);
         SpreadGrid* employees = m->page(TabEmployees)->ui().grid;
         employees->setFocus();
-        employees->setActiveCell(9, 1);
+        employees->setActiveCell(column, 1);
         employees->setEditMode(true);
         QApplication::processEvents();
-        type(u"2500"_s);
+        if (auto* editor = qobject_cast<QLineEdit*>(employees->editorWidget()))
+            editor->selectAll();
+        type(typed);
 
         QStringList seen;
         m_services->messages.whenShown = [&](const fakes::ShownMessage& shown) {
@@ -604,9 +623,126 @@ private slots:
         QCOMPARE(seen,
             (QStringList { asked + windows::frmAcctMaint + u" | 1009"_s, asked + windows::frmOTrans + u" | 1009"_s,
                 u"Taxes were not calculated.  Continue anyway? | "_s + windows::frmOTrans + u" | 1009"_s }));
-        QCOMPARE(c.Employees[1].Salary, Money::fromUnits(2500));
+        if (column == 9)
+            QCOMPARE(c.Employees[1].Salary, Money::fromUnits(2500));
+        else
+            QCOMPARE(c.Employees[1].Name.trimmed(), typed);
+        QCOMPARE(c.PayrollTransactionCount(), 1);
         QCOMPARE(c.PayrollTransactions[1].CheckNumber.trimmed(), u"1009"_s);
+        QCOMPARE(c.PayrollTransactions[1].EmployeeNumber.trimmed(), u"1"_s);
         QVERIFY(!m_form->registry().isLoaded(windows::frmOTrans));
+    }
+
+    // Cash Payments: C107's 800.00 typed over with 850 (no Tab); Other
+    // Activities opened over the journal on its bank page: 500 typed in Bank
+    // Balance and C107 moved to the outstanding checks, or nothing done
+    // there. A command closes the windows: Yes posts the journal's change,
+    // and the bank page is asked after it (Exit asks it first, then stops at
+    // Cancel on saving). What the page records or puts back agrees with the
+    // journal: the page shown again and the saved file list C107 at 850.00,
+    // outstanding where Yes recorded it after the posting, and among the
+    // journal checks after No, when nothing was done on the page, or when
+    // the posting came after the recording (the changed entry's check leaves
+    // the outstanding list).
+    void aPageAskedAfterAPostingOnTheRoadFollowsIt_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("bank");
+        for (const char* road : { "close all", "customize", "exit" }) {
+            for (const char* answer : { "yes", "no" })
+                QTest::addRow("%s, %s", road, answer) << QString::fromLatin1(road) << QString::fromLatin1(answer);
+        }
+        QTest::newRow("close all, nothing done on the bank page") << u"close all"_s << u"nothing done"_s;
+    }
+    void aPageAskedAfterAPostingOnTheRoadFollowsIt()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, bank);
+        const bool worked = bank != u"nothing done"_s;
+        const QString old107 = makeCheckLine(u"C107"_s, u"Maria Lopez, Drawing"_s, Money::fromUnits(800));
+        const QString new107 = makeCheckLine(u"C107"_s, u"Maria Lopez, Drawing"_s, Money::fromUnits(850));
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        showPage(journal, CashPaymentsIndex);
+        const int row = rowOfReference(grid(journal), u"C107"_s);
+        QVERIFY(row > 0);
+        keyCell(journal, 4, row, u"850"_s);
+        frmOTrans* other = openOtherActivities(BankPageIndex);
+        QVERIFY(other);
+        const BankReconciliationPage::Controls* ui = &other->page<BankReconciliationPage>(BankPageIndex)->ui();
+        QStringList payments = listLines(ui->lstPayments);
+        QVERIFY(payments.contains(old107));
+        QVERIFY(listLines(ui->lstOutstanding).isEmpty());
+        if (worked) {
+            ui->txtAmount[BrBankBalance]->setFocus();
+            type(u"500"_s);
+            ui->lstPayments->setCurrentRow(static_cast<int>(payments.indexOf(old107)));
+            QTest::mouseClick(ui->cmdSelect, Qt::LeftButton);
+            QCOMPARE(listLines(ui->lstOutstanding), QStringList { old107 });
+        }
+
+        QStringList seen;
+        QString c107AtQuestion;
+        m_services->messages.whenShown = [&](const fakes::ShownMessage& shown) {
+            seen << shown.text;
+            if (shown.text == PostChanges) {
+                m_services->messages.answers.enqueue(MsgAnswer::Yes);
+            } else if (shown.text == BankQuestion) {
+                c107AtQuestion = listLines(ui->lstOutstanding).join(u'|');
+                m_services->messages.answers.enqueue(bank == u"yes"_s ? MsgAnswer::Yes : MsgAnswer::No);
+            } else if (shown.text == SaveFirst) {
+                m_services->messages.answers.enqueue(MsgAnswer::Cancel);
+            }
+        };
+        if (road == u"close all"_s) {
+            m_form->action(controls::MainForm::itmCloseAllWindows)->trigger();
+        } else if (road == u"customize"_s) {
+            QAction* customize = m_form->action(controls::MainForm::itmSystemSetup);
+            customize->setEnabled(true);
+            customize->trigger();
+        } else {
+            m_form->fileExit();
+        }
+        QApplication::processEvents();
+        const bool postedFirst = road != u"exit"_s;
+        QStringList asked { PostChanges };
+        if (worked)
+            asked.insert(postedFirst ? 1 : 0, BankQuestion);
+        if (road == u"exit"_s)
+            asked << SaveFirst;
+        QCOMPARE(seen, asked);
+        // The question stands over the lists its answer records or puts back.
+        if (worked)
+            QCOMPARE(c107AtQuestion, postedFirst ? new107 : old107);
+        QVERIFY(!m_form->registry().isLoaded(windows::frmTrans));
+        QVERIFY(!m_form->registry().isLoaded(windows::frmOTrans));
+        QCOMPARE(balance(u"1110"_s).toString(2), u"8681.20"_s);
+
+        payments.replace(payments.indexOf(old107), new107);
+        QStringList outstanding;
+        if (bank == u"yes"_s && postedFirst)
+            outstanding.append(payments.takeAt(payments.indexOf(new107)));
+        // The saved file, opened again.
+        ParseOptions options;
+        options.fileName = u"harbor.qz4"_s;
+        ParsedCompany saved = parseCompanyFile(writeDataFileBytes(company(), run(), 0, u"student"_s), options);
+        QVERIFY(saved.company);
+        RunState reading;
+        const BankRecLists filed = FillBankRecLists(*saved.company, reading, BankRecRefresh);
+        QCOMPARE(filed.Payments, payments);
+        QCOMPARE(filed.Outstanding, outstanding);
+        // The page shown again.
+        m_services->messages.whenShown = nullptr;
+        other = openOtherActivities(BankPageIndex);
+        QVERIFY(other);
+        ui = &other->page<BankReconciliationPage>(BankPageIndex)->ui();
+        QCOMPARE(listLines(ui->lstPayments), payments);
+        QCOMPARE(listLines(ui->lstOutstanding), outstanding);
+        QCOMPARE(ui->txtAmount[BrCheckbookBalance]->valueText(), u"8681.20"_s);
+        if (bank == u"yes"_s) {
+            const Money adjusted = Money::fromUnits(outstanding.isEmpty() ? 500 : -350);
+            QCOMPARE(ui->lblBank[10]->text(), FormatMoney(adjusted, AdjustedBalanceWidth));
+        }
     }
 
     // The journal with work typed in it and Other Activities opened over it
@@ -637,8 +773,7 @@ private slots:
             row = w->vars().PostedRowCount + 1;
             keyCell(w, 4, row, u"40"_s);
         } else {
-            for (int r = 1; r <= g->maxRows() && row == 0; ++r)
-                row = g->cellText(2, r).trimmed() == u"DM7"_s ? r : 0;
+            row = rowOfReference(g, u"DM7"_s);
             QVERIFY(row > 0);
             keyCell(w, 4, row, u"350"_s);
             key(Qt::Key_Tab);

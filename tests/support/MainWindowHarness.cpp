@@ -20,6 +20,14 @@ std::unique_ptr<MainForm> makeMainForm(AppState& state)
     return std::make_unique<MainForm>(state);
 }
 
+QStringList listLines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+
 ReportOptionStub::ReportOptionStub(std::function<void(ReportOptions&)> write)
     : m_write(std::move(write))
 {

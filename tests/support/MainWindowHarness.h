@@ -11,15 +11,21 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+
+class QListWidget;
 
 namespace corvana::testing
 {
 
 // The main window as the program makes it, over the given company.
 std::unique_ptr<MainForm> makeMainForm(AppState& state);
+
+// The lines a list box shows, in its order.
+QStringList listLines(const QListWidget* list);
 
 // A dialog that stays loaded and hidden and whose boxes feed the report
 // options: `write` fills in the options as its boxes stand.
