@@ -323,6 +323,7 @@ bool frmTrans::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (watched == m_ui.txtFind) {
+            m_findHadKeys = true;
             // The keys only coming back (from a message box, a menu, the
             // window minimised) find the box as it was left.
             if (!focusComingBack(m_ui.txtFind))
@@ -339,6 +340,14 @@ bool frmTrans::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return ChildWindow::eventFilter(watched, event);
+}
+
+bool frmTrans::keysBackToFindBox()
+{
+    if (m_ui.frFind->isHidden() || !m_findHadKeys)
+        return false;
+    giveFocusBack(m_ui.txtFind);
+    return true;
 }
 
 void frmTrans::cmdHints_Click()

@@ -217,6 +217,11 @@ private:
     // A changed posted entry: "Post changes?"; Yes posts it (false when the
     // post refused it), No lets it go.
     bool postChangesMayGo();
+    // A question answered so that the student stays, asked while the find
+    // box had the keys: they go back to it as it was left, and the edit Find
+    // ended waits for its Cancel. False when the box is not shown or the
+    // student had gone back to the grid.
+    bool keysBackToFindBox();
     int entryOfRow(int row) const;
     // The cursor placed by the program: the cell active, in edit mode, the grid with the focus.
     void activateCell(int column, int row);
@@ -237,6 +242,7 @@ private:
     // until it is carried out (once that event is over, or by the command
     // whose move asked it).
     std::optional<bool> m_postChangesAnswer;
+    bool m_findHadKeys = false; // the find box, not the grid, had the keys last
 };
 
 } // namespace corvana

@@ -277,6 +277,7 @@ void frmTrans::grdSpecial_KeyPress(int& keyAscii)
 
 void frmTrans::grdSpecial_GotFocus()
 {
+    m_findHadKeys = false;
     if (m_building)
         return;
     SpreadGrid* grid = m_ui.grdSpecial;

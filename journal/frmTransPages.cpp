@@ -5,6 +5,7 @@
 
 #include "core/Names.h"
 #include "journal/JournalEditing.h"
+#include "platform/FocusLoan.h"
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "platform/WaitCursor.h"
@@ -239,7 +240,14 @@ void frmTrans::activated()
         rebuildAskedFor(GeneralIndex);
         m_ui.lblUp_Check->clear();
     }
-    m_ui.grdSpecial->setFocus();
+    // The grid takes the keys, unless the student left them in the find box
+    // or in a cell's edit: they come back there as left, caret and selection.
+    QWidget* left = lastFocusIn(this);
+    const bool leftInFindBox = left == m_ui.txtFind && !m_ui.frFind->isHidden();
+    if (left && left->isVisible() && (leftInFindBox || m_ui.grdSpecial->isAncestorOf(left)))
+        left->setFocus(Qt::OtherFocusReason);
+    else
+        m_ui.grdSpecial->setFocus();
 }
 
 // ---- Typed work kept over a rebuild another window asks for

@@ -214,8 +214,8 @@ bool frmTrans::queryUnload()
         && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
             != MsgAnswer::Yes) {
         if (!askedFrom) {
-            // Typing goes on in the cell the student was in, as left.
-            if (!m_ui.grdSpecial->reopenEndedEdit())
+            // Typing goes on where the student was, as left.
+            if (!keysBackToFindBox() && !m_ui.grdSpecial->reopenEndedEdit())
                 m_ui.grdSpecial->setFocus();
         } else if (area->activeSubWindow() != askedFrom) {
             // The journal brought back to ask stays shown; the keys go back
@@ -244,9 +244,9 @@ bool frmTrans::keyedWorkMayGo()
     if (newEntryKeyed()
         && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
             != MsgAnswer::Yes) {
-        // Typing goes on in the cell the student was in, as left.
+        // Typing goes on where the student was, as left.
         SpreadGrid* grid = m_ui.grdSpecial;
-        if (!grid->reopenEndedEdit())
+        if (!keysBackToFindBox() && !grid->reopenEndedEdit())
             activateCell(grid->activeColumn(), grid->activeRow());
         return false;
     }

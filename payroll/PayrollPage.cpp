@@ -137,7 +137,7 @@ public:
             keep(edit.row);
         // Ticks in the Voluntary Deductions frame not yet confirmed are the
         // student's choice too.
-        const bool showChosen = !m_ui.frameded->isVisible();
+        const bool showChosen = m_ui.frameded->isHidden();
         if (keyed.isEmpty()) {
             fillGrid(payrollGridRows(company()), showChosen);
             return;
@@ -461,9 +461,23 @@ private:
             m_ui.chkVol[static_cast<std::size_t>(i)]->setChecked(withheld[static_cast<std::size_t>(i)] == 1);
         }
         m_ui.chkVol[2]->setVisible(!trimBlanks(names[3]).isEmpty());
+        placeDeductionsFrame();
         m_ui.frameded->show();
         m_ui.frameded->raise();
         m_window.setDefaultButton(m_ui.cmdVolOk);
+    }
+
+    // The frame belongs to the page, so that it shows only while the page
+    // does; it stands where the window places it (from the window's corner),
+    // inside the page.
+    void placeDeductionsFrame()
+    {
+        QWidget* frame = m_ui.frameded;
+        QWidget* page = frame->parentWidget();
+        QPoint at = page->mapFrom(m_window.widget(), QPoint(twipsToPixels(5400), twipsToPixels(1560)));
+        at.setX(std::clamp(at.x(), 0, std::max(0, page->width() - frame->width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, page->height() - frame->height())));
+        frame->move(at);
     }
 
     void showDeductionsForNewDate()
@@ -665,7 +679,7 @@ PayrollPage::~PayrollPage() = default;
 
 void PayrollPage::buildDeductionsFrame()
 {
-    m_ui.frameded = named<QGroupBox>(m_window.widget(), otui::frameded, QStringLiteral("Voluntary Deductions"));
+    m_ui.frameded = named<QGroupBox>(this, otui::frameded, QStringLiteral("Voluntary Deductions"));
     auto* box = new QVBoxLayout(m_ui.frameded);
     auto* label = named<QLabel>(
         m_ui.frameded, otui::lblVol, QStringLiteral("Voluntary deductions to be withheld this pay period:"));
@@ -682,8 +696,7 @@ void PayrollPage::buildDeductionsFrame()
     m_ui.cmdVolOk = named<QPushButton>(m_ui.frameded, otui::cmdVolOk, QStringLiteral("O&K"));
     box->addWidget(m_ui.cmdVolOk, 0, Qt::AlignHCenter);
     m_ui.frameded->setAutoFillBackground(true);
-    m_ui.frameded->setGeometry(QRect(QPoint(twipsToPixels(5400), twipsToPixels(1560)),
-        QSize(twipsToPixels(2775), twipsToPixels(2295)).expandedTo(m_ui.frameded->sizeHint())));
+    m_ui.frameded->resize(QSize(twipsToPixels(2775), twipsToPixels(2295)).expandedTo(m_ui.frameded->sizeHint()));
     m_ui.frameded->hide();
 }
 

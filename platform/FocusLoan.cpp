@@ -64,6 +64,10 @@ public:
     }
 
     bool cameBack(const QWidget* control) const { return related(m_last.value(homeOf(control)).data(), control); }
+    QWidget* lastIn(const QWidget* window) const { return m_last.value(homeOf(window)).data(); }
+
+    // The control's next arrival is the focus given back to it.
+    void giveBack(QWidget* control) { m_givenBack.insert(homeOf(control), control); }
 
     // Whether the control's work window is being maximised or restored: the
     // frame lays its window out again and moves the focus through its first
@@ -88,13 +92,18 @@ protected:
             return false;
         const QWidget* home = homeOf(control);
         if (event->type() == QEvent::FocusIn) {
+            // A control given the focus back by the command that took it is
+            // where the keys were last, whoever held them meanwhile.
+            const bool givenBack = m_givenBack.take(home) == control;
+            if (givenBack)
+                m_last.insert(home, control);
             // A control the frame moves the focus through is none the student
             // entered, nor left.
             if (m_changing.contains(home) && !related(m_last.value(home).data(), control))
                 m_passing.insert(home, control);
             else
                 m_passing.remove(home);
-            selectionBack(control);
+            selectionBack(control, givenBack);
             return false;
         }
         if (m_passing.value(home) == control) {
@@ -111,13 +120,15 @@ private:
     // A box drops its selection as its focus goes to another control of its
     // window (the frame minimised or its title bar clicked), though only
     // lent: what it held then is put back as the keys come back, unless
-    // the program has written or selected in the box meanwhile.
+    // the program has written or selected in the box meanwhile. So it is
+    // when a command that took the focus gives it back (giveFocusBack).
     struct LentSelection {
         QPointer<QLineEdit> box;
         QString text;
         int caret = 0;
         int start = -1;
         int length = 0;
+        bool lent = false;
     };
 
     void selectionLent(QWidget* control)
@@ -126,27 +137,28 @@ private:
         if (!box)
             return;
         m_lentSelections.removeIf([](const auto& it) { return it.value().box.isNull(); });
-        if (!focusLentAway(box)) {
+        const bool lent = focusLentAway(box);
+        // Lent again before it came back (a menu opened, then the menu bar
+        // taking the keys): what it held the first time stands.
+        if (lent && !box->hasSelectedText() && m_lentSelections.value(box).lent)
+            return;
+        if (!box->hasSelectedText()) {
             m_lentSelections.remove(box);
             return;
         }
-        // Lent again before it came back (a menu opened, then the menu bar
-        // taking the keys): what it held the first time stands.
-        if (!box->hasSelectedText())
-            return;
         m_lentSelections.insert(box,
             { box, box->text(), box->cursorPosition(), box->selectionStart(),
-                static_cast<int>(box->selectedText().size()) });
+                static_cast<int>(box->selectedText().size()), lent });
     }
 
-    void selectionBack(QWidget* control)
+    void selectionBack(QWidget* control, bool givenBack)
     {
         auto* box = qobject_cast<QLineEdit*>(control);
         if (!box || !m_lentSelections.contains(box))
             return;
         const LentSelection lent = m_lentSelections.take(box);
-        if (lent.box != box || !cameBack(box) || box->hasSelectedText() || box->text() != lent.text
-            || box->cursorPosition() != lent.caret)
+        if (lent.box != box || !(givenBack || (lent.lent && cameBack(box))) || box->hasSelectedText()
+            || box->text() != lent.text || box->cursorPosition() != lent.caret)
             return;
         if (lent.caret == lent.start)
             box->setSelection(lent.start + lent.length, -lent.length);
@@ -176,6 +188,8 @@ private:
     QHash<const QWidget*, QPointer<QWidget>> m_passing;
     QSet<const QWidget*> m_changing;
     QHash<const QLineEdit*, LentSelection> m_lentSelections;
+    // The control of each window a command gives the focus back to.
+    QHash<const QWidget*, QPointer<QWidget>> m_givenBack;
 };
 
 FocusTrail& trail()
@@ -210,6 +224,19 @@ bool focusLentAway(const QWidget* control)
 bool focusComingBack(const QWidget* control)
 {
     return control && trail().cameBack(control);
+}
+
+QWidget* lastFocusIn(const QWidget* window)
+{
+    return window ? trail().lastIn(window) : nullptr;
+}
+
+void giveFocusBack(QWidget* control)
+{
+    if (!control || control->hasFocus())
+        return;
+    trail().giveBack(control);
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 bool focusOnlyLent(const QObject* watched, const QEvent* event)

@@ -34,4 +34,17 @@ bool focusComingBack(const QWidget* control);
 // false for any other event.
 bool focusOnlyLent(const QObject* watched, const QEvent* event);
 
+// The control of the window that last had the focus there (noted as it
+// lost it): where the student left the keys in a window gone to the back.
+// nullptr when none has.
+QWidget* lastFocusIn(const QWidget* window);
+
+// A command of the control's own window took the focus from it (a tab
+// chosen, a button pressed) and did not go on: its question was answered so
+// that the student stays. The control takes the focus back as from a loan,
+// now or as its window is active again: it is not entered again, and its
+// caret and a selection it had stand as they were left (its leaving, by
+// then, ran as any leaving does).
+void giveFocusBack(QWidget* control);
+
 } // namespace corvana

@@ -282,7 +282,9 @@ public:
     // The cell opens its edit again with the text and caret the student
     // left, so that typing goes on there, as long as the grid still has the
     // keys, its cursor in that cell, and nothing has been written there
-    // since. False when there is no such edit to open.
+    // since. False when there is no such edit to open; while another box of
+    // its window has the keys (the find box), the edit waits for
+    // takeKeysBack.
     bool reopenEndedEdit();
     // The grid takes the keys back from a box of its own window that a
     // command ending its edit opened and the student cancelled (the
@@ -542,6 +544,9 @@ private:
     // Keeps an edit just ended (by a command, or the focus leaving for one)
     // for reopenEndedEdit.
     void keepEndedEdit(const TypedEdit& typed);
+    // The control of the grid's own window that has its keys; nullptr when
+    // they are in another window.
+    const QWidget* keysInItsWindow() const;
     // Whether the keys are on a button or tab of the grid's own window.
     bool keysOnACommandOfItsWindow() const;
     EarlierValue m_refusedCommit;

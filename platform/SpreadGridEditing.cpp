@@ -133,18 +133,24 @@ void SpreadGrid::keepEndedEdit(const TypedEdit& typed)
         m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text };
 }
 
-bool SpreadGrid::keysOnACommandOfItsWindow() const
+const QWidget* SpreadGrid::keysInItsWindow() const
 {
     // The window's own focus: a question just answered may not have given
     // the window its activation back yet.
     const QWidget* keys = window()->focusWidget();
-    if (!keys || (!qobject_cast<const QAbstractButton*>(keys) && !qobject_cast<const QTabBar*>(keys)))
-        return false;
+    if (!keys)
+        return nullptr;
     for (const QWidget* w = parentWidget(); w; w = w->parentWidget()) {
         if (qobject_cast<const QMdiSubWindow*>(w) || w->isWindow())
-            return w->isAncestorOf(keys);
+            return w->isAncestorOf(keys) ? keys : nullptr;
     }
-    return false;
+    return nullptr;
+}
+
+bool SpreadGrid::keysOnACommandOfItsWindow() const
+{
+    const QWidget* keys = keysInItsWindow();
+    return keys && (qobject_cast<const QAbstractButton*>(keys) || qobject_cast<const QTabBar*>(keys));
 }
 
 bool SpreadGrid::reopenEndedEdit()
@@ -157,6 +163,13 @@ bool SpreadGrid::reopenEndedEdit()
     const QWidget* keys = window()->focusWidget();
     const bool keysHere = m_hasFocus || (keys && (keys == this || isAncestorOf(keys)));
     const bool pressed = !keysHere && keysOnACommandOfItsWindow();
+    // Another box of its window has the keys back (the journal's find box,
+    // opened by the command that ended the edit): the edit waits for the
+    // grid to take them back from it (takeKeysBack).
+    if (!keysHere && !pressed && keysInItsWindow()) {
+        m_endedEdit = ended;
+        return false;
+    }
     if (!edit.open || m_session.open || !(keysHere || pressed) || edit.column != m_activeCol || edit.row != m_activeRow
         || m_model->cell(edit.column, edit.row).text != ended.committed)
         return false;

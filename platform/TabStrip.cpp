@@ -3,6 +3,7 @@
 #include "platform/TabStrip.h"
 
 #include "platform/CommandStart.h"
+#include "platform/FocusLoan.h"
 #include "platform/GridFocus.h"
 
 #include <QApplication>
@@ -220,8 +221,10 @@ bool TabStrip::guardAllows(int index)
         return m_states[static_cast<size_t>(index)] == TabState::Normal;
     QWidget* now = QApplication::focusWidget();
     if (!now || now == m_bar) {
+        // The strip held the focus only while the page was asked about: the
+        // control it took it from gets it back as it was left.
         if (m_focusBefore && m_focusBefore->isVisible())
-            m_focusBefore->setFocus(Qt::OtherFocusReason);
+            giveFocusBack(m_focusBefore);
         else if (m_focusAround && m_focusAround->isVisible())
             m_focusAround->setFocus(Qt::OtherFocusReason);
     }

@@ -15,8 +15,9 @@
 // A switch the user asks for (a click, an access key, the arrows) is put to
 // the window's guard first, when it has one: the guard may ask its questions
 // and refuse, and then nothing is raised and the tab stays; the focus goes
-// back to the control that had it before the click or key, unless the guard
-// placed it. The program's own switches are not put to the guard.
+// back to the control that had it before the click or key, as from a loan
+// (its text not selected again, its caret and selection as left), unless
+// the guard placed it. The program's own switches are not put to the guard.
 #pragma once
 
 #include <QPointer>

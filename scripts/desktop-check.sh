@@ -7,10 +7,14 @@
 # (typing goes on in the cell) and close the journal minimised (its
 # question is asked), key a purchase order (List answered No: typing goes on
 # in the cell), and post a journal change on the way of Close All Windows
-# with the bank page asked after it (the page then lists the changed check).
-# After each step it checks the work window in front, its state and place,
-# and the control with the focus (read from the program's desktop trace,
-# CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
+# with the bank page asked after it (the page then lists the changed check);
+# then the keys lent and given back (a box after its window minimised, its
+# title bar or the menu bar; a document's terms after another tab answered
+# No; the journal's find box and a cell after another window and after the
+# journal's Close answered No). After each step it checks the work window in
+# front, its state and place, and the control with the focus (read from the
+# program's desktop trace, CORVANA_DESKTOP_TRACE), and the desktop's active
+# window (xdotool).
 #
 #   scripts/desktop-check.sh [BIN_FOLDER]   default build-sanitize/bin
 #
@@ -489,12 +493,79 @@ bank_after_posting_on_road() {
   stop_program
 }
 
+# ---- The keys given back after a question and a window switch --------------
+# A question answered so that the student stays, and a window left and
+# entered again, give the keys back where they were left, caret and
+# selection: a purchase order's terms after another tab answered No; the
+# journal's find box after another window and after the journal's Close
+# answered No (its Escape then gives the cell its edit back); a cell's edit
+# with its last digit selected after another window.
+keys_back_at_scale() {
+  start_again back
+  expect "started for the keys given back" 'front=' || return
+
+  keys alt+a a
+  keys alt+e
+  expect "purchase order page again" 'focus=frmOTrans/txtPONum ' || return
+  keys Tab Tab Tab Tab Down Tab
+  typed "Net 30"
+  expect "terms typed" 'focus=frmOTrans/txtPOTerms edit=Net_30 ' || return
+  keys alt+v
+  expect "another tab asks first" \
+    'modal=QMessageBox ask=The_document_being_keyed_has_not_been_recorded.__Close_anyway\?' || return
+  keys n
+  typed "X"
+  expect "no to the tab, typing goes on at the terms' caret" 'focus=frmOTrans/txtPOTerms edit=Net_30X ' || return
+  keys BackSpace shift+Left
+  keys alt+g
+  expect "the budgets tab asks first" 'modal=QMessageBox ask=The_document_being_keyed' || return
+  keys n
+  typed "5"
+  expect "no to the tab, the selected character replaced" 'focus=frmOTrans/txtPOTerms edit=Net_35 ' || return
+
+  keys ctrl+j
+  expect "journal over other activities" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
+  keys Tab Tab Tab
+  typed "40"
+  keys ctrl+f
+  expect "find box" 'focus=frmTrans/txtFind ' || return
+  typed "AB"
+  # The Window menu lists Close All Windows, then the windows in the order opened.
+  keys alt+w
+  keys Down Return
+  expect "other activities by the window menu" 'front=frmOTrans' || return
+  keys alt+w
+  keys Down Down Return
+  expect "journal again, the find box has the keys" 'front=frmTrans' 'focus=frmTrans/txtFind edit=AB ' || return
+  typed "5"
+  expect "typing goes on in the find box" 'focus=frmTrans/txtFind edit=AB5 ' || return
+  keys alt+c
+  expect "the journal's close asks" \
+    'modal=QMessageBox ask=The_entry_being_keyed_has_not_been_posted.__Close_anyway\?' || return
+  keys n
+  expect "no to the close, the find box has the keys" 'focus=frmTrans/txtFind edit=AB5 ' || return
+  keys Escape
+  typed "5"
+  expect "find dismissed, typing goes on in the cell" 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=405 ' || return
+  keys F2 shift+Left
+  keys alt+a a
+  expect "other activities by its command" 'front=frmOTrans' || return
+  keys ctrl+j
+  expect "journal again, its cell's edit back" 'front=frmTrans' 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=405 ' ||
+    return
+  typed "7"
+  expect "the selected digit replaced" 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=407 ' || return
+  stop_program
+}
+
 for s in $scales; do
   run_at_scale "$s"
   stop_program
   lent_keys_at_scale
   stop_program
   bank_after_posting_on_road
+  stop_program
+  keys_back_at_scale
   stop_program
 done
 

@@ -3,10 +3,12 @@
 
 #include "core/Names.h"
 #include "data/PrintFontHelp.h"
+#include "platform/AccessKeys.h"
 #include "platform/FocusLoan.h"
 #include "platform/NamedControl.h"
 #include "shell/Shell.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -201,12 +203,31 @@ SetupCompanyPage::SetupCompanyPage(SetupHost& host, QWidget* parent)
 void SetupCompanyPage::activated()
 {
     showRecorded();
+    keysToShownOption(true);
 }
 
 void SetupCompanyPage::showRecorded()
 {
     m_ui.frmInvCost->setVisible(shell().company().Setup.BusinessTypeCode == 3);
     fillCompany();
+    keysToShownOption(false);
+}
+
+void SetupCompanyPage::keysToShownOption(bool entering)
+{
+    QWidget* keys = QApplication::focusWidget();
+    if (!keys || !isAncestorOf(keys))
+        keys = entering ? lastFocusIn(this) : nullptr;
+    auto* left = qobject_cast<QRadioButton*>(keys);
+    if (!left || left->isChecked() || !isAncestorOf(left))
+        return;
+    for (QWidget* each : exclusiveOptionGroup(left)) {
+        auto* option = qobject_cast<QRadioButton*>(each);
+        if (option && option->isChecked() && option->isVisible()) {
+            option->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void SetupCompanyPage::entering()

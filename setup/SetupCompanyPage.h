@@ -54,7 +54,9 @@ public:
     const Controls& ui() const { return m_ui; }
 
     // Every activation of the window fills the page from the set-up; so
-    // does the company question's No (showRecorded).
+    // does the company question's No (showRecorded). The keys left on an
+    // option the fill unticked go to the option it ticked in that group,
+    // so that the arrows count from what the page shows.
     void activated() override;
     void showRecorded();
     void entering() override;
@@ -79,6 +81,9 @@ private:
     void businessTypeClicked(int type);
     void featureClicked(int box);
     void departmentsLeft();
+    // entering: the window is being entered again, the keys coming back to
+    // the control they were left on; otherwise only keys the window holds.
+    void keysToShownOption(bool entering);
 
     Controls m_ui;
     CompanyPage m_company; // the window's values behind the page

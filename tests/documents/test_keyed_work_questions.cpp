@@ -497,6 +497,62 @@ private slots:
         }
     }
 
+    // "Net 30" typed in a document's terms (the caret at its end, or its
+    // last character selected), then another tab chosen (a click or its
+    // letter) and its question answered No: the page stays and the keys come
+    // back to the terms as they were left, not entering the box again (which
+    // selects its whole text), so "X" goes on from the caret.
+    void aRefusedTabGivesTheBoxBackAsLeft_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("selected");
+        const std::pair<const char*, int> pages[] { { "Purch. Order", PurchaseOrderPageIndex },
+            { "Purch. Invoice", PurchaseInvoicePageIndex }, { "Sales Invoice", SalesInvoicePageIndex } };
+        for (const auto& [name, page] : pages) {
+            QTest::addRow("%s, click", name) << page << false << false;
+            QTest::addRow("%s, letter", name) << page << true << false;
+            QTest::addRow("%s, click, last character selected", name) << page << false << true;
+        }
+    }
+    void aRefusedTabGivesTheBoxBackAsLeft()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, byKey);
+        QFETCH(bool, selected);
+        company().OtherActivitiesTab = page;
+        openOtherActivities();
+        DocumentPage* p = documentPage(page);
+        QVERIFY(p);
+        QLineEdit* terms = p->ui().terms;
+        // Entered, the box selects its text, which the typing replaces.
+        terms->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(terms->selectedText(), terms->text());
+        type(u"Net 30"_s);
+        if (selected)
+            QTest::keyClick(terms, Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(p->documentBeingKeyed());
+        const int caret = terms->cursorPosition();
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        const int other = page == SalesInvoicePageIndex ? PurchaseOrderPageIndex : SalesInvoicePageIndex;
+        TabStrip* strip = otherActivities()->ui().tabReconcile;
+        if (byKey)
+            key(other == SalesInvoicePageIndex ? Qt::Key_V : Qt::Key_E, Qt::AltModifier);
+        else
+            clickTab(strip, other);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList { DocumentQuestion });
+        QCOMPARE(strip->activeTab(), page);
+        QCOMPARE(QApplication::focusWidget(), terms);
+        QCOMPARE(terms->text(), u"Net 30"_s);
+        QCOMPARE(terms->selectedText(), selected ? u"0"_s : QString());
+        QCOMPARE(terms->cursorPosition(), caret);
+        type(u"X"_s);
+        QCOMPARE(terms->text(), selected ? u"Net 3X"_s : u"Net 30X"_s);
+    }
+
     // "55" typed in a line's quantity, no Tab, then List (a click or its
     // access key, which end the edit) answered No: the document stays and
     // the cell has its edit back as it was left, so "00" gives 5500.

@@ -82,6 +82,17 @@ class TestWindowRestore : public JournalWindowFixture
         return openJournal();
     }
 
+    // The Close button of the journal shown.
+    static QPushButton* shownCloseButton(frmTrans* w)
+    {
+        QPushButton* close = nullptr;
+        for (QPushButton* each : w->findChildren<QPushButton*>(QString(controls::frmTrans::cmdClose))) {
+            if (each->isVisible())
+                close = each;
+        }
+        return close;
+    }
+
     // Ctrl+F, the text typed into the find box, Enter.
     static void findText(const QString& text)
     {
@@ -379,11 +390,7 @@ private slots:
             editor(g)->setCursorPosition(1); // as a click between the digits places it
         m_services->messages.answers.enqueue(MsgAnswer::No);
         if (how == u"Close button"_s) {
-            QPushButton* close = nullptr;
-            for (QPushButton* each : w->findChildren<QPushButton*>(QString(controls::frmTrans::cmdClose))) {
-                if (each->isVisible())
-                    close = each;
-            }
+            QPushButton* close = shownCloseButton(w);
             QVERIFY(close);
             QTest::mouseClick(close, Qt::LeftButton);
         } else if (how == u"tab"_s) {
@@ -456,6 +463,139 @@ private slots:
         QCOMPARE(editor(g)->text(), caretInside ? u"5005"_s : u"5500"_s);
         key(Qt::Key_Tab);
         QCOMPARE(g->cellText(4, newRow), caretInside ? u"5005.00"_s : u"5500.00"_s);
+    }
+
+    // "55" typed in a cell, no Tab, then Find (which ends the edit) and "AB"
+    // typed in its box, maybe its last character selected; the journal's
+    // Close (a click, its letter) or another journal's tab answered No: the
+    // keys go back to the find box as it was left, and its Escape then gives
+    // the cell its edit back. Had the student gone back to the cell, the
+    // keys go back to the cell.
+    void keysGoBackToTheFindBoxAfterNo_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("backInCell");
+        for (const char* road : { "Close button", "Close letter", "tab" })
+            QTest::addRow("%s", road) << QString::fromLatin1(road) << false << false;
+        QTest::newRow("Close button, last character selected") << u"Close button"_s << true << false;
+        QTest::newRow("Close letter, back in the cell") << u"Close letter"_s << false << true;
+    }
+    void keysGoBackToTheFindBoxAfterNo()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, selected);
+        QFETCH(bool, backInCell);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        QLineEdit* find = w->ui().txtFind;
+        const int newRow = run().FindGridRows + 1;
+        keyCell(w, 4, newRow, u"55"_s);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), find, 300);
+        type(u"AB"_s);
+        if (selected)
+            QTest::keyClick(find, Qt::Key_Left, Qt::ShiftModifier);
+        if (backInCell) {
+            // A click on the cell, and its amount typed over.
+            clickCell(w, 4, newRow);
+            QVERIFY2(editor(g) && QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+            editor(g)->selectAll();
+            type(u"66"_s);
+        }
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        if (road == u"tab"_s) {
+            QTabBar* bar = w->ui().tabTrans->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        } else if (road == u"Close letter"_s) {
+            key(Qt::Key_C, Qt::AltModifier);
+        } else {
+            QPushButton* close = shownCloseButton(w);
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(),
+            QStringList { u"The entry being keyed has not been posted.  Close anyway?"_s });
+        QCOMPARE(m_form->registry().find(windows::frmTrans), w);
+        QVERIFY(w->ui().frFind->isVisible());
+        if (backInCell) {
+            QVERIFY2(editor(g) && QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+            type(u"0"_s);
+            QCOMPARE(editor(g)->text(), u"660"_s);
+            return;
+        }
+        QCOMPARE(QApplication::focusWidget(), find);
+        QCOMPARE(find->selectedText(), selected ? u"B"_s : QString());
+        type(u"Z"_s);
+        QCOMPARE(find->text(), selected ? u"AZ"_s : u"ABZ"_s);
+        // Escape dismisses Find, and typing goes on in the cell.
+        key(Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!w->ui().frFind->isVisible());
+        QVERIFY2(editor(g) && QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+        type(u"00"_s);
+        QCOMPARE(editor(g)->text(), u"5500"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(g->cellText(4, newRow), u"5500.00"_s);
+    }
+
+    // The journal left for another window and entered again (the Window
+    // menu, or the journal command): the keys come back where they were
+    // left, the find box with "AB" typed, or a cell's edit ("40", F2, the
+    // last digit selected), caret and selection as left.
+    void theJournalEnteredAgainGivesTheKeysBackAsLeft_data()
+    {
+        QTest::addColumn<QString>("leftIn");
+        QTest::addColumn<QString>("road");
+        for (const char* leftIn : { "find box", "cell" }) {
+            for (const char* road : { "window menu", "journal command" })
+                QTest::addRow("%s, %s", leftIn, road) << QString::fromLatin1(leftIn) << QString::fromLatin1(road);
+        }
+    }
+    void theJournalEnteredAgainGivesTheKeysBackAsLeft()
+    {
+        QFETCH(QString, leftIn);
+        QFETCH(QString, road);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int newRow = run().FindGridRows + 1;
+        QPointer<QLineEdit> typedIn;
+        if (leftIn == u"cell"_s) {
+            keyCell(w, 4, newRow, u"40"_s);
+            key(Qt::Key_F2);
+            typedIn = editor(g);
+        } else {
+            key(Qt::Key_F, Qt::ControlModifier);
+            typedIn = w->ui().txtFind;
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), typedIn.data(), 300);
+            type(u"AB"_s);
+        }
+        QVERIFY(typedIn);
+        QTest::keyClick(typedIn, Qt::Key_Left, Qt::ShiftModifier);
+        const QString typed = typedIn->text();
+
+        m_form->openByCommand(windows::frmAcctMaint);
+        QApplication::processEvents();
+        QCOMPARE(workArea()->activeSubWindow(), frame(windows::frmAcctMaint));
+        if (road == u"window menu"_s)
+            chooseFromWindowMenu(u"Journal Entries"_s);
+        else
+            key(Qt::Key_J, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(workArea()->activeSubWindow(), frame(windows::frmTrans));
+        QTest::qWait(150);
+        QVERIFY2(typedIn && QApplication::focusWidget() == typedIn, qPrintable(focusName()));
+        QCOMPARE(typedIn->text(), typed);
+        QCOMPARE(typedIn->selectedText(), typed.right(1));
+        type(u"5"_s);
+        QCOMPARE(typedIn->text(), typed.chopped(1) + u"5"_s);
+        if (leftIn == u"cell"_s) {
+            key(Qt::Key_Tab);
+            QCOMPARE(g->cellText(4, newRow), u"45.00"_s);
+        }
     }
 
     // A box being typed in (a planner's amount, Customize's company name)

@@ -69,6 +69,18 @@ private:
     }
     static const PayrollPage::Controls& payroll(frmOTrans* w) { return w->page<PayrollPage>(PayrollPageIndex)->ui(); }
 
+    // The bank page chosen by its tab's letter or a click on the tab.
+    static void toTheBankPage(frmOTrans* w, bool byLetter)
+    {
+        if (byLetter) {
+            key(Qt::Key_T, Qt::AltModifier);
+        } else {
+            QTabBar* bar = w->ui().tabReconcile->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(BankPageIndex).center());
+        }
+        QApplication::processEvents();
+    }
+
     // Two salary checks to Bob Baker, 1001 and 1002, Bob paid 1000.00 a
     // period; Cal Cole paid 2000.00, with no pay on file.
     void twoChecksToBob()
@@ -806,13 +818,7 @@ private slots:
         if (yes && !refused)
             m_services->messages.answers.enqueue(MsgAnswer::Yes); // taxes were not calculated: go on
         m_form->setControlEnabled(u"itmCurrentPay"_s, false);
-        if (byLetter) {
-            key(Qt::Key_T, Qt::AltModifier);
-        } else {
-            QTabBar* bar = w->ui().tabReconcile->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(BankPageIndex).center());
-        }
-        QApplication::processEvents();
+        toTheBankPage(w, byLetter);
 
         QCOMPARE(messages().value(0), asked ? u"Record changes?"_s : QString());
         if (asked)
@@ -844,6 +850,56 @@ private slots:
         QTest::mouseClick(ui.cmdPayClose, Qt::LeftButton);
         QCOMPARE(messages(), QStringList());
         QTRY_VERIFY(!m_form->registry().isLoaded(u"frmOTrans"_s));
+    }
+
+    // A new pay date typed and left by Tab (the Voluntary Deductions frame
+    // comes up), then the bank page chosen and "Record changes?" answered
+    // No: the frame shows over the payroll page only, never over the page
+    // chosen. Back on the payroll page, with no paychecks on file it is
+    // hidden, as every page change hides it then; with paychecks it is
+    // still up, waiting for its OK.
+    void theDeductionsFrameShowsOnlyOnItsPage_data()
+    {
+        QTest::addColumn<bool>("paychecks");
+        QTest::addColumn<bool>("byLetter");
+        QTest::newRow("no paychecks, click") << false << false;
+        QTest::newRow("no paychecks, letter") << false << true;
+        QTest::newRow("paychecks, click") << true << false;
+    }
+    void theDeductionsFrameShowsOnlyOnItsPage()
+    {
+        QFETCH(bool, paychecks);
+        QFETCH(bool, byLetter);
+        frmOTrans* w = paychecks ? openOverBobsChecks() : open();
+        QVERIFY(w);
+        const PayrollPage::Controls& ui = payroll(w);
+        SpreadGrid* grid = ui.grdPayTrans;
+        QCOMPARE(grid->activeColumn(), 1);
+        keys(u"03/30/08"_s);
+        key(Qt::Key_Tab);
+        QVERIFY(ui.frameded->isVisible());
+        // The question's box takes the activation, and a desktop gives it
+        // back to the main window only after the page has turned: the grid
+        // is left then.
+        QWidget box;
+        m_services->messages.whenShown = [&box](const fakes::ShownMessage&) {
+            box.show();
+            QApplication::setActiveWindow(&box);
+        };
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        toTheBankPage(w, byLetter);
+        m_services->messages.whenShown = nullptr;
+        box.hide();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QApplication::processEvents();
+        QCOMPARE(messages(), QStringList { u"Record changes?"_s });
+        QCOMPARE(w->ui().tabReconcile->activeTab(), int(BankPageIndex));
+        QVERIFY(!ui.frameded->isVisible());
+
+        w->ui().tabReconcile->setActiveTab(PayrollPageIndex);
+        QApplication::processEvents();
+        QCOMPARE(ui.frameded->isVisible(), paychecks);
     }
 
     // A command that sends the cursor to the new-entry row (another page

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -756,6 +757,55 @@ private slots:
         clickTab(w, next);
         QCOMPARE(w->ui().tabSetup->activeTab(), next);
         QCOMPARE(messages().size(), 1);
+    }
+
+    // FIFO chosen in place of Average (a click, or the arrows), then
+    // another window entered: the company question's No puts Average back,
+    // and the window entered again gives the keys to the option it shows,
+    // not to the unticked FIFO, so that the arrows count from Average.
+    void theKeysGoToTheOptionTheRefillShows_data()
+    {
+        QTest::addColumn<bool>("byArrows");
+        QTest::newRow("click") << false;
+        QTest::newRow("arrows") << true;
+    }
+    void theKeysGoToTheOptionTheRefillShows()
+    {
+        QFETCH(bool, byArrows);
+        averageCostedMerchandiser();
+        company().UserName = u"Student"_s;
+        QVERIFY(dismissSplash());
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QApplication::processEvents();
+        const SetupCompanyPage::Controls& info = w->companyPage().ui();
+        QVERIFY(info.invCostAverage->isChecked());
+        if (byArrows) {
+            info.invCostAverage->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Up);
+            key(Qt::Key_Up);
+        } else {
+            clickOption(info.invCostFifo);
+        }
+        QVERIFY(info.invCostFifo->isChecked());
+        QCOMPARE(QApplication::focusWidget(), info.invCostFifo);
+
+        answer({ MsgAnswer::No });
+        m_form->openByCommand(u"frmTools"_s);
+        QApplication::processEvents();
+        QCOMPARE(messages(), QStringList { QString(CompanyQuestion) });
+        QMdiSubWindow* frame = m_form->registry().frameOf(u"frmSysSetup"_s);
+        QVERIFY(frame);
+        QVERIFY(frame->mdiArea()->activeSubWindow() != frame);
+        QVERIFY(info.invCostAverage->isChecked());
+
+        frame->mdiArea()->setActiveSubWindow(frame);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), info.invCostAverage);
+        key(Qt::Key_Up);
+        QVERIFY(info.invCostLifo->isChecked());
+        QCOMPARE(company().Setup.CostingMethodCode, 3);
     }
 
     // A costing method the books cannot take (a sale's revenue account is
