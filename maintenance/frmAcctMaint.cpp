@@ -509,6 +509,10 @@ bool frmAcctMaint::offerToRecord(int tab, int row)
     if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
         != MsgAnswer::Yes)
         return true;
+    // A text a cell refuses, kept there as typed as the window closes, is no
+    // value to record: it is said, the cursor back in its cell.
+    if (!page(tab)->commitEdit())
+        return false;
     const RecordOutcome outcome = recordRow(tab, row);
     if (outcome.message.isEmpty())
         return true;

@@ -2,8 +2,9 @@
 // kept between a minimum and a maximum: the bank-reconciliation amounts and
 // the planners' inputs.
 //
-// Typing is checked key by key (a key no number of the box can take beeps and
-// is dropped); when the user leaves the box for another control of its window
+// Typing is checked key by key: a key no number of the box can take is
+// dropped, a digit, sign or point saying why (the box's range), any other
+// key with a beep; when the user leaves the box for another control of its window
 // its text is shown in its places and a value outside the range is brought to
 // the nearer bound with a beep, unless the window checks the range itself
 // (setRangeKeptOnLeave(false)), and lostFocus() follows. The focus only lent

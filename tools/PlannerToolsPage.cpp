@@ -260,7 +260,11 @@ QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec)
     grid->setProcessTab(false);
     grid->setEnterAction(SpreadGrid::EnterAction::None);
     grid->setDateSeparator(m_dateSeparator);
-    grid->setCellFormat(GridRange::cell(1, 1), CellFormat::date());
+    // A date that cannot be still lets the note be figured (its maturity
+    // date unknown), so the cell keeps whatever date text is typed.
+    CellFormat date = CellFormat::date();
+    date.keepsAnyText = true;
+    grid->setCellFormat(GridRange::cell(1, 1), date);
     grid->setColumnWidth(1, 10);
     grid->setVisibleRows(1);
     grid->autoSize();

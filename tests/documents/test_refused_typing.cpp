@@ -54,6 +54,7 @@ namespace
 {
 
 const QString YearRefused = u"Dates must fall in the years 1980 to 2049."_s;
+const QString DateRefused = u"The date must be valid and must be in the format mm/dd/yy"_s;
 // The start of what an amount cell says when it refuses a text.
 const QString AmountRefused = u"Numbers must fall between "_s;
 // A text no amount cell takes, as the Edit menu's Paste puts it there.
@@ -136,17 +137,19 @@ class TestRefusedTyping : public JournalWindowFixture
         m_form->action(controls::MainForm::itmPaste)->trigger();
     }
 
-    // What the cell said as it refused the text: its message, or the beep.
-    void refusedOnce(const QString& typed)
+    // What the cell said as it refused the text, once: a number's range, a
+    // year out of range, or a date that cannot be (the plant asset's with
+    // its own period).
+    void refusedOnce(const QString& typed, const QString& window = u"journal"_s)
     {
         const QStringList said = m_services->messages.texts();
-        if (typed == NoAmount) {
+        QCOMPARE(m_services->beep.count, 0);
+        if (typed == NoAmount)
             QVERIFY2(said.size() == 1 && said.first().startsWith(AmountRefused), qPrintable(said.join(u'|')));
-            QCOMPARE(m_services->beep.count, 0);
-        } else {
-            QCOMPARE(said, typed == u"03/20/1919"_s ? QStringList { YearRefused } : QStringList());
-            QCOMPARE(m_services->beep.count, typed == u"03/20/1919"_s ? 0 : 1);
-        }
+        else if (typed == u"03/20/1919"_s)
+            QCOMPARE(said, QStringList { YearRefused });
+        else
+            QCOMPARE(said, QStringList { window == u"plant asset"_s ? DateRefused + u'.' : DateRefused });
     }
 
     // What the commands record, as one text: a change to it is a record.
@@ -664,7 +667,7 @@ private slots:
 
         start(s, how);
         // The command itself refused the text, before anything else ran.
-        refusedOnce(typed);
+        refusedOnce(typed, window);
         QTest::qWait(60); // and nothing more comes once the press is over
         QCOMPARE(m_services->messages.shown.size() + m_services->beep.count, 1);
         QCOMPARE(recorded(), before);
@@ -686,9 +689,12 @@ private slots:
 
     // A value still being typed counts however the window or its page is
     // left: one its cell takes is a change, so the window's own question is
-    // asked (and a Yes records it); one its cell refuses is refused once, and
-    // the window, the page and the text stay, the keys in the cell. Escape
-    // in the cell still undoes it first.
+    // asked (and a Yes records it). One its cell refuses keeps the page from
+    // a tab, refused once, the text staying with the keys in the cell; it
+    // does not keep the window from closing, but is typed work the window's
+    // question asks about: No keeps the window and the text, and a Yes to
+    // "Record changes?", which cannot record it, says why and keeps them too.
+    // Escape in the cell still undoes it first.
     void aValueBeingTypedCountsOnLeaving_data()
     {
         QTest::addColumn<QString>("window");
@@ -752,14 +758,23 @@ private slots:
             return;
         }
         if (refused) {
-            refusedOnce(typed);
+            if (way == u"tab"_s) {
+                refusedOnce(typed);
+                QCOMPARE(l.at.grid->cellText(l.at.column, l.at.row), kept);
+            } else {
+                const QStringList said = m_services->messages.texts();
+                QCOMPARE(said.value(0), l.question);
+                QCOMPARE(said.size(), l.answer == MsgAnswer::Yes ? 2 : 1);
+                if (l.answer == MsgAnswer::Yes)
+                    QVERIFY2(said.last().startsWith(AmountRefused), qPrintable(said.join(u'|')));
+                QCOMPARE(m_services->beep.count, 0);
+            }
             QVERIFY(m_form->registry().isShown(name));
             QCOMPARE(l.tabs->activeTab(), tab);
             QCOMPARE(recorded(), before);
             QVERIFY(l.at.grid->isEditing());
             QCOMPARE(qobject_cast<QLineEdit*>(l.at.grid->editorWidget())->text(), typed);
             QTRY_VERIFY(l.at.grid->isAncestorOf(QApplication::focusWidget()));
-            QCOMPARE(l.at.grid->cellText(l.at.column, l.at.row), kept);
             return;
         }
         QCOMPARE(m_services->messages.texts(), QStringList { l.question });
@@ -867,9 +882,13 @@ private slots:
                     QString typed = QString::fromLatin1(r.name) == u"notes report"_s ? u"04/15/08"_s : u"06/20/08"_s;
                     if (refused)
                         typed = u"02/30/08"_s;
+                    // The note's date keeps any date text: the note is figured and reported with it.
+                    const bool notes = QString::fromLatin1(r.name) == u"notes report"_s;
                     QTest::addRow("%s, %s, %s", r.name, refused ? "refused" : "taken", qPrintable(how))
                         << QString::fromLatin1(r.name) << typed << how
-                        << (refused ? QString() : QString::fromLatin1(r.taken));
+                        << (!refused       ? QString::fromLatin1(r.taken)
+                                   : notes ? u"note of 02/30/08"_s
+                                           : QString());
                 }
             }
         }
@@ -961,7 +980,7 @@ private slots:
     // A window that closes another as it is activated (the journal and
     // Other Activities close Report Selection) closes it as the student
     // would: a run date being typed there counts, and one its cell refuses
-    // keeps Report Selection open with the keys in the cell.
+    // is said once and keeps Report Selection open with the keys in the cell.
     void aWindowActivatedClosesReportSelectionAsTheStudentWould_data()
     {
         QTest::addColumn<QString>("window");
@@ -987,6 +1006,7 @@ private slots:
         typeInto(selection->ui().grdDate, 1, 1, typed);
         const QString runDate = company().RunDate;
         m_services->beep.count = 0;
+        m_services->messages.shown.clear();
 
         QMdiSubWindow* frame = m_form->registry().frameOf(name);
         frame->mdiArea()->setActiveSubWindow(frame);
@@ -995,7 +1015,8 @@ private slots:
         QCOMPARE(m_form->registry().isShown(windows::frmRepBut), !taken);
         QCOMPARE(company().RunDate, taken ? typed : runDate);
         if (!taken) {
-            QCOMPARE(m_services->beep.count, 1);
+            QCOMPARE(m_services->beep.count, 0);
+            QCOMPARE(m_services->messages.texts(), QStringList { DateRefused });
             SpreadGrid* date = selection->ui().grdDate;
             QCOMPARE(qobject_cast<QLineEdit*>(date->editorWidget())->text(), typed);
             QTRY_VERIFY(date->isAncestorOf(QApplication::focusWidget()));

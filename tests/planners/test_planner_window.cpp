@@ -845,6 +845,56 @@ private slots:
         QCOMPARE(run().ReportText[3], u"5000.00"_s);
     }
 
+    // A note's date that cannot be ("02/30/24", "13/01/24") or is not whole
+    // ("2/3") is taken as typed, by Tab, a click on a box or Report: nothing
+    // is said, the interest and the maturity value are figured, no maturity
+    // date is shown, and the report carries the date's text.
+    void aNoteDateThatIsNoDateIsTakenAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        for (const char* typed : { "02/30/24", "13/01/24", "2/3" }) {
+            for (const char* how : { "Tab", "click", "Report" })
+                QTest::addRow("%s, %s", typed, how) << QString::fromLatin1(typed) << QString::fromLatin1(how);
+        }
+    }
+    void aNoteDateThatIsNoDateIsTakenAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(ui.TabTools->setActiveTab(4));
+        ui.grdDate->setCellText(1, 1, u"03/31/24"_s);
+        type(ui.txtAmount, u"5000"_s);
+        type(ui.txtRate, u"9"_s);
+        type(ui.txtNumPer, u"90"_s);
+        QCOMPARE(ui.lblMatDate->text(), u"06/29/24"_s);
+        ui.grdDate->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+        if (how == u"Tab"_s)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (how == u"click"_s)
+            QTest::mouseClick(ui.txtRate, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(40);
+        QVERIFY2(m_services->messages.shown.isEmpty(), qPrintable(m_services->messages.texts().join(u'|')));
+        QCOMPARE(m_services->beep.count, 0);
+        QVERIFY(!ui.grdDate->isAncestorOf(QApplication::focusWidget()) || how == u"Report"_s);
+        QCOMPARE(ui.grdDate->cellText(1, 1), typed);
+        QCOMPARE(ui.lblMatDate->text(), QString());
+        QCOMPARE(ui.lblInterest->text(), u"112.50"_s);
+        QCOMPARE(ui.lblMatValue->text(), u"5112.50"_s);
+        if (how != u"Report"_s)
+            QTest::keyClick(ui.txtRate, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(run().ReportCode, 605);
+        QCOMPARE(run().ReportText[1], typed);
+        QCOMPARE(run().ReportText[2], QString());
+    }
+
     // The largest figures the pages accept or compute show whole, sign
     // included, in their boxes and results: a box or result the figure does
     // not fit widens to show it (also run at 150 %).
