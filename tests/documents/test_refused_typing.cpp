@@ -605,6 +605,7 @@ class TestRefusedTyping : public JournalWindowFixture
         Scene at;
         QPointer<QWidget> window;
         QPointer<QAbstractButton> close;
+        QPointer<QAbstractButton> cancel; // a document's Cancel, which drops it
         QPointer<QWidget> elsewhere; // a click there leaves the cell; none: another cell of its row
         QString words;
         QString question;
@@ -646,6 +647,7 @@ class TestRefusedTyping : public JournalWindowFixture
                 return {};
             s.window = w;
             s.close = w->documentPage(index)->ui().close;
+            s.cancel = w->documentPage(index)->ui().cancel;
             s.elsewhere = w->documentPage(index)->ui().terms;
             s.question = documentQuestion;
         } else if (kind == u"payroll's date"_s) {
@@ -678,7 +680,8 @@ class TestRefusedTyping : public JournalWindowFixture
             }
             s.window = w;
             s.close = page->ui().cmdCancel;
-            s.words = asset ? DateRefused + u'.' : u"Social security number must be entered in the format xxx-xx-xxxx."_s;
+            s.words
+                = asset ? DateRefused + u'.' : u"Social security number must be entered in the format xxx-xx-xxxx."_s;
             s.question = recordQuestion;
             s.yesCloses = false;
         } else if (kind == u"run date"_s) {
@@ -935,13 +938,14 @@ private slots:
         const QStringList dates { u"02/30/24"_s, u"2/3"_s, u"13/01/24"_s, u"00/10/24"_s };
         int turn = 0;
         for (const char* kind : { "journal date, new entry", "journal date, posted entry", "purchase order's date",
-                 "purchase invoice's date", "sales invoice's date", "payroll's date", "plant asset's date",
-                 "run date", "journal report's end date", "purchase order dates' start date",
-                 "employee's Soc. Sec. No." }) {
-            for (const char* road : { "Tab", "click", "command", "Close", "Exit" }) {
-                const QString typed = QLatin1String(kind).startsWith("employee"_L1)
-                    ? u"1234"_s
-                    : dates.at(turn++ % dates.size());
+                 "purchase invoice's date", "sales invoice's date", "payroll's date", "plant asset's date", "run date",
+                 "journal report's end date", "purchase order dates' start date", "employee's Soc. Sec. No." }) {
+            for (const char* road : { "Tab", "click", "command", "Close", "Exit", "Cancel" }) {
+                if (QLatin1String(road) == "Cancel"_L1 && !QLatin1String(kind).endsWith("invoice's date"_L1)
+                    && QLatin1String(kind) != "purchase order's date"_L1)
+                    continue; // a document's Cancel only
+                const QString typed
+                    = QLatin1String(kind).startsWith("employee"_L1) ? u"1234"_s : dates.at(turn++ % dates.size());
                 QTest::addRow("%s, %s, %s", kind, qPrintable(typed), road)
                     << QString::fromLatin1(kind) << typed << QString::fromLatin1(road);
             }
@@ -982,6 +986,8 @@ private slots:
             QTest::mouseClick(s.at.button, Qt::LeftButton);
         } else if (road == u"Close"_s) {
             QTest::mouseClick(s.close, Qt::LeftButton);
+        } else if (road == u"Cancel"_s) {
+            QTest::mouseClick(s.cancel, Qt::LeftButton);
         } else {
             m_form->action(controls::MainForm::itmExit)->trigger();
         }
@@ -990,6 +996,14 @@ private slots:
         QCOMPARE(m_services->beep.count, 0);
         QCOMPARE(stored(), before);
         const QStringList said = m_services->messages.texts();
+        if (road == u"Cancel"_s) {
+            // The document dropped, the refused text with it, nothing said.
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(u'|')));
+            QVERIFY(m_form->registry().isShown(name));
+            QVERIFY(!g->isEditing() || qobject_cast<QLineEdit*>(g->editorWidget())->displayText() != shown);
+            QVERIFY(g->cellText(s.at.column, s.at.row) != shown);
+            return;
+        }
         if (closing && (s.question.isEmpty() || s.yesCloses)) {
             // Not stopped: asked about as typed work, and Yes let it go.
             QVERIFY2(said == (s.question.isEmpty() ? QStringList() : QStringList { s.question }),
