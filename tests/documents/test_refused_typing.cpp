@@ -610,6 +610,8 @@ class TestRefusedTyping : public JournalWindowFixture
         QString words;
         QString question;
         bool yesCloses = true;
+        // Something else typed there is still asked about once the text is put back.
+        bool moreTyped = true;
     };
 
     Spot spot(const QString& kind)
@@ -636,6 +638,7 @@ class TestRefusedTyping : public JournalWindowFixture
             s.close = w->ui().pages[GeneralIndex].cmdClose;
             s.question = posted ? QString(journaltext::PostChanges) : QString(journaltext::CloseUnposted);
             s.yesCloses = !posted;
+            s.moreTyped = false; // the date alone, on its entry's row
         } else if (kind.endsWith(u"'s date"_s) && !kind.startsWith(u"payroll"_s)
             && !kind.startsWith(u"plant asset"_s)) {
             const int index = kind.startsWith(u"sales"_s) ? SalesInvoicePageIndex
@@ -1026,6 +1029,16 @@ private slots:
         key(Qt::Key_Escape);
         QCOMPARE(g->cellText(s.at.column, s.at.row), kept);
         QCOMPARE(m_services->messages.texts().size(), said.size());
+
+        // Closing then asks about what else was typed, and nothing about the value put back.
+        m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(s.close, Qt::LeftButton);
+        QApplication::processEvents();
+        const bool asks = s.moreTyped && !s.question.isEmpty();
+        QCOMPARE(m_services->messages.texts(), asks ? QStringList { s.question } : QStringList());
+        QCOMPARE(stored(), before);
     }
 
     // A digit, sign or point a number cell or box cannot take (a minus where
