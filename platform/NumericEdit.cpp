@@ -152,7 +152,8 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
             const int selectionStart = this->selectionStart();
             const int selectionLength = static_cast<int>(selectedText().size());
             const QPointer<NumericEdit> self(this);
-            showMessage(refusalCaption(), numberRefusedMessage(rule), MsgIcon::Warning, MsgButtons::Ok);
+            const QString words = m_refusalWords ? m_refusalWords() : numberRefusedMessage(rule);
+            showMessage(refusalCaption(), words, MsgIcon::Warning, MsgButtons::Ok);
             if (!self)
                 return;
             if (!hasFocus())

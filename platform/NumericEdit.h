@@ -20,6 +20,7 @@
 #include "data/Money.h"
 
 #include <QLineEdit>
+#include <functional>
 
 namespace corvana
 {
@@ -50,6 +51,9 @@ public:
     // check, which says which limits it breaks before a command reads it.
     void setRangeKeptOnLeave(bool keep) { m_rangeKeptOnLeave = keep; }
     bool rangeKeptOnLeave() const { return m_rangeKeptOnLeave; }
+    // What a key the box cannot take says, where the window words its
+    // limits itself (by default the range, as a number cell words it).
+    void setRefusalWords(std::function<QString()> words) { m_refusalWords = std::move(words); }
 
     // The value; a blank box gives 0. A program's value is shown in the box's
     // places as it is (the range binds the user's typing).
@@ -87,6 +91,7 @@ private:
     Money m_maximum = Money::fromCents(999999999999);
     bool m_allowBlank = true;
     bool m_rangeKeptOnLeave = true;
+    std::function<QString()> m_refusalWords;
 };
 
 } // namespace corvana

@@ -228,8 +228,13 @@ QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec)
             box->setDecimals(2);
         box->setRange(Money::fromUnits(spec.minimum), Money::fromUnits(spec.maximum));
         box->setAllowBlank(false);
-        // The window says which limits a value breaks, before a command reads it.
+        // The window says which limits a value breaks, before a command reads
+        // it, and a key past them says so in the same words.
         box->setRangeKeptOnLeave(false);
+        box->setRefusalWords([this, box] {
+            const QLabel* caption = captionOf(box);
+            return plannerLimitText(caption ? caption->text() : QString(), box->minimum(), box->maximum());
+        });
         if (whole)
             box->setValue(Money::fromUnits(QByteArray(spec.initial).toLongLong()));
         else

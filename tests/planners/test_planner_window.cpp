@@ -845,6 +845,41 @@ private slots:
         QCOMPARE(run().ReportText[3], u"5000.00"_s);
     }
 
+    // A key that would take a box past its limits (a third digit of the
+    // yield, a minus in the months) is refused in the words the page gives
+    // those limits as the box is left, the text as it stood kept.
+    void aKeyPastABoxsLimitsSaysThem_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("yield") << 0 << u"txtColYield"_s << u"150"_s << u"15"_s
+                               << u"Annual Yield (Percent) must be from 0 to 25."_s;
+        QTest::newRow("months, a minus") << 1 << u"txtSavMonths"_s << u"-"_s << u"1"_s
+                                         << u"Number of Months must be from 1 to 999."_s;
+    }
+    void aKeyPastABoxsLimitsSaysThem()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, said);
+        frmTools* w = open();
+        QVERIFY(w->ui().TabTools->setActiveTab(page));
+        auto* edit = w->page(page)->findChild<NumericEdit*>(box);
+        QVERIFY(edit);
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+        type(edit, typed);
+        QCOMPARE(m_services->messages.texts(), QStringList { said });
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+
     // A note's date that cannot be ("02/30/24", "13/01/24") or is not whole
     // ("2/3") is taken as typed, by Tab, a click on a box or Report: nothing
     // is said, the interest and the maturity value are figured, no maturity
