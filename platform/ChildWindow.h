@@ -86,20 +86,18 @@ inline Qt::WindowFlags asFixedDialog(Qt::WindowFlags flags)
     return (flags & ~Qt::WindowMinMaxButtonsHint) | Qt::MSWindowsFixedSizeDialogHint;
 }
 
-// While a command of the program closes a window whatever it holds (it has
-// asked the windows that ask first, or the window records nothing as it
-// goes): the window does not end the edits typed in its grids first.
-class CommandClosing
+// A mark the program sets on a window for as long as it closes it one way.
+template <typename Way> class ClosingWay
 {
 public:
-    explicit CommandClosing(const QWidget* window)
+    explicit ClosingWay(const QWidget* window)
         : m_window(window)
     {
         windows().append(window);
     }
-    ~CommandClosing() { windows().removeOne(m_window); }
-    CommandClosing(const CommandClosing&) = delete;
-    CommandClosing& operator=(const CommandClosing&) = delete;
+    ~ClosingWay() { windows().removeOne(m_window); }
+    ClosingWay(const ClosingWay&) = delete;
+    ClosingWay& operator=(const ClosingWay&) = delete;
     static bool closes(const QWidget* window) { return windows().contains(window); }
 
 private:
@@ -110,33 +108,18 @@ private:
     }
     const QWidget* m_window;
 };
+
+// While a command of the program closes a window whatever it holds (it has
+// asked the windows that ask first, or the window records nothing as it
+// goes): the window does not end the edits typed in its grids first.
+using CommandClosing = ClosingWay<struct ByCommand>;
 
 // While the program closes a window because the student went on elsewhere
 // (another window's activation or page closes it, a period-end command
 // needs it closed), not by a closing command: what is being typed ends as
 // leaving its cell would (endEditsIn), so a text a cell refuses is said
 // once and keeps the window.
-class ClosedAsLeft
-{
-public:
-    explicit ClosedAsLeft(const QWidget* window)
-        : m_window(window)
-    {
-        windows().append(window);
-    }
-    ~ClosedAsLeft() { windows().removeOne(m_window); }
-    ClosedAsLeft(const ClosedAsLeft&) = delete;
-    ClosedAsLeft& operator=(const ClosedAsLeft&) = delete;
-    static bool closes(const QWidget* window) { return windows().contains(window); }
-
-private:
-    static QList<const QWidget*>& windows()
-    {
-        static QList<const QWidget*> closing;
-        return closing;
-    }
-    const QWidget* m_window;
-};
+using ClosedAsLeft = ClosingWay<struct AsLeft>;
 
 template <typename Widget> class WindowBase : public Widget
 {

@@ -82,18 +82,24 @@ void SpreadGrid::sayRefused()
     }
     if (m_sayingRefusal)
         return;
+    // Back in the cell with what was typed, from its first character on.
+    if (sayInCell(message))
+        selectKeptText();
+}
+
+bool SpreadGrid::sayInCell(const QString& message)
+{
     QPointer<SpreadGrid> self(this);
     m_sayingRefusal = true;
     showMessage(refusalCaption(), message, MsgIcon::Warning, MsgButtons::Ok);
     if (!self)
-        return;
+        return false;
     m_sayingRefusal = false;
     if (!m_session.open || !m_session.editor)
-        return;
-    // Back in the cell with what was typed, from its first character on.
+        return false;
     if (!m_session.editor->hasFocus())
         focusEditor(Qt::OtherFocusReason);
-    selectKeptText();
+    return true;
 }
 
 void SpreadGrid::refuseKey(int keyAscii)
@@ -108,16 +114,8 @@ void SpreadGrid::refuseKey(int keyAscii)
     }
     QLineEdit* line = lineEditOf(m_session.editor);
     const CaretPlace place = line ? caretPlaceOf(line) : CaretPlace {};
-    QPointer<SpreadGrid> self(this);
-    m_sayingRefusal = true;
-    showMessage(refusalCaption(), numberRefusedMessage(numberRuleOf(f)), MsgIcon::Warning, MsgButtons::Ok);
-    if (!self)
+    if (!sayInCell(numberRefusedMessage(numberRuleOf(f))))
         return;
-    m_sayingRefusal = false;
-    if (!m_session.open || !m_session.editor)
-        return;
-    if (!m_session.editor->hasFocus())
-        focusEditor(Qt::OtherFocusReason);
     if (QLineEdit* kept = lineEditOf(m_session.editor)) {
         placeCaret(kept, place);
         m_session.left = place;

@@ -512,6 +512,9 @@ private:
     // A key the cell being edited cannot take: a digit, sign or point in a
     // number cell says why, anything else beeps.
     void refuseKey(int keyAscii);
+    // Says why in a message box, the edit kept; true when the cell being
+    // edited then has the keys again.
+    bool sayInCell(const QString& message);
     // A refused text kept in its cell stands selected, so that what is typed next replaces it.
     void selectKeptText();
     // Escape in a cell whose committed text a handler refused: the value before it comes back.

@@ -6,7 +6,8 @@
 # double-clicking the title bar while keying), key an amount, cancel Find
 # (typing goes on in the cell) and close the journal minimised (its
 # question is asked), key a purchase order (List answered No: typing goes on
-# in the cell). After each step it
+# in the cell), and type dates the cells refuse: said once, kept selected,
+# put back by Escape, no closing road held by them. After each step it
 # checks the work window in front, its state and place, and the control with
 # the focus (read from the program's desktop trace, CORVANA_DESKTOP_TRACE), and
 # the desktop's active window (xdotool).
@@ -400,15 +401,21 @@ click_third_frame_button() {
   sleep 0.5
 }
 
-lent_keys_at_scale() {
-  trace=$work/trace-lent-$scale.txt
+# Starts the program afresh on a copy of the fixture, its trace and log named
+# by the given word, and waits for its main window.
+start_again() {
+  trace=$work/trace-$1-$scale.txt
   : >"$trace"
-  local data=$work/harbor-lent-$scale.qz4
+  local data=$work/harbor-$1-$scale.qz4
   cp "$fixture" "$data"
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale CORVANA_DESKTOP_TRACE=$trace \
-    ASAN_OPTIONS=detect_leaks=0 "$bin/corvana" "$data" >"$work/corvana-lent-$scale.log" 2>&1 &
+    ASAN_OPTIONS=detect_leaks=0 "$bin/corvana" "$data" >"$work/corvana-$1-$scale.log" 2>&1 &
   app=$!
   timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Corvana' windowactivate --sync >/dev/null 2>&1
+}
+
+lent_keys_at_scale() {
+  start_again lent
   expect "started again" 'front=' || return
   local row open access box text select way next result window what
   for row in "${lent_keys_cases[@]}"; do
@@ -440,6 +447,86 @@ lent_keys_at_scale() {
   app=""
 }
 
+# ---- A text a cell refuses ---------------------------------------------------
+# An impossible or half-typed date in the journal's new entry, then Tab or
+# Post: the words are said once, the text stays selected (the next key
+# replaces it) and Escape puts back the cell's date. The close box, Close All
+# Windows and Exit are not held by such a text: the journal's own question is
+# asked (No gives the edit back as typed, Yes closes). The same on the
+# purchase order's date with its OK, Tab and Close.
+refused_date_said='modal=QMessageBox ask=The_date_must_be_valid_and_must_be_in_the_format_mm/dd/yy '
+unposted_asked='modal=QMessageBox ask=The_entry_being_keyed_has_not_been_posted.__Close_anyway\?'
+
+# The last trace line shows no message box a second after the one answered.
+said_once() {
+  sleep 1
+  line=$(tail -n 1 "$trace")
+  [[ $line != *modal=* ]]
+}
+
+refused_texts_at_scale() {
+  start_again refused
+  expect "started for refused texts" 'front=' || return
+  keys ctrl+j
+  expect "journal for a refused date" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial cell=1,' || return
+  local cell
+  cell=$(field cell)
+  typed "02/30/24"
+  keys Tab
+  expect "an impossible date and Tab: the date's words" "$refused_date_said" || return
+  keys Return
+  expect "the date kept in its cell" "focus=frmTrans/grdSpecial cell=$cell edit=02/30/24 " || return
+  check "said once" said_once
+  typed "0"
+  expect "the kept date was selected: the next key replaces it" "cell=$cell edit=0 " || return
+  keys Escape
+  expect "Escape puts back the cell's date" "cell=$cell edit=[0-9]{2}/[0-9]{2}/[0-9]{2} " || return
+  typed "2/3"
+  keys alt+o
+  expect "a half-typed date and Post: the date's words" "$refused_date_said" || return
+  keys Return
+  expect "the half-typed date kept" "focus=frmTrans/grdSpecial cell=$cell edit=2/3 " || return
+  check "said once" said_once
+  click_frame_button 0.67
+  expect "the close box not held: the journal asks" "$unposted_asked" || return
+  keys n
+  expect "No gives the edit back as typed" "focus=frmTrans/grdSpecial cell=$cell edit=2/3 " || return
+  keys alt+w c
+  expect "Close All Windows not held: the journal asks" "$unposted_asked" || return
+  keys y
+  expect "Yes closes the journal" 'front=- ' || return
+  keys ctrl+j
+  expect "journal again" 'front=frmTrans state=normal' "focus=frmTrans/grdSpecial cell=$cell " || return
+  typed "13/01/24"
+  keys alt+f x
+  expect "Exit not held: the journal asks" "$unposted_asked" || return
+  keys n
+  expect "No keeps the program and the text" "focus=frmTrans/grdSpecial cell=$cell edit=13/01/24 " || return
+  keys Escape Escape
+  expect "the date put back, the journal closed asking nothing" 'front=- ' || return
+
+  keys alt+a a
+  expect "other activities for a refused date" 'front=frmOTrans state=normal' || return
+  keys alt+e Tab Tab
+  expect "the purchase order's date" 'focus=frmOTrans/grdDatePO cell=1,1 ' || return
+  typed "00/10/24"
+  keys alt+o
+  expect "an impossible date and OK: the date's words" "$refused_date_said" || return
+  keys Return Tab
+  expect "Tab: the date's words again" "$refused_date_said" || return
+  keys Return
+  expect "the date kept" 'focus=frmOTrans/grdDatePO cell=1,1 edit=00/10/24 ' || return
+  check "said once" said_once
+  keys alt+c
+  expect "Close not held: the page asks" \
+    'modal=QMessageBox ask=The_document_being_keyed_has_not_been_recorded.__Close_anyway\?' || return
+  keys y
+  expect "Yes closes other activities" 'front=- ' || return
+  kill "$app" 2>/dev/null
+  wait "$app" 2>/dev/null
+  app=""
+}
+
 for s in $scales; do
   run_at_scale "$s"
   if [ -n "$app" ]; then
@@ -448,6 +535,7 @@ for s in $scales; do
     app=""
   fi
   lent_keys_at_scale
+  refused_texts_at_scale
 done
 
 if [ "$failures" -gt 0 ]; then
