@@ -156,6 +156,18 @@ private:
 
     static QString shown(const NumericEdit* box) { return box->text().trimmed(); }
 
+    // The notes page: 5000.00 at 9 % for 90 days from 03/31/24, maturing on 06/29/24.
+    static bool noteOf90Days(const PlannerUi& ui)
+    {
+        if (!ui.TabTools->setActiveTab(4))
+            return false;
+        ui.grdDate->setCellText(1, 1, u"03/31/24"_s);
+        type(ui.txtAmount, u"5000"_s);
+        type(ui.txtRate, u"9"_s);
+        type(ui.txtNumPer, u"90"_s);
+        return ui.lblMatDate->text() == u"06/29/24"_s;
+    }
+
     // The savings page's beginning balance, yield, months and contribution, typed.
     static void typeSavings(const PlannerUi& ui, const std::array<QString, 4>& texts)
     {
@@ -825,14 +837,8 @@ private slots:
     // value (the principal) are.
     void aNoteWithoutATimeShowsNoMaturityDate()
     {
-        frmTools* w = open();
-        const PlannerUi ui(w);
-        QVERIFY(ui.TabTools->setActiveTab(4));
-        ui.grdDate->setCellText(1, 1, u"03/31/24"_s);
-        type(ui.txtAmount, u"5000"_s);
-        type(ui.txtRate, u"9"_s);
-        type(ui.txtNumPer, u"90"_s);
-        QCOMPARE(ui.lblMatDate->text(), u"06/29/24"_s);
+        const PlannerUi ui(open());
+        QVERIFY(noteOf90Days(ui));
         type(ui.txtNumPer, u"0"_s);
         QCOMPARE(ui.lblMatDate->text(), QString());
         QCOMPARE(ui.lblInterest->text(), QString());
@@ -897,14 +903,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, how);
-        frmTools* w = open();
-        const PlannerUi ui(w);
-        QVERIFY(ui.TabTools->setActiveTab(4));
-        ui.grdDate->setCellText(1, 1, u"03/31/24"_s);
-        type(ui.txtAmount, u"5000"_s);
-        type(ui.txtRate, u"9"_s);
-        type(ui.txtNumPer, u"90"_s);
-        QCOMPARE(ui.lblMatDate->text(), u"06/29/24"_s);
+        const PlannerUi ui(open());
+        QVERIFY(noteOf90Days(ui));
         ui.grdDate->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(QApplication::focusWidget(), typed);
         m_services->messages.shown.clear();
