@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "data/FixedText.h"
 #include "data/PrintFontHelp.h"
+#include "platform/CommandStart.h"
 #include "platform/FocusLoan.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
@@ -223,6 +224,8 @@ void DocumentPage::build()
     d.help = named<QPushButton>(page, names[2], QStringLiteral("&Help"));
     d.close = named<QPushButton>(page, names[3], sales ? QStringLiteral("Clo&se") : QStringLiteral("&Close"));
     d.cancel = named<QPushButton>(page, names[4], QStringLiteral("Cancel"));
+    // Cancel drops the document being keyed, as Close does.
+    closesWindow(d.cancel);
     d.chart = named<QPushButton>(
         page, names[5], sales ? QStringLiteral("Chart of Accounts") : QStringLiteral("Chart of &Accounts"));
     if (purchaseInvoice)

@@ -35,6 +35,7 @@ struct MaintenanceColumn {
     QString mask {}; // Masked: "9" for a digit
     QStringList items {}; // List: the drop-down list
     int stored = 0; // the width of the field behind a text column: no cell takes more
+    QString refusal {}; // Date, Masked: what a cell says of a text it refuses (empty: the grid's words)
 };
 
 // A stored record's cells that are stored straight from the grid as they

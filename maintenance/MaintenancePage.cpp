@@ -50,8 +50,11 @@ CellFormat cellFormatOf(const MaintenanceColumn& column)
 {
     const Qt::Alignment centred = Qt::AlignHCenter;
     switch (column.cells) {
-    case MaintenanceCells::Date:
-        return CellFormat::date();
+    case MaintenanceCells::Date: {
+        CellFormat date = CellFormat::date();
+        date.refusal = column.refusal;
+        return date;
+    }
     case MaintenanceCells::Amount:
         return column.centred
             ? CellFormat::decimal(2, Money::fromCents(column.minimum), Money::fromCents(column.maximum), centred)
@@ -59,8 +62,11 @@ CellFormat cellFormatOf(const MaintenanceColumn& column)
     case MaintenanceCells::Whole:
         return column.centred ? CellFormat::integer(column.minimum, column.maximum, centred)
                               : CellFormat::integer(column.minimum, column.maximum);
-    case MaintenanceCells::Masked:
-        return CellFormat::masked(column.mask);
+    case MaintenanceCells::Masked: {
+        CellFormat masked = CellFormat::masked(column.mask);
+        masked.refusal = column.refusal;
+        return masked;
+    }
     case MaintenanceCells::List:
         return CellFormat::list(column.items);
     case MaintenanceCells::Text:

@@ -5,6 +5,7 @@
 #include "maintenance/DeletingRules.h"
 #include "maintenance/GridEditing.h"
 #include "maintenance/MaintenancePage.h"
+#include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "platform/WaitCursor.h"
 #include "shell/Shell.h"
@@ -309,9 +310,13 @@ void frmAcctMaint::markChanged(int tab, int row)
     m_state.ChangedTab = tab;
 }
 
-void frmAcctMaint::gridChange(int tab, int, int row)
+void frmAcctMaint::gridChange(int tab, int column, int row)
 {
     m_markBeforeChange = { m_state.ChangedRow, m_state.ChangedTab };
+    // A text the cell refuses, kept as typed as the window closes: Escape
+    // there puts back the value before it, and the row's mark before it.
+    if (page(tab)->ui().grid->holdsRefusedText(column, row))
+        m_markBeforeRefusal = m_markBeforeChange;
     if (page(tab)->kind().marksChangedRows)
         markChanged(tab, row);
 }
@@ -509,6 +514,10 @@ bool frmAcctMaint::offerToRecord(int tab, int row)
     if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
         != MsgAnswer::Yes)
         return true;
+    // A text a cell refuses, kept there as typed as the window closes, is no
+    // value to record: it is said, the cursor back in its cell.
+    if (!page(tab)->commitEdit())
+        return false;
     const RecordOutcome outcome = recordRow(tab, row);
     if (outcome.message.isEmpty())
         return true;

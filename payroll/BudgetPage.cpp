@@ -176,29 +176,33 @@ void BudgetPage::cmdBudOk_Click()
     m_window.unload();
 }
 
-void BudgetPage::askToRecord()
+bool BudgetPage::askToRecord()
 {
     // Only the page shown holds typed amounts: leaving it asked already.
     if (m_window.currentPage() != BudgetPageIndex || m_ui.grdBudget->isHidden()
         || !budgetsDiffer(m_budget, shownAmounts()))
-        return;
+        return true;
     m_window.showForQuestion(BudgetPageIndex);
     // No leaves them to go with the page: showing it again builds it afresh.
     if (m_shell.message(QStringLiteral("Record changes?"), MsgIcon::Question, MsgButtons::YesNoMustAnswer)
-        == MsgAnswer::Yes)
-        recordShownBudgets();
+        != MsgAnswer::Yes)
+        return true;
+    // An amount a cell refuses, kept there as typed as the window closes, is
+    // no budget: it is said, and the page stays with it.
+    if (!m_ui.grdBudget->commitEdit())
+        return false;
+    recordShownBudgets();
+    return true;
 }
 
 bool BudgetPage::mayLeave()
 {
-    askToRecord();
-    return true;
+    return askToRecord();
 }
 
 bool BudgetPage::closing()
 {
-    askToRecord();
-    return true;
+    return askToRecord();
 }
 
 } // namespace corvana

@@ -51,8 +51,9 @@ private:
     QList<Money> shownAmounts() const;
     // OK's recording: the grid's amounts become the budgets.
     void recordShownBudgets();
-    // The question, when the page shown holds amounts not recorded.
-    void askToRecord();
+    // The question, when the page shown holds amounts not recorded; false
+    // when Yes cannot record them (a text a cell refuses, said there).
+    bool askToRecord();
     void txtFirstGotFocus();
 
     OtherActivitiesHost& m_window;

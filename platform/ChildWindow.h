@@ -16,12 +16,14 @@
 // - the question before closing: a window that asks ("Record changes?")
 //   overrides queryUnload() and registers as asking on close (WindowSpec).
 //   Before it asks, whoever closes it, the edits being typed in its grids end
-//   as leaving their cells would (endEditsIn): a text a cell takes counts as
-//   a change, and one it refuses keeps the window open with the text and the
-//   keys in the cell, shown or minimised. Only a command that closes the
-//   window whatever it holds (CommandClosing) skips that. A question answered
-//   so that the window stays gives the cell its edit back, text and caret as
-//   they were (reopenEndedEditsIn).
+//   as leaving their cells would (endEditsForClosing): a text a cell takes
+//   counts as a change, and so does one it refuses, kept as typed, so that
+//   the window's question asks about it and its Yes drops it; closed because
+//   the student went elsewhere (ClosedAsLeft), a refused text is said and
+//   keeps it. Only a command that closes the window whatever it holds
+//   (CommandClosing) skips that. A
+//   question answered so that the window stays gives the cell its edit
+//   back, text and caret as they were (reopenEndedEditsIn).
 //
 // A window keeps its controls in one struct (m_ui, reached by tests through
 // ui()), names them from core/Names.h and lays them out with Qt layouts sized
@@ -84,20 +86,18 @@ inline Qt::WindowFlags asFixedDialog(Qt::WindowFlags flags)
     return (flags & ~Qt::WindowMinMaxButtonsHint) | Qt::MSWindowsFixedSizeDialogHint;
 }
 
-// While a command of the program closes a window whatever it holds (it has
-// asked the windows that ask first, or the window records nothing as it
-// goes): the window does not end the edits typed in its grids first.
-class CommandClosing
+// A mark the program sets on a window for as long as it closes it one way.
+template <typename Way> class ClosingWay
 {
 public:
-    explicit CommandClosing(const QWidget* window)
+    explicit ClosingWay(const QWidget* window)
         : m_window(window)
     {
         windows().append(window);
     }
-    ~CommandClosing() { windows().removeOne(m_window); }
-    CommandClosing(const CommandClosing&) = delete;
-    CommandClosing& operator=(const CommandClosing&) = delete;
+    ~ClosingWay() { windows().removeOne(m_window); }
+    ClosingWay(const ClosingWay&) = delete;
+    ClosingWay& operator=(const ClosingWay&) = delete;
     static bool closes(const QWidget* window) { return windows().contains(window); }
 
 private:
@@ -108,6 +108,18 @@ private:
     }
     const QWidget* m_window;
 };
+
+// While a command of the program closes a window whatever it holds (it has
+// asked the windows that ask first, or the window records nothing as it
+// goes): the window does not end the edits typed in its grids first.
+using CommandClosing = ClosingWay<struct ByCommand>;
+
+// While the program closes a window because the student went on elsewhere
+// (another window's activation or page closes it, a period-end command
+// needs it closed), not by a closing command: what is being typed ends as
+// leaving its cell would (endEditsIn), so a text a cell refuses is said
+// once and keeps the window.
+using ClosedAsLeft = ClosingWay<struct AsLeft>;
 
 template <typename Widget> class WindowBase : public Widget
 {
@@ -129,7 +141,13 @@ public:
     }
 
     void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
-    void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
+    // The cancel button closes the window or drops its work: a text a cell
+    // refuses does not stop it (closesWindow).
+    void setCancelButton(QAbstractButton* button)
+    {
+        m_cancelButton = button;
+        closesWindow(button);
+    }
     QAbstractButton* defaultButton() const { return m_defaultButton; }
     QAbstractButton* cancelButton() const { return m_cancelButton; }
 
@@ -185,7 +203,9 @@ protected:
 
     void closeEvent(QCloseEvent* event) override
     {
-        if (!CommandClosing::closes(this) && !endEditsIn(this)) {
+        const bool edited = CommandClosing::closes(this)
+            || (ClosedAsLeft::closes(this) ? endEditsIn(this) : endEditsForClosing(this));
+        if (!edited) {
             event->ignore();
             return;
         }

@@ -18,6 +18,7 @@ namespace
 {
 
 constexpr const char* StartsCommands = "corvanaStartsCommands";
+constexpr const char* ClosesWindow = "corvanaClosesWindow";
 
 // The window of the window base a button stands in; nullptr for a message
 // box's or a platform dialog's buttons.
@@ -43,7 +44,9 @@ bool actsOnNothingHeld(const QAbstractButton* button)
 bool buttonMayStart(QAbstractButton* button)
 {
     QWidget* window = commandWindowOf(button);
-    return !window || actsOnNothingHeld(button) || endEditsIn(window);
+    if (!window || actsOnNothingHeld(button))
+        return true;
+    return button->property(ClosesWindow).toBool() ? endEditsForClosing(window) : endEditsIn(window);
 }
 
 // The presses Qt turns into a click of the button: a release of the mouse
@@ -117,6 +120,12 @@ void startCommandsThere(QWidget* window)
         watch = new CommandWatch(qApp);
         qApp->installEventFilter(watch);
     }
+}
+
+void closesWindow(QAbstractButton* button)
+{
+    if (button)
+        button->setProperty(ClosesWindow, true);
 }
 
 bool pressButton(QAbstractButton* button)

@@ -286,12 +286,50 @@ QString yearRefusedMessage()
     return QStringLiteral("Dates must fall in the years %1 to %2.").arg(FirstTwoDigitYear).arg(LastTwoDigitYear);
 }
 
+QString invalidDateMessage()
+{
+    return QStringLiteral("The date must be valid and must be in the format mm/dd/yy");
+}
+
+QString maskRefusedMessage(const QString& mask)
+{
+    QString form = mask;
+    form.replace(u'9', u'x');
+    return QStringLiteral("The entry must be keyed in the format %1.").arg(form);
+}
+
 QString numberRefusedMessage(const NumberRule& rule)
 {
     const int places = qBound(0, rule.decimals, 4);
     return (places == 0 ? QStringLiteral("Whole numbers must fall between %1 and %2.")
                         : QStringLiteral("Numbers must fall between %1 and %2."))
         .arg(rule.minimum.toString(places), rule.maximum.toString(places));
+}
+
+bool refusedNumberKeySaysWhy(QChar typed)
+{
+    return isDigit(typed) || typed == u'-' || typed == u'.';
+}
+
+namespace
+{
+
+QString& captionOfRefusals()
+{
+    static QString caption;
+    return caption;
+}
+
+} // namespace
+
+void setRefusalCaption(const QString& caption)
+{
+    captionOfRefusals() = caption;
+}
+
+QString refusalCaption()
+{
+    return captionOfRefusals();
 }
 
 QDate dateOfDisplay(QStringView text, const QString& separator)

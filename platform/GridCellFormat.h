@@ -29,6 +29,12 @@ struct CellFormat {
     QStringList items; // List: the entries of the drop-down list
     bool listEditable = false; // List: the cell also takes typed text
     QString caption; // Button: the button's text (the cell's own text when empty)
+    // Date, Masked: what the cell says when it refuses a text its type does
+    // not take (empty: its type's own words).
+    QString refusal;
+    // Date: a text that is no date is kept as typed, for the window to read
+    // as no date, instead of being refused.
+    bool keepsAnyText = false;
 
     static CellFormat text(int maxLength = 0, Qt::Alignment alignment = Qt::AlignLeft);
     static CellFormat date(Qt::Alignment alignment = Qt::AlignLeft);
@@ -93,8 +99,22 @@ std::optional<QString> normalizeDate(QStringView text, const QString& separator)
 bool dateYearOutOfRange(QStringView text, const QString& separator);
 // What a date cell says when it refuses a year.
 QString yearRefusedMessage();
+// What a date cell says when it refuses a date that cannot be or is not
+// whole, unless its format gives its own words.
+QString invalidDateMessage();
+// What a masked cell says when it refuses a text that does not fill its
+// mask, unless its format gives its own words.
+QString maskRefusedMessage(const QString& mask);
 // What a number cell says when it refuses what was typed or pasted there.
 QString numberRefusedMessage(const NumberRule& rule);
+// Whether a character refused in a number cell or box is said with the
+// number's words (a digit, a sign or a point, which a number could hold);
+// any other character only beeps.
+bool refusedNumberKeySaysWhy(QChar typed);
+// The caption of the message boxes in which the typed cells and the number
+// boxes say why they refuse (the program's title).
+void setRefusalCaption(const QString& caption);
+QString refusalCaption();
 // The calendar date a display date stands for (a two-digit year below 50 is
 // 20yy, else 19yy); an invalid QDate when it is none.
 QDate dateOfDisplay(QStringView text, const QString& separator);

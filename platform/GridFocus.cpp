@@ -89,6 +89,11 @@ bool endEditsIn(QWidget* scope)
     return eachShownGrid(scope, [](SpreadGrid* grid) { return grid->commitEdit(); });
 }
 
+bool endEditsForClosing(QWidget* scope)
+{
+    return eachShownGrid(scope, [](SpreadGrid* grid) { return grid->commitEditForClosing(); });
+}
+
 void reopenEndedEditsIn(QWidget* scope)
 {
     eachShownGrid(scope, [](SpreadGrid* grid) {

@@ -43,6 +43,14 @@ bool shownInItsWindow(const QWidget* widget);
 // left stays.
 bool endEditsIn(QWidget* scope);
 
+// The same before the window is closed or its work dropped (its Close or
+// Cancel, the close box, Close All Windows, Exit): a text a cell refuses
+// stops nothing and is said nowhere; it stays in its cell as typed work,
+// so that the window's own question asks about it
+// (SpreadGrid::commitEditForClosing). False only when a handler's refusal
+// keeps the window.
+bool endEditsForClosing(QWidget* scope);
+
 // What the edits were ended for did not happen (a closing's question was
 // answered so that the window stays): each cell inside scope whose edit a
 // command ended opens it again, its text and caret as the student left them

@@ -31,17 +31,21 @@ bool isDigitCode(int c)
     return c >= '0' && c <= '9';
 }
 
-QString& messageCaption()
+bool isNumberCell(const CellFormat& f)
 {
-    static QString caption;
-    return caption;
+    return f.type == CellType::Decimal || f.type == CellType::Integer;
+}
+
+NumberRule numberRuleOf(const CellFormat& f)
+{
+    return NumberRule { f.type == CellType::Integer ? 0 : f.decimals, f.minimum, f.maximum };
 }
 
 } // namespace
 
 void SpreadGrid::setMessageCaption(const QString& caption)
 {
-    messageCaption() = caption;
+    setRefusalCaption(caption);
 }
 
 QString SpreadGrid::refusalMessage() const
@@ -49,17 +53,21 @@ QString SpreadGrid::refusalMessage() const
     if (!m_session.open || !m_session.editor || !validCell(m_session.col, m_session.row))
         return {};
     const CellFormat& f = m_model->formatOf(m_session.col, m_session.row);
+    // Whatever a typed cell refuses it says why: a beep alone, which a
+    // muted laptop does not even give, leaves the student typing on in a
+    // cell that will not let him go.
+    if (committedText(editorText()))
+        return {};
     switch (f.type) {
     case CellType::Date:
-        return dateYearOutOfRange(editorText(), m_dateSeparator) ? yearRefusedMessage() : QString();
+        if (dateYearOutOfRange(editorText(), m_dateSeparator))
+            return yearRefusedMessage();
+        return f.refusal.isEmpty() ? invalidDateMessage() : f.refusal;
+    case CellType::Masked:
+        return f.refusal.isEmpty() ? maskRefusedMessage(f.mask) : f.refusal;
     case CellType::Decimal:
     case CellType::Integer:
-        // Whatever a number cell refuses (a value under its minimum, a text
-        // pasted there) it says so: a beep alone leaves the student typing
-        // on in a cell that will not let him go.
-        return committedText(editorText())
-            ? QString()
-            : numberRefusedMessage(NumberRule { f.type == CellType::Integer ? 0 : f.decimals, f.minimum, f.maximum });
+        return numberRefusedMessage(numberRuleOf(f));
     default:
         return {};
     }
@@ -74,24 +82,52 @@ void SpreadGrid::sayRefused()
     }
     if (m_sayingRefusal)
         return;
+    // Back in the cell with what was typed, from its first character on.
+    if (sayInCell(message))
+        selectKeptText();
+}
+
+bool SpreadGrid::sayInCell(const QString& message)
+{
     QPointer<SpreadGrid> self(this);
     m_sayingRefusal = true;
-    showMessage(messageCaption(), message, MsgIcon::Warning, MsgButtons::Ok);
+    showMessage(refusalCaption(), message, MsgIcon::Warning, MsgButtons::Ok);
     if (!self)
-        return;
+        return false;
     m_sayingRefusal = false;
     if (!m_session.open || !m_session.editor)
-        return;
-    // Back in the cell with what was typed, from its first character on.
+        return false;
     if (!m_session.editor->hasFocus())
         focusEditor(Qt::OtherFocusReason);
-    selectKeptText();
+    return true;
+}
+
+void SpreadGrid::refuseKey(int keyAscii)
+{
+    const CellFormat f = cellFormat(m_session.col, m_session.row);
+    // A digit, sign or point a number cell cannot take would change the
+    // number typed (a minus dropped, digits lost past its bound): it says
+    // why, and the text typed so far stays with its caret.
+    if (!isNumberCell(f) || !refusedNumberKeySaysWhy(QChar(keyAscii)) || m_sayingRefusal) {
+        beeper().beep();
+        return;
+    }
+    QLineEdit* line = lineEditOf(m_session.editor);
+    const CaretPlace place = line ? caretPlaceOf(line) : CaretPlace {};
+    if (!sayInCell(numberRefusedMessage(numberRuleOf(f))))
+        return;
+    if (QLineEdit* kept = lineEditOf(m_session.editor)) {
+        placeCaret(kept, place);
+        m_session.left = place;
+        m_session.reselect = false;
+    }
 }
 
 void SpreadGrid::selectKeptText()
 {
     if (QLineEdit* line = lineEditOf(m_session.editor)) {
-        const int length = static_cast<int>(line->text().size());
+        // A mask's blanks are part of what is shown and selected.
+        const int length = static_cast<int>(line->displayText().size());
         line->setSelection(length, -length);
         m_session.left = caretPlaceOf(line);
         m_session.reselect = false;
@@ -105,16 +141,24 @@ void SpreadGrid::setDateSeparator(const QString& separator)
 
 std::optional<QString> SpreadGrid::committedText(const QString& typed) const
 {
-    if (!validCell(m_session.col, m_session.row))
+    return committedTextOf(m_session.col, m_session.row, typed);
+}
+
+std::optional<QString> SpreadGrid::committedTextOf(int column, int row, const QString& typed) const
+{
+    if (!validCell(column, row))
         return std::nullopt;
-    const CellFormat& f = m_model->formatOf(m_session.col, m_session.row);
+    const CellFormat& f = m_model->formatOf(column, row);
     switch (f.type) {
     case CellType::Date:
-        return normalizeDate(typed, m_dateSeparator);
+        if (const auto date = normalizeDate(typed, m_dateSeparator))
+            return date;
+        if (f.keepsAnyText)
+            return typed;
+        return std::nullopt;
     case CellType::Decimal:
-        return normalizeNumber(typed, NumberRule { f.decimals, f.minimum, f.maximum });
     case CellType::Integer:
-        return normalizeNumber(typed, NumberRule { 0, f.minimum, f.maximum });
+        return normalizeNumber(typed, numberRuleOf(f));
     case CellType::Masked: {
         // A mask is all or nothing: every "9" a digit, or no digit at all.
         bool anyDigit = false;

@@ -6,6 +6,7 @@
 #include "platform/GridCellFormat.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -137,9 +138,32 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
             candidate.remove(pos, selectedText().size());
         }
         candidate.insert(pos, typed);
-        if (checkNumberTyping(candidate, NumberRule { decimals(), m_minimum, m_maximum }) == QValidator::Invalid) {
-            beeper().beep();
+        const NumberRule rule { decimals(), m_minimum, m_maximum };
+        if (checkNumberTyping(candidate, rule) == QValidator::Invalid) {
             event->accept();
+            // A digit, sign or point the box cannot take would change the
+            // number typed (a minus dropped, digits lost past the bound):
+            // it says why, the text typed so far kept as it stands.
+            if (!refusedNumberKeySaysWhy(typed[0])) {
+                beeper().beep();
+                return;
+            }
+            const int caret = cursorPosition();
+            const int selectionStart = this->selectionStart();
+            const int selectionLength = static_cast<int>(selectedText().size());
+            const QPointer<NumericEdit> self(this);
+            const QString words = m_refusalWords ? m_refusalWords() : numberRefusedMessage(rule);
+            showMessage(refusalCaption(), words, MsgIcon::Warning, MsgButtons::Ok);
+            if (!self)
+                return;
+            if (!hasFocus())
+                setFocus(Qt::OtherFocusReason);
+            if (selectionLength > 0 && caret == selectionStart)
+                setSelection(selectionStart + selectionLength, -selectionLength);
+            else if (selectionLength > 0)
+                setSelection(selectionStart, selectionLength);
+            else
+                setCursorPosition(caret);
             return;
         }
     }

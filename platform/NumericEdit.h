@@ -2,8 +2,9 @@
 // kept between a minimum and a maximum: the bank-reconciliation amounts and
 // the planners' inputs.
 //
-// Typing is checked key by key (a key no number of the box can take beeps and
-// is dropped); when the user leaves the box for another control of its window
+// Typing is checked key by key: a key no number of the box can take is
+// dropped, a digit, sign or point saying why (the box's range), any other
+// key with a beep; when the user leaves the box for another control of its window
 // its text is shown in its places and a value outside the range is brought to
 // the nearer bound with a beep, unless the window checks the range itself
 // (setRangeKeptOnLeave(false)), and lostFocus() follows. The focus only lent
@@ -19,6 +20,7 @@
 #include "data/Money.h"
 
 #include <QLineEdit>
+#include <functional>
 
 namespace corvana
 {
@@ -49,6 +51,9 @@ public:
     // check, which says which limits it breaks before a command reads it.
     void setRangeKeptOnLeave(bool keep) { m_rangeKeptOnLeave = keep; }
     bool rangeKeptOnLeave() const { return m_rangeKeptOnLeave; }
+    // What a key the box cannot take says, where the window words its
+    // limits itself (by default the range, as a number cell words it).
+    void setRefusalWords(std::function<QString()> words) { m_refusalWords = std::move(words); }
 
     // The value; a blank box gives 0. A program's value is shown in the box's
     // places as it is (the range binds the user's typing).
@@ -86,6 +91,7 @@ private:
     Money m_maximum = Money::fromCents(999999999999);
     bool m_allowBlank = true;
     bool m_rangeKeptOnLeave = true;
+    std::function<QString()> m_refusalWords;
 };
 
 } // namespace corvana

@@ -37,12 +37,12 @@
 // Order of a user's move from cell A to cell B (Tab, Shift+Tab, arrows, Enter,
 // a click):
 //   1. when A is being edited: its text is checked by its type; a refused text
-//      beeps and the cursor stays (nothing is raised; a date cell refusing a
-//      year, and a number cell refusing anything, say why in a message box
-//      instead of the beep, and keep what was typed, shown from its first
-//      character; a number cell takes a sign or point with no digit as
-//      blank); otherwise change(A) when the text changed, then
-//      editMode(A, 0, changed);
+//      is said once in a message box (a date that cannot be or is not whole,
+//      a year out of range, a mask not filled, a number out of range) and
+//      the cursor stays with what was typed, selected (nothing is raised; a
+//      number cell takes a sign or point with no digit as blank; a date
+//      cell that keeps any text takes one that is no date as typed);
+//      otherwise change(A) when the text changed, then editMode(A, 0, changed);
 //   2. leaveCell(A, B, cancel); cancel keeps A (edit mode resumes on A);
 //   3. the cursor moves to B; enterRow(B.row) when the row differs;
 //   4. editMode(B, 1) when the grid is in edit mode and B is editable (not
@@ -50,9 +50,9 @@
 // The focus leaving the grid for a control of its window (a click on a
 // button, its access key, Ctrl+Tab) keeps a refused text in the cell while
 // that press lasts: a command it starts ends the edit itself (commitEdit),
-// and otherwise, once the press is over, the cell gives its refusal (a year
-// or a number says why, any other text beeps) and takes the keys back, the
-// text kept.
+// and otherwise, once the press is over, the cell gives its refusal and
+// takes the keys back, the text kept. A command that closes the window
+// commits a refused text as typed instead (commitEditForClosing).
 // A handler of change, editMode 0 or leaveCell that refuses what the cell
 // holds as the focus leaves (refuseText) waits the same way.
 // Leaving never puts the earlier value back over a refused text; Escape in
@@ -65,9 +65,11 @@
 // the grid (the left cell being the active cell as the handler left it).
 // Typing a character first raises keyPress; when the key is not swallowed it
 // starts editing (editMode 1) with the cell emptied, so typing replaces the
-// text. "+", "=" and "-" in a date cell step the date (IncrementDate,
-// DecrementDate with dateSeparator()) and are swallowed unless a keyPress
-// handler swallowed them first. F4 or Alt+Down drops down a date cell's
+// text. A key the cell cannot take is dropped: a digit, sign or point in a
+// number cell says why (the number's range), any other key beeps. "+",
+// "=" and "-" in a date cell step the date (IncrementDate, DecrementDate
+// with dateSeparator()) and are swallowed unless a keyPress handler
+// swallowed them first. F4 or Alt+Down drops down a date cell's
 // calendar or a list cell's list; in the open calendar or list, Enter takes
 // the day or entry and Tab or Shift+Tab takes it and moves on as Tab does.
 // A key a window sends to the grid widget itself (the F4 of a Calendar
@@ -218,10 +220,23 @@ public:
     // For a command about to read the grid (Post, OK, Record): ends the edit in
     // progress as leaving the cell would. A text the cell takes is committed
     // (change, editMode 0); a text it refuses is refused as a move refuses it,
-    // once (a year out of range or a number says why, any other text beeps), and stays in
-    // the cell with the keys in it: the answer is then false, and the command
-    // reads nothing and records nothing.
+    // once, saying why, and stays in the cell with the keys in it: the answer
+    // is then false, and the command reads nothing and records nothing. So is
+    // a text a closing kept in a cell that refuses it (commitEditForClosing):
+    // the cursor goes back to it, its refusal said.
     bool commitEdit();
+    // For a command that closes the window or drops what it holds (its Close
+    // or Cancel, the close box, Close All Windows, Exit): ends the edit in
+    // progress as commitEdit does, but a text the cell refuses stops nothing
+    // and says nothing. It is committed as typed, a change like any other,
+    // so that the window's own question sees the typed work; Escape there
+    // puts back the value before it (as after refuseText), and a command
+    // that reads the grid refuses it until then (commitEdit). False only
+    // when a handler's refusal stops the closing.
+    bool commitEditForClosing();
+    // Whether the cell holds a text its type refuses, kept as typed by a
+    // closing (commitEditForClosing): no value a window may store.
+    bool holdsRefusedText(int column, int row) const;
     // For a handler of the student's commit of a cell (change, editMode 0)
     // or of his move from it (leaveCell) whose own check refuses what the
     // cell holds: sayWhy gives the warning, then the cursor goes back to the
@@ -312,8 +327,8 @@ public:
     // Cells those moves pass over as well, though not locked: cells a window
     // keeps from typing by its own keys (the key of a stored record).
     void setPassedCells(std::function<bool(int column, int row)> passed) { m_passedCells = std::move(passed); }
-    // The caption of the message a date or number cell gives when it
-    // refuses a text (the program's title), for every grid.
+    // The caption of the message a typed cell gives when it refuses a text
+    // (the program's title), for every grid and number box.
     static void setMessageCaption(const QString& caption);
     // The separator of date cells; a new grid takes the locale's (the same
     // one start-up reads into DateSeparator).
@@ -367,7 +382,8 @@ private:
     friend class gridinternal::GridView;
     friend class gridinternal::GridDelegate;
 
-    enum class EndReason { UserMove, Program, FocusLeft, Cancel };
+    // Closing: a text the cell refuses is committed as typed (commitEditForClosing).
+    enum class EndReason { UserMove, Program, FocusLeft, Cancel, Closing };
     enum class KeyResult { Consumed, ToEditor, PassOn };
     struct CaretPlace {
         int caret = 0;
@@ -451,7 +467,16 @@ private:
     bool editActiveCell();
     QString editorText() const;
     void setEditorText(const QString& text);
+    // What the cell being edited, or the cell given, takes of a typed text;
+    // nothing when it refuses it.
     std::optional<QString> committedText(const QString& typed) const;
+    std::optional<QString> committedTextOf(int column, int row, const QString& typed) const;
+    // Ends the edit being typed for a command (commitEdit, commitEditForClosing).
+    bool endEditFor(EndReason reason);
+    // A text a closing kept in a cell that refuses it, met by a command
+    // that reads the grid: the cursor goes back there and the refusal is
+    // said. False when the grid holds none.
+    bool sayKeptRefusal();
 
     // Called by the view and the editors.
     // fromEditor is the editor the key went to, or nullptr when it went to the view.
@@ -479,13 +504,19 @@ private:
     // cells when the grid moves past them; may lie outside the grid.
     QPoint tabTarget(int column, int row, bool forward) const;
     bool passedByMoves(int column, int row) const;
-    // What the cell being edited says when it refuses its text: a date
-    // cell's year out of range, anything a number cell refuses; empty when
-    // a beep says it.
+    // What the cell being edited says when it refuses its text: a date that
+    // cannot be, is not whole or has its year out of range, a mask not
+    // filled, anything a number cell refuses; empty when nothing is refused.
     QString refusalMessage() const;
     // The refusal of the text being edited: its message, once, the typed
     // text kept, or the beep.
     void sayRefused();
+    // A key the cell being edited cannot take: a digit, sign or point in a
+    // number cell says why, anything else beeps.
+    void refuseKey(int keyAscii);
+    // Says why in a message box, the edit kept; true when the cell being
+    // edited then has the keys again.
+    bool sayInCell(const QString& message);
     // A refused text kept in its cell stands selected, so that what is typed next replaces it.
     void selectKeptText();
     // Escape in a cell whose committed text a handler refused: the value before it comes back.

@@ -255,6 +255,13 @@ bool SpreadGrid::startSession(bool replace)
     m_session.editor = editor;
     const GridCell& cell = m_model->cell(c, r);
     m_session.baseline = cell.text;
+    // A text a closing kept, though the cell refuses it, is still the
+    // student's typing: leaving the cell judges it again, and Escape puts
+    // back the value before it.
+    if (holdsRefusedText(c, r)) {
+        m_session.userChanged = true;
+        refuseCommittedText(c, r);
+    }
     // Editors stay out of the Tab chain: Tab is the grid's. A list's own text
     // box sees the keys first, so it is watched too, and so is its drop-down
     // list, for Tab alone: other keys there choose an entry.
@@ -332,6 +339,7 @@ bool SpreadGrid::endSession(EndReason reason)
     const int c = m_session.col;
     const int r = m_session.row;
     bool changed = false;
+    bool keptRefused = false;
     QString newText;
     int newListIndex = -1;
     if (m_session.editor && m_session.userChanged && reason != EndReason::Cancel && validCell(c, r)) {
@@ -344,6 +352,12 @@ bool SpreadGrid::endSession(EndReason reason)
             }
             if (reason == EndReason::FocusLeft)
                 beeper().beep();
+            if (reason == EndReason::Closing) {
+                // Typed work for the window's question, not a value it may store.
+                keptRefused = true;
+                newText = editorText();
+                changed = newText != m_model->cell(c, r).text;
+            }
         } else if (*committed != m_model->cell(c, r).text) {
             changed = true;
             newText = *committed;
@@ -372,6 +386,10 @@ bool SpreadGrid::endSession(EndReason reason)
         m_refusedCommit = {};
         cell.text = newText;
         cell.listIndex = static_cast<qint16>(newListIndex);
+        if (keptRefused) {
+            cell.refused = true;
+            m_refusedCommit = m_lastCommit;
+        }
         repaintCells();
     }
     DepthGuard depth(this, m_eventDepth);
@@ -530,14 +548,27 @@ bool SpreadGrid::commitEdit()
     // A refusal held as the focus left for this command is the command's to give.
     if (sayHeldRefusal())
         return false;
-    if (!m_session.open)
-        return true;
+    QPointer<SpreadGrid> self(this);
+    if (m_session.open && !endEditFor(EndReason::UserMove))
+        return !self;
+    return !self || !sayKeptRefusal();
+}
+
+bool SpreadGrid::commitEditForClosing()
+{
+    if (sayHeldRefusal())
+        return false;
+    return !m_session.open || endEditFor(EndReason::Closing);
+}
+
+bool SpreadGrid::endEditFor(EndReason reason)
+{
     // The refusal is the command's to give, now, not once the press is over.
     m_refusalPending = false;
     m_committedRefused = false;
     QPointer<SpreadGrid> self(this);
     const TypedEdit typed = typedEdit();
-    if (endSession(EndReason::UserMove)) {
+    if (endSession(reason)) {
         if (!self || m_committedRefused)
             return !self;
         keepEndedEdit(typed);
@@ -547,6 +578,30 @@ bool SpreadGrid::commitEdit()
         if (!m_session.editor->hasFocus())
             focusEditor(Qt::OtherFocusReason);
         selectKeptText();
+    }
+    return false;
+}
+
+bool SpreadGrid::holdsRefusedText(int column, int row) const
+{
+    if (!validCell(column, row))
+        return false;
+    const GridCell& cell = m_model->cell(column, row);
+    return cell.refused && !committedTextOf(column, row, cell.text);
+}
+
+bool SpreadGrid::sayKeptRefusal()
+{
+    for (int row = 1; row <= maxRows(); ++row) {
+        for (int column = 1; column <= maxColumns(); ++column) {
+            if (!holdsRefusedText(column, row) || !editableCell(column, row))
+                continue;
+            QPointer<SpreadGrid> self(this);
+            backInRefusedCell(column, row);
+            if (self && m_session.open && m_session.col == column && m_session.row == row)
+                sayRefused();
+            return true;
+        }
     }
     return false;
 }

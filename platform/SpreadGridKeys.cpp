@@ -199,7 +199,7 @@ SpreadGrid::KeyResult SpreadGrid::handleKeyPress(QKeyEvent* event, QWidget* from
         if (pastColumnWidth(ascii))
             return KeyResult::Consumed;
         if (refusesTyping(ascii)) {
-            beeper().beep();
+            refuseKey(ascii);
             return KeyResult::Consumed;
         }
         if (!started && ascii == typed) {

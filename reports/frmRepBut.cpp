@@ -243,7 +243,9 @@ void frmRepBut::groupClicked(int group)
 
 void frmRepBut::runDateChanged()
 {
-    m_shell.company().RunDate = m_ui.grdDate->cellText(1, 1);
+    // A date the cell refuses, kept as typed as the dialog closes, is no run date.
+    if (!m_ui.grdDate->holdsRefusedText(1, 1))
+        m_shell.company().RunDate = m_ui.grdDate->cellText(1, 1);
 }
 
 void frmRepBut::readReportOptions(ReportOptions& options) const

@@ -11,10 +11,11 @@
 # then the keys lent and given back (a box after its window minimised, its
 # title bar or the menu bar; a document's terms after another tab answered
 # No; the journal's find box and a cell after another window and after the
-# journal's Close answered No). After each step it checks the work window in
-# front, its state and place, and the control with the focus (read from the
-# program's desktop trace, CORVANA_DESKTOP_TRACE), and the desktop's active
-# window (xdotool).
+# journal's Close answered No), and type dates the cells refuse (said once,
+# kept selected, put back by Escape, no closing road held by them). After
+# each step it checks the work window in front, its state and place, and the
+# control with the focus (read from the program's desktop trace,
+# CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
 #
 #   scripts/desktop-check.sh [BIN_FOLDER]   default build-sanitize/bin
 #
@@ -558,6 +559,84 @@ keys_back_at_scale() {
   stop_program
 }
 
+# ---- A text a cell refuses ---------------------------------------------------
+# An impossible or half-typed date in the journal's new entry, then Tab or
+# Post: the words are said once, the text stays selected (the next key
+# replaces it) and Escape puts back the cell's date. The close box, Close All
+# Windows and Exit are not held by such a text: the journal's own question is
+# asked (No gives the edit back as typed, Yes closes). The same on the
+# purchase order's date with its OK, Tab and Close.
+refused_date_said='modal=QMessageBox ask=The_date_must_be_valid_and_must_be_in_the_format_mm/dd/yy '
+unposted_asked='modal=QMessageBox ask=The_entry_being_keyed_has_not_been_posted.__Close_anyway\?'
+
+# The last trace line shows no message box a second after the one answered.
+said_once() {
+  sleep 1
+  line=$(tail -n 1 "$trace")
+  [[ $line != *modal=* ]]
+}
+
+refused_texts_at_scale() {
+  start_again refused
+  expect "started for refused texts" 'front=' || return
+  keys ctrl+j
+  expect "journal for a refused date" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial cell=1,' || return
+  local cell
+  cell=$(field cell)
+  typed "02/30/24"
+  keys Tab
+  expect "an impossible date and Tab: the date's words" "$refused_date_said" || return
+  keys Return
+  expect "the date kept in its cell" "focus=frmTrans/grdSpecial cell=$cell edit=02/30/24 " || return
+  check "said once" said_once
+  typed "0"
+  expect "the kept date was selected: the next key replaces it" "cell=$cell edit=0 " || return
+  keys Escape
+  expect "Escape puts back the cell's date" "cell=$cell edit=[0-9]{2}/[0-9]{2}/[0-9]{2} " || return
+  typed "2/3"
+  keys alt+o
+  expect "a half-typed date and Post: the date's words" "$refused_date_said" || return
+  keys Return
+  expect "the half-typed date kept" "focus=frmTrans/grdSpecial cell=$cell edit=2/3 " || return
+  check "said once" said_once
+  click_frame_button 0.67
+  expect "the close box not held: the journal asks" "$unposted_asked" || return
+  keys n
+  expect "No gives the edit back as typed" "focus=frmTrans/grdSpecial cell=$cell edit=2/3 " || return
+  keys alt+w c
+  expect "Close All Windows not held: the journal asks" "$unposted_asked" || return
+  keys y
+  expect "Yes closes the journal" 'front=- ' || return
+  keys ctrl+j
+  expect "journal again" 'front=frmTrans state=normal' "focus=frmTrans/grdSpecial cell=$cell " || return
+  typed "13/01/24"
+  keys alt+f x
+  expect "Exit not held: the journal asks" "$unposted_asked" || return
+  keys n
+  expect "No keeps the program and the text" "focus=frmTrans/grdSpecial cell=$cell edit=13/01/24 " || return
+  keys Escape Escape
+  expect "the date put back, the journal closed asking nothing" 'front=- ' || return
+
+  keys alt+a a
+  expect "other activities for a refused date" 'front=frmOTrans state=normal' || return
+  keys alt+e Tab Tab
+  expect "the purchase order's date" 'focus=frmOTrans/grdDatePO cell=1,1 ' || return
+  typed "00/10/24"
+  keys alt+o
+  expect "an impossible date and OK: the date's words" "$refused_date_said" || return
+  keys Return Tab
+  expect "Tab: the date's words again" "$refused_date_said" || return
+  keys Return
+  expect "the date kept" 'focus=frmOTrans/grdDatePO cell=1,1 edit=00/10/24 ' || return
+  check "said once" said_once
+  keys alt+c
+  expect "Close not held: the page asks" \
+    'modal=QMessageBox ask=The_document_being_keyed_has_not_been_recorded.__Close_anyway\?' || return
+  keys y
+  expect "Yes closes other activities" 'front=- ' || return
+  stop_program
+}
+
 for s in $scales; do
   run_at_scale "$s"
   stop_program
@@ -566,6 +645,8 @@ for s in $scales; do
   bank_after_posting_on_road
   stop_program
   keys_back_at_scale
+  stop_program
+  refused_texts_at_scale
   stop_program
 done
 

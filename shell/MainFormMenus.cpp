@@ -85,10 +85,11 @@ std::function<void()> MainForm::commandOf(const QString& name, void (MainForm::*
 void MainForm::runCommand(const QString& name)
 {
     // What is being typed in the active work window counts before a command
-    // reads that window or closes it; a text its cell refuses ends the command.
+    // reads that window or closes it; a text its cell refuses ends a command
+    // that reads it, and is typed work for the question of one that closes it.
     if (QMdiSubWindow* frame = m_mdi->currentSubWindow(); frame && frame->widget()) {
         QWidget* active = frame->widget();
-        if (reachesWindow(name, active) && !endEditsIn(active))
+        if (reachesWindow(name, active) && !(closesWindows(name) ? endEditsForClosing(active) : endEditsIn(active)))
             return;
     }
     const QList<std::function<void()>> commands = m_commands.value(name);
@@ -121,6 +122,13 @@ bool MainForm::reachesWindow(const QString& name, const QWidget* window) const
             return false;
     }
     return true;
+}
+
+bool MainForm::closesWindows(const QString& name) const
+{
+    static const QStringList fileCommands { ctl::itmNew, ctl::itmOpen, ctl::itmClose, ctl::itmExit, ctl::ToolBarOpen,
+        ctl::ToolBarExit };
+    return fileCommands.contains(name);
 }
 
 QAction* MainForm::addItem(QMenu* menu, const QString& name, void (MainForm::*slot)(), const QString& shortcut)

@@ -415,6 +415,11 @@ bool WindowRegistry::closeLoaded(const QString& name, bool byCommand)
         std::optional<CommandClosing> command;
         if (byCommand)
             command.emplace(it->widget.data());
+        // Off a closing command's road, the program closes the window as the
+        // student leaves for another: a text a cell refuses keeps it.
+        std::optional<ClosedAsLeft> left;
+        if (!byCommand && !ClosingRoad::open())
+            left.emplace(it->widget.data());
         QWidget* closing = it->frame ? it->frame.data() : it->widget.data();
         closed = closing->close();
     }

@@ -242,6 +242,8 @@ struct PlannerLimitRefusal {
 };
 std::optional<PlannerLimitRefusal> plannerLimitRefusal(
     const QString& caption, Money value, Money minimum, Money maximum);
+// The words of that message: the box named by its caption, and its limits.
+QString plannerLimitText(const QString& caption, Money minimum, Money maximum);
 
 // ---- Report requests ------------------------------------------------------
 

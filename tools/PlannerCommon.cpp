@@ -54,20 +54,25 @@ PlannerMessage plannerCalculationFailedMessage()
     return { QStringLiteral("Unable to make calculation.  Check input values."), MsgIcon::Warning, MsgButtons::Ok };
 }
 
-std::optional<PlannerLimitRefusal> plannerLimitRefusal(
-    const QString& caption, Money value, Money minimum, Money maximum)
+QString plannerLimitText(const QString& caption, Money minimum, Money maximum)
 {
-    if (value >= minimum && value <= maximum)
-        return std::nullopt;
     // The caption as the student reads it: no access-key mark, no colon.
     QString name = caption;
     name.remove(u'&');
     name = name.trimmed();
     if (name.endsWith(u':'))
         name.chop(1);
-    const QString text = QStringLiteral("%1 must be from %2 to %3.")
-                             .arg(name.trimmed(), minimum.toPlainString(), maximum.toPlainString());
-    return PlannerLimitRefusal { { text, MsgIcon::Warning, MsgButtons::Ok }, value < minimum ? minimum : maximum };
+    return QStringLiteral("%1 must be from %2 to %3.")
+        .arg(name.trimmed(), minimum.toPlainString(), maximum.toPlainString());
+}
+
+std::optional<PlannerLimitRefusal> plannerLimitRefusal(
+    const QString& caption, Money value, Money minimum, Money maximum)
+{
+    if (value >= minimum && value <= maximum)
+        return std::nullopt;
+    return PlannerLimitRefusal { { plannerLimitText(caption, minimum, maximum), MsgIcon::Warning, MsgButtons::Ok },
+        value < minimum ? minimum : maximum };
 }
 
 std::optional<PlannerMessage> plannerReportRefusal(PlannerPage page, Money value)

@@ -228,8 +228,13 @@ QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec)
             box->setDecimals(2);
         box->setRange(Money::fromUnits(spec.minimum), Money::fromUnits(spec.maximum));
         box->setAllowBlank(false);
-        // The window says which limits a value breaks, before a command reads it.
+        // The window says which limits a value breaks, before a command reads
+        // it, and a key past them says so in the same words.
         box->setRangeKeptOnLeave(false);
+        box->setRefusalWords([this, box] {
+            const QLabel* caption = captionOf(box);
+            return plannerLimitText(caption ? caption->text() : QString(), box->minimum(), box->maximum());
+        });
         if (whole)
             box->setValue(Money::fromUnits(QByteArray(spec.initial).toLongLong()));
         else
@@ -260,7 +265,11 @@ QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec)
     grid->setProcessTab(false);
     grid->setEnterAction(SpreadGrid::EnterAction::None);
     grid->setDateSeparator(m_dateSeparator);
-    grid->setCellFormat(GridRange::cell(1, 1), CellFormat::date());
+    // A date that cannot be still lets the note be figured (its maturity
+    // date unknown), so the cell keeps whatever date text is typed.
+    CellFormat date = CellFormat::date();
+    date.keepsAnyText = true;
+    grid->setCellFormat(GridRange::cell(1, 1), date);
     grid->setColumnWidth(1, 10);
     grid->setVisibleRows(1);
     grid->autoSize();

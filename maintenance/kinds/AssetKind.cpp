@@ -13,6 +13,10 @@ using namespace kinds;
 namespace
 {
 
+// Said by the date cell as the student leaves a date that cannot be, and by
+// Add Asset for a date it cannot record.
+const QString DateRefused = QStringLiteral("The date must be valid and must be in the format mm/dd/yy.");
+
 MaintenanceRow assetRow(const CompanyData& company, int record)
 {
     MaintenanceRow r = recordRow(record);
@@ -47,7 +51,7 @@ RecordOutcome recordFixedAsset(
     if (isBlankCell(in.cell(2)))
         return refusal(QStringLiteral("Each asset must be assigned a name."), 2, row);
     if (!isDisplayDate(in.cell(3), run.DateSeparator))
-        return refusal(QStringLiteral("The date must be valid and must be in the format mm/dd/yy."), 3, row);
+        return refusal(DateRefused, 3, row);
     if (life < 3 || life > 50)
         return refusal(QStringLiteral("Useful life must be 3-50."), 4, row);
     if (cost.isZero())
@@ -127,7 +131,7 @@ const MaintenanceKind& assetKind()
         .columns = {
             { .heading = "No.", .width = 4, .stored = widthOf<decltype(FixedAsset::Number)> },
             { .heading = "Asset Name", .width = 17, .maxLength = 25, .stored = widthOf<decltype(FixedAsset::Name)> },
-            { .heading = "Date\nAcquired", .width = 8, .cells = MaintenanceCells::Date },
+            { .heading = "Date\nAcquired", .width = 8, .cells = MaintenanceCells::Date, .refusal = DateRefused },
             { .heading = "Use.\nLife", .width = 5, .cells = MaintenanceCells::Whole, .minimum = 2, .maximum = 99 },
             { .heading = "Original\nCost", .width = 9, .cells = MaintenanceCells::Amount, .maximum = amountCents },
             { .heading = "Salvage\nValue", .width = 8, .cells = MaintenanceCells::Amount, .maximum = amountCents },

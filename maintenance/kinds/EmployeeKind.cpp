@@ -13,6 +13,11 @@ using namespace kinds;
 namespace
 {
 
+// Said by the cell as the student leaves a number not keyed whole, and by the
+// record buttons for one they cannot record.
+const QString SocialSecurityRefused
+    = QStringLiteral("Social security number must be entered in the format xxx-xx-xxxx.");
+
 bool hasPayrollTransactions(const CompanyData& company, const QString& employeeNumber)
 {
     const double key = ValText(employeeNumber);
@@ -58,7 +63,7 @@ RecordOutcome recordEmployee(
     if (isBlankCell(in.cell(2)))
         return refusal(QStringLiteral("An employee name is required."), 2, row);
     if (trimBlanks(in.cell(5)).size() != 11)
-        return refusal(QStringLiteral("Social security number must be entered in the format xxx-xx-xxxx."), 5, row);
+        return refusal(SocialSecurityRefused, 5, row);
     if (cellNumber(in.cell(7)) < 1)
         return refusal(QStringLiteral("Number of pay periods per year is required."), 7, row);
     if (FindAccount(company, in.cell(8)) == 0)
@@ -142,7 +147,7 @@ const MaintenanceKind& employeeKind()
             { .heading = "City, State, Zip", .width = 19, .maxLength = 27,
                 .stored = widthOf<decltype(Employee::CityStateZip)> },
             { .heading = "Social\nSec. No.", .width = 12, .cells = MaintenanceCells::Masked,
-                .mask = QStringLiteral("999-99-9999") },
+                .mask = QStringLiteral("999-99-9999"), .refusal = SocialSecurityRefused },
             { .heading = "With.\nAllow.", .width = 5, .cells = MaintenanceCells::Whole, .maximum = 99, .centred = true },
             { .heading = "Number\nPay Per.", .width = 7, .cells = MaintenanceCells::Whole, .maximum = 99,
                 .centred = true },

@@ -15,6 +15,7 @@
 #include "journal/Posting.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/frmAcctMaint.h"
+#include "payroll/BankReconciliationPage.h"
 #include "payroll/BudgetPage.h"
 #include "payroll/PayrollPage.h"
 #include "platform/NumericEdit.h"
@@ -54,6 +55,7 @@ namespace
 {
 
 const QString YearRefused = u"Dates must fall in the years 1980 to 2049."_s;
+const QString DateRefused = u"The date must be valid and must be in the format mm/dd/yy"_s;
 // The start of what an amount cell says when it refuses a text.
 const QString AmountRefused = u"Numbers must fall between "_s;
 // A text no amount cell takes, as the Edit menu's Paste puts it there.
@@ -136,17 +138,19 @@ class TestRefusedTyping : public JournalWindowFixture
         m_form->action(controls::MainForm::itmPaste)->trigger();
     }
 
-    // What the cell said as it refused the text: its message, or the beep.
-    void refusedOnce(const QString& typed)
+    // What the cell said as it refused the text, once: a number's range, a
+    // year out of range, or a date that cannot be (the plant asset's with
+    // its own period).
+    void refusedOnce(const QString& typed, const QString& window = u"journal"_s)
     {
         const QStringList said = m_services->messages.texts();
-        if (typed == NoAmount) {
+        QCOMPARE(m_services->beep.count, 0);
+        if (typed == NoAmount)
             QVERIFY2(said.size() == 1 && said.first().startsWith(AmountRefused), qPrintable(said.join(u'|')));
-            QCOMPARE(m_services->beep.count, 0);
-        } else {
-            QCOMPARE(said, typed == u"03/20/1919"_s ? QStringList { YearRefused } : QStringList());
-            QCOMPARE(m_services->beep.count, typed == u"03/20/1919"_s ? 0 : 1);
-        }
+        else if (typed == u"03/20/1919"_s)
+            QCOMPARE(said, QStringList { YearRefused });
+        else
+            QCOMPARE(said, QStringList { window == u"plant asset"_s ? DateRefused + u'.' : DateRefused });
     }
 
     // What the commands record, as one text: a change to it is a record.
@@ -592,6 +596,138 @@ class TestRefusedTyping : public JournalWindowFixture
         return r;
     }
 
+    // A cell where a text its type refuses is typed, for the roads that
+    // leave it: what it says, the command that reads it, another place to
+    // click, the window's Close and the question that closing asks (none
+    // for a window that asks nothing); Yes to it closes the window, or
+    // records, which a refused text stops.
+    struct Spot {
+        Scene at;
+        QPointer<QWidget> window;
+        QPointer<QAbstractButton> close;
+        QPointer<QAbstractButton> cancel; // a document's Cancel, which drops it
+        QPointer<QWidget> elsewhere; // a click there leaves the cell; none: another cell of its row
+        QString words;
+        QString question;
+        bool yesCloses = true;
+        // Something else typed there is still asked about once the text is put back.
+        bool moreTyped = true;
+    };
+
+    Spot spot(const QString& kind)
+    {
+        Spot s;
+        const QString documentQuestion = QString::fromUtf16(DocumentNotRecordedText);
+        const QString recordQuestion = u"Record changes?"_s;
+        s.words = DateRefused;
+        if (kind.startsWith(u"journal date"_s)) {
+            const bool posted = kind.endsWith(u"posted entry"_s);
+            if (posted)
+                store(JournalGeneral, u"06/05/08"_s, u"J1"_s, { dr(u"6100"_s, 50), cr(u"1100"_s, 50) });
+            frmTrans* w = openJournal();
+            if (!w)
+                return {};
+            int row = run().FindGridRows + 1;
+            if (posted) {
+                row = 1;
+                while (row < run().FindGridRows && grid(w)->cellText(2, row).trimmed() != u"J1"_s)
+                    ++row;
+            }
+            s.at = { grid(w), 1, row, w->ui().pages[GeneralIndex].cmdPost };
+            s.window = w;
+            s.close = w->ui().pages[GeneralIndex].cmdClose;
+            s.question = posted ? QString(journaltext::PostChanges) : QString(journaltext::CloseUnposted);
+            s.yesCloses = !posted;
+            s.moreTyped = false; // the date alone, on its entry's row
+        } else if (kind.endsWith(u"'s date"_s) && !kind.startsWith(u"payroll"_s)
+            && !kind.startsWith(u"plant asset"_s)) {
+            const int index = kind.startsWith(u"sales"_s) ? SalesInvoicePageIndex
+                : kind.startsWith(u"purchase order"_s)    ? PurchaseOrderPageIndex
+                                                          : PurchaseInvoicePageIndex;
+            s.at = documentScene(index, true);
+            auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(windows::frmOTrans));
+            if (!w)
+                return {};
+            s.window = w;
+            s.close = w->documentPage(index)->ui().close;
+            s.cancel = w->documentPage(index)->ui().cancel;
+            s.elsewhere = w->documentPage(index)->ui().terms;
+            s.question = documentQuestion;
+        } else if (kind == u"payroll's date"_s) {
+            s.at = payrollScene(true);
+            s.window = m_form->registry().find(windows::frmOTrans);
+            if (auto* w = qobject_cast<frmOTrans*>(s.window.data()))
+                s.close = w->page<PayrollPage>(PayrollPageIndex)->ui().cmdPayClose;
+            s.question = recordQuestion;
+            s.yesCloses = false;
+        } else if (kind == u"plant asset's date"_s || kind == u"employee's Soc. Sec. No."_s) {
+            const bool asset = kind.startsWith(u"plant"_s);
+            MaintenancePage* page = nullptr;
+            if (asset) {
+                s.at = assetScene(true);
+            } else {
+                company().MaintenanceTab = TabEmployees;
+                m_form->openByCommand(windows::frmAcctMaint);
+                QApplication::processEvents();
+            }
+            auto* w = qobject_cast<frmAcctMaint*>(m_form->registry().find(windows::frmAcctMaint));
+            if (!w)
+                return {};
+            page = w->page(asset ? TabFixedAssets : TabEmployees);
+            if (!asset) {
+                SpreadGrid* g = page->ui().grid;
+                typeInto(g, 1, 2, u"2"_s);
+                typeInto(g, 2, 2, u"Bo Cole"_s);
+                key(Qt::Key_Tab);
+                s.at = { g, 5, 2, page->ui().cmdOk };
+            }
+            s.window = w;
+            s.close = page->ui().cmdCancel;
+            s.words
+                = asset ? DateRefused + u'.' : u"Social security number must be entered in the format xxx-xx-xxxx."_s;
+            s.question = recordQuestion;
+            s.yesCloses = false;
+        } else if (kind == u"run date"_s) {
+            m_form->openByCommand(windows::frmRepBut);
+            QApplication::processEvents();
+            auto* w = qobject_cast<frmRepBut*>(m_form->registry().find(windows::frmRepBut));
+            if (!w)
+                return {};
+            s.at = { w->ui().grdDate, 1, 1, w->ui().cmdOk };
+            s.window = w;
+            s.close = w->ui().cmdCancel;
+            s.elsewhere = w->ui().LstReport;
+        } else {
+            const bool journal = kind.startsWith(u"journal report"_s);
+            reportDialog(journal ? 1 : 8, 0);
+            if (journal) {
+                auto* w = qobject_cast<frmJReport*>(m_form->registry().find(windows::frmJReport));
+                if (!w)
+                    return {};
+                QTest::mouseClick(w->ui().optFilter, Qt::LeftButton); // the dates shown
+                s.at = { w->ui().mskEndDate, 1, 1, w->ui().cmdOk };
+                s.window = w;
+                s.close = w->ui().cmdCancel;
+                s.elsewhere = w->ui().mskStartDate;
+            } else {
+                auto* w = qobject_cast<frmSelInv*>(m_form->registry().find(windows::frmSelInv));
+                if (!w)
+                    return {};
+                s.at = { w->ui().mskStartDate, 1, 1, w->ui().cmdOk };
+                s.window = w;
+                s.close = w->ui().cmdCancel;
+                s.elsewhere = w->ui().mskEndDate;
+            }
+        }
+        return s;
+    }
+
+    // What the commands record, the run date and the employees included.
+    QString stored()
+    {
+        return recorded() + u", employees %1, run date %2"_s.arg(company().EmployeeCount()).arg(company().RunDate);
+    }
+
 private slots:
     void init()
     {
@@ -664,7 +800,7 @@ private slots:
 
         start(s, how);
         // The command itself refused the text, before anything else ran.
-        refusedOnce(typed);
+        refusedOnce(typed, window);
         QTest::qWait(60); // and nothing more comes once the press is over
         QCOMPARE(m_services->messages.shown.size() + m_services->beep.count, 1);
         QCOMPARE(recorded(), before);
@@ -686,9 +822,12 @@ private slots:
 
     // A value still being typed counts however the window or its page is
     // left: one its cell takes is a change, so the window's own question is
-    // asked (and a Yes records it); one its cell refuses is refused once, and
-    // the window, the page and the text stay, the keys in the cell. Escape
-    // in the cell still undoes it first.
+    // asked (and a Yes records it). One its cell refuses keeps the page from
+    // a tab, refused once, the text staying with the keys in the cell; it
+    // does not keep the window from closing, but is typed work the window's
+    // question asks about: No keeps the window and the text, and a Yes to
+    // "Record changes?", which cannot record it, says why and keeps them too.
+    // Escape in the cell still undoes it first.
     void aValueBeingTypedCountsOnLeaving_data()
     {
         QTest::addColumn<QString>("window");
@@ -752,14 +891,23 @@ private slots:
             return;
         }
         if (refused) {
-            refusedOnce(typed);
+            if (way == u"tab"_s) {
+                refusedOnce(typed);
+                QCOMPARE(l.at.grid->cellText(l.at.column, l.at.row), kept);
+            } else {
+                const QStringList said = m_services->messages.texts();
+                QCOMPARE(said.value(0), l.question);
+                QCOMPARE(said.size(), l.answer == MsgAnswer::Yes ? 2 : 1);
+                if (l.answer == MsgAnswer::Yes)
+                    QVERIFY2(said.last().startsWith(AmountRefused), qPrintable(said.join(u'|')));
+                QCOMPARE(m_services->beep.count, 0);
+            }
             QVERIFY(m_form->registry().isShown(name));
             QCOMPARE(l.tabs->activeTab(), tab);
             QCOMPARE(recorded(), before);
             QVERIFY(l.at.grid->isEditing());
             QCOMPARE(qobject_cast<QLineEdit*>(l.at.grid->editorWidget())->text(), typed);
             QTRY_VERIFY(l.at.grid->isAncestorOf(QApplication::focusWidget()));
-            QCOMPARE(l.at.grid->cellText(l.at.column, l.at.row), kept);
             return;
         }
         QCOMPARE(m_services->messages.texts(), QStringList { l.question });
@@ -776,6 +924,189 @@ private slots:
         else
             QCOMPARE(company().FixedAssets[company().FixedAssetCount()].OriginalCost, Money::fromUnits(8000));
         QCOMPARE(way == u"tab"_s, m_form->registry().isShown(name));
+    }
+
+    // A date that cannot be or is not whole, in every date cell, and a Soc.
+    // Sec. No. half keyed: leaving the cell (Tab, a click elsewhere, the
+    // command that reads it) says why once, in the words of its window, and
+    // keeps the text selected for correction, the keys in the cell; Escape
+    // puts back what the cell held. Closing the window (its Close, Exit) is
+    // not stopped: the text is typed work for the window's question, whose
+    // Yes drops it, or, where Yes records, says why and keeps the window.
+    void aRefusedTextIsSaidOnceOnEveryRoad_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("road");
+        const QStringList dates { u"02/30/24"_s, u"2/3"_s, u"13/01/24"_s, u"00/10/24"_s };
+        int turn = 0;
+        for (const char* kind : { "journal date, new entry", "journal date, posted entry", "purchase order's date",
+                 "purchase invoice's date", "sales invoice's date", "payroll's date", "plant asset's date", "run date",
+                 "journal report's end date", "purchase order dates' start date", "employee's Soc. Sec. No." }) {
+            for (const char* road : { "Tab", "click", "command", "Close", "Exit", "Cancel" }) {
+                if (QLatin1String(road) == "Cancel"_L1 && !QLatin1String(kind).endsWith("invoice's date"_L1)
+                    && QLatin1String(kind) != "purchase order's date"_L1)
+                    continue; // a document's Cancel only
+                const QString typed
+                    = QLatin1String(kind).startsWith("employee"_L1) ? u"1234"_s : dates.at(turn++ % dates.size());
+                QTest::addRow("%s, %s, %s", kind, qPrintable(typed), road)
+                    << QString::fromLatin1(kind) << typed << QString::fromLatin1(road);
+            }
+        }
+    }
+
+    void aRefusedTextIsSaidOnceOnEveryRoad()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, road);
+        company().UserName = u"Student"_s;
+        const Spot s = spot(kind);
+        QVERIFY(s.at.grid && s.at.button && s.window && s.close);
+        const QString name = s.window->objectName();
+        SpreadGrid* g = s.at.grid;
+        const QString kept = g->cellText(s.at.column, s.at.row);
+        typeInto(g, s.at.column, s.at.row, typed);
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        const QString shown = editor->displayText();
+        run().DataChanged = 0; // Exit then closes the windows without the file's questions
+        const QString before = stored();
+        m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::Yes);
+        m_services->beep.count = 0;
+
+        const bool closing = road == u"Close"_s || road == u"Exit"_s;
+        if (road == u"Tab"_s) {
+            key(Qt::Key_Tab);
+        } else if (road == u"click"_s) {
+            if (s.elsewhere)
+                QTest::mouseClick(s.elsewhere, Qt::LeftButton);
+            else
+                QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(s.at.column + 1, s.at.row).center());
+        } else if (road == u"command"_s) {
+            QTest::mouseClick(s.at.button, Qt::LeftButton);
+        } else if (road == u"Close"_s) {
+            QTest::mouseClick(s.close, Qt::LeftButton);
+        } else if (road == u"Cancel"_s) {
+            QTest::mouseClick(s.cancel, Qt::LeftButton);
+        } else {
+            m_form->action(controls::MainForm::itmExit)->trigger();
+        }
+        QApplication::processEvents();
+        QTest::qWait(60);
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(stored(), before);
+        const QStringList said = m_services->messages.texts();
+        if (road == u"Cancel"_s) {
+            // The document dropped, the refused text with it, nothing said.
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(u'|')));
+            QVERIFY(m_form->registry().isShown(name));
+            QVERIFY(!g->isEditing() || qobject_cast<QLineEdit*>(g->editorWidget())->displayText() != shown);
+            QVERIFY(g->cellText(s.at.column, s.at.row) != shown);
+            return;
+        }
+        if (closing && (s.question.isEmpty() || s.yesCloses)) {
+            // Not stopped: asked about as typed work, and Yes let it go.
+            QVERIFY2(said == (s.question.isEmpty() ? QStringList() : QStringList { s.question }),
+                qPrintable(said.join(u'|')));
+            QVERIFY(!m_form->registry().isShown(name));
+            return;
+        }
+        // Said once (after the window's question, where Yes records), and kept.
+        QCOMPARE(said, (closing ? QStringList { s.question, s.words } : QStringList { s.words }));
+        QVERIFY(m_form->registry().isShown(name));
+        QVERIFY(g->isEditing());
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(s.at.column, s.at.row));
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->displayText(), shown);
+        QCOMPARE(editor->selectionStart(), 0);
+        QCOMPARE(editor->selectionLength(), shown.size());
+
+        key(Qt::Key_Escape);
+        QCOMPARE(g->cellText(s.at.column, s.at.row), kept);
+        QCOMPARE(m_services->messages.texts().size(), said.size());
+
+        // Closing then asks about what else was typed, and nothing about the value put back.
+        m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(s.close, Qt::LeftButton);
+        QApplication::processEvents();
+        const bool asks = s.moreTyped && !s.question.isEmpty();
+        QCOMPARE(m_services->messages.texts(), asks ? QStringList { s.question } : QStringList());
+        QCOMPARE(stored(), before);
+    }
+
+    // A digit, sign or point a number cell or box cannot take (a minus where
+    // none is taken, a digit past its largest number) is said once, as it is
+    // typed, and the text typed so far stays with the keys in it: the number
+    // is never changed without a word ("-5" became 5.00, a cost lost its
+    // middle digits).
+    void aKeyANumberCannotTakeIsSaid_data()
+    {
+        // kept: the text after the refused key (the last one typed), its
+        // selection kept too; then: the text once the next key is typed.
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("payroll hours, a minus") << u"payroll hours"_s << u"-"_s << u"40.00"_s << u"5"_s << u"5"_s;
+        QTest::newRow("budget, a minus") << u"budget"_s << u"-"_s << u"0.00"_s << u"5"_s << u"5"_s;
+        QTest::newRow("tax rate, a minus") << u"tax rate"_s << u"-"_s << QString() << u"5"_s << u"5"_s;
+        QTest::newRow("plant asset's cost, a digit past its length")
+            << u"plant asset's cost"_s << u"98765432"_s << u"9876543"_s << u"."_s << u"9876543."_s;
+        QTest::newRow("bank balance, a digit past its length")
+            << u"bank balance"_s << u"12345678901"_s << u"1234567890"_s << u"."_s << u"1234567890."_s;
+    }
+
+    void aKeyANumberCannotTakeIsSaid()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, next);
+        QFETCH(QString, then);
+        const auto typedText = [](QWidget* field) {
+            auto* line = qobject_cast<QLineEdit*>(field);
+            return line ? line->text() : u"(no box)"_s;
+        };
+        QWidget* field = nullptr;
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+        if (kind == u"bank balance"_s) {
+            frmOTrans* w = otherActivities(BankPageIndex);
+            QVERIFY(w);
+            field = w->page<BankReconciliationPage>(BankPageIndex)->ui().txtAmount[BrBankBalance];
+            retype(qobject_cast<QLineEdit*>(field), typed);
+        } else {
+            Scene s;
+            if (kind == u"payroll hours"_s)
+                s = payrollScene(false);
+            else if (kind == u"budget"_s)
+                s = budgetScene();
+            else if (kind == u"tax rate"_s)
+                s = taxScene();
+            else
+                s = assetScene(false);
+            QVERIFY(s.grid);
+            m_services->messages.shown.clear();
+            m_services->beep.count = 0;
+            typeInto(s.grid, s.column, s.row, typed);
+            field = s.grid->editorWidget();
+        }
+        const QStringList said = m_services->messages.texts();
+        QVERIFY2(said.size() == 1 && said.first().startsWith(AmountRefused), qPrintable(said.join(u'|')));
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(typedText(field), kept);
+        QCOMPARE(QApplication::focusWidget(), field);
+        type(next);
+        QCOMPARE(typedText(field), then);
+        QCOMPARE(m_services->messages.shown.size(), 1);
     }
 
     // A Yes to "Record changes?" over a row its window refuses to record (it
@@ -867,9 +1198,13 @@ private slots:
                     QString typed = QString::fromLatin1(r.name) == u"notes report"_s ? u"04/15/08"_s : u"06/20/08"_s;
                     if (refused)
                         typed = u"02/30/08"_s;
+                    // The note's date keeps any date text: the note is figured and reported with it.
+                    const bool notes = QString::fromLatin1(r.name) == u"notes report"_s;
                     QTest::addRow("%s, %s, %s", r.name, refused ? "refused" : "taken", qPrintable(how))
                         << QString::fromLatin1(r.name) << typed << how
-                        << (refused ? QString() : QString::fromLatin1(r.taken));
+                        << (!refused       ? QString::fromLatin1(r.taken)
+                                   : notes ? u"note of 02/30/08"_s
+                                           : QString());
                 }
             }
         }
@@ -961,7 +1296,7 @@ private slots:
     // A window that closes another as it is activated (the journal and
     // Other Activities close Report Selection) closes it as the student
     // would: a run date being typed there counts, and one its cell refuses
-    // keeps Report Selection open with the keys in the cell.
+    // is said once and keeps Report Selection open with the keys in the cell.
     void aWindowActivatedClosesReportSelectionAsTheStudentWould_data()
     {
         QTest::addColumn<QString>("window");
@@ -987,6 +1322,7 @@ private slots:
         typeInto(selection->ui().grdDate, 1, 1, typed);
         const QString runDate = company().RunDate;
         m_services->beep.count = 0;
+        m_services->messages.shown.clear();
 
         QMdiSubWindow* frame = m_form->registry().frameOf(name);
         frame->mdiArea()->setActiveSubWindow(frame);
@@ -995,7 +1331,8 @@ private slots:
         QCOMPARE(m_form->registry().isShown(windows::frmRepBut), !taken);
         QCOMPARE(company().RunDate, taken ? typed : runDate);
         if (!taken) {
-            QCOMPARE(m_services->beep.count, 1);
+            QCOMPARE(m_services->beep.count, 0);
+            QCOMPARE(m_services->messages.texts(), QStringList { DateRefused });
             SpreadGrid* date = selection->ui().grdDate;
             QCOMPARE(qobject_cast<QLineEdit*>(date->editorWidget())->text(), typed);
             QTRY_VERIFY(date->isAncestorOf(QApplication::focusWidget()));

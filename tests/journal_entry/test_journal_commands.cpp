@@ -572,8 +572,9 @@ private slots:
 
         if (typed == u"refused date"_s) {
             // Refused once, and the command went no further: no box, no move.
-            QCOMPARE(m_services->messages.texts(), QStringList());
-            QCOMPARE(m_services->beep.count, 1);
+            QCOMPARE(m_services->messages.texts(),
+                QStringList { u"The date must be valid and must be in the format mm/dd/yy"_s });
+            QCOMPARE(m_services->beep.count, 0);
             QVERIFY(!w->ui().frFind->isVisible());
             QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), left);
             QVERIFY(g->isEditing());

@@ -334,32 +334,46 @@ private slots:
     }
 
     // A date the cell refuses, typed in a minimised journal: its bar's close
-    // and Close All Windows refuse it as a shown journal's would, and the
-    // journal stays with the text in the cell; nothing is asked about an
-    // entry the cell never took.
-    void aRefusedTextKeepsAMinimisedJournal_data()
+    // and Close All Windows do not stop at it. It is the entry being keyed:
+    // the journal comes back to ask about it; No keeps the journal with the
+    // text in the cell as typed, Yes drops it and closes.
+    void aRefusedTextInAMinimisedJournalIsAskedAbout_data()
     {
         QTest::addColumn<QString>("road");
-        QTest::newRow("bar's close") << u"bar's close"_s;
-        QTest::newRow("Close All Windows") << u"Close All Windows"_s;
+        QTest::addColumn<bool>("yes");
+        for (const bool yes : { false, true }) {
+            QTest::addRow("bar's close, %s", yes ? "Yes" : "No") << u"bar's close"_s << yes;
+            QTest::addRow("Close All Windows, %s", yes ? "Yes" : "No") << u"Close All Windows"_s << yes;
+        }
     }
-    void aRefusedTextKeepsAMinimisedJournal()
+    void aRefusedTextInAMinimisedJournalIsAskedAbout()
     {
         QFETCH(QString, road);
+        QFETCH(bool, yes);
         frmTrans* w = openJournalWithTwoEntries();
         QVERIFY(w);
         SpreadGrid* g = grid(w);
         QMdiSubWindow* f = frame(windows::frmTrans);
         const int newRow = run().FindGridRows + 1;
+        const int lines = company().JournalLineCount();
         keyCell(w, 1, newRow, u"13/45/13"_s);
         f->showMinimized();
         QApplication::processEvents();
         m_services->beep.count = 0;
         m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        m_services->messages.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
         closeJournalBy(road);
+        QCOMPARE(m_services->messages.texts(),
+            QStringList { u"The entry being keyed has not been posted.  Close anyway?"_s });
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(company().JournalLineCount(), lines);
+        if (yes) {
+            QVERIFY(!m_form->registry().isLoaded(windows::frmTrans));
+            return;
+        }
         QCOMPARE(m_form->registry().find(windows::frmTrans), w);
-        QCOMPARE(m_services->beep.count + m_services->messages.shown.size(), 1);
-        QVERIFY(!m_services->messages.texts().contains(u"The entry being keyed has not been posted.  Close anyway?"_s));
+        QVERIFY(!f->isMinimized());
         QVERIFY(g->isEditing());
         QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(1, newRow));
         QCOMPARE(editor(g)->text(), u"13/45/13"_s);

@@ -156,6 +156,18 @@ private:
 
     static QString shown(const NumericEdit* box) { return box->text().trimmed(); }
 
+    // The notes page: 5000.00 at 9 % for 90 days from 03/31/24, maturing on 06/29/24.
+    static bool noteOf90Days(const PlannerUi& ui)
+    {
+        if (!ui.TabTools->setActiveTab(4))
+            return false;
+        ui.grdDate->setCellText(1, 1, u"03/31/24"_s);
+        type(ui.txtAmount, u"5000"_s);
+        type(ui.txtRate, u"9"_s);
+        type(ui.txtNumPer, u"90"_s);
+        return ui.lblMatDate->text() == u"06/29/24"_s;
+    }
+
     // The savings page's beginning balance, yield, months and contribution, typed.
     static void typeSavings(const PlannerUi& ui, const std::array<QString, 4>& texts)
     {
@@ -825,14 +837,8 @@ private slots:
     // value (the principal) are.
     void aNoteWithoutATimeShowsNoMaturityDate()
     {
-        frmTools* w = open();
-        const PlannerUi ui(w);
-        QVERIFY(ui.TabTools->setActiveTab(4));
-        ui.grdDate->setCellText(1, 1, u"03/31/24"_s);
-        type(ui.txtAmount, u"5000"_s);
-        type(ui.txtRate, u"9"_s);
-        type(ui.txtNumPer, u"90"_s);
-        QCOMPARE(ui.lblMatDate->text(), u"06/29/24"_s);
+        const PlannerUi ui(open());
+        QVERIFY(noteOf90Days(ui));
         type(ui.txtNumPer, u"0"_s);
         QCOMPARE(ui.lblMatDate->text(), QString());
         QCOMPARE(ui.lblInterest->text(), QString());
@@ -843,6 +849,85 @@ private slots:
         QCOMPARE(run().ReportText[1], u"03/31/24"_s);
         QCOMPARE(run().ReportText[2], QString());
         QCOMPARE(run().ReportText[3], u"5000.00"_s);
+    }
+
+    // A key that would take a box past its limits (a third digit of the
+    // yield, a minus in the months) is refused in the words the page gives
+    // those limits as the box is left, the text as it stood kept.
+    void aKeyPastABoxsLimitsSaysThem_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("yield") << 0 << u"txtColYield"_s << u"150"_s << u"15"_s
+                               << u"Annual Yield (Percent) must be from 0 to 25."_s;
+        QTest::newRow("months, a minus") << 1 << u"txtSavMonths"_s << u"-"_s << u"1"_s
+                                         << u"Number of Months must be from 1 to 999."_s;
+    }
+    void aKeyPastABoxsLimitsSaysThem()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, said);
+        frmTools* w = open();
+        QVERIFY(w->ui().TabTools->setActiveTab(page));
+        auto* edit = w->page(page)->findChild<NumericEdit*>(box);
+        QVERIFY(edit);
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+        type(edit, typed);
+        QCOMPARE(m_services->messages.texts(), QStringList { said });
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+
+    // A note's date that cannot be ("02/30/24", "13/01/24") or is not whole
+    // ("2/3") is taken as typed, by Tab, a click on a box or Report: nothing
+    // is said, the interest and the maturity value are figured, no maturity
+    // date is shown, and the report carries the date's text.
+    void aNoteDateThatIsNoDateIsTakenAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        for (const char* typed : { "02/30/24", "13/01/24", "2/3" }) {
+            for (const char* how : { "Tab", "click", "Report" })
+                QTest::addRow("%s, %s", typed, how) << QString::fromLatin1(typed) << QString::fromLatin1(how);
+        }
+    }
+    void aNoteDateThatIsNoDateIsTakenAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        const PlannerUi ui(open());
+        QVERIFY(noteOf90Days(ui));
+        ui.grdDate->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+        if (how == u"Tab"_s)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (how == u"click"_s)
+            QTest::mouseClick(ui.txtRate, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(40);
+        QVERIFY2(m_services->messages.shown.isEmpty(), qPrintable(m_services->messages.texts().join(u'|')));
+        QCOMPARE(m_services->beep.count, 0);
+        QVERIFY(!ui.grdDate->isAncestorOf(QApplication::focusWidget()) || how == u"Report"_s);
+        QCOMPARE(ui.grdDate->cellText(1, 1), typed);
+        QCOMPARE(ui.lblMatDate->text(), QString());
+        QCOMPARE(ui.lblInterest->text(), u"112.50"_s);
+        QCOMPARE(ui.lblMatValue->text(), u"5112.50"_s);
+        if (how != u"Report"_s)
+            QTest::keyClick(ui.txtRate, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(run().ReportCode, 605);
+        QCOMPARE(run().ReportText[1], typed);
+        QCOMPARE(run().ReportText[2], QString());
     }
 
     // The largest figures the pages accept or compute show whole, sign

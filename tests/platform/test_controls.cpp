@@ -253,18 +253,23 @@ void TestControls::guardRefusesTheUsersSwitchOnly()
 
 void TestControls::numericBoxRefusesKeys_data()
 {
+    // A digit, sign or point the box cannot take says why (its range), the
+    // text typed so far kept; any other key beeps.
     QTest::addColumn<bool>("whole");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("said");
 
-    QTest::newRow("amount in two places") << false << u"1234.5"_s << u"1234.50"_s << 0;
-    QTest::newRow("a third place") << false << u"1.239"_s << u"1.23"_s << 1;
-    QTest::newRow("letters") << false << u"4x2"_s << u"42.00"_s << 1;
-    QTest::newRow("past the maximum") << false << u"990000000"_s << u"99000000.00"_s << 1;
-    QTest::newRow("negative within the minimum") << false << u"-12"_s << u"-12.00"_s << 0;
-    QTest::newRow("whole number: no point") << true << u"12.5"_s << u"125"_s << 1;
-    QTest::newRow("whole number: no minus when the minimum is 0") << true << u"-7"_s << u"7"_s << 1;
+    const QString amounts = u"Numbers must fall between -9000000.00 and 99000000.00."_s;
+    const QString wholes = u"Whole numbers must fall between 0 and 999."_s;
+    QTest::newRow("amount in two places") << false << u"1234.5"_s << u"1234.50"_s << 0 << QString();
+    QTest::newRow("a third place") << false << u"1.239"_s << u"1.23"_s << 0 << amounts;
+    QTest::newRow("letters") << false << u"4x2"_s << u"42.00"_s << 1 << QString();
+    QTest::newRow("past the maximum") << false << u"990000000"_s << u"99000000.00"_s << 0 << amounts;
+    QTest::newRow("negative within the minimum") << false << u"-12"_s << u"-12.00"_s << 0 << QString();
+    QTest::newRow("whole number: no point") << true << u"12.5"_s << u"125"_s << 0 << wholes;
+    QTest::newRow("whole number: no minus when the minimum is 0") << true << u"-7"_s << u"7"_s << 0 << wholes;
 }
 
 void TestControls::numericBoxRefusesKeys()
@@ -273,6 +278,7 @@ void TestControls::numericBoxRefusesKeys()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, beeps);
+    QFETCH(QString, said);
 
     QWidget w;
     auto* layout = new QVBoxLayout(&w);
@@ -287,9 +293,12 @@ void TestControls::numericBoxRefusesKeys()
     QVERIFY(activate(&w));
     box->setFocus();
     m_services.beep.count = 0;
+    m_services.messages.shown.clear();
     for (const QChar c : typed)
         QTest::keyClick(box, c.toLatin1());
     QCOMPARE(m_services.beep.count, beeps);
+    QCOMPARE(m_services.messages.texts(), said.isEmpty() ? QStringList() : QStringList { said });
+    QCOMPARE(QApplication::focusWidget(), box);
     other->setFocus();
     QCOMPARE(box->valueText(), shown);
 }

@@ -39,6 +39,8 @@ private slots:
     void aCommandEndsTheEditFirst();
     void aRefusalWaitsForThePressToEnd_data();
     void aRefusalWaitsForThePressToEnd();
+    void aClosingKeepsARefusedTextAsTypedWork_data();
+    void aClosingKeepsARefusedTextAsTypedWork();
     void aHandlersRefusalWaitsForThePressToEnd_data();
     void aHandlersRefusalWaitsForThePressToEnd();
     void columnWidthHoldsOnEveryRow();
@@ -205,30 +207,40 @@ void TestSpreadGrid::changeComesFromTheUserOnly()
 
 void TestSpreadGrid::typedCellsAcceptAndRefuse_data()
 {
+    // beeps: the keys refused with a beep (a letter, a text past its
+    // length); said: a digit, sign or point a number cell cannot take says
+    // why instead, once for the key, the text typed so far kept.
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("said");
 
     enum { Dec = 0, DecMin10, Int, Mask, Text4, Date, DecAboveZero, DecBelowZero };
-    QTest::newRow("decimal shown in its places") << int(Dec) << u"392.5"_s << u"392.50"_s << 0;
-    QTest::newRow("decimal: a third place is refused") << int(Dec) << u"12.345"_s << u"12.34"_s << 1;
-    QTest::newRow("decimal: past the maximum is refused") << int(Dec) << u"15000"_s << u"1500.00"_s << 1;
-    QTest::newRow("decimal: no minus when the minimum is 0") << int(Dec) << u"-5"_s << u"5.00"_s << 1;
-    QTest::newRow("decimal: letters are refused") << int(Dec) << u"7a"_s << u"7.00"_s << 1;
-    QTest::newRow("decimal: negative within the minimum") << int(DecMin10) << u"-9.5"_s << u"-9.50"_s << 0;
-    QTest::newRow("decimal: below the minimum") << int(DecMin10) << u"-10.5"_s << u"-10.00"_s << 1;
-    QTest::newRow("integer") << int(Int) << u"-42"_s << u"-42"_s << 0;
-    QTest::newRow("integer: no point") << int(Int) << u"12.5"_s << u"125"_s << 1;
-    QTest::newRow("mask fills its literals") << int(Mask) << u"123456789"_s << u"123-45-6789"_s << 0;
-    QTest::newRow("mask: letters are refused") << int(Mask) << u"12x3456789"_s << u"123-45-6789"_s << 1;
-    QTest::newRow("text: the maximum length") << int(Text4) << u"abcdef"_s << u"abcd"_s << 2;
-    QTest::newRow("date completed") << int(Date) << u"1/5/08"_s << u"01/05/08"_s << 0;
-    QTest::newRow("date: digits alone") << int(Date) << u"123108"_s << u"12/31/08"_s << 0;
-    QTest::newRow("date: letters refused") << int(Date) << u"02/2x9/08"_s << u"02/29/08"_s << 1;
-    QTest::newRow("decimal: a minimum above 0 still takes 0.75") << int(DecAboveZero) << u"0.75"_s << u"0.75"_s << 0;
-    QTest::newRow("decimal: past the maximum above 0") << int(DecAboveZero) << u"12"_s << u"1.00"_s << 1;
-    QTest::newRow("decimal: a maximum below 0 still takes -0.75") << int(DecBelowZero) << u"-0.75"_s << u"-0.75"_s << 0;
+    const QString decimal = u"Numbers must fall between 0.00 and 1500.00."_s;
+    QTest::newRow("decimal shown in its places") << int(Dec) << u"392.5"_s << u"392.50"_s << 0 << QString();
+    QTest::newRow("decimal: a third place is refused") << int(Dec) << u"12.345"_s << u"12.34"_s << 0 << decimal;
+    QTest::newRow("decimal: past the maximum is refused") << int(Dec) << u"15000"_s << u"1500.00"_s << 0 << decimal;
+    QTest::newRow("decimal: no minus when the minimum is 0") << int(Dec) << u"-5"_s << u"5.00"_s << 0 << decimal;
+    QTest::newRow("decimal: letters are refused") << int(Dec) << u"7a"_s << u"7.00"_s << 1 << QString();
+    QTest::newRow("decimal: negative within the minimum") << int(DecMin10) << u"-9.5"_s << u"-9.50"_s << 0 << QString();
+    QTest::newRow("decimal: below the minimum")
+        << int(DecMin10) << u"-10.5"_s << u"-10.00"_s << 0 << u"Numbers must fall between -10.00 and 100.00."_s;
+    QTest::newRow("integer") << int(Int) << u"-42"_s << u"-42"_s << 0 << QString();
+    QTest::newRow("integer: no point") << int(Int) << u"12.5"_s << u"125"_s << 0
+                                       << u"Whole numbers must fall between -999 and 9999."_s;
+    QTest::newRow("mask fills its literals") << int(Mask) << u"123456789"_s << u"123-45-6789"_s << 0 << QString();
+    QTest::newRow("mask: letters are refused") << int(Mask) << u"12x3456789"_s << u"123-45-6789"_s << 1 << QString();
+    QTest::newRow("text: the maximum length") << int(Text4) << u"abcdef"_s << u"abcd"_s << 2 << QString();
+    QTest::newRow("date completed") << int(Date) << u"1/5/08"_s << u"01/05/08"_s << 0 << QString();
+    QTest::newRow("date: digits alone") << int(Date) << u"123108"_s << u"12/31/08"_s << 0 << QString();
+    QTest::newRow("date: letters refused") << int(Date) << u"02/2x9/08"_s << u"02/29/08"_s << 1 << QString();
+    QTest::newRow("decimal: a minimum above 0 still takes 0.75")
+        << int(DecAboveZero) << u"0.75"_s << u"0.75"_s << 0 << QString();
+    QTest::newRow("decimal: past the maximum above 0")
+        << int(DecAboveZero) << u"12"_s << u"1.00"_s << 0 << u"Numbers must fall between 0.50 and 10.00."_s;
+    QTest::newRow("decimal: a maximum below 0 still takes -0.75")
+        << int(DecBelowZero) << u"-0.75"_s << u"-0.75"_s << 0 << QString();
 }
 
 void TestSpreadGrid::typedCellsAcceptAndRefuse()
@@ -237,6 +249,7 @@ void TestSpreadGrid::typedCellsAcceptAndRefuse()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QFETCH(int, beeps);
+    QFETCH(QString, said);
 
     const CellFormat formats[] = {
         CellFormat::decimal(2, Money {}, Money::fromUnits(1500)),
@@ -253,8 +266,12 @@ void TestSpreadGrid::typedCellsAcceptAndRefuse()
     QVERIFY(w.open());
     w.grid->setFocus();
     m_services.beep.count = 0;
+    m_services.messages.shown.clear();
     type(typed);
     QCOMPARE(m_services.beep.count, beeps);
+    QCOMPARE(m_services.messages.texts(), said.isEmpty() ? QStringList() : QStringList { said });
+    // The keys after the refused one go on where the student typed.
+    QVERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
     key(Qt::Key_Tab);
     QCOMPARE(w.grid->activeColumn(), 2);
     QCOMPARE(w.grid->cellText(1, 1), stored);
@@ -297,9 +314,8 @@ void TestSpreadGrid::columnWidthHoldsOnEveryRow()
 
 void TestSpreadGrid::refusedTextKeepsTheCursor()
 {
-    // A text that is not a value of its cell beeps on the move (a number
-    // cell says why instead) and keeps the cursor and the typing; Esc puts
-    // the old value back.
+    // A text that is not a value of its cell says why on the move and keeps
+    // the cursor and the typing; Esc puts the old value back.
     GridWindow w(3, 3);
     EventRecorder rec(w.grid);
     w.grid->setCellFormat(GridRange::cell(1, 1), CellFormat::decimal(2, Money::fromUnits(10), Money::fromUnits(100)));
@@ -314,12 +330,12 @@ void TestSpreadGrid::refusedTextKeepsTheCursor()
         int column, row;
         QString typed;
         QString kept;
-        QString said; // empty: a beep
+        QString said;
     };
     const Case cases[] = {
         { 1, 1, u"5"_s, u"50.00"_s, u"Numbers must fall between 10.00 and 100.00."_s }, // below the minimum of 10
-        { 1, 2, u"02/30/08"_s, u""_s, QString() }, // no such day
-        { 2, 2, u"123"_s, u""_s, QString() }, // a mask half filled
+        { 1, 2, u"02/30/08"_s, u""_s, u"The date must be valid and must be in the format mm/dd/yy"_s }, // no such day
+        { 2, 2, u"123"_s, u""_s, u"The entry must be keyed in the format xxx-xx-xxxx."_s }, // a mask half filled
     };
     for (const Case& c : cases) {
         const corvana::testing::CaseTrace traced(c.typed);
@@ -329,8 +345,8 @@ void TestSpreadGrid::refusedTextKeepsTheCursor()
         m_services.messages.shown.clear();
         type(c.typed);
         key(Qt::Key_Down);
-        QCOMPARE(m_services.messages.texts(), c.said.isEmpty() ? QStringList() : QStringList { c.said });
-        QVERIFY2(m_services.beep.count == (c.said.isEmpty() ? 1 : 0), qPrintable(c.typed));
+        QCOMPARE(m_services.messages.texts(), QStringList { c.said });
+        QCOMPARE(m_services.beep.count, 0);
         QCOMPARE(w.grid->activeColumn(), c.column);
         QCOMPARE(w.grid->activeRow(), c.row);
         QVERIFY(w.grid->isEditing());
@@ -416,9 +432,10 @@ void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt_data()
     // The cell holds "01/31/19" (a January 2019 problem's proposed date).
     // appended: the keys go after its text, as when its selection was lost;
     // otherwise they replace it. stored is the cell's text after Tab, or
-    // empty when the text is refused (beep, the cursor and the typing kept).
-    // yearSaid: a year the program does not keep is refused with a message
-    // in place of the beep, the typing shown from its first character.
+    // empty when the text is refused (said, the cursor and the typing kept,
+    // shown from its first character). yearSaid: a year the program does
+    // not keep is refused with its own words; any other refused date says
+    // it must be valid and in the cell's form.
     QTest::addColumn<bool>("appended");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
@@ -473,22 +490,20 @@ void TestSpreadGrid::dateCellTakesTheDateMeantOrRefusesIt()
     const int beepsTyping = m_services.beep.count;
     m_services.messages.shown.clear();
     key(Qt::Key_Tab);
-    if (yearSaid) {
-        QCOMPARE(m_services.messages.texts(), QStringList { u"Dates must fall in the years 1980 to 2049."_s });
-        QCOMPARE(m_services.beep.count, beepsTyping);
-        QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->cursorPosition(), 0);
-    } else {
-        QVERIFY(m_services.messages.shown.isEmpty());
-    }
+    QCOMPARE(m_services.beep.count, beepsTyping);
     if (stored.isEmpty()) {
-        if (!yearSaid)
-            QCOMPARE(m_services.beep.count, beepsTyping + 1);
+        QCOMPARE(m_services.messages.texts(),
+            QStringList { yearSaid ? u"Dates must fall in the years 1980 to 2049."_s
+                                   : u"The date must be valid and must be in the format mm/dd/yy"_s });
+        QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->cursorPosition(), 0);
+        QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->selectedText(), shown);
         QCOMPARE(w.grid->activeColumn(), 1);
         QVERIFY(w.grid->isEditing());
         QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->text(), shown);
         QVERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(w.grid->cellText(1, 1), u"01/31/19"_s);
     } else {
+        QVERIFY(m_services.messages.shown.isEmpty());
         QCOMPARE(w.grid->activeColumn(), 2);
         QCOMPARE(w.grid->cellText(1, 1), stored);
     }
@@ -548,10 +563,12 @@ void addRefusedTexts()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::addColumn<QString>("said"); // the cell's message; empty for a beep
+    QTest::addColumn<QString>("said"); // the cell's message
 }
 
 const QString YearSaid = u"Dates must fall in the years 1980 to 2049."_s;
+const QString DateSaid = u"The date must be valid and must be in the format mm/dd/yy"_s;
+const QString MaskSaid = u"The entry must be keyed in the format xxx-xx-xxxx."_s;
 const QString AmountSaid = u"Numbers must fall between 10.00 and 100.00."_s;
 const QString WholeSaid = u"Whole numbers must fall between 10 and 99."_s;
 
@@ -574,10 +591,11 @@ void TestSpreadGrid::aCommandEndsTheEditFirst_data()
     };
     const Text texts[] = {
         { "a year out of range", 1, 1, u"03/20/1919"_s, u"01/31/19"_s, YearSaid, true },
-        { "a date that cannot be", 1, 1, u"02/30/24"_s, u"01/31/19"_s, QString(), true },
+        { "a date that cannot be", 1, 1, u"02/30/24"_s, u"01/31/19"_s, DateSaid, true },
+        { "a date half typed", 1, 1, u"2/3"_s, u"01/31/19"_s, DateSaid, true },
         { "an amount below the minimum", 2, 1, u"5"_s, u"50.00"_s, AmountSaid, true },
         { "a whole number below the minimum", 1, 2, u"5"_s, u"70"_s, WholeSaid, true },
-        { "a mask half filled", 2, 2, u"987"_s, u"123-45-6789"_s, QString(), true },
+        { "a mask half filled", 2, 2, u"987"_s, u"123-45-6789"_s, MaskSaid, true },
         { "a date taken", 1, 1, u"03/20/24"_s, u"03/20/24"_s, QString(), false },
         { "an amount taken", 2, 1, u"75"_s, u"75.00"_s, QString(), false },
     };
@@ -633,13 +651,8 @@ void TestSpreadGrid::aCommandEndsTheEditFirst()
         return;
     }
     QCOMPARE(ran, 0);
-    if (!said.isEmpty()) {
-        QCOMPARE(m_services.messages.texts(), QStringList { said });
-        QCOMPARE(m_services.beep.count, 0);
-    } else {
-        QVERIFY(m_services.messages.shown.isEmpty());
-        QCOMPARE(m_services.beep.count, 1);
-    }
+    QCOMPARE(m_services.messages.texts(), QStringList { said });
+    QCOMPARE(m_services.beep.count, 0);
     // The typed text stays in the cell, the keys in it; nothing was changed.
     QVERIFY(w.grid->isEditing());
     QCOMPARE(w.grid->activeColumn(), column);
@@ -665,7 +678,8 @@ void TestSpreadGrid::aRefusalWaitsForThePressToEnd_data()
         QTest::addRow("a year out of range, %s", how)
             << 1 << 1 << u"03/20/1919"_s << u"01/31/19"_s << YearSaid << byKey;
         QTest::addRow("a date that cannot be, %s", how)
-            << 1 << 1 << u"02/30/24"_s << u"01/31/19"_s << QString() << byKey;
+            << 1 << 1 << u"02/30/24"_s << u"01/31/19"_s << DateSaid << byKey;
+        QTest::addRow("a mask half filled, %s", how) << 2 << 2 << u"123"_s << u"123-45-6789"_s << MaskSaid << byKey;
         QTest::addRow("an amount below the minimum, %s", how) << 2 << 1 << u"5"_s << u"50.00"_s << AmountSaid << byKey;
     }
 }
@@ -674,7 +688,7 @@ void TestSpreadGrid::aRefusalWaitsForThePressToEnd()
 {
     // Leaving the grid over a text its cell refuses, by a press on a button
     // that starts no command or by a key: nothing is said while the press is
-    // held; then the cell says why once (its message, or the beep),
+    // held; then the cell says why once,
     // keeps the typed text and takes the keys back. The earlier value is
     // never written back over what the student sees.
     QFETCH(int, column);
@@ -704,12 +718,8 @@ void TestSpreadGrid::aRefusalWaitsForThePressToEnd()
         QVERIFY(w.after->isDown());
         QTest::mouseRelease(w.after, Qt::LeftButton);
     }
-    if (!said.isEmpty()) {
-        QTRY_COMPARE(m_services.messages.texts(), QStringList { said });
-    } else {
-        QTRY_COMPARE(m_services.beep.count, 1);
-        QVERIFY(m_services.messages.shown.isEmpty());
-    }
+    QTRY_COMPARE(m_services.messages.texts(), QStringList { said });
+    QCOMPARE(m_services.beep.count, 0);
     QTRY_VERIFY(w.grid->isAncestorOf(QApplication::focusWidget()));
     QVERIFY(w.grid->isEditing());
     auto* editor = qobject_cast<QLineEdit*>(w.grid->editorWidget());
@@ -723,6 +733,81 @@ void TestSpreadGrid::aRefusalWaitsForThePressToEnd()
     key(Qt::Key_Escape);
     QVERIFY(!w.grid->isEditing() || qobject_cast<QLineEdit*>(w.grid->editorWidget())->displayText() != typed);
     QCOMPARE(w.grid->cellText(column, row), kept);
+}
+
+void TestSpreadGrid::aClosingKeepsARefusedTextAsTypedWork_data()
+{
+    addRefusedTexts();
+    QTest::addRow("a date that cannot be") << 1 << 1 << u"02/30/24"_s << u"01/31/19"_s << DateSaid;
+    QTest::addRow("a mask half filled") << 2 << 2 << u"1234"_s << u"123-45-6789"_s << MaskSaid;
+    QTest::addRow("an amount below the minimum") << 2 << 1 << u"5"_s << u"50.00"_s << AmountSaid;
+}
+
+void TestSpreadGrid::aClosingKeepsARefusedTextAsTypedWork()
+{
+    // A command that closes the window ends the edit without a word: the
+    // refused text is committed as typed, a change the window's question
+    // sees. Kept there, it is no value: a command that reads the grid
+    // refuses it once, the cursor back in it, and Escape puts back the
+    // value before. A question answered so that the window stays gives the
+    // edit back as it was typed.
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, said);
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    formatRefusingCells(w.grid);
+    int withdrawn = 0;
+    connect(w.grid, &SpreadGrid::committedTextWithdrawn, w.grid, [&] { ++withdrawn; });
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    w.grid->setActiveCell(column, row);
+    type(typed);
+    auto* editor = qobject_cast<QLineEdit*>(w.grid->editorWidget());
+    QVERIFY(editor);
+    const QString shown = editor->displayText();
+    rec.take();
+    m_services.beep.count = 0;
+    m_services.messages.shown.clear();
+
+    QVERIFY(w.grid->commitEditForClosing());
+    QVERIFY(m_services.messages.shown.isEmpty());
+    QCOMPARE(m_services.beep.count, 0);
+    QVERIFY(rec.take().contains(QStringLiteral("Change %1,%2").arg(column).arg(row)));
+    QCOMPARE(w.grid->cellText(column, row), shown);
+    QVERIFY(w.grid->holdsRefusedText(column, row));
+
+    // The window stayed: the edit comes back as typed, and leaving it is refused.
+    QVERIFY(w.grid->reopenEndedEdit());
+    QCOMPARE(qobject_cast<QLineEdit*>(w.grid->editorWidget())->displayText(), shown);
+    const int other = column == 1 ? 2 : 1;
+    click(w.grid, other, row);
+    QCOMPARE(m_services.messages.texts(), QStringList { said });
+    QCOMPARE(w.grid->activeColumn(), column);
+
+    // Closed over again and then read: refused once, the cursor back in the cell.
+    QVERIFY(w.grid->commitEditForClosing());
+    w.grid->setActiveCell(other, row);
+    m_services.messages.shown.clear();
+    QVERIFY(!w.grid->commitEdit());
+    QCOMPARE(m_services.messages.texts(), QStringList { said });
+    QCOMPARE(w.grid->activeColumn(), column);
+    QCOMPARE(w.grid->activeRow(), row);
+    QVERIFY(w.grid->isEditing());
+    editor = qobject_cast<QLineEdit*>(w.grid->editorWidget());
+    QCOMPARE(editor->displayText(), shown);
+    QCOMPARE(editor->selectionStart(), 0);
+    QCOMPARE(editor->selectionLength(), shown.size());
+
+    key(Qt::Key_Escape);
+    QCOMPARE(w.grid->cellText(column, row), kept);
+    QVERIFY(!w.grid->holdsRefusedText(column, row));
+    QCOMPARE(withdrawn, 1);
+    m_services.messages.shown.clear();
+    QVERIFY(w.grid->commitEdit());
+    QVERIFY(m_services.messages.shown.isEmpty());
 }
 
 void TestSpreadGrid::aHandlersRefusalWaitsForThePressToEnd_data()

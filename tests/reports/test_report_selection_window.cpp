@@ -305,24 +305,26 @@ private slots:
         QCOMPARE(ratio->ui().txtPrice->text(), u"12.50"_s);
     }
 
-    // The ratio boxes take digits and one point as they are typed (any other
-    // key beeps and is dropped), so the number OK and the report read is the
-    // one the box shows; OK refuses a blank box or one not above 0 with a
-    // beep, the focus back in the box.
+    // The ratio boxes take digits and one point as they are typed (a digit,
+    // sign or point they cannot take says why, any other key beeps, and the
+    // key is dropped), so the number OK and the report read is the one the
+    // box shows; OK refuses a blank box or one not above 0 with a beep, the
+    // focus back in the box.
     void theRatioBoxesUseTheNumberTheyShow_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("keyBeeps");
+        QTest::addColumn<int>("keysSaid");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("1,000") << u"1,000"_s << u"1000.00"_s << 1 << true;
-        QTest::newRow("1000") << u"1000"_s << u"1000.00"_s << 0 << true;
-        QTest::newRow("1x.") << u"1x."_s << u"1.00"_s << 1 << true;
-        QTest::newRow("blank") << QString() << QString() << 0 << false;
-        QTest::newRow("0") << u"0"_s << u"0.00"_s << 0 << false;
-        QTest::newRow("0.00001") << u"0.00001"_s << u"0.00"_s << 3 << false;
-        QTest::newRow("-5") << u"-5"_s << u"5.00"_s << 1 << true;
-        QTest::newRow("12.5") << u"12.5"_s << u"12.50"_s << 0 << true;
+        QTest::newRow("1,000") << u"1,000"_s << u"1000.00"_s << 1 << 0 << true;
+        QTest::newRow("1000") << u"1000"_s << u"1000.00"_s << 0 << 0 << true;
+        QTest::newRow("1x.") << u"1x."_s << u"1.00"_s << 1 << 0 << true;
+        QTest::newRow("blank") << QString() << QString() << 0 << 0 << false;
+        QTest::newRow("0") << u"0"_s << u"0.00"_s << 0 << 0 << false;
+        QTest::newRow("0.00001") << u"0.00001"_s << u"0.00"_s << 0 << 3 << false;
+        QTest::newRow("-5") << u"-5"_s << u"5.00"_s << 0 << 1 << true;
+        QTest::newRow("12.5") << u"12.5"_s << u"12.50"_s << 0 << 0 << true;
     }
 
     void theRatioBoxesUseTheNumberTheyShow()
@@ -330,6 +332,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, keyBeeps);
+        QFETCH(int, keysSaid);
         QFETCH(bool, taken);
         const OptionsSeen seen(56, *m_form);
         frmRepBut* dialog = openSelection();
@@ -345,8 +348,11 @@ private slots:
             QApplication::setActiveWindow(ratio);
             const frmRatio::Controls& ui = ratio->ui();
             QCOMPARE(ratio->focusWidget(), ui.txtShares);
+            m_services->messages.shown.clear();
             QTest::keyClicks(ui.txtShares, typed);
             QCOMPARE(m_services->beep.count, keyBeeps);
+            QCOMPARE(m_services->messages.texts(),
+                QStringList(keysSaid, u"Numbers must fall between 0.00 and 9999999999.99."_s));
             ui.txtPrice->setFocus();
             QTest::keyClicks(ui.txtPrice, u"25"_s);
             QTest::mouseClick(ui.cmdOk, Qt::LeftButton);
@@ -501,10 +507,12 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList refusals = m_services->messages.texts();
         const bool datesRefused = step == Pending::JournalDates || step == Pending::DocumentDates;
-        // The end date's cell refuses the text and keeps it.
-        QCOMPARE(m_services->beep.count, datesRefused ? 1 : 0);
+        // The end date's cell refuses the text, says why and keeps it.
+        QCOMPARE(m_services->beep.count, 0);
         if (step == Pending::Guard)
             QCOMPARE(refusals, QStringList { u"No customer data available."_s });
+        else if (datesRefused)
+            QCOMPARE(refusals, QStringList { u"The date must be valid and must be in the format mm/dd/yy"_s });
         else
             QVERIFY(refusals.isEmpty());
 

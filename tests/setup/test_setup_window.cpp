@@ -1748,9 +1748,12 @@ private slots:
 
     // A value still being typed in a grid counts as the window or its page is
     // left, whichever way: one the cell takes is a change, so the page's
-    // question is asked; one the cell refuses, or that the page's own check
-    // refuses, is refused once and keeps the window, the page and the text,
-    // the cursor in the cell. Escape in the cell still undoes it first.
+    // question is asked; one the page's own check refuses is refused once and
+    // keeps the window, the page and the text, the cursor in the cell. One
+    // the cell refuses keeps the page from a tab or another window's command,
+    // said once; the window's own Close it does not stop: it is a change to
+    // ask about, and Yes, which cannot record it, says why and keeps the
+    // window. Escape in the cell still undoes it first.
     void aValueStillTypedCountsOnLeaving_data()
     {
         QTest::addColumn<QString>("way");
@@ -1768,8 +1771,11 @@ private slots:
                 << way << u"required"_s << u"9999"_s << QStringList { QString(AccountNotInChart) } << true;
             QTest::addRow("%s, tax, taken", name)
                 << way << u"tax"_s << u"0.02"_s << QStringList { QString(TaxQuestion) } << false;
+            // Closing the window asks; a tab or an open command that needs the window closed reads it.
+            const bool closing = way == u"Close"_s || way == u"close box"_s;
             QTest::addRow("%s, tax, refused", name)
-                << way << u"tax"_s << u"7a"_s << QStringList { RateRefused } << true;
+                << way << u"tax"_s << u"7a"_s
+                << (closing ? QStringList { TaxQuestion, RateRefused } : QStringList { RateRefused }) << true;
         }
         QTest::addRow("Escape, required") << u"Escape"_s << u"required"_s << u"1200"_s << QStringList() << false;
     }
@@ -1824,7 +1830,7 @@ private slots:
             m_form->action(way)->trigger();
         }
         QCOMPARE(messages(), said);
-        const bool refusedByCell = said == QStringList { RateRefused };
+        const bool refusedByCell = !said.isEmpty() && said.last() == RateRefused;
         QCOMPARE(m_services->beep.count, 0);
         if (stays) {
             QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
@@ -1848,9 +1854,9 @@ private slots:
     }
 
     // The close box does what the tax page's Close does: a text its cell
-    // refuses is refused first (its message), nothing is asked or stored and the
-    // window stays, the text in the cell; a change the student agreed to
-    // record is never dropped behind it.
+    // refuses is a change to ask about; Yes cannot record it, so it says why
+    // and nothing is stored, the window staying with the text in the cell; a
+    // change the student agreed to record is never dropped behind it.
     void theCloseBoxKeepsARefusedTaxYes()
     {
         merchandisingCorporation();
@@ -1863,8 +1869,9 @@ private slots:
         m_services->beep.count = 0;
         auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         QVERIFY(frame);
+        answer({ MsgAnswer::Yes });
         frame->close();
-        QCOMPARE(messages(), QStringList { PercentRefused });
+        QCOMPARE(messages(), (QStringList { QString(TaxQuestion), PercentRefused }));
         QCOMPARE(m_services->beep.count, 0);
         QVERIFY(m_form->registry().isShown(u"frmSysSetup"_s));
         QCOMPARE(company().Setup.PayrollRates[3], 0.0145);
