@@ -91,9 +91,10 @@ QString desktopTraceLine(const QWidget* mainWindow)
         line += u" edit="_s + shown.replace(u' ', u'_');
     if (const QWidget* modal = QApplication::activeModalWidget()) {
         line += u" modal="_s + nameOf(modal);
-        // What a message box asks (blanks shown as "_").
+        // What a message box asks (blanks shown as "_"; the joiners that keep
+        // its short slashed words whole left out).
         if (const auto* box = qobject_cast<const QMessageBox*>(modal))
-            line += u" ask="_s + QString(box->text()).replace(u' ', u'_');
+            line += u" ask="_s + QString(box->text()).remove(QChar(0x2060)).replace(u' ', u'_');
     }
     const QMdiArea* area = mainWindow ? mainWindow->findChild<QMdiArea*>() : nullptr;
     if (!area)

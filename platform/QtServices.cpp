@@ -96,6 +96,32 @@ void keepCaptionWhole(QMessageBox& box)
         grid->columnCount());
 }
 
+// A narrow screen (a small one, or a large scaling) gives a box short lines,
+// and a line may break after a slash: a short word such as "mm/dd/yy" or a
+// date is kept whole by a word joiner after each of its slashes, so that the
+// line breaks at the blank before it. A long one (a file's path) may still
+// break there.
+QString slashedWordsKeptWhole(const QString& text)
+{
+    constexpr qsizetype longestKeptWhole = 12;
+    QString kept;
+    kept.reserve(text.size() + 4);
+    qsizetype wordStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace())
+            wordStart = i + 1;
+        kept += text[i];
+        if (text[i] != u'/' || i == wordStart || i + 1 >= text.size() || text[i + 1].isSpace())
+            continue;
+        qsizetype wordEnd = i + 1;
+        while (wordEnd < text.size() && !text[wordEnd].isSpace())
+            ++wordEnd;
+        if (wordEnd - wordStart <= longestKeptWhole)
+            kept += QChar(0x2060);
+    }
+    return kept;
+}
+
 // A box whose question must be answered: Escape and the close button leave
 // it standing with a beep. QMessageBox would take No or Cancel as its Escape answer
 // even with no escape button set, so the box takes both itself.
@@ -139,7 +165,7 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
         return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     }));
     box.setWindowTitle(caption);
-    box.setText(text);
+    box.setText(slashedWordsKeptWhole(text));
     switch (icon) {
     case MsgIcon::None:
         box.setIcon(QMessageBox::NoIcon);

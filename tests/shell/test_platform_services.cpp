@@ -126,6 +126,42 @@ private slots:
         QCOMPARE(above, QList<bool>({ true, false }));
     }
 
+    // A box's lines break at a blank, never inside a short slashed word such
+    // as "mm/dd/yy" (a large scaling makes its lines short); a long one, a
+    // file's path, may still break at its slashes.
+    void aShortSlashedWordIsNotBrokenInABox()
+    {
+        QWidget owner;
+        owner.show();
+        QtMessageService boxes(&owner);
+        QStringList shown;
+        const auto answer = [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return false;
+            shown << box->text();
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        };
+        const QStringList texts { u"The date must be valid and must be in the format mm/dd/yy"_s,
+            u"Disk error reading /home/teacher/class/sam2.qz4"_s };
+        for (const QString& text : texts) {
+            auto* timer = new QTimer(&owner);
+            timer->setInterval(10);
+            connect(timer, &QTimer::timeout, timer, [timer, answer] {
+                if (answer())
+                    timer->deleteLater();
+            });
+            timer->start();
+            boxes.show(u"Corvana"_s, text, MsgIcon::Warning, MsgButtons::Ok);
+        }
+        const QChar joiner(0x2060);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].endsWith(u"format mm/"_s + joiner + u"dd/"_s + joiner + u"yy"_s));
+        QCOMPARE(shown[1], texts[1]);
+        QCOMPARE(QString(shown[0]).remove(joiner), texts[0]);
+    }
+
     // Opened from the main window, the help window is the main window's
     // dialog, which the window system keeps in front of it (a click in the
     // main window does not bury it), and it can still be resized.
