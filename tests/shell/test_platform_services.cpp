@@ -3,6 +3,7 @@
 #include "platform/QtLauncher.h"
 #include "platform/QtServices.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QMainWindow>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
+
 using namespace corvana;
 using namespace Qt::StringLiterals;
 
@@ -25,6 +28,25 @@ void write(const QString& path, const QByteArray& text)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
+}
+
+// Shows a message box through the service and answers it OK once it stands,
+// handing it to `seen` first.
+void showAndAnswer(QtMessageService& boxes, QWidget& owner, const QString& text, MsgIcon icon,
+    const std::function<void(QMessageBox*)>& seen)
+{
+    auto* timer = new QTimer(&owner);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen(box);
+        box->button(QMessageBox::Ok)->click();
+        timer->deleteLater();
+    });
+    timer->start();
+    boxes.show(u"Corvana"_s, text, icon, MsgButtons::Ok);
 }
 } // namespace
 
@@ -103,25 +125,10 @@ private slots:
         QWidget onTop(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
         QtMessageService boxes(&owner);
         QList<bool> above;
-        const auto answer = [&above] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return false;
-            above << box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-            box->button(QMessageBox::Ok)->click();
-            return true;
-        };
         for (bool shown : { true, false }) {
             onTop.setVisible(shown);
-            auto* timer = new QTimer(&owner);
-            timer->setInterval(10);
-            connect(timer, &QTimer::timeout, timer, [timer, answer] {
-                if (answer())
-                    timer->deleteLater();
-            });
-            timer->start();
-            boxes.show(u"Corvana"_s, u"The problem's help page p.htm could not be found."_s, MsgIcon::Information,
-                MsgButtons::Ok);
+            showAndAnswer(boxes, owner, u"The problem's help page p.htm could not be found."_s, MsgIcon::Information,
+                [&above](QMessageBox* box) { above << box->windowFlags().testFlag(Qt::WindowStaysOnTopHint); });
         }
         QCOMPARE(above, QList<bool>({ true, false }));
     }
@@ -135,26 +142,10 @@ private slots:
         owner.show();
         QtMessageService boxes(&owner);
         QStringList shown;
-        const auto answer = [&shown] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return false;
-            shown << box->text();
-            box->button(QMessageBox::Ok)->click();
-            return true;
-        };
         const QStringList texts { u"The date must be valid and must be in the format mm/dd/yy"_s,
             u"Disk error reading /home/teacher/class/sam2.qz4"_s };
-        for (const QString& text : texts) {
-            auto* timer = new QTimer(&owner);
-            timer->setInterval(10);
-            connect(timer, &QTimer::timeout, timer, [timer, answer] {
-                if (answer())
-                    timer->deleteLater();
-            });
-            timer->start();
-            boxes.show(u"Corvana"_s, text, MsgIcon::Warning, MsgButtons::Ok);
-        }
+        for (const QString& text : texts)
+            showAndAnswer(boxes, owner, text, MsgIcon::Warning, [&shown](QMessageBox* box) { shown << box->text(); });
         const QChar joiner(0x2060);
         QCOMPARE(shown.size(), 2);
         QVERIFY(shown[0].endsWith(u"format mm/"_s + joiner + u"dd/"_s + joiner + u"yy"_s));
