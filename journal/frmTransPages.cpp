@@ -11,10 +11,12 @@
 #include "platform/WaitCursor.h"
 #include "shell/WindowRegistry.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -223,6 +225,14 @@ void frmTrans::activated()
 {
     CompanyData& c = m_shell.company();
     RunState& run = m_shell.run();
+    // A press made the window active (on a cell, the find box, or its title
+    // bar, whose frame gives the keys back to the control last left): the
+    // keys are where the student put them. Without one, keys already in the
+    // window are the work area's choice (its first control, as it first
+    // shows the window).
+    QPointer<QWidget> placed = QApplication::focusWidget();
+    if (!placed || !isAncestorOf(placed) || QGuiApplication::mouseButtons() == Qt::NoButton)
+        placed = nullptr;
     for (const Page& p : m_ui.pages)
         p.cmdHints->setVisible(c.InstructionPageHasHints != 0);
     // Report Selection goes as the student closing it would: a run date
@@ -240,6 +250,8 @@ void frmTrans::activated()
         rebuildAskedFor(GeneralIndex);
         m_ui.lblUp_Check->clear();
     }
+    if (placed && placed->hasFocus())
+        return;
     // The grid takes the keys, unless the student left them in the find box
     // or in a cell's edit: they come back there as left, caret and selection.
     QWidget* left = lastFocusIn(this);

@@ -11,10 +11,11 @@
 # then the keys lent and given back (a box after its window minimised, its
 # title bar or the menu bar; a document's terms after another tab answered
 # No; the journal's find box and a cell after another window and after the
-# journal's Close answered No), and type dates the cells refuse (said once,
-# kept selected, put back by Escape, no closing road held by them). After
-# each step it checks the work window in front, its state and place, and the
-# control with the focus (read from the program's desktop trace,
+# journal's Close answered No; a window behind entered by a click on one of
+# its controls, then its title bar), and type dates the cells refuse (said
+# once, kept selected, put back by Escape, no closing road held by them).
+# After each step it checks the work window in front, its state and place,
+# and the control with the focus (read from the program's desktop trace,
 # CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
 #
 #   scripts/desktop-check.sh [BIN_FOLDER]   default build-sanitize/bin
@@ -637,6 +638,58 @@ refused_texts_at_scale() {
   stop_program
 }
 
+# ---- A click in a window behind, then its title bar ---------------------------
+# "Net 30" typed in a purchase order's terms, the journal brought over Other
+# Activities, then a click on the order's line grid where the journal leaves
+# it uncovered: Other Activities comes forward with the keys in the grid. A
+# click on its title bar then leaves them there (the terms are not entered
+# again with their text selected), so the next key goes to the cell.
+clicked_control_keeps_keys_at_scale() {
+  start_again clicked
+  expect "started for a click in a window behind" 'front=' || return
+  keys alt+a a
+  keys alt+e
+  expect "purchase order page for the click" 'focus=frmOTrans/txtPONum ' || return
+  local ox oy ow oh
+  read -r ox oy ow oh <<<"$(place frame)"
+  keys Tab Tab Tab Tab Down Tab
+  typed "Net 30"
+  keys Tab
+  expect "the line grid's first cell" 'focus=frmOTrans/grdPO cell=1,1 ' || return
+  local cx cy cw ch
+  read -r cx cy cw ch <<<"$(place focusat)"
+  keys shift+Tab End
+  expect "back in the terms" 'focus=frmOTrans/txtPOTerms edit=Net_30 ' || return
+  keys ctrl+j
+  expect "journal over the order" 'front=frmTrans state=normal' 'others=.*frmOTrans:normal' || return
+  local jx jy jw jh x y
+  read -r jx jy jw jh <<<"$(place frame)"
+  # Below the journal in the grid's first column, or right of it on the first row.
+  if [ "$((jy + jh + ch))" -lt "$((oy + oh - 4 * ch))" ]; then
+    x=$((cx + cw / 2))
+    y=$((jy + jh + ch))
+  elif [ "$((jx + jw + cw))" -lt "$((ox + ow - cw))" ]; then
+    x=$((jx + jw + cw / 2))
+    y=$((cy + ch / 2))
+  else
+    echo "FAIL  [$scale] the journal covers the order's line grid"
+    failures=$((failures + 1))
+    return
+  fi
+  click_place "$x" "$y" 0 0 0
+  expect "a click on the order's lines brings it forward, the grid has the keys" 'focus=frmOTrans/grdPO cell=' \
+    'front=frmOTrans' || return
+  local cell
+  cell=$(field cell)
+  click_title
+  expect "its title bar clicked, the grid keeps the keys" "focus=frmOTrans/grdPO cell=$cell edit= " || return
+  typed "5"
+  expect "typing goes to the cell, the terms as left" "focus=frmOTrans/grdPO cell=$cell edit=5 " || return
+  keys shift+Tab
+  expect "the terms kept" 'focus=frmOTrans/txtPOTerms edit=Net_30 ' || return
+  stop_program
+}
+
 for s in $scales; do
   run_at_scale "$s"
   stop_program
@@ -647,6 +700,8 @@ for s in $scales; do
   keys_back_at_scale
   stop_program
   refused_texts_at_scale
+  stop_program
+  clicked_control_keeps_keys_at_scale
   stop_program
 done
 

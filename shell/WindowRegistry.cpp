@@ -337,6 +337,28 @@ void WindowRegistry::frameMinimising(QWidget* frame, Qt::WindowStates before)
     // is being typed in it stays, and nothing in it is left. Qt would hand
     // the keys of its hidden controls on to the next one (a cell's edit
     // committed, the focus on Post).
+    lendKeysToWorkArea(frame);
+}
+
+void WindowRegistry::frameDeactivating(QWidget* frame)
+{
+    // Another window made active by the program (its command, the Window
+    // menu) while the keys are in this one: they go with the window's
+    // activation, as to another window, before the frame notes the control
+    // that had them. Qt's frame keeps that note until its own focus next
+    // gives it back, however the student comes back meanwhile, so that a
+    // click on its title bar after a click on another of its controls would
+    // send the keys to the control first left, entered again with its text
+    // selected. The window's own last control (its focus widget, which a
+    // click in the window moves) is where the frame gives them back instead.
+    // The program going to the back deactivates the frame too, and leaves
+    // the keys where they are.
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive && m_mdi && m_mdi->window()->isActiveWindow())
+        lendKeysToWorkArea(frame);
+}
+
+void WindowRegistry::lendKeysToWorkArea(QWidget* frame)
+{
     QWidget* focus = QApplication::focusWidget();
     if (m_mdi && focus && focus != frame && frame->isAncestorOf(focus))
         m_mdi->setFocus(Qt::ActiveWindowFocusReason);
@@ -602,7 +624,11 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         // A frame minimised, or coming back from it, keeps its keys itself
         // (frameMinimising, frameCameBack).
         const bool minimised = (before | now).testFlag(Qt::WindowMinimized) || m_remaximising;
-        if (frame && qobject_cast<QMdiSubWindow*>(frame) && now.testFlag(Qt::WindowMinimized)
+        const bool override = static_cast<QWindowStateChangeEvent*>(event)->isOverride();
+        if (frame && qobject_cast<QMdiSubWindow*>(frame) && override && before.testFlag(Qt::WindowActive)
+            && !now.testFlag(Qt::WindowActive))
+            frameDeactivating(frame);
+        else if (frame && qobject_cast<QMdiSubWindow*>(frame) && now.testFlag(Qt::WindowMinimized)
             && !before.testFlag(Qt::WindowMinimized))
             frameMinimising(frame, before);
         else if (frame && frame->isVisible() && !minimised && ((before ^ now) & sizeStates))

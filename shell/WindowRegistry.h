@@ -283,6 +283,9 @@ private:
     void noteFocus(QWidget* now);
     void keepFocusThroughStateChange(QWidget* frame);
     void frameMinimising(QWidget* frame, Qt::WindowStates before);
+    void frameDeactivating(QWidget* frame);
+    // The keys of a frame's window handed to the work area while it goes.
+    void lendKeysToWorkArea(QWidget* frame);
     void frameCameBack(QMdiSubWindow* frame, Qt::WindowStates before, Qt::WindowStates now);
     void activateWindowBeneath();
 

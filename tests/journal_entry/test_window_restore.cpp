@@ -3,10 +3,13 @@
 // the student left it (a cell with its edit and caret, the find box), and the
 // keys typed next going there. A minimised journal closed by any road: what
 // is typed in it is asked about and posted as in a shown one, and a question
-// answered so that it stays gives the cell its edit back. And Find in the
-// journal: Insert mode ended before the cursor moves, the cursor back in its
-// cell after a search that finds nothing.
+// answered so that it stays gives the cell its edit back. A window behind
+// entered by a click on one of its controls keeps the keys there when its
+// title bar is clicked next. And Find in the journal: Insert mode ended
+// before the cursor moves, the cursor back in its cell after a search that
+// finds nothing.
 #include "JournalWindowTesting.h"
+#include "documents/DocumentPage.h"
 #include "documents/OtherActivities.h"
 #include "documents/frmOTrans.h"
 #include "maintenance/MaintenancePage.h"
@@ -793,6 +796,121 @@ private slots:
         QCOMPARE(box->cursorPosition(), caret);
         type(planner ? u"5"_s : u"Z"_s);
         QCOMPARE(box->text(), (selected ? typed.chopped(1) : typed) + (planner ? u"5"_s : u"Z"_s));
+    }
+
+    // A window left for another with the keys in one control (a purchase
+    // order's terms, the journal's find box or a cell, a planner's amount),
+    // entered again by a click on another of its controls (a line's cell, a
+    // journal cell, another amount), then its title bar clicked: the keys
+    // stay in the control clicked, as it was left, and the control they were
+    // in before is not entered again (a box would come back with its whole
+    // text selected, for the next key to wipe).
+    void aControlClickedKeepsTheKeysOverTheTitleBar_data()
+    {
+        QTest::addColumn<QString>("leftIn");
+        for (const char* leftIn : { "terms", "find box", "cell", "amount" })
+            QTest::newRow(leftIn) << QString::fromLatin1(leftIn);
+    }
+    void aControlClickedKeepsTheKeysOverTheTitleBar()
+    {
+        QFETCH(QString, leftIn);
+        QString name;
+        QWidget* left = nullptr;
+        QWidget* clicked = nullptr;
+        QPoint at;
+        if (leftIn == u"terms"_s) {
+            makeCompany(company(), run(), CompanyKind::Merchandising);
+            company().Setup.FeatureInventory = 1; // the purchase order's page
+            company().OtherActivitiesTab = PurchaseOrderPageIndex;
+            name = windows::frmOTrans;
+            m_form->openByCommand(name);
+            QApplication::processEvents();
+            auto* w = qobject_cast<frmOTrans*>(m_form->registry().find(name));
+            QVERIFY(w);
+            const DocumentPage::Controls& page = w->documentPage(PurchaseOrderPageIndex)->ui();
+            left = page.terms;
+            left->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            type(u"Net 30"_s);
+            clicked = page.lines->cellArea();
+            at = page.lines->cellRect(1, 1).center();
+        } else if (leftIn == u"amount"_s) {
+            makeCompany(company(), run(), CompanyKind::Service);
+            name = windows::frmTools;
+            m_form->openByCommand(name);
+            QApplication::processEvents();
+            QMdiSubWindow* f = frame(name);
+            QVERIFY(f);
+            auto* box = f->widget()->findChild<QLineEdit*>(u"txtColCosts"_s);
+            QVERIFY(box);
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            box->selectAll();
+            type(u"40"_s);
+            left = box;
+            // Another amount the page takes.
+            for (QLineEdit* each : box->parentWidget()->findChildren<QLineEdit*>()) {
+                if (!clicked && each != box && each->isVisible() && each->isEnabled())
+                    clicked = each;
+            }
+            QVERIFY(clicked);
+            at = clicked->rect().center();
+        } else {
+            frmTrans* w = openJournalWithTwoEntries();
+            QVERIFY(w);
+            name = windows::frmTrans;
+            const int newRow = run().FindGridRows + 1;
+            keyCell(w, 4, newRow, u"40"_s);
+            left = editor(grid(w));
+            if (leftIn == u"find box"_s) {
+                key(Qt::Key_F, Qt::ControlModifier);
+                left = w->ui().txtFind;
+                QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), left, 300);
+                type(u"AB"_s);
+            }
+            clicked = grid(w)->cellArea();
+            at = grid(w)->cellRect(5, newRow).center();
+        }
+        QVERIFY(left && clicked);
+        QCOMPARE(QApplication::focusWidget(), left);
+        QMdiSubWindow* f = frame(name);
+
+        // Another window by its command, put aside so that it covers neither
+        // the control clicked next nor the title bar.
+        if (name == QLatin1String(windows::frmTrans))
+            m_form->openByCommand(windows::frmAcctMaint);
+        else
+            key(Qt::Key_J, Qt::ControlModifier);
+        QApplication::processEvents();
+        QMdiSubWindow* other = workArea()->activeSubWindow();
+        QVERIFY(other && other != f);
+        other->move(workArea()->width() - 60, workArea()->height() - 30);
+        QApplication::processEvents();
+        const QPoint there = m_form->mapFromGlobal(clicked->mapToGlobal(at));
+        QCOMPARE(m_form->childAt(there), clicked);
+
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        QCOMPARE(workArea()->activeSubWindow(), f);
+        QPointer<QLineEdit> keys = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(keys && keys != left && (keys == clicked || clicked->parentWidget()->isAncestorOf(keys)),
+            qPrintable(focusName()));
+        const QString text = keys->text();
+        const int caret = keys->cursorPosition();
+        const QString selected = keys->selectedText();
+        const int start = keys->selectionStart();
+
+        const int titleHeight = f->widget()->geometry().top();
+        QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() / 2, titleHeight / 2));
+        QTest::qWait(150);
+        QVERIFY2(keys && QApplication::focusWidget() == keys, qPrintable(focusName()));
+        QCOMPARE(keys->text(), text);
+        QCOMPARE(keys->cursorPosition(), caret);
+        QCOMPARE(keys->selectedText(), selected);
+        type(u"7"_s);
+        QCOMPARE(keys->text(),
+            selected.isEmpty() ? QString(text).insert(caret, u'7')
+                               : QString(text).replace(start, selected.size(), u"7"_s));
     }
 
     void aMinimisedJournalComesBackAsItWasLeft_data()
