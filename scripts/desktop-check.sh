@@ -507,6 +507,8 @@ keys_back_at_scale() {
   expect "started for the keys given back" 'front=' || return
 
   keys alt+a a
+  expect "other activities for the keys given back" 'front=frmOTrans state=normal' 'focus=frmOTrans/txtAmount_0 ' ||
+    return
   keys alt+e
   expect "purchase order page again" 'focus=frmOTrans/txtPONum ' || return
   keys Tab Tab Tab Tab Down Tab
@@ -648,6 +650,7 @@ clicked_control_keeps_keys_at_scale() {
   start_again clicked
   expect "started for a click in a window behind" 'front=' || return
   keys alt+a a
+  expect "other activities for the click" 'front=frmOTrans state=normal' 'focus=frmOTrans/txtAmount_0 ' || return
   keys alt+e
   expect "purchase order page for the click" 'focus=frmOTrans/txtPONum ' || return
   local ox oy ow oh
