@@ -1,6 +1,8 @@
 // Telling a focus only lent from the student entering or leaving a control.
 #include "platform/FocusLoan.h"
 
+#include "platform/CaretPlace.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
@@ -125,9 +127,7 @@ private:
     struct LentSelection {
         QPointer<QLineEdit> box;
         QString text;
-        int caret = 0;
-        int start = -1;
-        int length = 0;
+        CaretPlace place;
         bool lent = false;
     };
 
@@ -146,9 +146,7 @@ private:
             m_lentSelections.remove(box);
             return;
         }
-        m_lentSelections.insert(box,
-            { box, box->text(), box->cursorPosition(), box->selectionStart(),
-                static_cast<int>(box->selectedText().size()), lent });
+        m_lentSelections.insert(box, { box, box->text(), caretPlaceOf(box), lent });
     }
 
     void selectionBack(QWidget* control, bool givenBack)
@@ -158,12 +156,9 @@ private:
             return;
         const LentSelection lent = m_lentSelections.take(box);
         if (lent.box != box || !(givenBack || (lent.lent && cameBack(box))) || box->hasSelectedText()
-            || box->text() != lent.text || box->cursorPosition() != lent.caret)
+            || box->text() != lent.text || box->cursorPosition() != lent.place.caret)
             return;
-        if (lent.caret == lent.start)
-            box->setSelection(lent.start + lent.length, -lent.length);
-        else
-            box->setSelection(lent.start, lent.length);
+        placeCaret(box, lent.place);
     }
 
     void frameStateChanging(QObject* watched, Qt::WindowStates before)

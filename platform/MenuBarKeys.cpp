@@ -159,9 +159,7 @@ void MenuBarKeys::remember(QWidget* widget)
         return;
     m_kept.widget = widget;
     m_kept.text = line->text();
-    m_kept.selectionStart = line->selectionStart();
-    m_kept.selectionLength = static_cast<int>(line->selectedText().size());
-    m_kept.cursor = line->cursorPosition();
+    m_kept.place = caretPlaceOf(line);
 }
 
 void MenuBarKeys::focusChanged(QWidget* old, QWidget* now)
@@ -172,15 +170,9 @@ void MenuBarKeys::focusChanged(QWidget* old, QWidget* now)
     const Kept kept = m_kept;
     if (now == kept.widget && old == m_bar) {
         QLineEdit* line = textBoxOf(now);
-        if (line && line->text() == kept.text) {
-            // The caret at the end of the selection it stood at.
-            if (kept.selectionStart >= 0 && kept.cursor == kept.selectionStart)
-                line->setSelection(kept.selectionStart + kept.selectionLength, -kept.selectionLength);
-            else if (kept.selectionStart >= 0)
-                line->setSelection(kept.selectionStart, kept.selectionLength);
-            else
-                line->setCursorPosition(kept.cursor);
-        }
+        // The caret at the end of the selection it stood at.
+        if (line && line->text() == kept.text)
+            placeCaret(line, kept.place);
     }
     // Another control, or the control itself by another way: nothing to give back.
     m_kept = {};

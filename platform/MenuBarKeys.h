@@ -8,6 +8,8 @@
 // and while the bar holds the keys its current item shows as chosen.
 #pragma once
 
+#include "platform/CaretPlace.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -40,9 +42,7 @@ private:
     struct Kept {
         QPointer<QWidget> widget; // the focus widget (a text box, or a combo box with one)
         QString text;
-        int selectionStart = -1;
-        int selectionLength = 0;
-        int cursor = 0;
+        CaretPlace place;
     } m_kept;
     bool m_swallowEscape = false;
 };

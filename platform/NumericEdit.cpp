@@ -2,6 +2,7 @@
 #include "platform/NumericEdit.h"
 
 #include "core/Services.h"
+#include "platform/CaretPlace.h"
 #include "platform/FocusLoan.h"
 #include "platform/GridCellFormat.h"
 
@@ -148,9 +149,7 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
                 beeper().beep();
                 return;
             }
-            const int caret = cursorPosition();
-            const int selectionStart = this->selectionStart();
-            const int selectionLength = static_cast<int>(selectedText().size());
+            const CaretPlace place = caretPlaceOf(this);
             const QPointer<NumericEdit> self(this);
             const QString words = m_refusalWords ? m_refusalWords() : numberRefusedMessage(rule);
             showMessage(refusalCaption(), words, MsgIcon::Warning, MsgButtons::Ok);
@@ -158,12 +157,7 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
                 return;
             if (!hasFocus())
                 setFocus(Qt::OtherFocusReason);
-            if (selectionLength > 0 && caret == selectionStart)
-                setSelection(selectionStart + selectionLength, -selectionLength);
-            else if (selectionLength > 0)
-                setSelection(selectionStart, selectionLength);
-            else
-                setCursorPosition(caret);
+            placeCaret(this, place);
             return;
         }
     }

@@ -77,6 +77,7 @@
 #pragma once
 
 #include "core/GridAccess.h"
+#include "platform/CaretPlace.h"
 #include "platform/GridCellFormat.h"
 
 #include <QAbstractItemView>
@@ -385,13 +386,6 @@ private:
     // Closing: a text the cell refuses is committed as typed (commitEditForClosing).
     enum class EndReason { UserMove, Program, FocusLeft, Cancel, Closing };
     enum class KeyResult { Consumed, ToEditor, PassOn };
-    struct CaretPlace {
-        int caret = 0;
-        int selectionStart = -1;
-        int selectionLength = 0;
-    };
-    static CaretPlace caretPlaceOf(const QLineEdit* line);
-    static void placeCaret(QLineEdit* line, const CaretPlace& place);
     struct Session {
         bool open = false;
         int col = 0;

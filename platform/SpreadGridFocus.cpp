@@ -291,21 +291,6 @@ void SpreadGrid::giveEditorBack(const CaretPlace& place)
         placeCaret(line, place);
 }
 
-SpreadGrid::CaretPlace SpreadGrid::caretPlaceOf(const QLineEdit* line)
-{
-    return { line->cursorPosition(), line->selectionStart(), line->selectionLength() };
-}
-
-void SpreadGrid::placeCaret(QLineEdit* line, const CaretPlace& place)
-{
-    if (place.selectionLength <= 0)
-        line->setCursorPosition(place.caret);
-    else if (place.caret == place.selectionStart)
-        line->setSelection(place.selectionStart + place.selectionLength, -place.selectionLength);
-    else
-        line->setSelection(place.selectionStart, place.selectionLength);
-}
-
 void SpreadGrid::onFocusLeft()
 {
     m_dragging = false;
