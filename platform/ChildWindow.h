@@ -38,12 +38,14 @@
 #include "platform/WindowFit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QList>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QShowEvent>
 #include <QWidget>
@@ -189,7 +191,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && press(m_defaultButton))
+        // Enter presses the command button that has the keys (Close, Cancel,
+        // Help), else the default button.
+        if (enter && (press(focusedCommandButton()) || press(m_defaultButton)))
             return;
         if (event->key() == Qt::Key_Escape && press(m_cancelButton))
             return;
@@ -262,6 +266,15 @@ private:
             if ((this->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) && this->minimumSize() != this->maximumSize())
                 this->setFixedSize(this->size());
         }
+    }
+    // A push button of this window that has the keys and does not take
+    // Enter itself; nullptr for any other control.
+    QPushButton* focusedCommandButton() const
+    {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (!button || button->autoDefault() || button->isDefault() || !this->isAncestorOf(button))
+            return nullptr;
+        return button;
     }
     static bool press(QAbstractButton* button)
     {

@@ -2,9 +2,10 @@
 // Delete and Insert follow the active cell however it is reached (a locked
 // cell of a posted line included), Tab passes over the cells the program
 // fills, the account column shows a 25-character title whole, a date cell
-// says why it refuses a year, and the next entry's row is in sight after the
-// Transaction Summary. Run at 100% and at 150%.
+// says why it refuses a year, Enter presses the button that has the keys,
+// and the next entry's row is in sight after the Transaction Summary. Run at 100% and at 150%.
 #include "JournalWindowTesting.h"
+#include "journal/JournalEditing.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -262,6 +263,32 @@ private slots:
         QCOMPARE(m_services->messages.texts().size(), 2);
         QCOMPARE(g->cellText(1, row), u"06/05/08"_s);
         QCOMPARE(g->activeColumn(), 2);
+    }
+
+    // Enter on a button that has the keys presses that button, not Post:
+    // Close over a keyed entry asks, and No posts nothing; Help opens help.
+    void enterPressesTheButtonThatHasTheKeys()
+    {
+        makeTwelveEntries();
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        keyEntry(w, u"J20"_s);
+        const frmTrans::Page& page = w->ui().pages[GeneralIndex];
+        const int lines = company().JournalLineCount();
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        page.cmdClose->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page.cmdClose->hasFocus());
+        QTest::keyClick(page.cmdClose, Qt::Key_Return);
+        QCOMPARE(m_services->messages.texts(), QStringList { journaltext::CloseUnposted });
+        QCOMPARE(company().JournalLineCount(), lines);
+        QVERIFY(w->isVisible());
+
+        // On Post itself, Enter posts.
+        page.cmdPost->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page.cmdPost->hasFocus());
+        QTest::keyClick(page.cmdPost, Qt::Key_Return);
+        QCOMPARE(company().JournalLineCount(), lines + 2);
     }
 
     // With the Transaction Summary on: once it closes, the cursor is on the
