@@ -374,7 +374,11 @@ private:
             } else if (!option->isChecked()) {
                 for (QWidget* w : group) {
                     auto* other = static_cast<QAbstractButton*>(w);
-                    if (other->isChecked() && takesTab(other, widget->window())) {
+                    // Qt gives the group's Tab stop to the option that last
+                    // had the keys, so the ticked one (ticked since by the
+                    // program) may have lost it: the group is its stop.
+                    if (other->isChecked() && other->focusPolicy() != Qt::NoFocus && other->isEnabled()
+                        && other->isVisibleTo(widget->window())) {
                         // The ticked option is entered from where the Tab came.
                         m_lastFocus = previous;
                         other->setFocus(reason);

@@ -808,6 +808,38 @@ private slots:
         QCOMPARE(company().Setup.CostingMethodCode, 3);
     }
 
+    // The same No by a tab: back on the page, Tab into the group lands on
+    // the option it shows, not on the one the student had chosen.
+    void tabEntersTheGroupOnTheOptionShown()
+    {
+        averageCostedMerchandiser();
+        company().UserName = u"Student"_s;
+        QVERIFY(dismissSplash());
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        const SetupCompanyPage::Controls& info = w->companyPage().ui();
+        info.invCostAverage->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QVERIFY(info.invCostFifo->isChecked());
+
+        answer({ MsgAnswer::No });
+        clickTab(w, PageClassify);
+        QCOMPARE(messages(), QStringList { QString(CompanyQuestion) });
+        clickTab(w, PageCompany);
+        QVERIFY(info.invCostAverage->isChecked());
+        QWidget* before = info.invCostAverage->previousInFocusChain();
+        while (before
+            && (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || qobject_cast<QRadioButton*>(before)))
+            before = before->previousInFocusChain();
+        QVERIFY(before);
+        before->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), info.invCostAverage);
+    }
+
     // A costing method the books cannot take (a sale's revenue account is
     // gone from the chart) refuses the whole page, whichever way it is
     // recorded: the question's Yes as a tab is chosen, the page's Close or a
