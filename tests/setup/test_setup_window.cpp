@@ -289,6 +289,33 @@ private:
         timer.start();
     }
 
+    // An average-costed company's Customize window with FIFO chosen in place
+    // of Average, by the arrows or a click, not recorded; nullptr when the
+    // window does not come up so.
+    frmSysSetup* fifoChosenOverAverage(bool byArrows)
+    {
+        averageCostedMerchandiser();
+        company().UserName = u"Student"_s;
+        if (!dismissSplash())
+            return nullptr;
+        frmSysSetup* w = openSetup();
+        if (!w || !QTest::qWaitForWindowActive(m_form.get()))
+            return nullptr;
+        QApplication::processEvents();
+        const SetupCompanyPage::Controls& info = w->companyPage().ui();
+        if (!info.invCostAverage->isChecked())
+            return nullptr;
+        if (byArrows) {
+            info.invCostAverage->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Up);
+            key(Qt::Key_Up);
+        } else {
+            clickOption(info.invCostFifo);
+        }
+        const bool chosen = info.invCostFifo->isChecked() && QApplication::focusWidget() == info.invCostFifo;
+        return chosen ? w : nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -772,24 +799,9 @@ private slots:
     void theKeysGoToTheOptionTheRefillShows()
     {
         QFETCH(bool, byArrows);
-        averageCostedMerchandiser();
-        company().UserName = u"Student"_s;
-        QVERIFY(dismissSplash());
-        frmSysSetup* w = openSetup();
+        frmSysSetup* w = fifoChosenOverAverage(byArrows);
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        QApplication::processEvents();
         const SetupCompanyPage::Controls& info = w->companyPage().ui();
-        QVERIFY(info.invCostAverage->isChecked());
-        if (byArrows) {
-            info.invCostAverage->setFocus(Qt::TabFocusReason);
-            key(Qt::Key_Up);
-            key(Qt::Key_Up);
-        } else {
-            clickOption(info.invCostFifo);
-        }
-        QVERIFY(info.invCostFifo->isChecked());
-        QCOMPARE(QApplication::focusWidget(), info.invCostFifo);
 
         answer({ MsgAnswer::No });
         m_form->openByCommand(u"frmTools"_s);
@@ -812,17 +824,9 @@ private slots:
     // the option it shows, not on the one the student had chosen.
     void tabEntersTheGroupOnTheOptionShown()
     {
-        averageCostedMerchandiser();
-        company().UserName = u"Student"_s;
-        QVERIFY(dismissSplash());
-        frmSysSetup* w = openSetup();
+        frmSysSetup* w = fifoChosenOverAverage(true);
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         const SetupCompanyPage::Controls& info = w->companyPage().ui();
-        info.invCostAverage->setFocus(Qt::TabFocusReason);
-        key(Qt::Key_Up);
-        key(Qt::Key_Up);
-        QVERIFY(info.invCostFifo->isChecked());
 
         answer({ MsgAnswer::No });
         clickTab(w, PageClassify);
