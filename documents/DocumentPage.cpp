@@ -322,6 +322,11 @@ void DocumentPage::focusNumberBox()
     m_d.number->setFocus();
 }
 
+bool DocumentPage::numberBoxShown() const
+{
+    return m_d.number->isVisible();
+}
+
 void DocumentPage::refillParties()
 {
     const CompanyData& c = m_shell.company();

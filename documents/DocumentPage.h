@@ -62,6 +62,8 @@ public:
     void resetPage();
     // The number box enabled and given the focus.
     void focusNumberBox();
+    // The number box shows (a document is being keyed).
+    bool numberBoxShown() const;
     // The number box's caption under the accounting system (the purchase-invoice page's).
     void showNumberCaption();
     // The customer or vendor list refilled from the company, keeping the

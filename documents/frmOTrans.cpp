@@ -210,7 +210,7 @@ void frmOTrans::focusDocumentNumberBox(DocumentKind kind)
 {
     const int page = pageOfDocument(kind);
     DocumentPage* document = documentPage(page);
-    if (m_currentPage == page && document && document->ui().number->isVisible())
+    if (m_currentPage == page && document && document->numberBoxShown())
         focusNumberBox(kind);
 }
 

@@ -391,6 +391,11 @@ void MaintenancePage::setCellText(int column, int row, const QString& text)
     m_ui.grid->setCellText(column, row, text);
 }
 
+bool MaintenancePage::holdsRefusedText(int column, int row) const
+{
+    return m_ui.grid->holdsRefusedText(column, row);
+}
+
 bool MaintenancePage::isEditing() const
 {
     return m_ui.grid->isEditing();

@@ -119,6 +119,8 @@ public:
     QString cellText(int column, int row) const;
     void setCellText(int column, int row, const QString& text);
     bool isEditing() const;
+    // The cell holds a text it refused, kept as typed.
+    bool holdsRefusedText(int column, int row) const;
     // Ends an edit of the grid (what is typed stays in its cell).
     void endEdit();
     // For OK: ends the edit as leaving its cell would; false when the cell

@@ -315,7 +315,7 @@ void frmAcctMaint::gridChange(int tab, int column, int row)
     m_markBeforeChange = { m_state.ChangedRow, m_state.ChangedTab };
     // A text the cell refuses, kept as typed as the window closes: Escape
     // there puts back the value before it, and the row's mark before it.
-    if (page(tab)->ui().grid->holdsRefusedText(column, row))
+    if (page(tab)->holdsRefusedText(column, row))
         m_markBeforeRefusal = m_markBeforeChange;
     if (page(tab)->kind().marksChangedRows)
         markChanged(tab, row);
