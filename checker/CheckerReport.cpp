@@ -82,7 +82,8 @@ void addStudentDetail(ReportTable& t, const StudentResult& result, const QString
             t, result.fileName, QStringLiteral("Detail Report for ") + result.fileName, keyName, t.RowCounter);
         keepFileNameTogether(t, titleRow, result.fileName);
         keepFileNameTogether(t, fileRow, result.fileName);
-        AddDetailRow(t, checkerFileError(result.error, answerKeyPath).text);
+        // An access error names the student's file, not the key.
+        AddDetailRow(t, checkerFileError(result.error, result.path).text);
     } else {
         AddCheckerHeading(
             t, result.fileName, QStringLiteral("Detail Report for ") + result.name, keyName, t.RowCounter);
