@@ -374,12 +374,9 @@ void frmFolder::nextGroup()
     m_ui.filListBox->hide();
     m_ui.lblName->hide();
     m_ui.lblFiles->hide();
-    // Folders the search could not open are named before the list that lacks their files.
-    if (!result.unopenedFolders.isEmpty())
-        showMessage(QString::fromUtf16(AppTitle), unopenedFoldersMessage(result.unopenedFolders), MsgIcon::Warning);
     if (result.capped)
         showMessage(QString::fromUtf16(AppTitle), QString::fromUtf16(TooManyStudentFilesMessage), MsgIcon::Information);
-    m_flow.groupSearched();
+    m_flow.groupSearched(result.unopenedFolders);
 }
 
 void frmFolder::cmdCancel_Click()

@@ -41,6 +41,7 @@
 
 using namespace corvana;
 using namespace corvana::dorvel;
+using namespace Qt::StringLiterals;
 
 class CheckerWizardTest : public QObject
 {
@@ -702,9 +703,16 @@ private slots:
         QVERIFY(highlightFolder(folder->ui().dirDirs, gone));
         QVERIFY(QDir(gone).removeRecursively());
         const qsizetype shown = services.messages.shown.size();
+        // Named over the check list, once the folder window has gone.
+        QStringList behind;
+        services.messages.whenShown = [&](const fakes::ShownMessage&) {
+            behind << (flow->folderWindow() ? u"folder window"_s : u""_s)
+                    + (flow->selectWindow() ? u"check list"_s : u""_s);
+        };
         folder->ui().cmdOK->click();
         QTRY_VERIFY(flow->selectWindow());
         QCOMPARE(services.messages.texts().mid(shown), QStringList { unopenedFoldersMessage({ gone }) });
+        QCOMPARE(behind, QStringList { u"check list"_s });
         QCOMPARE(services.messages.shown.last().icon, MsgIcon::Warning);
         QCOMPARE(flow->selectWindow()->ui().grdSelect->rowCount(), 0);
     }
