@@ -109,11 +109,15 @@ int openRegularFile(QFile& file, const QString& path)
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        const int why = errno;
         // A socket cannot be opened at all: it is told apart by its kind.
         struct stat info {
         };
         if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             return NotRegularFileError;
+        // A file that is there but may not be read is no missing file.
+        if (why == EACCES || why == EPERM)
+            return PathFileAccessError;
         return FileNotFoundError;
     }
     struct stat info {
@@ -133,7 +137,10 @@ int openRegularFile(QFile& file, const QString& path)
     if (info.exists() && !info.isFile())
         return NotRegularFileError;
     file.setFileName(path);
-    return info.isFile() && file.open(QIODevice::ReadOnly) ? 0 : FileNotFoundError;
+    if (!info.isFile())
+        return FileNotFoundError;
+    // A file that is there but cannot be opened is refused, not missing.
+    return file.open(QIODevice::ReadOnly) ? 0 : PathFileAccessError;
 #endif
 }
 

@@ -26,6 +26,8 @@ inline constexpr int MaxStudentFiles = 1000;
 // Errors of the checker's file-error table.
 inline constexpr int DeviceIOError = 57;
 inline constexpr int FileNotFoundError = 53;
+// A file that is there but that the user may not read (its path, then the reason).
+inline constexpr int PathFileAccessError = 75;
 inline constexpr int NotAnAccountingFileError = 62;
 // A file refused for its size before it is read whole: larger than the
 // reader's limit, or with tables that run on far past what any company holds.
@@ -36,7 +38,8 @@ inline constexpr int NotRegularFileError = 1002;
 
 // Opens path for reading only when it is a regular file, as found on what
 // was opened (a link swapped in between cannot make the open wait): 0, or
-// FileNotFoundError or NotRegularFileError.
+// FileNotFoundError, PathFileAccessError (there, but reading it is refused)
+// or NotRegularFileError.
 int openRegularFile(QFile& file, const QString& path);
 
 // The first part of a file read for its tables, and the most of it read
@@ -71,7 +74,7 @@ QString decodeStudentUserName(const QString& stored);
 struct AnswerKey {
     enum class Outcome { Read, Incompatible, Failed };
     Outcome outcome = Outcome::Failed;
-    int error = 0; // the file-error number of a failure (53 or 62)
+    int error = 0; // the file-error number of a failure (53, 62, 75, ...)
     QString path; // AnswerKeyPath: the path opened (empty when no file was found)
     std::shared_ptr<const CompanyData> data;
 
@@ -98,7 +101,7 @@ AnswerKey LoadAnswerKey(const QString& path, const QString& programFolder, const
 struct StudentFile {
     QString path; // normalised
     bool read = false;
-    int error = 0; // 53 or 62 when not read
+    int error = 0; // its file-error number when not read
     std::unique_ptr<CompanyData> data;
 };
 StudentFile LoadStudentFile(const QString& path, const QDate& today);

@@ -82,7 +82,11 @@ void addStudentDetail(ReportTable& t, const StudentResult& result, const QString
             t, result.fileName, QStringLiteral("Detail Report for ") + result.fileName, keyName, t.RowCounter);
         keepFileNameTogether(t, titleRow, result.fileName);
         keepFileNameTogether(t, fileRow, result.fileName);
-        AddDetailRow(t, checkerFileError(result.error, answerKeyPath).text);
+        // Why the file was not graded, across the three columns as one message
+        // (an access error names the student's file, not the key).
+        const QString reason = checkerFileError(result.error, result.path).text;
+        AddDetailRow(t, reason, reason, reason);
+        t.setRowMergeable(t.RowCounter, !reason.isEmpty());
     } else {
         AddCheckerHeading(
             t, result.fileName, QStringLiteral("Detail Report for ") + result.name, keyName, t.RowCounter);

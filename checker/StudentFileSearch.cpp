@@ -12,6 +12,11 @@
 #include <QFileInfo>
 #include <QSet>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace corvana::dorvel
 {
 
@@ -135,6 +140,16 @@ QString includeTextOf(const QString& typed)
 
 namespace
 {
+// Whether the user may list a folder's names and reach its files.
+bool canOpenFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), R_OK | X_OK, AT_EACCESS) == 0;
+#else
+    return QDir(folder).isReadable();
+#endif
+}
+
 class FolderSearch
 {
 public:
@@ -155,14 +170,21 @@ public:
         if (stopped())
             return;
         const QString real = QFileInfo(folder).canonicalFilePath();
-        if (real.isEmpty() || visited.contains(real))
+        if (real.isEmpty()) {
+            // Gone, or behind a folder that may not be entered.
+            result.unopenedFolders << folder;
+            return;
+        }
+        if (visited.contains(real))
             return;
         visited.insert(real);
         if (progress)
             progress(folder);
         QDir dir(folder);
-        if (!dir.isReadable())
+        if (!canOpenFolder(folder)) {
+            result.unopenedFolders << folder;
             return;
+        }
         collect(dir, relative);
         if (!subfolders)
             return;
@@ -231,6 +253,20 @@ public:
     StudentSearchResult result;
 };
 } // namespace
+
+QString unopenedFoldersMessage(const QStringList& folders)
+{
+    const bool one = folders.size() == 1;
+    QString text = one ? QStringLiteral("This folder could not be opened (you may not be allowed to read it), so the "
+                                        "student files in it are not in the list:\n")
+                       : QStringLiteral("These folders could not be opened (you may not be allowed to read them), so "
+                                        "the student files in them are not in the list:\n");
+    for (qsizetype i = 0; i < folders.size() && i < MostFoldersNamed; ++i)
+        text += u'\n' + folders.at(i);
+    if (folders.size() > MostFoldersNamed)
+        text += QStringLiteral("\nand %1 more.").arg(folders.size() - MostFoldersNamed);
+    return text;
+}
 
 StudentSearchResult searchStudentFiles(const QString& root, const QString& typedInclude, bool subfolders,
     const std::atomic<bool>* cancel, const std::function<void(const QString& folder)>& progress,

@@ -60,14 +60,22 @@ struct StudentSearchResult {
     std::vector<FoundStudentFile> files; // in search order, at most MaxStudentFiles
     bool capped = false; // more matching files were found than the list holds
     bool cancelled = false;
+    // The folders the search could not open (nothing below them searched), in search order.
+    QStringList unopenedFolders;
 };
 
 inline constexpr char16_t TooManyStudentFilesMessage[]
     = u"Only the first 1000 matching student files can be checked at one time.";
 
+// The message after a search that could not open folders: each named on a
+// line of its own (the first MostFoldersNamed, then how many more).
+inline constexpr int MostFoldersNamed = 10;
+QString unopenedFoldersMessage(const QStringList& folders);
+
 // Searches root (and its subfolders when asked) for students' files whose
 // upper-cased path contains the include text. Symbolic links to folders are
-// not followed and every real folder is visited once. progress (optional)
+// not followed and every real folder is visited once; a folder that cannot
+// be opened is named in the result and nothing below it is searched. progress (optional)
 // is told each folder as it is entered and found each file as it is taken;
 // cancel stops the search (either may set it).
 StudentSearchResult searchStudentFiles(const QString& root, const QString& typedInclude, bool subfolders,

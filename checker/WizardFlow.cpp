@@ -8,6 +8,7 @@
 #include "checker/frmMDI.h"
 #include "checker/frmPrint.h"
 #include "checker/frmSelect.h"
+#include "core/Services.h"
 #include "platform/ChildWindow.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ void WizardFlow::singleFileChosen()
     m_mdi.showReportWindow(false);
 }
 
-void WizardFlow::groupSearched()
+void WizardFlow::groupSearched(const QStringList& unopenedFolders)
 {
     unloadFolderWindow();
     if (m_select)
@@ -127,6 +128,9 @@ void WizardFlow::groupSearched()
     showFixedChild(m_mdi, m_select);
     m_select->Form_Activate();
     m_select->ui().grdSelect->setFocus();
+    // Shown over the list that lacks their files, so that the list has the keys once it is answered.
+    if (!unopenedFolders.isEmpty())
+        showMessage(QString::fromUtf16(AppTitle), unopenedFoldersMessage(unopenedFolders), MsgIcon::Warning);
 }
 
 void WizardFlow::selectBack()

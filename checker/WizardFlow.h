@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 namespace corvana::dorvel
 {
@@ -45,7 +46,9 @@ public:
     // What the folder window leads to.
     void folderBack();
     void singleFileChosen();
-    void groupSearched();
+    // The check list of the files found; the folders the search could not
+    // open are named over it once it is up.
+    void groupSearched(const QStringList& unopenedFolders = {});
 
     // What the check list leads to.
     void selectBack();

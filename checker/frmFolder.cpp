@@ -376,7 +376,7 @@ void frmFolder::nextGroup()
     m_ui.lblFiles->hide();
     if (result.capped)
         showMessage(QString::fromUtf16(AppTitle), QString::fromUtf16(TooManyStudentFilesMessage), MsgIcon::Information);
-    m_flow.groupSearched();
+    m_flow.groupSearched(result.unopenedFolders);
 }
 
 void frmFolder::cmdCancel_Click()

@@ -41,6 +41,7 @@
 
 using namespace corvana;
 using namespace corvana::dorvel;
+using namespace Qt::StringLiterals;
 
 class CheckerWizardTest : public QObject
 {
@@ -679,6 +680,41 @@ private slots:
         QVERIFY(folder);
         w.cmdCancel->click();
         QCOMPARE(m_exits, before + 4);
+    }
+
+    // A folder highlighted in the list and removed before Next (from another
+    // window) cannot be searched: a message after the search names it, and
+    // the check list follows without its files.
+    void aFolderTheSearchCannotOpenIsNamed()
+    {
+        fakes::FakeServices services;
+        const QString gone = program() + QStringLiteral("/gone");
+        copyFixture("ann.qz4", gone + QStringLiteral("/ann.qz4"));
+        CheckerRunState run;
+        run.LastSearchFolder = program();
+        run.IncludeFilter = QStringLiteral(".");
+        frmMDI frame(run);
+        frame.Form_Load(program());
+        frame.show();
+        WizardFlow* flow = nullptr;
+        toGroupFolderWindow(frame, flow);
+        frmFolder* folder = flow->folderWindow();
+        QVERIFY(folder);
+        QVERIFY(highlightFolder(folder->ui().dirDirs, gone));
+        QVERIFY(QDir(gone).removeRecursively());
+        const qsizetype shown = services.messages.shown.size();
+        // Named over the check list, once the folder window has gone.
+        QStringList behind;
+        services.messages.whenShown = [&](const fakes::ShownMessage&) {
+            behind << (flow->folderWindow() ? u"folder window"_s : u""_s)
+                    + (flow->selectWindow() ? u"check list"_s : u""_s);
+        };
+        folder->ui().cmdOK->click();
+        QTRY_VERIFY(flow->selectWindow());
+        QCOMPARE(services.messages.texts().mid(shown), QStringList { unopenedFoldersMessage({ gone }) });
+        QCOMPARE(behind, QStringList { u"check list"_s });
+        QCOMPARE(services.messages.shown.last().icon, MsgIcon::Warning);
+        QCOMPARE(flow->selectWindow()->ui().grdSelect->rowCount(), 0);
     }
 
     // A read-only program folder (an install): the folder window opens in the

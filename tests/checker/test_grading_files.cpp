@@ -1,7 +1,8 @@
 // Grading a class within bounds: files over the size limit refused before
 // they are read, tables read without the problem text behind them, a
 // worker's one record and buffer carrying nothing from one student to the
-// next, and pipes, devices and sockets under students' file names never read.
+// next, pipes, devices and sockets under students' file names never read, and
+// the files and folders a teacher's account may not read named.
 #include "CheckerTestData.h"
 #include "checker/CheckEngine.h"
 #include "checker/CheckerReport.h"
@@ -14,19 +15,25 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 using namespace corvana;
 using namespace corvana::dorvel;
 using namespace corvana::testing;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -351,5 +358,125 @@ TEST_F(GradingFiles, PlantedPipesDevicesAndSocketsNeverStopTheSearch)
         EXPECT_EQ(summary.cellText(row, 1), reason) << i;
     }
     EXPECT_EQ(out.run.messages.size(), 3);
+}
+
+// Runs fn in a child process as an ordinary user, for whom a file's mode
+// counts (the superuser reads every file whatever its mode): this user when
+// it is not the superuser, else "nobody". Gives the lines fn returns; none
+// when the child could not become an ordinary user.
+std::optional<QStringList> asOrdinaryUser(const std::function<QStringList()>& fn)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const bool ordinary = ::geteuid() != 0
+            || (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::geteuid() != 0);
+        const QByteArray out = ordinary ? fn().join(u'\n').toUtf8() : QByteArray("\x01");
+        for (qsizetype at = 0; at < out.size();) {
+            const ssize_t n = ::write(fds[1], out.constData() + at, static_cast<size_t>(out.size() - at));
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray in;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        in.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || in == "\x01")
+        return std::nullopt;
+    return QString::fromUtf8(in).split(u'\n');
+}
+
+// A teacher's account grades a class folder holding a file and a subfolder
+// it may not read, and a class folder it may not read at all: the file is
+// graded as refused (its path and the access error), not as missing; each
+// folder is named by the search; a file that is gone is still not found.
+TEST_F(GradingFiles, FilesAndFoldersTheTeacherMayNotReadAreNamed)
+{
+    ASSERT_TRUE(QFile::setPermissions(dir.path(),
+        QFile::permissions(dir.path()) | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+            | QFileDevice::ExeGroup));
+    const QString classFolder = dir.path() + QStringLiteral("/class");
+    const QString shut = classFolder + QStringLiteral("/shut");
+    const QString closed = dir.path() + QStringLiteral("/closed");
+    const QString locked = classFolder + QStringLiteral("/locked.qz4");
+    for (const QString& folder : { shut, closed })
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray ben = dataFileBytes(someStudent(), 5);
+    for (const QString& file : { classFolder + QStringLiteral("/ben.qz4"), locked, shut + QStringLiteral("/cy.qz4"),
+             closed + QStringLiteral("/dee.qz4") })
+        ASSERT_TRUE(writeBytes(file, ben));
+    for (const QString& path : { shut, closed, locked })
+        ASSERT_TRUE(QFile::setPermissions(path, {}));
+    const QString refused
+        = locked + QStringLiteral("Path/File access error.  You may be trying to overwrite a protected file.");
+    ASSERT_EQ(checkerFileError(75, locked).text, refused);
+
+    const std::optional<QStringList> seen = asOrdinaryUser([&] {
+        const auto relative = [&](const QString& path) { return QDir(dir.path()).relativeFilePath(path); };
+        QStringList lines;
+        QFile file;
+        for (const QString& name : { u"ben.qz4"_qs, u"locked.qz4"_qs, u"gone.qz4"_qs, u"shut"_qs })
+            lines << name + u' ' + QString::number(openRegularFile(file, classFolder + u'/' + name));
+        for (const QString& folder : { classFolder, closed }) {
+            const StudentSearchResult found = searchStudentFiles(folder, QStringLiteral("."), true);
+            QStringList listed;
+            for (const FoundStudentFile& f : found.files)
+                listed << f.fileName + (f.unreadable ? QStringLiteral(" not read") : QString());
+            QStringList unopened;
+            for (const QString& f : found.unopenedFolders)
+                unopened << relative(f);
+            lines << u"listed "_s + listed.join(u", ") << u"not opened "_s + unopened.join(u", ");
+            CheckRequest request;
+            request.files = groupCheckFiles(found.files, std::vector<bool>(found.files.size(), true));
+            request.singleFileMode = false;
+            request.today = Today;
+            request.threads = 1;
+            const CheckRun run = RunCheck(key, request);
+            const ReportTable summary = buildCheckReport(run, false, key.path, Today);
+            const ReportTable detail = buildCheckReport(run, true, key.path, Today);
+            for (size_t i = 0; i < run.results.size(); ++i) {
+                const StudentResult& r = run.results[i];
+                if (r.read)
+                    continue;
+                lines << r.fileName + QStringLiteral(" error ") + QString::number(r.error);
+                lines << QStringLiteral("summary ") + summary.cellText(6 + static_cast<int>(i), 1);
+                for (int row = 0; row < detail.rowCount(); ++row) {
+                    if (detail.cellText(row, 0).contains(u"access error"))
+                        lines << QStringLiteral("detail ") + detail.cellText(row, 0);
+                }
+            }
+        }
+        return lines;
+    });
+    for (const QString& path : { shut, closed, locked })
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!seen)
+        GTEST_SKIP() << "no ordinary user to run as";
+    const QStringList expected({
+        u"ben.qz4 0"_s,
+        u"locked.qz4 75"_s,
+        u"gone.qz4 53"_s,
+        u"shut 1002"_s,
+        u"listed ben.qz4, locked.qz4 not read"_s,
+        u"not opened class/shut"_s,
+        u"locked.qz4 error 75"_s,
+        u"summary "_s + refused,
+        u"detail "_s + refused,
+        u"listed "_s,
+        u"not opened closed"_s,
+    });
+    EXPECT_EQ(seen->join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 #endif

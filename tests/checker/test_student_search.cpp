@@ -162,3 +162,17 @@ TEST_F(Tree, LinkLoopsAndTheCap)
     EXPECT_TRUE(stopped.cancelled);
     EXPECT_TRUE(stopped.files.empty());
 }
+
+TEST(StudentSearch, FoldersNotOpenedAreNamedOneALine)
+{
+    EXPECT_EQ(unopenedFoldersMessage({ QStringLiteral("/class/a") }).toStdString(),
+        "This folder could not be opened (you may not be allowed to read it), so the student files in it are not in "
+        "the list:\n\n/class/a");
+    QStringList many;
+    for (int i = 1; i <= MostFoldersNamed + 2; ++i)
+        many << QStringLiteral("/class/%1").arg(i);
+    const QString text = unopenedFoldersMessage(many);
+    EXPECT_TRUE(text.startsWith(u"These folders could not be opened (you may not be allowed to read them), so the "
+                                u"student files in them are not in the list:\n\n/class/1\n/class/2\n"));
+    EXPECT_TRUE(text.endsWith(u"\n/class/10\nand 2 more.")) << text.toStdString();
+}
