@@ -5,7 +5,8 @@
 // deduction defaults; a journal check closing the payroll check; Delete
 // with both answers; "Record changes?" with both answers, also as the page
 // is left by a tab; the rows being keyed kept when the employees change in
-// another window; the boxes below the grid after every fill.
+// another window; the boxes below the grid after every fill; the Voluntary
+// Deductions frame answered by Enter, a letter and a click.
 #include "documents/frmOTrans.h"
 #include "graphs/frmCheck.h"
 #include "journal/frmTrans.h"
