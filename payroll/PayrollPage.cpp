@@ -12,6 +12,7 @@
 #include "graphs/frmCheck.h"
 #include "payroll/PayWithholding.h"
 #include "payroll/PayrollRows.h"
+#include "platform/CommandStart.h"
 #include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
@@ -372,13 +373,26 @@ private:
             m_changedRow = 0;
     }
 
+    // While the Voluntary Deductions frame is up it answers the keys: Enter
+    // presses its OK (the grid keeps its cell and takes the keys back in
+    // edit mode; no row is left, so nothing is asked), any other key is
+    // dropped with a beep and sends the keys to the OK.
     void gridKeyPress(int& key)
     {
-        if (m_ui.frameded->isVisible() && key != 13) {
+        if (!m_ui.frameded->isVisible())
+            return;
+        if (key != 13) {
             key = 0;
             beeper().beep();
             m_ui.cmdVolOk->setFocus();
+            return;
         }
+        key = 0;
+        pressButton(m_ui.cmdVolOk);
+        // A press stopped by a text the grid refuses (said there) leaves the
+        // cursor where it stands: the Enter moves nothing.
+        if (m_ui.frameded->isVisible())
+            m_grid->setActiveCell(m_grid->activeColumn(), m_grid->activeRow());
     }
 
     void gridLeaveCell(int col, int row, int newCol, int newRow, bool&)

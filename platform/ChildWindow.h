@@ -2,10 +2,10 @@
 // and small windows, DialogWindow for the modal dialogs. It gives:
 // - unload(): the window closes (its MDI frame, when it has one), running its
 //   closing and its question;
-// - the default and cancel buttons: Enter presses the default button and
-//   Escape the cancel button, wherever the focus is in the window (a control
-//   that takes Enter or Escape itself, such as a grid cell being edited,
-//   keeps it);
+// - the default and cancel buttons: Enter presses the push or picture button
+//   that has the keys, else the default button, and Escape the cancel
+//   button, wherever the focus is in the window (a control that takes Enter
+//   or Escape itself, such as a grid cell being edited, keeps it);
 // - the keys every window shares (platform/AccessKeys.h): a window's access
 //   keys ahead of the main menu's, option groups as one Tab stop;
 // - the help context of the window's Help button (showHelp());
@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QShowEvent>
+#include <QToolButton>
 #include <QWidget>
 
 #include <type_traits>
@@ -191,8 +192,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        // Enter presses the command button that has the keys (Close, Cancel,
-        // Help), else the default button.
+        // Enter presses the button that has the keys (Close, Cancel, Help, a
+        // List or Calendar picture button), else the default button.
         if (enter && (press(focusedCommandButton()) || press(m_defaultButton)))
             return;
         if (event->key() == Qt::Key_Escape && press(m_cancelButton))
@@ -267,14 +268,17 @@ private:
                 this->setFixedSize(this->size());
         }
     }
-    // A push button of this window that has the keys and does not take
-    // Enter itself; nullptr for any other control.
-    QPushButton* focusedCommandButton() const
+    // A push or picture button of this window that has the keys and does not
+    // take Enter itself (a dialog's push buttons do); nullptr for any other
+    // control, a check box or an option button too.
+    QAbstractButton* focusedCommandButton() const
     {
-        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (!button || button->autoDefault() || button->isDefault() || !this->isAncestorOf(button))
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (!button || button->isCheckable() || !this->isAncestorOf(button))
             return nullptr;
-        return button;
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            return push->autoDefault() || push->isDefault() ? nullptr : push;
+        return qobject_cast<QToolButton*>(button);
     }
     static bool press(QAbstractButton* button)
     {

@@ -12,8 +12,11 @@
 # title bar or the menu bar; a document's terms after another tab answered
 # No; the journal's find box and a cell after another window and after the
 # journal's Close answered No; a window behind entered by a click on one of
-# its controls, then its title bar), and type dates the cells refuse (said
-# once, kept selected, put back by Escape, no closing road held by them).
+# its controls, then its title bar), type dates the cells refuse (said
+# once, kept selected, put back by Escape, no closing road held by them),
+# press Enter on a focused List or calendar button (that button is pressed,
+# not the page's OK) and answer the Voluntary Deductions frame by Enter, a
+# letter and a click.
 # After each step it checks the work window in front, its state and place,
 # and the control with the focus (read from the program's desktop trace,
 # CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
@@ -693,6 +696,162 @@ clicked_control_keeps_keys_at_scale() {
   stop_program
 }
 
+# ---- Enter on the button that has the keys ----------------------------------
+# Shift+Tab (up to 16 times) until the trace shows the focus on the control
+# named (window/control); says ok or FAIL as expect does.
+shift_tab_to() {
+  local what=$1 control=$2
+  for _ in $(seq 16); do
+    line=$(tail -n 1 "$trace" 2>/dev/null)
+    [[ $line == "focus=$control "* ]] && break
+    keys shift+Tab
+  done
+  expect "$what" "focus=$control " || return
+}
+
+# A purchase order keyed (Northwind Supply, n/30, 5 Lanterns at 10.00),
+# Shift+Tab back to List, Enter: List's own road (it asks about the keyed
+# order; No keeps it, Yes opens the list), nothing recorded. The sales
+# invoice's date button "...": Enter drops down the calendar.
+enter_on_buttons_at_scale() {
+  start_again enter
+  expect "started for Enter on buttons" 'front=' || return
+  keys alt+a a
+  expect "other activities for Enter on buttons" 'front=frmOTrans state=normal' || return
+  keys alt+e
+  expect "purchase order page for Enter on List" 'focus=frmOTrans/txtPONum edit=1 ' || return
+  keys Tab Tab Tab Tab Down Tab
+  typed "n/30"
+  keys Tab
+  typed "5"
+  keys Tab
+  typed "Lanterns"
+  keys Tab
+  typed "10"
+  keys Tab
+  expect "order keyed for Enter on List" 'focus=frmOTrans/grdPO cell=5,1 edit=[0-9]+ ' || return
+  shift_tab_to "Shift+Tab back to List" frmOTrans/cmdPOList || return
+  keys Return
+  expect "Enter on List: List asks about the keyed order" \
+    'modal=QMessageBox ask=The_document_being_keyed_has_not_been_recorded.__Close_anyway\?' || return
+  keys n
+  expect "No: the order stays, nothing recorded" 'front=frmOTrans ' || return
+  check "no message after No" said_once
+  shift_tab_to "Shift+Tab to the vendor" frmOTrans/cmbVendor || return
+  expect "the vendor as chosen" 'focus=frmOTrans/cmbVendor edit=Northwind_Supply_* ' || return
+  shift_tab_to "Shift+Tab back to List again" frmOTrans/cmdPOList || return
+  keys Return
+  expect "Enter on List asks again" 'modal=QMessageBox ask=The_document_being_keyed' || return
+  keys y
+  expect "Yes: the list of orders opens" 'modal=frmPOlist' || return
+  keys Escape
+  expect "the list closed: nothing recorded, the number still 1" 'focus=frmOTrans/txtPONum edit=1 ' 'front=frmOTrans ' ||
+    return
+
+  # The list closed with nothing taken leaves the order on the page: the
+  # tab asks about it.
+  keys alt+v
+  expect "the order still keyed: the tab asks" 'modal=QMessageBox ask=The_document_being_keyed' || return
+  keys y
+  expect "sales invoice page for Enter on the calendar" 'focus=frmOTrans/txtInvNo ' || return
+  local number
+  number=$(field edit)
+  keys Tab Tab Tab Tab Down
+  expect "a customer chosen" 'focus=frmOTrans/cmbCustomer edit=[^ ]' || return
+  shift_tab_to "Shift+Tab to the date's calendar button" frmOTrans/cmdCalendar || return
+  keys Return
+  expect "Enter on the calendar button: the calendar drops down" 'focus=[^ ]*DatePopup/' || return
+  keys Escape
+  expect "the calendar closed, the date cell has the keys" 'focus=frmOTrans/grdDate cell=1,1 ' || return
+  check "nothing said" said_once
+  shift_tab_to "Shift+Tab to the invoice number" frmOTrans/txtInvNo || return
+  expect "the number as proposed: nothing recorded" "focus=frmOTrans/txtInvNo edit=$number " || return
+  stop_program
+}
+
+# The payroll page's entry row: Tab out of the Date brings up the Voluntary
+# Deductions frame with the keys in Employee Name. Enter presses its OK: the
+# frame goes, the keys stay in Employee Name (a letter typed next stays in
+# the grid), nothing asked. Then a new pay date (+) and Tab: the frame again,
+# Enter asks nothing ("Record changes?" is not asked on a later row). Then
+# a letter: it goes nowhere, the keys go to the frame's OK, and a click on
+# the OK gives the grid the keys back in Employee Name.
+payroll_frame_enter_at_scale() {
+  start_again payroll
+  expect "started for the deductions frame" 'front=' || return
+  # The company keeps no employees: one added first, salaried.
+  keys ctrl+a
+  expect "account maintenance for an employee" 'front=frmAcctMaint ' || return
+  keys alt+e
+  expect "the employees' new-entry row" 'focus=frmAcctMaint/grdPayroll cell=1,1 ' || return
+  typed "1"
+  keys Tab
+  typed "Pat Reed"
+  keys Tab
+  typed "1 Main St"
+  keys Tab
+  typed "Harbor ME 04000"
+  keys Tab
+  typed "123456789"
+  keys Tab
+  typed "1"
+  keys Tab
+  typed "12"
+  keys Tab
+  typed "6160"
+  keys Tab
+  typed "1000"
+  keys alt+y
+  expect "the employee added" 'focus=frmAcctMaint/grdPayroll cell=1,2 ' || return
+  check "nothing said adding the employee" said_once
+  keys alt+a a
+  expect "other activities for payroll" 'front=frmOTrans state=normal' || return
+  keys alt+y
+  expect "payroll page: the entry row's date" 'focus=frmOTrans/grdPayTrans cell=1,[0-9]+ ' || return
+  local row
+  row=$(field cell | cut -d, -f2)
+  keys Tab
+  expect "Tab: the frame up, the keys in Employee Name" "focus=frmOTrans/grdPayTrans cell=2,$row " || return
+  keys Return
+  sleep 0.5
+  expect "Enter: the keys stay in Employee Name" "focus=frmOTrans/grdPayTrans cell=2,$row " || return
+  check "nothing asked" said_once
+  # The first employee from the cell's list, a check number and 40 hours:
+  # the frame gone, the keys went on in the grid. OK records the paycheck.
+  keys F4 Down Return
+  keys Tab
+  expect "the frame gone: an employee chosen, the keys in the grid" "focus=frmOTrans/grdPayTrans cell=3,$row " ||
+    return
+  typed "101"
+  keys alt+o
+  sleep 1
+  line=$(tail -n 1 "$trace")
+  # Taxes not calculated: recorded anyway; the payroll check, when the
+  # company prints them, closed.
+  [[ $line == *ask=Taxes_were_not_calculated* ]] && keys y && sleep 1 && line=$(tail -n 1 "$trace")
+  [[ $line == *front=frmCheck* ]] && keys Escape
+  row=$((row + 1))
+  expect "the paycheck recorded: the next entry row's date" "focus=frmOTrans/grdPayTrans cell=1,$row " || return
+  typed "+"
+  keys Tab
+  expect "a later row's new pay date and Tab: the frame again" "focus=frmOTrans/grdPayTrans cell=2,$row " || return
+  keys Return
+  sleep 0.5
+  expect "Enter on the new pay date's frame: the keys stay" "focus=frmOTrans/grdPayTrans cell=2,$row " || return
+  check "no Record changes? asked" said_once
+  keys shift+Tab
+  typed "+"
+  keys Tab
+  expect "the frame up once more" "focus=frmOTrans/grdPayTrans cell=2,$row " || return
+  typed "q"
+  expect "a letter while the frame is up: the keys go to its OK" 'focus=frmOTrans/cmdVolOk ' || return
+  # shellcheck disable=SC2046 # the place's four words
+  click_place $(place focusat) 0.5
+  expect "its OK clicked: the keys back in Employee Name" "focus=frmOTrans/grdPayTrans cell=2,$row " || return
+  check "nothing asked after the click" said_once
+  stop_program
+}
+
 for s in $scales; do
   run_at_scale "$s"
   stop_program
@@ -705,6 +864,10 @@ for s in $scales; do
   refused_texts_at_scale
   stop_program
   clicked_control_keeps_keys_at_scale
+  stop_program
+  enter_on_buttons_at_scale
+  stop_program
+  payroll_frame_enter_at_scale
   stop_program
 done
 

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -606,6 +607,69 @@ private slots:
         QCOMPARE(c.InventoryItems[3].OnHand, page == PurchaseOrderPageIndex ? 0 : 3);
         QCOMPARE(c.InventoryItems[1].OnOrder, 0);
         QCOMPARE(c.InventoryItems[1].OnHand, 0);
+    }
+
+    // Enter on a picture button that has the keys presses that button, not
+    // the page's OK: List over a half-keyed order asks about it (and No keeps
+    // it, nothing recorded); List over an empty page lists the documents;
+    // "..." drops down the date's calendar on every page, nothing said.
+    void enterPressesThePictureButtonThatHasTheKeys_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("calendar");
+        QTest::addColumn<bool>("keyed");
+        QTest::newRow("order, List, half-keyed") << int(PurchaseOrderPageIndex) << false << true;
+        QTest::newRow("order, List, empty") << int(PurchaseOrderPageIndex) << false << false;
+        QTest::newRow("order, calendar, half-keyed") << int(PurchaseOrderPageIndex) << true << true;
+        QTest::newRow("purchase invoice, calendar") << int(PurchaseInvoicePageIndex) << true << false;
+        QTest::newRow("sales invoice, calendar") << int(SalesInvoicePageIndex) << true << false;
+    }
+    void enterPressesThePictureButtonThatHasTheKeys()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, calendar);
+        QFETCH(bool, keyed);
+        frmOTrans* w = open(page);
+        QVERIFY(w);
+        const DocumentPage::Controls& d = w->documentPage(page)->ui();
+        if (keyed) {
+            focus(d.party);
+            key(Qt::Key_Down);
+            keyLine(d.lines, 1, u"5"_s, 1);
+            QCOMPARE(d.lines->cellText(2, 1).trimmed(), u"Widget"_s);
+        }
+        QToolButton* button = calendar ? d.calendar : d.list;
+        focus(button);
+        QVERIFY(button->hasFocus());
+        QString listed;
+        if (!calendar && !keyed) {
+            whenModal([&listed](QWidget* modal) {
+                listed = modal->objectName();
+                static_cast<QDialog*>(modal)->reject();
+            });
+        }
+        if (!calendar && keyed)
+            m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::keyClick(button, Qt::Key_Return);
+        QApplication::processEvents();
+
+        const QString question = u"The document being keyed has not been recorded.  Close anyway?"_s;
+        QCOMPARE(messages(), !calendar && keyed ? QStringList { question } : QStringList());
+        QCOMPARE(company().PurchaseOrderCount() + company().PurchaseInvoiceCount() + company().SalesInvoiceCount(), 0);
+        QVERIFY(!documentForm() || !documentForm()->isVisible());
+        if (calendar) {
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY(popup);
+            QTest::keyClick(popup, Qt::Key_Escape);
+            QApplication::processEvents();
+        } else if (!keyed) {
+            QCOMPARE(listed, u"frmPOlist"_s);
+        }
+        if (keyed) {
+            // The order stands as keyed.
+            QCOMPARE(d.party->currentIndex(), 0);
+            QCOMPARE(d.lines->cellText(2, 1).trimmed(), u"Widget"_s);
+        }
     }
 
     void rulesCommonToTheDocumentPages()

@@ -459,6 +459,51 @@ private slots:
         QCOMPARE(company().FixedAssetCount(), 0);
     }
 
+    // Fixed Assets' calendar and Chart of Accounts buttons, the keys on
+    // them over a row being keyed: Enter presses the button, not Add Asset.
+    // The calendar drops down under the date cell; the chart's list opens
+    // and its line goes into the account cell. Nothing is recorded.
+    void enterPressesTheCalendarAndChartButtons_data()
+    {
+        QTest::addColumn<bool>("calendar");
+        QTest::newRow("calendar") << true;
+        QTest::newRow("chart") << false;
+    }
+    void enterPressesTheCalendarAndChartButtons()
+    {
+        QFETCH(bool, calendar);
+        allFeatures();
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabFixedAssets);
+        SpreadGrid* g = grid(w, TabFixedAssets);
+        type(g, 2, 1, u"Desk"_s);
+        QVERIFY(g->moveAsUser(calendar ? 3 : 7, 1));
+        const MaintenancePage::Controls& ui = w->page(TabFixedAssets)->ui();
+        QAbstractButton* button = calendar ? static_cast<QAbstractButton*>(ui.cmdCalendar) : ui.cmdList;
+        QVERIFY(button->isVisible());
+        QVERIFY(button->isEnabled());
+        button->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(button->hasFocus());
+        if (!calendar)
+            pickAccountLater(0);
+        QTest::keyClick(button, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList());
+        QCOMPARE(company().FixedAssetCount(), 0);
+        QCOMPARE(g->cellText(2, 1), u"Desk"_s);
+        if (calendar) {
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY(popup);
+            QTest::keyClick(popup, Qt::Key_Escape);
+            QApplication::processEvents();
+            QCOMPARE(g->activeColumn(), 3);
+        } else {
+            QCOMPARE(g->cellText(7, 1), u"1100"_s);
+        }
+    }
+
     void employeesAreAddedChangedAndDeleted()
     {
         allFeatures();

@@ -5,7 +5,8 @@
 // deduction defaults; a journal check closing the payroll check; Delete
 // with both answers; "Record changes?" with both answers, also as the page
 // is left by a tab; the rows being keyed kept when the employees change in
-// another window; the boxes below the grid after every fill.
+// another window; the boxes below the grid after every fill; the Voluntary
+// Deductions frame answered by Enter, a letter and a click.
 #include "documents/frmOTrans.h"
 #include "graphs/frmCheck.h"
 #include "journal/frmTrans.h"
@@ -900,6 +901,76 @@ private slots:
         w->ui().tabReconcile->setActiveTab(PayrollPageIndex);
         QApplication::processEvents();
         QCOMPARE(ui.frameded->isVisible(), paychecks);
+    }
+
+    // The frame up after a Tab out of the entry row's Date (the first row,
+    // or a later row given a new pay date), the keys in Employee Name: Enter
+    // presses the frame's OK; a letter is dropped with a beep and sends the
+    // keys to the OK, whose Enter then presses it; a click on the OK. Each
+    // way the frame hides, the ticks are taken, and the grid has the keys in
+    // edit mode on Employee Name of the same row: no row moved, nothing
+    // asked, the next letter picks the employee.
+    void theDeductionsFrameAnswersEnterAndItsOk_data()
+    {
+        QTest::addColumn<bool>("newPayDate");
+        QTest::addColumn<QString>("answer");
+        for (const bool newPayDate : { false, true }) {
+            for (const char* answer : { "Enter", "a letter", "a click" })
+                QTest::addRow("%s, %s", newPayDate ? "new pay date" : "first row", answer)
+                    << newPayDate << QString::fromLatin1(answer);
+        }
+    }
+    void theDeductionsFrameAnswersEnterAndItsOk()
+    {
+        QFETCH(bool, newPayDate);
+        QFETCH(QString, answer);
+        frmOTrans* w = newPayDate ? openOverBobsChecks() : open();
+        QVERIFY(w);
+        const PayrollPage::Controls& ui = payroll(w);
+        SpreadGrid* grid = ui.grdPayTrans;
+        const int row = newPayDate ? 3 : 1;
+        QCOMPARE(grid->activeRow(), row);
+        QCOMPARE(grid->activeColumn(), 1);
+        if (newPayDate)
+            key(Qt::Key_Plus);
+        key(Qt::Key_Tab);
+        QVERIFY(ui.frameded->isVisible());
+        QCOMPARE(grid->activeColumn(), 2);
+        QVERIFY(grid->isEditing());
+        QCOMPARE(SpreadGrid::gridOf(QApplication::focusWidget()), grid);
+        // The student's ticks: Union Dues off, Other Ded. on.
+        ui.chkVol[0]->setChecked(false);
+        ui.chkVol[1]->setChecked(true);
+        const int rows = grid->maxRows();
+
+        if (answer == u"a letter"_s) {
+            keys(u"x"_s);
+            QCOMPARE(m_services->beep.count, 1);
+            QVERIFY(ui.frameded->isVisible());
+            QCOMPARE(QApplication::focusWidget(), ui.cmdVolOk);
+            QCOMPARE(grid->cellText(2, row), QString());
+            key(Qt::Key_Return);
+        } else if (answer == u"a click"_s) {
+            QTest::mouseClick(ui.cmdVolOk, Qt::LeftButton);
+        } else {
+            key(Qt::Key_Return);
+            QCOMPARE(m_services->beep.count, 0);
+        }
+        QApplication::processEvents();
+        QVERIFY(!ui.frameded->isVisible());
+        QCOMPARE(m_state->run.WithheldDeductions, (std::array<int, 3> { 0, 1, 0 }));
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(grid->maxRows(), rows);
+        QCOMPARE(grid->activeRow(), row);
+        QCOMPARE(grid->activeColumn(), 2);
+        QVERIFY(grid->isEditing());
+        QCOMPARE(SpreadGrid::gridOf(QApplication::focusWidget()), grid);
+        QCOMPARE(grid->cellText(1, row), newPayDate ? u"03/16/08"_s : u"03/31/08"_s);
+        keys(u"a"_s);
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->cellText(2, row), u"Ann Archer"_s);
+        QCOMPARE(grid->activeRow(), row);
+        QCOMPARE(messages(), QStringList());
     }
 
     // A command that sends the cursor to the new-entry row (another page

@@ -1,7 +1,8 @@
 // Every registered window of corvana walked by keys over the sample company:
 // its access keys ahead of the main menu's, one letter per control, every
 // control in the Tab round; the option groups' Tab and arrows; Ctrl+Tab out
-// of the journal's and account maintenance's grids; the help window. The
+// of the journal's and account maintenance's grids; Enter on each button
+// that has the keys; the help window. The
 // windows of their own that the work windows run over themselves (the pick
 // lists, the summary, the check form, the statements, the ratio dialog) are
 // walked while they run modally, and the report window in each of its states.
@@ -14,6 +15,7 @@
 #include "maintenance/frmAcctMaint.h"
 #include "platform/AccessKeyLabel.h"
 #include "platform/AccessKeys.h"
+#include "platform/ChildWindow.h"
 #include "platform/QtHelp.h"
 #include "platform/ReportGrid.h"
 #include "platform/SpreadGrid.h"
@@ -27,6 +29,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/support/WindowSweep.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
@@ -36,13 +39,17 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace corvana;
@@ -185,6 +192,72 @@ class TestWindowKeys : public QObject, MainWindowHarness
         return faults;
     }
 
+    // Enter on each button of the window that takes the keys (each page in
+    // turn; the buttons' own commands detached, so nothing runs): it presses
+    // that button, never the window's default button. Check boxes and
+    // option buttons are values, left to their own rule.
+    static QStringList enterOnEveryButton(const QString& name, QWidget* window, QStringList& pressed)
+    {
+        QStringList faults;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (b->isCheckable())
+                continue;
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            QObject::disconnect(b, &QAbstractButton::pressed, nullptr, nullptr);
+            QObject::disconnect(b, &QAbstractButton::released, nullptr, nullptr);
+        }
+        std::vector<std::pair<TabStrip*, int>> pages;
+        for (TabStrip* strip : window->findChildren<TabStrip*>()) {
+            for (int tab = 0; tab < strip->count(); ++tab) {
+                if (strip->tabState(tab) == TabStrip::TabState::Normal)
+                    pages.emplace_back(strip, tab);
+            }
+        }
+        if (pages.empty())
+            pages.emplace_back(nullptr, -1);
+        QPointer<QWidget> guard(window);
+        for (const auto& [strip, tab] : pages) {
+            if (strip) {
+                strip->setActiveTab(tab);
+                QApplication::processEvents();
+                if (!guard || strip->activeTab() != tab)
+                    continue;
+            }
+            const QString page = strip ? name + u" ("_s + strip->tabCaption(tab) + u')' : name;
+            for (QWidget* stop : expectedTabStops(window)) {
+                auto* button = qobject_cast<QAbstractButton*>(stop);
+                if (!button || button->isCheckable() || !button->isEnabled())
+                    continue;
+                const QString said = page + u": Enter on "_s + button->objectName();
+                QAbstractButton* byDefault = nullptr;
+                if (auto* child = dynamic_cast<ChildWindow*>(window))
+                    byDefault = child->defaultButton();
+                else if (auto* dialog = dynamic_cast<DialogWindow*>(window))
+                    byDefault = dialog->defaultButton();
+                QSignalSpy clicks(button, &QAbstractButton::clicked);
+                std::unique_ptr<QSignalSpy> defaultClicks;
+                if (byDefault && byDefault != button)
+                    defaultClicks = std::make_unique<QSignalSpy>(byDefault, &QAbstractButton::clicked);
+                button->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                if (!button->hasFocus()) {
+                    faults << said + u" (takes no focus)"_s;
+                    continue;
+                }
+                QTest::keyClick(button, Qt::Key_Return);
+                QApplication::processEvents();
+                if (!guard)
+                    return faults << said + u" closed the window"_s;
+                if (clicks.count() != 1)
+                    faults << said + u" pressed it %1 times"_s.arg(clicks.count());
+                if (defaultClicks && defaultClicks->count() != 0)
+                    faults << said + u" pressed the default button "_s + byDefault->objectName();
+                pressed << name + u'/' + button->objectName();
+            }
+        }
+        return faults;
+    }
+
 private slots:
     void init()
     {
@@ -209,6 +282,31 @@ private slots:
         for (const QString& fault : faults)
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults"_s.arg(faults.size())));
+    }
+
+    // Every registered work window, page by page: Enter on a push or
+    // picture button that has the keys presses that button, not the
+    // window's default. The main window's tool bar takes no keys.
+    void enterPressesTheButtonThatHasTheKeysInEveryWindow()
+    {
+        WindowSweep sweep = keySweep();
+        QStringList pressed;
+        sweep.check
+            = [&pressed](const QString& name, QWidget* window) { return enterOnEveryButton(name, window, pressed); };
+        const QStringList faults = sweepRegisteredWindows(m_form->registry(), sweep);
+        for (const QString& fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults"_s.arg(faults.size())));
+        // Picture buttons among them: the document pages' List and calendar,
+        // the payroll page's calendar, the note's calendar.
+        for (const QString& picture : { u"frmOTrans/cmdPOList"_s, u"frmOTrans/cmdPIPIlst"_s, u"frmOTrans/cmdInvLst"_s,
+                 u"frmOTrans/cmdCalPO"_s, u"frmOTrans/cmdCalPI"_s, u"frmOTrans/cmdCalendar"_s, u"frmOTrans/cmdPayCal"_s,
+                 u"frmTools/cmdCalendar"_s })
+            QVERIFY2(pressed.contains(picture), qPrintable(picture));
+        const QList<QToolButton*> tools = m_form->findChild<QToolBar*>()->findChildren<QToolButton*>();
+        QVERIFY(!tools.isEmpty());
+        for (QToolButton* tool : tools)
+            QVERIFY2(tool->focusPolicy() == Qt::NoFocus, qPrintable(tool->objectName()));
     }
 
     // The sweep fails by name on a window that does not open, on one that
