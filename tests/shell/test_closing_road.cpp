@@ -637,18 +637,17 @@ private slots:
     // Activities opened over the journal on its bank page: 500 typed in Bank
     // Balance and C107 moved to the outstanding checks, or nothing done
     // there. A command closes the windows: Yes posts the journal's change,
-    // and the bank page is asked after it (Exit asks it first, then stops at
-    // Cancel on saving). What the page records or puts back agrees with the
-    // journal: the page shown again and the saved file list C107 at 850.00,
-    // outstanding where Yes recorded it after the posting, and among the
-    // journal checks after No, when nothing was done on the page, or when
-    // the posting came after the recording (the changed entry's check leaves
-    // the outstanding list).
+    // and the bank page is asked after it (Exit and Close ask it first, then
+    // stop at Cancel on saving). What the page records or puts back agrees
+    // with the journal: the page shown again and the saved file list C107 at
+    // 850.00, outstanding where Yes recorded it, before the posting or after
+    // it (the corrected entry keeps its check where the student put it), and
+    // among the journal checks after No or when nothing was done on the page.
     void aPageAskedAfterAPostingOnTheRoadFollowsIt_data()
     {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("bank");
-        for (const char* road : { "close all", "customize", "exit" }) {
+        for (const char* road : { "close all", "customize", "exit", "close" }) {
             for (const char* answer : { "yes", "no" })
                 QTest::addRow("%s, %s", road, answer) << QString::fromLatin1(road) << QString::fromLatin1(answer);
         }
@@ -700,15 +699,17 @@ private slots:
             QAction* customize = m_form->action(controls::MainForm::itmSystemSetup);
             customize->setEnabled(true);
             customize->trigger();
-        } else {
+        } else if (road == u"exit"_s) {
             m_form->fileExit();
+        } else {
+            m_form->fileClose();
         }
         QApplication::processEvents();
-        const bool postedFirst = road != u"exit"_s;
+        const bool postedFirst = road == u"close all"_s || road == u"customize"_s;
         QStringList asked { PostChanges };
         if (worked)
             asked.insert(postedFirst ? 1 : 0, BankQuestion);
-        if (road == u"exit"_s)
+        if (!postedFirst)
             asked << SaveFirst;
         QCOMPARE(seen, asked);
         // The question stands over the lists its answer records or puts back.
@@ -720,7 +721,7 @@ private slots:
 
         payments.replace(payments.indexOf(old107), new107);
         QStringList outstanding;
-        if (bank == u"yes"_s && postedFirst)
+        if (bank == u"yes"_s)
             outstanding.append(payments.takeAt(payments.indexOf(new107)));
         // The saved file, opened again.
         ParseOptions options;
