@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -744,6 +745,86 @@ private slots:
             const Money adjusted = Money::fromUnits(outstanding.isEmpty() ? 500 : -350);
             QCOMPARE(ui->lblBank[10]->text(), FormatMoney(adjusted, AdjustedBalanceWidth));
         }
+    }
+
+    // The road on Harbor Light: C106 selected into the outstanding
+    // checks, recorded with OK (the page closed) or left unrecorded on the
+    // page (open behind the journal); in Cash Payments C106's 310.00 typed
+    // over with 320, or its reference with C116, and posted, or the entry
+    // deleted. The page shown again, or brought in front: C106 stays
+    // outstanding at 320.00; a changed reference or a deleted entry takes it
+    // off, and C116 is a journal check.
+    void aCorrectedCheckStaysWhereTheStudentPutIt_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("change");
+        for (const bool open : { false, true }) {
+            for (const char* change : { "amount", "reference", "deleted" })
+                QTest::addRow("%s, %s", open ? "page open" : "page closed", change)
+                    << open << QString::fromLatin1(change);
+        }
+    }
+    void aCorrectedCheckStaysWhereTheStudentPutIt()
+    {
+        QFETCH(bool, open);
+        QFETCH(QString, change);
+        const auto startingWith = [](const QStringList& lines, const QString& reference) {
+            return lines.filter(QRegularExpression(u"^"_s + reference + u"\\b"_s));
+        };
+        frmOTrans* other = openOtherActivities(BankPageIndex);
+        QVERIFY(other);
+        const BankReconciliationPage::Controls* ui = &other->page<BankReconciliationPage>(BankPageIndex)->ui();
+        const QStringList before = listLines(ui->lstPayments);
+        const QStringList c106 = startingWith(before, u"C106"_s);
+        QCOMPARE(c106.size(), 1);
+        QVERIFY(c106.first().endsWith(u"  310.00"_s));
+        ui->lstPayments->setCurrentRow(static_cast<int>(before.indexOf(c106.first())));
+        QTest::mouseClick(ui->cmdSelect, Qt::LeftButton);
+        QCOMPARE(listLines(ui->lstOutstanding), c106);
+        if (!open)
+            QTest::mouseClick(ui->cmdOk, Qt::LeftButton);
+
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        showPage(journal, CashPaymentsIndex);
+        const int row = rowOfReference(grid(journal), u"C106"_s);
+        QVERIFY(row > 0);
+        const frmTrans::Page& page = journal->ui().pages[CashPaymentsIndex];
+        m_services->messages.whenShown
+            = [&](const fakes::ShownMessage&) { m_services->messages.answers.enqueue(MsgAnswer::Yes); };
+        if (change == u"deleted"_s) {
+            clickCell(journal, 3, row);
+            QTest::mouseClick(page.cmdDelete, Qt::LeftButton);
+        } else {
+            keyCell(journal, change == u"amount"_s ? 4 : 2, row, change == u"amount"_s ? u"320"_s : u"C116"_s);
+            QTest::mouseClick(page.cmdPost, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        m_services->messages.whenShown = nullptr;
+        const QString cash = change == u"amount"_s ? u"8721.20"_s
+            : change == u"deleted"_s               ? u"9041.20"_s
+                                                   : u"8731.20"_s;
+        QCOMPARE(balance(u"1110"_s).toString(2), cash);
+
+        if (open) {
+            clickFrame(windows::frmOTrans);
+            QCOMPARE(other->page<BankReconciliationPage>(BankPageIndex)->ui().lstOutstanding, ui->lstOutstanding);
+        } else {
+            other = openOtherActivities(BankPageIndex);
+            QVERIFY(other);
+            ui = &other->page<BankReconciliationPage>(BankPageIndex)->ui();
+        }
+        const QStringList outstanding = listLines(ui->lstOutstanding);
+        const QStringList payments = listLines(ui->lstPayments);
+        QVERIFY(startingWith(payments, u"C106"_s).isEmpty());
+        if (change == u"amount"_s) {
+            QCOMPARE(outstanding.size(), 1);
+            QCOMPARE(outstanding.first(), c106.first().chopped(8) + u"  320.00"_s);
+        } else {
+            QCOMPARE(outstanding, QStringList());
+        }
+        QCOMPARE(startingWith(payments, u"C116"_s).size(), change == u"reference"_s ? 1 : 0);
+        QCOMPARE(payments.size(), before.size() - (change == u"reference"_s ? 0 : 1));
     }
 
     // The journal with work typed in it and Other Activities opened over it
