@@ -47,6 +47,18 @@ std::optional<QString> outstandingReference(const QString& line)
     return trimBlanks(line.left(blank)).toUpper();
 }
 
+// Whether a journal line writes a check: a credit of cash in the general or
+// cash-payments journal whose reference does not begin with "M" (a memo).
+bool writesCheck(const JournalLine& line, const QString& cash)
+{
+    if (cash.isEmpty() || (line.Journal != JournalGeneral && line.Journal != JournalCashPayments))
+        return false;
+    if (line.AccountNumber.trimmed() != cash || !line.Amount.isNegative())
+        return false;
+    const QString reference = line.Reference.str();
+    return !reference.startsWith(u'M') && !reference.startsWith(u'm');
+}
+
 // The check line of the entry one of whose lines credits cash.
 QString checkLineOfEntry(const CompanyData& company, int entryNo, const QString& cash, const QString& reference)
 {
@@ -116,17 +128,9 @@ BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)
     int lastStored = 0;
     const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);
     for (const JournalLine& line : company.JournalLines) {
-        if (cash.isEmpty())
-            break;
-        if (line.Journal != JournalGeneral && line.Journal != JournalCashPayments)
+        if (!writesCheck(line, cash))
             continue;
-        if (line.AccountNumber.trimmed() != cash || !line.Amount.isNegative())
-            continue;
-        const QString reference = line.Reference.str();
-        if (reference.startsWith(u'M') || reference.startsWith(u'm'))
-            continue;
-
-        const QString checkLine = checkLineOfEntry(company, line.EntryNumber, cash, reference);
+        const QString checkLine = checkLineOfEntry(company, line.EntryNumber, cash, line.Reference.str());
         const QString key = trimBlanks(checkLine.left(6));
         bool known = false;
         for (int k = 1; k <= MaxCheckLines && !known; ++k) {
@@ -162,51 +166,34 @@ BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode)
     return lists;
 }
 
+QString entryCheckLine(const CompanyData& company, int entryNo)
+{
+    const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);
+    for (const JournalLine& line : company.JournalLines) {
+        if (line.EntryNumber == entryNo && writesCheck(line, cash))
+            return checkLineOfEntry(company, entryNo, cash, line.Reference.str());
+    }
+    return QString();
+}
+
 BankRecListsMerge mergeBankRecLists(const BankRecLists& shown, const BankRecLists& stored)
 {
     BankRecListsMerge merge;
     // What the tables hold that the page has not met yet; each line of the
     // page takes its own copy off.
     QStringList unmet = stored.Outstanding + stored.Payments;
-    // Where each line that left stood among the lines kept, in the order they left.
-    struct Place {
-        QString reference;
-        QStringList* list;
-        qsizetype at;
-    };
-    QList<Place> places;
     const auto keep = [&](const QStringList& from, QStringList& into) {
         for (const QString& line : from) {
-            if (unmet.removeOne(line)) {
+            if (unmet.removeOne(line))
                 into.append(line);
-            } else {
+            else
                 merge.Gone.append(line);
-                places.append({ checkReference(line), &into, into.size() });
-            }
         }
     };
     keep(shown.Outstanding, merge.Lists.Outstanding);
     keep(shown.Payments, merge.Lists.Payments);
     merge.Added = unmet;
-
-    QStringList newChecks;
-    for (const QString& line : unmet) {
-        const QString reference = checkReference(line);
-        const auto place = std::find_if(places.begin(), places.end(),
-            [&reference](const Place& p) { return !p.reference.isEmpty() && p.reference == reference; });
-        if (place == places.end()) {
-            newChecks.append(line);
-            continue;
-        }
-        place->list->insert(place->at, line);
-        place->reference.clear();
-        // The places after it on the same list move down by the line put in.
-        for (auto other = places.begin(); other != places.end(); ++other) {
-            if (other->list == place->list && (other->at > place->at || (other->at == place->at && other > place)))
-                ++other->at;
-        }
-    }
-    for (const QString& line : newChecks)
+    for (const QString& line : unmet)
         merge.Lists.Payments.insert(sortedCheckPlace(merge.Lists.Payments, line), line);
     return merge;
 }

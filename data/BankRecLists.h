@@ -44,14 +44,19 @@ Money checkLineAmount(const QString& line);
 // carries them into JournalChecks; clears JournalPosted.
 BankRecLists FillBankRecLists(CompanyData& company, RunState& run, int mode);
 
+// The check line of the check an entry writes, as FillBankRecLists lists it:
+// the entry has a line of the general or cash-payments journal crediting
+// cash whose reference does not begin with "M". Empty when it writes none.
+QString entryCheckLine(const CompanyData& company, int entryNo);
+
 // The lists a page shows with moves not yet recorded, brought up to date with
 // the lists the stored tables give after the journals changed (a refresh of
 // FillBankRecLists). Every check stays on the list the page put it on; a
 // check the tables list and the page does not is new and joins the journal
 // checks in its sorted place; a check the tables no longer hold (its journal
-// entry deleted) leaves the page. A new check with the reference of one that
-// left (its entry changed) takes that one's place on its list. Lines compare
-// whole.
+// entry deleted, or its reference changed) leaves the page. Lines compare
+// whole: a corrected entry's check has its new line on the page already (the
+// journal store writes it in the old line's place, ChangedEntryChecks).
 struct BankRecListsMerge {
     BankRecLists Lists;
     QStringList Added; // the lines new to the page

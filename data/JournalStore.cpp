@@ -3,6 +3,7 @@
 // balance kept current as lines come and go.
 #include "data/JournalStore.h"
 
+#include "data/BankRecLists.h"
 #include "data/Dates.h"
 #include "data/Lookups.h"
 #include "data/Money.h"
@@ -107,7 +108,106 @@ template <typename CheckList> int removeCheckLines(CheckList& list, int used, co
     return removedCounted;
 }
 
+// Writes line in place of each line in use of a check list that carries key.
+template <typename CheckList> void replaceCheckLines(CheckList& list, const QString& key, const QString& line)
+{
+    for (int i = 1, used = usedCheckLines(list); i <= used; ++i) {
+        if (checkKey(list[i]) == key)
+            list[i] = line;
+    }
+}
+
+// Reverses and removes every line of an entry, leaving the bank lists as they
+// are; the references of its checks (its lines on cash) join keys. Answers the
+// index its first line had, 0 when no line carries entryNo.
+int takeOutEntry(CompanyData& company, RunState& run, int entryNo, QStringList& keys)
+{
+    auto& lines = company.JournalLines;
+    const auto ofEntry = [entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; };
+    const auto first = std::find_if(lines.begin(), lines.end(), ofEntry);
+    if (first == lines.end())
+        return 0;
+    const int position = static_cast<int>(first - lines.begin()) + 1;
+
+    PostJournalEntry(company, run, -1, entryNo);
+    // A deletion changes the bank page's checks and cash balance as a posting does.
+    run.JournalPosted = -1;
+
+    const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);
+    if (!cash.isEmpty()) {
+        for (int i = position; i <= lines.count(); ++i) {
+            const JournalLine& line = lines[i];
+            if (line.EntryNumber == entryNo && line.AccountNumber.trimmed() == cash) {
+                const QString key = checkKey(line.Reference.str());
+                if (!keys.contains(key))
+                    keys.append(key);
+            }
+        }
+    }
+
+    // Every line of the entry goes, wherever it stands, so the journal keeps
+    // exactly the lines whose postings remain.
+    const auto kept = std::remove_if(lines.begin() + (position - 1), lines.end(), ofEntry);
+    lines.setCount(static_cast<int>(kept - lines.begin()));
+    return position;
+}
+
+// The checks of these references leave both bank-reconciliation lists.
+void takeChecksOff(CompanyData& company, const QStringList& keys)
+{
+    if (keys.isEmpty())
+        return;
+    BankRecData& bank = company.BankRec;
+    removeCheckLines(bank.OutstandingChecks, usedCheckLines(bank.OutstandingChecks), keys, 0);
+    const int removedSaved
+        = removeCheckLines(bank.JournalChecks, usedCheckLines(bank.JournalChecks), keys, bank.JournalCheckCount());
+    bank.JournalChecks.setCount(std::max(0, bank.JournalCheckCount() - removedSaved));
+}
+
 } // namespace
+
+int ChangedEntryChecks::takeOut(CompanyData& company, RunState& run, int entryNo)
+{
+    return takeOutEntry(company, run, entryNo, m_keys);
+}
+
+void ChangedEntryChecks::written(CompanyData& company, RunState& run, int entryNo)
+{
+    const QString line = entryCheckLine(company, entryNo);
+    const QString key = checkKey(line);
+    if (line.isEmpty() || !m_keys.removeOne(key))
+        return; // no check, or a check of a new reference: the journals' next one
+    BankRecData& bank = company.BankRec;
+    replaceCheckLines(bank.OutstandingChecks, key, line);
+    replaceCheckLines(bank.JournalChecks, key, line);
+    BankRecPage& page = run.BankPage;
+    if (!page.Loaded)
+        return;
+    // The page's moves not recorded yet, and what its Close's No puts back.
+    replaceCheckLines(page.SavedOutstandingChecks, key, line);
+    replaceCheckLines(page.SavedJournalChecks, key, line);
+    for (QString& shown : page.Outstanding) {
+        if (checkKey(shown) == key)
+            shown = line;
+    }
+    // The journal checks stay sorted (the line may name another payee), and
+    // the highlighted check stays highlighted.
+    QStringList& payments = page.Payments;
+    const int at = page.PaymentsIndex;
+    QString highlighted = at >= 0 && at < payments.size() ? payments[at] : QString();
+    if (!highlighted.isEmpty() && checkKey(highlighted) == key)
+        highlighted = line;
+    for (qsizetype n = payments.removeIf([&key](const QString& shown) { return checkKey(shown) == key; }); n > 0; --n)
+        payments.insert(sortedCheckPlace(payments, line), line);
+    if (!highlighted.isEmpty())
+        page.PaymentsIndex = static_cast<int>(payments.indexOf(highlighted));
+}
+
+void ChangedEntryChecks::settle(CompanyData& company)
+{
+    takeChecksOff(company, m_keys);
+    m_keys.clear();
+}
 
 bool EntryFitsJournal(const CompanyData& company, qsizetype lineCount, std::optional<int> replacedEntry)
 {
@@ -146,8 +246,12 @@ StoreResult StoreJournalEntry(
         line.Name = in.Name;
         line.Amount = in.Debit - in.Credit;
     }
-    const int replacedAt = replacing ? DeleteJournalEntry(company, run, entryNo) : 0;
-    PlaceJournalEntry(company, run, block, entryNo, replacedAt);
+    ChangedEntryChecks checks;
+    const int replacedAt = replacing ? checks.takeOut(company, run, entryNo) : 0;
+    const int placedAt = PlaceJournalEntry(company, run, block, entryNo, replacedAt);
+    if (placedAt > 0 && lineCount > 0)
+        checks.written(company, run, company.JournalLines[placedAt].EntryNumber);
+    checks.settle(company);
     run.DataChanged = -1;
     return StoreResult::Stored;
 }
@@ -211,42 +315,10 @@ int JournalInsertPosition(const CompanyData& company, const QString& date, int r
 
 int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo)
 {
-    auto& lines = company.JournalLines;
-    const auto ofEntry = [entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; };
-    const auto first = std::find_if(lines.begin(), lines.end(), ofEntry);
-    if (first == lines.end())
-        return 0;
-    const int position = static_cast<int>(first - lines.begin()) + 1;
-
-    PostJournalEntry(company, run, -1, entryNo);
-    // A deletion changes the bank page's checks and cash balance as a posting does.
-    run.JournalPosted = -1;
-
     // Checks written by the entry leave both bank-reconciliation lists.
-    const QString cash = trimBlanks(company.Setup.RequiredAccounts[RaCash]);
     QStringList keys;
-    if (!cash.isEmpty()) {
-        for (int i = position; i <= lines.count(); ++i) {
-            const JournalLine& line = lines[i];
-            if (line.EntryNumber == entryNo && line.AccountNumber.trimmed() == cash) {
-                const QString key = checkKey(line.Reference.str());
-                if (!keys.contains(key))
-                    keys.append(key);
-            }
-        }
-    }
-    if (!keys.isEmpty()) {
-        BankRecData& bank = company.BankRec;
-        removeCheckLines(bank.OutstandingChecks, usedCheckLines(bank.OutstandingChecks), keys, 0);
-        const int removedSaved
-            = removeCheckLines(bank.JournalChecks, usedCheckLines(bank.JournalChecks), keys, bank.JournalCheckCount());
-        bank.JournalChecks.setCount(std::max(0, bank.JournalCheckCount() - removedSaved));
-    }
-
-    // Every line of the entry goes, wherever it stands, so the journal keeps
-    // exactly the lines whose postings remain.
-    const auto kept = std::remove_if(lines.begin() + (position - 1), lines.end(), ofEntry);
-    lines.setCount(static_cast<int>(kept - lines.begin()));
+    const int position = takeOutEntry(company, run, entryNo, keys);
+    takeChecksOff(company, keys);
     return position;
 }
 

@@ -7,6 +7,7 @@
 #include "data/RunState.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,7 +44,9 @@ bool EntryFitsJournal(const CompanyData& company, qsizetype lineCount, std::opti
 // Stores the entry's lines as one entry under entryNo (1 when the journal is
 // otherwise empty) after every line of its date, and posts them. With
 // replacing, the entry numbered entryNo is taken out first (its postings
-// reversed) and the new lines go back to its place when their date allows.
+// reversed) and the new lines go back to its place when their date allows;
+// its checks stay on the bank lists where they stand, with the new amounts
+// (ChangedEntryChecks); replaced by no lines, it is deleted.
 // An entry that would pass 616 lines or names an account not in the chart is
 // refused whole and changes nothing. Sets DataChanged when stored.
 StoreResult StoreJournalEntry(
@@ -68,6 +71,33 @@ int PlaceJournalEntry(
 // bank page lets the checks go; answers the index its first line had, or 0
 // when no line carries entryNo (nothing changes then).
 int DeleteJournalEntry(CompanyData& company, RunState& run, int entryNo);
+// The checks of the entries one change takes out and writes again: an entry
+// corrected in the journal (StoreJournalEntry replacing it), a business
+// document's entry written anew. A corrected entry keeps each of its checks,
+// by reference, on the bank list the student put it on, with the check line
+// the entry now gives (its new amount and payee); a check whose reference the
+// change alters, or that the entry no longer writes, leaves the lists as a
+// deletion takes it, and a new reference is a new journal check.
+class ChangedEntryChecks
+{
+public:
+    // Takes the entry out as DeleteJournalEntry does (its postings reversed,
+    // JournalPosted set), its checks left on the lists until settle(); answers
+    // the index its first line had, 0 when no line carries entryNo.
+    int takeOut(CompanyData& company, RunState& run, int entryNo);
+    // The entry entryNo just written: its check, when its reference is one of
+    // those taken out, takes the old line's place on the stored lists and,
+    // while the bank page is loaded, on the page's lists and on the copies
+    // its Close puts back.
+    void written(CompanyData& company, RunState& run, int entryNo);
+    // The checks taken out that no entry written carries again leave both
+    // stored lists, as DeleteJournalEntry takes them.
+    void settle(CompanyData& company);
+
+private:
+    QStringList m_keys; // the references of the checks taken out, not yet written again
+};
+
 // Adds sign x amount of each of the entry's lines to the account balances,
 // and to the customer or vendor named on a receivable or payable line (the
 // last case-insensitive match; a payable line holds the vendor's name cut to

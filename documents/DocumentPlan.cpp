@@ -49,11 +49,15 @@ void changeDocuments(CompanyData& company, RunState& run, const DocumentPlan& pl
 // journal store's own removal and placement, so that a plan and its dry run
 // keep the journal exactly as any other entry does. removedAt keeps the first
 // position of the entry removed last, for a new entry that goes back to its
-// place.
-void applyStep(CompanyData& company, RunState& run, const JournalStep& step, int& removedAt)
+// place. With checks (the recording itself), an entry removed keeps its
+// checks on the bank lists for the entry that writes it again, and the plan
+// settles them at its end; the copy takes them off as a deletion does.
+void applyStep(
+    CompanyData& company, RunState& run, const JournalStep& step, int& removedAt, ChangedEntryChecks* checks = nullptr)
 {
     if (step.Action == JournalStep::Remove) {
-        removedAt = DeleteJournalEntry(company, run, step.EntryNumber);
+        removedAt = checks ? checks->takeOut(company, run, step.EntryNumber)
+                           : DeleteJournalEntry(company, run, step.EntryNumber);
         return;
     }
     const PlannedEntry& entry = step.Entry;
@@ -70,7 +74,10 @@ void applyStep(CompanyData& company, RunState& run, const JournalStep& step, int
     }
     if (block.isEmpty())
         return; // never reached: every entry planned has lines
-    PlaceJournalEntry(company, run, block, entry.EntryNumber, step.BackToRemovedPlace ? removedAt : 0);
+    const int placedAt
+        = PlaceJournalEntry(company, run, block, entry.EntryNumber, step.BackToRemovedPlace ? removedAt : 0);
+    if (checks && placedAt > 0)
+        checks->written(company, run, company.JournalLines[placedAt].EntryNumber);
 }
 
 } // namespace
@@ -302,8 +309,11 @@ void applyDocumentPlan(CompanyData& company, RunState& run, const DocumentPlan& 
         return;
     changeDocuments(company, run, plan);
     int removedAt = 0;
+    // A document's entry written anew keeps its checks where the student has them.
+    ChangedEntryChecks checks;
     for (const JournalStep& step : plan.Steps)
-        applyStep(company, run, step, removedAt);
+        applyStep(company, run, step, removedAt, &checks);
+    checks.settle(company);
 }
 
 } // namespace corvana

@@ -123,9 +123,11 @@ struct RecordingContext {
 };
 
 // Carries out a plan that is ready: the document tables first, then each
-// journal step (removals through DeleteJournalEntry, new entries placed and
-// posted through PlaceJournalEntry). A plan that is not ready changes
-// nothing.
+// journal step (removals through the journal store's ChangedEntryChecks, new
+// entries placed and posted through PlaceJournalEntry): an entry removed and
+// written again keeps its checks, by reference, on the bank list that holds
+// them; the checks of an entry removed for good leave the lists, as
+// DeleteJournalEntry takes them. A plan that is not ready changes nothing.
 void applyDocumentPlan(CompanyData& company, RunState& run, const DocumentPlan& plan);
 
 // Works a recording out over a copy of the books: every change is carried out

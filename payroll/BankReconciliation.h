@@ -31,9 +31,11 @@ void CalcReconciliation(BankRecPage& page, BankRecData& bank);
 void showBankPage(CompanyData& company, RunState& run, BankRecPage& page);
 
 // After a journal entry was posted, changed or deleted: the journals' new
-// checks join the lists, the checks whose entries were deleted leave them,
-// and every other check stays where the page has it, moved or not
-// (mergeBankRecLists); what Close's No puts back follows the journals too.
+// checks join the lists, the checks whose entries were deleted (or whose
+// references changed) leave them, and every other check stays where the page
+// has it, moved or not (mergeBankRecLists), a corrected entry's check with
+// the new line the journal store wrote in its place (ChangedEntryChecks);
+// what Close's No puts back follows the journals too.
 // The checkbook balance takes the ledger's again unless the student typed
 // into it since the page was shown or cleared; the other amounts stay as
 // they are, and the balances are recomputed.

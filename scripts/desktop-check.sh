@@ -7,7 +7,9 @@
 # (typing goes on in the cell) and close the journal minimised (its
 # question is asked), key a purchase order (List answered No: typing goes on
 # in the cell), and post a journal change on the way of Close All Windows
-# with the bank page asked after it (the page then lists the changed check);
+# with the bank page asked after it (the page then lists the changed check),
+# and correct a check moved to the outstanding checks, by a plain posting and
+# on File > Exit's road (it stays outstanding, at its new amount);
 # then the keys lent and given back (a box after its window minimised, its
 # title bar or the menu bar; a document's terms after another tab answered
 # No; the journal's find box and a cell after another window and after the
@@ -498,6 +500,61 @@ bank_after_posting_on_road() {
   stop_program
 }
 
+# C106 selected into the outstanding checks and recorded by OK; Cash
+# Payments: C106's 310.00 typed over with 320 and posted. Reconciliation
+# again: C106 is still outstanding, at 320.00. Then C105 selected (not
+# recorded) and its 125.00 typed over with 130 in the journal; File > Exit
+# asks the bank page first (Yes records the move), then the journal (Yes
+# posts), and stops at Cancel on saving: C105 stays outstanding at 130.00.
+bank_check_kept_after_correction() {
+  start_again kept
+  expect "started for the corrected check" 'front=' || return
+  keys alt+a a
+  expect "reconciliation" 'focus=frmOTrans/txtAmount_0 edit=8731.20 ' || return
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+  keys Down Down Down Down Down
+  expect "C106 among the checks from the journals" 'focus=frmOTrans/lstPayments edit=C106_+Utilities_Expense_+310\.00 ' ||
+    return
+  keys alt+s alt+o
+  expect "C106 selected, recorded by OK" 'front=- ' || return
+  keys ctrl+j
+  expect "journal" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
+  keys alt+p
+  keys Up Up Tab Tab Tab
+  expect "C106's debit" 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=310.00 ' || return
+  typed "320"
+  keys alt+o
+  expect "posted: the new entry's row" 'focus=frmTrans/grdSpecial cell=1,' || return
+  keys alt+a a
+  expect "reconciliation again: the ledger's checkbook balance" 'focus=frmOTrans/txtAmount_0 edit=8721.20 ' || return
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+  expect "C106 still outstanding, at 320.00" 'focus=frmOTrans/lstOutstanding edit=C106_+Utilities_Expense_+320\.00 ' ||
+    return
+  keys shift+Tab shift+Tab End
+  expect "C107 the last journal check" 'focus=frmOTrans/lstPayments edit=C107_' || return
+  keys Up
+  expect "C105 above it" 'focus=frmOTrans/lstPayments edit=C105_+Transportation_In_+125\.00 ' || return
+  keys alt+s ctrl+j
+  expect "the journal in front" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial' || return
+  keys Up Up Up Tab Tab Tab
+  expect "C105's debit" 'focus=frmTrans/grdSpecial cell=4,[0-9]+ edit=125.00 ' || return
+  typed "130"
+  keys alt+f x
+  expect "exit: the bank page asks first" \
+    'modal=QMessageBox ask=Bank_reconciliation_data_has_been_changed.__Record_changes\?' || return
+  keys y
+  expect "then the journal" 'modal=QMessageBox ask=Journal_entry_has_been_modified.__Post_changes\?' || return
+  keys y
+  expect "then saving" 'modal=QMessageBox ask=Save_current_file_first\?' || return
+  keys Escape
+  expect "cancelled: every window closed" 'front=- ' || return
+  keys alt+a a
+  expect "reconciliation after the road" 'focus=frmOTrans/txtAmount_0 edit=8716.20 ' || return
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab End
+  expect "C105 outstanding at 130.00" 'focus=frmOTrans/lstOutstanding edit=C105_+Transportation_In_+130\.00 ' || return
+  stop_program
+}
+
 # ---- The keys given back after a question and a window switch --------------
 # A question answered so that the student stays, and a window left and
 # entered again, give the keys back where they were left, caret and
@@ -858,6 +915,8 @@ for s in $scales; do
   lent_keys_at_scale
   stop_program
   bank_after_posting_on_road
+  stop_program
+  bank_check_kept_after_correction
   stop_program
   keys_back_at_scale
   stop_program

@@ -122,6 +122,86 @@ TEST_F(BankRecTest, DeletingAnEntryTakesItsListedCheckAway)
     EXPECT_TRUE(lists.Payments[0].startsWith(u"CK5002"_s));
 }
 
+// An entry corrected in the journal with the bank page closed: CK502 was
+// recorded outstanding, CK501 and CK503 are among the journal checks. Each
+// case re-writes one of them (StoreJournalEntry replacing it) or deletes it;
+// a check the entry still writes under its reference stays on its list with
+// the entry's new line, any other leaves both lists, and a new reference is a
+// new journal check.
+TEST_F(BankRecTest, ACorrectedEntryKeepsItsCheckOnItsList)
+{
+    struct Case {
+        const char* name;
+        QString reference; // the new entry's; empty: the entry deleted
+        int journal;
+        QString debitAccount, debitName, creditAccount;
+        bool stays; // the check stays on its list, with the new line
+    };
+    const Case cases[] = {
+        { "the amount typed over", u"="_s, JournalCashPayments, u"2100"_s, u"Acme Supply"_s, u"1100"_s, true },
+        { "the payee changed", u"="_s, JournalCashPayments, u"6200"_s, QString(), u"1100"_s, true },
+        { "the date changed", u"="_s, JournalCashPayments, u"2100"_s, u"Acme Supply"_s, u"1100"_s, true },
+        { "the reference changed", u"CK509"_s, JournalCashPayments, u"2100"_s, u"Acme Supply"_s, u"1100"_s, false },
+        { "the reference made a memo", u"M502"_s, JournalCashPayments, u"2100"_s, u"Acme Supply"_s, u"1100"_s, false },
+        { "cash no longer credited", u"="_s, JournalCashPayments, u"2100"_s, u"Acme Supply"_s, u"6200"_s, false },
+        { "replaced by no lines", u"="_s, JournalCashPayments, {}, {}, {}, false },
+        { "deleted", QString(), 0, {}, {}, {}, false },
+    };
+    const auto lineOf = [](const QString& reference, const QString& payee, int64_t cents) {
+        return makeCheckLine(reference, payee, Money::fromCents(cents));
+    };
+    for (const bool outstanding : { true, false }) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(outstanding ? "outstanding, " : "journal check, ") + k.name);
+            struct Books : BankRecTest {
+                void TestBody() override { }
+            } books;
+            BankRecData& bank = books.c.BankRec;
+            QList<int> entries;
+            for (const QString& reference : { u"CK501"_s, u"CK502"_s, u"CK503"_s })
+                entries.append(books.payment(JournalCashPayments, reference, 10000));
+            bank.OutstandingChecks[1] = lineOf(u"CK502"_s, u"Acme Supply"_s, 10000);
+            FillBankRecLists(books.c, books.run, BankRecRebuild);
+            const BankRecLists before = FillBankRecLists(books.c, books.run, BankRecRefresh);
+            ASSERT_EQ(before.Payments.size(), 2);
+            ASSERT_EQ(before.Outstanding.size(), 1);
+
+            const QString old = outstanding ? u"CK502"_s : u"CK501"_s;
+            const int entryNo = entries[outstanding ? 1 : 0];
+            const QString reference = k.reference == u"="_s ? old : k.reference;
+            if (reference.isEmpty()) {
+                ASSERT_GT(DeleteJournalEntry(books.c, books.run, entryNo), 0);
+            } else {
+                QList<EntryLineInput> lines;
+                if (!k.debitAccount.isEmpty())
+                    lines = { debit(k.debitAccount, 12000, k.debitName), credit(k.creditAccount, 12000) };
+                const QString date
+                    = QString::fromLatin1(k.name) == u"the date changed"_s ? u"03/20/08"_s : u"03/01/08"_s;
+                ASSERT_EQ(
+                    StoreJournalEntry(books.c, books.run, entry(k.journal, date, reference, lines), true, entryNo),
+                    StoreResult::Stored);
+            }
+
+            QStringList payments = before.Payments;
+            QStringList outstandingLines = before.Outstanding;
+            QStringList& list = outstanding ? outstandingLines : payments;
+            const auto at
+                = std::find_if(list.begin(), list.end(), [&old](const QString& line) { return line.startsWith(old); });
+            ASSERT_NE(at, list.end());
+            if (k.stays)
+                *at = lineOf(old, k.debitName.isEmpty() ? u"Supplies Expense"_s : k.debitName, 12000);
+            else
+                list.erase(at);
+            if (reference == u"CK509"_s)
+                payments.append(lineOf(reference, u"Acme Supply"_s, 12000));
+            const BankRecLists after = FillBankRecLists(books.c, books.run, BankRecRefresh);
+            EXPECT_EQ(after.Outstanding, outstandingLines);
+            EXPECT_EQ(after.Payments, payments);
+            EXPECT_EQ(bank.JournalCheckCount(), outstanding || k.stays ? 2 : 1);
+        }
+    }
+}
+
 // The figures as money: a blank box or one that is not a number counts 0, a
 // check counts by the amount at the end of its line however wide.
 TEST(BankRecFigures, EachSideAdjustedAsMoney)
@@ -179,10 +259,10 @@ TEST(BankRecListsMerge, KeepsThePagesMovesAndFollowsTheJournals)
             u"C101 C102 C104"_s, u""_s, u"C104"_s, u""_s },
         { "a deleted check leaves either list", u"C101 C104"_s, u"C103 C102"_s, u"C101"_s, u"C102"_s, u"C101"_s,
             u"C102"_s, u""_s, u"C103 C104"_s },
-        { "a changed check keeps its place", u"C104"_s, u"C101 C102 C103"_s, u"C101 C103 C104 C102'"_s, u""_s,
-            u"C104"_s, u"C101 C102' C103"_s, u"C102'"_s, u"C102"_s },
-        { "two changed checks side by side keep their order", u""_s, u"C101 C102 C103"_s, u"C103 C102' C101'"_s, u""_s,
-            u""_s, u"C101' C102' C103"_s, u"C102' C101'"_s, u"C101 C102"_s },
+        { "a corrected check, already written in its place on the page, stays there", u"C104"_s, u"C101 C102' C103"_s,
+            u"C101 C103 C104 C102'"_s, u""_s, u"C104"_s, u"C101 C102' C103"_s, u""_s, u""_s },
+        { "a check deleted and posted again under its reference is a new journal check", u"C104"_s, u"C101 C102 C103"_s,
+            u"C101 C103 C104 C102'"_s, u""_s, u"C102' C104"_s, u"C101 C103"_s, u"C102'"_s, u"C102"_s },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

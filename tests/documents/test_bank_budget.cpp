@@ -346,6 +346,82 @@ TEST(BankPageAfterAJournalChange, ListsAndCheckbookBalanceFollowTheJournals)
     }
 }
 
+// C103's entry corrected while the page is shown, C103 put by the student
+// where the stored lists do not have it yet: moved to the outstanding checks,
+// or (recorded outstanding) moved back among the journal checks. The page
+// follows the journals (its activation), then OK or Close's No: a check whose
+// entry keeps its reference stays on the page where the student put it, with
+// the new amount, and also in what OK records and in what No puts back; a
+// changed reference or a deletion takes it off, and the new reference is a
+// journal check.
+TEST(BankPageAfterAJournalChange, ACorrectedCheckKeepsThePlaceTheStudentGaveIt)
+{
+    const QString C103Changed = line(u"C103"_s, u"Interest Expense"_s, u"30.00"_s);
+    const QString C109 = line(u"C109"_s, u"Interest Expense"_s, u"30.00"_s);
+    // The change to C103 on a pair of lists (journal checks, outstanding).
+    const auto changed = [&](QStringList payments, QStringList outstanding, const QString& reference) {
+        for (QStringList* list : { &payments, &outstanding }) {
+            const qsizetype at = list->indexOf(C103);
+            if (at >= 0 && reference == u"C103"_s)
+                (*list)[at] = C103Changed;
+            else if (at >= 0)
+                list->removeAt(at);
+        }
+        if (reference == u"C109"_s)
+            payments.append(C109);
+        return std::pair { payments, outstanding };
+    };
+    for (const bool recorded : { false, true }) {
+        for (const QString& reference : { u"C103"_s, u"C109"_s, QString() }) {
+            for (const bool ok : { true, false }) {
+                SCOPED_TRACE(std::string(recorded ? "recorded outstanding, moved back" : "moved to outstanding") + ", "
+                    + (reference.isEmpty() ? "deleted" : reference.toStdString()) + (ok ? ", OK" : ", No"));
+                auto state = makeOtherActivitiesState();
+                CompanyData& c = state->company;
+                RunState& run = state->run;
+                BankRecPage& page = run.BankPage;
+                page.Loaded = true;
+                if (recorded)
+                    c.BankRec.OutstandingChecks[1] = C103;
+                showBankPage(c, run, page);
+                const auto storedBefore = std::pair { storedJournalChecks(c), storedOutstanding(c) };
+                if (recorded) {
+                    page.OutstandingIndex = 0;
+                    ASSERT_TRUE(removeBankCheck(page, c.BankRec));
+                } else {
+                    page.PaymentsIndex = 2;
+                    ASSERT_TRUE(selectBankCheck(page, c.BankRec));
+                }
+                const auto shownBefore = std::pair { page.Payments, page.Outstanding };
+
+                if (reference.isEmpty()) {
+                    ASSERT_GT(DeleteJournalEntry(c, run, 4), 0);
+                } else {
+                    const Money amount = Money::fromUnits(30);
+                    const JournalEntryInput entry { JournalGeneral, u"03/10/08"_s, reference,
+                        { { u"710"_s, {}, amount, {} }, { u"110"_s, {}, {}, amount } } };
+                    ASSERT_EQ(StoreJournalEntry(c, run, entry, true, 4), StoreResult::Stored);
+                }
+                refreshBankLists(c, run, page);
+                const auto shown = changed(shownBefore.first, shownBefore.second, reference);
+                EXPECT_EQ(page.Payments, shown.first);
+                EXPECT_EQ(page.Outstanding, shown.second);
+                EXPECT_EQ(page.BankDataChanged, -1);
+
+                if (ok)
+                    recordBankPage(c, run, page);
+                else
+                    dropBankChanges(c, run, page);
+                showBankPage(c, run, page);
+                auto after = ok ? shown : changed(storedBefore.first, storedBefore.second, reference);
+                after.first.sort(Qt::CaseInsensitive); // as the page lists the journal checks
+                EXPECT_EQ(page.Payments, after.first);
+                EXPECT_EQ(page.Outstanding, after.second);
+            }
+        }
+    }
+}
+
 // The typed checkbook balance is kept only until the page is cleared or
 // shown again; then a journal change proposes the ledger's balance again.
 TEST_F(BankPageTest, ClearingOrShowingAgainEndsTheTypedCheckbookBalance)

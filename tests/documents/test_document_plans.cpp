@@ -3,6 +3,7 @@
 // balances always in step with the journal lines.
 #include "DocumentsFixture.h"
 
+#include "data/BankRecLists.h"
 #include "data/Lookups.h"
 
 #include <functional>
@@ -285,6 +286,50 @@ TEST_F(DocumentPlans, BalancesMoveByExactlyTheLinesAddedAndRemoved)
     EXPECT_NE(c.Vendors[3].Balance, Money());
     EXPECT_EQ(c.SalesInvoiceCount(), 3);
     EXPECT_EQ(c.PurchaseInvoiceCount(), 2);
+}
+
+// A document whose entry writes a check (a refund credited to cash, the
+// entry in the general journal), its check recorded outstanding. A recording
+// that writes the entry again (the re-costing of every sales invoice, the
+// document recorded again) keeps the check outstanding with the entry's
+// amount; the document deleted takes it off both lists.
+TEST(DocumentChecks, AnEntryWrittenAgainKeepsItsCheckWhereTheStudentPutIt)
+{
+    enum Road { AnotherSale, RecordedAgain, Deleted };
+    for (const DocumentKind kind : { DocSalesInvoice, DocPurchaseInvoice }) {
+        for (const Road road : { AnotherSale, RecordedAgain, Deleted }) {
+            SCOPED_TRACE(::testing::Message() << (kind == DocSalesInvoice ? "sales" : "purchase") << ", road " << road);
+            PlanBooks b;
+            const bool sales = kind == DocSalesInvoice;
+            const auto refund = [&](int64_t cents) {
+                return sales ? DocumentBooks::sale(u"S7"_s, u"03/05/08"_s, u"Baker Co"_s, 0,
+                           { { 1, u"Refund"_s, cents, u"110"_s }, { 1, u"Allowance"_s, -900, u"420"_s } })
+                             : DocumentBooks::purchase(
+                                 u"P7"_s, u"03/05/08"_s, u"Acme Supply"_s, { { 1, u"Refund"_s, -cents, u"110"_s } });
+            };
+            const auto record = [&](const Document& d) { return sales ? b.recordSale(d) : b.recordPurchase(d); };
+            const auto check = [&](int64_t cents) {
+                return makeCheckLine(
+                    sales ? u"S7"_s : u"P7"_s, sales ? u"Baker Co"_s : u"Acme Supply"_s, Money::fromCents(cents));
+            };
+            record(refund(500));
+            b.c.BankRec.OutstandingChecks[1] = check(500);
+            ASSERT_EQ(FillBankRecLists(b.c, b.run, BankRecRefresh).Outstanding, QStringList { check(500) });
+
+            if (road == AnotherSale)
+                b.recordSale(b.nextSale());
+            else if (road == RecordedAgain)
+                record(refund(600));
+            else
+                b.apply(sales ? planSalesInvoiceDeletion(b.c, u"S7"_s) : planPurchaseInvoiceDeletion(b.c, u"P7"_s));
+            const BankRecLists lists = FillBankRecLists(b.c, b.run, BankRecRefresh);
+            const QStringList outstanding
+                = road == Deleted ? QStringList() : QStringList { check(road == RecordedAgain ? 600 : 500) };
+            EXPECT_EQ(lists.Outstanding, outstanding);
+            EXPECT_FALSE(lists.Payments.join(u'|').contains(sales ? u"S7"_s : u"P7"_s))
+                << lists.Payments.join(u'|').toStdString();
+        }
+    }
 }
 
 } // namespace

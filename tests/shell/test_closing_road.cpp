@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -637,18 +638,17 @@ private slots:
     // Activities opened over the journal on its bank page: 500 typed in Bank
     // Balance and C107 moved to the outstanding checks, or nothing done
     // there. A command closes the windows: Yes posts the journal's change,
-    // and the bank page is asked after it (Exit asks it first, then stops at
-    // Cancel on saving). What the page records or puts back agrees with the
-    // journal: the page shown again and the saved file list C107 at 850.00,
-    // outstanding where Yes recorded it after the posting, and among the
-    // journal checks after No, when nothing was done on the page, or when
-    // the posting came after the recording (the changed entry's check leaves
-    // the outstanding list).
+    // and the bank page is asked after it (Exit and Close ask it first, then
+    // stop at Cancel on saving). What the page records or puts back agrees
+    // with the journal: the page shown again and the saved file list C107 at
+    // 850.00, outstanding where Yes recorded it, before the posting or after
+    // it (the corrected entry keeps its check where the student put it), and
+    // among the journal checks after No or when nothing was done on the page.
     void aPageAskedAfterAPostingOnTheRoadFollowsIt_data()
     {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("bank");
-        for (const char* road : { "close all", "customize", "exit" }) {
+        for (const char* road : { "close all", "customize", "exit", "close" }) {
             for (const char* answer : { "yes", "no" })
                 QTest::addRow("%s, %s", road, answer) << QString::fromLatin1(road) << QString::fromLatin1(answer);
         }
@@ -700,15 +700,17 @@ private slots:
             QAction* customize = m_form->action(controls::MainForm::itmSystemSetup);
             customize->setEnabled(true);
             customize->trigger();
-        } else {
+        } else if (road == u"exit"_s) {
             m_form->fileExit();
+        } else {
+            m_form->fileClose();
         }
         QApplication::processEvents();
-        const bool postedFirst = road != u"exit"_s;
+        const bool postedFirst = road == u"close all"_s || road == u"customize"_s;
         QStringList asked { PostChanges };
         if (worked)
             asked.insert(postedFirst ? 1 : 0, BankQuestion);
-        if (road == u"exit"_s)
+        if (!postedFirst)
             asked << SaveFirst;
         QCOMPARE(seen, asked);
         // The question stands over the lists its answer records or puts back.
@@ -720,7 +722,7 @@ private slots:
 
         payments.replace(payments.indexOf(old107), new107);
         QStringList outstanding;
-        if (bank == u"yes"_s && postedFirst)
+        if (bank == u"yes"_s)
             outstanding.append(payments.takeAt(payments.indexOf(new107)));
         // The saved file, opened again.
         ParseOptions options;
@@ -743,6 +745,86 @@ private slots:
             const Money adjusted = Money::fromUnits(outstanding.isEmpty() ? 500 : -350);
             QCOMPARE(ui->lblBank[10]->text(), FormatMoney(adjusted, AdjustedBalanceWidth));
         }
+    }
+
+    // The road on Harbor Light: C106 selected into the outstanding
+    // checks, recorded with OK (the page closed) or left unrecorded on the
+    // page (open behind the journal); in Cash Payments C106's 310.00 typed
+    // over with 320, or its reference with C116, and posted, or the entry
+    // deleted. The page shown again, or brought in front: C106 stays
+    // outstanding at 320.00; a changed reference or a deleted entry takes it
+    // off, and C116 is a journal check.
+    void aCorrectedCheckStaysWhereTheStudentPutIt_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("change");
+        for (const bool open : { false, true }) {
+            for (const char* change : { "amount", "reference", "deleted" })
+                QTest::addRow("%s, %s", open ? "page open" : "page closed", change)
+                    << open << QString::fromLatin1(change);
+        }
+    }
+    void aCorrectedCheckStaysWhereTheStudentPutIt()
+    {
+        QFETCH(bool, open);
+        QFETCH(QString, change);
+        const auto startingWith = [](const QStringList& lines, const QString& reference) {
+            return lines.filter(QRegularExpression(u"^"_s + reference + u"\\b"_s));
+        };
+        frmOTrans* other = openOtherActivities(BankPageIndex);
+        QVERIFY(other);
+        const BankReconciliationPage::Controls* ui = &other->page<BankReconciliationPage>(BankPageIndex)->ui();
+        const QStringList before = listLines(ui->lstPayments);
+        const QStringList c106 = startingWith(before, u"C106"_s);
+        QCOMPARE(c106.size(), 1);
+        QVERIFY(c106.first().endsWith(u"  310.00"_s));
+        ui->lstPayments->setCurrentRow(static_cast<int>(before.indexOf(c106.first())));
+        QTest::mouseClick(ui->cmdSelect, Qt::LeftButton);
+        QCOMPARE(listLines(ui->lstOutstanding), c106);
+        if (!open)
+            QTest::mouseClick(ui->cmdOk, Qt::LeftButton);
+
+        frmTrans* journal = openJournal();
+        QVERIFY(journal);
+        showPage(journal, CashPaymentsIndex);
+        const int row = rowOfReference(grid(journal), u"C106"_s);
+        QVERIFY(row > 0);
+        const frmTrans::Page& page = journal->ui().pages[CashPaymentsIndex];
+        m_services->messages.whenShown
+            = [&](const fakes::ShownMessage&) { m_services->messages.answers.enqueue(MsgAnswer::Yes); };
+        if (change == u"deleted"_s) {
+            clickCell(journal, 3, row);
+            QTest::mouseClick(page.cmdDelete, Qt::LeftButton);
+        } else {
+            keyCell(journal, change == u"amount"_s ? 4 : 2, row, change == u"amount"_s ? u"320"_s : u"C116"_s);
+            QTest::mouseClick(page.cmdPost, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        m_services->messages.whenShown = nullptr;
+        const QString cash = change == u"amount"_s ? u"8721.20"_s
+            : change == u"deleted"_s               ? u"9041.20"_s
+                                                   : u"8731.20"_s;
+        QCOMPARE(balance(u"1110"_s).toString(2), cash);
+
+        if (open) {
+            clickFrame(windows::frmOTrans);
+            QCOMPARE(other->page<BankReconciliationPage>(BankPageIndex)->ui().lstOutstanding, ui->lstOutstanding);
+        } else {
+            other = openOtherActivities(BankPageIndex);
+            QVERIFY(other);
+            ui = &other->page<BankReconciliationPage>(BankPageIndex)->ui();
+        }
+        const QStringList outstanding = listLines(ui->lstOutstanding);
+        const QStringList payments = listLines(ui->lstPayments);
+        QVERIFY(startingWith(payments, u"C106"_s).isEmpty());
+        if (change == u"amount"_s) {
+            QCOMPARE(outstanding.size(), 1);
+            QCOMPARE(outstanding.first(), c106.first().chopped(8) + u"  320.00"_s);
+        } else {
+            QCOMPARE(outstanding, QStringList());
+        }
+        QCOMPARE(startingWith(payments, u"C116"_s).size(), change == u"reference"_s ? 1 : 0);
+        QCOMPARE(payments.size(), before.size() - (change == u"reference"_s ? 0 : 1));
     }
 
     // The journal with work typed in it and Other Activities opened over it
