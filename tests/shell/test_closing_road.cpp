@@ -519,20 +519,42 @@ private slots:
             : page == PurchaseOrderPageIndex                  ? c.PurchaseOrders
                                                               : c.PurchaseInvoices;
         QVERIFY2(documents.count() > 0, qPrintable(m_services->messages.texts().join(u'\n')));
-        const Document& recorded = documents[documents.count()];
-        QCOMPARE(recorded.Lines.count(), 1);
-        QCOMPARE(recorded.Lines[1].Item.trimmed(), stock[chosen - 1].first);
-        // A sale is priced at the item it chose.
-        if (page == SalesInvoicePageIndex)
-            QCOMPARE(recorded.Lines[1].Price, c.InventoryItems[chosen].RetailPrice);
-        for (int item = 1; item <= c.InventoryItemCount(); ++item) {
-            const int moved = item == chosen ? 2 : 0;
-            const InventoryItem& i = c.InventoryItems[item];
-            // Bought: on hand and off order; ordered: on order; sold: off hand.
-            const int bought = page == PurchaseInvoicePageIndex ? moved : 0;
-            QCOMPARE(i.OnHand, 50 + bought - (page == SalesInvoicePageIndex ? moved : 0));
-            QCOMPARE(i.OnOrder, 5 - bought + (page == PurchaseOrderPageIndex ? moved : 0));
-        }
+        const int count = documents.count();
+        const auto expectRecorded = [&] {
+            const Document& recorded = documents[documents.count()];
+            QCOMPARE(recorded.Lines.count(), 1);
+            QCOMPARE(recorded.Lines[1].Item.trimmed(), stock[chosen - 1].first);
+            // A sale is priced at the item it chose.
+            if (page == SalesInvoicePageIndex)
+                QCOMPARE(recorded.Lines[1].Price, c.InventoryItems[chosen].RetailPrice);
+            for (int item = 1; item <= c.InventoryItemCount(); ++item) {
+                const int moved = item == chosen ? 2 : 0;
+                const InventoryItem& i = c.InventoryItems[item];
+                // Bought: on hand and off order; ordered: on order; sold: off hand.
+                const int bought = page == PurchaseInvoicePageIndex ? moved : 0;
+                QCOMPARE(i.OnHand, 50 + bought - (page == SalesInvoicePageIndex ? moved : 0));
+                QCOMPARE(i.OnOrder, 5 - bought + (page == PurchaseOrderPageIndex ? moved : 0));
+            }
+        };
+        expectRecorded();
+        if (!twins)
+            return;
+        // Listed and recorded again unchanged: the line keeps its stored item.
+        whenModal([count](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPOlist*>(modal);
+            QVERIFY(dialog);
+            dialog->ui().lstPO->setCurrentRow(count - 1);
+            QTest::mouseClick(dialog->ui().cmdPOlstOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->ui().list, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(lines->cellText(2, 1).trimmed(), u"Tent"_s);
+        m_services->messages.shown.clear();
+        QTest::mouseClick(d->ui().ok, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList());
+        QCOMPARE(documents.count(), count);
+        expectRecorded();
     }
 
     // A row keyed on a special journal with its party (the cell's edit still
