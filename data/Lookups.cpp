@@ -16,32 +16,35 @@ int FindAccount(const CompanyData& company, QStringView number)
     return company.Accounts.find([&key](const Account& a) { return blanksTrimmed(a.Number.view()) == key; });
 }
 
-namespace
+QString partyNameKey(QStringView name)
 {
-
-// Whether text, blanks trimmed and upper-cased, equals key (itself trimmed and
-// upper-cased).
-bool trimmedUpperCasedEquals(QStringView text, const QString& key)
-{
-    return upperCasedEquals(blanksTrimmed(text), key);
+    return trimBlanks(name).toUpper();
 }
 
-} // namespace
+bool matchesPartyName(QStringView name, const QString& key)
+{
+    return upperCasedEquals(blanksTrimmed(name), key);
+}
+
+bool samePartyName(QStringView a, QStringView b)
+{
+    return matchesPartyName(a, partyNameKey(b));
+}
 
 int FindCustomer(const CompanyData& company, QStringView name)
 {
     // The last customer of the name, as the books have always found it.
-    const QString key = trimBlanks(name).toUpper();
+    const QString key = partyNameKey(name);
     const int found
-        = company.Customers.findLast([&key](const Customer& c) { return trimmedUpperCasedEquals(c.Name.view(), key); });
+        = company.Customers.findLast([&key](const Customer& c) { return matchesPartyName(c.Name.view(), key); });
     return found > 0 ? found : -1;
 }
 
 int FindVendor(const CompanyData& company, QStringView name)
 {
-    const QString key = trimBlanks(name).toUpper();
+    const QString key = partyNameKey(name);
     const int found
-        = company.Vendors.findLast([&key](const Vendor& v) { return trimmedUpperCasedEquals(v.Name.view(), key); });
+        = company.Vendors.findLast([&key](const Vendor& v) { return matchesPartyName(v.Name.view(), key); });
     return found > 0 ? found : -1;
 }
 

@@ -10,9 +10,16 @@ namespace corvana
 
 // First account whose trimmed number equals the trimmed key (case-sensitive); 0 when none.
 int FindAccount(const CompanyData& company, QStringView number);
-// Last customer whose trimmed, upper-cased name matches; -1 when none.
+// Names of vendors and customers compare as the journal's lines are renamed
+// and posted to their party: blanks trimmed, in any case. A key made once
+// (partyNameKey) is matched against many names (matchesPartyName).
+QString partyNameKey(QStringView name);
+bool matchesPartyName(QStringView name, const QString& key);
+bool samePartyName(QStringView a, QStringView b);
+
+// Last customer whose name matches (samePartyName); -1 when none.
 int FindCustomer(const CompanyData& company, QStringView name);
-// Last vendor whose trimmed, upper-cased name matches; -1 when none.
+// Last vendor whose name matches (samePartyName); -1 when none.
 int FindVendor(const CompanyData& company, QStringView name);
 // First employee whose number has the same numeric value; 0 when none.
 int FindEmployee(const CompanyData& company, QStringView number);

@@ -2,6 +2,7 @@
 #include "data/PartyRenames.h"
 
 #include "data/FixedText.h"
+#include "data/Lookups.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ QString followPartyRenames(const QList<PartyRename>& renames, qsizetype seen, Pa
     bool renamed = false;
     for (qsizetype i = std::max<qsizetype>(seen, 0); i < renames.size(); ++i) {
         const PartyRename& r = renames[i];
-        if (r.Kind == kind && r.From.compare(now, Qt::CaseInsensitive) == 0) {
+        if (r.Kind == kind && samePartyName(r.From, now)) {
             now = r.To;
             renamed = true;
         }

@@ -288,9 +288,11 @@ void planRepostCostOfSales(JournalPlanner& planner, const QString& number, const
         if (!hadEntry[order[p]] && !named)
             continue;
         const InvoiceAmounts amounts = invoiceAmounts(invoice, layers, items, costed);
-        // Written again under the customer its entry named: after a rename
-        // that is the name on file, which the stored invoice does not carry.
-        const QString& customer = hadEntry[order[p]] ? customers[order[p]] : invoice.Customer;
+        // The invoice being recorded goes under the customer its page chose;
+        // every other one is written again under the customer its entry
+        // named: after a rename that is the name on file, which the stored
+        // invoice does not carry.
+        const QString& customer = hadEntry[order[p]] && !named ? customers[order[p]] : invoice.Customer;
         PlannedEntry entry
             = salesInvoiceEntry(books, invoice, customer, amounts, plan.SalesTaxAccount, plan.CostOfSalesAccount);
         if (!planner.write(entry))

@@ -5,6 +5,7 @@
 #include "data/FixedText.h"
 #include "data/InventoryEffects.h"
 #include "data/JournalStore.h"
+#include "data/Lookups.h"
 #include "data/ProblemCodes.h"
 #include "documents/DocumentRecords.h"
 
@@ -47,19 +48,16 @@ void changeDocuments(CompanyData& company, RunState& run, const DocumentPlan& pl
 
 // Carries out one step, on the company or on a planner's copy, through the
 // journal store's own removal and placement, so that a plan and its dry run
-// keep the journal exactly as any other entry does. removedAt keeps the first
-// position of the entry removed last, for a new entry that goes back to its
-// place. With checks (the recording itself), an entry removed keeps its
-// checks on the bank lists for the entry that writes it again, and the plan
-// settles them at its end; the copy takes them off as a deletion does.
-void applyStep(
-    CompanyData& company, RunState& run, const JournalStep& step, int& removedAt, ChangedEntryChecks* checks = nullptr)
+// keep the journal exactly as any other entry does. A removal answers the
+// first position the entry had. With checks (the recording itself), an entry
+// removed keeps its checks on the bank lists for the entry that writes it
+// again, and the plan settles them at its end; the copy takes them off as a
+// deletion does.
+int applyStep(CompanyData& company, RunState& run, const JournalStep& step, ChangedEntryChecks* checks = nullptr)
 {
-    if (step.Action == JournalStep::Remove) {
-        removedAt = checks ? checks->takeOut(company, run, step.EntryNumber)
-                           : DeleteJournalEntry(company, run, step.EntryNumber);
-        return;
-    }
+    if (step.Action == JournalStep::Remove)
+        return checks ? checks->takeOut(company, run, step.EntryNumber)
+                      : DeleteJournalEntry(company, run, step.EntryNumber);
     const PlannedEntry& entry = step.Entry;
     QList<JournalLine> block;
     block.reserve(entry.Lines.size());
@@ -73,11 +71,11 @@ void applyStep(
         line.Amount = in.Amount;
     }
     if (block.isEmpty())
-        return; // never reached: every entry planned has lines
-    const int placedAt
-        = PlaceJournalEntry(company, run, block, entry.EntryNumber, step.BackToRemovedPlace ? removedAt : 0);
+        return 0; // never reached: every entry planned has lines
+    const int placedAt = PlaceJournalEntry(company, run, block, entry.EntryNumber, step.Place);
     if (checks && placedAt > 0)
         checks->written(company, run, company.JournalLines[placedAt].EntryNumber);
+    return 0;
 }
 
 } // namespace
@@ -141,20 +139,10 @@ SalesInvoiceTotals salesInvoiceTotals(const Document& invoice)
     return t;
 }
 
-bool documentPartyOnFile(const CompanyData& company, DocumentKind kind, const Document& document)
-{
-    const auto onFile = [](const auto& parties, const QString& name) {
-        const QString key = trimBlanks(name);
-        return parties.find([&key](const auto& party) { return party.Name.trimmed() == key; }) > 0;
-    };
-    return kind == DocSalesInvoice ? onFile(company.Customers, document.Customer)
-                                   : onFile(company.Vendors, document.Vendor);
-}
-
 int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document, QString* party)
 {
     // What the document's recording writes: its journal, its date and the
-    // receivable or payable line that names its party with its total.
+    // receivable or payable line with its total.
     int journal = 0;
     Money partyAmount;
     QString documentParty;
@@ -174,52 +162,61 @@ int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& 
         return 0; // purchase orders make no entry
     }
     const QString date = JournalDateOf(document.Date.str());
-    const QString name = decltype(JournalLine::Name)(documentParty).trimmed();
-    // A party renamed since the document was recorded: the journal lines
-    // carry the new name and the document the old one, which no party bears.
-    const bool renamed = !documentPartyOnFile(company, kind, document);
+    // The stored party as the line would carry it.
+    const QString storedKey = partyNameKey(decltype(JournalLine::Name)(documentParty).view());
     const QString reference = decltype(JournalLine::Reference)(trimBlanks(document.Number)).trimmed();
     const Money amount = RoundMoney(partyAmount);
 
     const auto& lines = company.JournalLines;
-    QList<int> rejected;
+    QList<int> seen;
+    int first = 0;
+    QString firstNamed;
     for (int p = findDocumentEntry(company, journal, journal, document.Number); p > 0;
          p = findDocumentEntry(company, journal, journal, document.Number, p + 1)) {
         const int entryNo = lines[p].EntryNumber;
-        if (rejected.contains(entryNo))
+        if (seen.contains(entryNo))
             continue;
+        seen.append(entryNo);
         bool own = true;
-        QString named; // the party of the entry's first line that matches
-        bool partyLine = false;
-        for (const JournalLine& line : lines) {
+        int partyLine = 0; // the entry's first line naming a party with the total
+        int firstLine = 0;
+        for (int i = 1; i <= lines.count(); ++i) {
+            const JournalLine& line = lines[i];
             if (line.EntryNumber != entryNo)
                 continue;
+            if (firstLine == 0)
+                firstLine = i;
             own = own && line.Journal == journal && line.Date.view() == date
                 && blanksTrimmed(line.Reference.view()) == reference;
-            const QString lineName = line.Name.trimmed();
-            if (!partyLine && RoundMoney(line.Amount) == amount
-                && (lineName == name || (renamed && !lineName.isEmpty()))) {
-                partyLine = true;
-                named = lineName;
-            }
+            if (partyLine == 0 && !line.Name.isBlank() && RoundMoney(line.Amount) == amount)
+                partyLine = i;
         }
-        if (own && partyLine) {
+        if (!own || partyLine == 0)
+            continue;
+        const QString named = lines[partyLine].Name.trimmed();
+        if (matchesPartyName(named, storedKey)) {
             if (party)
                 *party = named;
-            return lines.find([entryNo](const JournalLine& line) { return line.EntryNumber == entryNo; });
+            return firstLine;
         }
-        rejected.append(entryNo);
+        if (first == 0) {
+            first = firstLine;
+            firstNamed = named;
+        }
     }
-    return 0;
+    if (first > 0 && party)
+        *party = firstNamed;
+    return first;
 }
 
 QString listedParty(const CompanyData& company, DocumentKind kind, const Document& document)
 {
     const QString stored = kind == DocSalesInvoice ? document.Customer : document.Vendor;
-    if (documentPartyOnFile(company, kind, document))
-        return stored;
     QString named;
-    return findOwnEntry(company, kind, document, &named) > 0 ? named : stored;
+    if (findOwnEntry(company, kind, document, &named) == 0)
+        return stored;
+    const bool onFile = kind == DocSalesInvoice ? FindCustomer(company, named) > 0 : FindVendor(company, named) > 0;
+    return onFile ? named : stored;
 }
 
 JournalPlanner::JournalPlanner(const CompanyData& company, DocumentPlan& plan)
@@ -242,31 +239,37 @@ int JournalPlanner::removeEntryAt(int position)
     JournalStep step;
     step.Action = JournalStep::Remove;
     step.EntryNumber = m_books->JournalLines[position].EntryNumber;
-    applyStep(*m_books, *m_run, step, m_removedAt);
+    m_removedAt = applyStep(*m_books, *m_run, step);
     m_plan.Steps.append(step);
     return m_removedAt;
 }
 
 int JournalPlanner::removeOwnEntries(DocumentKind kind, const Document& document, QString* party)
 {
-    int first = 0;
+    // The invoice's own entry goes first; the place it leaves moves up by
+    // the lines of every other own entry that stood before it.
+    int place = 0;
     while (!refused()) {
         QString named;
         const int position = findOwnEntry(*m_books, kind, document, &named);
         if (position == 0)
             break;
-        // The first one found stands before every other own entry, so the
-        // later removals leave its place where it was.
-        if (first == 0) {
-            first = position;
+        const int entryNo = m_books->JournalLines[position].EntryNumber;
+        int lines = 0;
+        for (const JournalLine& line : m_books->JournalLines)
+            lines += line.EntryNumber == entryNo ? 1 : 0;
+        if (place == 0) {
+            place = position;
             if (party)
                 *party = named;
+        } else if (position < place) {
+            place -= lines;
         }
         removeEntryAt(position);
     }
-    if (first > 0)
-        m_removedAt = first;
-    return first;
+    if (place > 0)
+        m_removedAt = place;
+    return place;
 }
 
 bool JournalPlanner::write(PlannedEntry& entry, bool backToRemovedPlace)
@@ -297,8 +300,8 @@ bool JournalPlanner::write(PlannedEntry& entry, bool backToRemovedPlace)
     JournalStep step;
     step.Action = JournalStep::Write;
     step.Entry = entry;
-    step.BackToRemovedPlace = backToRemovedPlace;
-    applyStep(*m_books, *m_run, step, m_removedAt);
+    step.Place = backToRemovedPlace ? m_removedAt : 0;
+    applyStep(*m_books, *m_run, step);
     m_plan.Steps.append(step);
     return true;
 }
@@ -308,11 +311,10 @@ void applyDocumentPlan(CompanyData& company, RunState& run, const DocumentPlan& 
     if (!plan.ready())
         return;
     changeDocuments(company, run, plan);
-    int removedAt = 0;
     // A document's entry written anew keeps its checks where the student has them.
     ChangedEntryChecks checks;
     for (const JournalStep& step : plan.Steps)
-        applyStep(company, run, step, removedAt, &checks);
+        applyStep(company, run, step, &checks);
     checks.settle(company);
 }
 

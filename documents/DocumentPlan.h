@@ -70,9 +70,10 @@ struct JournalStep {
     Kind Action = Write;
     int EntryNumber = 0; // Remove: the entry taken out, its postings reversed
     PlannedEntry Entry; // Write: inserted in date order and posted
-    // Write: back to the first position of the entry removed last, when the
-    // date there allows (a purchase invoice loaded with List and recorded again).
-    bool BackToRemovedPlace = false;
+    // Write: back to this position, where the document's own entry stood
+    // once its own entries are out, when the date there allows (a purchase
+    // invoice loaded with List and recorded again); 0: by its date.
+    int Place = 0;
 };
 
 struct DocumentPlan {
@@ -153,10 +154,10 @@ public:
     // first position the entry had.
     int removeEntryAt(int position);
     // Plans taking out every own entry of the document (findOwnEntry), as the
-    // journal stands now; answers the first position the first of them had
-    // (0: it had none), which is also where a new entry written with
-    // backToRemovedPlace goes. party, when given, receives the party the
-    // first of them names.
+    // journal stands now; answers the first position the invoice's own entry
+    // had (0: it had none), which is also where a new entry written with
+    // backToRemovedPlace goes, once the others are out. party, when given,
+    // receives the party that entry names.
     int removeOwnEntries(DocumentKind kind, const Document& document, QString* party = nullptr);
     // Gives the entry the next entry number and plans writing it. Refuses the
     // plan (and answers false) when one of its accounts is not in the chart or
@@ -190,46 +191,42 @@ struct SalesInvoiceTotals {
 SalesInvoiceTotals salesInvoiceTotals(const Document& invoice);
 
 // An invoice finds its own entry by more than journal and reference, so that
-// an entry the student keyed with the invoice's number is never taken for
-// the invoice's: deleting, replacing or re-posting the invoice would
-// otherwise remove the student's work.
+// an entry the student keyed with the invoice's number, in another journal,
+// on another date or for another total, is never taken for the invoice's:
+// deleting, replacing or re-posting the invoice would otherwise remove the
+// student's work.
 //
-// An entry (all lines of one entry number) is the own entry of sales invoice
+// An entry (all lines of one entry number) is an own entry of sales invoice
 // I when all of these hold: (a) its lines carry I's trimmed number as
 // reference; (b) its journal is the one I's recording writes: 6 when I's
 // total (subtotal + tax, computed from the stored invoice as the costing
 // does) is 0 or more, 2 when it is negative; (c) its date is I's date; (d) it
-// has a line whose amount equals I's total to the cent and whose name is I's
-// customer (trimmed). For purchase invoice P: (a); journal 4 when P's item
-// total before freight is 0 or more, 2 when negative; P's date; and a line
-// whose amount is minus (P's item totals + freight) and whose name is P's
-// vendor cut to 30 characters. Cost-line amounts, account numbers and line
-// order are not compared. Every own entry is removed where an invoice's entry
-// is removed; an entry that fails the test is the student's: it is never
-// removed or rewritten, and it does not count as the invoice having had an
-// entry. When an invoice is replaced, its own entries are found with the old
-// record before the old record is removed.
+// has a line naming a party (not blank) whose amount equals I's total to the
+// cent. For purchase invoice P: (a); journal 4 when P's item total before
+// freight is 0 or more, 2 when negative; P's date; and a line naming a party
+// whose amount is minus (P's item totals + freight). Cost-line amounts,
+// account numbers and line order are not compared. Every own entry is
+// removed where an invoice's entry is removed; an entry that fails the test
+// is the student's: it is never removed or rewritten, and it does not count
+// as the invoice having had an entry. When an invoice is replaced, its own
+// entries are found with the old record before the old record is removed.
 //
-// A rename in Account Maintenance gives the party's journal lines the new
-// name and leaves the stored documents as they were recorded. So when no
-// customer (vendor) on file bears the document's party name any more, (d)
-// takes a line of any party's name (not blank): the document's entry is
-// still its own after a rename, also in a file saved before this rule. While
-// the party is on file, an entry naming another party is the student's.
+// The party a line names decides nothing but which of two own entries is the
+// invoice's: the one whose line (d) names the invoice's stored party
+// (samePartyName), else the first. A rename in Account Maintenance gives the
+// party's journal lines the new name and leaves the stored documents as they
+// were recorded, and a later party may take the old name: the entry stays
+// the invoice's whatever names come and go, also in a file saved before this
+// rule.
 //
-// Answers the position of the first line of the first own entry of the
-// document (a sales or purchase invoice), 0 when it has none; party, when
-// given, receives the name on the entry's line of (d): the party as it is
-// named now.
+// Answers the position of the first line of the invoice's own entry (a sales
+// or purchase invoice), 0 when it has none; party, when given, receives the
+// name on the entry's line (d): the party as it is named now.
 int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document, QString* party = nullptr);
 
-// Whether a customer (sales invoice) or vendor (purchase documents) on file
-// bears the document's party name, trimmed, case counting, as the pages'
-// party lists find it.
-bool documentPartyOnFile(const CompanyData& company, DocumentKind kind, const Document& document);
-
-// The party a stored document is shown with: its own, or, when that party is
-// no longer on file (renamed), the party its own entry names.
+// The party a stored invoice is shown and recorded again with: the party its
+// own entry names when a party of that name is on file, else the document's
+// own (a purchase order has no entry).
 QString listedParty(const CompanyData& company, DocumentKind kind, const Document& document);
 
 } // namespace corvana

@@ -41,4 +41,17 @@ int chosenItemOfLine(const CompanyData& company, const QString& text, int chosen
     return !wanted.isEmpty() && company.InventoryItems[chosen].Description.trimmed() == wanted ? chosen : 0;
 }
 
+int firstItemByDescription(const CompanyData& company, const QString& text)
+{
+    const QString wanted = trimBlanks(text);
+    return company.InventoryItems.find([&](const InventoryItem& i) { return i.Description.trimmed() == wanted; });
+}
+
+int itemOfLine(const CompanyData& company, const QString& text, int chosen)
+{
+    if (const int item = chosenItemOfLine(company, text, chosen))
+        return item;
+    return firstItemByDescription(company, text);
+}
+
 } // namespace corvana

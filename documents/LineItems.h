@@ -1,7 +1,7 @@
 // A document line's stock item while the line is keyed: the items as the
 // page last listed them, the item a line chose found again by its stock
 // number after Account Maintenance renamed, moved or deleted items, and the
-// item a line names when it is recorded.
+// item a line names when it is priced and recorded.
 #pragma once
 
 #include "data/CompanyData.h"
@@ -38,5 +38,11 @@ LineItem lineItemNow(const CompanyData& company, const ListedItems& listed, cons
 // The item the line chose while its trimmed description is the line's
 // trimmed text (two items of one description told apart); 0 otherwise.
 int chosenItemOfLine(const CompanyData& company, const QString& text, int chosen);
+// The first item whose trimmed description equals the trimmed text; 0 when none.
+int firstItemByDescription(const CompanyData& company, const QString& text);
+// The stock item a line names, for its price and its record: the one it
+// chose while the text is still its description, else the first item of the
+// text's description; 0 when none.
+int itemOfLine(const CompanyData& company, const QString& text, int chosen);
 
 } // namespace corvana

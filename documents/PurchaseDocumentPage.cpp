@@ -150,10 +150,10 @@ void PurchaseDocumentPage::showRefusal(const PurchasePageCheck& check)
 
 void PurchaseDocumentPage::selectVendor(const QString& name)
 {
-    const QString key = trimBlanks(name);
+    const QString key = partyNameKey(name);
     int found = -1;
     for (int i = 0; i < m_d.party->count(); ++i) {
-        if (trimBlanks(m_d.party->itemText(i)) == key)
+        if (matchesPartyName(m_d.party->itemText(i), key))
             found = i;
     }
     m_d.party->setCurrentIndex(found);
@@ -189,7 +189,8 @@ void PurchaseDocumentPage::showDocumentForm(
 void PurchaseDocumentPage::showStoredDocument(const Document& document)
 {
     m_d.number->setText(document.Number);
-    // A vendor renamed since: the name the invoice's entry carries now.
+    // An invoice under the vendor its entry names now, whatever names came
+    // and went since it was recorded.
     selectVendor(listedParty(company(), m_kind, document));
     m_d.terms->setText(document.Terms);
     m_d.date->setCellText(1, 1, document.Date.str());

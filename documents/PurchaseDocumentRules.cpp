@@ -13,22 +13,6 @@ namespace corvana
 namespace
 {
 
-// The first stock item whose trimmed description is the trimmed text; 0 when none.
-int firstItemOfDescription(const CompanyData& company, const QString& text)
-{
-    const QString key = trimBlanks(text);
-    return company.InventoryItems.find([&key](const InventoryItem& i) { return i.Description.trimmed() == key; });
-}
-
-// The stock item a line names: the one it chose while the text is still its
-// description, else the first of the text's description; 0 when none.
-int itemOfLine(const CompanyData& company, const QString& text, int chosen)
-{
-    if (const int item = chosenItemOfLine(company, text, chosen))
-        return item;
-    return firstItemOfDescription(company, text);
-}
-
 PurchasePageCheck refusedPage(
     PurchasePageCheck check, const QString& message, PageFocus focus, int column = 0, int row = 0)
 {
@@ -258,12 +242,23 @@ std::optional<QString> defaultPurchaseAccount(
 
 QStringList vendorPurchaseOrders(const CompanyData& company, const QString& vendor)
 {
-    const QString key = trimBlanks(vendor);
+    const QString key = partyNameKey(vendor);
     QStringList numbers;
     for (const Document& d : company.PurchaseOrders) {
-        if (trimBlanks(d.Vendor) == key)
+        // A renamed vendor's orders keep the name they were stored under,
+        // which no vendor on file bears.
+        if (matchesPartyName(d.Vendor, key) || FindVendor(company, d.Vendor) < 0)
             numbers.append(trimBlanks(d.Number));
     }
+    return numbers;
+}
+
+QStringList listedInvoiceOrders(const CompanyData& company, const QString& vendor, const Document& invoice)
+{
+    QStringList numbers = vendorPurchaseOrders(company, vendor);
+    const QString own = trimBlanks(invoice.PONumber);
+    if (!own.isEmpty() && !numbers.contains(own))
+        numbers.append(own);
     return numbers;
 }
 

@@ -130,7 +130,13 @@ int inventoryItemOfDescription(const CompanyData& company, const QString& text);
 std::optional<QString> defaultPurchaseAccount(
     const CompanyData& company, DocumentKind kind, int column, const QString& quantityText, const QString& account);
 
-// The vendor's stored orders (trimmed numbers, in table order).
+// The orders the order list offers for the vendor (trimmed numbers, in
+// table order): those stored under its name (samePartyName), and those
+// stored under a name no vendor on file bears (a renamed vendor's).
 QStringList vendorPurchaseOrders(const CompanyData& company, const QString& vendor);
+// The order list of a purchase invoice loaded with List under the vendor
+// shown: the vendor's orders, and the invoice's own order number when they
+// do not hold it, so that the invoice keeps it when recorded again.
+QStringList listedInvoiceOrders(const CompanyData& company, const QString& vendor, const Document& invoice);
 
 } // namespace corvana

@@ -111,13 +111,14 @@ private:
         m_ordersLabel->show();
     }
 
-    void fillOrders()
+    void fillOrders(const QStringList& orders)
     {
         const QSignalBlocker block(m_orders);
         m_orders->clear();
         m_orders->addItem(QStringLiteral(" "));
-        m_orders->addItems(vendorPurchaseOrders(company(), m_d.party->currentText()));
+        m_orders->addItems(orders);
     }
+    void fillOrders() { fillOrders(vendorPurchaseOrders(company(), m_d.party->currentText())); }
 
     void ordersGotFocus()
     {
@@ -236,8 +237,15 @@ private:
             m_loadedFromList = true;
             const Document& invoice = company().PurchaseInvoices[picked + 1];
             showStoredDocument(invoice);
-            vendorChosen();
-            fillOrders();
+            // The invoice's own order stays on offer, so that it keeps it.
+            const QStringList orders = listedInvoiceOrders(company(), m_d.party->currentText(), invoice);
+            if (orders.isEmpty()) {
+                hideOrders();
+            } else {
+                m_orders->show();
+                m_ordersLabel->show();
+            }
+            fillOrders(orders);
             const int order = m_orders->findText(trimBlanks(invoice.PONumber));
             m_orders->setCurrentIndex(order >= 1 ? order : 0);
             if (invoice.Freight > Money())

@@ -92,12 +92,6 @@ int FindItemByDisplayName(const QStringList& displayNames, const QString& cellTe
     return at < 0 ? -1 : static_cast<int>(at) + 1;
 }
 
-int firstItemByDescription(const CompanyData& company, const QString& text)
-{
-    const QString wanted = trimBlanks(text);
-    return company.InventoryItems.find([&](const InventoryItem& i) { return i.Description.trimmed() == wanted; });
-}
-
 int lastItemByDescription(const CompanyData& company, const QString& text)
 {
     const QString wanted = trimBlanks(text);
@@ -155,10 +149,11 @@ SalesInvoiceCheck checkSalesInvoice(const CompanyData& company, SalesInvoiceSnap
 
     // The current row: its total, its price from its item, and its total again.
     if (page.CurrentLine >= 1 && page.CurrentLine <= InvoiceGridRows) {
-        InvoiceRowTexts& row = page.Rows[static_cast<std::size_t>(page.CurrentLine - 1)];
+        const auto at = static_cast<std::size_t>(page.CurrentLine - 1);
+        InvoiceRowTexts& row = page.Rows[at];
         row.Total = documentLineTotal(row.Quantity, row.Price);
         if (MoneyFromText(row.Price).isZero() && !trimBlanks(row.Item).isEmpty()) {
-            if (const int item = firstItemByDescription(company, row.Item)) {
+            if (const int item = itemOfLine(company, row.Item, page.LineItems[at])) {
                 row.Price = company.InventoryItems[item].RetailPrice.toString(2);
                 row.Total = documentLineTotal(row.Quantity, row.Price);
             }
@@ -204,13 +199,14 @@ SalesInvoiceCheck checkSalesInvoice(const CompanyData& company, SalesInvoiceSnap
     d.TaxPercent = MoneyFromText(page.TaxPercent);
     d.Customer = page.CustomerText;
     d.Terms = page.Terms;
-    for (const InvoiceRowTexts& row : page.Rows) {
+    for (std::size_t r = 0; r < page.Rows.size(); ++r) {
+        const InvoiceRowTexts& row = page.Rows[r];
         const int quantity = documentQuantity(row.Quantity);
         if (quantity == 0)
             continue;
         DocumentLine& line = *d.Lines.append();
         line.Quantity = static_cast<Integer>(quantity);
-        const int item = trimBlanks(row.Item).isEmpty() ? 0 : firstItemByDescription(company, row.Item);
+        const int item = trimBlanks(row.Item).isEmpty() ? 0 : itemOfLine(company, row.Item, page.LineItems[r]);
         line.Item = item > 0 ? company.InventoryItems[item].StockNumber.str() : row.Item;
         line.Price = MoneyFromText(row.Price);
         line.AccountNumber = row.Account;
@@ -228,16 +224,22 @@ QString invoiceDeleteQuestion(const QString& number)
     return QStringLiteral("Delete Invoice No. ") + number + QStringLiteral("?");
 }
 
-std::array<InvoiceRowTexts, InvoiceGridRows> invoiceRowsOf(const CompanyData& company, const Document& invoice)
+std::array<InvoiceRowTexts, InvoiceGridRows> invoiceRowsOf(
+    const CompanyData& company, const Document& invoice, LineItemIndexes* lineItems)
 {
     std::array<InvoiceRowTexts, InvoiceGridRows> rows {};
+    if (lineItems)
+        lineItems->fill(0);
     int r = 0;
     for (const DocumentLine& line : invoice.Lines) {
         if (r >= InvoiceGridRows)
             break;
-        InvoiceRowTexts& row = rows[static_cast<std::size_t>(r++)];
+        InvoiceRowTexts& row = rows[static_cast<std::size_t>(r)];
         row.Quantity = QString::number(line.Quantity);
         const int item = FindInventoryItem(company, line.Item);
+        if (lineItems)
+            (*lineItems)[static_cast<std::size_t>(r)] = item;
+        ++r;
         row.Item = item > 0 ? company.InventoryItems[item].Description.str() : line.Item;
         row.Price = line.Price.toString(2);
         row.Total = documentLineTotal(row.Quantity, row.Price);

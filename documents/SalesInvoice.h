@@ -62,8 +62,6 @@ QStringList BuildItemDisplayNames(const CompanyData& company);
 // The item (1-based) whose trimmed display name equals the cell text exactly;
 // -1 when none.
 int FindItemByDisplayName(const QStringList& displayNames, const QString& cellText);
-// The first item whose trimmed description equals the trimmed text; 0 when none.
-int firstItemByDescription(const CompanyData& company, const QString& text);
 // The last item whose trimmed description equals the trimmed text; 0 when none.
 int lastItemByDescription(const CompanyData& company, const QString& text);
 // The item list of column 2: a blank entry, then every item's trimmed description.
@@ -96,6 +94,11 @@ struct SalesInvoiceSnapshot {
     QString TaxPercent;
     int CurrentLine = 0; // CurrentInvoiceLine, 0 none
     std::array<InvoiceRowTexts, InvoiceGridRows> Rows {};
+    // The item each row chose from its list or was listed with: a row whose
+    // text is still that item's description is priced and recorded with it
+    // (two items of one description told apart), else with the first item
+    // of its description.
+    LineItemIndexes LineItems {};
 };
 
 enum class InvoiceFocus { None, Number, Customer, Date, AccountCell, Grid };
@@ -115,8 +118,10 @@ struct SalesInvoiceCheck {
 };
 
 // The checks of OK in their order over the snapshot, which takes what OK
-// writes back to the page: the current row's price filled from its item and
-// its total recomputed, the tax percent emptied after the sales-tax warning.
+// writes back to the page: the current row's price filled from its item
+// (itemOfLine) and its total recomputed, the tax percent emptied after the
+// sales-tax warning. Each line is recorded with its item's stock number
+// (itemOfLine), or its text when it names no item.
 SalesInvoiceCheck checkSalesInvoice(const CompanyData& company, SalesInvoiceSnapshot& page);
 
 // The replace question of a number on file, and the delete question.
@@ -125,7 +130,9 @@ QString invoiceDeleteQuestion(const QString& number);
 // The List refusal while an invoice is being entered.
 inline constexpr char16_t InvoiceListBusyText[] = u"You must record or cancel the existing invoice first.";
 
-// The page's rows of a stored invoice, as List shows it.
-std::array<InvoiceRowTexts, InvoiceGridRows> invoiceRowsOf(const CompanyData& company, const Document& invoice);
+// The page's rows of a stored invoice, as List shows it; lineItems, when
+// given, receives each row's item (its stock number's, 0 none).
+std::array<InvoiceRowTexts, InvoiceGridRows> invoiceRowsOf(
+    const CompanyData& company, const Document& invoice, LineItemIndexes* lineItems = nullptr);
 
 } // namespace corvana

@@ -161,7 +161,10 @@ private:
     {
         const CompanyData& c = company();
         const QString text = m_grid->cellText(2, row);
-        if (const int match = lastItemByDescription(c, text))
+        // The row's own item stays chosen, also one of two of a description.
+        if (const int chosen = chosenItemOfLine(c, text, m_lineItemIndex[static_cast<std::size_t>(row - 1)]))
+            run().ItemChoice = chosen;
+        else if (const int match = lastItemByDescription(c, text))
             run().ItemChoice = match;
         if (run().ItemChoice < 0)
             run().ItemChoice = 0;
@@ -267,6 +270,10 @@ private:
             row.Price = m_grid->cellText(3, r);
             row.Total = m_grid->cellText(4, r);
             row.Account = m_grid->cellText(5, r);
+            // An item list not yet left holds the row's choice.
+            page.LineItems[static_cast<std::size_t>(r - 1)] = m_grid->cellType(2, r) == CellType::List
+                ? m_grid->listIndex(2, r)
+                : m_lineItemIndex[static_cast<std::size_t>(r - 1)];
         }
         return page;
     }
@@ -389,11 +396,17 @@ private:
 
     // ---- List, Delete, Cancel
 
-    void afterList()
+    // listed: each row's item as the listed invoice stores it (its stock
+    // number); without an invoice listed, each row keeps the item it chose.
+    void afterList(const LineItemIndexes* listed = nullptr)
     {
         for (int r = 1; r <= InvoiceGridRows; ++r) {
-            const int item = lastItemByDescription(company(), m_grid->cellText(2, r));
-            m_lineItemIndex[static_cast<std::size_t>(r - 1)] = item > 0 ? item : -1;
+            const auto at = static_cast<std::size_t>(r - 1);
+            const QString text = m_grid->cellText(2, r);
+            int item = listed ? (*listed)[at] : chosenItemOfLine(company(), text, m_lineItemIndex[at]);
+            if (item <= 0)
+                item = lastItemByDescription(company(), text);
+            m_lineItemIndex[at] = item > 0 ? item : -1;
         }
         m_window.setCancelButton(m_d.close);
         m_window.setDefaultButton(m_d.ok);
@@ -425,18 +438,20 @@ private:
         m_fromList = true;
         const Document& invoice = c.SalesInvoices[picked + 1];
         m_d.number->setText(invoice.Number);
-        // A customer renamed since: the name its entry carries now.
-        const QString customer = trimBlanks(listedParty(c, DocSalesInvoice, invoice));
+        // Under the customer its entry names now, whatever names came and
+        // went since it was recorded.
+        const QString customer = partyNameKey(listedParty(c, DocSalesInvoice, invoice));
         int entry = -1;
         for (int i = m_d.party->count() - 1; i >= 0 && entry < 0; --i) {
-            if (trimBlanks(m_d.party->itemText(i)) == customer)
+            if (matchesPartyName(m_d.party->itemText(i), customer))
                 entry = i;
         }
         m_d.party->setCurrentIndex(entry);
         m_d.terms->setText(invoice.Terms);
         m_tax->setText(invoice.TaxPercent.toPlainString());
         m_d.date->setCellText(1, 1, invoice.Date.str());
-        const auto rows = invoiceRowsOf(c, invoice);
+        LineItemIndexes items {};
+        const auto rows = invoiceRowsOf(c, invoice, &items);
         for (int r = 1; r <= InvoiceGridRows; ++r) {
             const InvoiceRowTexts& row = rows[static_cast<std::size_t>(r - 1)];
             m_grid->setCellText(1, r, row.Quantity);
@@ -447,7 +462,7 @@ private:
         }
         m_d.number->setEnabled(false);
         m_d.date->setFocus();
-        afterList();
+        afterList(&items);
         documentShown();
     }
 

@@ -49,7 +49,7 @@ QString partyHeading(int journal)
     }
 }
 
-// Customer and vendor names by their upper-cased trimmed form, the last of
+// Customer and vendor names by their key (partyNameKey), the last of
 // equal names winning as the finders answer; built once per layout so that a
 // full journal does not upper-case every party for every line.
 class PartyNames
@@ -58,9 +58,9 @@ public:
     explicit PartyNames(const CompanyData& c)
     {
         for (const Customer& customer : c.Customers)
-            m_customers.insert(customer.Name.trimmed().toUpper(), customer.Name.trimmed());
+            m_customers.insert(partyNameKey(customer.Name.view()), customer.Name.trimmed());
         for (const Vendor& vendor : c.Vendors)
-            m_vendors.insert(vendor.Name.trimmed().toUpper(), vendor.Name.trimmed());
+            m_vendors.insert(partyNameKey(vendor.Name.view()), vendor.Name.trimmed());
     }
     QString customer(const QString& key) const { return m_customers.value(key); }
     QString vendor(const QString& key) const { return m_vendors.value(key); }
@@ -200,7 +200,7 @@ bool placeEntries(const CompanyData& c, const RunState& run, JournalGrid& grid, 
                     s.setText(5, r, cellAmountText(line.Amount.abs()));
             }
             if (!line.Name.isBlank()) {
-                const QString key = line.Name.trimmed().toUpper();
+                const QString key = partyNameKey(line.Name.view());
                 if (customers && parties.hasCustomer(key))
                     s.setText(L.partyColumn(), r, parties.customer(key));
                 if (vendors && parties.hasVendor(key))

@@ -8,19 +8,20 @@ void renameJournalLines(
     CompanyData& company, const QString& controllingAccount, const QString& oldName, const QString& newName)
 {
     const QString account = trimBlanks(controllingAccount);
-    const QString key = trimBlanks(oldName).toUpper();
+    const QString key = partyNameKey(oldName);
     if (account.isEmpty() || key.isEmpty())
         return;
     for (JournalLine& line : company.JournalLines) {
-        if (line.AccountNumber.trimmed() == account && line.Name.trimmed().toUpper() == key)
+        if (line.AccountNumber.trimmed() == account && matchesPartyName(line.Name.view(), key))
             line.Name = newName;
     }
 }
 
 bool journalNamesParty(const CompanyData& company, const QString& name)
 {
-    const QString key = trimBlanks(name);
-    return company.JournalLines.find([&](const JournalLine& line) { return line.Name.trimmed() == key; }) > 0;
+    const QString key = partyNameKey(name);
+    return company.JournalLines.find([&](const JournalLine& line) { return matchesPartyName(line.Name.view(), key); })
+        > 0;
 }
 
 MaintenanceKind partyKind()

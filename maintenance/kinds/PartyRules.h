@@ -21,9 +21,9 @@ struct PartyTexts {
 
 template <typename Table> bool nameTaken(const Table& parties, const QString& name, int except)
 {
-    const QString key = trimBlanks(name).toUpper();
+    const QString key = partyNameKey(name);
     for (int i = 1; i <= parties.count(); ++i) {
-        if (i != except && parties[i].Name.trimmed().toUpper() == key)
+        if (i != except && matchesPartyName(parties[i].Name.view(), key))
             return true;
     }
     return false;

@@ -1,15 +1,20 @@
 // An invoice's own entry beside entries that carry the same number: an entry
-// the student keyed, another document's entry, an invoice's entry the student
-// edited. Deleting, replacing and re-posting the invoice remove its own entry
-// exactly once and leave every other entry as it stands. A rename of the
-// invoice's customer or vendor in Account Maintenance, which renames the
-// journal lines and not the stored documents, changes none of that.
+// the student keyed in another journal, on another date or for another total,
+// another document's entry, an invoice's entry the student edited. Deleting,
+// replacing and re-posting the invoice remove its own entry exactly once and
+// leave every other entry as it stands. Renames of customers and vendors in
+// Account Maintenance, which rename the journal lines and not the stored
+// documents, a name used again and names swapped change none of that.
 #include "DocumentsFixture.h"
 
 #include "data/Lookups.h"
+#include "documents/PurchaseDocumentRules.h"
 #include "maintenance/MaintenanceKind.h"
 
+#include <QHash>
+#include <QSet>
 #include <functional>
+#include <tuple>
 
 using namespace corvana;
 using namespace corvana::testing;
@@ -92,12 +97,14 @@ TEST(OwnEntries, OnlyTheInvoicesOwnEntryIsRemovedAndWrittenAgain)
                 keyCash(b);
             },
             keyedCash, sale101(3) },
-        { "a keyed sales entry for another customer", DocSalesInvoice,
+        // The invoice's journal, date and total make its entry, whatever
+        // party the entry names: the recording takes it for the invoice's.
+        { "a keyed sales entry of the invoice's date and total for another customer", DocSalesInvoice,
             [&](DocumentBooks& b) {
                 keyReceivable(b, u"Carter Inc"_s, 20);
                 b.recordSale(sale101());
             },
-            { u"J6 20080310 101 120 Carter Inc 20.00"_s, u"J6 20080310 101 410 - -20.00"_s }, sale101(3) },
+            {}, sale101(3) },
         { "a keyed sales entry for the same customer with another total", DocSalesInvoice,
             [&](DocumentBooks& b) {
                 b.recordSale(sale101());
@@ -208,13 +215,61 @@ TEST(OwnEntries, AKeyedEntryDoesNotMakeAnUnjournalisedInvoiceCount)
     EXPECT_EQ(b.balance(u"510"_s), Money::fromUnits(4)); // only 102's Widget
 }
 
-// Widgets bought 2 at 5.00 from Acme Supply (P1) and 10 at 6.00 from Delta
-// Wholesale (P2), sold 2 to Baker Co (101) and 3 to Carter Inc (102): under
-// FIFO invoice 101 costs 10.00 and 102 18.00.
+// Two entries of an invoice's journal, date, reference and total: the one
+// naming the invoice's party is its own, wherever it stands; both go where
+// the invoice's entry goes, and a listed invoice recorded again takes its own
+// entry's place, before the entries that followed it.
+TEST(OwnEntries, ThePartyChoosesBetweenTwoEntriesOfTheInvoice)
+{
+    DocumentBooks sales;
+    sales.c.SalesInvoices.append(sale101());
+    for (const QString& customer : { u"Carter Inc"_s, u"Baker Co"_s }) {
+        sales.storeEntry(JournalSales, u"03/10/08"_s, u"101"_s,
+            { { u"120"_s, customer, Money::fromUnits(20), Money() },
+                { u"410"_s, QString(), Money(), Money::fromUnits(20) } });
+    }
+    QString named;
+    EXPECT_EQ(findOwnEntry(sales.c, DocSalesInvoice, sales.c.SalesInvoices[1], &named), 3);
+    EXPECT_EQ(named, u"Baker Co"_s);
+    EXPECT_EQ(trimBlanks(listedParty(sales.c, DocSalesInvoice, sales.c.SalesInvoices[1])), u"Baker Co"_s);
+
+    // Purchase P1 from Acme Supply, P2 of the same date, and an entry keyed
+    // for Delta Wholesale with P1's number, date and total.
+    DocumentBooks b;
+    const Document p1
+        = DocumentBooks::purchase(u"P1"_s, u"03/10/08"_s, u"Acme Supply"_s, { { 2, u"A100"_s, 500, u"130"_s } });
+    b.recordPurchase(p1);
+    b.recordPurchase(
+        DocumentBooks::purchase(u"P2"_s, u"03/10/08"_s, u"Delta Wholesale"_s, { { 1, u"B200"_s, 700, u"130"_s } }));
+    b.storeEntry(JournalPurchases, u"03/10/08"_s, u"P1"_s,
+        { { u"130"_s, QString(), Money::fromUnits(10), Money() },
+            { u"210"_s, u"Delta Wholesale"_s, Money(), Money::fromUnits(10) } });
+    EXPECT_EQ(trimBlanks(listedParty(b.c, DocPurchaseInvoice, b.c.PurchaseInvoices[1])), u"Acme Supply"_s);
+    b.context.LoadedFromList = true;
+    b.recordPurchase(p1);
+    QStringList references;
+    for (const JournalLine& line : b.c.JournalLines)
+        references << line.Reference.trimmed() + u' ' + line.Name.trimmed();
+    EXPECT_EQ(references, (QStringList { u"P1 "_s, u"P1 Acme Supply"_s, u"P2 "_s, u"P2 Delta Wholesale"_s }));
+    expectBalancesFollowTheJournal(b);
+}
+
+// Widgets bought 2 at 5.00 from Acme Supply (P1, received against order
+// PO1) and 10 at 6.00 from Delta Wholesale (P2), sold 2 to Baker Co (101)
+// and 3 to Carter Inc (102): under FIFO invoice 101 costs 10.00 and 102
+// 18.00. Acme Supply's order PO2 of 4 Gadgets is still open.
 void recordRenameBooks(DocumentBooks& b)
 {
-    b.recordPurchase(
-        DocumentBooks::purchase(u"P1"_s, u"03/01/08"_s, u"Acme Supply"_s, { { 2, u"A100"_s, 500, u"130"_s } }));
+    for (const auto& [number, date, line] :
+        { std::tuple { u"PO1"_s, u"02/28/08"_s, Line { 2, u"A100"_s, 500, u"130"_s } },
+            std::tuple { u"PO2"_s, u"03/03/08"_s, Line { 4, u"B200"_s, 750, u"130"_s } } }) {
+        Document order = DocumentBooks::purchase(number, date, u"Acme Supply"_s, { line });
+        ASSERT_TRUE(storePurchaseOrder(b.c, b.run, order));
+    }
+    Document p1
+        = DocumentBooks::purchase(u"P1"_s, u"03/01/08"_s, u"Acme Supply"_s, { { 2, u"A100"_s, 500, u"130"_s } });
+    p1.PONumber = u"PO1"_s;
+    b.recordPurchase(p1);
     b.recordPurchase(
         DocumentBooks::purchase(u"P2"_s, u"03/05/08"_s, u"Delta Wholesale"_s, { { 10, u"A100"_s, 600, u"130"_s } }));
     b.recordSale(DocumentBooks::sale(u"101"_s, u"03/10/08"_s, u"Baker Co"_s, 0, { { 2, u"A100"_s, 1000, u"410"_s } }));
@@ -222,22 +277,102 @@ void recordRenameBooks(DocumentBooks& b)
         DocumentBooks::sale(u"102"_s, u"03/11/08"_s, u"Carter Inc"_s, 0, { { 3, u"A100"_s, 1000, u"410"_s } }));
 }
 
-struct Rename {
-    const char* what;
-    DocumentKind kind; // of the renamed party's invoice
-    QString invoice;
-    QString before;
-    QString after;
+// A change of Account Maintenance: a party renamed as its grid records a
+// name typed over, or (from empty) a party added on the new-entry row.
+struct PartyChange {
+    QString from;
+    QString to;
 };
 
-// Renamed as Account Maintenance records a name typed over in its grid.
-void rename(DocumentBooks& b, const Rename& r)
+void changeParties(DocumentBooks& b, DocumentKind kind, const QList<PartyChange>& changes)
 {
-    const bool vendor = r.kind == DocPurchaseInvoice;
-    const int row = vendor ? FindVendor(b.c, r.before) : FindCustomer(b.c, r.before);
-    ASSERT_GT(row, 0);
-    const MaintenanceKind& kind = vendor ? vendorKind() : customerKind();
-    EXPECT_EQ(kind.inPlace->save(b.c, b.run, 1, row, r.after), QString());
+    const bool vendor = kind == DocPurchaseInvoice;
+    const MaintenanceKind& maintained = vendor ? vendorKind() : customerKind();
+    for (const PartyChange& change : changes) {
+        const int row = change.from.isEmpty()
+            ? (vendor ? b.c.VendorCount() : b.c.CustomerCount()) + 1
+            : (vendor ? FindVendor(b.c, change.from) : FindCustomer(b.c, change.from));
+        ASSERT_GT(row, 0) << change.from.toStdString();
+        EXPECT_EQ(maintained.inPlace->save(b.c, b.run, 1, row, change.to), QString());
+    }
+}
+
+// The renames of one party kind: its first party (the one of invoice 101 or
+// P1) and its second (102 or P2) as the books have them before.
+struct RenameCase {
+    std::string what;
+    DocumentKind kind;
+    QList<PartyChange> changes;
+
+    // The name each party bears after the changes, by its name before them.
+    QHash<QString, QString> namesAfter() const
+    {
+        QHash<QString, QString> now;
+        for (const QString& name : kind == DocSalesInvoice ? QStringList { u"Baker Co"_s, u"Carter Inc"_s }
+                                                           : QStringList { u"Acme Supply"_s, u"Delta Wholesale"_s })
+            now.insert(name, name);
+        for (const PartyChange& change : changes) {
+            if (change.from.isEmpty())
+                continue;
+            for (QString& name : now) {
+                if (name == change.from)
+                    name = change.to;
+            }
+        }
+        return now;
+    }
+    QStringList added() const
+    {
+        QStringList out;
+        for (const PartyChange& change : changes) {
+            if (change.from.isEmpty())
+                out << change.to;
+        }
+        return out;
+    }
+};
+
+QList<RenameCase> renameCases()
+{
+    QList<RenameCase> cases;
+    for (const auto& [kind, first, second] : { std::tuple { DocSalesInvoice, u"Baker Co"_s, u"Carter Inc"_s },
+             std::tuple { DocPurchaseInvoice, u"Acme Supply"_s, u"Delta Wholesale"_s } }) {
+        const std::string party = kind == DocSalesInvoice ? "customer " : "vendor ";
+        const QString two = first + u" Two"_s;
+        cases += {
+            { party + "renamed once", kind, { { first, two } } },
+            { party + "renamed in case only", kind, { { first, first.toUpper() } } },
+            { party + "renamed, its old name given to a new party", kind, { { first, two }, { QString(), first } } },
+            { party + "renamed, another renamed to the old name later", kind, { { first, two }, { second, first } } },
+            { party + "names swapped through a third", kind,
+                { { first, u"Third Name"_s }, { second, first }, { u"Third Name"_s, second } } },
+        };
+    }
+    return cases;
+}
+
+// The texts of the books without the changes with each party under the name
+// it bears after them (the names stand between blanks or at the start).
+QString namedAfter(const QString& text, const QHash<QString, QString>& names)
+{
+    QStringList keys = names.keys();
+    for (QString& key : keys)
+        key = QRegularExpression::escape(key);
+    const QRegularExpression party(u"(^| )("_s + keys.join(u'|') + u")(?= )"_s);
+    QString out;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = party.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(from, m.capturedStart(2) - from) + names.value(m.captured(2));
+        from = m.capturedEnd(2);
+    }
+    return out + text.mid(from);
+}
+QStringList namedAfter(QStringList texts, const QHash<QString, QString>& names)
+{
+    for (QString& text : texts)
+        text = namedAfter(text, names);
+    return texts;
 }
 
 // Saved and opened again.
@@ -256,88 +391,191 @@ QString partyOf(const Document& d, DocumentKind kind)
     return trimBlanks(kind == DocSalesInvoice ? d.Customer : d.Vendor);
 }
 
+// The party's name as the page's list holds it (the table's field), by a name
+// that matches it.
+QString partyOnFile(const DocumentBooks& b, DocumentKind kind, const QString& name)
+{
+    const int at = kind == DocSalesInvoice ? FindCustomer(b.c, name) : FindVendor(b.c, name);
+    EXPECT_GT(at, 0) << name.toStdString();
+    if (at <= 0)
+        return name;
+    return kind == DocSalesInvoice ? b.c.Customers[at].Name.str() : b.c.Vendors[at].Name.str();
+}
+
+// Loaded by List and recorded again as the page records it: under the party
+// shown, with the order shown, the quantity of its first line raised by `more`.
+void recordListedAgain(DocumentBooks& b, DocumentKind kind, const QString& number, int more)
+{
+    Document page = b.c.documents(kind)[findDocument(b.c, kind, number)];
+    const QString shown = partyOnFile(b, kind, listedParty(b.c, kind, page));
+    page.Lines[1].Quantity = static_cast<Integer>(page.Lines[1].Quantity + more);
+    b.context.LoadedFromList = true;
+    if (kind == DocSalesInvoice) {
+        page.Customer = shown;
+        b.recordSale(page);
+    } else {
+        page.Vendor = shown;
+        const QStringList orders = listedInvoiceOrders(b.c, shown, page);
+        const QString order = trimBlanks(page.PONumber);
+        page.PONumber = orders.isEmpty() ? QString() : orders.contains(order) ? order : u" "_s;
+        b.recordPurchase(page);
+    }
+    b.context.LoadedFromList = false;
+}
+
+// Every sales and purchase invoice has one entry of its reference.
+void expectOneEntryEach(const DocumentBooks& b)
+{
+    for (const DocumentKind kind : { DocSalesInvoice, DocPurchaseInvoice }) {
+        for (const Document& d : b.c.documents(kind)) {
+            QSet<int> entries;
+            for (const JournalLine& l : b.c.JournalLines) {
+                if (l.Reference.trimmed() == trimBlanks(d.Number))
+                    entries.insert(l.EntryNumber);
+            }
+            EXPECT_EQ(entries.size(), 1) << d.Number.toStdString();
+        }
+    }
+}
+
+// A road the books take after the changes: `now` gives a party's name on
+// file by its name before them. Answers the documents the road records
+// through a page (stored under the party the page shows).
+using Road = std::function<QStringList(DocumentBooks&, const std::function<QString(const QString&)>& now)>;
+
+// A rename, a name used again or two names swapped leave every figure, the
+// journal and the stored documents as the same road leaves them without the
+// changes, the parties' lines under their names on file: in the same run and
+// from the file saved after the changes.
 TEST(OwnEntriesAfterARename, EveryFigureStaysAsWithoutTheRename)
 {
-    const Rename renames[] = {
-        { "customer", DocSalesInvoice, u"101"_s, u"Baker Co"_s, u"Baker Co Two"_s },
-        { "vendor", DocPurchaseInvoice, u"P1"_s, u"Acme Supply"_s, u"Acme Supply Two"_s },
-    };
     const auto deleteInvoice = [](DocumentBooks& b, DocumentKind kind, const QString& number) {
         b.apply(kind == DocSalesInvoice ? planSalesInvoiceDeletion(b.c, number, b.context)
                                         : planPurchaseInvoiceDeletion(b.c, number, b.context));
+        return QStringList();
     };
-    const std::pair<const char*, std::function<void(DocumentBooks&, const Rename&)>> roads[] = {
+    const std::pair<const char*, Road> roads[] = {
         { "a sale recorded",
-            [](DocumentBooks& b, const Rename&) {
+            [](DocumentBooks& b, const auto& now) {
                 b.recordSale(DocumentBooks::sale(
-                    u"103"_s, u"03/12/08"_s, u"Carter Inc"_s, 0, { { 1, u"A100"_s, 1000, u"410"_s } }));
+                    u"103"_s, u"03/12/08"_s, now(u"Carter Inc"_s), 0, { { 1, u"A100"_s, 1000, u"410"_s } }));
+                return QStringList { u"103"_s };
             } },
         { "a purchase recorded",
-            [](DocumentBooks& b, const Rename&) {
+            [](DocumentBooks& b, const auto& now) {
                 b.recordPurchase(DocumentBooks::purchase(
-                    u"P3"_s, u"03/08/08"_s, u"Delta Wholesale"_s, { { 5, u"A100"_s, 700, u"130"_s } }));
+                    u"P3"_s, u"03/08/08"_s, now(u"Delta Wholesale"_s), { { 5, u"A100"_s, 700, u"130"_s } }));
+                return QStringList { u"P3"_s };
+            } },
+        { "the costing method changed",
+            [](DocumentBooks& b, const auto&) {
+                EXPECT_TRUE(ChangeCostingMethod(b.c, b.run, Lifo).ready());
+                return QStringList();
             } },
         { "the costing method changed and back",
-            [](DocumentBooks& b, const Rename&) {
+            [](DocumentBooks& b, const auto&) {
                 EXPECT_TRUE(ChangeCostingMethod(b.c, b.run, Lifo).ready());
                 EXPECT_TRUE(ChangeCostingMethod(b.c, b.run, Fifo).ready());
+                return QStringList();
             } },
-        { "the renamed party's invoice deleted",
-            [&](DocumentBooks& b, const Rename& r) { deleteInvoice(b, r.kind, r.invoice); } },
-        { "another sale deleted",
-            [&](DocumentBooks& b, const Rename&) { deleteInvoice(b, DocSalesInvoice, u"102"_s); } },
-        { "the renamed party's invoice listed and recorded again",
-            [](DocumentBooks& b, const Rename& r) {
-                // Recorded as the page shows it: under the party on file.
-                Document page = b.c.documents(r.kind)[findDocument(b.c, r.kind, r.invoice)];
-                const QString party = listedParty(b.c, r.kind, page);
-                EXPECT_GT(r.kind == DocSalesInvoice ? FindCustomer(b.c, party) : FindVendor(b.c, party), 0)
-                    << party.toStdString();
-                (r.kind == DocSalesInvoice ? page.Customer : page.Vendor) = party;
-                b.context.LoadedFromList = true;
-                if (r.kind == DocSalesInvoice)
-                    b.recordSale(page);
-                else
-                    b.recordPurchase(page);
-                b.context.LoadedFromList = false;
+        { "sale 101 deleted",
+            [&](DocumentBooks& b, const auto&) { return deleteInvoice(b, DocSalesInvoice, u"101"_s); } },
+        { "sale 102 deleted",
+            [&](DocumentBooks& b, const auto&) { return deleteInvoice(b, DocSalesInvoice, u"102"_s); } },
+        { "purchase P1 deleted",
+            [&](DocumentBooks& b, const auto&) { return deleteInvoice(b, DocPurchaseInvoice, u"P1"_s); } },
+        { "every invoice listed and recorded again unchanged",
+            [](DocumentBooks& b, const auto&) {
+                const QStringList numbers { u"101"_s, u"102"_s, u"P1"_s, u"P2"_s };
+                for (const QString& number : numbers)
+                    recordListedAgain(b, number.startsWith(u'P') ? DocPurchaseInvoice : DocSalesInvoice, number, 0);
+                return numbers;
+            } },
+        { "every invoice listed and recorded again changed",
+            [](DocumentBooks& b, const auto&) {
+                const QStringList numbers { u"101"_s, u"102"_s, u"P1"_s, u"P2"_s };
+                for (const QString& number : numbers)
+                    recordListedAgain(b, number.startsWith(u'P') ? DocPurchaseInvoice : DocSalesInvoice, number, 1);
+                return numbers;
+            } },
+        { "the vendor's open order received",
+            [](DocumentBooks& b, const auto& now) {
+                // Offered under the vendor's name on file, also when no vendor
+                // bears the name it was stored under; and by some vendor always.
+                const QString stored = u"Acme Supply"_s;
+                const QString vendor = partyOnFile(b, DocPurchaseInvoice, now(stored));
+                if (FindVendor(b.c, stored) < 0) {
+                    EXPECT_TRUE(vendorPurchaseOrders(b.c, vendor).contains(u"PO2"_s)) << vendor.toStdString();
+                }
+                bool offered = false;
+                for (const Vendor& v : b.c.Vendors)
+                    offered = offered || vendorPurchaseOrders(b.c, v.Name.str()).contains(u"PO2"_s);
+                EXPECT_TRUE(offered);
+                const Document& order = b.c.PurchaseOrders[findDocument(b.c, DocPurchaseOrder, u"PO2"_s)];
+                Document invoice = DocumentBooks::purchase(u"P4"_s, u"03/09/08"_s, vendor, {});
+                invoice.Lines = order.Lines;
+                invoice.PONumber = u"PO2"_s;
+                b.recordPurchase(invoice);
+                return QStringList { u"P4"_s };
             } },
     };
-    for (const Rename& r : renames) {
+    for (const RenameCase& rc : renameCases()) {
+        const QHash<QString, QString> names = rc.namesAfter();
         for (const auto& [road, take] : roads) {
             for (const bool reopened : { false, true }) {
-                SCOPED_TRACE(::testing::Message() << r.what << " renamed, " << road << (reopened ? ", reopened" : ""));
-                // The same road without the rename, its party named as now.
+                SCOPED_TRACE(::testing::Message() << rc.what << "; " << road << (reopened ? "; reopened" : ""));
+                // The same road without the changes.
                 DocumentBooks plain;
                 recordRenameBooks(plain);
-                const auto named = [&r](QStringList texts) {
-                    texts.replaceInStrings(
-                        QRegularExpression(u"(^| )"_s + QRegularExpression::escape(r.before) + u"(?= )"_s),
-                        u"\\1"_s + r.after);
-                    return texts;
-                };
-                take(plain, r);
+                const QStringList plainRecorded = take(plain, [](const QString& name) { return name; });
 
                 DocumentBooks b;
                 recordRenameBooks(b);
-                rename(b, r);
+                changeParties(b, rc.kind, rc.changes);
                 if (reopened) {
-                    // The file as any build saves it after a rename: the old
-                    // name in the document, the new one in the journal.
+                    // The file as any build saves it after the changes: the
+                    // old names in the documents, the new ones in the journal.
                     reopen(b);
-                    const auto& documents = b.c.documents(r.kind);
-                    EXPECT_EQ(partyOf(documents[findDocument(b.c, r.kind, r.invoice)], r.kind), r.before);
-                    EXPECT_TRUE(b.journal().join(u'\n').contains(u' ' + r.after + u' '));
+                    EXPECT_EQ(partyOf(b.c.SalesInvoices[1], DocSalesInvoice), u"Baker Co"_s);
+                    EXPECT_EQ(partyOf(b.c.PurchaseInvoices[1], DocPurchaseInvoice), u"Acme Supply"_s);
                 }
-                take(b, r);
+                const QStringList recorded = take(b, [&names](const QString& name) { return names.value(name, name); });
+                EXPECT_EQ(recorded, plainRecorded);
 
-                // Every line as it would stand, the party's lines under its
-                // name on file; every balance as it would be.
-                EXPECT_EQ(b.journal(), named(plain.journal()));
+                // Every line as it would stand, the parties' lines under
+                // their names on file; every balance as it would be, a new
+                // party's none.
+                EXPECT_EQ(b.journal(), namedAfter(plain.journal(), names));
                 QStringList figures = b.figures();
                 figures.sort();
-                QStringList expected = named(plain.figures());
+                QStringList expected = namedAfter(plain.figures(), names);
+                for (const QString& party : rc.added())
+                    expected << party + u" 0.00"_s;
                 expected.sort();
                 EXPECT_EQ(figures, expected);
+                expectOneEntryEach(b);
+
+                // The documents keep the names they were recorded with (those
+                // the road recorded, the names the pages showed), and their
+                // orders; an invoice is listed under its party on file.
+                for (const DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice }) {
+                    const DocumentTable& mine = b.c.documents(kind);
+                    const DocumentTable& theirs = plain.c.documents(kind);
+                    ASSERT_EQ(mine.count(), theirs.count());
+                    for (int i = 1; i <= mine.count(); ++i) {
+                        const Document& d = mine[i];
+                        const Document& p = theirs[i];
+                        SCOPED_TRACE(d.Number.toStdString());
+                        EXPECT_EQ(d.Number, p.Number);
+                        const QString party = partyOf(p, kind);
+                        EXPECT_EQ(partyOf(d, kind), recorded.contains(d.Number) ? names.value(party, party) : party);
+                        EXPECT_EQ(trimBlanks(d.PONumber), trimBlanks(p.PONumber));
+                        if (kind == DocPurchaseOrder)
+                            continue;
+                        const QString shown = trimBlanks(listedParty(plain.c, kind, p));
+                        EXPECT_EQ(trimBlanks(listedParty(b.c, kind, d)), names.value(shown, shown));
+                    }
+                }
             }
         }
     }
@@ -357,7 +595,7 @@ TEST(OwnEntriesAfterARename, AnEntryKeyedWithTheInvoicesNumberStaysTheStudents)
                 { u"410"_s, QString(), Money(), Money::fromUnits(units) } });
     };
     const QList<int> keyed = { keyReceivable(u"03/10/08"_s, 25), keyReceivable(u"03/09/08"_s, 20) };
-    rename(b, { "customer", DocSalesInvoice, u"101"_s, u"Baker Co"_s, u"Baker Co Two"_s });
+    changeParties(b, DocSalesInvoice, { { u"Baker Co"_s, u"Baker Co Two"_s } });
     const auto keyedLines = [&b, &keyed] {
         QStringList out;
         for (const JournalLine& l : b.c.JournalLines) {

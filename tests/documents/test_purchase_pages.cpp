@@ -438,8 +438,33 @@ TEST_F(PurchaseBooks, AStoredDocumentShownAgainAndTheVendorsOrders)
     EXPECT_EQ(rows[2].Quantity, QString());
     EXPECT_EQ(choice, 0); // the last line named no stock item
     EXPECT_EQ(vendorPurchaseOrders(c, u" Acme Supply"_s), QStringList { u"PO1"_s });
+    EXPECT_EQ(vendorPurchaseOrders(c, u"ACME supply"_s), QStringList { u"PO1"_s });
     EXPECT_TRUE(vendorPurchaseOrders(c, u"Delta Wholesale"_s).isEmpty());
     EXPECT_EQ(inventoryItemEntries(c), (QStringList { u" "_s, u"Widget"_s, u"Gadget"_s }));
+}
+
+// A vendor renamed: its orders keep the name they were stored under, which no
+// vendor bears, and every vendor's list offers them; once a vendor bears that
+// name again, its list alone does. A listed invoice keeps its own order on
+// offer, whatever vendor it is shown under.
+TEST_F(PurchaseBooks, ARenamedVendorsOrdersStayOnOffer)
+{
+    addOrder(u"PO1"_s, u"03/01/08"_s, QString());
+    Document delta = purchase(u"PO2"_s, u"03/02/08"_s, u"Delta Wholesale"_s, {});
+    c.PurchaseOrders.append(delta);
+    c.Vendors[1].Name = u"Acme Supply Ltd"_s;
+    EXPECT_EQ(vendorPurchaseOrders(c, u"Acme Supply Ltd"_s), QStringList { u"PO1"_s });
+    EXPECT_EQ(vendorPurchaseOrders(c, u"Delta Wholesale"_s), (QStringList { u"PO1"_s, u"PO2"_s }));
+    addVendor(u"Acme Supply"_s);
+    EXPECT_TRUE(vendorPurchaseOrders(c, u"Acme Supply Ltd"_s).isEmpty());
+    EXPECT_EQ(vendorPurchaseOrders(c, u"Acme Supply"_s), QStringList { u"PO1"_s });
+
+    Document invoice = purchase(u"P1"_s, u"03/05/08"_s, u"Acme Supply"_s, {});
+    invoice.PONumber = u"PO1"_s;
+    EXPECT_EQ(listedInvoiceOrders(c, u"Acme Supply Ltd"_s, invoice), QStringList { u"PO1"_s });
+    EXPECT_EQ(listedInvoiceOrders(c, u"Delta Wholesale"_s, invoice), (QStringList { u"PO2"_s, u"PO1"_s }));
+    invoice.PONumber = u" "_s;
+    EXPECT_TRUE(listedInvoiceOrders(c, u"Acme Supply Ltd"_s, invoice).isEmpty());
 }
 
 } // namespace

@@ -345,6 +345,49 @@ TEST_F(SalesPage, CurrentRowTakesItsItemsPriceAndTotal)
     EXPECT_EQ(check.Record.Lines[2].Price, Money::fromCents(2500));
 }
 
+// Of two Widgets (A100 at 10.00, C300 at 12.00) a row records the one it
+// chose while its text is that item's description, and OK fills a missing
+// price from it; a row that chose none, or whose text is another item's,
+// takes the first of its description. Listed again, a row keeps its stored
+// stock number.
+TEST_F(SalesPage, ARowIsPricedAndRecordedWithTheItemItChose)
+{
+    struct Case {
+        const char* what;
+        int chosen;
+        QString stock;
+        int64_t priceCents;
+    };
+    const Case cases[] = {
+        { "nothing chosen", -1, u"A100 "_s, 1000 },
+        { "the first Widget chosen", 1, u"A100 "_s, 1000 },
+        { "the second Widget chosen", 3, u"C300 "_s, 1200 },
+        { "the Gadget chosen, then Widget typed over", 2, u"A100 "_s, 1000 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const bool priced : { false, true }) {
+            SalesInvoiceSnapshot p = page();
+            p.Rows[0] = { u"2"_s, u"Widget"_s, priced ? u"11.00"_s : QString(), QString(), u"410"_s };
+            p.LineItems[0] = k.chosen;
+            p.CurrentLine = 1;
+            const SalesInvoiceCheck check = checkSalesInvoice(c, p);
+            ASSERT_FALSE(check.refused()) << check.Message.toStdString();
+            const DocumentLine& line = check.Record.Lines[1];
+            EXPECT_EQ(line.Item, k.stock);
+            EXPECT_EQ(line.Price, Money::fromCents(priced ? 1100 : k.priceCents));
+
+            LineItemIndexes listed {};
+            const auto rows = invoiceRowsOf(c, check.Record, &listed);
+            EXPECT_EQ(c.InventoryItems[listed[0]].StockNumber.str(), k.stock);
+            SalesInvoiceSnapshot again = page();
+            again.Rows[0] = rows[0];
+            again.LineItems = listed;
+            EXPECT_EQ(checkSalesInvoice(c, again).Record.Lines[1].Item, k.stock);
+        }
+    }
+}
+
 TEST_F(SalesPage, TaxWithoutATaxAccountIsDroppedAfterTheWarning)
 {
     removeAccount(u"220"_s);

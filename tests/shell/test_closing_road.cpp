@@ -12,6 +12,7 @@
 #include "data/DataFile.h"
 #include "documents/DocumentPage.h"
 #include "documents/DocumentRecording.h"
+#include "documents/PurchaseDocumentRules.h"
 #include "documents/frmOTrans.h"
 #include "journal/frmPOlist.h"
 #include "maintenance/MaintenancePage.h"
@@ -259,31 +260,57 @@ private slots:
         QCOMPARE(d->ui().terms->text(), u"Net 30"_s);
     }
 
-    // An invoice on file, its party renamed by the record button (the
-    // stored invoice keeps the name it was recorded with): List shows it
-    // under the party's name on file, and OK records it again in its place:
-    // one entry, its receivable or payable line naming the party on file,
-    // every balance as before.
+    // A party added on Account Maintenance's new-entry row by the record button.
+    void addParty(int tab, const QString& name)
+    {
+        frmAcctMaint* w = openMaintenance(tab);
+        QVERIFY(w);
+        SpreadGrid* g = w->page(tab)->ui().grid;
+        QCOMPARE(g->activeRow(), (tab == TabVendors ? company().VendorCount() : company().CustomerCount()) + 1);
+        type(name);
+        QTest::mouseClick(w->page(tab)->ui().cmdOk, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(tab == TabVendors ? FindVendor(company(), name) > 0 : FindCustomer(company(), name) > 0);
+    }
+
+    // An invoice on file (a purchase invoice received against an order), its
+    // party renamed by the record button (the stored invoice keeps the name
+    // it was recorded with), and maybe the old name given to a new party:
+    // List shows it under the party its entry names, and OK records it again
+    // in its place: one entry, its receivable or payable line naming the
+    // party on file, its order kept, every balance as before.
     void aListedInvoiceShowsItsRenamedParty_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("party");
         QTest::addColumn<QString>("renamed");
-        QTest::newRow("sales invoice") << int(SalesInvoicePageIndex) << u"Dunes Resort"_s << u"Zephyr Resort"_s;
-        QTest::newRow("purchase invoice")
-            << int(PurchaseInvoicePageIndex) << u"Summit Office Co."_s << u"Acme Summit"_s;
+        QTest::addColumn<bool>("reused");
+        for (const bool reused : { false, true }) {
+            const char* road = reused ? ", the old name given to a new party" : "";
+            QTest::addRow("sales invoice%s", road)
+                << int(SalesInvoicePageIndex) << u"Dunes Resort"_s << u"Zephyr Resort"_s << reused;
+            QTest::addRow("purchase invoice%s", road)
+                << int(PurchaseInvoicePageIndex) << u"Summit Office Co."_s << u"Acme Summit"_s << reused;
+        }
     }
     void aListedInvoiceShowsItsRenamedParty()
     {
         QFETCH(int, page);
         QFETCH(QString, party);
         QFETCH(QString, renamed);
+        QFETCH(bool, reused);
         CompanyData& c = company();
         const bool sales = page == SalesInvoicePageIndex;
         Document invoice;
         invoice.Number = u"X9"_s;
         invoice.Date = u"03/30/24"_s;
         (sales ? invoice.Customer : invoice.Vendor) = party;
+        if (!sales) {
+            Document order = invoice;
+            order.Number = u"PO5"_s;
+            c.PurchaseOrders.append(order);
+            invoice.PONumber = u"PO5"_s;
+        }
         DocumentLine& line = *invoice.Lines.append();
         line.Quantity = 2;
         line.Item = u"Lantern"_s;
@@ -310,6 +337,11 @@ private slots:
         const int lines = c.JournalLineCount();
 
         renameOrDelete(sales ? TabCustomers : TabVendors, party, u"change"_s, renamed);
+        if (reused) {
+            addParty(sales ? TabCustomers : TabVendors, party);
+            before << party + u" 0.00"_s;
+            before.sort();
+        }
         frmOTrans* w = openOtherActivities(page);
         QVERIFY(w);
         DocumentPage* d = w->documentPage(page);
@@ -336,6 +368,58 @@ private slots:
         }
         QCOMPARE(named, QStringList { renamed });
         QCOMPARE(balances(), before);
+        if (!sales)
+            QCOMPARE(c.PurchaseInvoices[c.PurchaseInvoiceCount()].PONumber, u"PO5"_s);
+    }
+
+    // An order recorded for a vendor, the vendor renamed: the purchase
+    // invoice with the vendor chosen offers the order, whose lines come in
+    // and whose units leave On Order as the invoice is recorded with it.
+    void anOrderIsReceivedAfterItsVendorsRename()
+    {
+        CompanyData& c = company();
+        InventoryItem& item = *c.InventoryItems.append();
+        item.StockNumber = u"A100"_s;
+        item.Description = u"Lantern"_s;
+        item.LastCost = Money::fromUnits(20);
+        Document order;
+        order.Number = u"2"_s;
+        order.Date = u"03/20/24"_s;
+        order.Vendor = decltype(Vendor::Name)(u"Summit Office Co."_s).str();
+        DocumentLine& line = *order.Lines.append();
+        line.Quantity = 3;
+        line.Item = u"A100"_s;
+        line.Price = Money::fromUnits(20);
+        line.AccountNumber = u"5110"_s;
+        QVERIFY(storePurchaseOrder(c, run(), order));
+        QCOMPARE(c.InventoryItems[1].OnOrder, 3);
+        renameOrDelete(TabVendors, u"Summit Office Co."_s, u"change"_s, u"Summit Supply Ltd"_s);
+        const int invoices = c.PurchaseInvoiceCount();
+
+        frmOTrans* w = openOtherActivities(PurchaseInvoicePageIndex);
+        QVERIFY(w);
+        DocumentPage* d = w->documentPage(PurchaseInvoicePageIndex);
+        d->ui().number->setFocus();
+        type(u"77"_s);
+        chooseParty(d, u"Summit Supply Ltd"_s);
+        QCOMPARE(chosenParty(d), u"Summit Supply Ltd"_s);
+        QComboBox* orders = d->ui().cmbPOPI;
+        QVERIFY(orders->isVisible());
+        orders->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(orders->findText(u"2"_s), 1);
+        orders->setCurrentIndex(1);
+        emit orders->activated(1);
+        QApplication::processEvents();
+        QCOMPARE(d->ui().lines->cellText(2, 1).trimmed(), u"Lantern"_s);
+        m_services->messages.shown.clear();
+        QTest::mouseClick(d->ui().ok, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList());
+        QCOMPARE(c.PurchaseInvoiceCount(), invoices + 1);
+        QCOMPARE(c.PurchaseInvoices[c.PurchaseInvoiceCount()].PONumber, u"2"_s);
+        QCOMPARE(c.InventoryItems[1].OnOrder, 0);
+        QCOMPARE(c.InventoryItems[1].OnHand, 3);
     }
 
     // A document line keyed with an item chosen from its list (the cell's
@@ -356,11 +440,8 @@ private slots:
             const char* name = page == SalesInvoicePageIndex ? "sales invoice"
                 : page == PurchaseOrderPageIndex             ? "purchase order"
                                                              : "purchase invoice";
-            for (const char* road : { "list open", "tab", "second twin", "first twin again" }) {
-                // The sales invoice records an item by its description.
-                if (page != SalesInvoicePageIndex || !QLatin1String(road).contains("twin"_L1))
-                    QTest::addRow("%s, %s", name, road) << page << QString::fromLatin1(road) << party;
-            }
+            for (const char* road : { "list open", "tab", "second twin", "first twin again" })
+                QTest::addRow("%s, %s", name, road) << page << QString::fromLatin1(road) << party;
         }
     }
     void aDocumentLineFollowsItsItem()
@@ -375,13 +456,15 @@ private slots:
         CompanyData& c = company();
         const QList<std::pair<QString, QString>> stock { { u"A100"_s, u"Lantern"_s }, { u"B200"_s, u"Tent"_s },
             { u"C300"_s, u"Tent"_s } };
+        int retail = 20;
         for (const auto& [number, description] : stock.mid(0, twins ? 3 : 2)) {
             InventoryItem& item = *c.InventoryItems.append();
             item.StockNumber = number;
             item.Description = description;
             item.Unit = u"EA"_s;
             item.ReorderPoint = 5;
-            item.RetailPrice = Money::fromUnits(20);
+            item.RetailPrice = Money::fromUnits(retail);
+            retail += 20;
             item.LastCost = Money::fromUnits(20);
             item.OnHand = 50;
             item.OnOrder = 5;
@@ -437,17 +520,42 @@ private slots:
             : page == PurchaseOrderPageIndex                  ? c.PurchaseOrders
                                                               : c.PurchaseInvoices;
         QVERIFY2(documents.count() > 0, qPrintable(m_services->messages.texts().join(u'\n')));
-        const Document& recorded = documents[documents.count()];
-        QCOMPARE(recorded.Lines.count(), 1);
-        QCOMPARE(recorded.Lines[1].Item.trimmed(), stock[chosen - 1].first);
-        for (int item = 1; item <= c.InventoryItemCount(); ++item) {
-            const int moved = item == chosen ? 2 : 0;
-            const InventoryItem& i = c.InventoryItems[item];
-            // Bought: on hand and off order; ordered: on order; sold: off hand.
-            const int bought = page == PurchaseInvoicePageIndex ? moved : 0;
-            QCOMPARE(i.OnHand, 50 + bought - (page == SalesInvoicePageIndex ? moved : 0));
-            QCOMPARE(i.OnOrder, 5 - bought + (page == PurchaseOrderPageIndex ? moved : 0));
-        }
+        const int count = documents.count();
+        const auto expectRecorded = [&] {
+            const Document& recorded = documents[documents.count()];
+            QCOMPARE(recorded.Lines.count(), 1);
+            QCOMPARE(recorded.Lines[1].Item.trimmed(), stock[chosen - 1].first);
+            // A sale is priced at the item it chose.
+            if (page == SalesInvoicePageIndex)
+                QCOMPARE(recorded.Lines[1].Price, c.InventoryItems[chosen].RetailPrice);
+            for (int item = 1; item <= c.InventoryItemCount(); ++item) {
+                const int moved = item == chosen ? 2 : 0;
+                const InventoryItem& i = c.InventoryItems[item];
+                // Bought: on hand and off order; ordered: on order; sold: off hand.
+                const int bought = page == PurchaseInvoicePageIndex ? moved : 0;
+                QCOMPARE(i.OnHand, 50 + bought - (page == SalesInvoicePageIndex ? moved : 0));
+                QCOMPARE(i.OnOrder, 5 - bought + (page == PurchaseOrderPageIndex ? moved : 0));
+            }
+        };
+        expectRecorded();
+        if (!twins)
+            return;
+        // Listed and recorded again unchanged: the line keeps its stored item.
+        whenModal([count](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPOlist*>(modal);
+            QVERIFY(dialog);
+            dialog->ui().lstPO->setCurrentRow(count - 1);
+            QTest::mouseClick(dialog->ui().cmdPOlstOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->ui().list, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(lines->cellText(2, 1).trimmed(), u"Tent"_s);
+        m_services->messages.shown.clear();
+        QTest::mouseClick(d->ui().ok, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList());
+        QCOMPARE(documents.count(), count);
+        expectRecorded();
     }
 
     // A row keyed on a special journal with its party (the cell's edit still
