@@ -119,13 +119,16 @@ void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
         }
         return;
     }
+    // Keys given back while the window was inactive go to another control
+    // after all (not the frame, which hands them on as it is active again).
+    if (now && now != m_frame && focusScope(now) == focusScope(this))
+        m_keysGivenBack = false;
     if (!m_hasFocus || !now)
         return;
     // A message box, a popup or another work window took the focus for a while:
     // the grid keeps its cell and its edit.
     if (focusScope(now) != focusScope(this))
         return;
-    m_keysGivenBack = false;
     // The frame being maximised or restored moves the keys about on its own.
     if (m_frameChange.pending)
         return;
