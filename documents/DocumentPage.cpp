@@ -6,6 +6,7 @@
 #include "data/PrintFontHelp.h"
 #include "platform/CommandStart.h"
 #include "platform/FocusLoan.h"
+#include "platform/GridFocus.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
@@ -471,8 +472,7 @@ bool DocumentPage::listMayOpen()
 {
     if (keyedDocumentMayGo())
         return true;
-    if (!m_d.lines->reopenEndedEdit())
-        m_d.date->reopenEndedEdit();
+    giveKeysBackIn(this);
     return false;
 }
 

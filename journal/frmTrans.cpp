@@ -415,7 +415,9 @@ void frmTrans::cmdCancel_Click()
 {
     const Page& page = m_ui.pages[m_shell.company().JournalTab];
     // The cell the find ended takes the keys back as it was left, before
-    // the box hides (the keys would go on to a fresh edit of the cell).
+    // the box hides (the keys would go on to a fresh edit of the cell, or
+    // the Debit cell from the account's): the student never left it.
+    m_findHadKeys = false;
     m_ui.grdSpecial->takeKeysBack();
     m_ui.frFind->hide();
     setCancelButton(page.cmdClose);

@@ -215,8 +215,8 @@ bool frmTrans::queryUnload()
             != MsgAnswer::Yes) {
         if (!askedFrom) {
             // Typing goes on where the student was, as left.
-            if (!keysBackToFindBox() && !m_ui.grdSpecial->reopenEndedEdit())
-                m_ui.grdSpecial->setFocus();
+            if (!keysBackToFindBox())
+                giveKeysBackIn(this);
         } else if (area->activeSubWindow() != askedFrom) {
             // The journal brought back to ask stays shown; the keys go back
             // to the window asking, its activation none of the student's.
@@ -245,9 +245,8 @@ bool frmTrans::keyedWorkMayGo()
         && m_shell.message(journaltext::CloseUnposted, MsgIcon::Question, MsgButtons::YesNoDefaultNo)
             != MsgAnswer::Yes) {
         // Typing goes on where the student was, as left.
-        SpreadGrid* grid = m_ui.grdSpecial;
-        if (!keysBackToFindBox() && !grid->reopenEndedEdit())
-            activateCell(grid->activeColumn(), grid->activeRow());
+        if (!keysBackToFindBox())
+            giveKeysBackIn(this);
         return false;
     }
     return postChangesMayGo();

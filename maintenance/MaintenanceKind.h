@@ -49,16 +49,13 @@ struct InPlaceEditing {
     int rowColumn = 0;
     bool (*changed)(const CompanyData& company, int column, int row, const QString& text) = nullptr;
     QString (*stored)(const CompanyData& company, int column, int row) = nullptr;
-    // Asked (OK or Cancel, which Escape does not answer) before a changed cell is stored.
+    // Asked (OK or Cancel, Escape answering Cancel) before a changed cell is stored.
     QString question {};
     // Stores the cell: the warning of a refusal, empty when it is stored.
     QString (*save)(CompanyData& company, RunState& run, int column, int row, const QString& text) = nullptr;
     // The grid is filled again after a cell is stored.
     bool refill = false;
 };
-
-// Where the grid takes the focus after Delete.
-enum class DeleteFocus { Always, AfterQuestion, AfterDeletion };
 
 // What the window remembers of the cells edited (MaintenanceWindowState's
 // EditRow and EditCol).
@@ -153,7 +150,6 @@ struct MaintenanceKind {
     // Delete is off as the page is entered; also when the page is made.
     bool deleteOffOnEntry = false;
     bool deleteStartsOff = false;
-    DeleteFocus deleteFocus = DeleteFocus::AfterDeletion;
 
     // ---- the table
     int (*count)(const CompanyData& company) = nullptr;

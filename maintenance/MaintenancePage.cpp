@@ -518,8 +518,8 @@ void MaintenancePage::leaveInPlaceCell(int column, int row, int newRow, bool& ca
     if (newRow == -1 || !edit.changed(company, column, row, text))
         return;
     emit askingAbout(row);
-    // Cancel drops what was typed: Escape does not answer it.
-    if (m_shell.message(edit.question, MsgIcon::Question, MsgButtons::OkCancelMustAnswer) != MsgAnswer::Ok) {
+    // Cancel (Escape) puts back what is stored.
+    if (m_shell.message(edit.question, MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok) {
         grid->setCellText(column, row, edit.stored(company, column, row));
         return;
     }

@@ -239,43 +239,27 @@ void frmAcctMaint::cmdDelete_Click(int tab)
     shown->endEdit();
     const int row = shown->activeRow();
     const DeleteCheck check = checkDeletion(m_shell.company(), tab, row, shown->cellText(1, row));
-    bool answered = false;
     bool deleted = false;
     if (!check.refusal.isEmpty())
         m_shell.message(check.refusal, MsgIcon::Warning);
     else if (!check.question.isEmpty()) {
-        answered = true;
         if (m_shell.message(check.question, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok) {
             deleted = deleteRecord(m_shell.company(), m_shell.run(), tab, row);
             if (deleted)
                 fillGrid(tab);
         }
     }
-    // The grid takes the focus as its kind says: always, after the question,
-    // or after a deletion.
-    bool focus = deleted;
-    switch (shown->kind().deleteFocus) {
-    case DeleteFocus::Always:
-        focus = true;
-        break;
-    case DeleteFocus::AfterQuestion:
-        focus = answered;
-        break;
-    case DeleteFocus::AfterDeletion:
-        break;
-    }
+    // Whatever the answer, the keys are in the grid: the Delete button goes
+    // off as the cursor comes to the new-entry row, and would hand them on
+    // to the next button. A changed row is asked about as it is left.
     const int newEntryRow = recordCount(tab) + 1;
-    // A changed row asks "Record changes?" as it is left, and the grid takes
-    // the focus back with the answer, as after a click into another row.
-    if (!shown->kind().inPlace && asksToRecordRow(m_state, tab, row, newEntryRow))
-        focus = true;
     // The grids edited in place stay in edit mode. Unless the grid was filled
     // again, the cursor leaves its row as the student would leave it, so that
     // a change typed there is asked about (or refused) before it goes.
     const bool editMode = shown->kind().inPlace != nullptr;
     if (deleted)
-        shown->moveTo(1, newEntryRow, focus, editMode);
-    else if (!shown->moveAsUser(1, newEntryRow, focus, editMode))
+        shown->moveTo(1, newEntryRow, true, editMode);
+    else if (!shown->moveAsUser(1, newEntryRow, true, editMode))
         return;
     shown->showRowState(false);
 }

@@ -22,8 +22,9 @@
 //   the student went elsewhere (ClosedAsLeft), a refused text is said and
 //   keeps it. Only a command that closes the window whatever it holds
 //   (CommandClosing) skips that. A
-//   question answered so that the window stays gives the cell its edit
-//   back, text and caret as they were (reopenEndedEditsIn).
+//   question answered so that the window stays gives the keys back where
+//   the student left them, a cell its edit with its text, caret and mode
+//   (giveKeysBackIn).
 //
 // A window keeps its controls in one struct (m_ui, reached by tests through
 // ui()), names them from core/Names.h and lays them out with Qt layouts sized
@@ -215,8 +216,9 @@ protected:
             return;
         }
         if (!queryUnload()) {
-            // The window stays: typing goes on in the cell it was in.
-            reopenEndedEditsIn(this);
+            // The window stays: typing goes on where the student left the
+            // keys, a cell's edit as he left it.
+            giveKeysBackIn(this);
             event->ignore();
             return;
         }

@@ -3,6 +3,7 @@
 
 #include "platform/CaretPlace.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
+#include <QTabBar>
 #include <QTimer>
 
 namespace corvana
@@ -66,6 +68,14 @@ public:
     }
 
     bool cameBack(const QWidget* control) const { return related(m_last.value(homeOf(control)).data(), control); }
+
+    QWidget* beforeCommand(const QWidget* command) const
+    {
+        const KeysBeforeCommand before = m_beforeCommand.value(homeOf(command));
+        if (!command || before.command != command)
+            return nullptr;
+        return before.control ? before.control.data() : before.holder.data();
+    }
     QWidget* lastIn(const QWidget* window) const { return m_last.value(homeOf(window)).data(); }
 
     // The control's next arrival is the focus given back to it.
@@ -105,6 +115,7 @@ protected:
                 m_passing.insert(home, control);
             else
                 m_passing.remove(home);
+            noteCommand(control, home, static_cast<const QFocusEvent*>(event)->reason());
             selectionBack(control, givenBack);
             return false;
         }
@@ -119,6 +130,38 @@ protected:
     }
 
 private:
+    // A command (a push or picture button, a tab bar) taking the keys from
+    // another control of its window as it is pressed (a click, its access
+    // key) notes that control; the keys coming back to the command from a
+    // loan keep the note, and any other control entered ends it, as does the
+    // student taking the keys to the command by Tab.
+    struct KeysBeforeCommand {
+        QPointer<const QWidget> command;
+        QPointer<QWidget> control;
+        QPointer<QWidget> holder; // what takes the keys for the control once it has gone
+    };
+    static bool isCommand(const QWidget* control)
+    {
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        return (button && !button->isCheckable()) || qobject_cast<const QTabBar*>(control);
+    }
+    void noteCommand(QWidget* control, const QWidget* home, Qt::FocusReason reason)
+    {
+        m_beforeCommand.removeIf([](const auto& it) { return it.value().command.isNull(); });
+        QWidget* last = m_last.value(home).data();
+        if (related(last, control) || m_passing.value(home) == control)
+            return;
+        const bool pressed = reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+        if (!isCommand(control) || !pressed || !last) {
+            m_beforeCommand.remove(home);
+            return;
+        }
+        QWidget* holder = last->parentWidget();
+        while (holder && !holder->isWindow() && holder->focusPolicy() == Qt::NoFocus)
+            holder = holder->parentWidget();
+        m_beforeCommand.insert(home, { control, last, holder && !holder->isWindow() ? holder : nullptr });
+    }
+
     // A box drops its selection as its focus goes to another control of its
     // window (the frame minimised or its title bar clicked), though only
     // lent: what it held then is put back as the keys come back, unless
@@ -185,6 +228,7 @@ private:
     QHash<const QLineEdit*, LentSelection> m_lentSelections;
     // The control of each window a command gives the focus back to.
     QHash<const QWidget*, QPointer<QWidget>> m_givenBack;
+    QHash<const QWidget*, KeysBeforeCommand> m_beforeCommand;
 };
 
 FocusTrail& trail()
@@ -232,6 +276,11 @@ void giveFocusBack(QWidget* control)
         return;
     trail().giveBack(control);
     control->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* keysBeforeCommand(const QWidget* command)
+{
+    return command ? trail().beforeCommand(command) : nullptr;
 }
 
 bool focusOnlyLent(const QObject* watched, const QEvent* event)

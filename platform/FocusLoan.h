@@ -47,4 +47,12 @@ QWidget* lastFocusIn(const QWidget* window);
 // then, ran as any leaving does).
 void giveFocusBack(QWidget* control);
 
+// Where the keys were in the window of command (a button or a tab bar
+// that has them now) when it took them: noted as a command takes the keys
+// from another control of its window, forgotten as the student takes them
+// on to a control that is none (a box, a grid, an option). When that control
+// has gone since (a grid cell's editor, closed with its edit), the control
+// that held it. nullptr when there is none.
+QWidget* keysBeforeCommand(const QWidget* command);
+
 } // namespace corvana

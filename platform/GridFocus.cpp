@@ -2,6 +2,7 @@
 #include "platform/GridFocus.h"
 
 #include "core/GridAccess.h"
+#include "platform/FocusLoan.h"
 #include "platform/SpreadGrid.h"
 
 #include <QAbstractItemView>
@@ -100,6 +101,31 @@ void reopenEndedEditsIn(QWidget* scope)
         grid->reopenEndedEdit();
         return true;
     });
+}
+
+void giveKeysBackTo(QWidget* control)
+{
+    if (!control)
+        return;
+    if (SpreadGrid* grid = SpreadGrid::gridOf(control)) {
+        if (shownInItsWindow(grid) && grid->isEnabled())
+            grid->takeKeysBack();
+        return;
+    }
+    if (shownInItsWindow(control) && control->isEnabled())
+        giveFocusBack(control);
+}
+
+void giveKeysBackIn(QWidget* scope)
+{
+    if (!scope)
+        return;
+    // The window's own focus: the question just answered may not have given
+    // the window its activation back yet.
+    QWidget* keys = scope->window()->focusWidget();
+    if (keys && scope->isAncestorOf(keys))
+        giveKeysBackTo(keysBeforeCommand(keys));
+    reopenEndedEditsIn(scope);
 }
 
 } // namespace corvana

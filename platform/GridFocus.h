@@ -57,4 +57,21 @@ bool endEditsForClosing(QWidget* scope);
 // (SpreadGrid::reopenEndedEdit).
 void reopenEndedEditsIn(QWidget* scope);
 
+// A command of the control's window took the keys from it (a button or tab
+// pressed, its access key) and did not go on: the keys go back to it as the
+// student left it. A box takes them with its caret and selection
+// (giveFocusBack); a grid (the control being it, or its cell's editor,
+// since closed) on its cell, the edit the command ended open again with
+// its text, caret and mode (SpreadGrid::takeKeysBack). Nothing for a
+// control no longer shown or enabled.
+void giveKeysBackTo(QWidget* control);
+
+// A question a command asked was answered so that the student stays in
+// scope (its closing refused, its page kept, its list not opened): when the
+// command's button or tab has the keys, they go back to the control they
+// were in before it (keysBeforeCommand, giveKeysBackTo); and a cell whose
+// edit the command ended while the grid kept the keys opens it again
+// (reopenEndedEditsIn).
+void giveKeysBackIn(QWidget* scope);
+
 } // namespace corvana

@@ -32,7 +32,9 @@
 //                                          Shift+Tab before the first one.
 //   buttonClicked(col, row, buttonDown)    a button cell was clicked, or a check box toggled
 //                                          (buttonDown is then its new state).
-//   gotFocus(), lostFocus()                the focus entered or left the grid as a whole.
+//   gotFocus(), lostFocus()                the focus entered or left the grid as a whole (keys
+//                                          given back by a command that took them are no entry:
+//                                          takeKeysBack).
 //
 // Order of a user's move from cell A to cell B (Tab, Shift+Tab, arrows, Enter,
 // a click):
@@ -276,8 +278,9 @@ public:
     void setEditMode(bool on);
     bool isEditing() const;
     // The edit being typed, as a rebuild of the grid by the program would
-    // drop it: its cell, the editor's text, whether the user changed it, and
-    // where the caret and selection stood.
+    // drop it: its cell, the editor's text, whether the user changed it,
+    // where the caret and selection stood, and whether the arrows moved the
+    // caret (F2, a click in the text) rather than the cursor.
     struct TypedEdit {
         bool open = false;
         int column = 0;
@@ -287,25 +290,31 @@ public:
         int caret = 0;
         int selectionStart = -1;
         int selectionLength = 0;
+        bool caretMode = false;
     };
     TypedEdit typedEdit() const;
     // Puts a kept edit back into the cell being edited (the program has put
-    // the cursor there in edit mode): its text, as the user's typing, and its
-    // caret and selection. False when no cell is being edited.
+    // the cursor there in edit mode): its text, as the user's typing, its
+    // caret and selection, and its mode. False when no cell is being edited.
     bool resumeTypedEdit(const TypedEdit& edit);
     // The window did not go on with what ended the edit (commitEdit) for it:
     // the student answered a closing's question so that the window stays.
-    // The cell opens its edit again with the text and caret the student
-    // left, so that typing goes on there, as long as the grid still has the
-    // keys, its cursor in that cell, and nothing has been written there
-    // since. False when there is no such edit to open; while another box of
-    // its window has the keys (the find box), the edit waits for
-    // takeKeysBack.
+    // The cell opens its edit again with the text, caret and mode the
+    // student left, so that typing goes on there, as long as the grid still
+    // has the keys (or the button or tab whose press ended the edit as it
+    // took them), its cursor in that cell, and nothing has been written
+    // there since. False when there is no such edit to open; while another
+    // box of its window that the command opened has the keys (the find
+    // box), the edit waits for takeKeysBack. The keys coming back so are no
+    // entry into the grid: gotFocus is not raised.
     bool reopenEndedEdit();
-    // The grid takes the keys back from a box of its own window that a
-    // command ending its edit opened and the student cancelled (the
-    // journal's find box): the edit the command ended opens again as
-    // reopenEndedEdit opens it, and otherwise the grid is entered as ever.
+    // The grid takes the keys back from a control of its own window that a
+    // command took them with and did not go on (a button or tab whose
+    // question was answered so that the student stays, the journal's find
+    // box cancelled): the edit the command ended opens again as
+    // reopenEndedEdit opens it; with none, the grid has the keys on its
+    // cell as left, no edit started. Either way the student never left the
+    // grid: gotFocus is not raised.
     void takeKeysBack();
     // With a permanent edit mode (the default) every cell the cursor enters
     // while the grid has the focus is in edit mode.
@@ -560,20 +569,24 @@ private:
         bool at(int column, int row_) const { return held && col == column && row == row_; }
     };
     EarlierValue m_lastCommit;
-    // The edit commitEdit ended last, as typed, and what its cell then held.
+    // The edit commitEdit ended last, as typed, and what its cell then held;
+    // when it ended as a button or tab of the grid's window took the keys,
+    // that control (the edit is for its command only).
     struct EndedEdit {
         TypedEdit edit;
         QString committed;
+        QPointer<const QWidget> takenBy;
     };
     EndedEdit m_endedEdit;
-    // Keeps an edit just ended (by a command, or the focus leaving for one)
-    // for reopenEndedEdit.
-    void keepEndedEdit(const TypedEdit& typed);
+    // Keeps an edit just ended (by a command, or the focus leaving for the
+    // button or tab takenBy) for reopenEndedEdit.
+    void keepEndedEdit(const TypedEdit& typed, const QWidget* takenBy = nullptr);
     // The control of the grid's own window that has its keys; nullptr when
     // they are in another window.
     const QWidget* keysInItsWindow() const;
-    // Whether the keys are on a button or tab of the grid's own window.
-    bool keysOnACommandOfItsWindow() const;
+    // The button or tab of the grid's own window that has its keys; nullptr
+    // for any other control.
+    const QWidget* commandWithTheKeys() const;
     EarlierValue m_refusedCommit;
     // The cell whose commit or whose leaving by the student is being reported.
     QPoint m_reportedCell;
@@ -588,7 +601,7 @@ private:
     bool m_focusByMouse = false;
     bool m_forwarding = false; // a key being handed to an editor by the grid itself
     bool m_passingFocus = false; // Tab is taking the focus out on purpose
-    bool m_reopenOnEntry = false; // the focus coming in opens the edit a command ended
+    bool m_keysGivenBack = false; // the focus coming in is the keys given back (takeKeysBack)
     // The work-window frame the grid lives in. Maximising or restoring it hides
     // and shows the frame, which would pass the keys to the next control; the
     // grid holds the keys off meanwhile and gives them back to the same cell,

@@ -107,6 +107,7 @@ SpreadGrid::TypedEdit SpreadGrid::typedEdit() const
         edit.selectionStart = place.selectionStart;
         edit.selectionLength = place.selectionLength;
     }
+    edit.caretMode = m_session.caretMode;
     return edit;
 }
 
@@ -124,13 +125,14 @@ bool SpreadGrid::resumeTypedEdit(const TypedEdit& edit)
         m_session.left = place;
         m_session.reselect = false;
     }
+    m_session.caretMode = edit.caretMode;
     return true;
 }
 
-void SpreadGrid::keepEndedEdit(const TypedEdit& typed)
+void SpreadGrid::keepEndedEdit(const TypedEdit& typed, const QWidget* takenBy)
 {
     if (typed.open && !m_session.open && validCell(typed.column, typed.row))
-        m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text };
+        m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text, takenBy };
 }
 
 const QWidget* SpreadGrid::keysInItsWindow() const
@@ -147,10 +149,10 @@ const QWidget* SpreadGrid::keysInItsWindow() const
     return nullptr;
 }
 
-bool SpreadGrid::keysOnACommandOfItsWindow() const
+const QWidget* SpreadGrid::commandWithTheKeys() const
 {
     const QWidget* keys = keysInItsWindow();
-    return keys && (qobject_cast<const QAbstractButton*>(keys) || qobject_cast<const QTabBar*>(keys));
+    return keys && (qobject_cast<const QAbstractButton*>(keys) || qobject_cast<const QTabBar*>(keys)) ? keys : nullptr;
 }
 
 bool SpreadGrid::reopenEndedEdit()
@@ -158,15 +160,15 @@ bool SpreadGrid::reopenEndedEdit()
     const EndedEdit ended = std::exchange(m_endedEdit, {});
     const TypedEdit& edit = ended.edit;
     // The grid holds the keys in its window (the window's activation may
-    // not be back yet, the question just answered), or the press of a button
-    // or tab of its own window that asked has them.
+    // not be back yet, the question just answered), they are being given
+    // back to it, or the button or tab whose press ended the edit has them.
     const QWidget* keys = window()->focusWidget();
-    const bool keysHere = m_hasFocus || (keys && (keys == this || isAncestorOf(keys)));
-    const bool pressed = !keysHere && keysOnACommandOfItsWindow();
+    const bool keysHere = m_hasFocus || m_keysGivenBack || (keys && (keys == this || isAncestorOf(keys)));
+    const bool pressed = !keysHere && ended.takenBy && keys == ended.takenBy;
     // Another box of its window has the keys back (the journal's find box,
     // opened by the command that ended the edit): the edit waits for the
     // grid to take them back from it (takeKeysBack).
-    if (!keysHere && !pressed && keysInItsWindow()) {
+    if (!keysHere && !pressed && !ended.takenBy && keysInItsWindow()) {
         m_endedEdit = ended;
         return false;
     }
@@ -179,9 +181,18 @@ bool SpreadGrid::reopenEndedEdit()
         return false;
     // The editor takes the keys the grid holds in its window (now, or as the
     // window is active again); a minimised window hands them back as it comes
-    // back, and another window the student went to keeps them.
-    if ((pressed || (keys && (keys == this || isAncestorOf(keys)))) && !m_session.editor->hasFocus())
+    // back, and another window the student went to keeps them. The student
+    // never left the grid: that is no entry into it.
+    if ((pressed || m_keysGivenBack || (keys && (keys == this || isAncestorOf(keys))))
+        && !m_session.editor->hasFocus()) {
+        m_keysGivenBack = true;
         focusEditor(Qt::OtherFocusReason);
+        if (!self)
+            return false;
+    }
+    // Given now, or once the window is active again.
+    if (m_hasFocus)
+        m_keysGivenBack = false;
     resumeTypedEdit(edit);
     if (m_frameChange.held) {
         m_frameChange.editing = true;
@@ -199,10 +210,14 @@ void SpreadGrid::takeKeysBack()
             reopenEndedEdit();
         return;
     }
-    // The entry would start a fresh edit of the cell, replacing its text.
-    m_reopenOnEntry = true;
-    setFocus(Qt::OtherFocusReason);
-    m_reopenOnEntry = false;
+    // The entry would start a fresh edit of the cell, replacing its text,
+    // and run the window's rules for the student coming to the grid.
+    m_keysGivenBack = true;
+    if (m_session.open || !reopenEndedEdit())
+        setFocus(Qt::OtherFocusReason);
+    // An inactive window gives the grid the keys as it is active again.
+    if (m_hasFocus)
+        m_keysGivenBack = false;
 }
 
 void SpreadGrid::scheduleResume()

@@ -119,6 +119,10 @@ void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
         }
         return;
     }
+    // Keys given back while the window was inactive go to another control
+    // after all (not the frame, which hands them on as it is active again).
+    if (now && now != m_frame && focusScope(now) == focusScope(this))
+        m_keysGivenBack = false;
     if (!m_hasFocus || !now)
         return;
     // A message box, a popup or another work window took the focus for a while:
@@ -168,7 +172,12 @@ void SpreadGrid::onFocusEntered()
     QPointer<SpreadGrid> self(this);
     const bool byMouse = m_focusByMouse;
     m_focusByMouse = false;
-    emit gotFocus();
+    // The keys given back by a command that took them and did not go on
+    // (takeKeysBack): the student never left the grid, and finds its cell
+    // as he left it, its edit open or not.
+    const bool givenBack = std::exchange(m_keysGivenBack, false) && !byMouse;
+    if (!givenBack)
+        emit gotFocus();
     if (!self || !m_hasFocus)
         return;
     if (m_session.open) {
@@ -177,9 +186,7 @@ void SpreadGrid::onFocusEntered()
         return;
     }
     // A click places the cursor itself; the edit starts on the clicked cell.
-    if (m_editModePermanent && !byMouse) {
-        if (std::exchange(m_reopenOnEntry, false) && reopenEndedEdit())
-            return;
+    if (m_editModePermanent && !byMouse && !givenBack) {
         m_editModeOn = true;
         startSession(false);
     }
@@ -312,9 +319,10 @@ void SpreadGrid::onFocusLeft()
     if (!self)
         return;
     // The press that took the focus (Close, a tab) may ask a question the
-    // student answers by staying: the edit can then open again.
-    if (ended)
-        keepEndedEdit(typed);
+    // student answers by staying: the edit can then open again, for that
+    // press only (not once the keys have gone on to a box of the window).
+    if (const QWidget* command = ended ? commandWithTheKeys() : nullptr)
+        keepEndedEdit(typed, command);
     // A refused commit keeps the cell: the grid is not left.
     if (ended && !m_heldRefusal.held)
         leftGrid();

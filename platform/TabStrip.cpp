@@ -5,6 +5,7 @@
 #include "platform/CommandStart.h"
 #include "platform/FocusLoan.h"
 #include "platform/GridFocus.h"
+#include "platform/SpreadGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -222,11 +223,12 @@ bool TabStrip::guardAllows(int index)
     QWidget* now = QApplication::focusWidget();
     if (!now || now == m_bar) {
         // The strip held the focus only while the page was asked about: the
-        // control it took it from gets it back as it was left.
-        if (m_focusBefore && m_focusBefore->isVisible())
-            giveFocusBack(m_focusBefore);
+        // control it took it from gets it back as it was left (a grid's
+        // cell, whose editor has gone, with its edit).
+        if (m_focusBefore && (m_focusBefore->isVisible() || SpreadGrid::gridOf(m_focusBefore)))
+            giveKeysBackTo(m_focusBefore);
         else if (m_focusAround && m_focusAround->isVisible())
-            m_focusAround->setFocus(Qt::OtherFocusReason);
+            giveKeysBackTo(m_focusAround);
     }
     // The page stays: typing goes on in the cell it was in.
     reopenEndedEditsIn(workWindowOf(this));

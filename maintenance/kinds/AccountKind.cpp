@@ -240,7 +240,6 @@ const MaintenanceKind& accountKind()
         .spareRowClosed = true,
         .inPlace = &inPlace,
         .closeEndsEdit = true,
-        .deleteFocus = DeleteFocus::Always,
         .count = [](const CompanyData& company) { return company.AccountCount(); },
         .capacity = MaxAccounts,
         .rowOf = accountRow,

@@ -158,7 +158,6 @@ const MaintenanceKind& assetKind()
         .keyCheckedFirst = true,
         .deleteOffOnEntry = true,
         .deleteStartsOff = true,
-        .deleteFocus = DeleteFocus::AfterQuestion,
         .count = [](const CompanyData& company) { return company.FixedAssetCount(); },
         .capacity = MaxFixedAssets,
         .rowOf = assetRow,

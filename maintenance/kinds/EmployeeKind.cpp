@@ -179,7 +179,6 @@ const MaintenanceKind& employeeKind()
         .fillDropsChange = true,
         .deleteOffOnEntry = true,
         .deleteStartsOff = true,
-        .deleteFocus = DeleteFocus::AfterDeletion,
         .count = [](const CompanyData& company) { return company.EmployeeCount(); },
         .capacity = MaxEmployees,
         .rowOf = employeeRow,

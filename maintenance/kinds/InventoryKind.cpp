@@ -127,7 +127,6 @@ const MaintenanceKind& inventoryKind()
         .editTracking = EditTracking::LastRecordRow,
         .fillDropsChange = true,
         .deleteOffOnEntry = true,
-        .deleteFocus = DeleteFocus::AfterQuestion,
         .count = [](const CompanyData& company) { return company.InventoryItemCount(); },
         .capacity = MaxInventoryItems,
         .rowOf = itemRow,

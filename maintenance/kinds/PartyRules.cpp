@@ -36,7 +36,6 @@ MaintenanceKind partyKind()
     kind.formattedRows = [](int count) { return count + 2; };
     kind.filledColumns = 1;
     kind.spareRowEdit = [](int row, int, int spareRow) { return row == spareRow; };
-    kind.deleteFocus = DeleteFocus::AfterDeletion;
     return kind;
 }
 

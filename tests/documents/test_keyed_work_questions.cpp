@@ -599,6 +599,121 @@ private slots:
         key(Qt::Key_Tab);
         QCOMPARE(lines->cellText(1, 1).trimmed(), u"5500"_s);
     }
+
+    // A document being keyed, the keys left in a cell or box, then the
+    // page's Close (a click, its access key), the window's close box or
+    // another tab answered No: the keys go back where the student left them, an edit
+    // still open with its text, caret and mode, and "7" lands there.
+    //   edit: "55" typed in Quantity, no Tab;
+    //   F2 edit: "55", F2, Left (the arrows move the caret: Right then
+    //            stays in the cell);
+    //   ended: "55", a click on the Price cell, Escape (its edit ended, the
+    //          grid has the keys);
+    //   terms: "Net 30" typed in Terms after the line;
+    //   after the date: the Date cell entered and left by Tab first, then the edit.
+    void theKeysGoBackWhereTheyWereAfterCloseAnsweredNo_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("typed"); // what the control the keys are in then holds
+        for (const char* road : { "Close", "access key", "close box", "another tab" }) {
+            for (const auto& [left, typed] : { std::pair { "edit", "557" }, { "F2 edit", "557" }, { "ended", "7" },
+                     { "terms", "Net 307" }, { "after the date", "557" } }) {
+                QTest::addRow("Purch. Order, %s, %s", road, left)
+                    << int(PurchaseOrderPageIndex) << QString::fromLatin1(road) << QString::fromLatin1(left)
+                    << QString::fromLatin1(typed);
+            }
+        }
+        for (const auto& [name, page] : { std::pair { "Purch. Invoice", int(PurchaseInvoicePageIndex) },
+                 { "Sales Invoice", SalesInvoicePageIndex } }) {
+            QTest::addRow("%s, access key, edit", name) << page << u"access key"_s << u"edit"_s << u"557"_s;
+            QTest::addRow("%s, Close, ended", name) << page << u"Close"_s << u"ended"_s << u"7"_s;
+        }
+    }
+    void theKeysGoBackWhereTheyWereAfterCloseAnsweredNo()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, road);
+        QFETCH(QString, left);
+        QFETCH(QString, typed);
+        company().OtherActivitiesTab = page;
+        openOtherActivities();
+        DocumentPage* p = documentPage(page);
+        QVERIFY(p);
+        SpreadGrid* lines = p->ui().lines;
+        if (left == u"after the date"_s) {
+            QTest::mouseClick(p->ui().date->cellArea(), Qt::LeftButton, {}, p->ui().date->cellRect(1, 1).center());
+            QVERIFY(p->ui().date->isEditing());
+            key(Qt::Key_Tab);
+            QVERIFY(!p->ui().date->isAncestorOf(QApplication::focusWidget()));
+        }
+        QTest::mouseClick(lines->cellArea(), Qt::LeftButton, {}, lines->cellRect(1, 1).center());
+        QVERIFY(lines->isEditing());
+        type(u"55"_s);
+        if (left == u"F2 edit"_s) {
+            key(Qt::Key_F2);
+            key(Qt::Key_Left);
+        } else if (left == u"ended"_s) {
+            QTest::mouseClick(lines->cellArea(), Qt::LeftButton, {}, lines->cellRect(3, 1).center());
+            key(Qt::Key_Escape);
+            QVERIFY(!lines->isEditing());
+            QCOMPARE(GridCell(lines->activeColumn(), lines->activeRow()), GridCell(3, 1));
+        } else if (left == u"terms"_s) {
+            QTest::mouseClick(p->ui().terms, Qt::LeftButton);
+            QApplication::processEvents();
+            type(u"Net 30"_s);
+        }
+        QVERIFY(p->documentBeingKeyed());
+        QWidget* keys = QApplication::focusWidget();
+        QVERIFY(keys);
+
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        if (road == u"Close"_s)
+            QTest::mouseClick(p->ui().close, Qt::LeftButton);
+        else if (road == u"access key"_s)
+            key(page == SalesInvoicePageIndex ? Qt::Key_S : Qt::Key_C, Qt::AltModifier);
+        else if (road == u"another tab"_s)
+            clickTab(otherActivities()->ui().tabReconcile, BankPageIndex);
+        else
+            m_form->registry().frameOf(windows::frmOTrans)->close();
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList { DocumentQuestion });
+        QVERIFY(otherActivities());
+        QCOMPARE(otherActivities()->ui().tabReconcile->activeTab(), page);
+
+        QWidget* now = QApplication::focusWidget();
+        if (left == u"terms"_s) {
+            QCOMPARE(now, p->ui().terms);
+            QCOMPARE(p->ui().terms->cursorPosition(), 6);
+            QVERIFY(!p->ui().terms->hasSelectedText());
+        } else if (left == u"ended"_s) {
+            // The grid, its cursor where it was, no edit open.
+            QVERIFY2(now == lines || lines->isAncestorOf(now), qPrintable(now ? now->objectName() : u"nothing"_s));
+            QCOMPARE(GridCell(lines->activeColumn(), lines->activeRow()), GridCell(3, 1));
+        } else {
+            auto* editor = qobject_cast<QLineEdit*>(lines->editorWidget());
+            QVERIFY2(editor && now == editor, qPrintable(now ? now->objectName() : u"nothing"_s));
+            QCOMPARE(GridCell(lines->activeColumn(), lines->activeRow()), GridCell(1, 1));
+            QCOMPARE(editor->text(), u"55"_s);
+            QCOMPARE(editor->cursorPosition(), left == u"F2 edit"_s ? 1 : 2);
+            QVERIFY(!editor->hasSelectedText());
+            if (left == u"F2 edit"_s) {
+                key(Qt::Key_Right); // the caret moves, the cell stays
+                QCOMPARE(GridCell(lines->activeColumn(), lines->activeRow()), GridCell(1, 1));
+            }
+        }
+        type(u"7"_s);
+        if (left == u"terms"_s) {
+            QCOMPARE(p->ui().terms->text(), typed);
+            return;
+        }
+        auto* editor = qobject_cast<QLineEdit*>(lines->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), typed);
+        QCOMPARE(p->ui().date->cellText(1, 1).contains(u'7'), false);
+    }
 };
 
 QTEST_MAIN(TestKeyedWorkQuestions)

@@ -482,6 +482,79 @@ private slots:
         QCOMPARE(g->cellText(4, newRow), caretInside ? u"5005.00"_s : u"5500.00"_s);
     }
 
+    // A cell being typed, then a road that ends its edit and comes back
+    // (another journal's tab, Close or its letter, answered No; Find
+    // cancelled by Escape or its Cancel): the keys are back in that cell's
+    // edit, its text, caret and mode as left.
+    //   debit in F2: "55" in Debit, F2, Left; the next Left moves the caret;
+    //   account: "111" in the account cell; the Debit cell is not entered.
+    void theCellComesBackAsLeftInItsMode_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("cell");
+        for (const char* road : { "tab", "Close", "Close letter", "Find, Escape", "Find, Cancel" }) {
+            for (const char* cell : { "debit in F2", "account" })
+                QTest::addRow("%s, %s", road, cell) << QString::fromLatin1(road) << QString::fromLatin1(cell);
+        }
+    }
+    void theCellComesBackAsLeftInItsMode()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, cell);
+        const bool account = cell == u"account"_s;
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int newRow = run().FindGridRows + 1;
+        const int column = account ? 3 : 4;
+        keyCell(w, column, newRow, account ? u"111"_s : u"55"_s);
+        if (!account) {
+            key(Qt::Key_F2);
+            key(Qt::Key_Left);
+            QCOMPARE(editor(g)->cursorPosition(), 1);
+        }
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        if (road == u"tab"_s) {
+            QTabBar* bar = w->ui().tabTrans->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        } else if (road == u"Close"_s) {
+            QPushButton* close = shownCloseButton(w);
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else if (road == u"Close letter"_s) {
+            key(Qt::Key_C, Qt::AltModifier);
+        } else {
+            key(Qt::Key_F, Qt::ControlModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w->ui().txtFind, 300);
+            if (road.endsWith(u"Cancel"_s))
+                QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
+            else
+                key(Qt::Key_Escape);
+        }
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(),
+            road.startsWith(u"Find"_s)
+                ? QStringList()
+                : QStringList { u"The entry being keyed has not been posted.  Close anyway?"_s });
+        QCOMPARE(w->ui().tabTrans->activeTab(), int(GeneralIndex));
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(column, newRow));
+        QVERIFY2(editor(g) && QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+        QCOMPARE(editor(g)->text(), account ? u"111"_s : u"55"_s);
+        QCOMPARE(editor(g)->cursorPosition(), account ? 3 : 1);
+        QVERIFY(!editor(g)->hasSelectedText());
+        if (account) {
+            type(u"0"_s);
+            QCOMPARE(editor(g)->text(), u"1110"_s);
+        } else {
+            key(Qt::Key_Left);
+            QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(column, newRow));
+            type(u"7"_s);
+            QCOMPARE(editor(g)->text(), u"755"_s);
+        }
+        key(Qt::Key_Tab);
+        QCOMPARE(g->cellText(column, newRow).left(4), account ? u"1110"_s : u"755."_s);
+    }
+
     // "55" typed in a cell, no Tab, then Find (which ends the edit) and "AB"
     // typed in its box, maybe its last character selected; the journal's
     // Close (a click, its letter) or another journal's tab answered No: the

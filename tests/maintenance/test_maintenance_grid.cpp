@@ -620,7 +620,7 @@ private slots:
         messages().answers.enqueue(MsgAnswer::Cancel);
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(shown(), QStringList { question });
-        QCOMPARE(messages().shown.last().buttons, MsgButtons::OkCancelMustAnswer);
+        QCOMPARE(messages().shown.last().buttons, MsgButtons::OkCancel);
         QCOMPARE(g->cellText(1, 1), u"acme"_s);
 
         // A blank name is refused as the Change button refuses it; the cursor stays.
@@ -690,7 +690,7 @@ private slots:
         messages().answers.enqueue(MsgAnswer::Ok);
         QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(1, row + 1).center());
         QCOMPARE(shown(), (QStringList { question, refusal }));
-        QCOMPARE(messages().shown.first().buttons, MsgButtons::OkCancelMustAnswer);
+        QCOMPARE(messages().shown.first().buttons, MsgButtons::OkCancel);
         QCOMPARE(g->activeRow(), row);
         QVERIFY(g->isEditing());
         QCOMPARE(g->cellText(1, row), typed);
@@ -828,13 +828,12 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("editing");
-        QTest::addColumn<bool>("focus");
-        QTest::newRow("account refused") << int(TabAccounts) << -1 << 4 << true << true;
-        QTest::newRow("vendor deleted") << int(TabVendors) << int(MsgAnswer::Ok) << 0 << true << true;
-        QTest::newRow("customer refused") << int(TabCustomers) << -1 << 1 << true << false;
-        QTest::newRow("asset cancelled") << int(TabFixedAssets) << int(MsgAnswer::Cancel) << 1 << false << true;
-        QTest::newRow("employee refused") << int(TabEmployees) << -1 << 1 << false << false;
-        QTest::newRow("item deleted") << int(TabInventory) << int(MsgAnswer::Ok) << 0 << false << true;
+        QTest::newRow("account refused") << int(TabAccounts) << -1 << 4 << true;
+        QTest::newRow("vendor deleted") << int(TabVendors) << int(MsgAnswer::Ok) << 0 << true;
+        QTest::newRow("customer refused") << int(TabCustomers) << -1 << 1 << true;
+        QTest::newRow("asset cancelled") << int(TabFixedAssets) << int(MsgAnswer::Cancel) << 1 << false;
+        QTest::newRow("employee refused") << int(TabEmployees) << -1 << 1 << false;
+        QTest::newRow("item deleted") << int(TabInventory) << int(MsgAnswer::Ok) << 0 << false;
     }
     void cursorAfterADeletionIsOnTheNewEntryRow()
     {
@@ -842,7 +841,6 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, count);
         QFETCH(bool, editing);
-        QFETCH(bool, focus);
         oneOfEach();
         company().Accounts[4].Balance = Money::fromUnits(1);
         company().Customers[1].Balance = Money::fromUnits(1);
@@ -864,9 +862,10 @@ private slots:
         QCOMPARE(g->activeRow(), count + 1);
         if (editing)
             QVERIFY(g->isEditing());
-        // The window's focus (the splash window may hold the application's).
+        // The window's focus (the splash window may hold the application's),
+        // whatever the answer.
         QWidget* focused = w->window()->focusWidget();
-        QCOMPARE(focused == g || g->isAncestorOf(focused), focus);
+        QVERIFY(focused == g || g->isAncestorOf(focused));
         QVERIFY(!w->page(tab)->ui().cmdDelete->isEnabled());
     }
 
@@ -1171,13 +1170,96 @@ private slots:
             }
         }
         QVERIFY(g->isEditing());
-        // The parties' grids take the focus only after a deletion; the chart
-        // page, entered, leaves it on its first button.
+        // The chart page, entered, leaves the focus on its first button.
         QWidget* focused = w->window()->focusWidget();
         if (command == 2 && tab == TabAccounts && answer >= 0)
             QCOMPARE(focused, page->ui().cmdOk);
-        else if (tab != TabVendors && tab != TabCustomers)
+        else
             QVERIFY(focused == g || g->isAncestorOf(focused));
+    }
+
+    // A stored row's name clicked and typed over, then Delete (a click, which
+    // takes the keys to the button, or its letter), its question or refusal
+    // and then the row's "... Save change?" answered: whatever the answers,
+    // the keys are in the grid, its cursor on the new-entry row in edit mode,
+    // so that what is typed next keys a new record there (the Delete button,
+    // off on that row, gives them to no other button). The save question
+    // takes Escape as Cancel.
+    void theKeysStayInTheGridAfterDelete_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed"); // over the row's first cell; none: nothing typed
+        QTest::addColumn<bool>("byLetter");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        const int ok = int(MsgAnswer::Ok);
+        const int cancel = int(MsgAnswer::Cancel);
+        const QString deleteDunes = u"Delete Dunes Resort?"_s;
+        const QString saveCustomer = u"Customer Name modified.  Save change?"_s;
+        QTest::newRow("customer, Cancel and Cancel")
+            << int(TabCustomers) << u"Dunes Resort"_s << u"Zed"_s << false << QList { cancel, cancel }
+            << QStringList { deleteDunes, saveCustomer };
+        QTest::newRow("customer, Cancel and OK") << int(TabCustomers) << u"Dunes Resort"_s << u"Zed"_s << false
+                                                 << QList { cancel, ok } << QStringList { deleteDunes, saveCustomer };
+        QTest::newRow("customer by letter, Cancel and Cancel")
+            << int(TabCustomers) << u"Dunes Resort"_s << u"Zed"_s << true << QList { cancel, cancel }
+            << QStringList { deleteDunes, saveCustomer };
+        QTest::newRow("customer, nothing typed, Cancel") << int(TabCustomers) << u"Dunes Resort"_s << QString() << false
+                                                         << QList { cancel } << QStringList { deleteDunes };
+        QTest::newRow("vendor refused, Cancel")
+            << int(TabVendors) << u"Northwind Supply"_s << u"Zed"_s << false << QList { ok, cancel }
+            << QStringList { u"Cannot delete a vendor account with a balance."_s,
+                   u"Vendor Name modified.  Save change?"_s };
+        QTest::newRow("employee refused") << int(TabEmployees) << u"7"_s << QString() << false << QList { ok }
+                                          << QStringList { u"Cannot delete an employee with yearly pay."_s };
+    }
+    void theKeysStayInTheGridAfterDelete()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(bool, byLetter);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
+        harborWithOneOfEach();
+        frmAcctMaint* w = open(tab);
+        QVERIFY(w);
+        SpreadGrid* g = grid(w, tab);
+        const int row = rowShowing(g, key);
+        QVERIFY(row > 0);
+        QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(1, row).center());
+        QApplication::processEvents();
+        QCOMPARE(g->activeRow(), row);
+        if (!typed.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+        for (int answer : answers)
+            messages().answers.enqueue(MsgAnswer(answer));
+        if (byLetter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        else
+            QTest::mouseClick(w->page(tab)->ui().cmdDelete, Qt::LeftButton);
+        QApplication::processEvents();
+
+        QCOMPARE(shown(), asked);
+        for (const fakes::ShownMessage& m : messages().shown) {
+            if (m.text.endsWith(u"Save change?"_s))
+                QCOMPARE(m.buttons, MsgButtons::OkCancel);
+        }
+        const bool saved = answers.size() == 2 && answers.last() == int(MsgAnswer::Ok);
+        QVERIFY(rowShowing(g, saved ? typed : key) > 0);
+        const int newEntryRow = maintenanceRecordCount(company(), tab) + 1;
+        QCOMPARE(g->activeColumn(), 1);
+        QCOMPARE(g->activeRow(), newEntryRow);
+        QWidget* focused = w->window()->focusWidget();
+        QVERIFY2(focused == g || g->isAncestorOf(focused), qPrintable(focused ? focused->objectName() : u"none"_s));
+        QVERIFY(!w->page(tab)->ui().cmdDelete->isEnabled());
+        QTest::keyClicks(focused, u"9"_s);
+        QVERIFY(g->isEditing());
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), u"9"_s);
+        QVERIFY(m_form->registry().isLoaded(u"frmAcctMaint"_s));
     }
 
     // A change waits on its own page: entering another page's grid, whose

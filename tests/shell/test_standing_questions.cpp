@@ -1,8 +1,8 @@
 // Escape on a question: the real message box, offscreen. A question whose No
-// (or Cancel) throws typed or chosen work away stands through Escape and the
-// close button until one of its buttons is clicked, and the answer clicked is
-// carried out; a question whose No keeps the work still takes Escape as No,
-// and one whose Cancel keeps everything as Cancel.
+// throws typed or chosen work away stands through Escape and the close button
+// until one of its buttons is clicked, and the answer clicked is carried out;
+// a question whose No keeps the work still takes Escape as No, and one with
+// a Cancel (Account Maintenance's Delete and "... Save change?") as Cancel.
 #include "documents/frmOTrans.h"
 #include "maintenance/MaintenancePage.h"
 #include "maintenance/MaintenanceRows.h"
@@ -300,9 +300,10 @@ class TestStandingQuestions : public JournalWindowFixture
     }
 
     // A stored vendor's or customer's name or an account's title typed over,
-    // then Down: OK stores it, Cancel puts the stored text back.
-    void savedInPlace(MsgAnswer answer, int tab, int column, const QString& typed, const QString& question,
-        const std::function<QString()>& stored)
+    // then Down: Escape on its "... Save change?" answers Cancel, which puts
+    // the stored text back (the student backing out keeps what is on file).
+    void savedInPlaceEscaped(
+        int tab, int column, const QString& typed, const QString& question, const std::function<QString()>& stored)
     {
         books();
         frmAcctMaint* w = openMaintenance(tab);
@@ -311,25 +312,9 @@ class TestStandingQuestions : public JournalWindowFixture
         const QString before = g->cellText(column, 1).trimmed();
         QCOMPARE(stored(), before);
         typeInCell(g, column, 1, typed);
-        standsUntilAnswered(question, answer, [g] { QTest::keyClick(g, Qt::Key_Down); });
-        const QString kept = answer == MsgAnswer::Ok ? typed : before;
-        QCOMPARE(stored(), kept);
-        QCOMPARE(g->cellText(column, 1).trimmed(), kept);
-    }
-    void vendorNameChanged(MsgAnswer answer)
-    {
-        savedInPlace(answer, TabVendors, 1, u"Ace Supplies"_s, u"Vendor Name modified.  Save change?"_s,
-            [this] { return company().Vendors[1].Name.trimmed(); });
-    }
-    void customerNameChanged(MsgAnswer answer)
-    {
-        savedInPlace(answer, TabCustomers, 1, u"Carla Diaz-Ruiz"_s, u"Customer Name modified.  Save change?"_s,
-            [this] { return company().Customers[1].Name.trimmed(); });
-    }
-    void accountTitleChanged(MsgAnswer answer)
-    {
-        savedInPlace(answer, TabAccounts, 2, u"Petty Cash"_s, u"Account modified.  Save change?"_s,
-            [this] { return company().Accounts[1].Title.trimmed(); });
+        escapeAnswers(question, MsgAnswer::Cancel, [g] { QTest::keyClick(g, Qt::Key_Down); });
+        QCOMPARE(stored(), before);
+        QCOMPARE(g->cellText(column, 1).trimmed(), before);
     }
 
     // ------------------------------------------------------------ Other Activities
@@ -494,7 +479,6 @@ class TestStandingQuestions : public JournalWindowFixture
     struct Question {
         const char* name;
         void (TestStandingQuestions::*run)(MsgAnswer);
-        bool okCancel = false; // OK and Cancel in place of Yes and No
     };
     static const QList<Question>& questions()
     {
@@ -503,9 +487,6 @@ class TestStandingQuestions : public JournalWindowFixture
             { "journal, a changed entry closed", &TestStandingQuestions::changedJournalEntryClosed },
             { "maintenance, a changed asset row left", &TestStandingQuestions::changedAssetRowLeft },
             { "maintenance, a new account closed", &TestStandingQuestions::newAccountClosed },
-            { "maintenance, a vendor's name", &TestStandingQuestions::vendorNameChanged, true },
-            { "maintenance, a customer's name", &TestStandingQuestions::customerNameChanged, true },
-            { "maintenance, an account's title", &TestStandingQuestions::accountTitleChanged, true },
             { "payroll, a changed row left", &TestStandingQuestions::changedPayrollRowLeft },
             { "payroll, a changed row closed", &TestStandingQuestions::changedPayrollRowClosed },
             { "budgets closed", &TestStandingQuestions::budgetClosed },
@@ -570,19 +551,15 @@ private slots:
         QCOMPARE(m_services->beep.count - beeps, stands ? 2 : 0);
     }
 
-    // Each question whose No or Cancel throws work away, at the real box:
-    // Escape and the close button leave it standing; Yes and No, or OK and
-    // Cancel, clicked, do their work.
+    // Each question whose No throws work away, at the real box: Escape and
+    // the close button leave it standing; Yes and No, clicked, do their work.
     void questionsThatDropWorkStandUntilAnswered_data()
     {
         QTest::addColumn<int>("question");
         QTest::addColumn<MsgAnswer>("answer");
         for (int i = 0; i < questions().size(); ++i) {
-            const bool okCancel = questions()[i].okCancel;
-            QTest::addRow("%s, %s", questions()[i].name, okCancel ? "OK" : "Yes")
-                << i << (okCancel ? MsgAnswer::Ok : MsgAnswer::Yes);
-            QTest::addRow("%s, %s", questions()[i].name, okCancel ? "Cancel" : "No")
-                << i << (okCancel ? MsgAnswer::Cancel : MsgAnswer::No);
+            QTest::addRow("%s, Yes", questions()[i].name) << i << MsgAnswer::Yes;
+            QTest::addRow("%s, No", questions()[i].name) << i << MsgAnswer::No;
         }
     }
     void questionsThatDropWorkStandUntilAnswered()
@@ -605,6 +582,36 @@ private slots:
         escapeAnswers(u"Delete journal entry?"_s, MsgAnswer::No,
             [w] { QTest::mouseClick(w->ui().pages[GeneralIndex].cmdDelete, Qt::LeftButton); });
         QCOMPARE(company().JournalLineCount(), lines);
+    }
+
+    // Account Maintenance's "... Save change?" takes Escape as Cancel.
+    void escapeAnswersCancelToSaveChange_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a vendor's name") << int(TabVendors) << 1 << u"Ace Supplies"_s
+                                         << u"Vendor Name modified.  Save change?"_s;
+        QTest::newRow("a customer's name")
+            << int(TabCustomers) << 1 << u"Carla Diaz-Ruiz"_s << u"Customer Name modified.  Save change?"_s;
+        QTest::newRow("an account's title")
+            << int(TabAccounts) << 2 << u"Petty Cash"_s << u"Account modified.  Save change?"_s;
+    }
+    void escapeAnswersCancelToSaveChange()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, question);
+        useRealBoxes();
+        savedInPlaceEscaped(tab, column, typed, question, [this, tab]() -> QString {
+            if (tab == TabVendors)
+                return company().Vendors[1].Name.trimmed();
+            if (tab == TabCustomers)
+                return company().Customers[1].Name.trimmed();
+            return company().Accounts[1].Title.trimmed();
+        });
     }
 
     // A question whose Cancel keeps everything still takes Escape as Cancel:
