@@ -7,6 +7,7 @@
 #include "platform/CommandStart.h"
 #include "platform/FocusLoan.h"
 #include "platform/GridFocus.h"
+#include "platform/ListBoxes.h"
 #include "platform/NamedControl.h"
 #include "platform/SpreadGrid.h"
 #include "shell/Shell.h"
@@ -150,6 +151,7 @@ void DocumentPage::build()
     d.calendar = docPictureButton(d.frame, calendars[k], QStringLiteral("..."), QStringLiteral("Calendar"));
     d.party = named<QComboBox>(d.frame, parties[k]);
     d.party->setMinimumContentsLength(31);
+    opensWithNoLineCurrent(d.party);
     d.terms = named<QLineEdit>(d.frame, terms[k]);
     docWidthForChars(d.terms, 15);
     if (purchaseInvoice)

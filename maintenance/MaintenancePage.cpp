@@ -100,11 +100,20 @@ MaintenancePage::MaintenancePage(const MaintenanceKind& kind, Shell& shell, QWid
     grid->setRowHeadersVisible(false);
     // Enter ends the edit and goes to the page's first button.
     grid->setEnterAction(SpreadGrid::EnterAction::None);
-    // Tab goes past the key of a stored record, which takes no typing.
+    // Tab goes past the key of a stored record, which takes no typing, and
+    // past a spare row the cursor never enters: out of the new-entry row's
+    // last cell it leaves the grid's cells (tabbedOutOfNewEntryRow).
     grid->setMovesPastLocked(true);
-    if (m_kind.keyFixed)
-        grid->setPassedCells(
-            [this](int column, int row) { return column == 1 && row <= m_kind.count(m_shell.company()); });
+    if (m_kind.keyFixed || m_kind.spareRowClosed)
+        grid->setPassedCells([this](int column, int row) {
+            const int count = m_kind.count(m_shell.company());
+            return (m_kind.keyFixed && column == 1 && row <= count) || (m_kind.spareRowClosed && row > count + 1);
+        });
+    if (m_kind.spareRowClosed)
+        connect(grid, &SpreadGrid::advance, this, [this, grid](bool next) {
+            if (next && grid->activeRow() == m_kind.count(m_shell.company()) + 1)
+                emit tabbedOutOfNewEntryRow();
+        });
     grid->setDateSeparator(m_shell.run().DateSeparator);
     connect(grid, &SpreadGrid::change, this, &MaintenancePage::cellChanged);
     connect(grid, &SpreadGrid::editMode, this,

@@ -177,6 +177,9 @@ signals:
     void changeWithdrawn(int column, int row);
     // The page is about to ask about the cell it stores in place on row.
     void askingAbout(int row);
+    // Tab out of the last cell shown of the new-entry row of a grid whose
+    // spare row is never entered, the edit still open there.
+    void tabbedOutOfNewEntryRow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -82,6 +82,7 @@ void frmAcctMaint::buildPages()
             });
         connect(added, &MaintenancePage::keyPressed, this, [this, tab](int& key) { gridKeyPress(tab, key); });
         connect(added, &MaintenancePage::askingAbout, this, [this, tab](int row) { showToAsk(tab, row); });
+        connect(added, &MaintenancePage::tabbedOutOfNewEntryRow, this, [this, tab] { tabOutOfNewEntryRow(tab); });
         connect(added, &MaintenancePage::changeWithdrawn, this, [this] {
             m_state.ChangedRow = m_markBeforeRefusal.row;
             m_state.ChangedTab = m_markBeforeRefusal.tab;
@@ -435,6 +436,23 @@ void frmAcctMaint::askToRecordRow(int tab, int row, int newRow)
         m_state.ChangedRow = -1;
     }
     page(tab)->takeFocus();
+}
+
+void frmAcctMaint::tabOutOfNewEntryRow(int tab)
+{
+    MaintenancePage* p = page(tab);
+    const int column = p->activeColumn();
+    const int row = p->activeRow();
+    // What is typed counts, as leaving the cell would take it.
+    if (!p->commitEdit())
+        return;
+    if (tabAddsNewEntry(p->readRow(row))) {
+        cmdOk_Click();
+        return;
+    }
+    // A cell it needs still empty: the cursor stays in the cell, its text
+    // selected, as a move refused there leaves it.
+    p->moveTo(column, row, true, true);
 }
 
 // ------------------------------------------------------------ closing with a change

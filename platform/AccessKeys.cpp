@@ -79,6 +79,16 @@ bool takesTab(const QWidget* w, const QWidget* scope)
     return w && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(scope);
 }
 
+// A ticked option that can take the keys. Qt keeps a group's Tab stop on the
+// option that last had the keys and takes it from the others, so a ticked
+// option (ticked since by the program) may stand without one.
+bool tickedOptionTakesKeys(const QWidget* w, const QWidget* scope)
+{
+    const auto* option = qobject_cast<const QAbstractButton*>(w);
+    return option && option->isChecked() && option->focusPolicy() != Qt::NoFocus && option->isEnabled()
+        && option->isVisibleTo(scope);
+}
+
 // The first control after the widget in the window's focus chain that takes
 // the focus by Tab (for a label, the box it names).
 QWidget* nextTakingTab(QWidget* from, QWidget* scope, const std::function<bool(QWidget*)>& inside)
@@ -372,19 +382,11 @@ private:
                     }
                 }
             } else if (!option->isChecked()) {
-                for (QWidget* w : group) {
-                    auto* other = static_cast<QAbstractButton*>(w);
-                    // Qt gives the group's Tab stop to the option that last
-                    // had the keys, so the ticked one (ticked since by the
-                    // program) may have lost it: the group is its stop.
-                    if (other->isChecked() && other->focusPolicy() != Qt::NoFocus && other->isEnabled()
-                        && other->isVisibleTo(widget->window())) {
-                        // The ticked option is entered from where the Tab came.
-                        m_lastFocus = previous;
-                        other->setFocus(reason);
-                        eaten = true;
-                        break;
-                    }
+                // The ticked option is the group's stop, entered from where the Tab came.
+                if (QAbstractButton* ticked = tickedOption(widget)) {
+                    m_lastFocus = previous;
+                    ticked->setFocus(reason);
+                    eaten = true;
                 }
             }
         }
@@ -465,7 +467,7 @@ QWidget* accessKeyFocusTarget(QWidget* control)
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         target = nullptr;
         for (QRadioButton* option : group->findChildren<QRadioButton*>()) {
-            if (option->isChecked() && takesTab(option, scope)) {
+            if (tickedOptionTakesKeys(option, scope)) {
                 target = option;
                 break;
             }
@@ -475,12 +477,23 @@ QWidget* accessKeyFocusTarget(QWidget* control)
     }
     if (!target)
         return nullptr;
-    const QList<QWidget*> options = exclusiveOptionGroup(target);
-    for (QWidget* w : options) {
-        if (static_cast<QAbstractButton*>(w)->isChecked() && takesTab(w, scope))
+    for (QWidget* w : exclusiveOptionGroup(target)) {
+        if (tickedOptionTakesKeys(w, scope))
             return w;
     }
     return target;
+}
+
+QAbstractButton* tickedOption(QWidget* option)
+{
+    if (!option)
+        return nullptr;
+    const QWidget* window = option->window();
+    for (QWidget* w : exclusiveOptionGroup(option)) {
+        if (tickedOptionTakesKeys(w, window))
+            return static_cast<QAbstractButton*>(w);
+    }
+    return nullptr;
 }
 
 QList<AccessKeyClaim> accessKeyClaims(QWidget* scope)

@@ -31,6 +31,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
@@ -84,5 +85,12 @@ QWidget* accessKeyFocusTarget(QWidget* control);
 // The options an option belongs with (itself among them) when they are
 // exclusive; empty otherwise.
 QList<QWidget*> exclusiveOptionGroup(QWidget* option);
+
+// The ticked option of the exclusive group an option belongs with, where it
+// can take the keys (shown and enabled), whether or not Qt has left it the
+// group's Tab stop; nullptr when none is. Tab into the group, the group's
+// access key and a refill that unticks the option holding the keys all give
+// the keys to it.
+QAbstractButton* tickedOption(QWidget* option);
 
 } // namespace corvana

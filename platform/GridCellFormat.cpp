@@ -166,6 +166,11 @@ std::optional<QString> normalizeNumber(QStringView text, const NumberRule& rule)
     return value->toString(qBound(0, rule.decimals, 4));
 }
 
+QString pastedNumber(const QString& clipboardText)
+{
+    return clipboardText.trimmed();
+}
+
 QString formatProgramNumber(const QString& text, int decimals)
 {
     const QString t = text.trimmed();

@@ -107,6 +107,11 @@ QString invalidDateMessage();
 QString maskRefusedMessage(const QString& mask);
 // What a number cell says when it refuses what was typed or pasted there.
 QString numberRefusedMessage(const NumberRule& rule);
+// What a paste (the Edit menu's Paste or Ctrl+V, which take one road)
+// offers a number cell or box: the clipboard's text without the white space
+// around it, which a figure copied from a page or a spreadsheet brings along.
+// The cell or box then takes it as typed, or says why in its own words.
+QString pastedNumber(const QString& clipboardText);
 // Whether a character refused in a number cell or box is said with the
 // number's words (a digit, a sign or a point, which a number could hold);
 // any other character only beeps.

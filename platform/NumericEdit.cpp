@@ -76,10 +76,15 @@ QSize NumericEdit::minimumSizeHint() const
     return hint;
 }
 
+NumberRule NumericEdit::rule() const
+{
+    return NumberRule { decimals(), m_minimum, m_maximum };
+}
+
 void NumericEdit::applyRule()
 {
     auto* v = static_cast<NumberValidator*>(const_cast<QValidator*>(validator()));
-    v->rule = NumberRule { decimals(), m_minimum, m_maximum };
+    v->rule = rule();
 }
 
 void NumericEdit::setKind(Kind kind)
@@ -128,8 +133,42 @@ void NumericEdit::setTextColor(const QColor& color)
     setPalette(pal);
 }
 
+bool NumericEdit::pasteText(const QString& text)
+{
+    if (isReadOnly())
+        return false;
+    const QString pasted = pastedNumber(text);
+    if (checkNumberTyping(pasted, rule()) == QValidator::Invalid) {
+        sayRefused();
+        return false;
+    }
+    // As typed over the whole text: the change is the user's, and undoable.
+    selectAll();
+    insert(pasted);
+    return true;
+}
+
+void NumericEdit::sayRefused()
+{
+    const CaretPlace place = caretPlaceOf(this);
+    const QPointer<NumericEdit> self(this);
+    const QString words = m_refusalWords ? m_refusalWords() : numberRefusedMessage(rule());
+    showMessage(refusalCaption(), words, MsgIcon::Warning, MsgButtons::Ok);
+    if (!self)
+        return;
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    placeCaret(this, place);
+}
+
 void NumericEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Ctrl+V is the Edit menu's Paste: the two take a text the same way.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteText(clipboard().text());
+        return;
+    }
     const QString typed = event->text();
     if (!typed.isEmpty() && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier) && !isReadOnly()) {
         QString candidate = text();
@@ -139,25 +178,15 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
             candidate.remove(pos, selectedText().size());
         }
         candidate.insert(pos, typed);
-        const NumberRule rule { decimals(), m_minimum, m_maximum };
-        if (checkNumberTyping(candidate, rule) == QValidator::Invalid) {
+        if (checkNumberTyping(candidate, rule()) == QValidator::Invalid) {
             event->accept();
             // A digit, sign or point the box cannot take would change the
             // number typed (a minus dropped, digits lost past the bound):
             // it says why, the text typed so far kept as it stands.
-            if (!refusedNumberKeySaysWhy(typed[0])) {
+            if (!refusedNumberKeySaysWhy(typed[0]))
                 beeper().beep();
-                return;
-            }
-            const CaretPlace place = caretPlaceOf(this);
-            const QPointer<NumericEdit> self(this);
-            const QString words = m_refusalWords ? m_refusalWords() : numberRefusedMessage(rule);
-            showMessage(refusalCaption(), words, MsgIcon::Warning, MsgButtons::Ok);
-            if (!self)
-                return;
-            if (!hasFocus())
-                setFocus(Qt::OtherFocusReason);
-            placeCaret(this, place);
+            else
+                sayRefused();
             return;
         }
     }

@@ -25,6 +25,8 @@
 namespace corvana
 {
 
+struct NumberRule;
+
 class NumericEdit : public QLineEdit
 {
     Q_OBJECT
@@ -64,6 +66,11 @@ public:
     // written number is shown in the box's places.
     QString valueText() const { return text(); }
     void setValueText(const QString& text);
+    // The Edit menu's Paste and Ctrl+V: the clipboard's text, the white
+    // space around it trimmed, in place of the box's whole text as the
+    // user's edit when a number of the box takes it; otherwise the box says
+    // why in its words and keeps its text. False when refused.
+    bool pasteText(const QString& text);
     void setTextColor(const QColor& color);
 
     QSize sizeHint() const override;
@@ -81,6 +88,9 @@ protected:
 
 private:
     void applyRule();
+    NumberRule rule() const;
+    // Says why the box refuses a key or a paste, its text and caret kept.
+    void sayRefused();
     void finishEditing();
     // The width that shows the whole text, or 0 when the box's own width does.
     int wholeTextWidth() const;

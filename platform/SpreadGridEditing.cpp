@@ -698,22 +698,4 @@ bool SpreadGrid::userMove(int column, int row)
         startSession(false);
     return true;
 }
-
-bool SpreadGrid::pasteIntoActiveCell(const QString& text)
-{
-    if (!editableCell(m_activeCol, m_activeRow))
-        return false;
-    if (!editActiveCell())
-        return false;
-    if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data()); combo && !combo->isEditable()) {
-        const int i = combo->findText(text, Qt::MatchExactly);
-        if (i < 0 && !text.isEmpty())
-            return false;
-        combo->setCurrentIndex(i);
-    } else {
-        setEditorText(text);
-    }
-    m_session.userChanged = true;
-    return true;
-}
 } // namespace corvana

@@ -217,8 +217,14 @@ SpreadGrid::KeyResult SpreadGrid::handleKeyPress(QKeyEvent* event, QWidget* from
         }
         return KeyResult::Consumed;
     }
-    // Editing keys (Delete, Ctrl+A, Ctrl+C, ...) belong to the editor; other
-    // keys (F1, shortcuts) to the window.
+    // Ctrl+V in a cell is the Edit menu's Paste: the two take a text the
+    // same way. Other editing keys (Delete, Ctrl+A, Ctrl+C, ...) belong to
+    // the editor; other keys (F1, shortcuts) to the window.
+    if (m_session.open && fromEditor && event->matches(QKeySequence::Paste)) {
+        if (forEditor() == KeyResult::ToEditor)
+            pasteIntoActiveCell(clipboard().text());
+        return KeyResult::Consumed;
+    }
     if (m_session.open && fromEditor)
         return forEditor();
     return KeyResult::PassOn;

@@ -221,13 +221,8 @@ void SetupCompanyPage::keysToShownOption(bool entering)
     auto* left = qobject_cast<QRadioButton*>(keys);
     if (!left || left->isChecked() || !isAncestorOf(left))
         return;
-    for (QWidget* each : exclusiveOptionGroup(left)) {
-        auto* option = qobject_cast<QRadioButton*>(each);
-        if (option && option->isChecked() && option->isVisible()) {
-            option->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (QAbstractButton* ticked = tickedOption(left))
+        ticked->setFocus(Qt::OtherFocusReason);
 }
 
 void SetupCompanyPage::entering()

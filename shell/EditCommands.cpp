@@ -3,6 +3,7 @@
 
 #include "core/GridAccess.h"
 #include "core/Services.h"
+#include "platform/NumericEdit.h"
 #include "platform/SpreadGrid.h"
 
 #include <QAbstractSpinBox>
@@ -77,7 +78,10 @@ void removeSelection(QWidget* box)
 
 void replaceAll(QWidget* box, const QString& text)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(box))
+    // A number box takes a paste as Ctrl+V there takes it.
+    if (auto* number = qobject_cast<NumericEdit*>(box))
+        number->pasteText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(box))
         line->setText(text);
     else if (auto* edit = qobject_cast<QTextEdit*>(box))
         edit->setPlainText(text);

@@ -178,6 +178,11 @@ QString storedChartCell(const CompanyData& company, int column, int row)
     }
 }
 
+bool tabAddsNewEntry(const MaintenanceRow& row)
+{
+    return !isBlankCell(row.cell(1)) && !isBlankCell(row.cell(2));
+}
+
 bool chartCellChanged(const CompanyData& company, int column, int row, const QString& cellText)
 {
     if ((column != 2 && column != 3) || !isStoredAccount(company, row))

@@ -197,6 +197,39 @@ private slots:
 
     void cleanup() { closeMainForm(); }
 
+    // An empty Vendor or Customer box dropped down by Alt+Down shows no line
+    // current, so that Down takes the first line on every page; a box that
+    // shows a party opens on it, and Down takes the next.
+    void anEmptyPartyListOpensOnNoLine_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Purch. Order") << int(PurchaseOrderPageIndex);
+        QTest::newRow("Purch. Invoice") << int(PurchaseInvoicePageIndex);
+        QTest::newRow("Sales Invoice") << int(SalesInvoicePageIndex);
+    }
+    void anEmptyPartyListOpensOnNoLine()
+    {
+        QFETCH(int, page);
+        for (const QString& name : { u"Bay Traders"_s, u"Cove Outfitters"_s })
+            company().Customers.append()->Name = name;
+        frmOTrans* w = open(page);
+        QVERIFY(w);
+        QComboBox* party = w->documentPage(page)->ui().party;
+        QCOMPARE(party->currentIndex(), -1);
+        const QString first = party->itemText(0);
+        const QString second = party->itemText(1);
+        focus(party);
+        for (const QString& expected : { first, second }) {
+            key(Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(party->view()->isVisible());
+            QCOMPARE(party->view()->currentIndex().row(), party->currentIndex());
+            key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            QTRY_VERIFY(!party->view()->isVisible());
+            QCOMPARE(party->currentText(), expected);
+        }
+    }
+
     // The item total is the page's own (locked, grey): Tab from the price
     // and Enter go on to the account, Shift+Tab back to the price, and the
     // account typed next is the line's.

@@ -755,6 +755,109 @@ private slots:
     }
     void cleanup() { closeMainForm(); }
 
+    // Ctrl+V and the Edit menu's Paste take a text the same way: a number
+    // without the blanks around it in place of what was being typed; what a
+    // number box cannot take it refuses in its words as it is pasted,
+    // keeping its text, and a grid's number cell as its edit ends, keeping
+    // the text selected for correction (Escape puts back what it held).
+    void ctrlVAndEditPasteTakeATextAlike_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pasted"); // what the box or the cell's editor shows then
+        QTest::addColumn<QString>("left"); // what it holds after Tab
+        QTest::addColumn<QString>("said"); // the words, at the paste or at Tab
+        const QString bank = u"Numbers must fall between -9999999999.99 and 9999999999.99."_s;
+        const QString rate = u"Interest Rate must be from 0 to 99."_s;
+        for (const char* how : { "Ctrl+V", "Edit > Paste" }) {
+            const QString by = QString::fromLatin1(how);
+            QTest::addRow("bank box, ' 40 ', %s", how)
+                << u"bank"_s << by << u" 40 "_s << u"40"_s << u"40.00"_s << QString();
+            QTest::addRow("planner box, ' 40 ', %s", how)
+                << u"planner"_s << by << u" 40 "_s << u"40"_s << u"40.00"_s << QString();
+            QTest::addRow("grid cell, ' 40 ', %s", how)
+                << u"grid"_s << by << u" 40 "_s << u"40"_s << u"40.00"_s << QString();
+            for (const char* refused : { "1e5", "abc" }) {
+                const QString text = QString::fromLatin1(refused);
+                QTest::addRow("bank box, '%s', %s", refused, how)
+                    << u"bank"_s << by << text << u"12"_s << u"12.00"_s << bank;
+                QTest::addRow("planner box, '%s', %s", refused, how)
+                    << u"planner"_s << by << text << u"12"_s << u"12.00"_s << rate;
+                QTest::addRow("grid cell, '%s', %s", refused, how)
+                    << u"grid"_s << by << text << text << text
+                    << (AmountRefused + u"-999999999.00 and 999999999.00."_s);
+            }
+        }
+    }
+    void ctrlVAndEditPasteTakeATextAlike()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, pasted);
+        QFETCH(QString, left);
+        QFETCH(QString, said);
+        QPointer<QLineEdit> box;
+        Scene s;
+        if (target == u"bank"_s) {
+            frmOTrans* w = otherActivities(BankPageIndex);
+            QVERIFY(w);
+            box = w->page<BankReconciliationPage>(BankPageIndex)->ui().txtAmount[BrBankBalance];
+            retype(box, u"12"_s);
+        } else if (target == u"planner"_s) {
+            m_form->openByCommand(windows::frmTools);
+            QApplication::processEvents();
+            auto* w = qobject_cast<frmTools*>(m_form->registry().find(windows::frmTools));
+            QVERIFY(w && w->ui().TabTools->setActiveTab(4));
+            box = qobject_cast<QLineEdit*>(w->page(4)->box(controls::frmTools::txtRate));
+            retype(box, u"12"_s);
+        } else {
+            s = journalScene(false);
+            QVERIFY(s.grid);
+            typeInto(s.grid, s.column, s.row, u"12"_s);
+            box = qobject_cast<QLineEdit*>(s.grid->editorWidget());
+        }
+        QVERIFY(box);
+        QCOMPARE(QApplication::focusWidget(), box.data());
+        m_services->messages.shown.clear();
+        m_services->beep.count = 0;
+        m_services->clipboard.value = text;
+        if (how == u"Ctrl+V"_s)
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else
+            m_form->action(controls::MainForm::itmPaste)->trigger();
+        QApplication::processEvents();
+        QCOMPARE(box->text(), pasted);
+        QCOMPARE(QApplication::focusWidget(), box.data());
+        const QStringList words = said.isEmpty() ? QStringList() : QStringList { said };
+        if (!s.grid)
+            QCOMPARE(m_services->messages.texts(), words);
+        else
+            QCOMPARE(m_services->messages.texts(), QStringList());
+
+        key(Qt::Key_Tab);
+        QTest::qWait(20);
+        QCOMPARE(m_services->messages.texts(), words);
+        QCOMPARE(m_services->beep.count, 0);
+        if (!s.grid) {
+            QCOMPARE(box->text(), left);
+            return;
+        }
+        if (said.isEmpty()) {
+            QCOMPARE(s.grid->cellText(s.column, s.row), left);
+            return;
+        }
+        // The refused text stays in its cell, selected; Escape puts back what it held.
+        QCOMPARE(s.grid->activeColumn(), s.column);
+        const auto* editor = qobject_cast<QLineEdit*>(s.grid->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), left);
+        QCOMPARE(editor->selectedText(), left);
+        key(Qt::Key_Escape);
+        QCOMPARE(s.grid->cellText(s.column, s.row), u"50.00"_s);
+    }
+
     void aRefusedTextRecordsNothing_data()
     {
         QTest::addColumn<QString>("window");

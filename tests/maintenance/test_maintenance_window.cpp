@@ -296,6 +296,68 @@ private slots:
         QCOMPARE(g->activeColumn(), 1);
     }
 
+    // The chart typed by Tab: Tab out of the new-entry row's last cell shown
+    // (the title, or the department where departments are in use) adds the
+    // account as Enter does and goes on to the next new-entry row; with the
+    // number or the title still empty the row stays, its cell selected, and
+    // nothing is said.
+    void tabOutOfTheChartsNewEntryRowAddsTheAccount_data()
+    {
+        QTest::addColumn<int>("departments");
+        QTest::addColumn<QStringList>("keys"); // "\t" stands for Tab, "\n" for Enter
+        QTest::addColumn<QStringList>("chart"); // number, title, department
+        QTest::addColumn<QString>("left"); // the cell and text the cursor stays on
+        QTest::newRow("two accounts by Tab, Enter")
+            << 1
+            << QStringList { u"1110"_s, u"\t"_s, u"Cash"_s, u"\t"_s, u"1120"_s, u"\t"_s, u"Accounts Receivable"_s,
+                   u"\n"_s }
+            << QStringList { u"1110 Cash "_s, u"1120 Accounts Receivable "_s } << u"1,3,"_s;
+        QTest::newRow("two accounts by Tab, departments in use")
+            << 2
+            << QStringList { u"1110"_s, u"\t"_s, u"Cash"_s, u"\t"_s, u"1"_s, u"\t"_s, u"1120"_s, u"\t"_s,
+                   u"Accounts Receivable"_s, u"\t"_s, u"\t"_s }
+            << QStringList { u"1110 Cash 1"_s, u"1120 Accounts Receivable "_s } << u"1,3,"_s;
+        QTest::newRow("the title empty") << 1 << QStringList { u"1130"_s, u"\t"_s, u"\t"_s } << QStringList()
+                                         << u"2,1,"_s;
+        QTest::newRow("the number empty")
+            << 1 << QStringList { u"\t"_s, u"Petty Cash"_s, u"\t"_s } << QStringList() << u"2,1,Petty Cash"_s;
+    }
+    void tabOutOfTheChartsNewEntryRowAddsTheAccount()
+    {
+        QFETCH(int, departments);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, chart);
+        QFETCH(QString, left);
+        company().Setup.DepartmentCount = departments;
+        frmAcctMaint* w = open();
+        QVERIFY(w);
+        showPage(w, TabAccounts);
+        SpreadGrid* g = grid(w, TabAccounts);
+        QCOMPARE(g->isColumnHidden(3), departments < 2);
+        QTRY_VERIFY(g->isEditing());
+        QCOMPARE(g->activeRow(), 1);
+        for (const QString& k : keys) {
+            if (k == u"\t"_s)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else if (k == u"\n"_s)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), k);
+        }
+        QStringList accounts;
+        for (const Account& a : company().Accounts)
+            accounts << a.Number.trimmed() + u' ' + a.Title.trimmed() + u' ' + a.Department.trimmed();
+        QCOMPARE(accounts, chart);
+        QCOMPARE(messages().texts(), QStringList());
+        // The cursor on the new-entry row, the keys in its cell being edited.
+        QVERIFY(g->isEditing());
+        const auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(u"%1,%2,%3"_s.arg(g->activeColumn()).arg(g->activeRow()).arg(editor->text()), left);
+        QCOMPARE(editor->selectedText(), editor->text());
+    }
+
     // Tab and Shift+Tab pass over the number of a stored account, which
     // takes no typing; the new-entry row's number takes it; an arrow still
     // reaches a stored one.

@@ -844,6 +844,44 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), info.invCostAverage);
     }
 
+    // The same No, then the group's access key: it enters the group on the
+    // option the page shows, as Tab does, not on the one the student had
+    // chosen, so that Down chooses again and the page asks about it.
+    void theAccessKeyEntersTheGroupOnTheOptionShown_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("letter");
+        QTest::newRow("Income Statement, Alt+I") << u"statement"_s << int(Qt::Key_I);
+        QTest::newRow("Business Organization, Alt+B") << u"organisation"_s << int(Qt::Key_B);
+    }
+    void theAccessKeyEntersTheGroupOnTheOptionShown()
+    {
+        QFETCH(QString, group);
+        QFETCH(int, letter);
+        merchandisingProprietorship(1);
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        const SetupCompanyPage::Controls& info = w->companyPage().ui();
+        const bool statement = group == u"statement"_s;
+        QRadioButton* shown = statement ? info.optMonthYear : info.optSoleProprietor;
+        QRadioButton* chosen = statement ? info.optFiscalPeriod : info.optCorporation;
+        QRadioButton* next = statement ? info.optFiscalPeriod : info.optPartnership;
+        QVERIFY(shown->isChecked());
+        clickOption(chosen);
+        QVERIFY(chosen->isChecked());
+
+        answer({ MsgAnswer::No });
+        clickTab(w, PageClassify);
+        QCOMPARE(messages(), QStringList { QString(CompanyQuestion) });
+        clickTab(w, PageCompany);
+        QVERIFY(shown->isChecked());
+        key(Qt::Key(letter), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), shown);
+        key(Qt::Key_Down);
+        QVERIFY(next->isChecked());
+        QCOMPARE(w->setupState().CompanyChanged, -1);
+    }
+
     // A costing method the books cannot take (a sale's revenue account is
     // gone from the chart) refuses the whole page, whichever way it is
     // recorded: the question's Yes as a tab is chosen, the page's Close or a
