@@ -310,16 +310,23 @@ void WindowRegistry::bringForward(QMdiSubWindow* frame)
 
 void WindowRegistry::bringBackToAsk(QWidget* window)
 {
-    for (const Loaded& entry : std::as_const(m_loaded)) {
-        if (!window || entry.widget.data() != window)
+    for (auto it = m_loaded.begin(); it != m_loaded.end(); ++it) {
+        if (!window || it->widget.data() != window)
             continue;
-        auto* frame = qobject_cast<QMdiSubWindow*>(entry.frame.data());
+        auto* frame = qobject_cast<QMdiSubWindow*>(it->frame.data());
         if (!frame || frame->isHidden() || !m_mdi)
             return;
         // Minimised, or behind the window the student's move came from.
         if (frame->isMinimized() || m_mdi->activeSubWindow() != frame) {
             const QuietActivation quiet;
+            // Shown again only to ask, it is still being closed: when the
+            // answer lets it go, its hide is the closing's, and the window
+            // the road goes on in keeps the keys it gives them.
+            const QString name = it.key();
+            const bool closing = it->closeRequested;
             bringForward(frame);
+            if (const auto again = m_loaded.find(name); again != m_loaded.end())
+                again->closeRequested = closing;
         }
         keysToKeptRefusalIn(window);
         return;

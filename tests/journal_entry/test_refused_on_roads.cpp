@@ -272,6 +272,10 @@ private slots:
         if (yes) {
             QVERIFY(!m_form->registry().isLoaded(windows::frmTrans));
             QVERIFY2(outcome(road) != before, qPrintable(outcome(road) + u" | "_s + seenTexts().join(u'|')));
+            // The page shown takes the keys in its number box.
+            if (road.endsWith(u"tab"_s))
+                QTRY_COMPARE(QApplication::focusWidget(),
+                    otherActivities()->documentPage(otherActivities()->ui().tabReconcile->activeTab())->ui().number);
             return;
         }
         QCOMPARE(outcome(road), before);
