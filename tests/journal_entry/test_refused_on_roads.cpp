@@ -296,6 +296,39 @@ private slots:
         QVERIFY(outcome(road) != before);
     }
 
+    // The purges of the documents and of the paychecks close Other
+    // Activities only: a refused date in the journal in front is passed by,
+    // neither said nor asked about, and stays there as typed.
+    void thePurgesOfDocumentsPassTheJournalBy_data()
+    {
+        QTest::addColumn<QString>("purge");
+        QTest::newRow("invoices and purchase orders") << QString(controls::MainForm::ItmPurgeInvoice);
+        QTest::newRow("payroll transactions") << QString(controls::MainForm::itmPurgePay);
+    }
+    void thePurgesOfDocumentsPassTheJournalBy()
+    {
+        QFETCH(QString, purge);
+        QVERIFY(openHarbor(BankPageIndex));
+        frmTrans* w = journalOverOtherActivities();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        keyCell(w, 1, w->vars().PostedRowCount + 1, Refused);
+        place(u"shown"_s);
+        m_services->beep.count = 0;
+        noteMessages(windows::frmTrans, g, journaltext::CloseUnposted, MsgAnswer::No);
+
+        trigger(purge);
+        QVERIFY2(!seenTexts().contains(DateRefused) && !seenTexts().contains(journaltext::CloseUnposted),
+            qPrintable(seenTexts().join(u'|')));
+        QVERIFY2(
+            seenTexts().contains(purge == controls::MainForm::ItmPurgeInvoice ? PurgeInvoicesDone : PurgePayrollDone),
+            qPrintable(seenTexts().join(u'|')));
+        QCOMPARE(m_services->beep.count, 0);
+        QVERIFY(!m_form->registry().isLoaded(windows::frmOTrans));
+        QVERIFY(g->isEditing());
+        QCOMPARE(qobject_cast<QLineEdit*>(g->editorWidget())->text(), Refused);
+    }
+
     // A purchase order half keyed, "02/30/24" in the journal's new entry:
     // the Sales Invoice tab asks about the order, then the journal. Yes to
     // both: the page changes and the order is dropped (going back asks
