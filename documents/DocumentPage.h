@@ -97,7 +97,9 @@ public:
     // as it was left.
     bool listMayOpen();
     // The journal closed as the student would close it, its question asked
-    // about an entry keyed and not posted: false when it stays open.
+    // about an entry keyed and not posted (a text a cell there refuses
+    // among it, asked about with the journal in front): false when it stays
+    // open.
     bool closeJournalFirst();
     // For OK: the edit being typed in the date cell or the lines ends, so that
     // what OK reads is what the page shows; false when a cell refuses its

@@ -146,7 +146,7 @@ void frmOTrans::activated()
     if (!findInventoryAccount(c))
         m_shell.message(QString::fromUtf16(InventoryAccountMissingText), MsgIcon::Warning);
     // Report Selection goes as the student closing it would: a run date
-    // its cell refuses keeps it open, the keys back in the cell.
+    // its cell refuses goes with it, unsaid.
     if (!m_shell.registry().unload(windows::frmRepBut))
         return;
     m_host->activated();

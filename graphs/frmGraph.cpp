@@ -244,7 +244,7 @@ void frmGraph::Form_Activate()
         m_ui.cmdData[SalesKind]->hide();
     }
     // Journal Report Selection goes as the student closing it would: a date
-    // its cell refuses keeps it open, the keys back in the cell.
+    // its cell refuses goes with it, unsaid.
     if (!m_shell.registry().unload(windows::frmJReport))
         return;
     for (QRadioButton* r : m_ui.optTypeGraph)

@@ -236,8 +236,8 @@ void frmTrans::activated()
     for (const Page& p : m_ui.pages)
         p.cmdHints->setVisible(c.InstructionPageHasHints != 0);
     // Report Selection goes as the student closing it would: a run date
-    // being typed there counts, and one its cell refuses keeps it open,
-    // the keys back in the cell.
+    // being typed there counts, and one its cell refuses goes with it,
+    // unsaid.
     if (!m_shell.registry().unload(windows::frmRepBut))
         return;
     if (run.JournalReload == -1) {

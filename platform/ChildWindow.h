@@ -18,12 +18,13 @@
 //   Before it asks, whoever closes it, the edits being typed in its grids end
 //   as leaving their cells would (endEditsForClosing): a text a cell takes
 //   counts as a change, and so does one it refuses, kept as typed, so that
-//   the window's question asks about it and its Yes drops it; closed because
-//   the student went elsewhere (ClosedAsLeft), a refused text is said and
-//   keeps it. Only a command that closes the window whatever it holds
-//   (CommandClosing) skips that. A
-//   question answered so that the window stays gives the keys back where
-//   the student left them, a cell its edit with its text, caret and mode
+//   the window's question asks about it (the window in front, the keys in
+//   that cell) and its Yes drops it; a window that asks nothing lets it go
+//   unsaid. So it is whoever closes the window: the student, a command, or
+//   another window as the student goes on there. Only a command that closes
+//   the window whatever it holds (CommandClosing) skips that. A question
+//   answered so that the window stays gives the keys back where the student
+//   left them, a cell its edit with its text, caret and mode
 //   (giveKeysBackIn).
 //
 // A window keeps its controls in one struct (m_ui, reached by tests through
@@ -118,13 +119,6 @@ private:
 // goes): the window does not end the edits typed in its grids first.
 using CommandClosing = ClosingWay<struct ByCommand>;
 
-// While the program closes a window because the student went on elsewhere
-// (another window's activation or page closes it, a period-end command
-// needs it closed), not by a closing command: what is being typed ends as
-// leaving its cell would (endEditsIn), so a text a cell refuses is said
-// once and keeps the window.
-using ClosedAsLeft = ClosingWay<struct AsLeft>;
-
 template <typename Widget> class WindowBase : public Widget
 {
 public:
@@ -209,9 +203,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override
     {
-        const bool edited = CommandClosing::closes(this)
-            || (ClosedAsLeft::closes(this) ? endEditsIn(this) : endEditsForClosing(this));
-        if (!edited) {
+        if (!CommandClosing::closes(this) && !endEditsForClosing(this)) {
             event->ignore();
             return;
         }

@@ -95,6 +95,11 @@ bool endEditsForClosing(QWidget* scope)
     return eachShownGrid(scope, [](SpreadGrid* grid) { return grid->commitEditForClosing(); });
 }
 
+bool keysToKeptRefusalIn(QWidget* scope)
+{
+    return !eachShownGrid(scope, [](SpreadGrid* grid) { return !grid->showKeptRefusal(); });
+}
+
 void reopenEndedEditsIn(QWidget* scope)
 {
     eachShownGrid(scope, [](SpreadGrid* grid) {

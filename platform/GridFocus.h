@@ -44,12 +44,20 @@ bool shownInItsWindow(const QWidget* widget);
 bool endEditsIn(QWidget* scope);
 
 // The same before the window is closed or its work dropped (its Close or
-// Cancel, the close box, Close All Windows, Exit): a text a cell refuses
+// Cancel, the close box, Close All Windows, Exit, a command or another
+// window that closes it as the student goes on elsewhere): a text a cell refuses
 // stops nothing and is said nowhere; it stays in its cell as typed work,
 // so that the window's own question asks about it
 // (SpreadGrid::commitEditForClosing). False only when a handler's refusal
 // keeps the window.
 bool endEditsForClosing(QWidget* scope);
+
+// The window is about to ask about its typed work, shown in front: a text
+// a closing kept in a cell that refuses it takes the keys back in its cell,
+// in edit mode and selected, nothing said, so that the question stands over
+// what it asks about (SpreadGrid::showKeptRefusal). False when scope holds
+// none.
+bool keysToKeptRefusalIn(QWidget* scope);
 
 // What the edits were ended for did not happen (a closing's question was
 // answered so that the window stays): each cell inside scope whose edit a

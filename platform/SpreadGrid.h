@@ -89,6 +89,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QLineEdit;
 
@@ -240,6 +242,12 @@ public:
     // Whether the cell holds a text its type refuses, kept as typed by a
     // closing (commitEditForClosing): no value a window may store.
     bool holdsRefusedText(int column, int row) const;
+    // Before a question about such a text (the window's question as it
+    // closes): the cursor goes back to its cell in edit mode, the text
+    // selected and the keys there when the grid is shown, nothing said, so
+    // that the student sees what he is asked about. False when the grid
+    // holds none.
+    bool showKeptRefusal();
     // For a handler of the student's commit of a cell (change, editMode 0)
     // or of his move from it (leaveCell) whose own check refuses what the
     // cell holds: sayWhy gives the warning, then the cursor goes back to the
@@ -482,6 +490,8 @@ private:
     // that reads the grid: the cursor goes back there and the refusal is
     // said. False when the grid holds none.
     bool sayKeptRefusal();
+    // The first editable cell holding such a text (column, row), if any.
+    std::optional<std::pair<int, int>> keptRefusalCell() const;
 
     // Called by the view and the editors.
     // fromEditor is the editor the key went to, or nullptr when it went to the view.

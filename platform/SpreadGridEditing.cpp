@@ -607,18 +607,15 @@ bool SpreadGrid::holdsRefusedText(int column, int row) const
 
 bool SpreadGrid::sayKeptRefusal()
 {
-    for (int row = 1; row <= maxRows(); ++row) {
-        for (int column = 1; column <= maxColumns(); ++column) {
-            if (!holdsRefusedText(column, row) || !editableCell(column, row))
-                continue;
-            QPointer<SpreadGrid> self(this);
-            backInRefusedCell(column, row);
-            if (self && m_session.open && m_session.col == column && m_session.row == row)
-                sayRefused();
-            return true;
-        }
-    }
-    return false;
+    const auto kept = keptRefusalCell();
+    if (!kept)
+        return false;
+    const auto [column, row] = *kept;
+    QPointer<SpreadGrid> self(this);
+    backInRefusedCell(column, row);
+    if (self && m_session.open && m_session.col == column && m_session.row == row)
+        sayRefused();
+    return true;
 }
 
 bool SpreadGrid::editActiveCell()

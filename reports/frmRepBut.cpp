@@ -194,7 +194,7 @@ void frmRepBut::firstShown()
 void frmRepBut::Form_Activate()
 {
     // Journal Report Selection goes as the student closing it would: a date
-    // its cell refuses keeps it open, the keys back in the cell.
+    // its cell refuses goes with it, unsaid.
     if (!m_shell.registry().unload(windows::frmJReport))
         return;
     CompanyData& company = m_shell.company();

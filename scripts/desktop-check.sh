@@ -15,10 +15,11 @@
 # No; the journal's find box and a cell after another window and after the
 # journal's Close answered No; a window behind entered by a click on one of
 # its controls, then its title bar), type dates the cells refuse (said
-# once, kept selected, put back by Escape, no closing road held by them),
-# press Enter on a focused List or calendar button (that button is pressed,
-# not the page's OK) and answer the Voluntary Deductions frame by Enter, a
-# letter and a click.
+# once, kept selected, put back by Escape, no closing road held by them; on
+# the roads that close their window from another, asked about there, in
+# front, or let go unsaid), press Enter on a focused List or calendar button
+# (that button is pressed, not the page's OK) and answer the Voluntary
+# Deductions frame by Enter, a letter and a click.
 # After each step it checks the work window in front, its state and place,
 # and the control with the focus (read from the program's desktop trace,
 # CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
@@ -700,6 +701,112 @@ refused_texts_at_scale() {
   stop_program
 }
 
+# ---- A refused text on the roads that close its window ----------------------
+# "02/30/24" typed in the journal's new entry, no Tab. Other Activities'
+# Sales Invoice tab with the journal behind: the journal comes in front and
+# asks "Close anyway?" (never the date's words); No leaves Reconciliation as
+# it was and the journal's date still typed, selected. The journal
+# minimised, the Purch. Invoice tab: it comes back to ask; Yes closes it and
+# the invoice page takes the keys in its number box. Customize's command
+# over the journal behind, Generate Closing Entries over it minimised and
+# Purge Journal Entries over it behind ask the same, the journal in front;
+# No keeps it, the date selected. Report Selection with "02/30/24" in its
+# Run Date: Other Activities and the journal opened over it let it go
+# unsaid.
+refused_on_roads_at_scale() {
+  start_again roads
+  expect "started for the roads" 'front=' || return
+  keys ctrl+j
+  expect "journal for the roads" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial cell=1,' || return
+  local cell
+  cell=$(field cell)
+  typed "02/30/24"
+  keys alt+a a
+  expect "other activities over the journal" 'front=frmOTrans state=normal' 'others=frmTrans:normal' || return
+  keys alt+v
+  expect "Sales Invoice tab: the journal in front asks" "$unposted_asked" 'front=frmTrans state=normal' || return
+  keys n
+  expect "No: Reconciliation as it was" 'focus=frmOTrans/txtAmount_0 ' 'front=frmOTrans' || return
+  check "asked once" said_once
+  keys ctrl+j
+  expect "the journal keeps the date" "focus=frmTrans/grdSpecial cell=$cell edit=02/30/24 " || return
+  typed "02/30/24"
+  expect "the date was selected: typed again, it is replaced" "focus=frmTrans/grdSpecial cell=$cell edit=02/30/24 " ||
+    return
+  click_frame_button 2.33
+  expect "journal minimised" 'front=frmTrans state=minimized' || return
+  keys alt+a a
+  expect "other activities over the minimised journal" 'front=frmOTrans state=normal' 'others=frmTrans:minimized' ||
+    return
+  keys alt+u
+  expect "Purch. Invoice tab: the journal restored asks" "$unposted_asked" 'front=frmTrans state=normal' || return
+  keys y
+  expect "Yes: the purchase invoice page, the keys in its number box" 'focus=frmOTrans/txtPIPI ' 'front=frmOTrans' \
+    'others=-' || return
+  check "asked once" said_once
+
+  keys alt+t
+  expect "reconciliation again" 'focus=frmOTrans/txtAmount_0 ' || return
+  keys ctrl+j
+  typed "02/30/24"
+  keys alt+a a
+  expect "the journal behind other activities" 'front=frmOTrans' 'others=frmTrans:normal' || return
+  keys alt+a y
+  expect "Customize over the journal behind: the journal in front asks" "$unposted_asked" 'front=frmTrans state=normal' ||
+    return
+  keys n
+  expect "No: the journal in front, the date kept" "focus=frmTrans/grdSpecial cell=$cell edit=02/30/24 " \
+    'front=frmTrans' || return
+  check "asked once" said_once
+  # The first click after the question's box may only take the activation back.
+  click_frame_button 2.33
+  [[ $(tail -n 1 "$trace") == *state=minimized* ]] || click_frame_button 2.33
+  expect "journal minimised again" 'front=frmTrans state=minimized' || return
+  keys alt+w Left Left Left j
+  expect "Generate Closing Entries asks first" 'modal=QMessageBox ask=Generate_closing_journal_entries\?' || return
+  keys y
+  expect "then the journal, restored, asks" "$unposted_asked" 'front=frmTrans state=normal' || return
+  keys n
+  expect "No: the journal keeps the date" "focus=frmTrans/grdSpecial cell=$cell edit=02/30/24 " 'front=frmTrans' ||
+    return
+  check "asked once" said_once
+  keys alt+a a
+  expect "the journal behind again" 'front=frmOTrans' 'others=frmTrans:normal' || return
+  keys alt+w Left Left Left p
+  expect "Purge Journal Entries: the journal in front asks" "$unposted_asked" 'front=frmTrans state=normal' || return
+  keys y
+  expect "Yes: the purge asks its own question" 'modal=QMessageBox ask=Purge_journal_entries\?' 'others=-' || return
+  keys n
+  check "the purge declined, nothing more said" said_once
+
+  # Reports > Report Selection (Alt+R is a button of Other Activities).
+  keys alt+w Left Left s
+  expect "report selection" 'front=frmRepBut' || return
+  keys alt+u
+  expect "its run date" 'focus=frmRepBut/grdDate ' || return
+  typed "02/30/24"
+  expect "an impossible run date typed" 'focus=frmRepBut/grdDate cell=1,1 edit=02/30/24 ' || return
+  keys alt+a a
+  expect "other activities over it: it goes, nothing said" 'front=frmOTrans' || return
+  check "nothing said" said_once
+  check "report selection gone" no_report_selection
+  keys alt+w Left Left s
+  keys alt+u
+  typed "02/30/24"
+  expect "the run date typed again" 'focus=frmRepBut/grdDate cell=1,1 edit=02/30/24 ' || return
+  keys ctrl+j
+  expect "the journal over it: it goes, nothing said" 'front=frmTrans' || return
+  check "nothing said" said_once
+  check "report selection gone" no_report_selection
+  stop_program
+}
+
+# Report Selection is not among the windows shown.
+no_report_selection() {
+  line=$(tail -n 1 "$trace")
+  [[ $line != *frmRepBut* ]]
+}
+
 # ---- A click in a window behind, then its title bar ---------------------------
 # "Net 30" typed in a purchase order's terms, the journal brought over Other
 # Activities, then a click on the order's line grid where the journal leaves
@@ -921,6 +1028,8 @@ for s in $scales; do
   keys_back_at_scale
   stop_program
   refused_texts_at_scale
+  stop_program
+  refused_on_roads_at_scale
   stop_program
   clicked_control_keeps_keys_at_scale
   stop_program

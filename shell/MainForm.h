@@ -179,9 +179,10 @@ private:
     void runCommand(const QString& name);
     // The command reads that window or closes it.
     bool reachesWindow(const QString& name, const QWidget* window) const;
-    // The command closes every work window (New, Open, Close, Exit): a text
-    // a cell of the active window refuses does not stop it, but counts as
-    // typed work for that window's question.
+    // The command closes the windows it reaches (New, Open, Close, Exit,
+    // an open command, the period-end commands): a text a cell of the active
+    // window refuses does not stop it, but counts as typed work for that
+    // window's question.
     bool closesWindows(const QString& name) const;
     // The windows an open command closes before its window is shown, in order.
     QStringList windowsClosedBy(const WindowCommands& steps) const;

@@ -18,11 +18,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontDialog>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -86,15 +88,27 @@ void MainForm::runCommand(const QString& name)
 {
     // What is being typed in the active work window counts before a command
     // reads that window or closes it; a text its cell refuses ends a command
-    // that reads it, and is typed work for the question of one that closes it.
+    // that reads it, and is typed work for the question of one that closes
+    // it (said nowhere: the window asks, in front, or lets it go).
+    QPointer<QWidget> closing;
     if (QMdiSubWindow* frame = m_mdi->currentSubWindow(); frame && frame->widget()) {
         QWidget* active = frame->widget();
-        if (reachesWindow(name, active) && !(closesWindows(name) ? endEditsForClosing(active) : endEditsIn(active)))
-            return;
+        if (reachesWindow(name, active)) {
+            const bool closes = closesWindows(name);
+            if (!(closes ? endEditsForClosing(active) : endEditsIn(active)))
+                return;
+            if (closes)
+                closing = active;
+        }
     }
     const QList<std::function<void()>> commands = m_commands.value(name);
     for (const std::function<void()>& command : commands)
         command();
+    // A closing command stopped short of the window (its own question, or
+    // the window's, answered so that it stays): typing goes on where the
+    // student left it.
+    if (closing && closing->isVisible())
+        reopenEndedEditsIn(closing);
 }
 
 bool MainForm::reachesWindow(const QString& name, const QWidget* window) const
@@ -104,6 +118,16 @@ bool MainForm::reachesWindow(const QString& name, const QWidget* window) const
     if (const WindowSpec* opened = m_registry->spec(m_registry->openedBy(name))) {
         const QStringList closed = windowsClosedBy(opened->commands) + opened->commands.closeWhenShown;
         return std::any_of(closed.cbegin(), closed.cend(),
+            [&](const QString& closedName) { return m_registry->find(closedName) == window; });
+    }
+    // The purges of the documents and of the paychecks close the windows
+    // that show them, and pass the others by.
+    static const QHash<QString, QStringList> closedByPurge {
+        { ctl::ItmPurgeInvoice, { windows::frmOTrans, windows::frmAcctMaint } },
+        { ctl::itmPurgePay, { windows::frmOTrans } },
+    };
+    if (const auto purge = closedByPurge.constFind(name); purge != closedByPurge.cend()) {
+        return std::any_of(purge->cbegin(), purge->cend(),
             [&](const QString& closedName) { return m_registry->find(closedName) == window; });
     }
     // Saving, printing set-up, the clipboard inside the cell's editor, the
@@ -126,9 +150,13 @@ bool MainForm::reachesWindow(const QString& name, const QWidget* window) const
 
 bool MainForm::closesWindows(const QString& name) const
 {
-    static const QStringList fileCommands { ctl::itmNew, ctl::itmOpen, ctl::itmClose, ctl::itmExit, ctl::ToolBarOpen,
-        ctl::ToolBarExit };
-    return fileCommands.contains(name);
+    // An open command reaches only the windows it closes first.
+    if (m_registry->spec(m_registry->openedBy(name)))
+        return true;
+    static const QStringList closingCommands { ctl::itmNew, ctl::itmOpen, ctl::itmClose, ctl::itmExit, ctl::ToolBarOpen,
+        ctl::ToolBarExit, ctl::itmClosingEntries, ctl::itmDepAdj, ctl::itmCurrentPay, ctl::itmPayrollTax,
+        ctl::itmPurgeJournalEntries, ctl::ItmPurgeInvoice, ctl::itmPurgePay };
+    return closingCommands.contains(name);
 }
 
 QAction* MainForm::addItem(QMenu* menu, const QString& name, void (MainForm::*slot)(), const QString& shortcut)

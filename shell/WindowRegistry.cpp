@@ -2,6 +2,7 @@
 #include "shell/WindowRegistry.h"
 
 #include "platform/ChildWindow.h"
+#include "platform/GridFocus.h"
 #include "platform/WindowActivation.h"
 
 #include <QApplication>
@@ -307,19 +308,27 @@ void WindowRegistry::bringForward(QMdiSubWindow* frame)
         frame->showNormal();
 }
 
-void WindowRegistry::bringBackToAsk(const QWidget* window)
+void WindowRegistry::bringBackToAsk(QWidget* window)
 {
-    for (const Loaded& entry : std::as_const(m_loaded)) {
-        if (!window || entry.widget.data() != window)
+    for (auto it = m_loaded.begin(); it != m_loaded.end(); ++it) {
+        if (!window || it->widget.data() != window)
             continue;
-        auto* frame = qobject_cast<QMdiSubWindow*>(entry.frame.data());
+        auto* frame = qobject_cast<QMdiSubWindow*>(it->frame.data());
         if (!frame || frame->isHidden() || !m_mdi)
             return;
         // Minimised, or behind the window the student's move came from.
-        if (!frame->isMinimized() && m_mdi->activeSubWindow() == frame)
-            return;
-        const QuietActivation quiet;
-        bringForward(frame);
+        if (frame->isMinimized() || m_mdi->activeSubWindow() != frame) {
+            const QuietActivation quiet;
+            // Shown again only to ask, it is still being closed: when the
+            // answer lets it go, its hide is the closing's, and the window
+            // the road goes on in keeps the keys it gives them.
+            const QString name = it.key();
+            const bool closing = it->closeRequested;
+            bringForward(frame);
+            if (const auto again = m_loaded.find(name); again != m_loaded.end())
+                again->closeRequested = closing;
+        }
+        keysToKeptRefusalIn(window);
         return;
     }
 }
@@ -437,11 +446,6 @@ bool WindowRegistry::closeLoaded(const QString& name, bool byCommand)
         std::optional<CommandClosing> command;
         if (byCommand)
             command.emplace(it->widget.data());
-        // Off a closing command's road, the program closes the window as the
-        // student leaves for another: a text a cell refuses keeps it.
-        std::optional<ClosedAsLeft> left;
-        if (!byCommand && !ClosingRoad::open())
-            left.emplace(it->widget.data());
         QWidget* closing = it->frame ? it->frame.data() : it->widget.data();
         closed = closing->close();
     }

@@ -219,8 +219,10 @@ public:
     // another, comes back in front as bringForward brings it, so that the
     // question stands over what it is about. Only the window's frame moves: no window's activation runs on
     // the way (QuietActivation), so nothing is refilled, closed or asked.
-    // A window that asks nothing is never brought back.
-    void bringBackToAsk(const QWidget* window);
+    // A window that asks nothing is never brought back. A text a cell of
+    // the window refuses, kept as typed for the question, takes the keys
+    // back in its cell, selected (keysToKeptRefusalIn).
+    void bringBackToAsk(QWidget* window);
     // Unloads the window (its own closing runs and may ask questions).
     // Closing a window that is not loaded does nothing. Answers true when the
     // window is gone afterwards.

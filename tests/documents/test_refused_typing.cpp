@@ -1273,7 +1273,9 @@ private slots:
     // Every command that reads a window's values ends the edit first: a
     // text the cell takes is the one used; one it refuses is refused once,
     // stays with the keys in the cell, and the command does nothing (no
-    // report, no find box, no move that would put the old value back).
+    // report, no find box, no move that would put the old value back). A
+    // command that closes the window (the planners' over Report Selection)
+    // takes the value its cell takes, and lets a refused one go unsaid.
     void aCommandUsesWhatTheCellShows_data()
     {
         QTest::addColumn<QString>("name");
@@ -1303,10 +1305,12 @@ private slots:
                         typed = u"02/30/08"_s;
                     // The note's date keeps any date text: the note is figured and reported with it.
                     const bool notes = QString::fromLatin1(r.name) == u"notes report"_s;
+                    const bool tools = QString::fromLatin1(r.name) == u"tools command"_s;
                     QTest::addRow("%s, %s, %s", r.name, refused ? "refused" : "taken", qPrintable(how))
                         << QString::fromLatin1(r.name) << typed << how
                         << (!refused       ? QString::fromLatin1(r.taken)
                                    : notes ? u"note of 02/30/08"_s
+                                   : tools ? u"planners, the run date kept"_s
                                            : QString());
                 }
             }
@@ -1323,6 +1327,8 @@ private slots:
         typeInto(c.at.grid, c.at.column, c.at.row, typed);
         const QString kept = c.at.grid->cellText(c.at.column, c.at.row);
         const QString before = c.outcome();
+        if (taken == u"planners, the run date kept"_s)
+            taken = u"planners, run date "_s + company().RunDate;
         m_services->messages.shown.clear();
         m_services->beep.count = 0;
 
@@ -1339,6 +1345,8 @@ private slots:
             QVERIFY2(
                 c.outcome() == taken, qPrintable(c.outcome() + u" | "_s + m_services->messages.texts().join(u'|')));
             QCOMPARE(m_services->beep.count, 0);
+            if (typed == u"02/30/08"_s)
+                QCOMPARE(m_services->messages.texts(), QStringList());
             return;
         }
         QCOMPARE(m_services->messages.shown.size() + m_services->beep.count, 1);
@@ -1352,9 +1360,10 @@ private slots:
     }
 
     // Purge Invoices and Purchase Orders closes Account Maintenance as the
-    // student would: a value being typed counts, and a text its cell
-    // refuses, or a Yes to "Record changes?" over a row it refuses, keeps
-    // the window and purges nothing.
+    // student would: a value being typed counts, and so does a text its cell
+    // refuses, as typed work its question asks about; a Yes to "Record
+    // changes?" that cannot record the row (the text said once, in its cell)
+    // keeps the window and purges nothing.
     void theInvoicePurgeAsksAccountMaintenanceFirst_data()
     {
         QTest::addColumn<QString>("typed");
@@ -1386,20 +1395,22 @@ private slots:
         const QStringList said = m_services->messages.texts();
         QCOMPARE(said.contains(PurgeInvoicesDone), purged);
         QCOMPARE(m_form->registry().isShown(windows::frmAcctMaint), !purged);
-        if (typed == NoAmount) {
-            QVERIFY2(said.size() == 1 && said.first().startsWith(AmountRefused), qPrintable(said.join(u'|')));
-            QCOMPARE(qobject_cast<QLineEdit*>(asset.grid->editorWidget())->text(), typed);
-        } else if (purged) {
+        if (purged) {
             QCOMPARE(company().FixedAssets[company().FixedAssetCount()].OriginalCost, Money::fromUnits(8000));
-        } else {
-            QVERIFY2(said.contains(u"Record changes?"_s) && said.size() == 3, qPrintable(said.join(u'|')));
+            return;
+        }
+        QVERIFY2(said.contains(u"Record changes?"_s) && said.size() == 3, qPrintable(said.join(u'|')));
+        if (typed == NoAmount) {
+            QVERIFY2(said.last().startsWith(AmountRefused), qPrintable(said.join(u'|')));
+            QCOMPARE(m_services->beep.count, 0);
+            QCOMPARE(qobject_cast<QLineEdit*>(asset.grid->editorWidget())->text(), typed);
         }
     }
 
     // A window that closes another as it is activated (the journal and
     // Other Activities close Report Selection) closes it as the student
     // would: a run date being typed there counts, and one its cell refuses
-    // is said once and keeps Report Selection open with the keys in the cell.
+    // goes with the window, which asks nothing, unsaid and never stored.
     void aWindowActivatedClosesReportSelectionAsTheStudentWould_data()
     {
         QTest::addColumn<QString>("window");
@@ -1431,15 +1442,10 @@ private slots:
         frame->mdiArea()->setActiveSubWindow(frame);
         QApplication::processEvents();
         const bool taken = typed == u"06/20/08"_s;
-        QCOMPARE(m_form->registry().isShown(windows::frmRepBut), !taken);
+        QVERIFY(!m_form->registry().isShown(windows::frmRepBut));
         QCOMPARE(company().RunDate, taken ? typed : runDate);
-        if (!taken) {
-            QCOMPARE(m_services->beep.count, 0);
-            QCOMPARE(m_services->messages.texts(), QStringList { DateRefused });
-            SpreadGrid* date = selection->ui().grdDate;
-            QCOMPARE(qobject_cast<QLineEdit*>(date->editorWidget())->text(), typed);
-            QTRY_VERIFY(date->isAncestorOf(QApplication::focusWidget()));
-        }
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(m_services->messages.texts(), QStringList());
     }
 
     // An amount cell typed over with a sign or a point and no digit (a

@@ -1824,10 +1824,10 @@ private slots:
     // left, whichever way: one the cell takes is a change, so the page's
     // question is asked; one the page's own check refuses is refused once and
     // keeps the window, the page and the text, the cursor in the cell. One
-    // the cell refuses keeps the page from a tab or another window's command,
-    // said once; the window's own Close it does not stop: it is a change to
-    // ask about, and Yes, which cannot record it, says why and keeps the
-    // window. Escape in the cell still undoes it first.
+    // the cell refuses keeps the page from a tab, said once; the window's own
+    // Close and another window's command that closes it it does not stop: it
+    // is a change to ask about, and Yes, which cannot record it, says why and
+    // keeps the window. Escape in the cell still undoes it first.
     void aValueStillTypedCountsOnLeaving_data()
     {
         QTest::addColumn<QString>("way");
@@ -1845,8 +1845,8 @@ private slots:
                 << way << u"required"_s << u"9999"_s << QStringList { QString(AccountNotInChart) } << true;
             QTest::addRow("%s, tax, taken", name)
                 << way << u"tax"_s << u"0.02"_s << QStringList { QString(TaxQuestion) } << false;
-            // Closing the window asks; a tab or an open command that needs the window closed reads it.
-            const bool closing = way == u"Close"_s || way == u"close box"_s;
+            // Closing the window asks, whoever closes it; a tab reads it.
+            const bool closing = way != u"tab"_s;
             QTest::addRow("%s, tax, refused", name)
                 << way << u"tax"_s << u"7a"_s
                 << (closing ? QStringList { TaxQuestion, RateRefused } : QStringList { RateRefused }) << true;
