@@ -457,74 +457,6 @@ void SpreadGrid::closeEditor(int column, int row, QWidget* editor)
     }
 }
 
-bool SpreadGrid::editRefused() const
-{
-    return m_session.open && m_session.editor && m_session.userChanged && validCell(m_session.col, m_session.row)
-        && !committedText(editorText());
-}
-
-void SpreadGrid::refuseText(int column, int row, std::function<void()> sayWhy)
-{
-    m_committedRefused = true;
-    refuseCommittedText(column, row);
-    if (m_leavingByFocus) {
-        // The press that took the focus may start a command; a message now
-        // would take that press's release from its button.
-        m_heldRefusal = { true, column, row, std::move(sayWhy) };
-        QTimer::singleShot(0, this, &SpreadGrid::refusalHeldAfterPress);
-        return;
-    }
-    QPointer<SpreadGrid> self(this);
-    if (sayWhy)
-        sayWhy();
-    if (self)
-        backInRefusedCell(column, row);
-}
-
-void SpreadGrid::backInRefusedCell(int column, int row)
-{
-    if (!validCell(column, row))
-        return;
-    QPointer<SpreadGrid> self(this);
-    m_editModeOn = true;
-    setActiveCell(column, row);
-    if (!self || m_activeCol != column || m_activeRow != row)
-        return;
-    if (isVisible())
-        setFocus(Qt::OtherFocusReason);
-    if (!self)
-        return;
-    if (!m_session.open)
-        startSession(false);
-    if (!self || !m_session.open || !m_session.editor)
-        return;
-    if (m_hasFocus && !m_session.editor->hasFocus())
-        focusEditor(Qt::OtherFocusReason);
-    selectKeptText();
-}
-
-void SpreadGrid::refuseCommittedText(int column, int row, const QString& earlier)
-{
-    if (!validCell(column, row))
-        return;
-    m_refusedCommit = writtenValue(column, row, earlier);
-    GridCell& cell = m_model->cell(column, row);
-    cell.beforeLastEdit = m_refusedCommit.text;
-    cell.beforeLastEditListIndex = static_cast<qint16>(m_refusedCommit.listIndex);
-    cell.refused = true;
-}
-
-void SpreadGrid::refuseCommittedText(int column, int row)
-{
-    if (!validCell(column, row))
-        return;
-    GridCell& cell = m_model->cell(column, row);
-    if (!cell.edited)
-        return;
-    m_refusedCommit = { true, column, row, cell.beforeLastEdit, cell.beforeLastEditListIndex };
-    cell.refused = true;
-}
-
 bool SpreadGrid::rowHoldsEdits(int row) const
 {
     for (int column = 1; column <= maxColumns() && row >= 1 && row <= maxRows(); ++column) {
@@ -532,30 +464,6 @@ bool SpreadGrid::rowHoldsEdits(int row) const
             return true;
     }
     return false;
-}
-
-void SpreadGrid::withdrawRefusedCommit(int column, int row)
-{
-    const EarlierValue earlier = m_refusedCommit;
-    m_refusedCommit = {};
-    if (!validCell(column, row))
-        return;
-    GridCell& cell = m_model->cell(column, row);
-    cell.refused = false;
-    const bool differs = cell.text != earlier.text;
-    cell.text = earlier.text;
-    cell.listIndex = static_cast<qint16>(earlier.listIndex);
-    if (cell.text == cell.programValue)
-        cell.programWrites();
-    const gridinternal::ReportedCell reported(this, m_reportedCell, column, row);
-    if (differs) {
-        repaintCells();
-        QPointer<SpreadGrid> self(this);
-        emit change(column, row);
-        if (!self)
-            return;
-    }
-    emit committedTextWithdrawn(column, row);
 }
 
 bool SpreadGrid::commitEdit()
@@ -595,27 +503,6 @@ bool SpreadGrid::endEditFor(EndReason reason)
         selectKeptText();
     }
     return false;
-}
-
-bool SpreadGrid::holdsRefusedText(int column, int row) const
-{
-    if (!validCell(column, row))
-        return false;
-    const GridCell& cell = m_model->cell(column, row);
-    return cell.refused && !committedTextOf(column, row, cell.text);
-}
-
-bool SpreadGrid::sayKeptRefusal()
-{
-    const auto kept = keptRefusalCell();
-    if (!kept)
-        return false;
-    const auto [column, row] = *kept;
-    QPointer<SpreadGrid> self(this);
-    backInRefusedCell(column, row);
-    if (self && m_session.open && m_session.col == column && m_session.row == row)
-        sayRefused();
-    return true;
 }
 
 bool SpreadGrid::editActiveCell()

@@ -367,26 +367,6 @@ bool SpreadGrid::sayHeldRefusal()
     return true;
 }
 
-std::optional<std::pair<int, int>> SpreadGrid::keptRefusalCell() const
-{
-    for (int row = 1; row <= maxRows(); ++row) {
-        for (int column = 1; column <= maxColumns(); ++column) {
-            if (holdsRefusedText(column, row) && editableCell(column, row))
-                return std::pair { column, row };
-        }
-    }
-    return std::nullopt;
-}
-
-bool SpreadGrid::showKeptRefusal()
-{
-    const auto kept = keptRefusalCell();
-    if (!kept)
-        return false;
-    backInRefusedCell(kept->first, kept->second);
-    return true;
-}
-
 void SpreadGrid::refusalAfterFocusLeft()
 {
     if (!pressOverWith(m_refusalPending, &SpreadGrid::refusalAfterFocusLeft))
