@@ -423,6 +423,16 @@ void recordListedAgain(DocumentBooks& b, DocumentKind kind, const QString& numbe
     b.context.LoadedFromList = false;
 }
 
+// Every invoice of the books listed and recorded again, its first line's
+// quantity raised by `more`; answers the invoices' numbers.
+QStringList recordEveryInvoiceAgain(DocumentBooks& b, int more)
+{
+    const QStringList numbers { u"101"_s, u"102"_s, u"P1"_s, u"P2"_s };
+    for (const QString& number : numbers)
+        recordListedAgain(b, number.startsWith(u'P') ? DocPurchaseInvoice : DocSalesInvoice, number, more);
+    return numbers;
+}
+
 // Every sales and purchase invoice has one entry of its reference.
 void expectOneEntryEach(const DocumentBooks& b)
 {
@@ -485,19 +495,9 @@ TEST(OwnEntriesAfterARename, EveryFigureStaysAsWithoutTheRename)
         { "purchase P1 deleted",
             [&](DocumentBooks& b, const auto&) { return deleteInvoice(b, DocPurchaseInvoice, u"P1"_s); } },
         { "every invoice listed and recorded again unchanged",
-            [](DocumentBooks& b, const auto&) {
-                const QStringList numbers { u"101"_s, u"102"_s, u"P1"_s, u"P2"_s };
-                for (const QString& number : numbers)
-                    recordListedAgain(b, number.startsWith(u'P') ? DocPurchaseInvoice : DocSalesInvoice, number, 0);
-                return numbers;
-            } },
+            [](DocumentBooks& b, const auto&) { return recordEveryInvoiceAgain(b, 0); } },
         { "every invoice listed and recorded again changed",
-            [](DocumentBooks& b, const auto&) {
-                const QStringList numbers { u"101"_s, u"102"_s, u"P1"_s, u"P2"_s };
-                for (const QString& number : numbers)
-                    recordListedAgain(b, number.startsWith(u'P') ? DocPurchaseInvoice : DocSalesInvoice, number, 1);
-                return numbers;
-            } },
+            [](DocumentBooks& b, const auto&) { return recordEveryInvoiceAgain(b, 1); } },
         { "the vendor's open order received",
             [](DocumentBooks& b, const auto& now) {
                 // Offered under the vendor's name on file, also when no vendor
