@@ -256,6 +256,16 @@ bool PayrollPage::mayLeave()
     return m_work->mayLeave();
 }
 
+void PayrollPage::kept()
+{
+    m_work->pageKept();
+}
+
+void PayrollPage::left()
+{
+    m_work->pageLeft();
+}
+
 QAbstractButton* PayrollPage::defaultButton() const
 {
     return m_ui.cmdPayOk;

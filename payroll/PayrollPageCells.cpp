@@ -180,7 +180,7 @@ void PayrollPage::Work::gridLeaveCell(int col, int row, int newCol, int newRow, 
     if (col == 1 && newCol != 1) {
         const QString date = trimBlanks(m_grid->cellText(1, row));
         if (row == 1 || date != trimBlanks(m_grid->cellText(1, row - 1)))
-            showDeductionsForNewDate();
+            newPayDateLeft(newRow == -1);
     }
     if (col == PayEmployeeColumn)
         leaveEmployeeCell(row, newRow);

@@ -10,13 +10,17 @@
 #include "platform/SpreadGrid.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace corvana
 {
@@ -100,6 +104,40 @@ void PayrollPage::Work::showDeductionsForNewDate()
             withheld[static_cast<std::size_t>(i - 1)] = 1;
     }
     showDeductionsFrame();
+}
+
+void PayrollPage::Work::newPayDateLeft(bool gridLeft)
+{
+    if (!gridLeft || !keysOnTheTabs()) {
+        showDeductionsForNewDate();
+        return;
+    }
+    m_frameWaits = FrameWaits::ForTheTabs;
+    // A click on a tab or its letter asks the page change at once, before
+    // this runs; the tabs reached otherwise ask nothing.
+    QTimer::singleShot(0, this, [this] {
+        if (m_frameWaits != FrameWaits::ForTheTabs)
+            return;
+        m_frameWaits = FrameWaits::No;
+        showDeductionsForNewDate();
+    });
+}
+
+bool PayrollPage::Work::keysOnTheTabs() const
+{
+    const auto* tabs = qobject_cast<const QTabBar*>(QApplication::focusWidget());
+    return tabs && m_window.widget()->isAncestorOf(tabs);
+}
+
+void PayrollPage::Work::pageLeft()
+{
+    if (std::exchange(m_frameWaits, FrameWaits::No) != FrameWaits::No)
+        showDeductionsForNewDate();
+}
+
+void PayrollPage::Work::pageKept()
+{
+    m_frameWaits = FrameWaits::No;
 }
 
 void PayrollPage::Work::chooseDeductions()

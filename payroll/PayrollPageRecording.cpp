@@ -83,6 +83,9 @@ void PayrollPage::Work::followEmployeeChanges()
 
 bool PayrollPage::Work::mayLeave()
 {
+    // A Date left for the tabs: its frame waits for this change's outcome.
+    if (m_frameWaits == FrameWaits::ForTheTabs)
+        m_frameWaits = FrameWaits::ForThePageChange;
     const Asked answer = askToRecord();
     if (answer == Asked::Dropped)
         FillPayrollGrid();

@@ -44,6 +44,12 @@ public:
     // the page then shows what is recorded.
     bool mayLeave();
 
+    // The page change asked by a tab went through (the page is left), or
+    // was refused (the page stays as it was): the frame a Date left for the
+    // tabs waits for comes up, or is dropped.
+    void pageLeft();
+    void pageKept();
+
 private:
     enum class Asked { Nothing, Recorded, Refused, Dropped };
 
@@ -97,6 +103,15 @@ private:
 
     void showDeductionsForNewDate();
 
+    // A new pay date's Date left (gridLeft: for no other cell). Left for the
+    // window's tabs (a tab clicked or chosen by its letter), the keys there
+    // only while the page change is asked, the frame waits: it comes up as
+    // the page is left, and a refused change, which gives the keys back to
+    // the Date, drops it. The tabs reached with no page change asked
+    // (Shift+Tab) left the Date: the frame comes up then.
+    void newPayDateLeft(bool gridLeft);
+    bool keysOnTheTabs() const;
+
     void chooseDeductions();
 
     void deductionsChosen();
@@ -142,6 +157,8 @@ private:
         QString text;
     };
 
+    enum class FrameWaits { No, ForTheTabs, ForThePageChange };
+    FrameWaits m_frameWaits = FrameWaits::No;
     bool m_filling = false;
     int m_changedRow = 0;
     // The row whose work the program wrote in for the student (the taxes
