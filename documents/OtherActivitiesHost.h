@@ -76,6 +76,10 @@ public:
     // go: a window the page closes when it shows may ask first. False keeps
     // the current page.
     virtual bool mayEnter() { return true; }
+    // The change this page's mayLeave() was asked about was refused (its
+    // own question or the coming page's answered so): the page stays
+    // current, and the keys go back where they were.
+    virtual void kept() { }
 };
 
 using OtherActivitiesPageFactory = std::function<OtherActivitiesPage*(OtherActivitiesHost& window, Shell& shell)>;

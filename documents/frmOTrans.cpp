@@ -168,10 +168,11 @@ bool frmOTrans::pageMayChange(int page)
     // The page left asks first, then what the page coming closes: No to
     // either keeps the tab, both pages and every window as they were.
     auto* leaving = static_cast<OtherActivitiesPage*>(m_host->working(m_ui.tabReconcile->activeTab()));
-    if (leaving && !leaving->mayLeave())
-        return false;
     auto* coming = static_cast<OtherActivitiesPage*>(m_host->working(page));
-    return !coming || coming->mayEnter();
+    const bool may = (!leaving || leaving->mayLeave()) && (!coming || coming->mayEnter());
+    if (!may && leaving)
+        leaving->kept();
+    return may;
 }
 
 void frmOTrans::pageShown(int page)

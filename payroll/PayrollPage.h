@@ -53,6 +53,8 @@ public:
     void shown() override;
     bool closing() override;
     bool mayLeave() override;
+    void kept() override;
+    void left() override;
     QAbstractButton* defaultButton() const override;
     QAbstractButton* cancelButton() const override;
     void pageChanged() override;

@@ -18,8 +18,9 @@
 # once, kept selected, put back by Escape, no closing road held by them; on
 # the roads that close their window from another, asked about there, in
 # front, or let go unsaid), press Enter on a focused List or calendar button
-# (that button is pressed, not the page's OK) and answer the Voluntary
-# Deductions frame by Enter, a letter and a click.
+# (that button is pressed, not the page's OK), answer the Voluntary
+# Deductions frame by Enter, a letter and a click, and find the payroll page
+# as left after a change of page the journal's question refused.
 # After each step it checks the work window in front, its state and place,
 # and the control with the focus (read from the program's desktop trace,
 # CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
@@ -1016,6 +1017,40 @@ payroll_frame_enter_at_scale() {
   stop_program
 }
 
+# The payroll page's first Date, an entry being keyed in the journal, and the
+# Sales Invoice tab chosen by its letter: the journal in front asks, and No
+# leaves the payroll page as it was (no Voluntary Deductions frame in the
+# way): the keys in the Date, the date selected, so that a date typed
+# replaces it; Tab then leaves the Date for the row and brings the frame.
+payroll_kept_by_refused_tab_at_scale() {
+  start_again payrollkept
+  expect "started for the payroll page kept" 'front=' || return
+  keys ctrl+j
+  expect "journal for an entry being keyed" 'front=frmTrans state=normal' 'focus=frmTrans/grdSpecial cell=1,' || return
+  typed "03/28/24"
+  keys Tab
+  keys alt+a a
+  expect "other activities over the journal" 'front=frmOTrans state=normal' 'others=frmTrans:normal' || return
+  keys alt+y
+  expect "payroll page: the first row's date" 'focus=frmOTrans/grdPayTrans cell=1,1 edit=[0-9/]+ ' || return
+  local date
+  date=$(field edit)
+  keys alt+v
+  expect "Sales Invoice tab: the journal in front asks" "$unposted_asked" 'front=frmTrans state=normal' || return
+  keys n
+  expect "No: the payroll date as it was" "focus=frmOTrans/grdPayTrans cell=1,1 edit=$date " 'front=frmOTrans' ||
+    return
+  check "asked once" said_once
+  typed "04/01/24"
+  expect "a date typed replaces it: no frame took the keys" 'focus=frmOTrans/grdPayTrans cell=1,1 edit=04/01/24 ' ||
+    return
+  keys Tab
+  expect "Tab: the frame up, the keys in Employee Name" 'focus=frmOTrans/grdPayTrans cell=2,1 ' || return
+  typed "q"
+  expect "a letter while the frame is up: the keys go to its OK" 'focus=frmOTrans/cmdVolOk ' || return
+  stop_program
+}
+
 for s in $scales; do
   run_at_scale "$s"
   stop_program
@@ -1036,6 +1071,8 @@ for s in $scales; do
   enter_on_buttons_at_scale
   stop_program
   payroll_frame_enter_at_scale
+  stop_program
+  payroll_kept_by_refused_tab_at_scale
   stop_program
 done
 

@@ -6,9 +6,11 @@
 // with both answers; "Record changes?" with both answers, also as the page
 // is left by a tab; the rows being keyed kept when the employees change in
 // another window; the boxes below the grid after every fill; the Voluntary
-// Deductions frame answered by Enter, a letter and a click.
+// Deductions frame answered by Enter, a letter and a click, and held back
+// for a change of page that is then refused.
 #include "documents/frmOTrans.h"
 #include "graphs/frmCheck.h"
+#include "journal/JournalEditing.h"
 #include "journal/frmTrans.h"
 #include "payroll/PayrollPage.h"
 #include "payroll/PayrollRows.h"
@@ -28,6 +30,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -971,6 +974,126 @@ private slots:
         QCOMPARE(grid->cellText(2, row), u"Ann Archer"_s);
         QCOMPARE(grid->activeRow(), row);
         QCOMPARE(messages(), QStringList());
+    }
+
+    // The keys in the first row's Date (leaving it brings the frame), an
+    // entry being keyed in the journal (a date it takes, left by Tab, or one
+    // it refuses, still being typed); a click on an invoice page's tab,
+    // whose page closes the journal first. Its "Close anyway?" answered No
+    // leaves the payroll page as it was: no frame, the deductions' defaults
+    // untouched, and, once the student is back in the window, the keys in
+    // the Date with its text selected, so that a date typed replaces it; Tab
+    // then leaves the Date for the row and brings the frame. Answered Yes,
+    // the page is left: the frame is prepared as on any leaving of the
+    // Date, and waits on the payroll page for its OK.
+    void aRefusedPageChangeLeavesThePayrollPageAsItWas_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("byLetter");
+        QTest::addColumn<QString>("journalDate");
+        QTest::addColumn<bool>("yes");
+        for (const int page : { int(SalesInvoicePageIndex), int(PurchaseInvoicePageIndex) }) {
+            for (const bool letter : { false, true }) {
+                for (const char* date : { "06/28/08", "02/30/08" }) {
+                    for (const bool yes : { false, true })
+                        QTest::addRow("%s by %s, journal %s, %s",
+                            page == SalesInvoicePageIndex ? "Sales Invoice" : "Purch. Invoice",
+                            letter ? "letter" : "click", date, yes ? "Yes" : "No")
+                            << page << letter << QString::fromLatin1(date) << yes;
+                }
+            }
+        }
+    }
+    void aRefusedPageChangeLeavesThePayrollPageAsItWas()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, byLetter);
+        QFETCH(QString, journalDate);
+        QFETCH(bool, yes);
+        testing::makeCompany(company(), m_state->run, testing::CompanyKind::Merchandising);
+        company().Setup.FeatureInventory = 1;
+        twoChecksToBob();
+        const auto names = company().Setup.DeductionNames;
+        const auto withheld = m_state->run.WithheldDeductions;
+
+        m_form->openByCommand(windows::frmTrans);
+        QPointer<frmTrans> journal = qobject_cast<frmTrans*>(m_form->registry().find(windows::frmTrans));
+        QVERIFY(journal);
+        QApplication::processEvents();
+        QCOMPARE(journal->ui().tabTrans->activeTab(), int(GeneralIndex));
+        SpreadGrid* entry = journal->ui().grdSpecial;
+        entry->setActiveCell(1, m_state->run.FindGridRows + 1);
+        entry->setFocus();
+        entry->setEditMode(true);
+        keys(journalDate);
+        const bool refusedDate = journalDate == u"02/30/08"_s;
+        if (!refusedDate)
+            key(Qt::Key_Tab);
+
+        frmOTrans* w = open();
+        QVERIFY(w);
+        const PayrollPage::Controls& ui = payroll(w);
+        SpreadGrid* grid = ui.grdPayTrans;
+        focusGridCell(grid, 1, 1, true);
+        QVERIFY(!ui.frameded->isVisible());
+        m_services->messages.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        QTabBar* bar = w->ui().tabReconcile->tabBar();
+        if (byLetter)
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence::mnemonic(bar->tabText(page)));
+        else
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        QApplication::processEvents();
+        QCOMPARE(messages(), QStringList { journaltext::CloseUnposted });
+
+        if (yes) {
+            QVERIFY(!journal);
+            QCOMPARE(w->ui().tabReconcile->activeTab(), page);
+            QVERIFY(!ui.frameded->isHidden());
+            QCOMPARE(m_state->run.WithheldDeductions, (std::array<int, 3> { 1, 0, 0 }));
+            QCOMPARE(company().Setup.DeductionNames[3], u"Other Ded."_s);
+            w->ui().tabReconcile->setActiveTab(PayrollPageIndex);
+            QApplication::processEvents();
+            QVERIFY(ui.frameded->isVisible());
+            return;
+        }
+        QVERIFY(journal);
+        QCOMPARE(w->ui().tabReconcile->activeTab(), int(PayrollPageIndex));
+        QVERIFY(ui.frameded->isHidden());
+        QCOMPARE(m_state->run.WithheldDeductions, withheld);
+        QCOMPARE(company().Setup.DeductionNames, names);
+        // The refused date's journal took the keys to ask: the student comes back.
+        if (refusedDate)
+            activateAgain();
+        QCOMPARE(SpreadGrid::gridOf(QApplication::focusWidget()), grid);
+        QCOMPARE(QPoint(grid->activeColumn(), grid->activeRow()), QPoint(1, 1));
+        auto* editor = qobject_cast<QLineEdit*>(grid->editorWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->selectedText(), u"03/15/08"_s);
+
+        m_services->beep.count = 0;
+        keys(u"03/16/08"_s);
+        QCOMPARE(m_services->beep.count, 0);
+        QVERIFY(ui.frameded->isHidden());
+        key(Qt::Key_Tab);
+        QCOMPARE(grid->cellText(1, 1), u"03/16/08"_s);
+        QCOMPARE(QPoint(grid->activeColumn(), grid->activeRow()), QPoint(2, 1));
+        QVERIFY(ui.frameded->isVisible());
+        QCOMPARE(messages(), QStringList { journaltext::CloseUnposted });
+    }
+
+    // Shift+Tab out of the first row's Date takes the keys to the tabs with
+    // no page change asked: the Date is left, and the frame comes up.
+    void theDateLeftForTheTabsByShiftTabBringsTheFrame()
+    {
+        frmOTrans* w = open();
+        QVERIFY(w);
+        const PayrollPage::Controls& ui = payroll(w);
+        QApplication::processEvents();
+        QCOMPARE(QPoint(ui.grdPayTrans->activeColumn(), ui.grdPayTrans->activeRow()), QPoint(1, 1));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->ui().tabReconcile->tabBar());
+        QTRY_VERIFY(ui.frameded->isVisible());
+        QCOMPARE(w->ui().tabReconcile->activeTab(), int(PayrollPageIndex));
     }
 
     // A command that sends the cursor to the new-entry row (another page
