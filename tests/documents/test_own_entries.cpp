@@ -691,11 +691,20 @@ void postChanged(DocumentBooks& b, int entryNo, const std::function<void(Journal
 }
 
 // The one entry of the invoice, as the books were recorded.
-int ownEntryOf(const DocumentBooks& b, const StudentWorkCase& sc)
+int ownEntryOf(const DocumentBooks& b, DocumentKind kind, const QString& number, int journal)
 {
-    const QSet<int> entries = invoiceEntries(b, sc, {});
+    const QSet<int> entries = invoiceEntries(b, { {}, kind, number, journal, {}, {}, {} }, {});
     EXPECT_EQ(entries.size(), 1);
     return entries.isEmpty() ? 0 : *entries.begin();
+}
+
+// The entry's party lines name another party.
+void nameParty(JournalEntryInput& e, const QString& party)
+{
+    for (EntryLineInput& line : e.Lines) {
+        if (!line.Name.isEmpty())
+            line.Name = party;
+    }
 }
 
 QString dayLater(const QString& date)
@@ -714,8 +723,7 @@ QList<StudentWorkCase> correctionCases()
         const std::string invoice = (kind == DocSalesInvoice ? "sale " : "purchase ") + number.toStdString();
         const auto correct = [=](std::function<void(JournalEntryInput&)> change) {
             return [=](DocumentBooks& b) {
-                StudentWorkCase self { {}, kind, number, journal, {}, {}, {} };
-                postChanged(b, ownEntryOf(b, self), change);
+                postChanged(b, ownEntryOf(b, kind, number, journal), change);
                 return QList<int>();
             };
         };
@@ -740,13 +748,7 @@ QList<StudentWorkCase> correctionCases()
                 }),
                 {} },
             { invoice + ": its party line naming another party", kind, number, journal, {},
-                correct([other](JournalEntryInput& e) {
-                    for (EntryLineInput& line : e.Lines) {
-                        if (!line.Name.isEmpty())
-                            line.Name = other;
-                    }
-                }),
-                { party, other } },
+                correct([other](JournalEntryInput& e) { nameParty(e, other); }), { party, other } },
             { invoice + ": its entry posted unchanged", kind, number, journal, {}, correct([](JournalEntryInput&) {}),
                 {} },
         };
@@ -778,13 +780,9 @@ QList<StudentWorkCase> guardCases()
     };
     const auto returnCorrected = [](DocumentKind kind, const QString& other) {
         return [=](DocumentBooks& b) {
-            StudentWorkCase self { {}, kind, u"105"_s, JournalGeneral, {}, {}, {} };
-            postChanged(b, ownEntryOf(b, self), [&other](JournalEntryInput& e) {
+            postChanged(b, ownEntryOf(b, kind, u"105"_s, JournalGeneral), [&other](JournalEntryInput& e) {
                 e.Date = dayLater(e.Date);
-                for (EntryLineInput& line : e.Lines) {
-                    if (!line.Name.isEmpty())
-                        line.Name = other;
-                }
+                nameParty(e, other);
             });
             return QList<int>();
         };
@@ -801,8 +799,7 @@ QList<StudentWorkCase> guardCases()
         { "sale 101's entry re-dated beside an earlier sales entry 101 for another customer", DocSalesInvoice, u"101"_s,
             sales, {},
             [keyed](DocumentBooks& b) {
-                StudentWorkCase self { {}, DocSalesInvoice, u"101"_s, JournalSales, {}, {}, {} };
-                const int own = ownEntryOf(b, self);
+                const int own = ownEntryOf(b, DocSalesInvoice, u"101"_s, sales);
                 const QList<int> student
                     = keyed(JournalSales, u"03/09/08"_s, u"101"_s, u"120"_s, u"410"_s, u"Carter Inc"_s, false, 7)(b);
                 postChanged(b, own, [](JournalEntryInput& e) { e.Date = dayLater(e.Date); });
@@ -820,8 +817,7 @@ QList<StudentWorkCase> guardCases()
             { u"Acme Supply"_s, u"Delta Wholesale"_s } },
         { "sale 101 without an entry, the student's sales entry 101 beside it", DocSalesInvoice, u"101"_s, sales, {},
             [](DocumentBooks& b) {
-                StudentWorkCase self { {}, DocSalesInvoice, u"101"_s, JournalSales, {}, {}, {} };
-                DeleteJournalEntry(b.c, b.run, ownEntryOf(b, self));
+                DeleteJournalEntry(b.c, b.run, ownEntryOf(b, DocSalesInvoice, u"101"_s, sales));
                 b.storeEntry(JournalSales, u"03/09/08"_s, u"101"_s,
                     { { u"120"_s, u"Baker Co"_s, Money::fromUnits(25), Money() },
                         { u"410"_s, QString(), Money(), Money::fromUnits(25) } });
