@@ -267,9 +267,12 @@ void planRepostCostOfSales(JournalPlanner& planner, const QString& number, const
     std::vector<ItemCostLayers> layers = buildCostLayers(books, planner.run());
 
     // Out with every own entry of every invoice, noting which invoices had
-    // one and the customer it names. An entry the student keyed with an
-    // invoice's number is not the invoice's (findOwnEntry): it stays, and
-    // does not make the invoice count as journalised.
+    // one and the customer it names. An own entry the student corrected in
+    // the journal is written again from the invoice; any other entry with an
+    // invoice's number is the student's (findOwnEntries): it stays, and does
+    // not make the invoice count as journalised. The invoice being recorded
+    // again had its own entries taken out by the recording, which decided
+    // them: nothing more goes here.
     const auto& invoices = books.SalesInvoices;
     const int n = invoices.count();
     std::array<bool, MaxDocuments + 1> hadEntry {};

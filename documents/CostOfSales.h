@@ -48,7 +48,7 @@ std::vector<ItemCostLayers> buildCostLayers(const CompanyData& company, RunState
 Money takeFromLayers(ItemCostLayers& layers, int quantity);
 
 // Works out RepostCostOfSales for the books as they stand: the removal of the
-// own entries of every sales invoice (findOwnEntry) and their entries written
+// own entries of every sales invoice (findOwnEntries) and their entries written
 // again in date order under new numbers. An invoice is written again when an
 // own entry of it was removed or when it is the invoice number names; the
 // others stay without an entry and use up no stock. The plan's Tax, Subtotal

@@ -139,10 +139,11 @@ SalesInvoiceTotals salesInvoiceTotals(const Document& invoice)
     return t;
 }
 
-int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document, QString* party)
+OwnEntries findOwnEntries(const CompanyData& company, DocumentKind kind, const Document& document)
 {
     // What the document's recording writes: its journal, its date and the
     // receivable or payable line with its total.
+    OwnEntries own;
     int journal = 0;
     Money partyAmount;
     QString documentParty;
@@ -159,54 +160,91 @@ int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& 
         partyAmount = -(items + freight);
         documentParty = document.Vendor;
     } else {
-        return 0; // purchase orders make no entry
+        return own; // purchase orders make no entry
     }
     const QString date = JournalDateOf(document.Date.str());
     // The stored party as the line would carry it.
     const QString storedKey = partyNameKey(decltype(JournalLine::Name)(documentParty).view());
     const QString reference = decltype(JournalLine::Reference)(trimBlanks(document.Number)).trimmed();
     const Money amount = RoundMoney(partyAmount);
+    // A party line on the document's side: a line naming a party whose
+    // amount is not of the opposite sign to the document's party amount (a
+    // sales return's credit is never a purchase return's debit).
+    const auto onPartySide = [&amount](const JournalLine& line) {
+        const bool opposite
+            = amount.isNegative() ? line.Amount > Money() : amount > Money() && line.Amount.isNegative();
+        return !line.Name.isBlank() && !opposite;
+    };
 
+    struct Candidate {
+        int Entry = 0;
+        int FirstLine = 0;
+        int PartyLine = 0;
+        bool AsWritten = false; // every line on the document's date, a party line of its total
+    };
     const auto& lines = company.JournalLines;
+    QList<Candidate> candidates;
     QList<int> seen;
-    int first = 0;
-    QString firstNamed;
     for (int p = findDocumentEntry(company, journal, journal, document.Number); p > 0;
          p = findDocumentEntry(company, journal, journal, document.Number, p + 1)) {
         const int entryNo = lines[p].EntryNumber;
         if (seen.contains(entryNo))
             continue;
         seen.append(entryNo);
-        bool own = true;
-        int partyLine = 0; // the entry's first line naming a party with the total
-        int firstLine = 0;
-        for (int i = 1; i <= lines.count(); ++i) {
+        Candidate candidate { entryNo, 0, 0, true };
+        bool inJournal = true;
+        int totalLine = 0;
+        for (int i = 1; i <= lines.count() && inJournal; ++i) {
             const JournalLine& line = lines[i];
             if (line.EntryNumber != entryNo)
                 continue;
-            if (firstLine == 0)
-                firstLine = i;
-            own = own && line.Journal == journal && line.Date.view() == date
-                && blanksTrimmed(line.Reference.view()) == reference;
-            if (partyLine == 0 && !line.Name.isBlank() && RoundMoney(line.Amount) == amount)
-                partyLine = i;
+            if (candidate.FirstLine == 0)
+                candidate.FirstLine = i;
+            inJournal = line.Journal == journal && blanksTrimmed(line.Reference.view()) == reference;
+            candidate.AsWritten = candidate.AsWritten && line.Date.view() == date;
+            if (!onPartySide(line))
+                continue;
+            if (candidate.PartyLine == 0)
+                candidate.PartyLine = i;
+            if (totalLine == 0 && RoundMoney(line.Amount) == amount)
+                totalLine = i;
         }
-        if (!own || partyLine == 0)
+        if (!inJournal || candidate.PartyLine == 0)
             continue;
-        const QString named = lines[partyLine].Name.trimmed();
-        if (matchesPartyName(named, storedKey)) {
-            if (party)
-                *party = named;
-            return firstLine;
-        }
-        if (first == 0) {
-            first = firstLine;
-            firstNamed = named;
+        candidate.AsWritten = candidate.AsWritten && totalLine > 0;
+        if (candidate.AsWritten)
+            candidate.PartyLine = totalLine;
+        candidates.append(candidate);
+    }
+    // The entries as the recording writes them are the document's own, all
+    // of them; without one, the single entry the student corrected.
+    const bool asWritten
+        = std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.AsWritten; });
+    if (asWritten)
+        candidates.removeIf([](const Candidate& c) { return !c.AsWritten; });
+    if (candidates.isEmpty())
+        return own;
+    const auto named = std::find_if(candidates.begin(), candidates.end(),
+        [&](const Candidate& c) { return matchesPartyName(lines[c.PartyLine].Name.trimmed(), storedKey); });
+    const Candidate chosen = named != candidates.end() ? *named : candidates.first();
+    own.Position = chosen.FirstLine;
+    own.Party = lines[chosen.PartyLine].Name.trimmed();
+    own.Entries.append(chosen.Entry);
+    if (asWritten) {
+        for (const Candidate& c : candidates) {
+            if (c.Entry != chosen.Entry)
+                own.Entries.append(c.Entry);
         }
     }
-    if (first > 0 && party)
-        *party = firstNamed;
-    return first;
+    return own;
+}
+
+int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document, QString* party)
+{
+    const OwnEntries own = findOwnEntries(company, kind, document);
+    if (own.Position > 0 && party)
+        *party = own.Party;
+    return own.Position;
 }
 
 QString listedParty(const CompanyData& company, DocumentKind kind, const Document& document)
@@ -246,29 +284,32 @@ int JournalPlanner::removeEntryAt(int position)
 
 int JournalPlanner::removeOwnEntries(DocumentKind kind, const Document& document, QString* party)
 {
+    // Decided once per recording: once the document's own entries are out,
+    // an entry left with its number is the student's, also to a later step
+    // of the same recording.
+    const QString decided = QString::number(kind) + u' ' + trimBlanks(document.Number);
+    if (refused() || m_decided.contains(decided))
+        return 0;
+    m_decided.insert(decided);
+    const OwnEntries own = findOwnEntries(*m_books, kind, document);
+    if (own.Position == 0)
+        return 0;
+    if (party)
+        *party = own.Party;
     // The invoice's own entry goes first; the place it leaves moves up by
     // the lines of every other own entry that stood before it.
-    int place = 0;
-    while (!refused()) {
-        QString named;
-        const int position = findOwnEntry(*m_books, kind, document, &named);
-        if (position == 0)
-            break;
-        const int entryNo = m_books->JournalLines[position].EntryNumber;
-        int lines = 0;
-        for (const JournalLine& line : m_books->JournalLines)
-            lines += line.EntryNumber == entryNo ? 1 : 0;
-        if (place == 0) {
-            place = position;
-            if (party)
-                *party = named;
-        } else if (position < place) {
-            place -= lines;
-        }
+    int place = removeEntryAt(own.Position);
+    for (const int entryNo : own.Entries.sliced(1)) {
+        const auto& lines = m_books->JournalLines;
+        const int position = lines.find([entryNo](const JournalLine& l) { return l.EntryNumber == entryNo; });
+        int count = 0;
+        for (const JournalLine& line : lines)
+            count += line.EntryNumber == entryNo ? 1 : 0;
+        if (position < place)
+            place -= count;
         removeEntryAt(position);
     }
-    if (place > 0)
-        m_removedAt = place;
+    m_removedAt = place;
     return place;
 }
 

@@ -153,11 +153,14 @@ public:
     // Plans taking out the entry of the journal line at position; answers the
     // first position the entry had.
     int removeEntryAt(int position);
-    // Plans taking out every own entry of the document (findOwnEntry), as the
-    // journal stands now; answers the first position the invoice's own entry
-    // had (0: it had none), which is also where a new entry written with
-    // backToRemovedPlace goes, once the others are out. party, when given,
-    // receives the party that entry names.
+    // Plans taking out every own entry of the document (findOwnEntries), as
+    // the journal stands now; answers the first position the invoice's own
+    // entry had (0: it had none), which is also where a new entry written
+    // with backToRemovedPlace goes, once the others are out. party, when
+    // given, receives the party that entry names. A recording decides a
+    // document's own entries once: asked again for the same document (its
+    // kind and number), it takes nothing more out and answers 0, so an entry
+    // the student keyed with the number is never taken by a later step.
     int removeOwnEntries(DocumentKind kind, const Document& document, QString* party = nullptr);
     // Gives the entry the next entry number and plans writing it. Refuses the
     // plan (and answers false) when one of its accounts is not in the chart or
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<RunState> m_run;
     DocumentPlan& m_plan;
     int m_removedAt = 0;
+    QSet<QString> m_decided; // the documents whose own entries this recording has taken out
     QSet<QString> m_accounts; // the chart's trimmed numbers
 };
 
@@ -190,38 +194,48 @@ struct SalesInvoiceTotals {
 };
 SalesInvoiceTotals salesInvoiceTotals(const Document& invoice);
 
-// An invoice finds its own entry by more than journal and reference, so that
-// an entry the student keyed with the invoice's number, in another journal,
-// on another date or for another total, is never taken for the invoice's:
+// An invoice's own entries are found by its journal and reference, as the
+// recording writes them, and guarded so that an entry the student keyed with
+// the invoice's number in another journal, with no party, on the other side,
+// or beside the invoice's untouched entry, is never taken for the invoice's:
 // deleting, replacing or re-posting the invoice would otherwise remove the
-// student's work.
+// student's work. Decided in two steps:
 //
-// An entry (all lines of one entry number) is an own entry of sales invoice
-// I when all of these hold: (a) its lines carry I's trimmed number as
-// reference; (b) its journal is the one I's recording writes: 6 when I's
-// total (subtotal + tax, computed from the stored invoice as the costing
-// does) is 0 or more, 2 when it is negative; (c) its date is I's date; (d) it
-// has a line naming a party (not blank) whose amount equals I's total to the
-// cent. For purchase invoice P: (a); journal 4 when P's item total before
-// freight is 0 or more, 2 when negative; P's date; and a line naming a party
-// whose amount is minus (P's item totals + freight). Cost-line amounts,
-// account numbers and line order are not compared. Every own entry is
-// removed where an invoice's entry is removed; an entry that fails the test
-// is the student's: it is never removed or rewritten, and it does not count
-// as the invoice having had an entry. When an invoice is replaced, its own
-// entries are found with the old record before the old record is removed.
+// (a) The candidates: the entries (all lines of one entry number) whose every
+// line is in the journal the invoice's recording writes and carries its
+// trimmed number as reference, with a line naming a party (not blank) whose
+// amount is not of the opposite sign to the invoice's party amount. Sales
+// invoice I: journal 6 when I's total (subtotal + tax, computed from the
+// stored invoice as the costing does) is 0 or more, 2 when negative; its
+// party amount is the total (a receivable debit, a return's credit).
+// Purchase invoice P: journal 4 when P's item total before freight is 0 or
+// more, 2 when negative; its party amount is minus (item totals + freight)
+// (a payable credit, a return's debit). So a purchase return's entry is
+// never a sales return's, nor the reverse.
+// (b) When a candidate is as the recording writes it (every line on the
+// invoice's date, a party line of the invoice's party amount to the cent),
+// those candidates and only they are the invoice's own entries.
+// (c) Otherwise exactly one candidate is: the entry the student corrected in
+// the journal (its date, its amounts, its party).
 //
-// The party a line names decides nothing but which of two own entries is the
-// invoice's: the one whose line (d) names the invoice's stored party
-// (samePartyName), else the first. A rename in Account Maintenance gives the
-// party's journal lines the new name and leaves the stored documents as they
-// were recorded, and a later party may take the old name: the entry stays
-// the invoice's whatever names come and go, also in a file saved before this
-// rule.
-//
-// Answers the position of the first line of the invoice's own entry (a sales
-// or purchase invoice), 0 when it has none; party, when given, receives the
-// name on the entry's line (d): the party as it is named now.
+// Which party a line names decides nothing but which candidate is the
+// invoice's own entry: the one whose party line names the invoice's stored
+// party (samePartyName), else the first. A rename in Account Maintenance
+// gives the party's journal lines the new name and leaves the stored
+// documents as they were recorded, and a later party may take the old name:
+// the entry stays the invoice's whatever names come and go, also in a file
+// saved before this rule. Every other entry with the number is the student's:
+// never removed or rewritten, and it does not make the invoice count as
+// having had an entry. When an invoice is replaced, its own entries are found
+// with the old record before the old record is removed.
+struct OwnEntries {
+    QList<int> Entries; // entry numbers, the invoice's own entry first
+    int Position = 0; // first line of the invoice's own entry; 0: none
+    QString Party; // the name on that entry's party line: the party as it is named now
+};
+OwnEntries findOwnEntries(const CompanyData& company, DocumentKind kind, const Document& document);
+// The position of the first line of the invoice's own entry (findOwnEntries),
+// 0 when it has none; party, when given, receives the party it names.
 int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document, QString* party = nullptr);
 
 // The party a stored invoice is shown and recorded again with: the party its

@@ -24,7 +24,7 @@ namespace corvana
 inline constexpr int JournalLinesForNewDocument = MaxJournalLines - 16;
 
 // Recording a sales invoice (the record as the page stores it). An invoice of
-// the same number on file is replaced: its own entries (findOwnEntry, with
+// the same number on file is replaced: its own entries (findOwnEntries, with
 // the old record) are removed, it is taken out with its stock effects
 // (DeleteSalesInvoice), and the new record is stored last with its stock
 // effects; then RepostCostOfSales writes every sales invoice's entry again,
@@ -36,8 +36,8 @@ DocumentPlan planSalesInvoice(const CompanyData& company, const Document& invoic
 // Recording a purchase invoice or voucher: the record as the page stores it
 // and the page's rows for the entry (PurchaseInvoiceEntry.h). An invoice of
 // the same number on file is replaced: taken out with its stock effects
-// (DeletePurchaseInvoice) and its own entries removed (findOwnEntry, with the
-// old record; an entry the student keyed with its number stays). The new record is stored last with
+// (DeletePurchaseInvoice) and its own entries removed (findOwnEntries, with the
+// old record; every other entry with its number stays). The new record is stored last with
 // its stock effects, its entry written under the next number and posted, and
 // RepostCostOfSales runs with no invoice named. With context.LoadedFromList
 // the new entry goes back to the removed entry's place when the date allows.
@@ -46,8 +46,8 @@ DocumentPlan planSalesInvoice(const CompanyData& company, const Document& invoic
 DocumentPlan planPurchaseInvoice(const CompanyData& company, const Document& invoice,
     const QList<PurchaseEntryRow>& rows, const RecordingContext& context);
 
-// Deleting a sales or purchase invoice: its own entries go (findOwnEntry;
-// an entry the student keyed with its number stays), then the invoice with
+// Deleting a sales or purchase invoice: its own entries go (findOwnEntries;
+// every other entry with its number stays), then the invoice with
 // its stock effects, and RepostCostOfSales re-costs the remaining sales
 // invoices in the same plan, as a recording would; a re-costing that cannot
 // be stored refuses the deletion whole. A number not on file: NotFound,

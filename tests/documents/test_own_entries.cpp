@@ -1,8 +1,8 @@
 // An invoice's own entry beside entries that carry the same number: an entry
-// the student keyed in another journal, on another date or for another total,
-// another document's entry, an invoice's entry the student edited. Deleting,
-// replacing and re-posting the invoice remove its own entry exactly once and
-// leave every other entry as it stands. Renames of customers and vendors in
+// the student keyed in another journal, with no party or beside the
+// invoice's own, another document's entry, an invoice's entry the student
+// corrected in the journal. Deleting, replacing and re-posting the invoice
+// remove its own entry exactly once and leave every other entry as it stands. Renames of customers and vendors in
 // Account Maintenance, which rename the journal lines and not the stored
 // documents, a name used again and names swapped change none of that.
 #include "DocumentsFixture.h"
@@ -197,22 +197,23 @@ TEST(OwnEntries, OnlyTheInvoicesOwnEntryIsRemovedAndWrittenAgain)
     }
 }
 
-TEST(OwnEntries, AKeyedEntryDoesNotMakeAnUnjournalisedInvoiceCount)
+TEST(OwnEntries, AnInvoiceWithoutAnEntryTakesTheStudentsEntryOfItsNumber)
 {
     // An invoice on file without an entry, and the student's entry with its
-    // number, customer and total, a day earlier than the invoice.
+    // number and customer, a day earlier than the invoice and for another
+    // total: the entry the student keyed for it, taken as its own and
+    // written again from the invoice by the next re-costing.
     DocumentBooks b;
     b.c.SalesInvoices.append(sale101());
     b.storeEntry(JournalSales, u"03/09/08"_s, u"101"_s,
-        { { u"120"_s, u"Baker Co"_s, Money::fromUnits(20), Money() },
-            { u"410"_s, QString(), Money(), Money::fromUnits(20) } });
-    const QStringList keyed = b.linesOf(u"101"_s);
+        { { u"120"_s, u"Baker Co"_s, Money::fromUnits(25), Money() },
+            { u"410"_s, QString(), Money(), Money::fromUnits(25) } });
     b.recordSale(
         DocumentBooks::sale(u"102"_s, u"03/11/08"_s, u"Carter Inc"_s, 0, { { 1, u"A100"_s, 1000, u"410"_s } }));
-    // The keyed entry stays as it was, and invoice 101 stays without an entry.
-    EXPECT_EQ(b.linesOf(u"101"_s), keyed);
+    EXPECT_EQ(b.linesOf(u"101"_s), freshEntryOf(DocSalesInvoice, sale101()));
     EXPECT_EQ(b.c.Customers[1].Balance, Money::fromUnits(20));
-    EXPECT_EQ(b.balance(u"510"_s), Money::fromUnits(4)); // only 102's Widget
+    EXPECT_EQ(b.balance(u"510"_s), Money::fromUnits(12)); // 101's two Widgets and 102's one
+    expectBalancesFollowTheJournal(b);
 }
 
 // Two entries of an invoice's journal, date, reference and total: the one
@@ -616,6 +617,316 @@ TEST(OwnEntriesAfterARename, AnEntryKeyedWithTheInvoicesNumberStaysTheStudents)
     EXPECT_EQ(keyedLines(), before);
     EXPECT_EQ(b.linesOf(u"101"_s).size(), 4);
     expectBalancesFollowTheJournal(b);
+}
+
+// The invoice a road takes and the student's work in the journal beside it.
+struct StudentWorkCase {
+    std::string what;
+    DocumentKind kind;
+    QString number;
+    int journal; // the journal of the invoice's entry
+    // Recorded in the books with and without the student's work.
+    std::function<void(DocumentBooks&)> more;
+    // The student's work, after the books were recorded: answers the entries
+    // the student keyed beside the invoice's own, which stay as keyed.
+    std::function<QList<int>(DocumentBooks&)> work;
+    // The party the invoice's entry names after the work, by the stored one.
+    std::pair<QString, QString> named;
+};
+
+// The invoice's entries as the test tells them: the entries of its number in
+// its journal with a receivable (sales) or payable (purchases) line, the
+// student's entries left out.
+QSet<int> invoiceEntries(const DocumentBooks& b, const StudentWorkCase& sc, const QList<int>& students)
+{
+    const QString partyAccount = sc.kind == DocSalesInvoice ? u"120"_s : u"210"_s;
+    QSet<int> entries;
+    for (const JournalLine& l : b.c.JournalLines) {
+        if (l.Journal == sc.journal && l.Reference.trimmed() == sc.number && l.AccountNumber.trimmed() == partyAccount
+            && !students.contains(l.EntryNumber))
+            entries.insert(l.EntryNumber);
+    }
+    return entries;
+}
+
+// The lines of the entries (or of every entry but them), without their
+// entry numbers, sorted.
+QStringList linesOfEntries(const DocumentBooks& b, const QSet<int>& entries, bool others = false)
+{
+    QStringList out;
+    for (const JournalLine& l : b.c.JournalLines) {
+        if (entries.contains(l.EntryNumber) != others)
+            out.append(DocumentBooks::lineText(l).remove(QRegularExpression(u" E\\d+"_s)));
+    }
+    out.sort();
+    return out;
+}
+
+QStringList itemFigures(const DocumentBooks& b)
+{
+    QStringList out;
+    for (const InventoryItem& i : b.c.InventoryItems)
+        out.append(u"%1 %2 %3"_s.arg(i.StockNumber.trimmed()).arg(i.OnHand).arg(i.OnOrder));
+    return out;
+}
+
+// An entry as the Journal Entries window loads it, changed by the student and posted.
+void postChanged(DocumentBooks& b, int entryNo, const std::function<void(JournalEntryInput&)>& change)
+{
+    JournalEntryInput e;
+    for (const JournalLine& l : b.c.JournalLines) {
+        if (l.EntryNumber != entryNo)
+            continue;
+        const QString date = l.Date.str(); // yyyymmdd
+        e.JournalCode = l.Journal;
+        e.Date = date.mid(4, 2) + u'/' + date.mid(6, 2) + u'/' + date.mid(2, 2);
+        e.Reference = l.Reference.trimmed();
+        const bool credit = l.Amount.isNegative();
+        e.Lines.append(
+            { l.AccountNumber.trimmed(), l.Name.trimmed(), credit ? Money() : l.Amount, credit ? -l.Amount : Money() });
+    }
+    ASSERT_FALSE(e.Lines.isEmpty()) << entryNo;
+    change(e);
+    EXPECT_EQ(StoreJournalEntry(b.c, b.run, e, true, entryNo), StoreResult::Stored);
+}
+
+// The one entry of the invoice, as the books were recorded.
+int ownEntryOf(const DocumentBooks& b, DocumentKind kind, const QString& number, int journal)
+{
+    const QSet<int> entries = invoiceEntries(b, { {}, kind, number, journal, {}, {}, {} }, {});
+    EXPECT_EQ(entries.size(), 1);
+    return entries.isEmpty() ? 0 : *entries.begin();
+}
+
+// The entry's party lines name another party.
+void nameParty(JournalEntryInput& e, const QString& party)
+{
+    for (EntryLineInput& line : e.Lines) {
+        if (!line.Name.isEmpty())
+            line.Name = party;
+    }
+}
+
+QString dayLater(const QString& date)
+{
+    return QDate::fromString(date, u"MM/dd/yy"_s).addDays(1).toString(u"MM/dd/yy"_s);
+}
+
+// The student's corrections of an invoice's entry in the Journal Entries window.
+QList<StudentWorkCase> correctionCases()
+{
+    QList<StudentWorkCase> cases;
+    for (const auto& [kind, number, journal, party, other] :
+        { std::tuple { DocSalesInvoice, u"101"_s, static_cast<int>(JournalSales), u"Baker Co"_s, u"Carter Inc"_s },
+            std::tuple { DocPurchaseInvoice, u"P1"_s, static_cast<int>(JournalPurchases), u"Acme Supply"_s,
+                u"Delta Wholesale"_s } }) {
+        const std::string invoice = (kind == DocSalesInvoice ? "sale " : "purchase ") + number.toStdString();
+        const auto correct = [=](std::function<void(JournalEntryInput&)> change) {
+            return [=](DocumentBooks& b) {
+                postChanged(b, ownEntryOf(b, kind, number, journal), change);
+                return QList<int>();
+            };
+        };
+        const auto five = [](Money& amount) { amount += Money::fromUnits(5); };
+        cases += {
+            { invoice + ": its entry re-dated", kind, number, journal, {},
+                correct([](JournalEntryInput& e) { e.Date = dayLater(e.Date); }), {} },
+            { invoice + ": its entry's total typed over", kind, number, journal, {},
+                correct([five](JournalEntryInput& e) {
+                    // The party line and the line that balances it, 5.00 more each.
+                    bool named = false, balanced = false;
+                    for (EntryLineInput& line : e.Lines) {
+                        Money& amount = line.Debit.isZero() ? line.Credit : line.Debit;
+                        if (!line.Name.isEmpty() && !named) {
+                            named = true;
+                            five(amount);
+                        } else if (line.Name.isEmpty() && !balanced) {
+                            balanced = true;
+                            five(amount);
+                        }
+                    }
+                }),
+                {} },
+            { invoice + ": its party line naming another party", kind, number, journal, {},
+                correct([other](JournalEntryInput& e) { nameParty(e, other); }), { party, other } },
+            { invoice + ": its entry posted unchanged", kind, number, journal, {}, correct([](JournalEntryInput&) {}),
+                {} },
+        };
+    }
+    return cases;
+}
+
+// The student's entries with an invoice's number that are not the invoice's,
+// and an invoice without an entry beside the student's entry of its number.
+QList<StudentWorkCase> guardCases()
+{
+    const auto keyed = [](int journal, const QString& date, const QString& reference, const QString& debit,
+                           const QString& credit, const QString& name, bool nameOnCredit, int units) {
+        return [=](DocumentBooks& b) {
+            return QList<int> { b.storeEntry(journal, date, reference,
+                { { debit, nameOnCredit ? QString() : name, Money::fromUnits(units), Money() },
+                    { credit, nameOnCredit ? name : QString(), Money(), Money::fromUnits(units) } }) };
+        };
+    };
+    const int sales = JournalSales;
+    // A sales return and a purchase return of one number; the one a road
+    // takes has its entry re-dated and naming another party, so neither
+    // its date, its total nor its party tells it from the other.
+    const auto returns = [](DocumentBooks& b) {
+        b.recordSale(
+            DocumentBooks::sale(u"105"_s, u"03/10/08"_s, u"Baker Co"_s, 0, { { -1, u"A100"_s, 1000, u"420"_s } }));
+        b.recordPurchase(
+            DocumentBooks::purchase(u"105"_s, u"03/10/08"_s, u"Acme Supply"_s, { { -1, u"A100"_s, 500, u"530"_s } }));
+    };
+    const auto returnCorrected = [](DocumentKind kind, const QString& other) {
+        return [=](DocumentBooks& b) {
+            postChanged(b, ownEntryOf(b, kind, u"105"_s, JournalGeneral), [&other](JournalEntryInput& e) {
+                e.Date = dayLater(e.Date);
+                nameParty(e, other);
+            });
+            return QList<int>();
+        };
+    };
+    return {
+        { "a general entry 101 naming no party", DocSalesInvoice, u"101"_s, sales, {},
+            keyed(JournalGeneral, u"03/10/08"_s, u"101"_s, u"110"_s, u"310"_s, QString(), false, 7), {} },
+        { "a sales entry 101 naming no party", DocSalesInvoice, u"101"_s, sales, {},
+            keyed(sales, u"03/10/08"_s, u"101"_s, u"110"_s, u"410"_s, QString(), false, 7), {} },
+        { "a second sales entry 101 for the same customer of another total", DocSalesInvoice, u"101"_s, sales, {},
+            keyed(sales, u"03/10/08"_s, u"101"_s, u"120"_s, u"410"_s, u"Baker Co"_s, false, 25), {} },
+        { "a sales entry 101 for another customer", DocSalesInvoice, u"101"_s, sales, {},
+            keyed(sales, u"03/10/08"_s, u"101"_s, u"120"_s, u"410"_s, u"Carter Inc"_s, false, 7), {} },
+        { "sale 101's entry re-dated beside an earlier sales entry 101 for another customer", DocSalesInvoice, u"101"_s,
+            sales, {},
+            [keyed](DocumentBooks& b) {
+                const int own = ownEntryOf(b, DocSalesInvoice, u"101"_s, sales);
+                const QList<int> student
+                    = keyed(JournalSales, u"03/09/08"_s, u"101"_s, u"120"_s, u"410"_s, u"Carter Inc"_s, false, 7)(b);
+                postChanged(b, own, [](JournalEntryInput& e) { e.Date = dayLater(e.Date); });
+                return student;
+            },
+            {} },
+        { "a second purchases entry P1 for the same vendor of another total", DocPurchaseInvoice, u"P1"_s,
+            JournalPurchases, {},
+            keyed(JournalPurchases, u"03/01/08"_s, u"P1"_s, u"130"_s, u"210"_s, u"Acme Supply"_s, true, 25), {} },
+        { "a sales return beside a purchase return of its number, its entry corrected", DocSalesInvoice, u"105"_s,
+            JournalGeneral, returns, returnCorrected(DocSalesInvoice, u"Carter Inc"_s),
+            { u"Baker Co"_s, u"Carter Inc"_s } },
+        { "a purchase return beside a sales return of its number, its entry corrected", DocPurchaseInvoice, u"105"_s,
+            JournalGeneral, returns, returnCorrected(DocPurchaseInvoice, u"Delta Wholesale"_s),
+            { u"Acme Supply"_s, u"Delta Wholesale"_s } },
+        { "sale 101 without an entry, the student's sales entry 101 beside it", DocSalesInvoice, u"101"_s, sales, {},
+            [](DocumentBooks& b) {
+                DeleteJournalEntry(b.c, b.run, ownEntryOf(b, DocSalesInvoice, u"101"_s, sales));
+                b.storeEntry(JournalSales, u"03/09/08"_s, u"101"_s,
+                    { { u"120"_s, u"Baker Co"_s, Money::fromUnits(25), Money() },
+                        { u"410"_s, QString(), Money(), Money::fromUnits(25) } });
+                return QList<int>();
+            },
+            {} },
+    };
+}
+
+// An invoice's entry the student corrected in the journal stays the
+// invoice's own, and the student's entries with its number stay the
+// student's: every road (a recording, the costing changed and back, the
+// invoice listed and recorded again or deleted, the file saved and opened
+// again) takes the invoice's own entry once, writes it again from the
+// invoice where the road writes it (a sales invoice's at every re-costing,
+// under the party it names; a purchase invoice's when the invoice is
+// recorded again), and leaves the student's entries as keyed. Every figure is
+// as the same road gives without the student's work.
+TEST(OwnEntriesAfterTheStudentsWork, EveryRoadTakesTheInvoicesOwnEntryOnce)
+{
+    struct Road {
+        const char* what;
+        bool rewritesPurchases; // the purchase invoice's entry is written again (or goes)
+        bool deletes;
+        std::function<void(DocumentBooks&, const StudentWorkCase&)> take;
+    };
+    const auto costingChangedAndBack = [](DocumentBooks& b) {
+        EXPECT_TRUE(ChangeCostingMethod(b.c, b.run, Lifo).ready());
+        EXPECT_TRUE(ChangeCostingMethod(b.c, b.run, Fifo).ready());
+    };
+    const Road roads[] = {
+        { "a sale recorded", false, false,
+            [](DocumentBooks& b, const StudentWorkCase&) {
+                b.recordSale(DocumentBooks::sale(
+                    u"103"_s, u"03/12/08"_s, u"Carter Inc"_s, 0, { { 10, u"A100"_s, 1000, u"410"_s } }));
+            } },
+        { "a purchase recorded", false, false,
+            [](DocumentBooks& b, const StudentWorkCase&) {
+                b.recordPurchase(DocumentBooks::purchase(
+                    u"P3"_s, u"03/08/08"_s, u"Delta Wholesale"_s, { { 5, u"A100"_s, 700, u"130"_s } }));
+            } },
+        { "the costing method changed and back", false, false,
+            [&](DocumentBooks& b, const StudentWorkCase&) { costingChangedAndBack(b); } },
+        { "the invoice listed and recorded again unchanged", true, false,
+            [](DocumentBooks& b, const StudentWorkCase& sc) { recordListedAgain(b, sc.kind, sc.number, 0); } },
+        { "the invoice deleted", true, true,
+            [](DocumentBooks& b, const StudentWorkCase& sc) {
+                b.apply(sc.kind == DocSalesInvoice ? planSalesInvoiceDeletion(b.c, sc.number, b.context)
+                                                   : planPurchaseInvoiceDeletion(b.c, sc.number, b.context));
+            } },
+        { "saved and opened again, then the costing method changed and back", false, false,
+            [&](DocumentBooks& b, const StudentWorkCase&) {
+                reopen(b);
+                costingChangedAndBack(b);
+            } },
+    };
+    for (const QList<StudentWorkCase>& table : { correctionCases(), guardCases() }) {
+        for (const StudentWorkCase& sc : table) {
+            for (const Road& road : roads) {
+                SCOPED_TRACE(::testing::Message() << sc.what << "; " << road.what);
+                DocumentBooks plain;
+                recordRenameBooks(plain);
+                if (sc.more)
+                    sc.more(plain);
+                road.take(plain, sc);
+
+                DocumentBooks b;
+                recordRenameBooks(b);
+                if (sc.more)
+                    sc.more(b);
+                const QList<int> students = sc.work(b);
+                QStringList keyed;
+                for (const JournalLine& l : b.c.JournalLines) {
+                    if (students.contains(l.EntryNumber))
+                        keyed << DocumentBooks::lineText(l);
+                }
+                const QStringList worked = linesOfEntries(b, invoiceEntries(b, sc, students));
+                road.take(b, sc);
+
+                // The invoice's own entry: gone with the invoice, written
+                // again from the invoice under the party it names, or as the
+                // student left it where the road writes no purchase entry.
+                const QSet<int> plainOwn = invoiceEntries(plain, sc, {});
+                const QSet<int> own = invoiceEntries(b, sc, students);
+                EXPECT_EQ(own.size(), road.deletes ? 0 : 1);
+                QStringList expected = linesOfEntries(plain, plainOwn);
+                if (!sc.named.first.isEmpty()) {
+                    for (QString& line : expected)
+                        line.replace(u' ' + sc.named.first + u' ', u' ' + sc.named.second + u' ');
+                }
+                if (sc.kind == DocPurchaseInvoice && !road.rewritesPurchases)
+                    expected = worked;
+                EXPECT_EQ(linesOfEntries(b, own), expected);
+
+                // The student's entries as keyed; every other entry as
+                // without the student's work.
+                QStringList kept;
+                for (const JournalLine& l : b.c.JournalLines) {
+                    if (students.contains(l.EntryNumber))
+                        kept << DocumentBooks::lineText(l);
+                }
+                EXPECT_EQ(kept, keyed);
+                EXPECT_EQ(linesOfEntries(b, own + QSet<int>(students.begin(), students.end()), true),
+                    linesOfEntries(plain, plainOwn, true));
+                EXPECT_EQ(itemFigures(b), itemFigures(plain));
+                expectBalancesFollowTheJournal(b);
+            }
+        }
+    }
 }
 
 } // namespace
