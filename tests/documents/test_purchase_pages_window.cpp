@@ -18,6 +18,7 @@
 #include "platform/TabStrip.h"
 #include "shell/MainForm.h"
 #include "tests/support/CaseTrace.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/MainWindowHarness.h"
 
 #include <QAbstractItemView>
@@ -572,10 +573,7 @@ private slots:
         QTRY_VERIFY(orders->view()->isVisible());
         QCOMPARE(orders->count(), 2);
         if (byClick) {
-            // The list takes no release sooner than a double click could end.
-            QTest::qWait(QApplication::doubleClickInterval() + 50);
-            const QRect item = orders->view()->visualRect(orders->model()->index(1, 0));
-            QTest::mouseClick(orders->view()->viewport(), Qt::LeftButton, {}, item.center());
+            corvana::testing::clickListEntry(orders, 1);
         } else {
             key(Qt::Key_Down);
             key(Qt::Key_Return);
@@ -729,9 +727,7 @@ private slots:
                 key(Qt::Key_F4);
                 QTRY_VERIFY(list->view()->isVisible());
                 if (road == u"click"_s) {
-                    QTest::qWait(QApplication::doubleClickInterval() + 50);
-                    const QRect entry = list->view()->visualRect(list->model()->index(item, 0));
-                    QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, entry.center());
+                    corvana::testing::clickListEntry(list, item);
                 } else {
                     const int from = list->view()->currentIndex().row();
                     for (int step = from; step != item; step += item > from ? 1 : -1)

@@ -6,6 +6,7 @@
 #include "platform/SpreadGrid.h"
 #include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/ListClicks.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -1006,10 +1007,7 @@ void TestSpreadGrid::aListCommitsAnotherEntryOfTheSameText()
         key(Qt::Key_F4);
         QTRY_VERIFY(combo->view()->isVisible());
         if (road == u"click"_s) {
-            // The list takes no release sooner than a double click could end.
-            QTest::qWait(QApplication::doubleClickInterval() + 50);
-            const QRect entry = combo->view()->visualRect(combo->model()->index(other, 0));
-            QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, entry.center());
+            clickListEntry(combo, other);
         } else {
             for (int step = 0; step < 2; ++step)
                 QTest::keyClick(combo->view(), from == 1 ? Qt::Key_Down : Qt::Key_Up);
