@@ -236,7 +236,7 @@ void SpreadGrid::setCellText(int column, int row, const QString& text)
     c.text = value;
     c.listIndex = static_cast<qint16>(written.listIndex);
     if (m_session.open && m_session.editor && m_session.col == column && m_session.row == row) {
-        setEditorText(value);
+        setEditorText(value, written.listIndex);
         m_session.baseline = value;
         m_session.userChanged = false;
     }

@@ -288,12 +288,14 @@ public:
     // The edit being typed, as a rebuild of the grid by the program would
     // drop it: its cell, the editor's text, whether the user changed it,
     // where the caret and selection stood, and whether the arrows moved the
-    // caret (F2, a click in the text) rather than the cursor.
+    // caret (F2, a click in the text) rather than the cursor; of a list, the
+    // entry chosen (two entries may read alike), -1 for none.
     struct TypedEdit {
         bool open = false;
         int column = 0;
         int row = 0;
         QString text;
+        int listIndex = -1;
         bool changed = false;
         int caret = 0;
         int selectionStart = -1;
@@ -479,7 +481,9 @@ private:
     // edited; false when it has no editor then.
     bool editActiveCell();
     QString editorText() const;
-    void setEditorText(const QString& text);
+    // A list takes the entry given when it reads as the text (two entries
+    // may), else the first entry of the text.
+    void setEditorText(const QString& text, int listIndex = -1);
     // What the cell being edited, or the cell given, takes of a typed text;
     // nothing when it refuses it.
     std::optional<QString> committedText(const QString& typed) const;

@@ -97,6 +97,7 @@ SpreadGrid::TypedEdit SpreadGrid::typedEdit() const
     edit.column = m_session.col;
     edit.row = m_session.row;
     edit.text = editorText();
+    edit.listIndex = listIndex(m_session.col, m_session.row);
     edit.changed = m_session.userChanged;
     if (const QLineEdit* line = lineEditOf(m_session.editor)) {
         // An editor without the focus has dropped its selection: where it stood when the focus left.
@@ -116,7 +117,7 @@ bool SpreadGrid::resumeTypedEdit(const TypedEdit& edit)
     if (!m_session.open || !m_session.editor)
         return false;
     if (edit.changed) {
-        setEditorText(edit.text);
+        setEditorText(edit.text, edit.listIndex);
         m_session.userChanged = true;
     }
     if (QLineEdit* line = lineEditOf(m_session.editor)) {
@@ -332,12 +333,12 @@ QString SpreadGrid::editorText() const
     return validCell(m_session.col, m_session.row) ? m_model->cell(m_session.col, m_session.row).text : QString();
 }
 
-void SpreadGrid::setEditorText(const QString& text)
+void SpreadGrid::setEditorText(const QString& text, int listIndex)
 {
     QWidget* editor = m_session.editor;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        const int i = combo->findText(text, Qt::MatchExactly);
-        combo->setCurrentIndex(i);
+        const bool given = listIndex >= 0 && listIndex < combo->count() && combo->itemText(listIndex) == text;
+        combo->setCurrentIndex(given ? listIndex : combo->findText(text, Qt::MatchExactly));
         if (combo->isEditable())
             combo->setEditText(text);
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
@@ -373,15 +374,20 @@ bool SpreadGrid::endSession(EndReason reason)
                 newText = editorText();
                 changed = newText != m_model->cell(c, r).text;
             }
-        } else if (*committed != m_model->cell(c, r).text) {
-            changed = true;
+        } else {
             newText = *committed;
+            const GridCell& cell = m_model->cell(c, r);
+            // Another entry of the list chosen (the second of two items of
+            // one description) is a change, though the cell reads as before.
+            bool otherEntry = false;
             if (auto* combo = qobject_cast<QComboBox*>(m_session.editor.data())) {
                 const int i = combo->currentIndex();
                 newListIndex = (i >= 0 && combo->itemText(i) == newText) ? i : -1;
+                otherEntry = newListIndex >= 0 && newListIndex != cell.listIndex;
             } else if (m_model->formatOf(c, r).type == CellType::List) {
                 newListIndex = static_cast<int>(m_model->formatOf(c, r).items.indexOf(newText));
             }
+            changed = newText != cell.text || otherEntry;
         }
     }
     QWidget* editor = m_session.editor;

@@ -24,7 +24,9 @@ bool SpreadGrid::pasteIntoActiveCell(const QString& text)
         const int i = combo->findText(pasted, Qt::MatchExactly);
         if (i < 0 && !pasted.isEmpty())
             return false;
-        combo->setCurrentIndex(i);
+        // The text of the entry chosen names it still: of two entries that
+        // read alike, a paste keeps the one chosen.
+        setEditorText(pasted, combo->currentIndex());
     } else {
         setEditorText(pasted);
     }

@@ -4,9 +4,11 @@
 // called back with List and recorded again without a question, a typed
 // existing number that asks, Delete with both answers; an invoice copied
 // from the vendor's order, recorded with its entry, replaced and deleted;
-// the voucher captions.
+// the voucher captions; each line of two items of one description recorded,
+// received and sold as its own item.
 #include "OtherActivitiesFixture.h"
 #include "documents/DocumentPage.h"
+#include "documents/DocumentRecording.h"
 #include "documents/frmOTrans.h"
 #include "graphs/frmInvPrt.h"
 #include "journal/CoaList.h"
@@ -16,6 +18,7 @@
 #include "platform/TabStrip.h"
 #include "shell/MainForm.h"
 #include "tests/support/CaseTrace.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/MainWindowHarness.h"
 
 #include <QAbstractItemView>
@@ -570,10 +573,7 @@ private slots:
         QTRY_VERIFY(orders->view()->isVisible());
         QCOMPARE(orders->count(), 2);
         if (byClick) {
-            // The list takes no release sooner than a double click could end.
-            QTest::qWait(QApplication::doubleClickInterval() + 50);
-            const QRect item = orders->view()->visualRect(orders->model()->index(1, 0));
-            QTest::mouseClick(orders->view()->viewport(), Qt::LeftButton, {}, item.center());
+            corvana::testing::clickListEntry(orders, 1);
         } else {
             key(Qt::Key_Down);
             key(Qt::Key_Return);
@@ -640,6 +640,219 @@ private slots:
         QCOMPARE(c.InventoryItems[3].OnHand, page == PurchaseOrderPageIndex ? 0 : 3);
         QCOMPARE(c.InventoryItems[1].OnOrder, 0);
         QCOMPARE(c.InventoryItems[1].OnHand, 0);
+    }
+
+    // Two items of one description ("Widget", A100 and C300) on the purchase
+    // order, the purchase invoice and the sales invoice: two lines, one of
+    // each in either order (the second line's list opening on the first
+    // line's item), or one line whose item is chosen again as the other,
+    // each chosen in the dropped-down list by keys, by typing its first
+    // letter or by a click. Each line is priced, recorded, listed and
+    // recorded again, received and sold as its own item: stock numbers, On
+    // Order, units, Last Cost and Cost of Merchandise Sold as if the two
+    // items were told apart by their descriptions.
+    void eachLineKeepsItsItemOfTwoOfOneDescription_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("road");
+        const std::array<std::pair<int, const char*>, 3> pages { { { PurchaseOrderPageIndex, "order" },
+            { PurchaseInvoicePageIndex, "purchase invoice" }, { SalesInvoicePageIndex, "sales invoice" } } };
+        for (const auto& [page, name] : pages) {
+            for (const char* lines : { "first, second", "second, first", "chosen again" }) {
+                for (const char* road : { "list keys", "letter", "click" })
+                    QTest::addRow("%s, %s, %s", name, lines, road)
+                        << page << QString::fromLatin1(lines) << QString::fromLatin1(road);
+            }
+        }
+    }
+
+    void eachLineKeepsItsItemOfTwoOfOneDescription()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, lines);
+        QFETCH(QString, road);
+        CompanyData& c = company();
+        c.Setup.BusinessTypeCode = MerchandisingWithCostAccount;
+        c.Setup.CostingMethodCode = Fifo;
+        c.Setup.RequiredAccounts[RaAccountsReceivable] = u"120"_s;
+        addAccount(c, u"401"_s, u"Sales"_s);
+        addAccount(c, u"510"_s, u"Cost of Merchandise Sold"_s);
+        c.Customers.append()->Name = u"Baker Co"_s;
+        const bool sale = page == SalesInvoicePageIndex;
+        // A100 and C300, both "Widget"; the Gadget between them.
+        InventoryItem& twin = *c.InventoryItems.append();
+        twin.StockNumber = u"C300"_s;
+        twin.Description = u"Widget"_s;
+        twin.LastCost = Money::fromUnits(12);
+        for (const int item : { 1, 3 }) {
+            InventoryItem& i = c.InventoryItems[item];
+            i.RetailPrice = Money::fromUnits(item == 1 ? 10 : 20);
+            i.OpeningUnitCost = Money::fromUnits(item == 1 ? 4 : 7);
+            i.OnHand = sale ? 10 : 0;
+            i.OnOrder = 10;
+        }
+        const bool again = lines == u"chosen again"_s;
+        const QList<int> items = lines == u"first, second"_s ? QList<int> { 1, 3 }
+            : again                                          ? QList<int> { 3 }
+                                                             : QList<int> { 3, 1 };
+        // Bought at 30.00 (A100) and 50.00 (C300), sold 2 and 3.
+        const auto quantity = [sale](int item) { return item == 1 ? (sale ? 2 : 4) : (sale ? 3 : 6); };
+        const auto price = [](int item) { return Money::fromUnits(item == 1 ? 30 : 50); };
+
+        frmOTrans* w = open(page);
+        QVERIFY(w);
+        const DocumentPage::Controls& d = w->documentPage(page)->ui();
+        SpreadGrid* grid = d.lines;
+        if (page == PurchaseInvoicePageIndex) {
+            focus(d.number);
+            keys(u"v7"_s);
+        }
+        focus(d.party);
+        key(Qt::Key_Down);
+        // The item cell of a row being keyed: its list takes the item as the road chooses it.
+        const auto choose = [&](int row, int item, int pricedAs) {
+            grid->setActiveCell(2, row);
+            focus(grid);
+            grid->setEditMode(true);
+            auto* list = qobject_cast<QComboBox*>(grid->editorWidget());
+            QVERIFY(list);
+            if (road == u"letter"_s) {
+                // Each W, typed after a pause, goes on to the next entry of a W.
+                for (int tries = 0; tries < 4 && list->currentIndex() != item; ++tries) {
+                    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+                    keys(u"w"_s);
+                }
+            } else {
+                key(Qt::Key_F4);
+                QTRY_VERIFY(list->view()->isVisible());
+                if (road == u"click"_s) {
+                    corvana::testing::clickListEntry(list, item);
+                } else {
+                    const int from = list->view()->currentIndex().row();
+                    for (int step = from; step != item; step += item > from ? 1 : -1)
+                        QTest::keyClick(list->view(), item > from ? Qt::Key_Down : Qt::Key_Up);
+                    QTest::keyClick(list->view(), Qt::Key_Return);
+                }
+                QTRY_VERIFY(!list->view()->isVisible());
+            }
+            QCOMPARE(list->currentIndex(), item);
+            key(Qt::Key_Tab);
+            QCOMPARE(grid->cellText(2, row).trimmed(), u"Widget"_s);
+            // Priced as the item chosen: its retail price, or its last cost
+            // (a purchase invoice keeps a price the line has).
+            const InventoryItem& chosen = c.InventoryItems[pricedAs];
+            QCOMPARE(grid->cellText(3, row), (sale ? chosen.RetailPrice : chosen.LastCost).toString(2));
+        };
+        for (int row = 1; row <= items.size(); ++row) {
+            const int item = items[row - 1];
+            grid->setActiveCell(1, row);
+            focus(grid);
+            grid->setEditMode(true);
+            keys(QString::number(quantity(item)));
+            choose(row, again ? 1 : item, again ? 1 : item);
+            if (again)
+                choose(row, item, page == PurchaseInvoicePageIndex ? 1 : item);
+            if (!sale) {
+                keys(price(item).toPlainString());
+                key(Qt::Key_Tab);
+            }
+        }
+
+        const auto& documents = page == PurchaseOrderPageIndex ? c.PurchaseOrders
+            : sale                                             ? c.SalesInvoices
+                                                               : c.PurchaseInvoices;
+        // The record, the stock and the books after each recording.
+        const auto expectRecorded = [&](int kind) {
+            QCOMPARE(documents.count(), 1);
+            const Document& recorded = documents[1];
+            QCOMPARE(recorded.Lines.count(), items.size());
+            for (int row = 1; row <= items.size(); ++row) {
+                const int item = items[row - 1];
+                QCOMPARE(recorded.Lines[row].Item.trimmed(), c.InventoryItems[item].StockNumber.trimmed());
+                QCOMPARE(recorded.Lines[row].Quantity, quantity(item));
+                QCOMPARE(recorded.Lines[row].Price, sale ? c.InventoryItems[item].RetailPrice : price(item));
+            }
+            for (const int item : { 1, 3 }) {
+                const InventoryItem& i = c.InventoryItems[item];
+                const int moved = items.contains(item) ? quantity(item) : 0;
+                const char* stock = item == 1 ? "A100" : "C300";
+                QVERIFY2(i.OnOrder
+                        == 10
+                            + (kind == DocPurchaseOrder          ? moved
+                                    : kind == DocPurchaseInvoice ? -moved
+                                                                 : 0),
+                    stock);
+                QVERIFY2(i.OnHand
+                        == (kind == DocSalesInvoice        ? 10 - moved
+                                : kind == DocPurchaseOrder ? 0
+                                                           : moved),
+                    stock);
+                const Money last
+                    = kind == DocPurchaseInvoice && moved ? price(item) : Money::fromCents(item == 1 ? 450 : 1200);
+                QVERIFY2(i.LastCost == last, stock);
+            }
+        };
+        const int kind = page == PurchaseOrderPageIndex ? DocPurchaseOrder
+            : sale                                      ? DocSalesInvoice
+                                                        : DocPurchaseInvoice;
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        expectRecorded(kind);
+        // Listed and recorded again unchanged.
+        pickFromList(0);
+        QTest::mouseClick(d.list, Qt::LeftButton);
+        QCOMPARE(grid->cellText(2, 1).trimmed(), u"Widget"_s);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        expectRecorded(kind);
+
+        if (page == PurchaseOrderPageIndex) {
+            // Received by an invoice copied from the order.
+            w->ui().tabReconcile->setActiveTab(PurchaseInvoicePageIndex);
+            QApplication::processEvents();
+            const DocumentPage::Controls& invoice = w->documentPage(PurchaseInvoicePageIndex)->ui();
+            focus(invoice.number);
+            keys(u"v7"_s);
+            focus(invoice.party);
+            key(Qt::Key_Down);
+            focus(invoice.cmbPOPI);
+            key(Qt::Key_Down);
+            QTest::mouseClick(invoice.ok, Qt::LeftButton);
+            QCOMPARE(messages(), QStringList());
+            QCOMPARE(c.PurchaseInvoiceCount(), 1);
+            for (int row = 1; row <= items.size(); ++row)
+                QCOMPARE(c.PurchaseInvoices[1].Lines[row].Item, c.PurchaseOrders[1].Lines[row].Item);
+            QCOMPARE(c.PurchaseOrderCount(), 1);
+            for (const int item : { 1, 3 }) {
+                const InventoryItem& i = c.InventoryItems[item];
+                const int moved = items.contains(item) ? quantity(item) : 0;
+                QCOMPARE(i.OnOrder, 10);
+                QCOMPARE(i.OnHand, moved);
+                QCOMPARE(i.LastCost, moved ? price(item) : Money::fromCents(item == 1 ? 450 : 1200));
+            }
+        }
+        // Cost of Merchandise Sold: the sale's two items at their opening
+        // costs; a later sale of five C300 at the cost it was bought for.
+        if (!sale) {
+            Document five;
+            five.Number = u"900"_s;
+            five.Date = u"03/31/08"_s;
+            five.Customer = u"Baker Co"_s;
+            DocumentLine& line = *five.Lines.append();
+            line.Quantity = 5;
+            line.Item = u"C300"_s;
+            line.Price = Money::fromUnits(80);
+            line.AccountNumber = u"401"_s;
+            DocumentPlan plan = planSalesInvoice(c, five, RecordingContext());
+            QVERIFY2(plan.ready(), qPrintable(plan.Message));
+            applyDocumentPlan(c, run(), plan);
+            QCOMPARE(c.InventoryItems[3].OnHand, 1);
+        }
+        const Money sold = sale ? Money::fromUnits(again ? 21 : 29) : Money::fromUnits(250);
+        QCOMPARE(balance(u"510"_s), sold);
+        QCOMPARE(balance(u"130"_s),
+            sale ? -sold : price(3).times(6) + (items.contains(1) ? price(1).times(4) : Money()) - sold);
     }
 
     // Enter on a picture button that has the keys presses that button, not

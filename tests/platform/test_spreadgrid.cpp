@@ -6,6 +6,7 @@
 #include "platform/SpreadGrid.h"
 #include "tests/support/CaseTrace.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/ListClicks.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -45,6 +46,8 @@ private slots:
     void aHandlersRefusalWaitsForThePressToEnd();
     void columnWidthHoldsOnEveryRow();
     void listCellTakesItsEntries();
+    void aListCommitsAnotherEntryOfTheSameText_data();
+    void aListCommitsAnotherEntryOfTheSameText();
     void checkBoxAndButtonCells();
     void dateKeysStepAndAreSwallowed();
     void keyPressCanSwallowAndReplace();
@@ -961,6 +964,81 @@ void TestSpreadGrid::listCellTakesItsEntries()
     QCOMPARE(w.grid->cellFormat(2, 1).decimals, 3);
     QCOMPARE(w.grid->cellType(2, 2), CellType::List);
     QVERIFY(w.grid->cellFormat(2, 2).listEditable);
+}
+
+// Two entries of one text (two stock items of one description): the one
+// chosen is the cell's, by a letter, the text typed, the dropped-down list's
+// keys or a click, though the cell reads as before; a paste of the text and
+// an edit given back after it was left keep the entry chosen.
+void TestSpreadGrid::aListCommitsAnotherEntryOfTheSameText_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("road");
+    for (const int from : { 1, 3 }) {
+        for (const char* road : { "letter", "typed", "arrows, Enter", "arrows, Tab", "click", "paste" })
+            QTest::addRow("from entry %d, %s", from, road) << from << QString::fromLatin1(road);
+    }
+}
+
+void TestSpreadGrid::aListCommitsAnotherEntryOfTheSameText()
+{
+    QFETCH(int, from);
+    QFETCH(QString, road);
+    GridWindow w(2, 2);
+    EventRecorder rec(w.grid);
+    w.grid->setListItems(1, 1, { u" "_s, u"Tent"_s, u"Lantern"_s, u"Tent"_s });
+    w.grid->setListIndex(1, 1, from);
+    QVERIFY(w.open());
+    w.grid->setFocus();
+    auto* combo = qobject_cast<QComboBox*>(w.grid->editorWidget());
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), from);
+    const int other = from == 1 ? 3 : 1;
+    const bool paste = road == u"paste"_s;
+    const int chosen = paste ? from : other;
+    rec.take();
+    if (road == u"letter"_s) {
+        type(u"t"_s);
+    } else if (road == u"typed"_s) {
+        type(u"Tent"_s);
+    } else if (paste) {
+        QVERIFY(w.grid->pasteIntoActiveCell(u"Tent"_s));
+    } else {
+        key(Qt::Key_F4);
+        QTRY_VERIFY(combo->view()->isVisible());
+        if (road == u"click"_s) {
+            clickListEntry(combo, other);
+        } else {
+            for (int step = 0; step < 2; ++step)
+                QTest::keyClick(combo->view(), from == 1 ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(combo->view(), road.endsWith(u"Tab"_s) ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        QTRY_VERIFY(!combo->view()->isVisible());
+    }
+    // Tab in the dropped-down list has left the cell already.
+    if (w.grid->activeColumn() == 1) {
+        QCOMPARE(combo->currentIndex(), chosen);
+        QCOMPARE(w.grid->listIndex(1, 1), chosen);
+        // Given back after the edit ended for a command, the edit keeps the entry.
+        const SpreadGrid::TypedEdit typed = w.grid->typedEdit();
+        QCOMPARE(typed.listIndex, chosen);
+        key(Qt::Key_Escape);
+        QCOMPARE(w.grid->listIndex(1, 1), from);
+        w.grid->setEditMode(true);
+        QVERIFY(w.grid->resumeTypedEdit(typed));
+        QCOMPARE(qobject_cast<QComboBox*>(w.grid->editorWidget())->currentIndex(), chosen);
+        rec.take();
+        key(Qt::Key_Tab);
+    }
+    QCOMPARE(rec.take().contains(u"Change 1,1"_s), !paste);
+    QCOMPARE(w.grid->activeColumn(), 2);
+    QCOMPARE(w.grid->cellText(1, 1), u"Tent"_s);
+    QCOMPARE(w.grid->listIndex(1, 1), chosen);
+    // Entered again, the list opens on it.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    combo = qobject_cast<QComboBox*>(w.grid->editorWidget());
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), chosen);
 }
 
 void TestSpreadGrid::checkBoxAndButtonCells()
