@@ -11,6 +11,10 @@
 //   change(col, row)                       a user's edit of the cell was committed with a new text.
 //                                          Never raised by a program's write (setCellText, formats,
 //                                          clearing). A check box raises it as soon as it is toggled.
+//   textPut(col, row)                      a text came into the cell being edited by another road
+//                                          than the keys (the calendar's day, a paste): the edit is
+//                                          still open; a window that figures from the cell at once
+//                                          commits it (commitEdit), which raises change.
 //   editMode(col, row, mode, changeMade)   mode 1 when the cell starts being edited, 0 when editing
 //                                          ends; changeMade tells whether the edit changed the text.
 //   leaveCell(col, row, newCol, newRow, cancel)
@@ -379,6 +383,7 @@ public:
 
 signals:
     void change(int column, int row);
+    void textPut(int column, int row);
     void editMode(int column, int row, int mode, bool changeMade);
     void leaveCell(int column, int row, int newColumn, int newRow, bool& cancel);
     void enterRow(int row, bool isLastRow);

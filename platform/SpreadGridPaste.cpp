@@ -29,6 +29,7 @@ bool SpreadGrid::pasteIntoActiveCell(const QString& text)
         setEditorText(pasted);
     }
     m_session.userChanged = true;
+    emit textPut(m_activeCol, m_activeRow);
     return true;
 }
 
