@@ -359,11 +359,12 @@ public:
     // Drops down the calendar of a date cell or the list of a list cell at the
     // active cell, starting to edit it; false when the cell has none.
     bool dropDown();
-    // The Edit menu's Paste and Cut, and Ctrl+V in a cell being edited (one
-    // road): writes the text into the active cell as the user's edit, a
-    // number without the blanks around it (change follows when the edit is
-    // committed; a text the cell refuses is refused in its words as the
-    // edit ends); false for a locked cell or one that is not edited as text.
+    // The Edit menu's Paste and Cut, and Ctrl+V, the right-click menu's
+    // Paste and a drop in a cell being edited (one road): writes the text
+    // into the active cell as the user's edit, a number without the blanks
+    // around it (textPut, then change when the edit is committed; a text the
+    // cell refuses is refused in its words as the edit ends); false for a
+    // locked cell or one that is not edited as text.
     bool pasteIntoActiveCell(const QString& text);
 
     // Selection: one block of cells at most.
