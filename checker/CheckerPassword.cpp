@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 
 namespace corvana::dorvel
 {
@@ -179,6 +180,8 @@ bool verifyAndUpgrade(const QString& path, const StoredPassword& stored, const Q
 
 bool writePasswordFile(const QString& path, const QString& letters)
 {
+    if (!newPasswordAccepted(letters))
+        return false;
     QByteArray salt(SaltBytes, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), SaltBytes / 4);
     const QByteArray hash = passwordDigest(letters.trimmed().toUpper().toLatin1(), salt, Iterations);
@@ -228,6 +231,18 @@ bool passwordKeyAccepted(QChar ch)
 {
     const char16_t c = ch.unicode();
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c <= 15;
+}
+
+bool passwordLetters(const QString& text)
+{
+    return std::all_of(
+        text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() > 15 && passwordKeyAccepted(ch); });
+}
+
+bool newPasswordAccepted(const QString& text)
+{
+    const QString letters = text.trimmed();
+    return letters.size() >= MinPasswordLength && letters.size() <= MaxPasswordLength && passwordLetters(letters);
 }
 
 } // namespace corvana::dorvel

@@ -71,7 +71,7 @@ bool verifyAndUpgrade(const QString& path, const StoredPassword& stored, const Q
 
 // Writes the one-way form of the letters with a fresh random salt, readable
 // by its owner only (mode 0600); false when the file could not be written
-// (the old file is then left whole).
+// or the text is no password (newPasswordAccepted), the old file then left whole.
 bool writePasswordFile(const QString& path, const QString& letters);
 
 // PBKDF2-HMAC-SHA256 of the password's bytes.
@@ -87,5 +87,10 @@ QString incorrectPasswordMessage(const QString& passwordPath, PasswordPlace plac
 
 // The keys the password box takes: letters A to Z in either case, and control codes of 15 and below.
 bool passwordKeyAccepted(QChar ch);
+// Whether a text is letters A to Z alone, in either case: all the password
+// box takes, by whatever road (a paste holding anything else is refused whole).
+bool passwordLetters(const QString& text);
+// Whether a text may become the password: 3 to 12 letters once trimmed.
+bool newPasswordAccepted(const QString& text);
 
 } // namespace corvana::dorvel

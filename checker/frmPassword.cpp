@@ -5,6 +5,7 @@
 #include "checker/CheckerShell.h"
 #include "core/Names.h"
 #include "core/Services.h"
+#include "platform/BoxPastes.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -13,11 +14,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace corvana::dorvel
 {
 
 namespace names = controls::frmPassword;
+
+namespace
+{
+
+class LettersOnly : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override { return passwordLetters(input) ? Acceptable : Invalid; }
+};
+
+} // namespace
 
 frmPassword::frmPassword(const QString& programFolder, QWidget* parent, PasswordPlace place)
     : DialogWindow(parent)
@@ -31,6 +45,16 @@ frmPassword::frmPassword(const QString& programFolder, QWidget* parent, Password
     m_ui.txtPassword->setObjectName(names::txtPassword);
     m_ui.txtPassword->setMaxLength(MaxPasswordLength);
     m_ui.txtPassword->installEventFilter(this);
+    // Letters alone, by every road: the keys are filtered below, a paste or a
+    // drop holding anything else is refused whole as a key is, and whatever
+    // other road there is finds the box's validator.
+    m_ui.txtPassword->setValidator(new LettersOnly(m_ui.txtPassword));
+    takePastesBy(m_ui.txtPassword, [box = m_ui.txtPassword](const QString& text) {
+        if (passwordLetters(text))
+            box->insert(text);
+        else
+            beeper().beep();
+    });
     m_ui.Remember = new QLabel(QStringLiteral("Please remember this password as you will need to enter it each time "
                                               "you access the Dorvel program."),
         this);
@@ -98,7 +122,8 @@ bool frmPassword::eventFilter(QObject* watched, QEvent* event)
         // Esc is the Exit button's, wherever the focus stands.
         if (key->key() == Qt::Key_Escape)
             return DialogWindow::eventFilter(watched, event);
-        if (!text.isEmpty() && !passwordKeyAccepted(text.at(0))) {
+        // Ctrl+V (and Shift+Insert, its other key) is a key the box refuses.
+        if (key->matches(QKeySequence::Paste) || (!text.isEmpty() && !passwordKeyAccepted(text.at(0)))) {
             beeper().beep();
             return true;
         }
@@ -119,8 +144,9 @@ void frmPassword::cmdOk_Click()
         m_ui.txtPassword->setFocus();
         return;
     }
+    // Only 3 to 12 letters become the password; anything else is answered as a text too short.
     const QString letters = m_ui.txtPassword->text().trimmed();
-    if (letters.size() < MinPasswordLength) {
+    if (!newPasswordAccepted(letters)) {
         showMessage(QString::fromUtf16(AppTitle), QStringLiteral("Length must be at least three characters."),
             MsgIcon::Information);
         m_ui.txtPassword->setFocus();

@@ -6,6 +6,7 @@
 
 #include "core/Services.h"
 #include "data/Dates.h"
+#include "platform/BoxPastes.h"
 #include "platform/GridInternals.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -288,6 +290,7 @@ void SpreadGrid::datePicked(const QDate& date)
     setEditorText(displayDate(date.year(), date.month(), date.day(), m_dateSeparator));
     m_session.userChanged = true;
     m_session.editor->setFocus(Qt::PopupFocusReason);
+    emit textPut(m_session.col, m_session.row);
 }
 } // namespace corvana
 
@@ -300,6 +303,11 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         return nullptr;
     const CellFormat f = m_grid->cellFormat(index.column() + 1, index.row() + 1);
     QWidget* editor = nullptr;
+    // The right-click menu's Paste and a drop take a text as Ctrl+V does in the cell.
+    const auto pasteIntoCell = [grid = QPointer<SpreadGrid>(m_grid)](const QString& text) {
+        if (grid)
+            grid->pasteIntoActiveCell(text);
+    };
     if (f.type == CellType::List) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(f.listEditable);
@@ -307,6 +315,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         combo->setFrame(false);
         combo->setMaxVisibleItems(12);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        if (combo->lineEdit())
+            takePastesBy(combo->lineEdit(), pasteIntoCell);
         editor = combo;
     } else {
         auto* line = new QLineEdit(parent);
@@ -335,6 +345,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         default:
             break;
         }
+        takePastesBy(line, pasteIntoCell);
         editor = line;
     }
     editor->setAutoFillBackground(true);

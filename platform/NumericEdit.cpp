@@ -2,6 +2,7 @@
 #include "platform/NumericEdit.h"
 
 #include "core/Services.h"
+#include "platform/BoxPastes.h"
 #include "platform/CaretPlace.h"
 #include "platform/FocusLoan.h"
 #include "platform/GridCellFormat.h"
@@ -44,6 +45,8 @@ NumericEdit::NumericEdit(Kind kind, QWidget* parent)
     applyRule();
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::changed);
     connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+    // The right-click menu's Paste and a drop take a text as Ctrl+V does.
+    takePastesBy(this, [this](const QString& text) { pasteText(text); });
     followFocus();
 }
 

@@ -66,7 +66,8 @@ public:
     // written number is shown in the box's places.
     QString valueText() const { return text(); }
     void setValueText(const QString& text);
-    // The Edit menu's Paste and Ctrl+V: the clipboard's text, the white
+    // The Edit menu's Paste and Ctrl+V (and the right-click menu's Paste and
+    // a drop, which take a text as they do): the clipboard's text, the white
     // space around it trimmed, in place of the box's whole text as the
     // user's edit when a number of the box takes it; otherwise the box says
     // why in its words and keeps its text. False when refused.

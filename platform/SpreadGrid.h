@@ -11,6 +11,10 @@
 //   change(col, row)                       a user's edit of the cell was committed with a new text.
 //                                          Never raised by a program's write (setCellText, formats,
 //                                          clearing). A check box raises it as soon as it is toggled.
+//   textPut(col, row)                      a text came into the cell being edited by another road
+//                                          than the keys (the calendar's day, a paste): the edit is
+//                                          still open; a window that figures from the cell at once
+//                                          commits it (commitEdit), which raises change.
 //   editMode(col, row, mode, changeMade)   mode 1 when the cell starts being edited, 0 when editing
 //                                          ends; changeMade tells whether the edit changed the text.
 //   leaveCell(col, row, newCol, newRow, cancel)
@@ -357,11 +361,12 @@ public:
     // Drops down the calendar of a date cell or the list of a list cell at the
     // active cell, starting to edit it; false when the cell has none.
     bool dropDown();
-    // The Edit menu's Paste and Cut, and Ctrl+V in a cell being edited (one
-    // road): writes the text into the active cell as the user's edit, a
-    // number without the blanks around it (change follows when the edit is
-    // committed; a text the cell refuses is refused in its words as the
-    // edit ends); false for a locked cell or one that is not edited as text.
+    // The Edit menu's Paste and Cut, and Ctrl+V, the right-click menu's
+    // Paste and a drop in a cell being edited (one road): writes the text
+    // into the active cell as the user's edit, a number without the blanks
+    // around it (textPut, then change when the edit is committed; a text the
+    // cell refuses is refused in its words as the edit ends); false for a
+    // locked cell or one that is not edited as text.
     bool pasteIntoActiveCell(const QString& text);
 
     // Selection: one block of cells at most.
@@ -381,6 +386,7 @@ public:
 
 signals:
     void change(int column, int row);
+    void textPut(int column, int row);
     void editMode(int column, int row, int mode, bool changeMade);
     void leaveCell(int column, int row, int newColumn, int newRow, bool& cancel);
     void enterRow(int row, bool isLastRow);

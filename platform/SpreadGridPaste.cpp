@@ -1,6 +1,6 @@
-// SpreadGrid's paste: the Edit menu's Paste and Ctrl+V in a cell being
-// edited take one road, the text written into the active cell as the
-// user's edit.
+// SpreadGrid's paste: the Edit menu's Paste, Ctrl+V, the right-click menu's
+// Paste and a drop in a cell being edited take one road, the text written
+// into the active cell as the user's edit.
 #include "platform/SpreadGrid.h"
 
 #include "platform/GridInternals.h"
@@ -31,6 +31,7 @@ bool SpreadGrid::pasteIntoActiveCell(const QString& text)
         setEditorText(pasted);
     }
     m_session.userChanged = true;
+    emit textPut(m_activeCol, m_activeRow);
     return true;
 }
 

@@ -20,7 +20,8 @@
 # front, or let go unsaid), press Enter on a focused List or calendar button
 # (that button is pressed, not the page's OK), answer the Voluntary
 # Deductions frame by Enter, a letter and a click, and find the payroll page
-# as left after a change of page the journal's question refused.
+# as left after a change of page the journal's question refused, and paste a
+# name by Edit > Paste and an amount by the right-click menu.
 # After each step it checks the work window in front, its state and place,
 # and the control with the focus (read from the program's desktop trace,
 # CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
@@ -1051,6 +1052,44 @@ payroll_kept_by_refused_tab_at_scale() {
   stop_program
 }
 
+# ---- A pasted text on every road ---------------------------------------------
+# Customize: Problem Name copied (Ctrl+C) and put into Company Name by
+# Edit > Paste, as much as the box takes: the page's Close asks "Record changes?" (No keeps the
+# name). Reconciliation: " 40 " on the desktop's clipboard (with xclip)
+# put into Bank Charges by the right-click menu's Paste, by keys: the box
+# takes 40, as Ctrl+V takes it.
+pasted_texts_at_scale() {
+  start_again paste
+  expect "started for the pastes" 'front=' || return
+  keys alt+a y
+  expect "customize: the keys in Company Name" 'focus=frmSysSetup/txtCompanyName ' || return
+  keys Tab
+  expect "problem name, selected" 'focus=frmSysSetup/txtProblemName edit=Sample_merchandising_company ' || return
+  keys ctrl+c shift+Tab alt+e p
+  expect "Edit > Paste into Company Name, cut to its 25 characters" \
+    'focus=frmSysSetup/txtCompanyName edit=Sample_merchandising_comp ' || return
+  keys alt+c
+  expect "its Close asks about the pasted name" \
+    'modal=QMessageBox ask=Data_on_the_Company_Information_dialog_has_changed.__Record_changes\?' || return
+  keys n
+  expect "No closes customize" 'front=- ' || return
+  if command -v xclip >/dev/null; then
+    printf ' 40 ' | xclip -selection clipboard
+    keys alt+a a
+    expect "reconciliation" 'focus=frmOTrans/txtAmount_0 ' || return
+    keys Tab Tab Tab
+    expect "the first bank charge" 'focus=frmOTrans/txtAmount_3 edit= ' || return
+    keys Menu
+    sleep 0.5
+    keys p
+    expect "the right-click Paste takes ' 40 ' as 40" 'focus=frmOTrans/txtAmount_3 edit=40 ' || return
+    check "nothing said" said_once
+  else
+    echo "skip  [$scale] the right-click Paste of ' 40 ' (no xclip to fill the clipboard)"
+  fi
+  stop_program
+}
+
 for s in $scales; do
   run_at_scale "$s"
   stop_program
@@ -1073,6 +1112,8 @@ for s in $scales; do
   payroll_frame_enter_at_scale
   stop_program
   payroll_kept_by_refused_tab_at_scale
+  stop_program
+  pasted_texts_at_scale
   stop_program
 done
 

@@ -76,17 +76,22 @@ void removeSelection(QWidget* box)
     }
 }
 
+// A one-line box takes the paste as the student's edit, as typing over its
+// whole text would: its window sees it as typed (a page's change mark set)
+// and Undo takes it back.
 void replaceAll(QWidget* box, const QString& text)
 {
     // A number box takes a paste as Ctrl+V there takes it.
-    if (auto* number = qobject_cast<NumericEdit*>(box))
+    if (auto* number = qobject_cast<NumericEdit*>(box)) {
         number->pasteText(text);
-    else if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->setText(text);
-    else if (auto* edit = qobject_cast<QTextEdit*>(box))
+    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->selectAll();
+        line->insert(text);
+    } else if (auto* edit = qobject_cast<QTextEdit*>(box)) {
         edit->setPlainText(text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
         plain->setPlainText(text);
+    }
 }
 
 // Our grid takes the text as the user's edit, so that its window sees the

@@ -276,6 +276,8 @@ QWidget* PlannerToolsPage::makeField(const PlannerBoxSpec& spec)
     grid->setFixedSize(grid->sizeHint()); // one cell, never stretched by the rows beside it
     grid->setActiveCell(1, 1);
     connect(grid, &SpreadGrid::change, this, &PlannerToolsPage::inputChanged);
+    // A date that comes in by the calendar or a paste is the note's change at once, as a typed one is on Tab.
+    connect(grid, &SpreadGrid::textPut, this, [grid] { grid->commitEdit(); });
     connect(grid, &SpreadGrid::keyPress, this, &PlannerToolsPage::stepDate);
     m_ui.cmdCalendar = named<QToolButton>(this, ui::cmdCalendar);
     m_ui.cmdCalendar->setIcon(plannerCalendarIcon());

@@ -120,6 +120,43 @@ TEST(CheckerPassword, KeysTheBoxTakes)
     }
 }
 
+// Only 3 to 12 letters A to Z become the password, whatever road brought
+// them: anything else is never written, the file left as it was.
+TEST(CheckerPassword, OnlyLettersBecomeThePassword)
+{
+    QTemporaryDir dir;
+    const QString path = passwordFilePath(dir.path());
+    const struct {
+        const char16_t* text;
+        bool taken;
+    } cases[] = {
+        { u"abc", true },
+        { u"  balance ", true },
+        { u"ABCDEFGHIJKL", true },
+        { u"ab", false },
+        { u"ab1c2", false },
+        { u"pq 7rs", false },
+        { u"abc\n", true }, // trimmed
+        { u"ab\tc", false },
+        { u"ABCDEFGHIJKLM", false },
+        { u"caf\u00e9", false },
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(newPasswordAccepted(text), c.taken);
+        EXPECT_EQ(writePasswordFile(path, text), c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(verifyPassword(readPasswordFile(path), text.trimmed().toLower()));
+            ASSERT_TRUE(QFile::remove(path));
+        } else {
+            EXPECT_FALSE(QFile::exists(path));
+        }
+    }
+    EXPECT_TRUE(passwordLetters(QString()));
+    EXPECT_FALSE(passwordLetters(QStringLiteral(" abc")));
+}
+
 TEST(CheckerPassword, FileAndUserFolderAreKeptToTheirOwner)
 {
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include "checker/CheckerPassword.h"
 #include "checker/frmPassword.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/PasteRoads.h"
 
 #include <QDir>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 using namespace corvana;
 using namespace corvana::dorvel;
+using namespace Qt::StringLiterals;
 
 class PasswordWindowTest : public QObject
 {
@@ -82,6 +84,84 @@ private slots:
             QVERIFY(window.isHidden());
             QCOMPARE(services.beep.count, beeps);
         }
+    }
+
+    // The new password's box holds letters alone, whatever road a text
+    // comes by: a paste or a drop holding anything else is refused whole
+    // with a beep, as its keys are, and Ctrl+V is a key it refuses. > Next
+    // stores only 3 to 12 letters; what the box shows is what is stored,
+    // and the next start opens with those letters typed.
+    void aNewPasswordIsLettersByEveryRoad_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("held"); // what the box holds then
+        QTest::addColumn<int>("beeps");
+        for (const char* road : { "typed", "Ctrl+V", "menu Paste", "drop" }) {
+            const QString by = QString::fromLatin1(road);
+            const bool typed = by == u"typed";
+            const bool ctrlV = by == u"Ctrl+V";
+            QTest::addRow("%s, letters", road) << by << u"abCd"_s << (ctrlV ? QString() : u"abCd"_s) << (ctrlV ? 1 : 0);
+            // Typed, each key the box cannot take beeps and the letters stay.
+            QTest::addRow("%s, digits among letters", road)
+                << by << u"ab1c2"_s << (typed ? u"abc"_s : QString()) << (typed ? 2 : 1);
+            QTest::addRow("%s, a blank inside", road)
+                << by << u"pq 7rs"_s << (typed ? u"pqrs"_s : QString()) << (typed ? 2 : 1);
+            QTest::addRow("%s, blanks around", road)
+                << by << u" abc "_s << (typed ? u"abc"_s : QString()) << (typed ? 2 : 1);
+            QTest::addRow("%s, two letters", road) << by << u"ab"_s << (ctrlV ? QString() : u"ab"_s) << (ctrlV ? 1 : 0);
+        }
+    }
+    void aNewPasswordIsLettersByEveryRoad()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, text);
+        QFETCH(QString, held);
+        QFETCH(int, beeps);
+        fakes::FakeServices services;
+        QTemporaryDir dir;
+        const QString path = passwordFilePath(dir.path());
+        {
+            frmPassword window(dir.path());
+            QVERIFY(window.Form_Load());
+            window.show();
+            QLineEdit* box = window.ui().txtPassword;
+            box->setFocus();
+            services.clipboard.value = text;
+            if (road == u"typed")
+                QTest::keyClicks(box, text);
+            else if (road == u"Ctrl+V")
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            else if (road == u"menu Paste")
+                QVERIFY(testing::pasteByMenu(box));
+            else
+                testing::dropText(box, text);
+            QCOMPARE(box->text(), held);
+            QCOMPARE(services.beep.count, beeps);
+            // Shift+Insert is Ctrl+V's other key: refused as well.
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            QCOMPARE(box->text(), held);
+            QCOMPARE(services.beep.count, beeps + 1);
+
+            services.messages.shown.clear();
+            window.ui().cmdOk->click();
+            if (held.size() < MinPasswordLength) {
+                QCOMPARE(services.messages.texts(), QStringList { u"Length must be at least three characters."_s });
+                QCOMPARE(box->text(), held);
+                QCOMPARE(window.result(), int(QDialog::Rejected));
+                QVERIFY(!QFile::exists(path));
+                return;
+            }
+            QVERIFY(services.messages.texts().isEmpty());
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+        }
+        // The next start: the letters typed open it.
+        frmPassword window(dir.path());
+        QVERIFY(window.Form_Load());
+        window.show();
+        QTest::keyClicks(window.ui().txtPassword, held.toUpper());
+        window.ui().cmdOk->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
     }
 
     // A password in the user's data folder: both texts say which file to delete to set a new one.

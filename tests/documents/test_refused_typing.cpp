@@ -32,6 +32,7 @@
 #include "shell/periodend/Purges.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
 #include "tests/support/CaseTrace.h"
+#include "tests/support/PasteRoads.h"
 #include "tools/PlannerToolsPage.h"
 #include "tools/frmTools.h"
 
@@ -755,12 +756,13 @@ private slots:
     }
     void cleanup() { closeMainForm(); }
 
-    // Ctrl+V and the Edit menu's Paste take a text the same way: a number
-    // without the blanks around it in place of what was being typed; what a
-    // number box cannot take it refuses in its words as it is pasted,
-    // keeping its text, and a grid's number cell as its edit ends, keeping
-    // the text selected for correction (Escape puts back what it held).
-    void ctrlVAndEditPasteTakeATextAlike_data()
+    // Ctrl+V, the Edit menu's Paste, the right-click menu's Paste and a drop
+    // take a text the same way: a number without the blanks around it in
+    // place of what was being typed; what a number box cannot take it
+    // refuses in its words as it is pasted, keeping its text, and a grid's
+    // number cell as its edit ends, keeping the text selected for
+    // correction (Escape puts back what it held).
+    void everyPasteTakesATextAlike_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("how");
@@ -770,7 +772,7 @@ private slots:
         QTest::addColumn<QString>("said"); // the words, at the paste or at Tab
         const QString bank = u"Numbers must fall between -9999999999.99 and 9999999999.99."_s;
         const QString rate = u"Interest Rate must be from 0 to 99."_s;
-        for (const char* how : { "Ctrl+V", "Edit > Paste" }) {
+        for (const char* how : { "Ctrl+V", "Edit > Paste", "menu Paste", "drop" }) {
             const QString by = QString::fromLatin1(how);
             QTest::addRow("bank box, ' 40 ', %s", how)
                 << u"bank"_s << by << u" 40 "_s << u"40"_s << u"40.00"_s << QString();
@@ -778,6 +780,8 @@ private slots:
                 << u"planner"_s << by << u" 40 "_s << u"40"_s << u"40.00"_s << QString();
             QTest::addRow("grid cell, ' 40 ', %s", how)
                 << u"grid"_s << by << u" 40 "_s << u"40"_s << u"40.00"_s << QString();
+            QTest::addRow("tax cell, ' 40 ', %s", how)
+                << u"tax"_s << by << u" 40 "_s << u"40"_s << u"40.000"_s << QString();
             for (const char* refused : { "1e5", "abc" }) {
                 const QString text = QString::fromLatin1(refused);
                 QTest::addRow("bank box, '%s', %s", refused, how)
@@ -787,10 +791,12 @@ private slots:
                 QTest::addRow("grid cell, '%s', %s", refused, how)
                     << u"grid"_s << by << text << text << text
                     << (AmountRefused + u"-999999999.00 and 999999999.00."_s);
+                QTest::addRow("tax cell, '%s', %s", refused, how)
+                    << u"tax"_s << by << text << text << text << (AmountRefused + u"0.000 and 9999999.000."_s);
             }
         }
     }
-    void ctrlVAndEditPasteTakeATextAlike()
+    void everyPasteTakesATextAlike()
     {
         QFETCH(QString, target);
         QFETCH(QString, how);
@@ -800,6 +806,7 @@ private slots:
         QFETCH(QString, said);
         QPointer<QLineEdit> box;
         Scene s;
+        QString before; // what the grid's cell held before the student's edit
         if (target == u"bank"_s) {
             frmOTrans* w = otherActivities(BankPageIndex);
             QVERIFY(w);
@@ -813,8 +820,9 @@ private slots:
             box = qobject_cast<QLineEdit*>(w->page(4)->box(controls::frmTools::txtRate));
             retype(box, u"12"_s);
         } else {
-            s = journalScene(false);
+            s = target == u"grid"_s ? journalScene(false) : taxScene();
             QVERIFY(s.grid);
+            before = s.grid->cellText(s.column, s.row);
             typeInto(s.grid, s.column, s.row, u"12"_s);
             box = qobject_cast<QLineEdit*>(s.grid->editorWidget());
         }
@@ -825,8 +833,12 @@ private slots:
         m_services->clipboard.value = text;
         if (how == u"Ctrl+V"_s)
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        else
+        else if (how == u"Edit > Paste"_s)
             m_form->action(controls::MainForm::itmPaste)->trigger();
+        else if (how == u"menu Paste"_s)
+            QVERIFY(testing::pasteByMenu(box));
+        else
+            testing::dropText(box, text);
         QApplication::processEvents();
         QCOMPARE(box->text(), pasted);
         QCOMPARE(QApplication::focusWidget(), box.data());
@@ -855,7 +867,7 @@ private slots:
         QCOMPARE(editor->text(), left);
         QCOMPARE(editor->selectedText(), left);
         key(Qt::Key_Escape);
-        QCOMPARE(s.grid->cellText(s.column, s.row), u"50.00"_s);
+        QCOMPARE(s.grid->cellText(s.column, s.row), before);
     }
 
     void aRefusedTextRecordsNothing_data()

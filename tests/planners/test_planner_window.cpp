@@ -14,10 +14,13 @@
 #include "reports/PrintReport.h"
 #include "reports/frmPrint.h"
 #include "tests/support/MainWindowHarness.h"
+#include "tests/support/PasteRoads.h"
 #include "tools/PlannerToolsPage.h"
 #include "tools/frmTools.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +35,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <array>
 #include <map>
@@ -890,6 +894,53 @@ private slots:
     // ("2/3") is taken as typed, by Tab, a click on a box or Report: nothing
     // is said, the interest and the maturity value are figured, no maturity
     // date is shown, and the report carries the date's text.
+    // A date that comes into the note's date by any road but the keys (the
+    // calendar, a paste) is the note's change at once: the maturity date
+    // follows it before the student leaves the cell.
+    void aDateBroughtInFiguresTheNoteAtOnce_data()
+    {
+        QTest::addColumn<QString>("road");
+        for (const char* road : { "calendar", "Ctrl+V", "Edit > Paste", "menu Paste", "drop" })
+            QTest::addRow("%s", road) << QString::fromLatin1(road);
+    }
+    void aDateBroughtInFiguresTheNoteAtOnce()
+    {
+        QFETCH(QString, road);
+        frmTools* w = open();
+        const PlannerUi ui(w);
+        QVERIFY(noteOf90Days(ui));
+        const QString date = u"04/07/24"_s;
+        m_services->clipboard.value = date;
+        if (road == u"calendar"_s) {
+            QTest::mouseClick(w->page(4)->ui().cmdCalendar, Qt::LeftButton);
+            auto* calendar = ui.grdDate->findChild<QCalendarWidget*>();
+            QVERIFY(calendar);
+            QTRY_VERIFY(calendar->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // a week on
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!calendar->isVisible());
+        } else {
+            ui.grdDate->setFocus(Qt::OtherFocusReason);
+            QVERIFY(ui.grdDate->isEditing());
+            QWidget* editor = ui.grdDate->editorWidget();
+            if (road == u"Ctrl+V"_s)
+                QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            else if (road == u"Edit > Paste"_s)
+                form().action(controls::MainForm::itmPaste)->trigger();
+            else if (road == u"menu Paste"_s)
+                QVERIFY(pasteByMenu(editor));
+            else
+                dropText(editor, date);
+        }
+        QApplication::processEvents();
+        QCOMPARE(ui.grdDate->cellText(1, 1), date);
+        QCOMPARE(ui.lblMatDate->text(), u"07/06/24"_s);
+        // The keys stay in the cell.
+        const QWidget* keys = ui.grdDate->window()->focusWidget();
+        QVERIFY(keys && (keys == ui.grdDate || ui.grdDate->isAncestorOf(keys)));
+        QVERIFY(m_services->messages.shown.isEmpty());
+    }
+
     void aNoteDateThatIsNoDateIsTakenAsTyped_data()
     {
         QTest::addColumn<QString>("typed");

@@ -20,10 +20,12 @@
 #include "shell/periodend/Purges.h"
 #include "shell/periodend/frmMakeOb.h"
 #include "tests/support/MainWindowHarness.h"
+#include "tests/support/PasteRoads.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -1032,6 +1034,81 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Slash, Qt::ControlModifier);
         QVERIFY(m_form->registry().isLoaded(u"frmMakeOb"_s));
         QCOMPARE(messages(), QStringList { u"Data on the Subtotals dialog has changed.  Record changes?"_s });
+    }
+
+    // Company Name, a Subtotal Title and a Classify range: a text the
+    // student puts in by any road is a change of the page, asked about on
+    // its Close, and Yes stores it; the page as the program filled it asks
+    // nothing.
+    void everyRoadIntoABoxIsAChange_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("road");
+        for (const char* box : { "company name", "subtotal title", "classify range" }) {
+            for (const char* road : { "typed", "Ctrl+V", "Edit > Paste", "menu Paste", "drop", "none" })
+                QTest::addRow("%s, %s", box, road) << QString::fromLatin1(box) << QString::fromLatin1(road);
+        }
+    }
+    void everyRoadIntoABoxIsAChange()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, road);
+        merchandisingCorporation();
+        company().Setup.Subtotals[1][1] = u"4000"_s;
+        company().Setup.Subtotals[1][2] = u"4999"_s;
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        QLineEdit* target = w->companyPage().ui().txtCompanyName;
+        QPushButton* close = w->companyPage().ui().cmdInfoCancel;
+        QString text = u"Harbor Supply"_s;
+        QString question = QString(CompanyQuestion);
+        if (box == u"subtotal title"_s) {
+            clickTab(w, PageSubtotals);
+            target = w->subtotalsPage().ui().txtFrom_To[2];
+            close = w->subtotalsPage().ui().cmdSubClose;
+            text = u"Total Equity"_s;
+            question = QString(SubtotalsQuestion);
+        } else if (box == u"classify range"_s) {
+            clickTab(w, PageClassify);
+            target = w->classifyPage().ui().txtFrom[0];
+            close = w->classifyPage().ui().cmdClsClose;
+            text = u"1100"_s;
+            question = QString(ClassifyQuestion);
+        }
+        target->setFocus();
+        target->selectAll();
+        m_services->clipboard.value = text;
+        QApplication::clipboard()->setText(text);
+        if (road == u"typed"_s)
+            QTest::keyClicks(target, text);
+        else if (road == u"Ctrl+V"_s)
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        else if (road == u"Edit > Paste"_s)
+            m_form->action(controls::MainForm::itmPaste)->trigger();
+        else if (road == u"menu Paste"_s)
+            QVERIFY(testing::pasteByMenu(target));
+        else if (road == u"drop"_s) {
+            // A drop goes in where it is dropped: into a box the program emptied.
+            target->clear();
+            testing::dropText(target, text);
+        }
+        const bool changed = road != u"none"_s;
+        if (changed)
+            QCOMPARE(target->text(), text);
+        QVERIFY(messages().isEmpty());
+
+        answer({ MsgAnswer::Yes });
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(messages(), changed ? QStringList { question } : QStringList());
+        if (!changed)
+            return;
+        const CompanySetup& stored = company().Setup;
+        if (box == u"company name"_s)
+            QCOMPARE(company().CompanyName, text);
+        else if (box == u"subtotal title"_s)
+            QCOMPARE(stored.Subtotals[1][3], text);
+        else
+            QCOMPARE(stored.ClassRanges[1][1], text);
     }
 
     // A number typed in the Required Accts. or the Tax Tables grid, no Tab,
