@@ -257,7 +257,11 @@ private slots:
         noteMessages(windows::frmTrans, g, journaltext::CloseUnposted, yes ? MsgAnswer::Yes : MsgAnswer::No);
 
         take(road);
-
+        // The period-end commands ask their own question before any window's.
+        if (road == u"Generate Closing Entries"_s)
+            QCOMPARE(seenTexts().value(0), ClosingQuestion);
+        if (road == u"Purge Journal Entries"_s)
+            QCOMPARE(seenTexts().value(0), PurgeJournalQuestion);
         QVERIFY2(seenTexts().count(journaltext::CloseUnposted) == 1, qPrintable(seenTexts().join(u'|')));
         QVERIFY2(!seenTexts().contains(DateRefused), qPrintable(seenTexts().join(u'|')));
         QCOMPARE(m_services->beep.count, 0);
@@ -294,6 +298,68 @@ private slots:
         QVERIFY(!seenTexts().contains(DateRefused));
         QVERIFY(!m_form->registry().isLoaded(windows::frmTrans));
         QVERIFY(outcome(road) != before);
+    }
+
+    // No to the command's own question ("Purge journal entries?",
+    // "Generate closing journal entries?"), asked first, over the journal
+    // holding "02/30/24" (shown, behind Other Activities or minimised) and
+    // Other Activities holding a keyed order: nothing else is asked or said,
+    // every window stays as it was and the date is still being typed.
+    void noToTheCommandsQuestionLeavesEveryWindowAsItWas_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("state");
+        const std::pair<const char*, QString> roads[] { { "Purge Journal Entries", PurgeJournalQuestion },
+            { "Generate Closing Entries", ClosingQuestion } };
+        for (const auto& [road, question] : roads) {
+            for (const char* state : { "shown", "behind", "minimised" })
+                QTest::addRow("%s, %s", road, state)
+                    << QString::fromLatin1(road) << question << QString::fromLatin1(state);
+        }
+    }
+    void noToTheCommandsQuestionLeavesEveryWindowAsItWas()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, question);
+        QFETCH(QString, state);
+        QVERIFY(openHarbor(PurchaseOrderPageIndex));
+        keyDocument(PurchaseOrderPageIndex);
+        DocumentPage* order = otherActivities()->documentPage(PurchaseOrderPageIndex);
+        QVERIFY(order->documentBeingKeyed());
+        frmTrans* w = journalOverOtherActivities();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int newRow = w->vars().PostedRowCount + 1;
+        keyCell(w, 1, newRow, Refused);
+        place(state);
+        // The date as it stands: still being typed, or kept in its cell as
+        // the journal was minimised.
+        const auto date = [g] {
+            const auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+            return u"%1 %2,%3 %4"_s.arg(g->isEditing())
+                .arg(g->activeColumn())
+                .arg(g->activeRow())
+                .arg(g->isEditing() && editor ? editor->text() : g->cellText(1, g->activeRow()));
+        };
+        const QString dateBefore = date();
+        QVERIFY2(dateBefore.endsWith(u' ' + Refused), qPrintable(dateBefore));
+        const QStringList loaded = m_form->registry().loadedNames();
+        QMdiSubWindow* front = workArea()->activeSubWindow();
+        const int lines = company().JournalLineCount();
+        m_services->beep.count = 0;
+        noteMessages(windows::frmTrans, g, question, MsgAnswer::No);
+
+        take(road);
+        QCOMPARE(seenTexts(), QStringList { question });
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(company().JournalLineCount(), lines);
+        QCOMPARE(m_form->registry().loadedNames(), loaded);
+        QCOMPARE(workArea()->activeSubWindow(), front);
+        QCOMPARE(frame(windows::frmTrans)->isMinimized(), state == u"minimised"_s);
+        QVERIFY(order->documentBeingKeyed());
+        QCOMPARE(date(), dateBefore);
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(1, newRow));
     }
 
     // The purges of the documents and of the paychecks close Other
