@@ -138,6 +138,23 @@ class TestRefusedOnRoads : public JournalWindowFixture
         key(Qt::Key_Tab);
     }
 
+    // Other Activities on the page given (a document keyed there unless it
+    // is Reconciliation), the journal over it holding "02/30/24" in its new
+    // entry's Date, then shown, behind or minimised (place).
+    frmTrans* refusedDateOver(int page, const QString& state)
+    {
+        if (!openHarbor(page))
+            return nullptr;
+        if (page != BankPageIndex)
+            keyDocument(page);
+        frmTrans* w = journalOverOtherActivities();
+        if (!w)
+            return nullptr;
+        keyCell(w, 1, w->vars().PostedRowCount + 1, Refused);
+        place(state);
+        return w;
+    }
+
     // The journal shown (the window in front), behind Other Activities, or minimised.
     void place(const QString& state)
     {
@@ -241,16 +258,10 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, state);
         QFETCH(bool, yes);
-        const int page = pageOf(road);
-        QVERIFY(openHarbor(page));
-        if (page != BankPageIndex)
-            keyDocument(page);
-        frmTrans* w = journalOverOtherActivities();
+        frmTrans* w = refusedDateOver(pageOf(road), state);
         QVERIFY(w);
         SpreadGrid* g = grid(w);
         const int newRow = w->vars().PostedRowCount + 1;
-        keyCell(w, 1, newRow, Refused);
-        place(state);
         QVERIFY(m_form->registry().isLoaded(windows::frmTrans));
         const QString before = outcome(road);
         m_services->beep.count = 0;
@@ -323,16 +334,12 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, question);
         QFETCH(QString, state);
-        QVERIFY(openHarbor(PurchaseOrderPageIndex));
-        keyDocument(PurchaseOrderPageIndex);
+        frmTrans* w = refusedDateOver(PurchaseOrderPageIndex, state);
+        QVERIFY(w);
         DocumentPage* order = otherActivities()->documentPage(PurchaseOrderPageIndex);
         QVERIFY(order->documentBeingKeyed());
-        frmTrans* w = journalOverOtherActivities();
-        QVERIFY(w);
         SpreadGrid* g = grid(w);
         const int newRow = w->vars().PostedRowCount + 1;
-        keyCell(w, 1, newRow, Refused);
-        place(state);
         // The date as it stands: still being typed, or kept in its cell as
         // the journal was minimised.
         const auto date = [g] {
