@@ -105,9 +105,10 @@ void MainForm::runCommand(const QString& name)
     for (const std::function<void()>& command : commands)
         command();
     // A closing command stopped short of the window (its own question, or
-    // the window's, answered so that it stays, minimised or not): typing
-    // goes on where the student left it.
-    if (closing && shownInItsWindow(closing))
+    // the window's, answered so that it stays): typing goes on where the
+    // student left it; a minimised window gives the edit back as it is
+    // restored.
+    if (closing && closing->isVisible())
         reopenEndedEditsIn(closing);
 }
 
