@@ -81,11 +81,6 @@ bool chartCellChanged(const CompanyData& company, int column, int row, const QSt
 void saveChartCell(CompanyData& company, RunState& run, int column, int row, const QString& cellText);
 // The stored text a chart cell goes back to (the number, title or department).
 QString storedChartCell(const CompanyData& company, int column, int row);
-// Whether Tab out of the chart's new-entry row (out of its title, or its
-// department where departments are in use) adds the account, as Enter
-// does: the row holds a number and a title. With either still empty the
-// row stays for the student to finish.
-bool tabAddsNewEntry(const MaintenanceRow& row);
 
 // Whether the name of stored vendor (tab 1) or customer (tab 2) `row` in the
 // cell differs from the stored one (trimmed; case counts).

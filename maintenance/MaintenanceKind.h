@@ -134,6 +134,13 @@ struct MaintenanceKind {
     // The spare row is never entered: an edit starting there moves the
     // cursor only, leaving a cell for it is refused.
     bool spareRowClosed = false;
+    // Tab out of the new-entry row's last cell shown records the row as
+    // Enter does when it holds what this asks for (the chart: a number and a
+    // title; vendors and customers: a name), and goes on to the next
+    // new-entry row; a row without it stays, nothing said. None: Tab moves
+    // on as the other moves do (the grids that ask "Record changes?" as a
+    // row is left).
+    bool (*tabRecordsNewEntry)(const MaintenanceRow& row) = nullptr;
     // Stored cells edited in place; none: rows are recorded by OK or the
     // "Record changes?" question.
     const InPlaceEditing* inPlace = nullptr;

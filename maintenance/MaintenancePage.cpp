@@ -101,15 +101,17 @@ MaintenancePage::MaintenancePage(const MaintenanceKind& kind, Shell& shell, QWid
     // Enter ends the edit and goes to the page's first button.
     grid->setEnterAction(SpreadGrid::EnterAction::None);
     // Tab goes past the key of a stored record, which takes no typing, and
-    // past a spare row the cursor never enters: out of the new-entry row's
-    // last cell it leaves the grid's cells (tabbedOutOfNewEntryRow).
+    // past the spare row of a grid whose new-entry row Tab records (or whose
+    // spare row the cursor never enters): out of the new-entry row's last
+    // cell it leaves the grid's cells (tabbedOutOfNewEntryRow).
     grid->setMovesPastLocked(true);
-    if (m_kind.keyFixed || m_kind.spareRowClosed)
-        grid->setPassedCells([this](int column, int row) {
+    const bool tabPassesSpareRow = m_kind.spareRowClosed || m_kind.tabRecordsNewEntry;
+    if (m_kind.keyFixed || tabPassesSpareRow)
+        grid->setPassedCells([this, tabPassesSpareRow](int column, int row) {
             const int count = m_kind.count(m_shell.company());
-            return (m_kind.keyFixed && column == 1 && row <= count) || (m_kind.spareRowClosed && row > count + 1);
+            return (m_kind.keyFixed && column == 1 && row <= count) || (tabPassesSpareRow && row > count + 1);
         });
-    if (m_kind.spareRowClosed)
+    if (m_kind.tabRecordsNewEntry)
         connect(grid, &SpreadGrid::advance, this, [this, grid](bool next) {
             if (next && grid->activeRow() == m_kind.count(m_shell.company()) + 1)
                 emit tabbedOutOfNewEntryRow();

@@ -178,7 +178,8 @@ signals:
     // The page is about to ask about the cell it stores in place on row.
     void askingAbout(int row);
     // Tab out of the last cell shown of the new-entry row of a grid whose
-    // spare row is never entered, the edit still open there.
+    // new-entry row Tab records (MaintenanceKind::tabRecordsNewEntry), the
+    // edit still open there.
     void tabbedOutOfNewEntryRow();
 
 protected:

@@ -446,7 +446,7 @@ void frmAcctMaint::tabOutOfNewEntryRow(int tab)
     // What is typed counts, as leaving the cell would take it.
     if (!p->commitEdit())
         return;
-    if (tabAddsNewEntry(p->readRow(row))) {
+    if (p->kind().tabRecordsNewEntry(p->readRow(row))) {
         cmdOk_Click();
         return;
     }

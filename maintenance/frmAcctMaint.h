@@ -69,8 +69,9 @@ private:
     void redirectSpareRow(int tab);
     bool refuseDuplicateKey(int tab, int row);
     void askToRecordRow(int tab, int row, int newRow);
-    // Tab out of the chart's new-entry row: the account added as Enter adds
-    // it, or the row kept while a cell it needs is empty.
+    // Tab out of the new-entry row of the chart, vendors or customers: the
+    // record added as Enter adds it (or refused with its words), or the row
+    // kept while a cell it needs is empty.
     void tabOutOfNewEntryRow(int tab);
     // A cell stored in place left (MaintenancePage::leaveInPlaceCell); a cell
     // it refuses keeps the change mark as it is when Escape puts it back.

@@ -710,9 +710,11 @@ refused_texts_at_scale() {
 # it was and the journal's date still typed, selected. The journal
 # minimised, the Purch. Invoice tab: it comes back to ask; Yes closes it and
 # the invoice page takes the keys in its number box. Customize's command
-# over the journal behind, Generate Closing Entries over it minimised and
-# Purge Journal Entries over it behind ask the same, the journal in front;
-# No keeps it, the date selected. Report Selection with "02/30/24" in its
+# over the journal behind and Generate Closing Entries over it minimised ask
+# the same, the journal in front; No keeps it, the date selected. Purge
+# Journal Entries over it behind asks its own question first: No leaves
+# every window as it was; Yes, then the journal in front asks, and its No
+# purges nothing. Report Selection with "02/30/24" in its
 # Run Date: Other Activities and the journal opened over it let it go
 # unsaid.
 refused_on_roads_at_scale() {
@@ -775,11 +777,22 @@ refused_on_roads_at_scale() {
   keys alt+a a
   expect "the journal behind again" 'front=frmOTrans' 'others=frmTrans:normal' || return
   keys alt+w Left Left Left p
-  expect "Purge Journal Entries: the journal in front asks" "$unposted_asked" 'front=frmTrans state=normal' || return
-  keys y
-  expect "Yes: the purge asks its own question" 'modal=QMessageBox ask=Purge_journal_entries\?' 'others=-' || return
+  expect "Purge Journal Entries asks its own question first" 'modal=QMessageBox ask=Purge_journal_entries\?' || return
   keys n
+  expect "No: every window as it was" 'front=frmOTrans' 'others=frmTrans:normal' || return
   check "the purge declined, nothing more said" said_once
+  keys alt+w Left Left Left p
+  expect "the purge asks first again" 'modal=QMessageBox ask=Purge_journal_entries\?' || return
+  keys y
+  expect "Yes: then the journal in front asks" "$unposted_asked" 'front=frmTrans state=normal' || return
+  keys n
+  expect "No: nothing purged, the journal keeps the date" "focus=frmTrans/grdSpecial cell=$cell edit=02/30/24 " \
+    'front=frmTrans' || return
+  check "asked once" said_once
+  keys alt+w c
+  expect "Close All Windows: the journal asks" "$unposted_asked" || return
+  keys y
+  expect "Yes closes every window" 'front=- ' || return
 
   # Reports > Report Selection (Alt+R is a button of Other Activities).
   keys alt+w Left Left s

@@ -106,7 +106,8 @@ void MainForm::runCommand(const QString& name)
         command();
     // A closing command stopped short of the window (its own question, or
     // the window's, answered so that it stays): typing goes on where the
-    // student left it.
+    // student left it; a minimised window gives the edit back as it is
+    // restored.
     if (closing && closing->isVisible())
         reopenEndedEditsIn(closing);
 }

@@ -150,6 +150,13 @@ QString saveChartCellFromGrid(CompanyData& company, RunState& run, int column, i
     return {};
 }
 
+// Tab out of the new-entry row's title (or its department where departments
+// are in use) adds the account when it has a number and a title.
+bool holdsNumberAndTitle(const MaintenanceRow& row)
+{
+    return !isBlankCell(row.cell(1)) && !isBlankCell(row.cell(2));
+}
+
 } // namespace
 
 QString departmentLimitMessage(const CompanyData& company, const QString& cellText)
@@ -176,11 +183,6 @@ QString storedChartCell(const CompanyData& company, int column, int row)
     default:
         return {};
     }
-}
-
-bool tabAddsNewEntry(const MaintenanceRow& row)
-{
-    return !isBlankCell(row.cell(1)) && !isBlankCell(row.cell(2));
 }
 
 bool chartCellChanged(const CompanyData& company, int column, int row, const QString& cellText)
@@ -243,6 +245,7 @@ const MaintenanceKind& accountKind()
         .keyFixed = true,
         .spareRowEdit = [](int row, int mode, int spareRow) { return mode == 1 && row >= spareRow; },
         .spareRowClosed = true,
+        .tabRecordsNewEntry = holdsNumberAndTitle,
         .inPlace = &inPlace,
         .closeEndsEdit = true,
         .count = [](const CompanyData& company) { return company.AccountCount(); },

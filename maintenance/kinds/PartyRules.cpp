@@ -36,6 +36,7 @@ MaintenanceKind partyKind()
     kind.formattedRows = [](int count) { return count + 2; };
     kind.filledColumns = 1;
     kind.spareRowEdit = [](int row, int, int spareRow) { return row == spareRow; };
+    kind.tabRecordsNewEntry = [](const MaintenanceRow& row) { return !isBlankCell(row.cell(1)); };
     return kind;
 }
 

@@ -27,6 +27,14 @@ bool confirm(Shell& shell, const QString& question)
     return shell.message(question, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
+// A command that asks its own question before anything closes: Yes, then
+// Close All Windows, each window asking its own question. False when the
+// answer is No or a window stays open: the command ends with nothing done.
+bool confirmThenCloseAll(Shell& shell, const QString& question)
+{
+    return confirm(shell, question) && shell.closeAllWindows();
+}
+
 void disablePrint(Shell& shell)
 {
     shell.setControlEnabled(ctl::itmPrint, false);
@@ -51,7 +59,7 @@ void runClosingEntries(Shell& shell)
         shell.message(refused, MsgIcon::Warning);
         return;
     }
-    if (!confirm(shell, ClosingQuestion) || !shell.closeAllWindows())
+    if (!confirmThenCloseAll(shell, ClosingQuestion))
         return;
     presentPeriodEndResult(shell, generateClosingEntries(shell.company(), shell.run()));
 }
@@ -97,19 +105,17 @@ void runPayrollTaxes(Shell& shell)
 
 void runPurgeJournalEntries(Shell& shell)
 {
-    // The windows' questions come first, as for the other period-end
-    // commands, so that a Yes to the purge purges; and an edited entry the
-    // journal posts on its way out is in the journal the checks are kept from.
-    if (!shell.askBeforeClosingAll())
-        return;
-    if (!confirm(shell, PurgeJournalQuestion))
+    // The purge's own question first, then the windows' as they close: a No
+    // or a refusal ends the command with nothing purged. The checks are then
+    // kept from the journal as the windows left it (an edited entry the
+    // journal posts on its way out included).
+    if (!confirmThenCloseAll(shell, PurgeJournalQuestion))
         return;
     // No purges the checks too: Escape does not answer it.
     const bool retain
         = shell.message(RetainChecksQuestion, MsgIcon::Question, MsgButtons::YesNoMustAnswer) == MsgAnswer::Yes;
     if (retain)
         retainJournalChecks(shell.company(), shell.run());
-    shell.closeAllWindows();
     purgeJournalEntries(shell.company(), shell.run());
     shell.message(PurgeJournalDone);
 }

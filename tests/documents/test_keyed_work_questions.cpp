@@ -197,7 +197,8 @@ private slots:
         const QStringList d { DocumentQuestion };
         const QStringList none;
         const QString deleteS5 = u"Delete Invoice No. S5?"_s;
-        const QStringList purge { u"Purge journal entries?"_s, u"Retain check transactions for bank reconciliation?"_s,
+        const QString purge = u"Purge journal entries?"_s;
+        const QStringList purged { u"Retain check transactions for bank reconciliation?"_s,
             u"All journal entries have been purged."_s };
 
         QTest::newRow("journal's tab, Yes") << u"journal tab"_s << u"journal"_s << u"Y"_s << j << true;
@@ -240,9 +241,24 @@ private slots:
         QTest::newRow("order and journal, Sales Invoice tab, No")
             << u"invoice tab"_s << u"both"_s << u"N"_s << d << false;
 
-        // The journal's question before the purge's: a Yes to the purge purges.
-        QTest::newRow("purge, Yes") << u"purge"_s << u"journal"_s << u"YYY"_s << j + purge << true;
-        QTest::newRow("purge, No") << u"purge"_s << u"journal"_s << u"N"_s << j << false;
+        // The purge's own question first, then the windows' as they close (the
+        // journal before Other Activities), then the checks': a No to the
+        // purge leaves every window as it was, a window's No purges nothing.
+        QTest::newRow("purge, Yes") << u"purge"_s << u"journal"_s << u"YYY"_s << QStringList { purge } + j + purged
+                                    << true;
+        QTest::newRow("purge, the journal's No")
+            << u"purge"_s << u"journal"_s << u"YN"_s << QStringList { purge } + j << false;
+        QTest::newRow("purge, No to the purge")
+            << u"purge"_s << u"journal"_s << u"N"_s << QStringList { purge } << false;
+        QTest::newRow("purge, order and journal, Yes")
+            << u"purge"_s << u"both"_s << u"YYYY"_s << QStringList { purge, JournalQuestion, DocumentQuestion } + purged
+            << true;
+        QTest::newRow("purge, order and journal, the order's No")
+            << u"purge"_s << u"both"_s << u"YYN"_s << QStringList { purge, JournalQuestion, DocumentQuestion } << false;
+        QTest::newRow("purge, order and journal, No to the purge")
+            << u"purge"_s << u"both"_s << u"N"_s << QStringList { purge } << false;
+        QTest::newRow("purge, order, the order's No")
+            << u"purge"_s << u"order"_s << u"YN"_s << QStringList { purge, DocumentQuestion } << false;
         // The invoice purge closes Other Activities as the student would: No keeps the order and purges nothing.
         const QString purgeInvoices = u"Purge invoice and purchase order transactions?"_s;
         QTest::newRow("invoice purge, Yes")
@@ -251,7 +267,8 @@ private slots:
             << true;
         QTest::newRow("invoice purge, No")
             << u"invoice purge"_s << u"order"_s << u"YN"_s << QStringList { purgeInvoices, DocumentQuestion } << false;
-        QTest::newRow("purge, nothing keyed") << u"purge"_s << u"none"_s << u"YY"_s << purge << true;
+        QTest::newRow("purge, nothing keyed")
+            << u"purge"_s << u"none"_s << u"YY"_s << QStringList { purge } + purged << true;
     }
 
     void keyedWorkIsNotDroppedWithoutAQuestion()
@@ -273,7 +290,7 @@ private slots:
 
         // Other Activities first (the invoice page would close the journal as it opens).
         DocumentPage* page = nullptr;
-        if (!journalPath && path != u"purge"_s) {
+        if (!journalPath && (path != u"purge"_s || keysOrder)) {
             openOtherActivities();
             page = documentPage(invoicePage ? SalesInvoicePageIndex : PurchaseOrderPageIndex);
             QVERIFY(page);
@@ -312,6 +329,7 @@ private slots:
             QApplication::processEvents();
         }
         const QString orderQuantity = page ? page->ui().lines->cellText(1, 1) : QString();
+        const QStringList loadedBefore = m_form->registry().loadedNames();
 
         m_services->messages.shown.clear();
         m_services->messages.answers.clear();
@@ -382,9 +400,21 @@ private slots:
         if (path == u"purge"_s) {
             QCOMPARE(company().JournalLineCount() == 0, goes);
             QCOMPARE(company().JournalLineCount() == journalLines, !goes);
-            QCOMPARE(journal() == nullptr, goes);
-            if (!goes)
+            QCOMPARE(company().PurchaseOrderCount() == 0, goes);
+            if (answers == u"N"_s)
+                QCOMPARE(m_form->registry().loadedNames(), loadedBefore);
+            // The journal stays when it or the purge's own question says No.
+            const bool journalStays = keysJournal && answers.left(2).contains(u'N');
+            QCOMPARE(journal() != nullptr, journalStays);
+            if (journalStays)
                 QVERIFY(journalLineKept(row));
+            if (keysOrder) {
+                QCOMPARE(otherActivities() != nullptr, !goes);
+                if (!goes) {
+                    QCOMPARE(documentPage(PurchaseOrderPageIndex)->ui().lines->cellText(1, 1), orderQuantity);
+                    QVERIFY(documentPage(PurchaseOrderPageIndex)->documentBeingKeyed());
+                }
+            }
             return;
         }
         // The journal stays, with its line, unless the path went on.
@@ -413,6 +443,64 @@ private slots:
             QCOMPARE(orderQuantity.trimmed(), u"3"_s);
             QVERIFY(documentPage(PurchaseOrderPageIndex)->documentBeingKeyed());
         }
+    }
+
+    // The journal purge keeps the checks from the journal as its windows
+    // leave it: a changed entry posted on its way out is in it, one let go
+    // is not; a window's No after the purge's Yes ends the purge before the
+    // checks are asked about, and the check list is not rebuilt. The list
+    // holds a stale line that a rebuild drops.
+    void thePurgeKeepsTheChecksOfTheJournalTheWindowsLeave_data()
+    {
+        QTest::addColumn<QString>("keyed"); // changed: an entry credited to cash; new: a line not posted
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("checks"); // the references on the journal-check list
+        const QString purge = u"Purge journal entries?"_s;
+        const QString post = u"Journal entry has been modified.  Post changes?"_s;
+        const QString retain = u"Retain check transactions for bank reconciliation?"_s;
+        const QString done = u"All journal entries have been purged."_s;
+        QTest::newRow("changed entry posted, checks kept")
+            << u"changed"_s << u"YYY"_s << QStringList { purge, post, retain, done } << QStringList { u"C105"_s };
+        QTest::newRow("changed entry let go, checks kept")
+            << u"changed"_s << u"YNY"_s << QStringList { purge, post, retain, done } << QStringList();
+        QTest::newRow("the journal's No, Yes to the checks waiting")
+            << u"new"_s << u"YNY"_s << QStringList { purge, JournalQuestion } << QStringList { u"C900"_s };
+    }
+    void thePurgeKeepsTheChecksOfTheJournalTheWindowsLeave()
+    {
+        QFETCH(QString, keyed);
+        QFETCH(QString, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, checks);
+        // A check on the list that the journal no longer writes.
+        *company().BankRec.JournalChecks.append() = u"C900  05/01/08 Old Payee              25.00"_s;
+        // Owed to a vendor; the student makes it a payment in cash.
+        store(JournalGeneral, u"06/01/08"_s, u"C105"_s, { dr(u"6200"_s, 40), cr(u"2100"_s, 40) });
+        const int journalLines = company().JournalLineCount();
+        if (keyed == u"changed"_s) {
+            m_form->openByCommand(windows::frmTrans);
+            QApplication::processEvents();
+            QVERIFY(journal());
+            keyCell(journal(), 3, 2, u"1100"_s);
+            key(Qt::Key_Tab);
+        } else {
+            QVERIFY(keyJournalLine() > 0);
+        }
+        m_services->messages.shown.clear();
+        m_services->messages.answers.clear();
+        for (MsgAnswer a : answersOf(answers))
+            m_services->messages.answers.enqueue(a);
+        trigger(ctl::itmPurgeJournalEntries);
+
+        QCOMPARE(m_services->messages.texts(), asked);
+        const bool purged = asked.last() == u"All journal entries have been purged."_s;
+        QCOMPARE(company().JournalLineCount(), purged ? 0 : journalLines);
+        QCOMPARE(journal() == nullptr, purged);
+        QStringList references;
+        for (const QString& line : company().BankRec.JournalChecks)
+            references << line.left(6).trimmed();
+        QCOMPARE(references, checks);
     }
 
     // List over a document being keyed (terms and a quantity typed) asks

@@ -138,6 +138,23 @@ class TestRefusedOnRoads : public JournalWindowFixture
         key(Qt::Key_Tab);
     }
 
+    // Other Activities on the page given (a document keyed there unless it
+    // is Reconciliation), the journal over it holding "02/30/24" in its new
+    // entry's Date, then shown, behind or minimised (place).
+    frmTrans* refusedDateOver(int page, const QString& state)
+    {
+        if (!openHarbor(page))
+            return nullptr;
+        if (page != BankPageIndex)
+            keyDocument(page);
+        frmTrans* w = journalOverOtherActivities();
+        if (!w)
+            return nullptr;
+        keyCell(w, 1, w->vars().PostedRowCount + 1, Refused);
+        place(state);
+        return w;
+    }
+
     // The journal shown (the window in front), behind Other Activities, or minimised.
     void place(const QString& state)
     {
@@ -241,23 +258,21 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, state);
         QFETCH(bool, yes);
-        const int page = pageOf(road);
-        QVERIFY(openHarbor(page));
-        if (page != BankPageIndex)
-            keyDocument(page);
-        frmTrans* w = journalOverOtherActivities();
+        frmTrans* w = refusedDateOver(pageOf(road), state);
         QVERIFY(w);
         SpreadGrid* g = grid(w);
         const int newRow = w->vars().PostedRowCount + 1;
-        keyCell(w, 1, newRow, Refused);
-        place(state);
         QVERIFY(m_form->registry().isLoaded(windows::frmTrans));
         const QString before = outcome(road);
         m_services->beep.count = 0;
         noteMessages(windows::frmTrans, g, journaltext::CloseUnposted, yes ? MsgAnswer::Yes : MsgAnswer::No);
 
         take(road);
-
+        // The period-end commands ask their own question before any window's.
+        if (road == u"Generate Closing Entries"_s)
+            QCOMPARE(seenTexts().value(0), ClosingQuestion);
+        if (road == u"Purge Journal Entries"_s)
+            QCOMPARE(seenTexts().value(0), PurgeJournalQuestion);
         QVERIFY2(seenTexts().count(journaltext::CloseUnposted) == 1, qPrintable(seenTexts().join(u'|')));
         QVERIFY2(!seenTexts().contains(DateRefused), qPrintable(seenTexts().join(u'|')));
         QCOMPARE(m_services->beep.count, 0);
@@ -294,6 +309,67 @@ private slots:
         QVERIFY(!seenTexts().contains(DateRefused));
         QVERIFY(!m_form->registry().isLoaded(windows::frmTrans));
         QVERIFY(outcome(road) != before);
+    }
+
+    // No to the command's own question ("Purge journal entries?",
+    // "Generate closing journal entries?"), asked first, over the journal
+    // holding "02/30/24" (shown, behind Other Activities or minimised) and
+    // Other Activities holding a keyed order: nothing else is asked or said,
+    // every window stays as it was and the date is still being typed.
+    void noToTheCommandsQuestionLeavesEveryWindowAsItWas_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("state");
+        const std::pair<const char*, QString> roads[] { { "Purge Journal Entries", PurgeJournalQuestion },
+            { "Generate Closing Entries", ClosingQuestion } };
+        for (const auto& [road, question] : roads) {
+            for (const char* state : { "shown", "behind", "minimised" })
+                QTest::addRow("%s, %s", road, state)
+                    << QString::fromLatin1(road) << question << QString::fromLatin1(state);
+        }
+    }
+    void noToTheCommandsQuestionLeavesEveryWindowAsItWas()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, question);
+        QFETCH(QString, state);
+        frmTrans* w = refusedDateOver(PurchaseOrderPageIndex, state);
+        QVERIFY(w);
+        DocumentPage* order = otherActivities()->documentPage(PurchaseOrderPageIndex);
+        QVERIFY(order->documentBeingKeyed());
+        SpreadGrid* g = grid(w);
+        const int newRow = w->vars().PostedRowCount + 1;
+        // The date as it stands, being typed or kept in its cell.
+        const auto date = [g] {
+            const auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+            return u"%1,%2 %3"_s.arg(g->activeColumn())
+                .arg(g->activeRow())
+                .arg(g->isEditing() && editor ? editor->text() : g->cellText(1, g->activeRow()));
+        };
+        const QString dateBefore = date();
+        const bool editing = g->isEditing();
+        QVERIFY2(dateBefore.endsWith(u' ' + Refused), qPrintable(dateBefore));
+        const QStringList loaded = m_form->registry().loadedNames();
+        QMdiSubWindow* front = workArea()->activeSubWindow();
+        const int lines = company().JournalLineCount();
+        m_services->beep.count = 0;
+        noteMessages(windows::frmTrans, g, question, MsgAnswer::No);
+
+        take(road);
+        QCOMPARE(seenTexts(), QStringList { question });
+        QCOMPARE(m_services->beep.count, 0);
+        QCOMPARE(company().JournalLineCount(), lines);
+        QCOMPARE(m_form->registry().loadedNames(), loaded);
+        QCOMPARE(workArea()->activeSubWindow(), front);
+        QCOMPARE(frame(windows::frmTrans)->isMinimized(), state == u"minimised"_s);
+        QVERIFY(order->documentBeingKeyed());
+        QCOMPARE(date(), dateBefore);
+        // Still being typed; a minimised journal gives the edit back as it
+        // is restored, which only a window manager shows.
+        if (state != u"minimised"_s)
+            QCOMPARE(g->isEditing(), editing);
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(1, newRow));
     }
 
     // The purges of the documents and of the paychecks close Other

@@ -370,7 +370,7 @@ private slots:
         QTest::newRow("Depreciation") << QString(ctl::itmDepAdj) << 0;
         QTest::newRow("Current Payroll") << QString(ctl::itmCurrentPay) << 0;
         QTest::newRow("Payroll Taxes") << QString(ctl::itmPayrollTax) << 0;
-        QTest::newRow("Purge Journal Entries") << QString(ctl::itmPurgeJournalEntries) << 0;
+        QTest::newRow("Purge Journal Entries") << QString(ctl::itmPurgeJournalEntries) << 1;
     }
 
     void aCommandClosingTheJournalAsksFirst()

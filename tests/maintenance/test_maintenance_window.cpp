@@ -296,46 +296,87 @@ private slots:
         QCOMPARE(g->activeColumn(), 1);
     }
 
-    // The chart typed by Tab: Tab out of the new-entry row's last cell shown
-    // (the title, or the department where departments are in use) adds the
-    // account as Enter does and goes on to the next new-entry row; with the
-    // number or the title still empty the row stays, its cell selected, and
-    // nothing is said.
-    void tabOutOfTheChartsNewEntryRowAddsTheAccount_data()
+    // A grid typed by Tab: Tab out of the new-entry row's last cell shown
+    // (the chart's title, or its department where departments are in use;
+    // the vendor's or customer's name) records the row as Enter does, a name
+    // on file refused in its words, and goes on to the next new-entry row;
+    // with a cell it needs still empty the row stays, its cell selected, and
+    // nothing is said. A page that asks "Record changes?" as a row is left
+    // asks it as Tab leaves its new-entry row.
+    void tabOutOfANewEntryRowRecordsIt_data()
     {
+        QTest::addColumn<int>("tab");
         QTest::addColumn<int>("departments");
         QTest::addColumn<QStringList>("keys"); // "\t" stands for Tab, "\n" for Enter
-        QTest::addColumn<QStringList>("chart"); // number, title, department
+        QTest::addColumn<QStringList>("onFile"); // the page's records, cell by cell
+        QTest::addColumn<QStringList>("said");
         QTest::addColumn<QString>("left"); // the cell and text the cursor stays on
-        QTest::newRow("two accounts by Tab, Enter")
-            << 1
-            << QStringList { u"1110"_s, u"\t"_s, u"Cash"_s, u"\t"_s, u"1120"_s, u"\t"_s, u"Accounts Receivable"_s,
-                   u"\n"_s }
-            << QStringList { u"1110 Cash "_s, u"1120 Accounts Receivable "_s } << u"1,3,"_s;
-        QTest::newRow("two accounts by Tab, departments in use")
-            << 2
-            << QStringList { u"1110"_s, u"\t"_s, u"Cash"_s, u"\t"_s, u"1"_s, u"\t"_s, u"1120"_s, u"\t"_s,
-                   u"Accounts Receivable"_s, u"\t"_s, u"\t"_s }
-            << QStringList { u"1110 Cash 1"_s, u"1120 Accounts Receivable "_s } << u"1,3,"_s;
-        QTest::newRow("the title empty") << 1 << QStringList { u"1130"_s, u"\t"_s, u"\t"_s } << QStringList()
-                                         << u"2,1,"_s;
-        QTest::newRow("the number empty")
-            << 1 << QStringList { u"\t"_s, u"Petty Cash"_s, u"\t"_s } << QStringList() << u"2,1,Petty Cash"_s;
+        const QString tab = u"\t"_s;
+        const QString enter = u"\n"_s;
+        QTest::newRow("chart, two accounts by Tab, Enter")
+            << int(TabAccounts) << 1
+            << QStringList { u"1110"_s, tab, u"Cash"_s, tab, u"1120"_s, tab, u"Accounts Receivable"_s, enter }
+            << QStringList { u"1110 Cash "_s, u"1120 Accounts Receivable "_s } << QStringList() << u"1,3,"_s;
+        QTest::newRow("chart, two accounts by Tab, departments in use")
+            << int(TabAccounts) << 2
+            << QStringList { u"1110"_s, tab, u"Cash"_s, tab, u"1"_s, tab, u"1120"_s, tab, u"Accounts Receivable"_s, tab,
+                   tab }
+            << QStringList { u"1110 Cash 1"_s, u"1120 Accounts Receivable "_s } << QStringList() << u"1,3,"_s;
+        QTest::newRow("chart, the title empty") << int(TabAccounts) << 1 << QStringList { u"1130"_s, tab, tab }
+                                                << QStringList() << QStringList() << u"2,1,"_s;
+        QTest::newRow("chart, the number empty") << int(TabAccounts) << 1 << QStringList { tab, u"Petty Cash"_s, tab }
+                                                 << QStringList() << QStringList() << u"2,1,Petty Cash"_s;
+
+        // One vendor or customer on file, Dunes; the names sort around it.
+        for (const int page : { int(TabVendors), int(TabCustomers) }) {
+            const bool vendors = page == TabVendors;
+            const char* name = vendors ? "vendors" : "customers";
+            const QString dunes = vendors ? u"Dunes Supply"_s : u"Dunes Resort"_s;
+            QTest::addRow("%s, name Tab name Tab name Enter", name)
+                << page << 1 << QStringList { u"Alpha Co"_s, tab, u"Beta Co"_s, tab, u"Gamma Co"_s, enter }
+                << QStringList { u"Alpha Co"_s, u"Beta Co"_s, dunes, u"Gamma Co"_s } << QStringList() << u"1,5,"_s;
+            QTest::addRow("%s, a name on file in the chain", name)
+                << page << 1 << QStringList { u"Alpha Co"_s, tab, dunes.toLower(), tab, u"Beta Co"_s, enter }
+                << QStringList { u"Alpha Co"_s, u"Beta Co"_s, dunes }
+                << QStringList { vendors ? u"Vendor is already on file."_s : u"Customer is already on file."_s }
+                << u"1,4,"_s;
+            QTest::addRow("%s, the name on file, Tab", name)
+                << page << 1 << QStringList { u"Alpha Co"_s, tab, dunes, tab } << QStringList { u"Alpha Co"_s, dunes }
+                << QStringList { vendors ? u"Vendor is already on file."_s : u"Customer is already on file."_s }
+                << u"1,3,"_s + dunes;
+            QTest::addRow("%s, an empty row in the chain", name)
+                << page << 1 << QStringList { u"Alpha Co"_s, tab, tab, u"Beta Co"_s, enter }
+                << QStringList { u"Alpha Co"_s, u"Beta Co"_s, dunes } << QStringList() << u"1,4,"_s;
+        }
+        // The item's row filled and left by Tab is asked about, as every row left is.
+        QTest::newRow("inventory, a filled row asks")
+            << int(TabInventory) << 1
+            << QStringList { u"B20"_s, tab, u"Sprocket"_s, tab, u"ea"_s, tab, u"10"_s, tab, u"1.25"_s, tab }
+            << QStringList { u"B20 Sprocket"_s } << QStringList { u"Record changes?"_s } << u"1,2,"_s;
     }
-    void tabOutOfTheChartsNewEntryRowAddsTheAccount()
+    void tabOutOfANewEntryRowRecordsIt()
     {
+        QFETCH(int, tab);
         QFETCH(int, departments);
         QFETCH(QStringList, keys);
-        QFETCH(QStringList, chart);
+        QFETCH(QStringList, onFile);
+        QFETCH(QStringList, said);
         QFETCH(QString, left);
         company().Setup.DepartmentCount = departments;
+        company().Setup.FeatureInventory = 1;
+        company().Vendors.append()->Name = u"Dunes Supply"_s;
+        company().Customers.append()->Name = u"Dunes Resort"_s;
         frmAcctMaint* w = open();
         QVERIFY(w);
-        showPage(w, TabAccounts);
-        SpreadGrid* g = grid(w, TabAccounts);
-        QCOMPARE(g->isColumnHidden(3), departments < 2);
+        showPage(w, tab);
+        SpreadGrid* g = grid(w, tab);
+        if (tab == TabAccounts)
+            QCOMPARE(g->isColumnHidden(3), departments < 2);
+        const int newEntryRow = tab == TabVendors || tab == TabCustomers ? 2 : 1;
+        g->setFocus();
+        g->setActiveCell(1, newEntryRow);
         QTRY_VERIFY(g->isEditing());
-        QCOMPARE(g->activeRow(), 1);
+        messages().answers.enqueue(MsgAnswer::Yes);
         for (const QString& k : keys) {
             if (k == u"\t"_s)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -344,12 +385,27 @@ private slots:
             else
                 QTest::keyClicks(QApplication::focusWidget(), k);
         }
-        QStringList accounts;
-        for (const Account& a : company().Accounts)
-            accounts << a.Number.trimmed() + u' ' + a.Title.trimmed() + u' ' + a.Department.trimmed();
-        QCOMPARE(accounts, chart);
-        QCOMPARE(messages().texts(), QStringList());
-        // The cursor on the new-entry row, the keys in its cell being edited.
+        QStringList records;
+        if (tab == TabAccounts) {
+            for (const Account& a : company().Accounts)
+                records << a.Number.trimmed() + u' ' + a.Title.trimmed() + u' ' + a.Department.trimmed();
+        } else if (tab == TabVendors) {
+            for (const Vendor& v : company().Vendors)
+                records << v.Name.trimmed();
+        } else if (tab == TabCustomers) {
+            for (const Customer& c : company().Customers)
+                records << c.Name.trimmed();
+        } else {
+            for (const InventoryItem& i : company().InventoryItems)
+                records << i.StockNumber.trimmed() + u' ' + i.Description.trimmed();
+        }
+        QCOMPARE(records, onFile);
+        QCOMPARE(messages().texts(), said);
+        for (const fakes::ShownMessage& m : messages().shown) {
+            if (m.text.endsWith(u"already on file."_s))
+                QCOMPARE(m.icon, MsgIcon::Warning);
+        }
+        // The cursor on the row named, the keys in its cell being edited, its text selected.
         QVERIFY(g->isEditing());
         const auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
         QVERIFY(editor);

@@ -1735,16 +1735,21 @@ private slots:
         m_state->run.DataChanged = -1;
 
         const bool stays = reply == u"Y"_s && asked.size() > 1;
+        const bool purges = command == u"itmPurgeJournalEntries"_s;
         QStringList expected = asked;
+        if (purges) {
+            // The purge's own question comes first, the checks' after the window's.
+            answer({ MsgAnswer::Yes });
+            expected.prepend(PurgeJournalQuestion);
+        }
         if (reply == u"Y"_s)
             answer({ MsgAnswer::Yes });
         else if (reply == u"N"_s)
             answer({ MsgAnswer::No });
         if (!stays) {
-            if (command == u"itmPurgeJournalEntries"_s) {
-                // The window's question comes before the purge's.
-                answer({ MsgAnswer::Yes, MsgAnswer::No });
-                expected += QStringList { PurgeJournalQuestion, RetainChecksQuestion, PurgeJournalDone };
+            if (purges) {
+                answer({ MsgAnswer::No });
+                expected += QStringList { RetainChecksQuestion, PurgeJournalDone };
             } else if (QStringList { u"itmNew"_s, u"itmOpen"_s, u"itmClose"_s, u"itmExit"_s }.contains(command)) {
                 // Cancelled: the command stops there, the company as the window left it.
                 expected += u"Save current file first?"_s;
