@@ -84,6 +84,10 @@ void keys(const QString& text)
     QApplication::processEvents();
 }
 
+// The three document pages and their names in a case's name.
+const std::array<std::pair<int, const char*>, 3> documentPages { { { PurchaseOrderPageIndex, "order" },
+    { PurchaseInvoicePageIndex, "purchase invoice" }, { SalesInvoicePageIndex, "sales invoice" } } };
+
 void focus(QWidget* w)
 {
     // A modal dialog closed offscreen leaves no window active.
@@ -285,9 +289,7 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("road");
         QTest::addColumn<bool>("amount");
-        const std::array<std::pair<int, const char*>, 3> pages { { { PurchaseOrderPageIndex, "order" },
-            { PurchaseInvoicePageIndex, "purchase invoice" }, { SalesInvoicePageIndex, "sales invoice" } } };
-        for (const auto& [page, pageName] : pages) {
+        for (const auto& [page, pageName] : documentPages) {
             for (const QString& cell : { u"price"_s, u"quantity"_s, u"item's price"_s }) {
                 QStringList roads { u"click"_s, u"Down"_s, u"Up"_s, u"Enter"_s };
                 if (cell == u"quantity"_s)
@@ -741,9 +743,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("lines");
         QTest::addColumn<QString>("road");
-        const std::array<std::pair<int, const char*>, 3> pages { { { PurchaseOrderPageIndex, "order" },
-            { PurchaseInvoicePageIndex, "purchase invoice" }, { SalesInvoicePageIndex, "sales invoice" } } };
-        for (const auto& [page, name] : pages) {
+        for (const auto& [page, name] : documentPages) {
             for (const char* lines : { "first, second", "second, first", "chosen again" }) {
                 for (const char* road : { "list keys", "letter", "click" })
                     QTest::addRow("%s, %s, %s", name, lines, road)
