@@ -249,6 +249,10 @@ void PurchaseDocumentPage::gridChange(int column, int row)
 void PurchaseDocumentPage::gridLeaveCell(int column, int row, int newColumn, int newRow, bool&)
 {
     SpreadGrid* grid = m_d.lines;
+    // The total of the quantity or price just left comes first, so that a
+    // line with an amount keeps its account when it is left for another row.
+    if (column == 1 || column == 3)
+        extendLine(m_currentLine);
     if (newRow != row && newRow != -1 && trimBlanks(grid->cellText(4, row)).isEmpty())
         grid->setCellText(PurchaseAccountColumn, row, QString());
     if (column == PurchaseItemColumn) {
@@ -266,8 +270,6 @@ void PurchaseDocumentPage::gridLeaveCell(int column, int row, int newColumn, int
     }
     if (newColumn != PurchaseAccountColumn && newColumn != -1)
         m_d.chart->setEnabled(false);
-    if (column == 1 || column == 3)
-        extendLine(m_currentLine);
 }
 
 void PurchaseDocumentPage::leftItemCell(int row, int entry)

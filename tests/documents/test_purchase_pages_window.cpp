@@ -84,6 +84,10 @@ void keys(const QString& text)
     QApplication::processEvents();
 }
 
+// The three document pages and their names in a case's name.
+const std::array<std::pair<int, const char*>, 3> documentPages { { { PurchaseOrderPageIndex, "order" },
+    { PurchaseInvoicePageIndex, "purchase invoice" }, { SalesInvoicePageIndex, "sales invoice" } } };
+
 void focus(QWidget* w)
 {
     // A modal dialog closed offscreen leaves no window active.
@@ -272,6 +276,89 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(grid->activeColumn(), 5);
         QCOMPARE(grid->activeRow(), 2);
+    }
+
+    // A line left for another row straight from its price (keyed, or the
+    // chosen item's price the page put in) or its quantity keeps its account
+    // when it has an amount: the total is brought up to date before the line
+    // is judged. A line left with no amount loses its account, whichever road
+    // leaves it.
+    void aLineWithAnAmountKeepsItsAccountLeftForAnotherRow_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("amount");
+        for (const auto& [page, pageName] : documentPages) {
+            for (const QString& cell : { u"price"_s, u"quantity"_s, u"item's price"_s }) {
+                QStringList roads { u"click"_s, u"Down"_s, u"Up"_s, u"Enter"_s };
+                if (cell == u"quantity"_s)
+                    roads << u"Shift+Tab"_s;
+                for (const QString& road : roads) {
+                    for (const bool amount : { true, false }) {
+                        if (amount || cell != u"item's price"_s) {
+                            QTest::addRow("%s, %s, %s, %s", pageName, qPrintable(cell), qPrintable(road),
+                                amount ? "amount" : "no total")
+                                << page << cell << road << amount;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void aLineWithAnAmountKeepsItsAccountLeftForAnotherRow()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, cell);
+        QFETCH(QString, road);
+        QFETCH(bool, amount);
+        company().InventoryItems[1].RetailPrice = Money::fromCents(450);
+        frmOTrans* w = open(page);
+        QVERIFY(w);
+        SpreadGrid* grid = w->documentPage(page)->ui().lines;
+        const int row = 2;
+        const auto startCell = [grid, row](int column) {
+            grid->setActiveCell(column, row);
+            focus(grid);
+            grid->setEditMode(true);
+        };
+        const auto keyCell = [&startCell](int column, const QString& text) {
+            startCell(column);
+            keys(text);
+        };
+        // The other amount first (none for a line with no total), then the
+        // account, then the cell the line is left from.
+        const int column = cell == u"quantity"_s ? 1 : 3;
+        const int other = column == 3 ? 1 : 3;
+        if (amount)
+            keyCell(other, other == 1 ? u"3"_s : u"2.5"_s);
+        keyCell(5, u"520"_s);
+        if (cell == u"item's price"_s) {
+            // The widget (4.50) chosen from the item list; its price is written
+            // as the item cell is left for the price.
+            startCell(2);
+            key(Qt::Key_F4);
+            key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            key(Qt::Key_Tab);
+        } else {
+            keyCell(column, column == 1 ? u"3"_s : u"2.5"_s);
+        }
+        QCOMPARE(grid->activeColumn(), column);
+        if (road == u"click"_s) {
+            QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(1, row + 1).center());
+            QApplication::processEvents();
+        } else {
+            const Qt::Key k = road == u"Down"_s ? Qt::Key_Down
+                : road == u"Up"_s               ? Qt::Key_Up
+                : road == u"Enter"_s            ? Qt::Key_Return
+                                                : Qt::Key_Tab;
+            key(k, road == u"Shift+Tab"_s ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        QVERIFY(grid->activeRow() != row);
+        QCOMPARE(grid->cellText(5, row), amount ? u"520"_s : QString());
+        QCOMPARE(grid->cellText(4, row).toDouble(), !amount ? 0.0 : cell == u"item's price"_s ? 13.5 : 7.5);
     }
 
     void purchaseOrderKeyedListedReplacedAndDeleted()
@@ -656,9 +743,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("lines");
         QTest::addColumn<QString>("road");
-        const std::array<std::pair<int, const char*>, 3> pages { { { PurchaseOrderPageIndex, "order" },
-            { PurchaseInvoicePageIndex, "purchase invoice" }, { SalesInvoicePageIndex, "sales invoice" } } };
-        for (const auto& [page, name] : pages) {
+        for (const auto& [page, name] : documentPages) {
             for (const char* lines : { "first, second", "second, first", "chosen again" }) {
                 for (const char* road : { "list keys", "letter", "click" })
                     QTest::addRow("%s, %s, %s", name, lines, road)
