@@ -376,13 +376,23 @@ private slots:
         QTest::mouseClick(ui.cmdAEDelete, Qt::LeftButton);
         QCOMPARE(messages().last(), u"You must first select the transaction to be deleted."_s);
         m_state->run.DataChanged = 0;
-        grid->setActiveCell(1, 2);
+        QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
+        QCOMPARE(grid->activeRow(), 2);
         m_services->messages.answers.enqueue(MsgAnswer::No);
         QTest::mouseClick(ui.cmdAEDelete, Qt::LeftButton);
         QCOMPARE(messages().last(), u"Delete journal entry?"_s);
         QCOMPARE(m_services->messages.shown.last().buttons, MsgButtons::YesNo);
         QCOMPARE(journal(), before);
         QCOMPARE(m_state->run.DataChanged, 0);
+        // The keys back in the row's cell: Enter stores the row again rather
+        // than pressing Delete.
+        QVERIFY(grid->isEditing());
+        QCOMPARE(QApplication::focusWidget(), grid->editorWidget());
+        QCOMPARE(grid->activeRow(), 2);
+        key(Qt::Key_Return);
+        QCOMPARE(messages().count(u"Delete journal entry?"_s), 1);
+        QCOMPARE(journal().size(), before.size());
+        grid->setActiveCell(1, 2);
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         QTest::mouseClick(ui.cmdAEDelete, Qt::LeftButton);
         QCOMPARE(journal().size(), 4);
@@ -398,39 +408,6 @@ private slots:
         QCOMPARE(m_state->run.ReportCode, 67);
         QTRY_VERIFY(m_form->registry().isShown(u"frmPrint"_s));
         QCOMPARE(m_services->messages.shown.size(), shownBefore);
-    }
-
-    // A stored row's cell clicked, Delete, "Delete journal entry?" answered
-    // No (as Escape answers it): the keys go back to that cell's edit, so
-    // that Enter stores the row again rather than pressing Delete.
-    void deleteAnsweredNoGivesTheKeysBackToTheCell()
-    {
-        company().DrillTab = 1;
-        frmDrills* w = openDrills();
-        const auto& ui = w->ui();
-        SpreadGrid* grid = ui.grdEquation;
-        QVERIFY(focusIn(grid));
-        keys(u"500"_s);
-        key(Qt::Key_Tab);
-        key(Qt::Key_Tab);
-        keys(u"500"_s);
-        key(Qt::Key_Return);
-        const QStringList stored = journal();
-        QCOMPARE(stored.size(), 2);
-        QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(3, 1).center());
-        QCOMPARE(grid->activeRow(), 1);
-        QVERIFY(grid->isEditing());
-
-        m_services->messages.answers.enqueue(MsgAnswer::No);
-        QTest::mouseClick(ui.cmdAEDelete, Qt::LeftButton);
-        QCOMPARE(messages(), QStringList { u"Delete journal entry?"_s });
-        QVERIFY(grid->isEditing());
-        QCOMPARE(QApplication::focusWidget(), grid->editorWidget());
-        QCOMPARE(grid->activeColumn(), 3);
-        QCOMPARE(grid->activeRow(), 1);
-        key(Qt::Key_Return);
-        QCOMPARE(messages().count(u"Delete journal entry?"_s), 1);
-        QCOMPARE(journal().size(), stored.size());
     }
 
     void aFullJournalRefusesTheEntry()

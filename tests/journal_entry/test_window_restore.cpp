@@ -85,6 +85,32 @@ class TestWindowRestore : public JournalWindowFixture
         return openJournal();
     }
 
+    // A road that ends the edit and gives it back, its question answered No:
+    // another journal's tab, Close, its letter, Find cancelled by Escape or
+    // its Cancel; "none" takes none.
+    void roadAnsweredNo(frmTrans* w, const QString& road)
+    {
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        if (road == u"tab"_s) {
+            QTabBar* bar = w->ui().tabTrans->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        } else if (road == u"Close"_s) {
+            QPushButton* close = shownCloseButton(w);
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else if (road == u"Close letter"_s) {
+            key(Qt::Key_C, Qt::AltModifier);
+        } else if (road.startsWith(u"Find"_s)) {
+            key(Qt::Key_F, Qt::ControlModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w->ui().txtFind, 300);
+            if (road.endsWith(u"Cancel"_s))
+                QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
+            else
+                key(Qt::Key_Escape);
+        }
+        QApplication::processEvents();
+    }
+
     // The Close button of the journal shown.
     static QPushButton* shownCloseButton(frmTrans* w)
     {
@@ -513,25 +539,7 @@ private slots:
             key(Qt::Key_Left);
             QCOMPARE(editor(g)->cursorPosition(), 1);
         }
-        m_services->messages.answers.enqueue(MsgAnswer::No);
-        if (road == u"tab"_s) {
-            QTabBar* bar = w->ui().tabTrans->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-        } else if (road == u"Close"_s) {
-            QPushButton* close = shownCloseButton(w);
-            QVERIFY(close);
-            QTest::mouseClick(close, Qt::LeftButton);
-        } else if (road == u"Close letter"_s) {
-            key(Qt::Key_C, Qt::AltModifier);
-        } else {
-            key(Qt::Key_F, Qt::ControlModifier);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w->ui().txtFind, 300);
-            if (road.endsWith(u"Cancel"_s))
-                QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
-            else
-                key(Qt::Key_Escape);
-        }
-        QApplication::processEvents();
+        roadAnsweredNo(w, road);
         QCOMPARE(m_services->messages.texts(),
             road.startsWith(u"Find"_s)
                 ? QStringList()
@@ -582,25 +590,7 @@ private slots:
         const QString before = g->cellText(column, row);
         QCOMPARE(before.trimmed(), posted ? u"40.00"_s : QString());
         keyCell(w, column, row, u"55"_s);
-        m_services->messages.answers.enqueue(MsgAnswer::No);
-        if (road == u"tab"_s) {
-            QTabBar* bar = w->ui().tabTrans->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-        } else if (road == u"Close"_s) {
-            QPushButton* close = shownCloseButton(w);
-            QVERIFY(close);
-            QTest::mouseClick(close, Qt::LeftButton);
-        } else if (road == u"Close letter"_s) {
-            key(Qt::Key_C, Qt::AltModifier);
-        } else if (road.startsWith(u"Find"_s)) {
-            key(Qt::Key_F, Qt::ControlModifier);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w->ui().txtFind, 300);
-            if (road.endsWith(u"Cancel"_s))
-                QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
-            else
-                key(Qt::Key_Escape);
-        }
-        QApplication::processEvents();
+        roadAnsweredNo(w, road);
         QVERIFY2(editor(g) && QApplication::focusWidget() == editor(g), qPrintable(focusName()));
         QCOMPARE(editor(g)->text(), u"55"_s);
         key(Qt::Key_Escape);
