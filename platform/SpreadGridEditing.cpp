@@ -135,6 +135,9 @@ SpreadGrid::EarlierValue SpreadGrid::valueBeforeTyping() const
         return {};
     if (m_session.before.held)
         return m_session.before;
+    // Over a refused text the cell kept, Escape puts back the value before it.
+    if (m_refusedCommit.at(m_session.col, m_session.row))
+        return m_refusedCommit;
     const GridCell& cell = m_model->cell(m_session.col, m_session.row);
     return { true, m_session.col, m_session.row, cell.text, cell.listIndex };
 }
