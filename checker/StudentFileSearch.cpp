@@ -264,8 +264,15 @@ QString unopenedFoldersMessage(const QStringList& folders)
     for (qsizetype i = 0; i < folders.size() && i < MostFoldersNamed; ++i)
         text += u'\n' + folders.at(i);
     if (folders.size() > MostFoldersNamed)
-        text += QStringLiteral("\nand %1 more.").arg(folders.size() - MostFoldersNamed);
+        text += QStringLiteral("\nand %1 more: Show Details... names all %2.")
+                    .arg(folders.size() - MostFoldersNamed)
+                    .arg(folders.size());
     return text;
+}
+
+QString unopenedFoldersDetail(const QStringList& folders)
+{
+    return folders.size() > MostFoldersNamed ? folders.join(u'\n') : QString();
 }
 
 StudentSearchResult searchStudentFiles(const QString& root, const QString& typedInclude, bool subfolders,

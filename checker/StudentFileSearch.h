@@ -68,9 +68,12 @@ inline constexpr char16_t TooManyStudentFilesMessage[]
     = u"Only the first 1000 matching student files can be checked at one time.";
 
 // The message after a search that could not open folders: each named on a
-// line of its own (the first MostFoldersNamed, then how many more).
+// line of its own (the first MostFoldersNamed, then how many more), and
+// past those the message's detail, which names every one of them, a line
+// each (empty when the message names them all).
 inline constexpr int MostFoldersNamed = 10;
 QString unopenedFoldersMessage(const QStringList& folders);
+QString unopenedFoldersDetail(const QStringList& folders);
 
 // Searches root (and its subfolders when asked) for students' files whose
 // upper-cased path contains the include text. Symbolic links to folders are

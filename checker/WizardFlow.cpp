@@ -130,7 +130,8 @@ void WizardFlow::groupSearched(const QStringList& unopenedFolders)
     m_select->ui().grdSelect->setFocus();
     // Shown over the list that lacks their files, so that the list has the keys once it is answered.
     if (!unopenedFolders.isEmpty())
-        showMessage(QString::fromUtf16(AppTitle), unopenedFoldersMessage(unopenedFolders), MsgIcon::Warning);
+        showDetailedMessage(QString::fromUtf16(AppTitle), unopenedFoldersMessage(unopenedFolders),
+            unopenedFoldersDetail(unopenedFolders), MsgIcon::Warning);
 }
 
 void WizardFlow::selectBack()

@@ -173,4 +173,12 @@ MsgAnswer showMessage(const QString& caption, const QString& text, MsgIcon icon,
     return messages().show(caption, text, icon, buttons);
 }
 
+MsgAnswer showDetailedMessage(
+    const QString& caption, const QString& text, const QString& detail, MsgIcon icon, MsgButtons buttons)
+{
+    if (detail.isEmpty())
+        return messages().show(caption, text, icon, buttons);
+    return messages().showWithDetail(caption, text, detail, icon, buttons);
+}
+
 } // namespace corvana

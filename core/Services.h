@@ -39,6 +39,14 @@ class MessageService
 public:
     virtual ~MessageService() = default;
     virtual MsgAnswer show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons) = 0;
+    // A message with a detail too long for the box (a list of paths): the
+    // box shows it on request, whole, in a text that scrolls. A service that
+    // has no such place shows it under the text.
+    virtual MsgAnswer showWithDetail(
+        const QString& caption, const QString& text, const QString& detail, MsgIcon icon, MsgButtons buttons)
+    {
+        return show(caption, detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, icon, buttons);
+    }
 };
 
 class InputService
@@ -174,5 +182,9 @@ bool mustBeAnswered(MsgButtons buttons);
 // Shorthand for a message box.
 MsgAnswer showMessage(
     const QString& caption, const QString& text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
+// The same with a detail shown on request (MessageService::showWithDetail);
+// an empty detail gives a plain message.
+MsgAnswer showDetailedMessage(const QString& caption, const QString& text, const QString& detail,
+    MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
 
 } // namespace corvana

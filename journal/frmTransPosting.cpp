@@ -265,12 +265,18 @@ void frmTrans::cmdDelete_Click()
     const int r = grid->activeRow();
     if (r > run.FindGridRows || run.FindGridRows <= 0) {
         m_shell.message(journaltext::SelectToDelete);
+        // The keys go back to the cell before the button they were on is disabled.
+        giveKeysBackIn(this);
         page.cmdDelete->setEnabled(false);
         page.cmdInsert->setEnabled(false);
         return;
     }
-    if (m_shell.message(journaltext::DeleteEntry, MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes)
+    // Kept, the entry is where the student was: the keys go back to his cell,
+    // so that Enter does not press Delete again.
+    if (m_shell.message(journaltext::DeleteEntry, MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes) {
+        giveKeysBackIn(this);
         return;
+    }
     const WaitCursor wait;
     DeleteJournalEntry(m_shell.company(), run, entryOfRow(r));
     int journal = m_vars.CurrentJournal;

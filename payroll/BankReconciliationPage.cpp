@@ -2,6 +2,7 @@
 #include "payroll/BankReconciliationPage.h"
 
 #include "core/Names.h"
+#include "core/Services.h"
 #include "data/BankRecLists.h"
 #include "data/PrintFontHelp.h"
 #include "documents/OtherActivities.h"
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -47,13 +49,25 @@ Control* bankNamedAt(QWidget* parent, QLatin1String name, int index, Args&&... a
 // A check list whose row drawn as current is always the highlighted row, so
 // that Select and Remove act on the row the student sees: the row the list
 // makes current as it takes the focus by a key is highlighted too, and Ctrl+Space or
-// Ctrl+click cannot take the highlight off the current row.
+// Ctrl+click cannot take the highlight off the current row. An empty list
+// has the keys when its button, disabled as the last check left it, handed
+// them over: Enter there (the student going on moving checks) has nothing
+// to act on and beeps, rather than pressing the page's OK.
 class CheckList : public QListWidget
 {
 public:
     using QListWidget::QListWidget;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (count() == 0 && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            beeper().beep();
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
     {
         if (index.isValid())
@@ -330,8 +344,15 @@ void BankReconciliationPage::showBankState()
     fill(m_ui.lstOutstanding, page.Outstanding, page.OutstandingIndex);
     m_ui.lblBank[9]->setText(page.AdjustedCheckbookBalance);
     m_ui.lblBank[10]->setText(page.AdjustedBankBalance);
-    m_ui.cmdSelect->setEnabled(!page.Payments.isEmpty());
-    m_ui.cmdRemove->setEnabled(!page.Outstanding.isEmpty());
+    // A button disabled while it has the keys hands them to the list it acts
+    // on, never on to the page's OK.
+    const auto enable = [](QPushButton* button, QListWidget* list, bool enabled) {
+        if (!enabled && button->window()->focusWidget() == button)
+            list->setFocus(Qt::OtherFocusReason);
+        button->setEnabled(enabled);
+    };
+    enable(m_ui.cmdSelect, m_ui.lstPayments, !page.Payments.isEmpty());
+    enable(m_ui.cmdRemove, m_ui.lstOutstanding, !page.Outstanding.isEmpty());
 }
 
 void BankReconciliationPage::showAmountColours()

@@ -154,6 +154,12 @@ protected:
 
 MsgAnswer QtMessageService::show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {
+    return showWithDetail(caption, text, QString(), icon, buttons);
+}
+
+MsgAnswer QtMessageService::showWithDetail(
+    const QString& caption, const QString& text, const QString& detail, MsgIcon icon, MsgButtons buttons)
+{
     const FrontWindowKept front;
     MessageBox box(m_parent);
     // A box keeps its size: no minimise or maximise button.
@@ -235,6 +241,9 @@ MsgAnswer QtMessageService::show(const QString& caption, const QString& text, Ms
     }
     if (buttons == MsgButtons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
+    // Its Show Details... button opens the whole detail in a text that scrolls.
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     // Last: a change of icon or buttons lays the box out afresh.
     keepCaptionWhole(box);
     const int answer = box.exec();

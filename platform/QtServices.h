@@ -19,6 +19,8 @@ public:
     }
     void setParent(QWidget* parent) { m_parent = parent; }
     MsgAnswer show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    MsgAnswer showWithDetail(
+        const QString& caption, const QString& text, const QString& detail, MsgIcon icon, MsgButtons buttons) override;
 
 private:
     QWidget* m_parent;

@@ -239,6 +239,7 @@ void SpreadGrid::setCellText(int column, int row, const QString& text)
         setEditorText(value, written.listIndex);
         m_session.baseline = value;
         m_session.userChanged = false;
+        m_session.before = {};
     }
     repaintCells();
 }
@@ -471,6 +472,7 @@ void SpreadGrid::clearRange(const GridRange& range, ClearParts parts)
         setEditorText(QString());
         m_session.baseline.clear();
         m_session.userChanged = false;
+        m_session.before = {};
     }
     repaintCells();
     scheduleResume();

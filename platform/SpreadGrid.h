@@ -320,7 +320,10 @@ public:
     // there since. False when there is no such edit to open; while another
     // box of its window that the command opened has the keys (the find
     // box), the edit waits for takeKeysBack. The keys coming back so are no
-    // entry into the grid: gotFocus is not raised.
+    // entry into the grid: gotFocus is not raised. The edit keeps its undo:
+    // Escape there puts back what the cell held before the student began
+    // typing (change, then committedTextWithdrawn), as in an edit never
+    // ended.
     bool reopenEndedEdit();
     // The grid takes the keys back from a control of its own window that a
     // command took them with and did not go on (a button or tab whose
@@ -413,6 +416,15 @@ private:
     // Closing: a text the cell refuses is committed as typed (commitEditForClosing).
     enum class EndReason { UserMove, Program, FocusLeft, Cancel, Closing };
     enum class KeyResult { Consumed, ToEditor, PassOn };
+    // A cell's value as it stood before an edit.
+    struct EarlierValue {
+        bool held = false;
+        int col = 0;
+        int row = 0;
+        QString text;
+        int listIndex = -1;
+        bool at(int column, int row_) const { return held && col == column && row == row_; }
+    };
     struct Session {
         bool open = false;
         int col = 0;
@@ -424,6 +436,10 @@ private:
         CaretPlace left; // the editor's caret and selection when it last lost the focus
         QPointer<QWidget> editor;
         QPointer<QAbstractItemView> list; // a list cell's drop-down list
+        // An edit a command ended and gave back (reopenEndedEdit): what the
+        // cell held before the student began typing, which Escape puts back
+        // over what the command committed.
+        EarlierValue before;
     };
 
     bool validCell(int column, int row) const;
@@ -582,14 +598,6 @@ private:
     // A cell's value before the text the edit ending now committed, and
     // before a text a handler refused there (held until Escape, a commit the
     // cell keeps, or the cursor or the program's writing moving on).
-    struct EarlierValue {
-        bool held = false;
-        int col = 0;
-        int row = 0;
-        QString text;
-        int listIndex = -1;
-        bool at(int column, int row_) const { return held && col == column && row == row_; }
-    };
     EarlierValue m_lastCommit;
     // The edit commitEdit ended last, as typed, and what its cell then held;
     // when it ended as a button or tab of the grid's window took the keys,
@@ -598,11 +606,16 @@ private:
         TypedEdit edit;
         QString committed;
         QPointer<const QWidget> takenBy;
+        EarlierValue before;
     };
     EndedEdit m_endedEdit;
+    // What the cell being edited held before the student began typing there
+    // (taken before the edit ends): its value, or the one an edit given back
+    // stands over. Not held when no cell is being edited.
+    EarlierValue valueBeforeTyping() const;
     // Keeps an edit just ended (by a command, or the focus leaving for the
-    // button or tab takenBy) for reopenEndedEdit.
-    void keepEndedEdit(const TypedEdit& typed, const QWidget* takenBy = nullptr);
+    // button or tab takenBy) for reopenEndedEdit, with the value before it.
+    void keepEndedEdit(const TypedEdit& typed, const EarlierValue& before, const QWidget* takenBy = nullptr);
     // The control of the grid's own window that has its keys; nullptr when
     // they are in another window.
     const QWidget* keysInItsWindow() const;

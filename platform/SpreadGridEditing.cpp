@@ -130,10 +130,23 @@ bool SpreadGrid::resumeTypedEdit(const TypedEdit& edit)
     return true;
 }
 
-void SpreadGrid::keepEndedEdit(const TypedEdit& typed, const QWidget* takenBy)
+SpreadGrid::EarlierValue SpreadGrid::valueBeforeTyping() const
+{
+    if (!m_session.open || !validCell(m_session.col, m_session.row))
+        return {};
+    if (m_session.before.held)
+        return m_session.before;
+    // Over a refused text the cell kept, Escape puts back the value before it.
+    if (m_refusedCommit.at(m_session.col, m_session.row))
+        return m_refusedCommit;
+    const GridCell& cell = m_model->cell(m_session.col, m_session.row);
+    return { true, m_session.col, m_session.row, cell.text, cell.listIndex };
+}
+
+void SpreadGrid::keepEndedEdit(const TypedEdit& typed, const EarlierValue& before, const QWidget* takenBy)
 {
     if (typed.open && !m_session.open && validCell(typed.column, typed.row))
-        m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text, takenBy };
+        m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text, takenBy, before };
 }
 
 const QWidget* SpreadGrid::keysInItsWindow() const
@@ -195,6 +208,10 @@ bool SpreadGrid::reopenEndedEdit()
     if (m_hasFocus)
         m_keysGivenBack = false;
     resumeTypedEdit(edit);
+    // Escape puts back what the cell held before the student began typing,
+    // not what the command committed on his behalf.
+    if (ended.before.at(edit.column, edit.row) && ended.before.text != ended.committed)
+        m_session.before = ended.before;
     if (m_frameChange.held) {
         m_frameChange.editing = true;
         m_frameChange.editor = m_session.editor;
@@ -354,6 +371,7 @@ bool SpreadGrid::endSession(EndReason reason)
         return true;
     const int c = m_session.col;
     const int r = m_session.row;
+    const EarlierValue before = m_session.before;
     bool changed = false;
     bool keptRefused = false;
     QString newText;
@@ -421,6 +439,9 @@ bool SpreadGrid::endSession(EndReason reason)
         if (!self)
             return false;
     }
+    // An edit given back stands over the value before the student's typing.
+    if (reason == EndReason::Cancel && !m_refusedCommit.at(c, r) && before.at(c, r))
+        m_refusedCommit = before;
     if (reason == EndReason::Cancel && m_refusedCommit.at(c, r)) {
         withdrawRefusedCommit(c, r);
         if (!self)
@@ -497,10 +518,11 @@ bool SpreadGrid::endEditFor(EndReason reason)
     m_committedRefused = false;
     QPointer<SpreadGrid> self(this);
     const TypedEdit typed = typedEdit();
+    const EarlierValue before = valueBeforeTyping();
     if (endSession(reason)) {
         if (!self || m_committedRefused)
             return !self;
-        keepEndedEdit(typed);
+        keepEndedEdit(typed, before);
         return true;
     }
     if (self && m_session.open && m_session.editor) {

@@ -315,6 +315,7 @@ void SpreadGrid::onFocusLeft()
     // is over, or through the command it starts (refuseText).
     const bool wasLeaving = std::exchange(m_leavingByFocus, true);
     const TypedEdit typed = typedEdit();
+    const EarlierValue before = valueBeforeTyping();
     const bool ended = !m_session.open || endSession(EndReason::FocusLeft);
     if (!self)
         return;
@@ -322,7 +323,7 @@ void SpreadGrid::onFocusLeft()
     // student answers by staying: the edit can then open again, for that
     // press only (not once the keys have gone on to a box of the window).
     if (const QWidget* command = ended ? commandWithTheKeys() : nullptr)
-        keepEndedEdit(typed, command);
+        keepEndedEdit(typed, before, command);
     // A refused commit keeps the cell: the grid is not left.
     if (ended && !m_heldRefusal.held)
         leftGrid();

@@ -19,9 +19,12 @@
 # the roads that close their window from another, asked about there, in
 # front, or let go unsaid), press Enter on a focused List or calendar button
 # (that button is pressed, not the page's OK), answer the Voluntary
-# Deductions frame by Enter, a letter and a click, and find the payroll page
-# as left after a change of page the journal's question refused, and paste a
-# name by Edit > Paste and an amount by the right-click menu.
+# Deductions frame by Enter, a letter and a click, find the payroll page
+# as left after a change of page the journal's question refused, paste a
+# name by Edit > Paste and an amount by the right-click menu; answer
+# Delete No (the keys back in the cell), Escape an edit given back (its
+# cell as before) and remove the last outstanding check by Enter (the keys
+# stay in its list).
 # After each step it checks the work window in front, its state and place,
 # and the control with the focus (read from the program's desktop trace,
 # CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
@@ -1103,6 +1106,59 @@ pasted_texts_at_scale() {
   stop_program
 }
 
+# ---- The keys after a question answered so that the window stays -----------
+# The journal: a posted entry's Debit reached by keys, Delete by its letter,
+# "Delete journal entry?" answered No, then Escape: the keys back in the
+# cell each time, and Enter moves on (it neither presses Delete again nor
+# deletes). "40" typed in the new entry's Credit, Find, Escape (the edit
+# given back), Escape: the cell empty, as before the typing. Reconciliation:
+# the last outstanding check removed by Enter on Remove: the keys in the
+# list, and the next Enter keeps the page open, nothing recorded.
+keys_after_no_at_scale() {
+  start_again afterno
+  expect "started for the keys after No" 'front=' || return
+  keys ctrl+j
+  expect "journal for Delete" 'focus=frmTrans/grdSpecial cell=1,6 ' || return
+  keys Up Up Right Right Right
+  expect "a posted entry's Debit" 'focus=frmTrans/grdSpecial cell=4,4 edit=300.00 ' || return
+  local answer
+  for answer in n Escape; do
+    keys alt+d
+    expect "Delete asks" 'modal=QMessageBox ask=Delete_journal_entry\?' || return
+    keys "$answer"
+    expect "Delete answered by $answer: the keys back in the cell" 'focus=frmTrans/grdSpecial cell=4,4 edit=300.00 ' ||
+      return
+    keys Return
+    expect "Enter moves on, nothing deleted" 'focus=frmTrans/grdSpecial cell=4,5 ' || return
+    check "no question again" said_once
+    keys Up
+  done
+  keys Down Down Right
+  typed "40"
+  keys ctrl+f
+  expect "Find over the typed credit" 'focus=frmTrans/txtFind ' || return
+  keys Escape
+  expect "the credit's edit given back" 'focus=frmTrans/grdSpecial cell=5,6 edit=40 ' || return
+  keys Escape
+  expect "Escape: the credit empty again" 'focus=frmTrans/grdSpecial cell=5,6 edit= ' || return
+  keys Escape
+  expect "the journal closes, nothing keyed in it" 'front=- ' || return
+
+  keys alt+a a
+  expect "other activities for the bank page" 'focus=frmOTrans/txtAmount_0 ' || return
+  # shellcheck disable=SC2046 # sixteen Tabs
+  keys $(printf 'Tab %.0s' $(seq 16))
+  expect "the checks from the journals" 'focus=frmOTrans/lstPayments ' || return
+  keys Tab Return Tab Down Tab
+  expect "C101 outstanding, Tab to Remove" 'focus=frmOTrans/cmdRemove ' || return
+  keys Return
+  expect "the last check removed: the keys in its list" 'focus=frmOTrans/lstOutstanding ' || return
+  keys Return
+  expect "Enter there keeps the page" 'focus=frmOTrans/lstOutstanding ' 'front=frmOTrans ' || return
+  check "nothing asked or said" said_once
+  stop_program
+}
+
 for s in $scales; do
   run_at_scale "$s"
   stop_program
@@ -1127,6 +1183,8 @@ for s in $scales; do
   payroll_kept_by_refused_tab_at_scale
   stop_program
   pasted_texts_at_scale
+  stop_program
+  keys_after_no_at_scale
   stop_program
 done
 

@@ -696,8 +696,12 @@ void frmDrills::cmdAEDelete_Click()
         m_shell.message(QStringLiteral("You must first select the transaction to be deleted."));
         return;
     }
-    if (m_shell.message(QStringLiteral("Delete journal entry?"), MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes)
+    // Kept, the row is where the student was: the keys go back to his cell,
+    // so that Enter does not press Delete again.
+    if (m_shell.message(QStringLiteral("Delete journal entry?"), MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes) {
+        giveKeysBackIn(this);
         return;
+    }
     const WaitCursor wait;
     DeleteEquationRow(m_shell.company(), m_shell.run(), m_grid, row);
     loadEquationGrid();

@@ -714,7 +714,17 @@ private slots:
         QCOMPARE(services.messages.texts().mid(shown), QStringList { unopenedFoldersMessage({ gone }) });
         QCOMPARE(behind, QStringList { u"check list"_s });
         QCOMPARE(services.messages.shown.last().icon, MsgIcon::Warning);
+        QCOMPARE(services.messages.shown.last().detail, QString());
         QCOMPARE(flow->selectWindow()->ui().grdSelect->rowCount(), 0);
+
+        // Fifteen such folders: the message names ten, and its detail all fifteen.
+        QStringList fifteen;
+        for (int i = 1; i <= 15; ++i)
+            fifteen << gone + QString::number(i);
+        flow->groupSearched(fifteen);
+        QTRY_VERIFY(flow->selectWindow());
+        QCOMPARE(services.messages.shown.last().text, unopenedFoldersMessage(fifteen));
+        QCOMPARE(services.messages.shown.last().detail.split(u'\n'), fifteen);
     }
 
     // A read-only program folder (an install): the folder window opens in the

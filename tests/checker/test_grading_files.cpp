@@ -479,4 +479,44 @@ TEST_F(GradingFiles, FilesAndFoldersTheTeacherMayNotReadAreNamed)
     });
     EXPECT_EQ(seen->join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
+
+// A class of fifteen subfolders the teacher's account may not open: the
+// search names each, and so does the message about them, the first ten in
+// its text and all fifteen, a line each, in its detail; none is only counted.
+TEST_F(GradingFiles, FifteenFoldersNotOpenedAreEachNamed)
+{
+    ASSERT_TRUE(QFile::setPermissions(dir.path(),
+        QFile::permissions(dir.path()) | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+            | QFileDevice::ExeGroup));
+    const QString classFolder = dir.path() + QStringLiteral("/class");
+    QStringList shut;
+    for (int i = 1; i <= 15; ++i) {
+        const QString folder = classFolder + QStringLiteral("/s%1").arg(i, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(writeBytes(folder + QStringLiteral("/ch5.qz4"), dataFileBytes(someStudent(), i)));
+        shut << folder;
+    }
+    ASSERT_TRUE(writeBytes(classFolder + QStringLiteral("/ben.qz4"), dataFileBytes(someStudent(), 5)));
+    for (const QString& folder : shut)
+        ASSERT_TRUE(QFile::setPermissions(folder, {}));
+
+    const std::optional<QStringList> seen = asOrdinaryUser([&] {
+        const StudentSearchResult found = searchStudentFiles(classFolder, QStringLiteral("."), true);
+        QStringList unopened = found.unopenedFolders;
+        unopened.sort();
+        return QStringList { QString::number(found.files.size()), unopened.join(u'|') };
+    });
+    for (const QString& folder : shut)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!seen)
+        GTEST_SKIP() << "no ordinary user to run as";
+    // Ben's file listed, the fifteen folders each named.
+    EXPECT_EQ(seen->join(u'\n').toStdString(), (u"1\n"_s + shut.join(u'|')).toStdString());
+    const QString text = unopenedFoldersMessage(shut);
+    const QString detail = unopenedFoldersDetail(shut);
+    EXPECT_TRUE(text.endsWith(u"\nand 5 more: Show Details... names all 15.")) << text.toStdString();
+    EXPECT_EQ(detail.split(u'\n'), shut);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(text.contains(u'\n' + shut[i] + u'\n')) << i;
+}
 #endif

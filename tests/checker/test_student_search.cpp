@@ -174,5 +174,9 @@ TEST(StudentSearch, FoldersNotOpenedAreNamedOneALine)
     const QString text = unopenedFoldersMessage(many);
     EXPECT_TRUE(text.startsWith(u"These folders could not be opened (you may not be allowed to read them), so the "
                                 u"student files in them are not in the list:\n\n/class/1\n/class/2\n"));
-    EXPECT_TRUE(text.endsWith(u"\n/class/10\nand 2 more.")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u"\n/class/10\nand 2 more: Show Details... names all 12.")) << text.toStdString();
+    // Past ten, the detail names every folder, a line each; up to ten, the text does.
+    EXPECT_EQ(unopenedFoldersDetail(many), many.join(u'\n'));
+    EXPECT_TRUE(unopenedFoldersDetail(many.mid(0, MostFoldersNamed)).isEmpty());
+    EXPECT_TRUE(unopenedFoldersMessage(many.mid(0, MostFoldersNamed)).endsWith(u"\n/class/10"));
 }

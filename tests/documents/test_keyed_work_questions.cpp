@@ -503,6 +503,141 @@ private slots:
         QCOMPARE(references, checks);
     }
 
+    // "55" typed over a Quantity (empty, or a listed order's 4), no Tab, and
+    // a road that ends the edit and gives it back (Close, its access key,
+    // the close box or another tab answered No; List answered No): Escape
+    // then puts back what the cell held before, as without the road (the
+    // control row), and the page is no longer being keyed.
+    void escapeInAnEditGivenBackPutsBackTheValueBefore_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("listed");
+        for (const char* road : { "none", "Close", "access key", "close box", "another tab", "List" })
+            QTest::addRow("%s", road) << QString::fromLatin1(road) << false;
+        for (const char* road : { "none", "Close", "another tab" })
+            QTest::addRow("%s, listed order", road) << QString::fromLatin1(road) << true;
+    }
+    void escapeInAnEditGivenBackPutsBackTheValueBefore()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, listed);
+        storeOrder(u"PO7"_s);
+        company().OtherActivitiesTab = PurchaseOrderPageIndex;
+        openOtherActivities();
+        DocumentPage* p = documentPage(PurchaseOrderPageIndex);
+        QVERIFY(p);
+        if (listed) {
+            listOrder();
+            activateMainForm();
+        }
+        SpreadGrid* lines = p->ui().lines;
+        const QString before = lines->cellText(1, 1);
+        QCOMPARE(before.trimmed(), listed ? u"4"_s : QString());
+        QVERIFY(!p->documentBeingKeyed());
+        QTest::mouseClick(lines->cellArea(), Qt::LeftButton, {}, lines->cellRect(1, 1).center());
+        QVERIFY(lines->isEditing());
+        lines->editorWidget()->setFocus();
+        if (auto* box = qobject_cast<QLineEdit*>(lines->editorWidget()))
+            box->selectAll();
+        type(u"55"_s);
+
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        if (road == u"Close"_s)
+            QTest::mouseClick(p->ui().close, Qt::LeftButton);
+        else if (road == u"access key"_s)
+            key(Qt::Key_C, Qt::AltModifier);
+        else if (road == u"close box"_s)
+            m_form->registry().frameOf(windows::frmOTrans)->close();
+        else if (road == u"another tab"_s)
+            clickTab(otherActivities()->ui().tabReconcile, BankPageIndex);
+        else if (road == u"List"_s)
+            QTest::mouseClick(p->ui().list, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), road == u"none"_s ? QStringList() : QStringList { DocumentQuestion });
+        auto* editor = qobject_cast<QLineEdit*>(lines->editorWidget());
+        QVERIFY(editor && QApplication::focusWidget() == editor);
+        QCOMPARE(editor->text(), u"55"_s);
+        key(Qt::Key_Escape);
+        QCOMPARE(lines->cellText(1, 1), before);
+        QVERIFY(!p->documentBeingKeyed());
+    }
+
+    // Delete answered No (as Escape or the box's close button answer it):
+    // the keys leave Delete, so that Enter, the student's habit of going
+    // on, neither presses it again nor deletes: in the journal they go back
+    // to the cell of the posted entry the student was on, on a document page
+    // to its number box (as after either answer there).
+    void deleteAnsweredNoLeavesTheKeysOffDelete_data()
+    {
+        QTest::addColumn<int>("page"); // -1: the journal
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("journal") << -1 << QString() << u"Delete journal entry?"_s;
+        QTest::newRow("Purch. Order") << int(PurchaseOrderPageIndex) << u"PO7"_s << u"Delete Purchase Order No. PO7?"_s;
+        QTest::newRow("Purch. Invoice") << int(PurchaseInvoicePageIndex) << u"P9"_s << u"Delete Invoice No. P9?"_s;
+        QTest::newRow("Sales Invoice") << int(SalesInvoicePageIndex) << u"S5"_s << u"Delete Invoice No. S5?"_s;
+    }
+    void deleteAnsweredNoLeavesTheKeysOffDelete()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, number);
+        QFETCH(QString, question);
+        recordInvoice(u"S5"_s);
+        storeOrder(u"PO7"_s);
+        storePurchaseInvoice(u"P9"_s);
+        const auto stored = [this] {
+            return QList<int> { company().JournalLineCount(), company().SalesInvoiceCount(),
+                company().PurchaseOrders.count(), company().PurchaseInvoices.count() };
+        };
+        QPushButton* del = nullptr;
+        QWidget* keys = nullptr;
+        SpreadGrid* g = nullptr;
+        if (page < 0)
+            store(JournalGeneral, u"06/01/08"_s, u"M1"_s, { dr(u"6200"_s, 40), cr(u"1100"_s, 40) });
+        const QList<int> before = stored();
+        if (page < 0) {
+            m_form->openByCommand(windows::frmTrans);
+            QApplication::processEvents();
+            QVERIFY(journal());
+            g = journal()->ui().grdSpecial;
+            QTest::mouseClick(g->cellArea(), Qt::LeftButton, {}, g->cellRect(4, 1).center());
+            QVERIFY(g->isEditing());
+            keys = g->editorWidget();
+            del = journal()->ui().pages[GeneralIndex].cmdDelete;
+        } else {
+            company().OtherActivitiesTab = page;
+            openOtherActivities();
+            DocumentPage* p = documentPage(page);
+            QVERIFY(p);
+            QTest::mouseClick(p->ui().number, Qt::LeftButton);
+            p->ui().number->selectAll();
+            type(number);
+            keys = p->ui().number;
+            del = p->ui().del;
+        }
+        QCOMPARE(QApplication::focusWidget(), keys);
+        QVERIFY(del && del->isEnabled());
+
+        m_services->messages.shown.clear();
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        QTest::mouseClick(del, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts(), QStringList { question });
+        if (g) {
+            // The cell's edit as left.
+            QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(4, 1));
+            QVERIFY(g->isEditing());
+            QCOMPARE(QApplication::focusWidget(), g->editorWidget());
+        } else {
+            QCOMPARE(QApplication::focusWidget(), keys);
+        }
+        key(Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(m_services->messages.texts().count(question), 1);
+        QCOMPARE(stored(), before);
+    }
+
     // List over a document being keyed (terms and a quantity typed) asks
     // first, before the list opens: No keeps the document and lists nothing,
     // Yes lists and loads the document picked. An untouched page lists at once.

@@ -421,6 +421,56 @@ private slots:
         QCOMPARE(listLines(ui.lstPayments), payments);
     }
 
+    // Select or Remove moving the last check of its list, pressed by Enter
+    // (the student moving checks one by one), a click or its access key: the
+    // button, disabled, hands the keys to the list it acts on, and the next
+    // Enter there beeps; the page is neither recorded nor closed.
+    void aButtonDisabledWithTheKeysHandsThemToItsList_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("press");
+        for (const bool remove : { false, true }) {
+            for (const char* press : { "Enter", "click", "access key" })
+                QTest::addRow("%s by %s", remove ? "Remove" : "Select", press) << remove << QString::fromLatin1(press);
+        }
+    }
+    void aButtonDisabledWithTheKeysHandsThemToItsList()
+    {
+        QFETCH(bool, remove);
+        QFETCH(QString, press);
+        frmOTrans* w = open();
+        const BankReconciliationPage::Controls& ui = w->page<BankReconciliationPage>(BankPageIndex)->ui();
+        QCOMPARE(listLines(ui.lstPayments).size(), 3);
+        doubleClick(ui.lstPayments, 0);
+        if (!remove)
+            doubleClick(ui.lstPayments, 0);
+        QListWidget* list = remove ? ui.lstOutstanding : ui.lstPayments;
+        QPushButton* button = remove ? ui.cmdRemove : ui.cmdSelect;
+        QCOMPARE(list->count(), 1);
+        // Tab from the list to its button.
+        list->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        if (press == u"Enter"_s)
+            key(Qt::Key_Return);
+        else if (press == u"click"_s)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            key(remove ? Qt::Key_M : Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), list);
+
+        const int beeps = m_services->beep.count;
+        key(Qt::Key_Return);
+        QVERIFY(loaded());
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(m_services->beep.count, beeps + 1);
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(outstandingStored(company()), QStringList());
+        QCOMPARE(listLines(ui.lstOutstanding).size(), remove ? 0 : 3);
+    }
+
     void closeQuestionFromCloseAllWindowsAndExit()
     {
         frmOTrans* w = open();

@@ -376,13 +376,23 @@ private slots:
         QTest::mouseClick(ui.cmdAEDelete, Qt::LeftButton);
         QCOMPARE(messages().last(), u"You must first select the transaction to be deleted."_s);
         m_state->run.DataChanged = 0;
-        grid->setActiveCell(1, 2);
+        QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
+        QCOMPARE(grid->activeRow(), 2);
         m_services->messages.answers.enqueue(MsgAnswer::No);
         QTest::mouseClick(ui.cmdAEDelete, Qt::LeftButton);
         QCOMPARE(messages().last(), u"Delete journal entry?"_s);
         QCOMPARE(m_services->messages.shown.last().buttons, MsgButtons::YesNo);
         QCOMPARE(journal(), before);
         QCOMPARE(m_state->run.DataChanged, 0);
+        // The keys back in the row's cell: Enter stores the row again rather
+        // than pressing Delete.
+        QVERIFY(grid->isEditing());
+        QCOMPARE(QApplication::focusWidget(), grid->editorWidget());
+        QCOMPARE(grid->activeRow(), 2);
+        key(Qt::Key_Return);
+        QCOMPARE(messages().count(u"Delete journal entry?"_s), 1);
+        QCOMPARE(journal().size(), before.size());
+        grid->setActiveCell(1, 2);
         m_services->messages.answers.enqueue(MsgAnswer::Yes);
         QTest::mouseClick(ui.cmdAEDelete, Qt::LeftButton);
         QCOMPARE(journal().size(), 4);

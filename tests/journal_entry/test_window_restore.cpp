@@ -85,6 +85,32 @@ class TestWindowRestore : public JournalWindowFixture
         return openJournal();
     }
 
+    // A road that ends the edit and gives it back, its question answered No:
+    // another journal's tab, Close, its letter, Find cancelled by Escape or
+    // its Cancel; "none" takes none.
+    void roadAnsweredNo(frmTrans* w, const QString& road)
+    {
+        m_services->messages.answers.enqueue(MsgAnswer::No);
+        if (road == u"tab"_s) {
+            QTabBar* bar = w->ui().tabTrans->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        } else if (road == u"Close"_s) {
+            QPushButton* close = shownCloseButton(w);
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else if (road == u"Close letter"_s) {
+            key(Qt::Key_C, Qt::AltModifier);
+        } else if (road.startsWith(u"Find"_s)) {
+            key(Qt::Key_F, Qt::ControlModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w->ui().txtFind, 300);
+            if (road.endsWith(u"Cancel"_s))
+                QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
+            else
+                key(Qt::Key_Escape);
+        }
+        QApplication::processEvents();
+    }
+
     // The Close button of the journal shown.
     static QPushButton* shownCloseButton(frmTrans* w)
     {
@@ -513,25 +539,7 @@ private slots:
             key(Qt::Key_Left);
             QCOMPARE(editor(g)->cursorPosition(), 1);
         }
-        m_services->messages.answers.enqueue(MsgAnswer::No);
-        if (road == u"tab"_s) {
-            QTabBar* bar = w->ui().tabTrans->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-        } else if (road == u"Close"_s) {
-            QPushButton* close = shownCloseButton(w);
-            QVERIFY(close);
-            QTest::mouseClick(close, Qt::LeftButton);
-        } else if (road == u"Close letter"_s) {
-            key(Qt::Key_C, Qt::AltModifier);
-        } else {
-            key(Qt::Key_F, Qt::ControlModifier);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w->ui().txtFind, 300);
-            if (road.endsWith(u"Cancel"_s))
-                QTest::mouseClick(w->ui().cmdCancel, Qt::LeftButton);
-            else
-                key(Qt::Key_Escape);
-        }
-        QApplication::processEvents();
+        roadAnsweredNo(w, road);
         QCOMPARE(m_services->messages.texts(),
             road.startsWith(u"Find"_s)
                 ? QStringList()
@@ -553,6 +561,44 @@ private slots:
         }
         key(Qt::Key_Tab);
         QCOMPARE(g->cellText(column, newRow).left(4), account ? u"1110"_s : u"755."_s);
+    }
+
+    // An edit given back by a road that ended it keeps its undo: Escape then
+    // puts back what the cell held before the student began typing, as
+    // without the road (the control row): "55" in the new entry's Credit
+    // (empty before) or over a posted Debit (40.00), whose entry then counts
+    // as unchanged. A posted entry's Close or tab would ask Post changes?,
+    // so it goes by Find only.
+    void escapeInAnEditGivenBackPutsBackTheValueBefore_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("posted");
+        for (const char* road : { "none", "tab", "Close", "Close letter", "Find, Escape", "Find, Cancel" })
+            QTest::addRow("%s, new entry", road) << QString::fromLatin1(road) << false;
+        for (const char* road : { "none", "Find, Escape", "Find, Cancel" })
+            QTest::addRow("%s, posted entry", road) << QString::fromLatin1(road) << true;
+    }
+    void escapeInAnEditGivenBackPutsBackTheValueBefore()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, posted);
+        frmTrans* w = openJournalWithTwoEntries();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int row = posted ? 1 : run().FindGridRows + 1;
+        const int column = posted ? 4 : 5;
+        const QString before = g->cellText(column, row);
+        QCOMPARE(before.trimmed(), posted ? u"40.00"_s : QString());
+        keyCell(w, column, row, u"55"_s);
+        roadAnsweredNo(w, road);
+        QVERIFY2(editor(g) && QApplication::focusWidget() == editor(g), qPrintable(focusName()));
+        QCOMPARE(editor(g)->text(), u"55"_s);
+        key(Qt::Key_Escape);
+        QCOMPARE(g->cellText(column, row), before);
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(column, row));
+        if (posted)
+            QCOMPARE(w->vars().EditedEntryNumber, 0);
+        QCOMPARE(company().JournalLineCount(), 4);
     }
 
     // "55" typed in a cell, no Tab, then Find (which ends the edit) and "AB"

@@ -6,7 +6,13 @@ namespace corvana::fakes
 
 MsgAnswer ScriptedMessages::show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons)
 {
-    shown.append({ caption, text, icon, buttons });
+    return showWithDetail(caption, text, QString(), icon, buttons);
+}
+
+MsgAnswer ScriptedMessages::showWithDetail(
+    const QString& caption, const QString& text, const QString& detail, MsgIcon icon, MsgButtons buttons)
+{
+    shown.append({ caption, text, icon, buttons, detail });
     if (whenShown)
         whenShown(shown.last());
     if (!answers.isEmpty())

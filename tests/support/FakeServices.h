@@ -17,6 +17,7 @@ struct ShownMessage {
     QString text;
     MsgIcon icon;
     MsgButtons buttons;
+    QString detail; // shown on request (showWithDetail)
 };
 
 class ScriptedMessages : public MessageService
@@ -30,6 +31,8 @@ public:
     // notes of the screen behind it.
     std::function<void(const ShownMessage&)> whenShown;
     MsgAnswer show(const QString& caption, const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    MsgAnswer showWithDetail(
+        const QString& caption, const QString& text, const QString& detail, MsgIcon icon, MsgButtons buttons) override;
     QStringList texts() const;
 };
 
