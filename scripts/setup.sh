@@ -3,8 +3,9 @@
 # need, when missing: the compiler and CMake, Qt 6 with Charts (whose CMake
 # files need Qt's OpenGL development files), GoogleTest and Google Benchmark,
 # a virtual display for running without one (with a window manager,
-# xdotool and screenshots for the scripts that drive the windows, and the X
-# client headers for the random-input run's probe that the program answers), and clang with its runtime and
+# xdotool, screenshots and xclip, which puts a text on the clipboard to paste,
+# for the scripts that drive the windows, and the X client headers for the
+# random-input run's probe that the program answers), and clang with its runtime and
 # llvm-symbolizer for the fuzz target and readable sanitizer reports, lld to
 # link the test programs quickly, clang-format for the format gate, and
 # pdftotext (poppler-utils) for the tests that read a printed PDF.
@@ -14,7 +15,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth openbox xdotool x11-utils imagemagick desktop-file-utils libxcb1-dev
+  xvfb xauth openbox xdotool xclip x11-utils imagemagick desktop-file-utils libxcb1-dev
   clang libclang-rt-dev llvm lld clang-format
   poppler-utils
 )
