@@ -64,8 +64,23 @@ QString selectionOf(QWidget* box)
     return text;
 }
 
+// A read-only box (the problem's instructions) is the program's, not the
+// student's: it is copied, never changed.
+bool readOnly(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->isReadOnly();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(box))
+        return edit->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->isReadOnly();
+    return false;
+}
+
 void removeSelection(QWidget* box)
 {
+    if (readOnly(box))
+        return;
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         if (line->hasSelectedText())
             line->del();
@@ -81,6 +96,8 @@ void removeSelection(QWidget* box)
 // and Undo takes it back.
 void replaceAll(QWidget* box, const QString& text)
 {
+    if (readOnly(box))
+        return;
     // A number box takes a paste as Ctrl+V there takes it.
     if (auto* number = qobject_cast<NumericEdit*>(box)) {
         number->pasteText(text);

@@ -510,6 +510,16 @@ private slots:
         text->deselect();
         form().editCopy();
         QCOMPARE(m_services->clipboard.value, QString()); // nothing selected: empty text
+        // A read-only box is copied, never changed.
+        text->setReadOnly(true);
+        text->selectAll();
+        form().editCut();
+        QCOMPARE(m_services->clipboard.value, u"Sales"_s);
+        QCOMPARE(text->text(), u"Sales"_s);
+        m_services->clipboard.value = u"Purchases"_s;
+        form().editPaste();
+        QCOMPARE(text->text(), u"Sales"_s);
+        text->setReadOnly(false);
 
         // Grid: the active cell.
         grid->setRow(2, { u"a"_s, u"500.00"_s, u"c"_s });
