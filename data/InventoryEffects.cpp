@@ -5,6 +5,7 @@
 #include "data/Lookups.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -117,17 +118,15 @@ void ApplyDocumentToInventory(CompanyData& company, RunState& run, int document,
     run.DataChanged = -1;
 }
 
-void RebuildInventoryTransactions(CompanyData& company)
+namespace
 {
-    // The saved transactions are the ones marked as read from the file: an
-    // earlier rebuild may have sorted generated ones ahead of them.
-    auto& list = company.InventoryTransactions;
-    const auto kept
-        = std::stable_partition(list.begin(), list.end(), [](const InventoryTransaction& t) { return t.FromFile; });
-    list.setCount(static_cast<int>(kept - list.begin()));
 
-    // One generated transaction per document line; fill sets what the line means for its kind.
-    auto generate = [&company](DocumentKind kind, auto fill) {
+// One transaction per document line, as the rebuild lists them: every sales
+// invoice line by line, then every purchase invoice, then every purchase order.
+void forEachDocumentTransaction(const CompanyData& company, const std::function<void(const Candidate&)>& take)
+{
+    // fill sets what the line means for its kind.
+    auto generate = [&company, &take](DocumentKind kind, auto fill) {
         for (const Document& doc : company.documents(kind)) {
             const QString date = storedDateOf(doc);
             for (const DocumentLine& line : doc.Lines) {
@@ -135,7 +134,7 @@ void RebuildInventoryTransactions(CompanyData& company)
                 c.Reference = doc.Number;
                 c.Date = date;
                 fill(c, line);
-                insertByDate(company, c);
+                take(c);
             }
         }
     };
@@ -153,6 +152,36 @@ void RebuildInventoryTransactions(CompanyData& company)
         c.StockNumber = dl.Item;
         c.QuantityOrdered = dl.Quantity;
     });
+}
+
+} // namespace
+
+void RebuildInventoryTransactions(CompanyData& company)
+{
+    // The saved transactions are the ones marked as read from the file: an
+    // earlier rebuild may have sorted generated ones ahead of them.
+    auto& list = company.InventoryTransactions;
+    const auto kept
+        = std::stable_partition(list.begin(), list.end(), [](const InventoryTransaction& t) { return t.FromFile; });
+    list.setCount(static_cast<int>(kept - list.begin()));
+    forEachDocumentTransaction(company, [&company](const Candidate& c) { insertByDate(company, c); });
+}
+
+bool StockNumberHasTransactions(const CompanyData& company, QStringView stockNumber)
+{
+    // Compared as a transaction holds the stock number, trimmed.
+    const QString key = trimBlanks(stockNumber);
+    const auto names = [&key](QStringView text) {
+        decltype(InventoryTransaction::StockNumber) held;
+        held.assign(text);
+        return !key.isEmpty() && held.trimmedView() == key;
+    };
+    const bool saved = company.InventoryTransactions.find([&names](const InventoryTransaction& t) {
+        return t.FromFile && names(t.StockNumber.view());
+    }) > 0;
+    bool generated = false;
+    forEachDocumentTransaction(company, [&](const Candidate& c) { generated = generated || names(c.StockNumber); });
+    return saved || generated;
 }
 
 } // namespace corvana

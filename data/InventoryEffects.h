@@ -19,4 +19,11 @@ void ApplyDocumentToInventory(CompanyData& company, RunState& run, int document,
 // the 400-entry limit). SavedInventoryTransactionCount is left as it is.
 void RebuildInventoryTransactions(CompanyData& company);
 
+// Whether the inventory transactions name the stock number (trimmed, as the
+// transactions hold it): one that came with the file, or one a line of a
+// stored sales invoice, purchase invoice or purchase order gives when the list
+// is rebuilt, whatever the list in memory holds now (it holds the documents'
+// transactions only after a rebuild, and they may be stale by then).
+bool StockNumberHasTransactions(const CompanyData& company, QStringView stockNumber);
+
 } // namespace corvana

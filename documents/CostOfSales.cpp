@@ -135,11 +135,22 @@ PlannedEntry salesInvoiceEntry(const CompanyData& company, const Document& invoi
         e.Lines.append(plannedLine(costAccount, a.Cost));
         e.Lines.append(
             plannedLine(setup.RequiredAccounts[RaMerchandiseInventory], -a.Cost, QString(), RaMerchandiseInventory));
+        e.Lines[e.Lines.size() - 2].FollowsCosting = true;
+        e.Lines.last().FollowsCosting = true;
     }
     return e;
 }
 
 } // namespace
+
+PlannedEntry salesInvoiceEntryOf(const CompanyData& company, const Document& invoice, Money cost)
+{
+    std::vector<ItemCostLayers> none;
+    InvoiceAmounts amounts = invoiceAmounts(invoice, none, ItemFinder(company), false);
+    amounts.Cost = cost;
+    return salesInvoiceEntry(company, invoice, invoice.Customer, amounts, findSalesTaxAccount(company, QString()),
+        FindCostOfSalesAccount(company));
+}
 
 QString FindCostOfSalesAccount(const CompanyData& company, QString* warning)
 {

@@ -47,6 +47,11 @@ std::vector<ItemCostLayers> buildCostLayers(const CompanyData& company, RunState
 // holds units, at that layer's cost.
 Money takeFromLayers(ItemCostLayers& layers, int quantity);
 
+// The entry the costing writes for a stored sales invoice, under its stored
+// customer, with the chart's sales-tax and cost accounts, its cost lines
+// (FollowsCosting; when the company writes them) carrying cost.
+PlannedEntry salesInvoiceEntryOf(const CompanyData& company, const Document& invoice, Money cost);
+
 // Works out RepostCostOfSales for the books as they stand: the removal of the
 // own entries of every sales invoice (findOwnEntries) and their entries written
 // again in date order under new numbers. An invoice is written again when an

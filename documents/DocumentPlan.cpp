@@ -5,8 +5,6 @@
 #include "data/FixedText.h"
 #include "data/InventoryEffects.h"
 #include "data/JournalStore.h"
-#include "data/Lookups.h"
-#include "data/ProblemCodes.h"
 #include "documents/DocumentRecords.h"
 
 #include <algorithm>
@@ -137,124 +135,6 @@ SalesInvoiceTotals salesInvoiceTotals(const Document& invoice)
     t.Tax = RoundMoney(Money::fromDouble(tax).value_or(Money()));
     t.Total = t.Subtotal + t.Tax;
     return t;
-}
-
-OwnEntries findOwnEntries(const CompanyData& company, DocumentKind kind, const Document& document)
-{
-    // What the document's recording writes: its journal, its date and the
-    // receivable or payable line with its total.
-    OwnEntries own;
-    int journal = 0;
-    Money partyAmount;
-    QString documentParty;
-    if (kind == DocSalesInvoice) {
-        partyAmount = salesInvoiceTotals(document).Total;
-        journal = partyAmount.isNegative() ? JournalGeneral : JournalSales;
-        documentParty = document.Customer;
-    } else if (kind == DocPurchaseInvoice) {
-        Money items;
-        for (const DocumentLine& line : document.Lines)
-            items += line.Price.times(line.Quantity);
-        journal = items.isNegative() ? JournalGeneral : JournalPurchases;
-        const Money freight = company.ProblemCode == FreightProblemCode ? document.Freight : Money();
-        partyAmount = -(items + freight);
-        documentParty = document.Vendor;
-    } else {
-        return own; // purchase orders make no entry
-    }
-    const QString date = JournalDateOf(document.Date.str());
-    // The stored party as the line would carry it.
-    const QString storedKey = partyNameKey(decltype(JournalLine::Name)(documentParty).view());
-    const QString reference = decltype(JournalLine::Reference)(trimBlanks(document.Number)).trimmed();
-    const Money amount = RoundMoney(partyAmount);
-    // A party line on the document's side: a line naming a party whose
-    // amount is not of the opposite sign to the document's party amount (a
-    // sales return's credit is never a purchase return's debit).
-    const auto onPartySide = [&amount](const JournalLine& line) {
-        const bool opposite
-            = amount.isNegative() ? line.Amount > Money() : amount > Money() && line.Amount.isNegative();
-        return !line.Name.isBlank() && !opposite;
-    };
-
-    struct Candidate {
-        int Entry = 0;
-        int FirstLine = 0;
-        int PartyLine = 0;
-        bool AsWritten = false; // every line on the document's date, a party line of its total
-    };
-    const auto& lines = company.JournalLines;
-    QList<Candidate> candidates;
-    QList<int> seen;
-    for (int p = findDocumentEntry(company, journal, journal, document.Number); p > 0;
-         p = findDocumentEntry(company, journal, journal, document.Number, p + 1)) {
-        const int entryNo = lines[p].EntryNumber;
-        if (seen.contains(entryNo))
-            continue;
-        seen.append(entryNo);
-        Candidate candidate { entryNo, 0, 0, true };
-        bool inJournal = true;
-        int totalLine = 0;
-        for (int i = 1; i <= lines.count() && inJournal; ++i) {
-            const JournalLine& line = lines[i];
-            if (line.EntryNumber != entryNo)
-                continue;
-            if (candidate.FirstLine == 0)
-                candidate.FirstLine = i;
-            inJournal = line.Journal == journal && blanksTrimmed(line.Reference.view()) == reference;
-            candidate.AsWritten = candidate.AsWritten && line.Date.view() == date;
-            if (!onPartySide(line))
-                continue;
-            if (candidate.PartyLine == 0)
-                candidate.PartyLine = i;
-            if (totalLine == 0 && RoundMoney(line.Amount) == amount)
-                totalLine = i;
-        }
-        if (!inJournal || candidate.PartyLine == 0)
-            continue;
-        candidate.AsWritten = candidate.AsWritten && totalLine > 0;
-        if (candidate.AsWritten)
-            candidate.PartyLine = totalLine;
-        candidates.append(candidate);
-    }
-    // The entries as the recording writes them are the document's own, all
-    // of them; without one, the single entry the student corrected.
-    const bool asWritten
-        = std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.AsWritten; });
-    if (asWritten)
-        candidates.removeIf([](const Candidate& c) { return !c.AsWritten; });
-    if (candidates.isEmpty())
-        return own;
-    const auto named = std::find_if(candidates.begin(), candidates.end(),
-        [&](const Candidate& c) { return matchesPartyName(lines[c.PartyLine].Name.trimmed(), storedKey); });
-    const Candidate chosen = named != candidates.end() ? *named : candidates.first();
-    own.Position = chosen.FirstLine;
-    own.Party = lines[chosen.PartyLine].Name.trimmed();
-    own.Entries.append(chosen.Entry);
-    if (asWritten) {
-        for (const Candidate& c : candidates) {
-            if (c.Entry != chosen.Entry)
-                own.Entries.append(c.Entry);
-        }
-    }
-    return own;
-}
-
-int findOwnEntry(const CompanyData& company, DocumentKind kind, const Document& document, QString* party)
-{
-    const OwnEntries own = findOwnEntries(company, kind, document);
-    if (own.Position > 0 && party)
-        *party = own.Party;
-    return own.Position;
-}
-
-QString listedParty(const CompanyData& company, DocumentKind kind, const Document& document)
-{
-    const QString stored = kind == DocSalesInvoice ? document.Customer : document.Vendor;
-    QString named;
-    if (findOwnEntry(company, kind, document, &named) == 0)
-        return stored;
-    const bool onFile = kind == DocSalesInvoice ? FindCustomer(company, named) > 0 : FindVendor(company, named) > 0;
-    return onFile ? named : stored;
 }
 
 JournalPlanner::JournalPlanner(const CompanyData& company, DocumentPlan& plan)

@@ -43,6 +43,9 @@ struct PlannedLine {
     // accounts payable), the sales-tax account, or the document itself (0).
     int RequiredAccount = 0;
     bool SalesTax = false;
+    // A cost-of-sales or inventory line of a sale: its amount follows the
+    // costing, not the document alone.
+    bool FollowsCosting = false;
 };
 
 inline PlannedLine plannedLine(
@@ -199,35 +202,44 @@ SalesInvoiceTotals salesInvoiceTotals(const Document& invoice);
 // the invoice's number in another journal, with no party, on the other side,
 // or beside the invoice's untouched entry, is never taken for the invoice's:
 // deleting, replacing or re-posting the invoice would otherwise remove the
-// student's work. Decided in two steps:
+// student's work. Decided in three steps (documents/OwnEntries.cpp):
 //
 // (a) The candidates: the entries (all lines of one entry number) whose every
 // line is in the journal the invoice's recording writes and carries its
-// trimmed number as reference, with a line naming a party (not blank) whose
-// amount is not of the opposite sign to the invoice's party amount. Sales
+// trimmed number as reference, with a line naming a party (not blank). Sales
 // invoice I: journal 6 when I's total (subtotal + tax, computed from the
 // stored invoice as the costing does) is 0 or more, 2 when negative; its
 // party amount is the total (a receivable debit, a return's credit).
 // Purchase invoice P: journal 4 when P's item total before freight is 0 or
 // more, 2 when negative; its party amount is minus (item totals + freight)
-// (a payable credit, a return's debit). So a purchase return's entry is
-// never a sales return's, nor the reverse.
+// (a payable credit, a return's debit). In the sales and purchases journals
+// the party may stand on any line (a sale or purchase paid at once), and the
+// entry needs a line alike in account and side (debit or credit) with a line
+// the recording writes: a return keyed there with the number, every line on
+// the other side, is not a candidate. In the general journal, where a sales
+// return and a purchase return of one number meet, the party line must be
+// on the document's side: its amount not of the opposite sign to the party
+// amount.
 // (b) When a candidate is as the recording writes it (every line on the
 // invoice's date, a party line of the invoice's party amount to the cent),
-// those candidates and only they are the invoice's own entries.
+// those candidates and only they are the invoice's own entries; of them the
+// one whose party line names the stored party leads, else the first.
 // (c) Otherwise exactly one candidate is: the entry the student corrected in
-// the journal (its date, its amounts, its party).
+// the journal (its date, its amounts, its party), the one most like the
+// entry the recording writes: the most lines alike in account and side
+// (each written line matched once), then the most lines alike also in an
+// amount the stored invoice fixes by itself (never a cost line's, which
+// follows the costing), then one naming the stored party, then the date
+// nearest the invoice's, then the first in the journal.
 //
-// Which party a line names decides nothing but which candidate is the
-// invoice's own entry: the one whose party line names the invoice's stored
-// party (samePartyName), else the first. A rename in Account Maintenance
-// gives the party's journal lines the new name and leaves the stored
-// documents as they were recorded, and a later party may take the old name:
-// the entry stays the invoice's whatever names come and go, also in a file
-// saved before this rule. Every other entry with the number is the student's:
-// never removed or rewritten, and it does not make the invoice count as
-// having had an entry. When an invoice is replaced, its own entries are found
-// with the old record before the old record is removed.
+// A rename in Account Maintenance gives the party's journal lines the new
+// name and leaves the stored documents as they were recorded, and a later
+// party may take the old name: the entry stays the invoice's whatever names
+// come and go, also in a file saved before this rule. Every other entry with
+// the number is the student's: never removed or rewritten, and it does not
+// make the invoice count as having had an entry. When an invoice is
+// replaced, its own entries are found with the old record before the old
+// record is removed.
 struct OwnEntries {
     QList<int> Entries; // entry numbers, the invoice's own entry first
     int Position = 0; // first line of the invoice's own entry; 0: none

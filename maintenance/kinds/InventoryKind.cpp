@@ -1,6 +1,7 @@
 // Inventory items as a record kind: items in stock-number order, with their
 // unit, reorder point and retail price; OK records the row last edited.
 #include "core/Names.h"
+#include "data/InventoryEffects.h"
 #include "data/Lookups.h"
 #include "data/Money.h"
 #include "maintenance/kinds/KindRules.h"
@@ -12,14 +13,6 @@ using namespace kinds;
 
 namespace
 {
-
-bool hasInventoryTransactions(const CompanyData& company, const QString& stockNumber)
-{
-    const QString key = trimBlanks(stockNumber);
-    return company.InventoryTransactions.find([&](const InventoryTransaction& move) {
-        return move.StockNumber.trimmed() == key;
-    }) > 0;
-}
 
 MaintenanceRow itemRow(const CompanyData& company, int record)
 {
@@ -76,7 +69,7 @@ RecordOutcome recordInventoryItem(
 DeleteCheck checkItemDeletion(const CompanyData& company, int row)
 {
     const InventoryItem& item = company.InventoryItems[row];
-    if (hasInventoryTransactions(company, item.StockNumber.str()))
+    if (StockNumberHasTransactions(company, item.StockNumber.view()))
         return refuseDeletion(QStringLiteral("Cannot delete an inventory item that currently has transactions."));
     return confirmDeletion(item.StockNumber.trimmed());
 }

@@ -635,15 +635,18 @@ struct StudentWorkCase {
 };
 
 // The invoice's entries as the test tells them: the entries of its number in
-// its journal with a receivable (sales) or payable (purchases) line, the
-// student's entries left out.
+// its journal, the student's entries left out; in the general journal, where
+// a sales return and a purchase return of one number meet, those with a
+// receivable or sales returns line (a sale) or a payable or purchases
+// returns line (a purchase).
 QSet<int> invoiceEntries(const DocumentBooks& b, const StudentWorkCase& sc, const QList<int>& students)
 {
-    const QString partyAccount = sc.kind == DocSalesInvoice ? u"120"_s : u"210"_s;
+    const QStringList markers
+        = sc.kind == DocSalesInvoice ? QStringList { u"120"_s, u"420"_s } : QStringList { u"210"_s, u"530"_s };
     QSet<int> entries;
     for (const JournalLine& l : b.c.JournalLines) {
-        if (l.Journal == sc.journal && l.Reference.trimmed() == sc.number && l.AccountNumber.trimmed() == partyAccount
-            && !students.contains(l.EntryNumber))
+        if (l.Journal == sc.journal && l.Reference.trimmed() == sc.number && !students.contains(l.EntryNumber)
+            && (sc.journal != JournalGeneral || markers.contains(l.AccountNumber.trimmed())))
             entries.insert(l.EntryNumber);
     }
     return entries;
@@ -712,47 +715,173 @@ QString dayLater(const QString& date)
     return QDate::fromString(date, u"MM/dd/yy"_s).addDays(1).toString(u"MM/dd/yy"_s);
 }
 
-// The student's corrections of an invoice's entry in the Journal Entries window.
+// The party line (the first naming a party) and the first line naming none,
+// each 5.00 more: the entry's total typed over.
+void totalTypedOver(JournalEntryInput& e)
+{
+    bool named = false, balanced = false;
+    for (EntryLineInput& line : e.Lines) {
+        Money& amount = line.Debit.isZero() ? line.Credit : line.Debit;
+        if (!line.Name.isEmpty() && !named) {
+            named = true;
+            amount += Money::fromUnits(5);
+        } else if (line.Name.isEmpty() && !balanced) {
+            balanced = true;
+            amount += Money::fromUnits(5);
+        }
+    }
+}
+
+EntryLineInput& partyLineOf(JournalEntryInput& e)
+{
+    return *std::find_if(e.Lines.begin(), e.Lines.end(), [](const EntryLineInput& l) { return !l.Name.isEmpty(); });
+}
+
+// A line of 5.00 added on the account, on the other side of the party line,
+// which takes the 5.00 too.
+void lineAdded(JournalEntryInput& e, const QString& account)
+{
+    EntryLineInput& party = partyLineOf(e);
+    const bool partyDebit = !party.Debit.isZero();
+    (partyDebit ? party.Debit : party.Credit) += Money::fromUnits(5);
+    e.Lines.append(
+        { account, QString(), partyDebit ? Money() : Money::fromUnits(5), partyDebit ? Money::fromUnits(5) : Money() });
+}
+
+// Paid at once: the receivable or payable line becomes a cash line. A
+// purchase's vendor then stands on its first debit line, as the journal
+// window keeps it; a sale's customer stays on the cash debit.
+void paidAtOnce(JournalEntryInput& e, DocumentKind kind)
+{
+    EntryLineInput& party = partyLineOf(e);
+    party.AccountNumber = u"110"_s;
+    if (kind == DocPurchaseInvoice && party.Debit.isZero()) {
+        const QString name = std::exchange(party.Name, QString());
+        std::find_if(e.Lines.begin(), e.Lines.end(), [](const EntryLineInput& l) { return !l.Debit.isZero(); })->Name
+            = name;
+    }
+}
+
+// An invoice a correction is made to: its number, journal, party, the party
+// a correction names instead, and the account of a line added to its entry.
+struct CorrectedInvoice {
+    DocumentKind kind;
+    QString number;
+    int journal;
+    QString party;
+    QString other;
+    QString addedAccount;
+    std::function<void(DocumentBooks&)> more; // records it, when the books do not
+};
+
+// The student's own entry of an invoice's number beside the invoice's entry,
+// keyed before the correction.
+struct OtherEntry {
+    std::string what;
+    std::function<QList<int>(DocumentBooks&)> key;
+};
+
+// The student's corrections of an invoice's entry in the Journal Entries
+// window, beside the student's other entries of its number: the invoice's
+// own entry is the one most like what its recording writes, wherever each
+// stands in the journal.
 QList<StudentWorkCase> correctionCases()
 {
+    const auto sameParty = [](int journal, const QString& date, const QString& number, const QString& debit,
+                               const QString& credit, const QString& party, bool nameOnCredit) {
+        return [=](DocumentBooks& b) {
+            return QList<int> { b.storeEntry(journal, date, number,
+                { { debit, nameOnCredit ? QString() : party, Money::fromCents(50), Money() },
+                    { credit, nameOnCredit ? party : QString(), Money(), Money::fromCents(50) } }) };
+        };
+    };
+    const auto none = [](DocumentBooks&) { return QList<int>(); };
+    const int sales = JournalSales;
+    const int purchases = JournalPurchases;
+    const QList<std::pair<CorrectedInvoice, QList<OtherEntry>>> invoices = {
+        { { DocSalesInvoice, u"101"_s, sales, u"Baker Co"_s, u"Carter Inc"_s, u"430"_s, {} },
+            { { "no other entry of its number", none },
+                { "the student's sales entry 101 for Baker Co, 0.50, a day before",
+                    sameParty(sales, u"03/09/08"_s, u"101"_s, u"120"_s, u"410"_s, u"Baker Co"_s, false) },
+                { "the student's sales entry 101 for Baker Co, 0.50, two days after",
+                    sameParty(sales, u"03/12/08"_s, u"101"_s, u"120"_s, u"410"_s, u"Baker Co"_s, false) } } },
+        { { DocPurchaseInvoice, u"P1"_s, purchases, u"Acme Supply"_s, u"Delta Wholesale"_s, u"520"_s, {} },
+            { { "no other entry of its number", none },
+                { "the student's purchases entry P1 for Acme Supply's freight, 0.50, a day before",
+                    sameParty(purchases, u"02/29/08"_s, u"P1"_s, u"520"_s, u"210"_s, u"Acme Supply"_s, true) },
+                { "the student's purchases entry P1 for Acme Supply's freight, 0.50, two days after",
+                    sameParty(purchases, u"03/03/08"_s, u"P1"_s, u"520"_s, u"210"_s, u"Acme Supply"_s, true) } } },
+        { { DocSalesInvoice, u"105"_s, static_cast<int>(JournalGeneral), u"Baker Co"_s, u"Carter Inc"_s, u"430"_s,
+              [](DocumentBooks& b) {
+                  b.recordSale(DocumentBooks::sale(
+                      u"105"_s, u"03/10/08"_s, u"Baker Co"_s, 0, { { -1, u"A100"_s, 1000, u"420"_s } }));
+              } },
+            { { "no other entry of its number", none },
+                { "the student's general-journal allowance 105 for Baker Co, 0.50, a day before",
+                    sameParty(JournalGeneral, u"03/09/08"_s, u"105"_s, u"420"_s, u"120"_s, u"Baker Co"_s, true) },
+                { "the student's general-journal allowance 105 for Baker Co, 0.50, two days after",
+                    sameParty(JournalGeneral, u"03/12/08"_s, u"105"_s, u"420"_s, u"120"_s, u"Baker Co"_s, true) } } },
+    };
     QList<StudentWorkCase> cases;
-    for (const auto& [kind, number, journal, party, other] :
-        { std::tuple { DocSalesInvoice, u"101"_s, static_cast<int>(JournalSales), u"Baker Co"_s, u"Carter Inc"_s },
-            std::tuple { DocPurchaseInvoice, u"P1"_s, static_cast<int>(JournalPurchases), u"Acme Supply"_s,
-                u"Delta Wholesale"_s } }) {
-        const std::string invoice = (kind == DocSalesInvoice ? "sale " : "purchase ") + number.toStdString();
-        const auto correct = [=](std::function<void(JournalEntryInput&)> change) {
-            return [=](DocumentBooks& b) {
-                postChanged(b, ownEntryOf(b, kind, number, journal), change);
-                return QList<int>();
+    for (const auto& [invoice, others] : invoices) {
+        const CorrectedInvoice in = invoice;
+        const std::string name = (in.kind == DocSalesInvoice ? "sale " : "purchase ") + in.number.toStdString();
+        const std::pair<QString, QString> otherParty { in.party, in.other };
+        const QList<std::tuple<std::string, std::function<void(JournalEntryInput&)>, std::pair<QString, QString>>>
+            corrections = {
+                { "its entry re-dated", [](JournalEntryInput& e) { e.Date = dayLater(e.Date); }, {} },
+                { "its entry's total typed over", totalTypedOver, {} },
+                { "its entry re-dated and its total typed over",
+                    [](JournalEntryInput& e) {
+                        e.Date = dayLater(e.Date);
+                        totalTypedOver(e);
+                    },
+                    {} },
+                { "a line added to its entry", [in](JournalEntryInput& e) { lineAdded(e, in.addedAccount); }, {} },
+                { "its party line naming another party", [in](JournalEntryInput& e) { nameParty(e, in.other); },
+                    otherParty },
+                { "its entry's party and total changed",
+                    [in](JournalEntryInput& e) {
+                        totalTypedOver(e);
+                        nameParty(e, in.other);
+                    },
+                    otherParty },
+                { "its entry paid at once and re-dated",
+                    [in](JournalEntryInput& e) {
+                        paidAtOnce(e, in.kind);
+                        e.Date = dayLater(e.Date);
+                    },
+                    {} },
+                { "its entry posted unchanged", [](JournalEntryInput&) {}, {} },
             };
-        };
-        const auto five = [](Money& amount) { amount += Money::fromUnits(5); };
-        cases += {
-            { invoice + ": its entry re-dated", kind, number, journal, {},
-                correct([](JournalEntryInput& e) { e.Date = dayLater(e.Date); }), {} },
-            { invoice + ": its entry's total typed over", kind, number, journal, {},
-                correct([five](JournalEntryInput& e) {
-                    // The party line and the line that balances it, 5.00 more each.
-                    bool named = false, balanced = false;
-                    for (EntryLineInput& line : e.Lines) {
-                        Money& amount = line.Debit.isZero() ? line.Credit : line.Debit;
-                        if (!line.Name.isEmpty() && !named) {
-                            named = true;
-                            five(amount);
-                        } else if (line.Name.isEmpty() && !balanced) {
-                            balanced = true;
-                            five(amount);
-                        }
-                    }
-                }),
-                {} },
-            { invoice + ": its party line naming another party", kind, number, journal, {},
-                correct([other](JournalEntryInput& e) { nameParty(e, other); }), { party, other } },
-            { invoice + ": its entry posted unchanged", kind, number, journal, {}, correct([](JournalEntryInput&) {}),
-                {} },
-        };
+        for (const auto& [what, change, named] : corrections) {
+            for (const OtherEntry& other : others) {
+                const auto correct = change;
+                const auto key = other.key;
+                cases.append({ name + ": " + what + "; " + other.what, in.kind, in.number, in.journal, in.more,
+                    [in, correct, key](DocumentBooks& b) {
+                        const int own = ownEntryOf(b, in.kind, in.number, in.journal);
+                        const QList<int> students = key(b);
+                        postChanged(b, own, correct);
+                        return students;
+                    },
+                    named });
+            }
+        }
     }
+    // Beside the student's entry of the invoice's very accounts and party,
+    // a re-dated entry is told by the amounts the invoice fixes.
+    cases.append({ "purchase P1: its entry re-dated; the student's purchases entry P1 for Acme Supply of its accounts, "
+                   "0.50, a day before",
+        DocPurchaseInvoice, u"P1"_s, purchases, {},
+        [sameParty](DocumentBooks& b) {
+            const int own = ownEntryOf(b, DocPurchaseInvoice, u"P1"_s, JournalPurchases);
+            const QList<int> students
+                = sameParty(JournalPurchases, u"02/29/08"_s, u"P1"_s, u"130"_s, u"210"_s, u"Acme Supply"_s, true)(b);
+            postChanged(b, own, [](JournalEntryInput& e) { e.Date = dayLater(e.Date); });
+            return students;
+        },
+        {} });
     return cases;
 }
 
@@ -815,6 +944,14 @@ QList<StudentWorkCase> guardCases()
         { "a purchase return beside a sales return of its number, its entry corrected", DocPurchaseInvoice, u"105"_s,
             JournalGeneral, returns, returnCorrected(DocPurchaseInvoice, u"Delta Wholesale"_s),
             { u"Acme Supply"_s, u"Delta Wholesale"_s } },
+        { "purchase P1 without an entry, the student's return P1 keyed in the purchases journal", DocPurchaseInvoice,
+            u"P1"_s, JournalPurchases, {},
+            [keyed](DocumentBooks& b) {
+                DeleteJournalEntry(b.c, b.run, ownEntryOf(b, DocPurchaseInvoice, u"P1"_s, JournalPurchases));
+                return keyed(JournalPurchases, u"03/02/08"_s, u"P1"_s, u"210"_s, u"130"_s, u"Acme Supply"_s, false, 4)(
+                    b);
+            },
+            {} },
         { "sale 101 without an entry, the student's sales entry 101 beside it", DocSalesInvoice, u"101"_s, sales, {},
             [](DocumentBooks& b) {
                 DeleteJournalEntry(b.c, b.run, ownEntryOf(b, DocSalesInvoice, u"101"_s, sales));
@@ -863,6 +1000,11 @@ TEST(OwnEntriesAfterTheStudentsWork, EveryRoadTakesTheInvoicesOwnEntryOnce)
             [&](DocumentBooks& b, const StudentWorkCase&) { costingChangedAndBack(b); } },
         { "the invoice listed and recorded again unchanged", true, false,
             [](DocumentBooks& b, const StudentWorkCase& sc) { recordListedAgain(b, sc.kind, sc.number, 0); } },
+        { "the invoice listed, a line changed, and recorded again", true, false,
+            [](DocumentBooks& b, const StudentWorkCase& sc) {
+                const Document& d = b.c.documents(sc.kind)[findDocument(b.c, sc.kind, sc.number)];
+                recordListedAgain(b, sc.kind, sc.number, d.Lines[1].Quantity < 0 ? -1 : 1);
+            } },
         { "the invoice deleted", true, true,
             [](DocumentBooks& b, const StudentWorkCase& sc) {
                 b.apply(sc.kind == DocSalesInvoice ? planSalesInvoiceDeletion(b.c, sc.number, b.context)
@@ -899,16 +1041,18 @@ TEST(OwnEntriesAfterTheStudentsWork, EveryRoadTakesTheInvoicesOwnEntryOnce)
 
                 // The invoice's own entry: gone with the invoice, written
                 // again from the invoice under the party it names, or as the
-                // student left it where the road writes no purchase entry.
+                // student left it (or without one) where the road writes no
+                // purchase entry.
                 const QSet<int> plainOwn = invoiceEntries(plain, sc, {});
                 const QSet<int> own = invoiceEntries(b, sc, students);
-                EXPECT_EQ(own.size(), road.deletes ? 0 : 1);
+                const bool leftAsWorked = sc.kind == DocPurchaseInvoice && !road.rewritesPurchases;
+                EXPECT_EQ(own.size(), road.deletes || (leftAsWorked && worked.isEmpty()) ? 0 : 1);
                 QStringList expected = linesOfEntries(plain, plainOwn);
                 if (!sc.named.first.isEmpty()) {
                     for (QString& line : expected)
                         line.replace(u' ' + sc.named.first + u' ', u' ' + sc.named.second + u' ');
                 }
-                if (sc.kind == DocPurchaseInvoice && !road.rewritesPurchases)
+                if (leftAsWorked)
                     expected = worked;
                 EXPECT_EQ(linesOfEntries(b, own), expected);
 

@@ -2,7 +2,10 @@
 // records moving up.
 #include "MaintenanceFixture.h"
 
+#include "data/DataFile.h"
 #include "maintenance/DeletingRules.h"
+
+#include <functional>
 
 namespace corvana::testing
 {
@@ -45,6 +48,7 @@ TEST_F(DeletingFixture, RecordsInUseAreRefused)
     c.PayrollTransactions[1].EmployeeNumber = u"07"_s;
     c.InventoryTransactions.append();
     c.InventoryTransactions[1].StockNumber = u"B2"_s;
+    c.InventoryTransactions[1].FromFile = true;
     const struct {
         const char* name;
         int tab, row;
@@ -66,6 +70,57 @@ TEST_F(DeletingFixture, RecordsInUseAreRefused)
         EXPECT_EQ(d.refusal, QString::fromLatin1(k.refusal));
         EXPECT_TRUE(d.question.isEmpty());
     }
+}
+
+// An item is in use while a transaction that came with the file, or a line
+// of a stored document, names its stock number: what the documents'
+// transactions would be, whether or not a report has built them.
+TEST_F(DeletingFixture, AnItemNamedByATransactionOrADocumentIsRefused)
+{
+    const QString inUse = u"Cannot delete an inventory item that currently has transactions."_s;
+    const auto name = [this](DocumentKind kind, const QString& item) {
+        Document& d = *c.documents(kind).append();
+        d.Number = u"7"_s;
+        d.Date = u"06/01/08"_s;
+        DocumentLine& line = *d.Lines.append();
+        line.Item = item;
+        line.Quantity = 2;
+    };
+    const std::pair<const char*, std::function<void()>> namings[] = {
+        { "a sales invoice's line", [&] { name(DocSalesInvoice, u"B2"_s); } },
+        { "a purchase order's line", [&] { name(DocPurchaseOrder, u"B2"_s); } },
+        { "a purchase invoice's line, blank-padded", [&] { name(DocPurchaseInvoice, u" B2  "_s); } },
+        { "a transaction that came with the file",
+            [&] {
+                c.InventoryTransactions.append()->StockNumber = u"B2"_s;
+                c.InventoryTransactions[1].FromFile = true;
+            } },
+    };
+    for (const auto& [what, naming] : namings) {
+        SCOPED_TRACE(what);
+        for (DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice })
+            c.documents(kind).setCount(0);
+        c.InventoryTransactions.setCount(0);
+        naming();
+        // Saved and opened again: no report has built the transactions.
+        ParseOptions options;
+        options.fileName = u"stock.qz4"_s;
+        const ParsedCompany parsed = parseCompanyFile(writeDataFileBytes(c, run, 0, u"student"_s), options);
+        ASSERT_EQ(parsed.outcome, ParseOutcome::Opened);
+        const CompanyData& opened = *parsed.company;
+        EXPECT_EQ(opened.InventoryTransactions.count(), opened.SavedInventoryTransactionCount);
+        EXPECT_EQ(checkDeletion(opened, TabInventory, 2, u"B2"_s).refusal, inUse);
+        // The items beside it are named by nothing.
+        EXPECT_EQ(checkDeletion(opened, TabInventory, 1, u"A1"_s).question, u"Delete A1?"_s);
+        EXPECT_EQ(checkDeletion(opened, TabInventory, 3, u"C3"_s).question, u"Delete C3?"_s);
+    }
+
+    // A transaction built from a document since taken out names nothing.
+    c.InventoryTransactions.setCount(0);
+    for (DocumentKind kind : { DocSalesInvoice, DocPurchaseOrder, DocPurchaseInvoice })
+        c.documents(kind).setCount(0);
+    c.InventoryTransactions.append()->StockNumber = u"B2"_s;
+    EXPECT_EQ(check(TabInventory, 2).question, u"Delete B2?"_s);
 }
 
 TEST_F(DeletingFixture, BlankOrNewRowsOfTheFirstThreeTabs)
