@@ -5,7 +5,8 @@
 // existing number that asks, Delete with both answers; an invoice copied
 // from the vendor's order, recorded with its entry, replaced and deleted;
 // the voucher captions; each line of two items of one description recorded,
-// received and sold as its own item.
+// received and sold as its own item; a line's total following its quantity
+// and its price on the screen, in the stored document and on the form.
 #include "OtherActivitiesFixture.h"
 #include "documents/DocumentPage.h"
 #include "documents/DocumentRecording.h"
