@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "data/FixedText.h"
 #include "data/PrintFontHelp.h"
+#include "documents/DocumentNumbers.h"
 #include "platform/CommandStart.h"
 #include "platform/FocusLoan.h"
 #include "platform/GridFocus.h"
@@ -449,6 +450,26 @@ DocumentPageTexts DocumentPage::pageTexts() const
         line.Account = grid->cellText(5, r);
     }
     return t;
+}
+
+void DocumentPage::extendLine(int row)
+{
+    SpreadGrid* grid = m_d.lines;
+    if (row < 1 || row > MaxDocumentLines || row > grid->maxRows())
+        return;
+    grid->setCellText(4, row, documentLineTotal(grid->cellText(1, row), grid->cellText(3, row)));
+}
+
+void DocumentPage::putPrice(int row, const QString& price)
+{
+    SpreadGrid* grid = m_d.lines;
+    if (row < 1 || row > MaxDocumentLines || row > grid->maxRows())
+        return;
+    DocumentGridLine line;
+    line.Quantity = grid->cellText(1, row);
+    putLinePrice(line, price);
+    grid->setCellText(3, row, line.Price);
+    grid->setCellText(4, row, line.Total);
 }
 
 void DocumentPage::documentShown()

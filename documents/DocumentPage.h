@@ -118,6 +118,11 @@ protected:
     // List load: run at the end of every reset's proposal and List load.
     void documentShown();
     DocumentPageTexts pageTexts() const;
+    // The line's item total from its quantity and price as the cells show them.
+    void extendLine(int row);
+    // The page puts a price into a line (its item's price as the item cell is
+    // left, or none): the item total follows at once (putLinePrice).
+    void putPrice(int row, const QString& price);
     // The lines keyed with an item that Account Maintenance has renamed or
     // moved since the items were listed name it as it is now and keep it
     // chosen (an item list still open shows the items as they are); what the

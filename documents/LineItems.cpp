@@ -1,5 +1,7 @@
-// A document line's stock item while the line is keyed.
+// A document line while the line is keyed: its item, its price and its total.
 #include "documents/LineItems.h"
+
+#include "documents/DocumentNumbers.h"
 
 #include "data/FixedText.h"
 #include "data/Lookups.h"
@@ -52,6 +54,31 @@ int itemOfLine(const CompanyData& company, const QString& text, int chosen)
     if (const int item = chosenItemOfLine(company, text, chosen))
         return item;
     return firstItemByDescription(company, text);
+}
+
+QString itemPriceText(const CompanyData& company, DocumentKind kind, int item)
+{
+    if (item < 1 || item > company.InventoryItemCount())
+        return QString();
+    const InventoryItem& i = company.InventoryItems[item];
+    return (kind == DocSalesInvoice ? i.RetailPrice : i.LastCost).toString(2);
+}
+
+void putLinePrice(DocumentGridLine& line, const QString& price)
+{
+    line.Price = price;
+    line.Total = documentLineTotal(line.Quantity, line.Price);
+}
+
+void completeLinePrice(const CompanyData& company, DocumentKind kind, DocumentGridLine& line, int chosen)
+{
+    if (MoneyFromText(line.Price).isZero() && !trimBlanks(line.Item).isEmpty()) {
+        if (const int item = itemOfLine(company, line.Item, chosen)) {
+            putLinePrice(line, itemPriceText(company, kind, item));
+            return;
+        }
+    }
+    line.Total = documentLineTotal(line.Quantity, line.Price);
 }
 
 } // namespace corvana

@@ -1,7 +1,8 @@
-// A document line's stock item while the line is keyed: the items as the
+// A document line while the line is keyed: its stock item (the items as the
 // page last listed them, the item a line chose found again by its stock
 // number after Account Maintenance renamed, moved or deleted items, and the
-// item a line names when it is priced and recorded.
+// item a line names when it is priced and recorded) and its price and item
+// total, which follow each other on every road.
 #pragma once
 
 #include "data/CompanyData.h"
@@ -12,6 +13,16 @@
 
 namespace corvana
 {
+
+// One line of a page's grid as its five cells show it.
+struct DocumentGridLine {
+    QString Quantity;
+    QString Item;
+    QString Price;
+    QString Total;
+    QString Account;
+};
+using DocumentGridLines = std::array<DocumentGridLine, MaxDocumentLines>; // rows 1 to 10 at 0 to 9
 
 // Per line of a document page: the item (its index in the item table, which
 // is its entry in the line's item list) the line chose or matched; 0 or less
@@ -44,5 +55,20 @@ int firstItemByDescription(const CompanyData& company, const QString& text);
 // chose while the text is still its description, else the first item of the
 // text's description; 0 when none.
 int itemOfLine(const CompanyData& company, const QString& text, int chosen);
+
+// The price a line takes from its stock item, as the price cell shows it: on
+// a purchase order or a purchase invoice the item's last cost, on a sales
+// invoice its retail price.
+QString itemPriceText(const CompanyData& company, DocumentKind kind, int item);
+// A line whose price the page puts in (its item's price as the item is
+// chosen, a missing price completed at OK; empty for no item): its item total
+// follows from its quantity at once, as it does for a price or quantity the
+// student types, so that the lines, the document's total, what is stored and
+// what is printed agree.
+void putLinePrice(DocumentGridLine& line, const QString& price);
+// OK's price completion of the current line: a line with an item text and no
+// price takes the price of its item (itemOfLine); the line's total is
+// figured again in every case.
+void completeLinePrice(const CompanyData& company, DocumentKind kind, DocumentGridLine& line, int chosen);
 
 } // namespace corvana

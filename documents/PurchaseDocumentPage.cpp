@@ -106,14 +106,6 @@ void PurchaseDocumentPage::showLines(const DocumentGridLines& lines)
     }
 }
 
-void PurchaseDocumentPage::extendLine(int row)
-{
-    if (row <= 0 || row > MaxDocumentLines)
-        return;
-    SpreadGrid* grid = m_d.lines;
-    grid->setCellText(4, row, documentLineTotal(grid->cellText(1, row), grid->cellText(3, row)));
-}
-
 void PurchaseDocumentPage::focusNumber()
 {
     m_d.number->setEnabled(true);
@@ -249,12 +241,11 @@ void PurchaseDocumentPage::gridChange(int column, int row)
 void PurchaseDocumentPage::gridLeaveCell(int column, int row, int newColumn, int newRow, bool&)
 {
     SpreadGrid* grid = m_d.lines;
-    // The total of the quantity or price just left comes first, so that a
-    // line with an amount keeps its account when it is left for another row.
+    // The total of the quantity or price just left, or of the item's price
+    // put in, comes first, so that a line with an amount keeps its account
+    // when it is left for another row.
     if (column == 1 || column == 3)
         extendLine(m_currentLine);
-    if (newRow != row && newRow != -1 && trimBlanks(grid->cellText(4, row)).isEmpty())
-        grid->setCellText(PurchaseAccountColumn, row, QString());
     if (column == PurchaseItemColumn) {
         const bool list = grid->cellType(PurchaseItemColumn, row) == CellType::List;
         const int entry = list ? grid->listIndex(PurchaseItemColumn, row) : -1;
@@ -268,13 +259,15 @@ void PurchaseDocumentPage::gridLeaveCell(int column, int row, int newColumn, int
             leftItemCell(row, entry);
         }
     }
+    if (newRow != row && newRow != -1 && trimBlanks(grid->cellText(4, row)).isEmpty())
+        grid->setCellText(PurchaseAccountColumn, row, QString());
     if (newColumn != PurchaseAccountColumn && newColumn != -1)
         m_d.chart->setEnabled(false);
 }
 
 void PurchaseDocumentPage::leftItemCell(int row, int entry)
 {
-    m_d.lines->setCellText(3, row, company().InventoryItems[entry].LastCost.toPlainString());
+    putPrice(row, itemPriceText(company(), m_kind, entry));
 }
 
 void PurchaseDocumentPage::chartOfAccounts()

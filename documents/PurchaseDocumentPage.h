@@ -32,8 +32,6 @@ protected:
 
     PurchasePageSnapshot snapshot() const;
     void showLines(const DocumentGridLines& lines);
-    // The line total of a row (none for a row of 0 or less).
-    void extendLine(int row);
     // A refusal's message and cursor.
     void showRefusal(const PurchasePageCheck& check);
     // Gives the number box the focus, enabled.

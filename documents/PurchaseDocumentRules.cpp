@@ -41,16 +41,11 @@ PurchasePageCheck checkPurchasePage(const CompanyData& company, const PurchasePa
     const bool order = kind == DocPurchaseOrder;
     PurchasePageCheck check;
     check.Lines = page.Lines;
-    // The current line's missing price comes from its item, then its total
-    // is worked out again so that the price counts.
+    // The current line's missing price comes from its item, and its total
+    // follows, so that the price counts.
     if (page.CurrentLine >= 1 && page.CurrentLine <= MaxDocumentLines) {
         const auto at = static_cast<std::size_t>(page.CurrentLine - 1);
-        DocumentGridLine& row = check.Lines[at];
-        if (MoneyFromText(row.Price).isZero() && !trimBlanks(row.Item).isEmpty()) {
-            if (const int item = itemOfLine(company, row.Item, page.LineItems[at]))
-                row.Price = company.InventoryItems[item].LastCost.toPlainString();
-        }
-        row.Total = documentLineTotal(row.Quantity, row.Price);
+        completeLinePrice(company, kind, check.Lines[at], page.LineItems[at]);
     }
 
     if (documentNumberValue(page.Number) <= 0)

@@ -18,16 +18,6 @@
 namespace corvana
 {
 
-// One line of a page's grid as its five cells show it.
-struct DocumentGridLine {
-    QString Quantity;
-    QString Item;
-    QString Price;
-    QString Total;
-    QString Account;
-};
-using DocumentGridLines = std::array<DocumentGridLine, MaxDocumentLines>; // rows 1 to 10 at 0 to 9
-
 // The page as OK finds it.
 struct PurchasePageSnapshot {
     QString Number; // as typed

@@ -147,17 +147,10 @@ SalesInvoiceCheck checkSalesInvoice(const CompanyData& company, SalesInvoiceSnap
         return check;
     };
 
-    // The current row: its total, its price from its item, and its total again.
+    // The current row: its missing price from its item, and its total.
     if (page.CurrentLine >= 1 && page.CurrentLine <= InvoiceGridRows) {
         const auto at = static_cast<std::size_t>(page.CurrentLine - 1);
-        InvoiceRowTexts& row = page.Rows[at];
-        row.Total = documentLineTotal(row.Quantity, row.Price);
-        if (MoneyFromText(row.Price).isZero() && !trimBlanks(row.Item).isEmpty()) {
-            if (const int item = itemOfLine(company, row.Item, page.LineItems[at])) {
-                row.Price = company.InventoryItems[item].RetailPrice.toString(2);
-                row.Total = documentLineTotal(row.Quantity, row.Price);
-            }
-        }
+        completeLinePrice(company, DocSalesInvoice, page.Rows[at], page.LineItems[at]);
     }
 
     if (!MoneyFromText(page.TaxPercent).isZero()) {

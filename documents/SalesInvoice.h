@@ -45,13 +45,7 @@ SalesInvoiceProposal proposeNextInvoice(const CompanyData& company);
 // ---- Rows
 
 // One row of the line grid as the page shows it.
-struct InvoiceRowTexts {
-    QString Quantity; // column 1
-    QString Item; // column 2
-    QString Price; // column 3
-    QString Total; // column 4
-    QString Account; // column 5
-};
+using InvoiceRowTexts = DocumentGridLine;
 
 // ---- Items
 

@@ -126,14 +126,6 @@ private:
         documentShown();
     }
 
-    void extendCurrentLine()
-    {
-        const int row = m_currentLine;
-        if (row < 1 || row > InvoiceGridRows)
-            return;
-        m_grid->setCellText(4, row, documentLineTotal(m_grid->cellText(1, row), m_grid->cellText(3, row)));
-    }
-
     // ---- The grid
 
     void gridEditMode(int col, int row, int mode, bool)
@@ -142,7 +134,7 @@ private:
             return;
         m_currentLine = row;
         if (mode == 0) {
-            extendCurrentLine();
+            extendLine(m_currentLine);
             return;
         }
         if (col == 5)
@@ -180,24 +172,27 @@ private:
             return;
         const CompanyData& c = company();
         const bool inside = newCol != -1 && newRow != -1;
-        if (inside && newRow != row && trimBlanks(m_grid->cellText(4, row)).isEmpty())
-            m_grid->setCellText(5, row, QString());
-        if (inside && newCol != 5)
-            m_d.chart->setEnabled(false);
+        // The item's price put in (or taken out with the blank entry) comes
+        // first, its total with it, so that a line with an amount keeps its
+        // account when it is left for another row.
         if (col == 2 && m_grid->cellType(2, row) == CellType::List) {
             const int entry = m_grid->listIndex(2, row);
             int& seen = m_lineItemIndex[static_cast<std::size_t>(row - 1)];
             if (entry != seen) {
                 seen = entry;
                 if (c.InventoryItemCount() > 0 && entry > 0 && entry <= c.InventoryItemCount())
-                    m_grid->setCellText(3, row, c.InventoryItems[entry].RetailPrice.toString(2));
+                    putPrice(row, itemPriceText(c, DocSalesInvoice, entry));
             }
             const QString text = m_grid->cellText(2, row);
             m_grid->setCellFormat(GridRange::cell(2, row), CellFormat::text(25));
             m_grid->setCellText(2, row, text);
             if (entry == 0)
-                m_grid->setCellText(3, row, QString());
+                putPrice(row, QString());
         }
+        if (inside && newRow != row && trimBlanks(m_grid->cellText(4, row)).isEmpty())
+            m_grid->setCellText(5, row, QString());
+        if (inside && newCol != 5)
+            m_d.chart->setEnabled(false);
         const int item = FindItemByDisplayName(m_displayNames, m_grid->cellText(2, row));
         run().ItemChoice = item;
         if (item >= 1 && itemAtReorderPoint(c, item, m_grid->cellText(1, row))) {

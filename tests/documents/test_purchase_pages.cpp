@@ -222,7 +222,7 @@ TEST_F(PurchaseBooks, OkFillsTheCurrentLinesPriceAndCountsIt)
     p.Lines[0] = { u"4"_s, u"Widget"_s, QString(), QString(), u"130"_s };
     const PurchasePageCheck check = checkPurchaseOrder(c, p);
     ASSERT_FALSE(check.Refused) << check.Message.toStdString();
-    EXPECT_EQ(check.Lines[0].Price, u"4.5"_s);
+    EXPECT_EQ(check.Lines[0].Price, u"4.50"_s);
     EXPECT_EQ(check.Lines[0].Total, u"18"_s);
     EXPECT_EQ(check.Total, Money::fromUnits(18));
     // Another line's missing price stays missing: that line does not count.
@@ -270,7 +270,7 @@ TEST_F(PurchaseBooks, ALineIsRecordedWithTheItemItChose)
     p.LineItems[0] = 3;
     PurchasePageCheck check = checkPurchaseOrder(c, p);
     ASSERT_FALSE(check.Refused) << check.Message.toStdString();
-    EXPECT_EQ(check.Lines[0].Price, u"9"_s);
+    EXPECT_EQ(check.Lines[0].Price, u"9.00"_s);
     ASSERT_TRUE(storePurchaseOrder(c, run, check.Record));
     EXPECT_EQ(c.InventoryItems[3].OnOrder, 6);
     EXPECT_EQ(c.InventoryItems[1].OnOrder, 0);

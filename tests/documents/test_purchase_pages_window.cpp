@@ -5,7 +5,8 @@
 // existing number that asks, Delete with both answers; an invoice copied
 // from the vendor's order, recorded with its entry, replaced and deleted;
 // the voucher captions; each line of two items of one description recorded,
-// received and sold as its own item.
+// received and sold as its own item; a line's total following its quantity
+// and its price on the screen, in the stored document and on the form.
 #include "OtherActivitiesFixture.h"
 #include "documents/DocumentPage.h"
 #include "documents/DocumentRecording.h"
@@ -938,6 +939,191 @@ private slots:
         QCOMPARE(balance(u"510"_s), sold);
         QCOMPARE(balance(u"130"_s),
             sale ? -sold : price(3).times(6) + (items.contains(1) ? price(1).times(4) : Money()) - sold);
+    }
+
+    // A line's item total follows its quantity and its price on every road:
+    // the item chosen again (another item of the description, the price put
+    // in as the cell is left straight for the next row, by Down and by a
+    // click), the item chosen for a quantity with no price, a zero price
+    // completed at OK (shown by a refused OK), a quantity and a price typed.
+    // The screen, the stored document and the printed form agree with the
+    // lines. A purchase invoice keeps the price its line has.
+    void aLineTotalFollowsItsQuantityAndItsPrice_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("road");
+        // Quantity, price and item total of lines 1 and 2, in units.
+        QTest::addColumn<QList<int>>("lines");
+        const QString again = u"item chosen again"_s;
+        const QString chosen = u"item chosen, no price"_s;
+        const QString atOk = u"price completed at OK"_s;
+        const QString typed = u"quantity and price typed"_s;
+        const auto row = [](int page, const QString& road, const QList<int>& lines) {
+            QTest::addRow("%s, %s", documentPages[std::size_t(page - PurchaseOrderPageIndex)].second, qPrintable(road))
+                << page << road << lines;
+        };
+        // Keyed 4 A100 @ 30 and 6 C300 @ 50 (a sale at the retail prices), then chosen as the other Widget.
+        row(PurchaseOrderPageIndex, again, { 4, 33, 132, 6, 27, 162 });
+        row(PurchaseInvoicePageIndex, again, { 4, 30, 120, 6, 50, 300 });
+        row(SalesInvoicePageIndex, again, { 4, 60, 240, 6, 36, 216 });
+        for (const int page : { int(PurchaseOrderPageIndex), int(PurchaseInvoicePageIndex) }) {
+            row(page, chosen, { 4, 27, 108, 6, 33, 198 });
+            row(page, atOk, { 4, 27, 108, 6, 33, 198 });
+        }
+        row(SalesInvoicePageIndex, chosen, { 4, 36, 144, 6, 60, 360 });
+        row(SalesInvoicePageIndex, atOk, { 4, 36, 144, 6, 60, 360 });
+        // 4 @ 30 and 6 @ 50 keyed, then 5 typed over the 4 and 51 over the 50.
+        for (const auto& [page, name] : documentPages)
+            row(page, typed, { 5, 30, 150, 6, 51, 306 });
+    }
+
+    void aLineTotalFollowsItsQuantityAndItsPrice()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, road);
+        QFETCH(QList<int>, lines);
+        CompanyData& c = company();
+        c.Setup.BusinessTypeCode = MerchandisingWithCostAccount;
+        c.Setup.CostingMethodCode = Fifo;
+        c.Setup.RequiredAccounts[RaAccountsReceivable] = u"120"_s;
+        addAccount(c, u"401"_s, u"Sales"_s);
+        addAccount(c, u"510"_s, u"Cost of Merchandise Sold"_s);
+        c.Customers.append()->Name = u"Baker Co"_s;
+        // Two Widgets: A100 (last cost 27.00, retail 36.00) and C300 (33.00, 60.00).
+        InventoryItem& twin = *c.InventoryItems.append();
+        twin.StockNumber = u"C300"_s;
+        twin.Description = u"Widget"_s;
+        for (const int item : { 1, 3 }) {
+            InventoryItem& i = c.InventoryItems[item];
+            i.LastCost = Money::fromUnits(item == 1 ? 27 : 33);
+            i.RetailPrice = Money::fromUnits(item == 1 ? 36 : 60);
+            i.OpeningUnitCost = Money::fromUnits(item == 1 ? 4 : 7);
+            i.OnHand = 20;
+        }
+        const bool sale = page == SalesInvoicePageIndex;
+        const bool keyedPrices = road == u"item chosen again"_s || road == u"quantity and price typed"_s;
+
+        frmOTrans* w = open(page);
+        QVERIFY(w);
+        const DocumentPage::Controls& d = w->documentPage(page)->ui();
+        SpreadGrid* grid = d.lines;
+        // The item list of the cell being edited, the item taken from it by keys.
+        const auto pick = [grid](int item) {
+            auto* list = qobject_cast<QComboBox*>(grid->editorWidget());
+            QVERIFY(list);
+            key(Qt::Key_F4);
+            QTRY_VERIFY(list->view()->isVisible());
+            const int from = list->view()->currentIndex().row();
+            for (int step = from; step != item; step += item > from ? 1 : -1)
+                QTest::keyClick(list->view(), item > from ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(list->view(), Qt::Key_Return);
+            QTRY_VERIFY(!list->view()->isVisible());
+            QCOMPARE(list->currentIndex(), item);
+        };
+        const auto startCell = [grid](int column, int row) {
+            grid->setActiveCell(column, row);
+            focus(grid);
+            grid->setEditMode(true);
+        };
+        const auto clickCell = [grid](int column, int row) {
+            QTest::mouseClick(grid->cellArea(), Qt::LeftButton, {}, grid->cellRect(column, row).center());
+            QApplication::processEvents();
+        };
+        // Line 1's item, Down to line 2's, its item, a click on line 3: each
+        // item cell left straight for the next row.
+        const auto chooseDown = [&](int first, int second) {
+            startCell(2, 1);
+            pick(first);
+            key(Qt::Key_Down);
+            QCOMPARE(grid->activeRow(), 2);
+            pick(second);
+            clickCell(1, 3);
+            QCOMPARE(grid->activeRow(), 3);
+        };
+        // Quantity, the item, Tab through the price (typed over when given) to the account.
+        const auto keyLine = [&](int row, const QString& quantity, int item, const QString& price) {
+            startCell(1, row);
+            keys(quantity);
+            key(Qt::Key_Tab);
+            pick(item);
+            key(Qt::Key_Tab);
+            QCOMPARE(grid->activeColumn(), 3);
+            if (!price.isEmpty())
+                keys(price);
+            key(Qt::Key_Tab);
+            QCOMPARE(grid->activeColumn(), 5);
+        };
+
+        if (road == u"item chosen, no price"_s) {
+            for (const int row : { 1, 2 }) {
+                startCell(1, row);
+                keys(row == 1 ? u"4"_s : u"6"_s);
+            }
+            chooseDown(1, 3);
+        } else {
+            keyLine(1, u"4"_s, 1, keyedPrices ? u"30"_s : QString());
+            keyLine(2, u"6"_s, 3, keyedPrices ? u"50"_s : u"0"_s);
+            if (road == u"item chosen again"_s) {
+                chooseDown(3, 1);
+            } else if (road == u"quantity and price typed"_s) {
+                startCell(1, 1);
+                keys(u"5"_s);
+                key(Qt::Key_Down);
+                startCell(3, 2);
+                keys(u"51"_s);
+                clickCell(1, 3);
+            }
+        }
+        // A price completed at OK shows after a refused OK (no party chosen yet).
+        if (road == u"price completed at OK"_s) {
+            QTest::mouseClick(d.ok, Qt::LeftButton);
+            QCOMPARE(messages(),
+                QStringList { sale ? u"A customer must be selected from the list."_s
+                                   : u"A vendor must be selected from the list."_s });
+            m_services->messages.shown.clear();
+        }
+
+        Money total;
+        for (const int row : { 1, 2 }) {
+            const qsizetype at = (row - 1) * 3;
+            const auto line = u"line %1"_s.arg(row);
+            QVERIFY2(grid->cellText(1, row) == QString::number(lines[at]), qPrintable(line));
+            QVERIFY2(MoneyFromText(grid->cellText(3, row)) == Money::fromUnits(lines[at + 1]), qPrintable(line));
+            QVERIFY2(MoneyFromText(grid->cellText(4, row)) == Money::fromUnits(lines[at + 2]), qPrintable(line));
+            QVERIFY2(!grid->cellText(5, row).trimmed().isEmpty(), qPrintable(line));
+            total += Money::fromUnits(lines[at + 2]);
+        }
+
+        focus(d.party);
+        key(Qt::Key_Down);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        const auto& documents = page == PurchaseOrderPageIndex ? c.PurchaseOrders
+            : sale                                             ? c.SalesInvoices
+                                                               : c.PurchaseInvoices;
+        QCOMPARE(documents.count(), 1);
+        const Document& stored = documents[1];
+        QCOMPARE(stored.Lines.count(), 2);
+        for (const int row : { 1, 2 }) {
+            const qsizetype at = (row - 1) * 3;
+            QCOMPARE(stored.Lines[row].Quantity, lines[at]);
+            QCOMPARE(stored.Lines[row].Price, Money::fromUnits(lines[at + 1]));
+        }
+        // The books: what the customer owes or the vendor is owed.
+        if (sale)
+            QCOMPARE(balance(u"120"_s), total);
+        else if (page == PurchaseInvoicePageIndex)
+            QCOMPARE(balance(u"210"_s), -total);
+
+        frmInvPrt* form = documentForm();
+        QVERIFY(form);
+        for (const int row : { 1, 2 }) {
+            const Money extension = Money::fromUnits(lines[(row - 1) * 3 + 2]);
+            QCOMPARE(form->ui().lblExtend[std::size_t(row - 1)]->shownText(), FormatMoney(extension, 11));
+        }
+        QCOMPARE(form->ui().lblTotal[0]->shownText(), FormatMoney(total, 11));
+        if (sale)
+            QCOMPARE(form->ui().lblTotal[2]->shownText(), FormatMoney(total, 11));
     }
 
     // Enter on a picture button that has the keys presses that button, not
