@@ -93,6 +93,7 @@ DocumentPage::DocumentPage(OtherActivitiesHost& window, Shell& shell, int index)
     m_lineItemIndex.fill(-1);
     m_listed = listedItemsOf(shell.company());
     build();
+    m_d.lines->setLineStateKeeper([this](int row) { return keptLineState(row); });
     // The number, terms and tax boxes select their whole text as the student
     // enters them (not as the keys only come back: platform/FocusLoan.h); a
     // number box leaves in upper case.
@@ -100,6 +101,18 @@ DocumentPage::DocumentPage(OtherActivitiesHost& window, Shell& shell, int index)
         if (box)
             box->installEventFilter(this);
     }
+}
+
+std::function<void()> DocumentPage::keptLineState(int row)
+{
+    const int choice = m_shell.run().ItemChoice;
+    const bool line = row >= 1 && row <= MaxDocumentLines;
+    const int item = line ? m_lineItemIndex[static_cast<std::size_t>(row - 1)] : -1;
+    return [this, row, line, item, choice] {
+        if (line)
+            m_lineItemIndex[static_cast<std::size_t>(row - 1)] = item;
+        m_shell.run().ItemChoice = choice;
+    };
 }
 
 bool DocumentPage::eventFilter(QObject* watched, QEvent* event)

@@ -129,6 +129,11 @@ protected:
     // page showed of a listed document follows too, which is no keying of
     // the student's. itemList: the entries of a line's item list.
     void followItemChanges(const QStringList& itemList);
+    // What the page holds of a line beside its cells (the item the line
+    // chose, the item the next list preselects), and what puts it back: for
+    // an edit a command ended and gave back (SpreadGrid::setLineStateKeeper).
+    // A page adds what it shows of the line elsewhere.
+    virtual std::function<void()> keptLineState(int row);
     // What the page showed after its last reset or List load.
     DocumentPageTexts m_shownTexts;
     // LineItemIndex: the item each line chose from its list or was loaded

@@ -207,6 +207,18 @@ private:
             m_d.ok->setFocus();
     }
 
+    std::function<void()> keptLineState(int row) override
+    {
+        const std::function<void()> line = DocumentPage::keptLineState(row);
+        const QString notice = m_head->text();
+        const bool noticeShown = !m_head->isHidden();
+        return [this, line, notice, noticeShown] {
+            line();
+            m_head->setText(notice);
+            m_head->setVisible(noticeShown);
+        };
+    }
+
     void gridGotFocus()
     {
         m_grid->setProcessTab(true);

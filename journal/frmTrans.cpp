@@ -157,6 +157,7 @@ void frmTrans::buildControls()
     connect(grid, &SpreadGrid::keyPress, this, &frmTrans::grdSpecial_KeyPress);
     connect(grid, &SpreadGrid::gotFocus, this, &frmTrans::grdSpecial_GotFocus);
     connect(grid, &SpreadGrid::enterRow, this, [this](int row, bool) { grdSpecial_EnterRow(row); });
+    grid->setLineStateKeeper([this](int) { return keptLineState(); });
     // What is typed after Tab lands in a cell that takes it.
     grid->setMovesPastLocked(true);
 

@@ -193,6 +193,12 @@ private:
     void showRowCommands();
     // The party cell of a row opened as a list when it is edited.
     void openPartyList(int row);
+    // What the window holds of the line being edited beside its cells (the
+    // entry marked changed, the party row, the account's title and the
+    // Chart of Accounts button, the proof), and what puts it back, with the
+    // entry's total figured again from the line put back: for an edit a
+    // command ended and gave back.
+    std::function<void()> keptLineState();
     // The answer to "Post changes?" once the grid's event is over: the entry
     // posted, or the stored entry shown again; the cursor then on the first
     // row of the new entry. False when the post refused the entry (the

@@ -165,6 +165,36 @@ void frmTrans::openPartyList(int row)
     m_partyListCell = { column, row };
 }
 
+std::function<void()> frmTrans::keptLineState()
+{
+    const int edited = m_vars.EditedEntryNumber;
+    const int partyRow = m_vars.PartyRow;
+    const QColor partyColour = m_vars.SavedPartyColour;
+    const GridCell partyListCell = m_partyListCell;
+    const int picked = m_shell.run().PickedAccount;
+    const Page& page = m_ui.pages[m_vars.CurrentJournal];
+    const QString title = page.lblTitle->text();
+    const bool titleShown = !page.lblTitle->isHidden();
+    const bool chart = page.cmdChart->isEnabled();
+    const QString proof = m_ui.lblProof->text();
+    const int journal = m_vars.CurrentJournal;
+    return [=, this] {
+        if (m_vars.CurrentJournal != journal)
+            return;
+        m_vars.EditedEntryNumber = edited;
+        m_vars.PartyRow = partyRow;
+        m_vars.SavedPartyColour = partyColour;
+        m_partyListCell = partyListCell;
+        m_shell.run().PickedAccount = picked;
+        const Page& shown = m_ui.pages[journal];
+        shown.lblTitle->setText(title);
+        shown.lblTitle->setVisible(titleShown);
+        shown.cmdChart->setEnabled(chart);
+        m_ui.lblProof->setText(proof);
+        UpdateTotalColumn();
+    };
+}
+
 void frmTrans::grdSpecial_LeaveCell(int column, int row, int newColumn, int newRow, bool& cancel)
 {
     if (m_building)

@@ -77,6 +77,7 @@ PayrollPage::Work::Work(OtherActivitiesHost& window, Shell& shell, const Payroll
     connect(m_grid, &SpreadGrid::keyPress, this, &Work::gridKeyPress);
     connect(m_grid, &SpreadGrid::leaveCell, this, &Work::gridLeaveCell);
     connect(m_grid, &SpreadGrid::committedTextWithdrawn, this, &Work::refusedValueWithdrawn);
+    m_grid->setLineStateKeeper([this](int) { return keptLineState(); });
     connect(m_ui.cmdPayOk, &QPushButton::clicked, this, [this] { ok(m_currentRow); });
     connect(m_ui.cmdPayDelete, &QPushButton::clicked, this, &Work::deleteRow);
     connect(m_ui.cmdTaxes, &QPushButton::clicked, this, &Work::calculateTaxes);

@@ -141,6 +141,28 @@ void PayrollPage::Work::refusedValueWithdrawn(int, int row)
         m_changedRow = 0;
 }
 
+std::function<void()> PayrollPage::Work::keptLineState()
+{
+    const int changed = m_changedRow;
+    const int workWritten = m_workWrittenRow;
+    const Choice chosen = m_lastChosen;
+    const FilledSalary filled = m_filledSalary;
+    const int employee = m_shell.run().PayrollEmployee;
+    const Money gross = m_gross;
+    const QString grossText = m_ui.lblGross->text();
+    const bool taxes = m_ui.cmdTaxes->isEnabled();
+    return [=, this] {
+        m_changedRow = changed;
+        m_workWrittenRow = workWritten;
+        m_lastChosen = chosen;
+        m_filledSalary = filled;
+        m_shell.run().PayrollEmployee = employee;
+        m_gross = gross;
+        m_ui.lblGross->setText(grossText);
+        m_ui.cmdTaxes->setEnabled(taxes);
+    };
+}
+
 void PayrollPage::Work::gridKeyPress(int& key)
 {
     if (!m_ui.frameded->isVisible())

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace corvana
 {
@@ -81,6 +82,12 @@ private:
     // change only while another value the student typed stands in it, or
     // the program wrote work in for the student there.
     void refusedValueWithdrawn(int, int row);
+
+    // What the page holds of the row being edited beside its cells (the
+    // row marked changed, the employee chosen on it, the gross pay and
+    // whether its taxes may be worked out), and what puts it back: for an
+    // edit a command ended and gave back (SpreadGrid::setLineStateKeeper).
+    std::function<void()> keptLineState();
 
     // While the Voluntary Deductions frame is up it answers the keys: Enter
     // presses its OK (the grid keeps its cell and takes the keys back in

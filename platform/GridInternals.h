@@ -130,6 +130,12 @@ struct GridCell {
     bool holdsEdit() const { return edited && text != programValue; }
 };
 
+// A row's cells as they stood, each whole with its format.
+struct SavedRow {
+    std::vector<GridCell> cells;
+    std::vector<CellFormat> formats;
+};
+
 // The cells, 1-based as the grid counts them, and the formats they share.
 class GridModel : public QAbstractTableModel
 {

@@ -128,6 +128,7 @@ void SpreadGrid::setMaxRows(int rows)
         return;
     if (m_session.open && m_session.row > rows)
         discardSession();
+    ++m_shape;
     m_model->resize(rows, m_model->cols());
     syncActive();
     scheduleResume();
@@ -140,6 +141,7 @@ void SpreadGrid::setMaxColumns(int columns)
         return;
     if (m_session.open && m_session.col > columns)
         discardSession();
+    ++m_shape;
     m_model->resize(m_model->rows(), columns);
     syncActive();
     scheduleResume();
@@ -150,6 +152,7 @@ void SpreadGrid::insertRows(int row, int count)
     if (count <= 0 || row < 1 || row > maxRows() + 1)
         return;
     discardSession();
+    ++m_shape;
     m_model->insertGridRows(row, count);
     syncActive();
     scheduleResume();
@@ -160,6 +163,7 @@ void SpreadGrid::deleteRows(int row, int count)
     if (count <= 0 || row < 1 || row > maxRows())
         return;
     discardSession();
+    ++m_shape;
     m_model->removeGridRows(row, count);
     syncActive();
     scheduleResume();
@@ -249,6 +253,9 @@ void SpreadGrid::programWriting(int column, int row, const QString& value)
     GridCell& c = m_model->cell(column, row);
     if (c.text != value && m_reportedCell != QPoint(column, row))
         c.programWrites();
+    // A text a closing kept there is gone.
+    if (c.text != value && m_keptLine.at(column, row))
+        m_keptLine = {};
 }
 
 SpreadGrid::EarlierValue SpreadGrid::writtenValue(int column, int row, const QString& text) const

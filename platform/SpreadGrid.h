@@ -93,6 +93,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -107,6 +108,7 @@ class GridModel;
 class GridView;
 class GridDelegate;
 class DatePopup;
+struct SavedRow;
 } // namespace gridinternal
 
 class SpreadGrid : public QWidget, public GridAccess
@@ -317,14 +319,33 @@ public:
     // student left, so that typing goes on there, as long as the grid still
     // has the keys (or the button or tab whose press ended the edit as it
     // took them), its cursor in that cell, and nothing has been written
-    // there since. False when there is no such edit to open; while another
-    // box of its window that the command opened has the keys (the find
-    // box), the edit waits for takeKeysBack. The keys coming back so are no
-    // entry into the grid: gotFocus is not raised. The edit keeps its undo:
-    // Escape there puts back what the cell held before the student began
-    // typing (change, then committedTextWithdrawn), as in an edit never
-    // ended.
+    // there since but by the window's own steps as the focus left it. False
+    // when there is no such edit to open; while another box of its window
+    // that the command opened has the keys (the find box), the edit waits
+    // for takeKeysBack. The keys coming back so are no entry into the grid:
+    // gotFocus is not raised. The edit keeps its undo: Escape there puts
+    // back what the cell held before the student began typing, as in an
+    // edit never ended. In a window that keeps its lines' state
+    // (setLineStateKeeper) the line comes back first as it stood before
+    // the command ended the edit: every cell of its row, whatever the
+    // commit and the leaving did to them, then the window's own state of
+    // it; the cell holds its value from before the typing, so that Escape
+    // changes nothing else. Elsewhere the cell holds what the commit left,
+    // and Escape puts back the value before it (change, then
+    // committedTextWithdrawn).
     bool reopenEndedEdit();
+    // A window's own state of a line beside its cells (the item the line
+    // chose, the marks of a change, the figures it shows of the line or of
+    // the whole beside the grid): asked for the row as a command (or the
+    // focus leaving for a button or tab of the window) ends the edit there,
+    // before its commit runs, the keeper answers what puts that state back.
+    // That is run when the edit is given back (reopenEndedEdit), and when
+    // Escape takes back a text a closing kept in a cell that refuses it
+    // (commitEditForClosing: a Yes the window's question met refused), each
+    // time after the row's cells are back as they stood before the command.
+    // A grid without a keeper puts back no line.
+    using LineStateKeeper = std::function<std::function<void()>(int row)>;
+    void setLineStateKeeper(LineStateKeeper keeper) { m_lineKeeper = std::move(keeper); }
     // The grid takes the keys back from a control of its own window that a
     // command took them with and did not go on (a button or tab whose
     // question was answered so that the student stays, the journal's find
@@ -599,14 +620,45 @@ private:
     // before a text a handler refused there (held until Escape, a commit the
     // cell keeps, or the cursor or the program's writing moving on).
     EarlierValue m_lastCommit;
-    // The edit commitEdit ended last, as typed, and what its cell then held;
-    // when it ended as a button or tab of the grid's window took the keys,
-    // that control (the edit is for its command only).
+    // A row as it stood before a command ended the edit on it: its cells
+    // whole, the value Escape would put back there, and what puts the
+    // window's own state of it back (LineStateKeeper). Not held without a
+    // keeper.
+    struct LineBefore {
+        int row = 0;
+        quint64 shape = 0;
+        std::shared_ptr<const gridinternal::SavedRow> cells;
+        EarlierValue refusedCommit;
+        std::function<void()> putBack;
+        bool held() const { return cells != nullptr; }
+    };
+    LineBefore lineBefore(int row) const;
+    // The row's cells back as they stood, then the window's state of it;
+    // false (nothing put back) when the grid has changed its rows or
+    // columns since.
+    bool putLineBack(const LineBefore& line);
+    LineStateKeeper m_lineKeeper;
+    // Bumped whenever rows or columns come or go.
+    quint64 m_shape = 0;
+    // The line before the closing that kept a text its cell refuses
+    // (commitEditForClosing), while that text stands there: Escape over it
+    // puts the line back.
+    struct KeptLine {
+        int col = 0;
+        LineBefore line;
+        bool at(int column, int row) const { return line.held() && col == column && line.row == row; }
+    };
+    KeptLine m_keptLine;
+    // The edit commitEdit ended last, as typed, and what its cell then held
+    // (or what the window's steps left there as the focus left it); when it
+    // ended as a button or tab of the grid's window took the keys, that
+    // control (the edit is for its command only); its line as it stood.
     struct EndedEdit {
         TypedEdit edit;
         QString committed;
         QPointer<const QWidget> takenBy;
         EarlierValue before;
+        LineBefore line;
     };
     EndedEdit m_endedEdit;
     // What the cell being edited held before the student began typing there
@@ -614,8 +666,10 @@ private:
     // stands over. Not held when no cell is being edited.
     EarlierValue valueBeforeTyping() const;
     // Keeps an edit just ended (by a command, or the focus leaving for the
-    // button or tab takenBy) for reopenEndedEdit, with the value before it.
-    void keepEndedEdit(const TypedEdit& typed, const EarlierValue& before, const QWidget* takenBy = nullptr);
+    // button or tab takenBy) for reopenEndedEdit, with the value before it
+    // and its line as it stood.
+    void keepEndedEdit(
+        const TypedEdit& typed, const EarlierValue& before, const LineBefore& line, const QWidget* takenBy = nullptr);
     // The control of the grid's own window that has its keys; nullptr when
     // they are in another window.
     const QWidget* keysInItsWindow() const;

@@ -143,10 +143,12 @@ SpreadGrid::EarlierValue SpreadGrid::valueBeforeTyping() const
     return { true, m_session.col, m_session.row, cell.text, cell.listIndex };
 }
 
-void SpreadGrid::keepEndedEdit(const TypedEdit& typed, const EarlierValue& before, const QWidget* takenBy)
+void SpreadGrid::keepEndedEdit(
+    const TypedEdit& typed, const EarlierValue& before, const LineBefore& line, const QWidget* takenBy)
 {
     if (typed.open && !m_session.open && validCell(typed.column, typed.row))
-        m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text, takenBy, before };
+        m_endedEdit = { typed, m_model->cell(typed.column, typed.row).text, takenBy, before,
+            line.row == typed.row ? line : LineBefore {} };
 }
 
 const QWidget* SpreadGrid::keysInItsWindow() const
@@ -190,6 +192,11 @@ bool SpreadGrid::reopenEndedEdit()
         || m_model->cell(edit.column, edit.row).text != ended.committed)
         return false;
     QPointer<SpreadGrid> self(this);
+    // The line as it stood before the command: what the commit and the
+    // leaving did to it, and to the window's state of it, goes.
+    const bool lineBack = putLineBack(ended.line);
+    if (!self || m_session.open || edit.column != m_activeCol || edit.row != m_activeRow)
+        return false;
     m_editModeOn = true;
     if (!startSession(false) || !self || !m_session.editor)
         return false;
@@ -209,8 +216,9 @@ bool SpreadGrid::reopenEndedEdit()
         m_keysGivenBack = false;
     resumeTypedEdit(edit);
     // Escape puts back what the cell held before the student began typing,
-    // not what the command committed on his behalf.
-    if (ended.before.at(edit.column, edit.row) && ended.before.text != ended.committed)
+    // not what the command committed on his behalf (the line put back holds
+    // it already).
+    if (!lineBack && ended.before.at(edit.column, edit.row) && ended.before.text != ended.committed)
         m_session.before = ended.before;
     if (m_frameChange.held) {
         m_frameChange.editing = true;
@@ -428,6 +436,8 @@ bool SpreadGrid::endSession(EndReason reason)
         if (keptRefused) {
             cell.refused = true;
             m_refusedCommit = m_lastCommit;
+        } else if (m_keptLine.at(c, r)) {
+            m_keptLine = {};
         }
         repaintCells();
     }
@@ -519,10 +529,16 @@ bool SpreadGrid::endEditFor(EndReason reason)
     QPointer<SpreadGrid> self(this);
     const TypedEdit typed = typedEdit();
     const EarlierValue before = valueBeforeTyping();
+    const LineBefore line = typed.open ? lineBefore(typed.row) : LineBefore {};
+    // A text an earlier closing kept there: its line is the one before that closing.
+    const bool keptAlready = typed.open && holdsRefusedText(typed.column, typed.row);
     if (endSession(reason)) {
         if (!self || m_committedRefused)
             return !self;
-        keepEndedEdit(typed, before);
+        keepEndedEdit(typed, before, line);
+        if (typed.open && line.held() && holdsRefusedText(typed.column, typed.row)
+            && !(keptAlready && m_keptLine.at(typed.column, typed.row)))
+            m_keptLine = { typed.column, line };
         return true;
     }
     if (self && m_session.open && m_session.editor) {

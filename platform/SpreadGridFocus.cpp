@@ -316,6 +316,7 @@ void SpreadGrid::onFocusLeft()
     const bool wasLeaving = std::exchange(m_leavingByFocus, true);
     const TypedEdit typed = typedEdit();
     const EarlierValue before = valueBeforeTyping();
+    const LineBefore line = typed.open ? lineBefore(typed.row) : LineBefore {};
     const bool ended = !m_session.open || endSession(EndReason::FocusLeft);
     if (!self)
         return;
@@ -323,7 +324,7 @@ void SpreadGrid::onFocusLeft()
     // student answers by staying: the edit can then open again, for that
     // press only (not once the keys have gone on to a box of the window).
     if (const QWidget* command = ended ? commandWithTheKeys() : nullptr)
-        keepEndedEdit(typed, before, command);
+        keepEndedEdit(typed, before, line, command);
     // A refused commit keeps the cell: the grid is not left.
     if (ended && !m_heldRefusal.held)
         leftGrid();
@@ -407,8 +408,15 @@ void SpreadGrid::leftGrid()
         const gridinternal::ReportedCell reported(this, m_reportedCell, m_activeCol, m_activeRow);
         emit leaveCell(m_activeCol, m_activeRow, -1, -1, cancel);
     }
+    if (!self)
+        return;
+    // What the window's steps left in the cell of an edit a command ended
+    // (an account shown with its title) is that edit's commit.
+    if (m_endedEdit.edit.open && !m_session.open && m_endedEdit.edit.column == m_activeCol
+        && m_endedEdit.edit.row == m_activeRow && validCell(m_activeCol, m_activeRow))
+        m_endedEdit.committed = m_model->cell(m_activeCol, m_activeRow).text;
     // A handler that refused the leaving keeps the cell (refuseText).
-    if (!self || m_hasFocus || m_heldRefusal.held)
+    if (m_hasFocus || m_heldRefusal.held)
         return;
     emit lostFocus();
 }

@@ -88,6 +88,16 @@ void SpreadGrid::withdrawRefusedCommit(int column, int row)
     m_refusedCommit = {};
     if (!validCell(column, row))
         return;
+    // A text a closing kept: the line goes back as it stood before that
+    // closing, and the window's state of it with it.
+    if (m_keptLine.at(column, row)) {
+        const LineBefore line = std::exchange(m_keptLine, {}).line;
+        QPointer<SpreadGrid> self(this);
+        putLineBack(line);
+        if (!self)
+            return;
+        m_refusedCommit = {};
+    }
     GridCell& cell = m_model->cell(column, row);
     cell.refused = false;
     const bool differs = cell.text != earlier.text;

@@ -23,8 +23,9 @@
 # as left after a change of page the journal's question refused, paste a
 # name by Edit > Paste and an amount by the right-click menu; answer
 # Delete No (the keys back in the cell), Escape an edit given back (its
-# cell as before) and remove the last outstanding check by Enter (the keys
-# stay in its list).
+# cell as before, its line as before: the next Escape asks about the
+# entry) and remove the last outstanding check by Enter (the keys stay in
+# its list).
 # After each step it checks the work window in front, its state and place,
 # and the control with the focus (read from the program's desktop trace,
 # CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
@@ -1143,6 +1144,27 @@ keys_after_no_at_scale() {
   expect "Escape: the credit empty again" 'focus=frmTrans/grdSpecial cell=5,6 edit= ' || return
   keys Escape
   expect "the journal closes, nothing keyed in it" 'front=- ' || return
+
+  # A line given back as it stood: 66 typed in the Credit of a line whose
+  # Debit is 40, Close answered No, Escape; the Debit stays, so the next
+  # Escape asks about the entry.
+  keys ctrl+j
+  expect "journal for a line given back" 'focus=frmTrans/grdSpecial cell=1,6 ' || return
+  keys Tab Tab
+  typed "1110"
+  keys Tab
+  typed "40"
+  keys Tab
+  typed "66"
+  keys alt+c
+  expect "Close over the typed credit asks" 'modal=QMessageBox ask=The_entry_being_keyed_has_not_been_posted' || return
+  keys n
+  expect "the credit's edit given back" 'focus=frmTrans/grdSpecial cell=5,6 edit=66 ' || return
+  keys Escape Escape
+  expect "the Debit kept: the next Escape asks" \
+    'modal=QMessageBox ask=The_entry_being_keyed_has_not_been_posted.__Close_anyway\?' || return
+  keys y
+  expect "the journal closes on Yes" 'front=- ' || return
 
   keys alt+a a
   expect "other activities for the bank page" 'focus=frmOTrans/txtAmount_0 ' || return
