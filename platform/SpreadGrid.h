@@ -633,6 +633,9 @@ private:
         bool held() const { return cells != nullptr; }
     };
     LineBefore lineBefore(int row) const;
+    // A command stopped at the refusal of a text a closing kept in the cell:
+    // the rest of its line back as it stood before that closing.
+    void lineBackBesideRefusedText(int column, int row);
     // The row's cells back as they stood, then the window's state of it;
     // false (nothing put back) when the grid has changed its rows or
     // columns since.

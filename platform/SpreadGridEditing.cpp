@@ -541,6 +541,8 @@ bool SpreadGrid::endEditFor(EndReason reason)
             m_keptLine = { typed.column, line };
         return true;
     }
+    if (self && m_session.open)
+        lineBackBesideRefusedText(m_session.col, m_session.row);
     if (self && m_session.open && m_session.editor) {
         if (!m_session.editor->hasFocus())
             focusEditor(Qt::OtherFocusReason);

@@ -116,6 +116,31 @@ void SpreadGrid::withdrawRefusedCommit(int column, int row)
     emit committedTextWithdrawn(column, row);
 }
 
+void SpreadGrid::lineBackBesideRefusedText(int column, int row)
+{
+    if (!m_keptLine.at(column, row))
+        return;
+    // The command stops at the refusal: once it is over (its own steps
+    // still read the line as committed, so that a closing stops where it
+    // stopped before), the line stands as it did before the closing that
+    // kept the text, the text aside, which stays for the student to correct
+    // (Escape then puts that cell back too).
+    QTimer::singleShot(0, this, [this, column, row] {
+        if (!m_keptLine.at(column, row) || !holdsRefusedText(column, row))
+            return;
+        const KeptLine keptLine = m_keptLine;
+        const gridinternal::GridCell refused = m_model->cell(column, row);
+        const EarlierValue refusedCommit = m_refusedCommit;
+        QPointer<SpreadGrid> self(this);
+        if (!putLineBack(keptLine.line) || !self)
+            return;
+        m_model->cell(column, row) = refused;
+        m_refusedCommit = refusedCommit;
+        m_keptLine = keptLine;
+        repaintCells();
+    });
+}
+
 bool SpreadGrid::holdsRefusedText(int column, int row) const
 {
     if (!validCell(column, row))
@@ -131,6 +156,9 @@ bool SpreadGrid::sayKeptRefusal()
         return false;
     const auto [column, row] = *kept;
     QPointer<SpreadGrid> self(this);
+    lineBackBesideRefusedText(column, row);
+    if (!self)
+        return true;
     backInRefusedCell(column, row);
     if (self && m_session.open && m_session.col == column && m_session.row == row)
         sayRefused();

@@ -397,18 +397,16 @@ private slots:
             QCOMPARE(list->currentIndex(), k.entry);
         else
             QCOMPARE(qobject_cast<QLineEdit*>(editor)->text(), k.typed);
-        // The line and the figures as before the road (a refused text
-        // stands in its cell until Escape).
-        if (!refused)
-            QCOMPARE(besideTheEdit(k, lineAndFigures(k)), besideTheEdit(k, before));
+        // The line and the figures as before the road, beside the edit (a
+        // refused text stands in its cell until Escape).
+        QCOMPARE(besideTheEdit(k, lineAndFigures(k)), besideTheEdit(k, before));
 
         if (then == u"key"_s) {
             if (auto* box = qobject_cast<QLineEdit*>(editor)) {
                 type(u"7"_s);
                 QCOMPARE(box->text(), refused ? u"7"_s : k.typed + u'7');
             }
-            if (!refused)
-                QCOMPARE(besideTheEdit(k, lineAndFigures(k)), besideTheEdit(k, before));
+            QCOMPARE(besideTheEdit(k, lineAndFigures(k)), besideTheEdit(k, before));
             return;
         }
         m_services->messages.shown.clear();
