@@ -157,8 +157,8 @@ private slots:
 
     // A message's detail (fifteen folders, say, more than its text area
     // shows) is read by keys: Tab reaches it once Show Details... has opened
-    // it, Down and PageDown scroll it, Ctrl+End shows its last line, and
-    // Enter still answers the box.
+    // it, Down and PageDown scroll it, Ctrl+End shows its last line, Tab
+    // goes on to the buttons, and Enter still answers the box.
     void aMessagesDetailIsReadByKeys()
     {
         QWidget owner;
@@ -212,6 +212,11 @@ private slots:
                 seen << (bar->value() > 0 ? u"PageDown scrolls"_s : u"PageDown stays"_s);
                 press(Qt::Key_End, Qt::ControlModifier);
                 seen << lastLineShown();
+                // Tab goes on to the buttons, and Shift+Tab comes back.
+                press(Qt::Key_Tab);
+                seen << QString::fromLatin1(QApplication::focusWidget()->metaObject()->className());
+                press(Qt::Key_Backtab, Qt::ShiftModifier);
+                seen << (QApplication::focusWidget() == detail ? u"back in the detail"_s : u"elsewhere"_s);
                 press(Qt::Key_Return);
                 answeredByEnter = !box->isVisible();
             }
@@ -223,7 +228,9 @@ private slots:
             folders.join(u'\n'), MsgIcon::Warning, MsgButtons::Ok);
         QVERIFY2(detail, "Tab never reached the detail");
         QVERIFY(seen.value(0) != folders.last());
-        QCOMPARE(seen.mid(1), QStringList({ u"Down scrolls"_s, u"PageDown scrolls"_s, folders.last() }));
+        QCOMPARE(seen.mid(1),
+            QStringList({ u"Down scrolls"_s, u"PageDown scrolls"_s, folders.last(), u"QPushButton"_s,
+                u"back in the detail"_s }));
         QVERIFY(answeredByEnter);
         QCOMPARE(answer, MsgAnswer::Ok);
     }
