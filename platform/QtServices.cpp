@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -120,6 +121,19 @@ QString slashedWordsKeptWhole(const QString& text)
             kept += QChar(0x2060);
     }
     return kept;
+}
+
+// QMessageBox's detail takes no keys: past the lines it shows at once, only
+// the mouse reaches the rest. It becomes a stop of the Tab round whose
+// arrows, PageDown and Ctrl+End move through it, still read-only; Tab goes
+// on from it to the buttons, and Enter and Escape answer the box.
+void detailReadByKeys(QMessageBox& box)
+{
+    for (QTextEdit* text : box.findChildren<QTextEdit*>()) {
+        text->setFocusPolicy(Qt::StrongFocus);
+        text->setTabChangesFocus(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
 }
 
 // A box whose question must be answered: Escape and the close button leave
@@ -242,8 +256,10 @@ MsgAnswer QtMessageService::showWithDetail(
     if (buttons == MsgButtons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     // Its Show Details... button opens the whole detail in a text that scrolls.
-    if (!detail.isEmpty())
+    if (!detail.isEmpty()) {
         box.setDetailedText(detail);
+        detailReadByKeys(box);
+    }
     // Last: a change of icon or buttons lays the box out afresh.
     keepCaptionWhole(box);
     const int answer = box.exec();

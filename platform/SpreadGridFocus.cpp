@@ -106,7 +106,9 @@ bool SpreadGrid::routeEditorEvent(QWidget* editor, QEvent* event)
 
 void SpreadGrid::handleFocusChanged(QWidget*, QWidget* now)
 {
-    if (!m_view)
+    // A change another receiver has moved on from (the keys sent back to a
+    // minimised window's frame) has been told already in its newer form.
+    if (!m_view || now != QApplication::focusWidget())
         return;
     const bool inside = now && (now == this || isAncestorOf(now));
     if (inside) {

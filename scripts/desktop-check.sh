@@ -25,7 +25,8 @@
 # Delete No (the keys back in the cell), Escape an edit given back (its
 # cell as before, its line as before: the next Escape asks about the
 # entry) and remove the last outstanding check by Enter (the keys stay in
-# its list).
+# its list); a refusal in a minimised Customize said there, and the keys
+# after No to a purge kept by a minimised journal.
 # After each step it checks the work window in front, its state and place,
 # and the control with the focus (read from the program's desktop trace,
 # CORVANA_DESKTOP_TRACE), and the desktop's active window (xdotool).
@@ -1181,6 +1182,52 @@ keys_after_no_at_scale() {
   stop_program
 }
 
+# ---- Words and keys with a window minimised ---------------------------------
+# Customize, Required Accts.: "2199" (not in the chart) typed over Federal
+# Income Tax Payable's number, no Tab, the window minimised by its button;
+# Close All Windows: the refusal is said over Customize, brought back, and
+# Enter leaves the keys in the cell. The journal holding "02/30/24" in its
+# Date, minimised; Purge Journal Entries answered No: the keys stay on its
+# minimised frame, Right and a letter ask nothing, and its restore button
+# gives the date back as typed.
+minimised_words_at_scale() {
+  start_again minimised
+  expect "started for a minimised window's words" 'front=' || return
+  keys alt+a y
+  keys alt+q
+  expect "Required Accts." 'focus=frmSysSetup/grdReqAcct cell=1,1 ' || return
+  keys Down Down Down Down Down Down Down
+  typed "2199"
+  expect "2199 typed over a payroll liability's number" 'focus=frmSysSetup/grdReqAcct cell=1,8 edit=2199 ' || return
+  click_third_frame_button
+  expect "Customize minimised" 'front=frmSysSetup state=minimized' || return
+  keys alt+w c
+  expect "Close All Windows: the refusal said over Customize, brought back" \
+    'modal=QMessageBox ask=Account_is_not_in_the_chart_of_accounts. ' 'front=frmSysSetup state=normal' || return
+  keys Return
+  expect "the keys back in the refused cell" 'focus=frmSysSetup/grdReqAcct cell=1,8 edit=2199 ' || return
+  check "said once" said_once
+  keys Escape Escape
+  expect "Customize closed" 'front=- ' || return
+  keys ctrl+j
+  expect "journal for the purge" 'focus=frmTrans/grdSpecial cell=1,6 ' || return
+  typed "02/30/24"
+  click_third_frame_button
+  expect "the journal minimised holding a refused date" 'front=frmTrans state=minimized' || return
+  keys alt+p p
+  expect "Purge asks" 'modal=QMessageBox ask=Purge_journal_entries\? ' || return
+  keys n
+  expect "No: the keys on the minimised journal's frame" 'focus=MainForm/frmTransFrame ' \
+    'front=frmTrans state=minimized' || return
+  keys Right x
+  check "Right and a letter ask nothing" said_once
+  expect "the journal still minimised" 'focus=MainForm/frmTransFrame ' 'front=frmTrans state=minimized' || return
+  click_third_frame_button
+  expect "restored: the date given back as typed" 'focus=frmTrans/grdSpecial cell=1,6 edit=02/30/24 ' \
+    'front=frmTrans state=normal' || return
+  stop_program
+}
+
 for s in $scales; do
   run_at_scale "$s"
   stop_program
@@ -1207,6 +1254,8 @@ for s in $scales; do
   pasted_texts_at_scale
   stop_program
   keys_after_no_at_scale
+  stop_program
+  minimised_words_at_scale
   stop_program
 done
 

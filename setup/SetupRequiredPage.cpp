@@ -163,7 +163,7 @@ void SetupRequiredPage::requiredChanged(int column, int row)
     // the cursor back in its cell (the message waits for the press that took
     // the focus to be over); Escape puts back the number before it, and the
     // page's mark with it.
-    grid->refuseText(1, row, [this] { shell().message(QString(AccountNotInChart), MsgIcon::Warning); });
+    grid->refuseText(1, row, [this] { sayNotInChart(); });
     if (!refusedBefore)
         m_markBeforeRefusal = markBefore;
     m_refusedRow = row;
@@ -174,9 +174,17 @@ bool SetupRequiredPage::holdsRefusedNumber(int row) const
     return row >= 1 && row == m_refusedRow && row <= m_requiredRows.size();
 }
 
+void SetupRequiredPage::sayNotInChart()
+{
+    // Said in the window, restored first when the road that ended the edit
+    // came while it was minimised; the cursor then goes back to the cell.
+    host().bringBackToSay();
+    shell().message(QString(AccountNotInChart), MsgIcon::Warning);
+}
+
 void SetupRequiredPage::refuseAgain(int row)
 {
-    shell().message(QString(AccountNotInChart), MsgIcon::Warning);
+    sayNotInChart();
     focusGridCell(m_ui.grdReqAcct, 1, row, true);
 }
 

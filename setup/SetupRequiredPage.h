@@ -52,6 +52,7 @@ private:
     // The refusal of the number in the row, said again: the cursor back in
     // its cell, editing.
     void refuseAgain(int row);
+    void sayNotInChart();
 
     Controls m_ui;
     // The listed roles, grid rows 1 to n, with the number each row took (from

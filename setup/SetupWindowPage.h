@@ -54,6 +54,11 @@ public:
     // student said Yes and the page refused to record: the page keeps what
     // was typed and its mark, and the window stays.
     virtual bool closeQuestion(int page) = 0;
+    // Before a page says why it refuses what was typed, whichever road ended
+    // the edit (a command of the main window, the close box of its minimised
+    // bar): a minimised window comes back in front as the student left it,
+    // so that the words stand over the cell they are about.
+    virtual void bringBackToSay() = 0;
     // Closes the window as its close box does: the edits being typed end, and
     // the page shown asks its question (closing()); a refusal keeps it open.
     virtual void closeWindow() = 0;

@@ -314,6 +314,11 @@ bool frmSysSetup::closeQuestion(int page)
     return true;
 }
 
+void frmSysSetup::bringBackToSay()
+{
+    m_shell.registry().bringBackToAsk(this);
+}
+
 bool frmSysSetup::openingBalanceKey(QEvent::Type type, const QKeyEvent* key)
 {
     if (key->key() != Qt::Key_Slash || key->isAutoRepeat())

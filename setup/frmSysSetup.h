@@ -72,6 +72,7 @@ private:
     void selectPage(int page, bool raiseSwitch = false) override;
     bool confirmPage(int page) override;
     bool closeQuestion(int page) override;
+    void bringBackToSay() override;
     void closeWindow() override;
     void useDefaultButton(QAbstractButton* button) override { setDefaultButton(button); }
     void useCancelButton(QAbstractButton* button) override { setCancelButton(button); }

@@ -106,9 +106,9 @@ void MainForm::runCommand(const QString& name)
         command();
     // A closing command stopped short of the window (its own question, or
     // the window's, answered so that it stays): typing goes on where the
-    // student left it; a minimised window gives the edit back as it is
-    // restored.
-    if (closing && closing->isVisible())
+    // student left it. A minimised window's edit is open again in it, as
+    // before the command, its frame keeping the keys until it is restored.
+    if (closing && shownInItsWindow(closing))
         reopenEndedEditsIn(closing);
 }
 

@@ -29,7 +29,10 @@ WindowRegistry::WindowRegistry(QMdiArea* mdiArea, QWidget* mainWindow, QObject* 
     , m_mainWindow(mainWindow)
 {
     if (qApp)
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (!keysBackToMinimisedFrame(now))
+                noteFocus(now);
+        });
 }
 
 WindowRegistry::~WindowRegistry()
@@ -534,6 +537,29 @@ void WindowRegistry::noteFocus(QWidget* now)
         }
         return;
     }
+}
+
+bool WindowRegistry::keysBackToMinimisedFrame(QWidget* now)
+{
+    // A minimised window's frame holds its keys. Made active again with
+    // none of its window's controls to give them to (the cell's editor a
+    // command closed meanwhile, the main window active again after the
+    // command's question), Qt's frame hands them to the first control in
+    // its window's order, hidden as it is (the journal's tab strip), where
+    // an arrow would turn a page the student does not see. They go back to
+    // the frame at once, before anyone else is told of the change; what
+    // the window was typing waits for its restore.
+    if (!now)
+        return false;
+    for (const Loaded& entry : std::as_const(m_loaded)) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(entry.frame.data());
+        if (!frame || !frame->isMinimized() || !entry.widget
+            || (now != entry.widget && !entry.widget->isAncestorOf(now)))
+            continue;
+        frame->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void WindowRegistry::keepFocusThroughStateChange(QWidget* frame)

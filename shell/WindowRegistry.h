@@ -283,6 +283,9 @@ private:
     void closeAnswered(const QString& name);
     void setFrameButtons(const QString& name, Loaded& entry);
     void noteFocus(QWidget* now);
+    // A control of a minimised window given the keys: its frame takes them
+    // back. True when it did.
+    bool keysBackToMinimisedFrame(QWidget* now);
     void keepFocusThroughStateChange(QWidget* frame);
     void frameMinimising(QWidget* frame, Qt::WindowStates before);
     void frameDeactivating(QWidget* frame);

@@ -372,6 +372,74 @@ private slots:
         QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(1, newRow));
     }
 
+    // The journal holding an entry being keyed (an account typed, no Tab)
+    // or "02/30/24" in its Date, minimised; a command's own question
+    // answered No, and the main window active again as a desktop gives it
+    // back after the box: the keys stay with the minimised journal's frame,
+    // where they were, never on its hidden controls, so an arrow and a
+    // letter then ask nothing and drop nothing; restored, the journal gives
+    // the edit back as it was typed.
+    void noToACommandLeavesTheKeysWithAMinimisedJournal_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        const std::pair<const char*, QString> roads[] { { "Purge Journal Entries", PurgeJournalQuestion },
+            { "Generate Closing Entries", ClosingQuestion } };
+        for (const auto& [road, question] : roads) {
+            QTest::addRow("%s, an account typed", road) << QString::fromLatin1(road) << question << 3 << u"1110"_s;
+            QTest::addRow("%s, a refused date", road) << QString::fromLatin1(road) << question << 1 << Refused;
+        }
+    }
+    void noToACommandLeavesTheKeysWithAMinimisedJournal()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, question);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QVERIFY(openMainFormOver(companyFromFile(QStringLiteral(CORVANA_REPORT_FIXTURES "/harbor.qz4"))));
+        frmTrans* w = openJournal();
+        QVERIFY(w);
+        SpreadGrid* g = grid(w);
+        const int newRow = w->vars().PostedRowCount + 1;
+        keyCell(w, column, newRow, typed);
+        QVERIFY(g->isEditing());
+        QMdiSubWindow* journal = frame(windows::frmTrans);
+        journal->showMinimized();
+        QApplication::processEvents();
+        const int lines = company().JournalLineCount();
+        noteMessages(windows::frmTrans, g, question, MsgAnswer::No);
+
+        take(road);
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(m_form.get());
+        QApplication::processEvents();
+        QCOMPARE(seenTexts(), QStringList { question });
+        QVERIFY(journal->isMinimized());
+        QCOMPARE(QApplication::focusWidget(), journal);
+
+        key(Qt::Key_Right);
+        type(u"x"_s);
+        QTest::qWait(20);
+        QCOMPARE(seenTexts(), QStringList { question });
+        QCOMPARE(m_form->registry().find(windows::frmTrans), w);
+        QVERIFY(journal->isMinimized());
+        QCOMPARE(w->ui().tabTrans->activeTab(), int(GeneralIndex));
+        QCOMPARE(company().JournalLineCount(), lines);
+
+        m_form->registry().bringForward(journal);
+        QApplication::processEvents();
+        QTest::qWait(20);
+        QVERIFY(!journal->isMinimized());
+        QCOMPARE(GridCell(g->activeColumn(), g->activeRow()), GridCell(column, newRow));
+        QVERIFY(g->isEditing());
+        auto* editor = qobject_cast<QLineEdit*>(g->editorWidget());
+        QVERIFY(editor);
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->text(), typed);
+    }
+
     // The purges of the documents and of the paychecks close Other
     // Activities only: a refused date in the journal in front is passed by,
     // neither said nor asked about, and stays there as typed.

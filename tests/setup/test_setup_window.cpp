@@ -1193,6 +1193,91 @@ private slots:
             QCOMPARE(company().Setup.PayrollRates[12], 0.6);
     }
 
+    // A number the chart does not have typed over Federal Income Tax
+    // Payable's (no Tab), the window minimised (from normal or maximised);
+    // then a road that closes it: the refusal is said in the window, brought
+    // back first as it was left, and the road stops there, the keys back in
+    // the cell with the number selected, nothing closed or done.
+    void aNumberRefusedInAMinimisedWindowIsSaidThere_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("maximised");
+        namespace ctl = controls::MainForm;
+        for (const QString& road : { QString(ctl::itmCloseAllWindows), QString(ctl::itmExit),
+                 QString(ctl::ToolBarJournal), QString(ctl::ToolBarAccounts), QString(ctl::ToolBarDrill),
+                 QString(ctl::itmClosingEntries), QString(ctl::itmPurgeJournalEntries), u"close box"_s })
+            QTest::addRow("%s", qPrintable(road)) << road << false;
+        QTest::newRow("itmCloseAllWindows, maximised") << QString(ctl::itmCloseAllWindows) << true;
+        QTest::newRow("close box, maximised") << u"close box"_s << true;
+    }
+    void aNumberRefusedInAMinimisedWindowIsSaidThere()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, maximised);
+        merchandisingProprietorship(1);
+        company().Setup.FeaturePayroll = 1;
+        SetDefaultTaxTables(company());
+        QVERIFY(dismissSplash());
+        frmSysSetup* w = openSetup();
+        QVERIFY(w);
+        key(Qt::Key_Q, Qt::AltModifier);
+        SpreadGrid* grid = w->requiredPage().ui().grdReqAcct;
+        int row = 1;
+        while (row < grid->maxRows() && grid->cellText(3, row) != u"Federal Income Tax Payable"_s)
+            ++row;
+        QVERIFY(row < grid->maxRows());
+        for (int down = 1; down < row; ++down)
+            key(Qt::Key_Down);
+        QCOMPARE(grid->activeRow(), row);
+        keys(u"2199"_s);
+        QMdiSubWindow* frame = m_form->registry().frameOf(u"frmSysSetup"_s);
+        if (maximised)
+            frame->showMaximized();
+        frame->showMinimized();
+        QApplication::processEvents();
+        QVERIFY(frame->isMinimized());
+        const auto required = company().Setup.RequiredAccounts;
+        const int lines = company().JournalLineCount();
+        QMdiArea* area = m_form->findChild<QMdiArea*>();
+        // What stands on the screen as the words are said.
+        QString seen;
+        m_services->messages.whenShown = [&](const fakes::ShownMessage&) {
+            seen = u"%1 %2 %3"_s.arg(frame->isMinimized() ? u"minimised"_s : u"shown"_s,
+                frame->isMaximized() ? u"maximised"_s : u"normal"_s,
+                area->activeSubWindow() == frame ? u"in front"_s : u"behind"_s);
+        };
+
+        if (road == u"close box"_s) {
+            frame->close();
+        } else {
+            m_form->setControlEnabled(road, true);
+            m_form->action(road)->trigger();
+        }
+        QApplication::processEvents();
+        m_services->messages.whenShown = nullptr;
+
+        QCOMPARE(messages(), QStringList { QString(AccountNotInChart) });
+        QCOMPARE(seen, maximised ? u"shown maximised in front"_s : u"shown normal in front"_s);
+        QCOMPARE(m_form->registry().loadedNames(), QStringList { u"frmSysSetup"_s });
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(company().JournalLineCount(), lines);
+        QVERIFY(company().Setup.RequiredAccounts == required);
+        QVERIFY(!frame->isMinimized());
+        QCOMPARE(frame->isMaximized(), maximised);
+        QCOMPARE(area->activeSubWindow(), frame);
+        QCOMPARE(grid->activeRow(), row);
+        QCOMPARE(grid->activeColumn(), 1);
+        auto* editor = qobject_cast<QLineEdit*>(grid->editorWidget());
+        QVERIFY(editor);
+        QTRY_VERIFY(focusIn(editor));
+        QCOMPARE(editor->text(), u"2199"_s);
+        QCOMPARE(editor->selectedText(), u"2199"_s);
+        // Typing goes on there, and Escape puts back what the row held.
+        key(Qt::Key_Escape);
+        QVERIFY(grid->cellText(1, row).isEmpty());
+        QCOMPARE(messages().size(), 1);
+    }
+
     void taxTables()
     {
         merchandisingCorporation();

@@ -12,7 +12,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -151,6 +153,86 @@ private slots:
         QVERIFY(shown[0].endsWith(u"format mm/"_s + joiner + u"dd/"_s + joiner + u"yy"_s));
         QCOMPARE(shown[1], texts[1]);
         QCOMPARE(QString(shown[0]).remove(joiner), texts[0]);
+    }
+
+    // A message's detail (fifteen folders, say, more than its text area
+    // shows) is read by keys: Tab reaches it once Show Details... has opened
+    // it, Down and PageDown scroll it, Ctrl+End shows its last line, Tab
+    // goes on to the buttons, and Enter still answers the box.
+    void aMessagesDetailIsReadByKeys()
+    {
+        QWidget owner;
+        owner.show();
+        QtMessageService boxes(&owner);
+        QStringList folders;
+        for (int i = 1; i <= 15; ++i)
+            folders << u"/home/teacher/class/s%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        // Tab until the focus is on a control that `is` tells, at most as
+        // often as the box has controls.
+        const auto tabTo = [&press](QMessageBox* box, const std::function<bool(QWidget*)>& is) {
+            for (int i = 0; i <= box->findChildren<QWidget*>().size() && !is(QApplication::focusWidget()); ++i)
+                press(Qt::Key_Tab);
+            return is(QApplication::focusWidget());
+        };
+        QTextEdit* detail = nullptr;
+        QStringList seen;
+        bool answeredByEnter = false;
+        auto* timer = new QTimer(&owner);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow())
+                return;
+            timer->stop();
+            const auto isShowDetails = [](QWidget* w) {
+                auto* button = qobject_cast<QPushButton*>(w);
+                return button && button->text().startsWith(u"Show Details"_s);
+            };
+            if (tabTo(box, isShowDetails)) {
+                press(Qt::Key_Space);
+                if (tabTo(box, [](QWidget* w) { return qobject_cast<QTextEdit*>(w) != nullptr; }))
+                    detail = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+            }
+            if (detail) {
+                QScrollBar* bar = detail->verticalScrollBar();
+                const auto lastLineShown = [detail] {
+                    const QPoint bottom(2, detail->viewport()->height() - 2);
+                    return detail->cursorForPosition(bottom).block().text();
+                };
+                seen << lastLineShown();
+                press(Qt::Key_Down);
+                for (int i = 0; i < 15 && bar->value() == 0; ++i)
+                    press(Qt::Key_Down);
+                seen << (bar->value() > 0 ? u"Down scrolls"_s : u"Down stays"_s);
+                press(Qt::Key_Home, Qt::ControlModifier);
+                press(Qt::Key_PageDown);
+                seen << (bar->value() > 0 ? u"PageDown scrolls"_s : u"PageDown stays"_s);
+                press(Qt::Key_End, Qt::ControlModifier);
+                seen << lastLineShown();
+                // Tab goes on to the buttons, and Shift+Tab comes back.
+                press(Qt::Key_Tab);
+                seen << QString::fromLatin1(QApplication::focusWidget()->metaObject()->className());
+                press(Qt::Key_Backtab, Qt::ShiftModifier);
+                seen << (QApplication::focusWidget() == detail ? u"back in the detail"_s : u"elsewhere"_s);
+                press(Qt::Key_Return);
+                answeredByEnter = !box->isVisible();
+            }
+            if (box->isVisible())
+                box->button(QMessageBox::Ok)->click();
+        });
+        timer->start();
+        const MsgAnswer answer = boxes.showWithDetail(u"Corvana"_s, u"Some folders could not be opened."_s,
+            folders.join(u'\n'), MsgIcon::Warning, MsgButtons::Ok);
+        QVERIFY2(detail, "Tab never reached the detail");
+        QVERIFY(seen.value(0) != folders.last());
+        QCOMPARE(seen.mid(1),
+            QStringList({ u"Down scrolls"_s, u"PageDown scrolls"_s, folders.last(), u"QPushButton"_s,
+                u"back in the detail"_s }));
+        QVERIFY(answeredByEnter);
+        QCOMPARE(answer, MsgAnswer::Ok);
     }
 
     // Opened from the main window, the help window is the main window's
