@@ -13,6 +13,8 @@
 #include "platform/SpreadGrid.h"
 #include "platform/TabStrip.h"
 #include "tests/journal_entry/JournalWindowTesting.h"
+#include "tests/shell/StoredRecords.h"
+#include "tests/support/ListClicks.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -171,7 +173,7 @@ class TestLinesGivenBack : public JournalWindowFixture
             // 3 Widgets at 10.00, then another entry chosen in the item's list.
             type(u"3"_s);
             key(Qt::Key_Tab);
-            chooseInList(lines, 1);
+            chooseListEntryByKeys(qobject_cast<QComboBox*>(lines->editorWidget()), 1);
             key(Qt::Key_Tab);
             key(Qt::Key_Tab);
             clickCellOf(lines, 2, 1);
@@ -192,22 +194,6 @@ class TestLinesGivenBack : public JournalWindowFixture
         if (auto* box = qobject_cast<QLineEdit*>(lines->editorWidget()))
             box->selectAll();
         return k;
-    }
-
-    // Chooses an entry of the list cell being edited by its drop-down list
-    // (F4, the arrows, Enter): the cell stays in edit.
-    static void chooseInList(SpreadGrid* g, int entry)
-    {
-        auto* list = qobject_cast<QComboBox*>(g->editorWidget());
-        QVERIFY(list);
-        key(Qt::Key_F4);
-        QTRY_VERIFY(list->view()->isVisible());
-        const int from = list->view()->currentIndex().row();
-        for (int step = from; step != entry; step += entry > from ? 1 : -1)
-            QTest::keyClick(list->view(), entry > from ? Qt::Key_Down : Qt::Key_Up);
-        QTest::keyClick(list->view(), Qt::Key_Return);
-        QTRY_VERIFY(!list->view()->isVisible());
-        QCOMPARE(list->currentIndex(), entry);
     }
 
     Keyed payrollLine()
@@ -251,7 +237,7 @@ class TestLinesGivenBack : public JournalWindowFixture
     {
         QVERIFY(k.grid->isEditing());
         if (k.entry >= 0)
-            chooseInList(k.grid, k.entry);
+            chooseListEntryByKeys(qobject_cast<QComboBox*>(k.grid->editorWidget()), k.entry);
         else if (k.typed == u"abc"_s)
             QVERIFY(k.grid->pasteIntoActiveCell(k.typed));
         else
@@ -301,7 +287,6 @@ private slots:
         makeCompany(company(), run(), CompanyKind::Merchandising);
         CompanyData& c = company();
         c.Setup.FeatureInventory = 1;
-        c.Setup.FeaturePayroll = 1;
         for (const auto& [number, name, retail, cost] :
             { std::tuple { u"A100"_s, u"Widget"_s, 1000, 600 }, { u"B200"_s, u"Gadget"_s, 2500, 1200 } }) {
             InventoryItem& item = *c.InventoryItems.append();
@@ -313,19 +298,7 @@ private slots:
         }
         store(JournalGeneral, u"06/05/08"_s, u"R1"_s, { dr(u"6200"_s, 300), cr(u"1100"_s, 300) });
         store(JournalGeneral, u"06/07/08"_s, u"J2"_s, { dr(u"6100"_s, 70), cr(u"1100"_s, 70) });
-        Employee& ann = *c.Employees.append();
-        ann.Number = u"1"_s;
-        ann.Name = u"Ann Archer"_s;
-        ann.HourlyRate = Money::fromCents(1500);
-        ann.PayPeriods = 26;
-        ann.Allowances = 1;
-        ann.MaritalStatus = Single;
-        PayrollTransaction& pay = *c.PayrollTransactions.append();
-        pay.EmployeeNumber = u"1"_s;
-        pay.CheckNumber = u"1001"_s;
-        pay.Date = u"06/05/08"_s;
-        pay.RegularHours = Money::fromUnits(40);
-        pay.GrossPay = Money::fromUnits(600);
+        addStoredPaycheck(c); // Ann Archer, Reg. Hours 40, Gross 600.00
         run().DataChanged = 0;
         m_form->resize(1200, 900);
         QApplication::processEvents();

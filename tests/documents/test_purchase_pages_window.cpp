@@ -85,6 +85,22 @@ void keys(const QString& text)
     QApplication::processEvents();
 }
 
+// A merchandising company costing FIFO, with a sales account, a cost
+// account and a customer, and a second "Widget", C300, after A100 and the
+// Gadget: two items of one description.
+void addTwinWidget(CompanyData& c)
+{
+    c.Setup.BusinessTypeCode = MerchandisingWithCostAccount;
+    c.Setup.CostingMethodCode = Fifo;
+    c.Setup.RequiredAccounts[RaAccountsReceivable] = u"120"_s;
+    addAccount(c, u"401"_s, u"Sales"_s);
+    addAccount(c, u"510"_s, u"Cost of Merchandise Sold"_s);
+    c.Customers.append()->Name = u"Baker Co"_s;
+    InventoryItem& twin = *c.InventoryItems.append();
+    twin.StockNumber = u"C300"_s;
+    twin.Description = u"Widget"_s;
+}
+
 // The three document pages and their names in a case's name.
 const std::array<std::pair<int, const char*>, 3> documentPages { { { PurchaseOrderPageIndex, "order" },
     { PurchaseInvoicePageIndex, "purchase invoice" }, { SalesInvoicePageIndex, "sales invoice" } } };
@@ -759,18 +775,9 @@ private slots:
         QFETCH(QString, lines);
         QFETCH(QString, road);
         CompanyData& c = company();
-        c.Setup.BusinessTypeCode = MerchandisingWithCostAccount;
-        c.Setup.CostingMethodCode = Fifo;
-        c.Setup.RequiredAccounts[RaAccountsReceivable] = u"120"_s;
-        addAccount(c, u"401"_s, u"Sales"_s);
-        addAccount(c, u"510"_s, u"Cost of Merchandise Sold"_s);
-        c.Customers.append()->Name = u"Baker Co"_s;
+        addTwinWidget(c);
         const bool sale = page == SalesInvoicePageIndex;
-        // A100 and C300, both "Widget"; the Gadget between them.
-        InventoryItem& twin = *c.InventoryItems.append();
-        twin.StockNumber = u"C300"_s;
-        twin.Description = u"Widget"_s;
-        twin.LastCost = Money::fromUnits(12);
+        c.InventoryItems[3].LastCost = Money::fromUnits(12);
         for (const int item : { 1, 3 }) {
             InventoryItem& i = c.InventoryItems[item];
             i.RetailPrice = Money::fromUnits(item == 1 ? 10 : 20);
@@ -983,16 +990,8 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QList<int>, lines);
         CompanyData& c = company();
-        c.Setup.BusinessTypeCode = MerchandisingWithCostAccount;
-        c.Setup.CostingMethodCode = Fifo;
-        c.Setup.RequiredAccounts[RaAccountsReceivable] = u"120"_s;
-        addAccount(c, u"401"_s, u"Sales"_s);
-        addAccount(c, u"510"_s, u"Cost of Merchandise Sold"_s);
-        c.Customers.append()->Name = u"Baker Co"_s;
-        // Two Widgets: A100 (last cost 27.00, retail 36.00) and C300 (33.00, 60.00).
-        InventoryItem& twin = *c.InventoryItems.append();
-        twin.StockNumber = u"C300"_s;
-        twin.Description = u"Widget"_s;
+        addTwinWidget(c);
+        // A100 (last cost 27.00, retail 36.00) and C300 (33.00, 60.00).
         for (const int item : { 1, 3 }) {
             InventoryItem& i = c.InventoryItems[item];
             i.LastCost = Money::fromUnits(item == 1 ? 27 : 33);
@@ -1009,16 +1008,7 @@ private slots:
         SpreadGrid* grid = d.lines;
         // The item list of the cell being edited, the item taken from it by keys.
         const auto pick = [grid](int item) {
-            auto* list = qobject_cast<QComboBox*>(grid->editorWidget());
-            QVERIFY(list);
-            key(Qt::Key_F4);
-            QTRY_VERIFY(list->view()->isVisible());
-            const int from = list->view()->currentIndex().row();
-            for (int step = from; step != item; step += item > from ? 1 : -1)
-                QTest::keyClick(list->view(), item > from ? Qt::Key_Down : Qt::Key_Up);
-            QTest::keyClick(list->view(), Qt::Key_Return);
-            QTRY_VERIFY(!list->view()->isVisible());
-            QCOMPARE(list->currentIndex(), item);
+            corvana::testing::chooseListEntryByKeys(qobject_cast<QComboBox*>(grid->editorWidget()), item);
         };
         const auto startCell = [grid](int column, int row) {
             grid->setActiveCell(column, row);
