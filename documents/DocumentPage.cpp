@@ -475,14 +475,10 @@ void DocumentPage::extendLine(int row)
 
 void DocumentPage::putPrice(int row, const QString& price)
 {
-    SpreadGrid* grid = m_d.lines;
-    if (row < 1 || row > MaxDocumentLines || row > grid->maxRows())
+    if (row < 1 || row > MaxDocumentLines || row > m_d.lines->maxRows())
         return;
-    DocumentGridLine line;
-    line.Quantity = grid->cellText(1, row);
-    putLinePrice(line, price);
-    grid->setCellText(3, row, line.Price);
-    grid->setCellText(4, row, line.Total);
+    m_d.lines->setCellText(3, row, price);
+    extendLine(row);
 }
 
 void DocumentPage::documentShown()

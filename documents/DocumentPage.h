@@ -121,7 +121,7 @@ protected:
     // The line's item total from its quantity and price as the cells show them.
     void extendLine(int row);
     // The page puts a price into a line (its item's price as the item cell is
-    // left, or none): the item total follows at once (putLinePrice).
+    // left, or none): the item total follows at once (extendLine).
     void putPrice(int row, const QString& price);
     // The lines keyed with an item that Account Maintenance has renamed or
     // moved since the items were listed name it as it is now and keep it

@@ -64,19 +64,11 @@ QString itemPriceText(const CompanyData& company, DocumentKind kind, int item)
     return (kind == DocSalesInvoice ? i.RetailPrice : i.LastCost).toString(2);
 }
 
-void putLinePrice(DocumentGridLine& line, const QString& price)
-{
-    line.Price = price;
-    line.Total = documentLineTotal(line.Quantity, line.Price);
-}
-
 void completeLinePrice(const CompanyData& company, DocumentKind kind, DocumentGridLine& line, int chosen)
 {
     if (MoneyFromText(line.Price).isZero() && !trimBlanks(line.Item).isEmpty()) {
-        if (const int item = itemOfLine(company, line.Item, chosen)) {
-            putLinePrice(line, itemPriceText(company, kind, item));
-            return;
-        }
+        if (const int item = itemOfLine(company, line.Item, chosen))
+            line.Price = itemPriceText(company, kind, item);
     }
     line.Total = documentLineTotal(line.Quantity, line.Price);
 }

@@ -60,15 +60,10 @@ int itemOfLine(const CompanyData& company, const QString& text, int chosen);
 // a purchase order or a purchase invoice the item's last cost, on a sales
 // invoice its retail price.
 QString itemPriceText(const CompanyData& company, DocumentKind kind, int item);
-// A line whose price the page puts in (its item's price as the item is
-// chosen, a missing price completed at OK; empty for no item): its item total
-// follows from its quantity at once, as it does for a price or quantity the
-// student types, so that the lines, the document's total, what is stored and
-// what is printed agree.
-void putLinePrice(DocumentGridLine& line, const QString& price);
 // OK's price completion of the current line: a line with an item text and no
 // price takes the price of its item (itemOfLine); the line's total is
-// figured again in every case.
+// figured again in every case, as for every price the page puts in, so that
+// the lines, the document's total, what is stored and what is printed agree.
 void completeLinePrice(const CompanyData& company, DocumentKind kind, DocumentGridLine& line, int chosen);
 
 } // namespace corvana
